@@ -1,0 +1,68 @@
+# Shared build helpers of the project.
+
+if(TESSMATE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# Ordinary string literals are UTF-8 (the user-interface source texts are Chinese).
+add_compile_definitions(QT_DEPRECATED_WARNINGS QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
+
+function(tessmate_add_optional_subdirectory dir)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endfunction()
+
+# tessmate_shared_library(<target> EXPORT <BASE> SOURCES ... LIBS ...)
+# A shared library with hidden symbols and a generated <target>_export.h
+# that defines <BASE>_EXPORT.
+function(tessmate_shared_library target)
+  cmake_parse_arguments(ARG "" "EXPORT" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${target} SHARED ${ARG_SOURCES})
+  string(TOLOWER ${target} lower)
+  generate_export_header(${target}
+    BASE_NAME ${ARG_EXPORT}
+    EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/${lower}_export.h)
+  target_include_directories(${target} PUBLIC
+    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# tessmate_add_tests(LIBS ... [SOURCES shared-fixture-sources...] [ENVIRONMENT ...] [LABEL name])
+# One QtTest executable per tst_*.cpp file of the calling folder, registered
+# with ctest under the file's name. Extra SOURCES are compiled into each.
+function(tessmate_add_tests)
+  cmake_parse_arguments(ARG "" "LABEL" "LIBS;SOURCES;ENVIRONMENT;DEFINITIONS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(src ${tests})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    target_compile_definitions(${name} PRIVATE
+      TESSMATE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      TESSMATE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+      TESSMATE_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+      ${ARG_DEFINITIONS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name})
+    set(env QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+    if(TESSMATE_SANITIZE)
+      list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp:print_suppressions=0"
+                      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    if(ARG_LABEL)
+      set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
+    endif()
+  endforeach()
+endfunction()
+
+# tessmate_add_bench(<name> SOURCES ... LIBS ...)
+function(tessmate_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+#   BUILD_DIR   build folder (default: build)
+#   further arguments go to cmake at configure time.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${BUILD_DIR:-$root/build}
+
+"$root/scripts/deps.sh"
+BUILD_DIR="$build_dir" "$root/scripts/build.sh" "$@"
+
+export QT_QPA_PLATFORM=offscreen
+# A private runtime folder: the server link's sockets and the tests' lock files live there.
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/tessmate-run.XXXXXX")
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
+
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"$(nproc)"
