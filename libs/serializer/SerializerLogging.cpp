@@ -1,0 +1,3 @@
+#include "SerializerLogging.h"
+
+Q_LOGGING_CATEGORY(lcSerializer, "tessmate.serializer")
