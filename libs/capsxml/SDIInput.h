@@ -1,0 +1,22 @@
+#pragma once
+
+#include "capsxml_export.h"
+
+#include <QObject>
+
+// SDI inputs of a controller model; Type 1 makes them one source, 0 one source each.
+class CAPSXML_EXPORT SDIInput : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int Number MEMBER Number)
+    Q_PROPERTY(int Type MEMBER Type)
+    Q_PROPERTY(int WidthStep MEMBER WidthStep)
+
+public:
+    SDIInput();
+    SDIInput& operator=(const SDIInput& other);
+
+    int Number = 0;
+    int Type = 0;
+    int WidthStep = 1;
+};
