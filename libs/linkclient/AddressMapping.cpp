@@ -1,0 +1,5 @@
+#include "AddressMapping.h"
+
+AddressMapping::AddressMapping() = default;
+
+AddressMapping::~AddressMapping() = default;

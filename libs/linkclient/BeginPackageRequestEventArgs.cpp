@@ -1,0 +1,5 @@
+#include "BeginPackageRequestEventArgs.h"
+
+BeginPackageRequestEventArgs::BeginPackageRequestEventArgs() = default;
+
+BeginPackageRequestEventArgs::~BeginPackageRequestEventArgs() = default;

@@ -1,0 +1,5 @@
+#include "CompletePackageRequestEventArgs.h"
+
+CompletePackageRequestEventArgs::CompletePackageRequestEventArgs() = default;
+
+CompletePackageRequestEventArgs::~CompletePackageRequestEventArgs() = default;

@@ -1,0 +1,5 @@
+#include "QPartInfo.h"
+
+QPartInfo::QPartInfo() = default;
+
+QPartInfo::~QPartInfo() = default;

@@ -1,0 +1,5 @@
+#include "RecvedPackageRequestEventArgs.h"
+
+RecvedPackageRequestEventArgs::RecvedPackageRequestEventArgs() = default;
+
+RecvedPackageRequestEventArgs::~RecvedPackageRequestEventArgs() = default;
