@@ -1,0 +1,211 @@
+#include "MessageHub.h"
+
+#include "ThreadInbox.h"
+#include "UnixSocket.h"
+#include "WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+#include <QMutex>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+
+namespace winmsg {
+
+namespace {
+
+struct HubState
+{
+    QMutex mutex;
+    QThread* thread = nullptr;
+    MessageHub* hub = nullptr;
+};
+
+// Never destroyed, so that windows closing during static destruction can
+// still ask whether the hub runs.
+HubState& state()
+{
+    static HubState* instance = new HubState;
+    return *instance;
+}
+
+// Stops the thread at exit when no application object did it first.
+struct ExitGuard
+{
+    ~ExitGuard() { MessageHub::shutdown(); }
+};
+
+QString windowName(HWND window)
+{
+    return QStringLiteral("window %1").arg(window, 16, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+void MessageHub::adoptListener(int fd, const std::shared_ptr<WindowCore>& core)
+{
+    QMutexLocker lock(&state().mutex);
+    if (!state().hub) {
+        static ExitGuard exitGuard;
+        auto* thread = new QThread;
+        thread->setObjectName(QStringLiteral("winmsg-io"));
+        auto* hub = new MessageHub;
+        hub->moveToThread(thread);
+        // Deferred deletes run on the thread as it finishes, so the hub and
+        // its sockets and notifiers die on the thread they belong to.
+        connect(thread, &QThread::finished, hub, &QObject::deleteLater);
+        thread->start();
+        state().thread = thread;
+        state().hub = hub;
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&MessageHub::shutdown);
+    }
+    MessageHub* hub = state().hub;
+    QMetaObject::invokeMethod(hub, [hub, fd, core] { hub->listen(fd, core); }, Qt::QueuedConnection);
+}
+
+void MessageHub::dropListener(HWND window)
+{
+    QMutexLocker lock(&state().mutex);
+    if (MessageHub* hub = state().hub)
+        QMetaObject::invokeMethod(hub, [hub, window] { hub->unlisten(window); }, Qt::QueuedConnection);
+}
+
+void MessageHub::sendReply(quint64 connection, const WireReply& reply)
+{
+    QMutexLocker lock(&state().mutex);
+    if (MessageHub* hub = state().hub)
+        QMetaObject::invokeMethod(hub, [hub, connection, reply] { hub->write(connection, reply); },
+                                  Qt::QueuedConnection);
+}
+
+void MessageHub::shutdown()
+{
+    QThread* thread;
+    MessageHub* hub;
+    {
+        QMutexLocker lock(&state().mutex);
+        thread = state().thread;
+        hub = state().hub;
+        state().thread = nullptr;
+        state().hub = nullptr;
+    }
+    if (!thread)
+        return;
+    // Queued behind the replies already posted, so those still go out.
+    QMetaObject::invokeMethod(hub, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    thread->wait();
+    delete thread;
+}
+
+MessageHub::~MessageHub()
+{
+    for (const Listener& listener : qAsConst(m_listeners)) {
+        delete listener.notifier;
+        UnixSocket::closeDescriptor(listener.fd);
+    }
+}
+
+void MessageHub::listen(int fd, const std::shared_ptr<WindowCore>& core)
+{
+    const HWND window = core->handle;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, window] { accept(window); });
+    m_listeners.insert(window, Listener{fd, notifier, core});
+}
+
+void MessageHub::unlisten(HWND window)
+{
+    const Listener listener = m_listeners.take(window);
+    delete listener.notifier;
+    UnixSocket::closeDescriptor(listener.fd);
+}
+
+void MessageHub::accept(HWND window)
+{
+    const auto found = m_listeners.constFind(window);
+    if (found == m_listeners.constEnd())
+        return;
+    const Listener listener = *found;
+    for (;;) {
+        const int fd = ::accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                qWarning("winmsg: cannot accept a link to %s: %s", qUtf8Printable(windowName(window)),
+                         std::strerror(errno));
+            return;
+        }
+        if (!UnixSocket::peerTrusted(fd, QStringLiteral("a link to ") + windowName(window))) {
+            UnixSocket::closeDescriptor(fd);
+            continue;
+        }
+        auto* socket = new QLocalSocket(this);
+        if (!socket->setSocketDescriptor(fd)) {
+            qWarning("winmsg: cannot take a link to %s: %s", qUtf8Printable(windowName(window)),
+                     qUtf8Printable(socket->errorString()));
+            delete socket;
+            UnixSocket::closeDescriptor(fd);
+            continue;
+        }
+        const quint64 id = ++m_lastConnection;
+        m_connections.insert(id, Connection{socket, listener.core, QByteArray()});
+        connect(socket, &QLocalSocket::readyRead, this, [this, id] { read(id); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, id] { drop(id); });
+        if (socket->bytesAvailable() > 0)
+            read(id);
+    }
+}
+
+void MessageHub::read(quint64 id)
+{
+    const auto found = m_connections.find(id);
+    if (found == m_connections.end())
+        return;
+    Connection& connection = *found;
+    connection.buffer += connection.socket->readAll();
+    for (;;) {
+        Incoming message;
+        QString why;
+        switch (WireFormat::take(connection.buffer, &message.request, &why)) {
+        case WireFormat::Take::Incomplete:
+            return;
+        case WireFormat::Take::Broken:
+            qWarning("winmsg: dropped a link to %s: %s", qUtf8Printable(windowName(connection.core->handle)),
+                     qUtf8Printable(why));
+            drop(id);
+            return;
+        case WireFormat::Take::Taken:
+            message.core = connection.core;
+            message.connection = id;
+            ThreadInbox::route(std::move(message));
+            break;
+        }
+    }
+}
+
+void MessageHub::drop(quint64 id)
+{
+    const Connection connection = m_connections.take(id);
+    if (!connection.socket)
+        return;
+    connection.socket->disconnect(this);
+    connection.socket->abort();
+    connection.socket->deleteLater();
+}
+
+void MessageHub::write(quint64 id, const WireReply& reply)
+{
+    const auto found = m_connections.constFind(id);
+    if (found == m_connections.constEnd())
+        return;
+    found->socket->write(WireFormat::encode(reply));
+    found->socket->flush();
+}
+
+} // namespace winmsg

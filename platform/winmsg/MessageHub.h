@@ -1,0 +1,64 @@
+#pragma once
+
+#include "WireFormat.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <memory>
+
+class QLocalSocket;
+class QSocketNotifier;
+
+namespace winmsg {
+
+struct WindowCore;
+
+// The process-wide I/O thread of the windows: it accepts connections on
+// every window's socket, checks who is calling, reads the requests, routes
+// them to the owning threads and writes their replies. Started on first use,
+// stopped when the application object goes away (or at exit).
+class MessageHub : public QObject
+{
+    Q_OBJECT
+
+public:
+    // All of these may be called from any thread.
+
+    // Takes over a listening socket; its connections deliver to core.
+    static void adoptListener(int fd, const std::shared_ptr<WindowCore>& core);
+    static void dropListener(HWND window);
+    // Dropped when the link is gone: its sender has stopped waiting.
+    static void sendReply(quint64 connection, const WireReply& reply);
+    static void shutdown();
+
+private:
+    struct Listener
+    {
+        int fd = -1;
+        QSocketNotifier* notifier = nullptr;
+        std::shared_ptr<WindowCore> core;
+    };
+    struct Connection
+    {
+        QLocalSocket* socket = nullptr;
+        std::shared_ptr<WindowCore> core;
+        QByteArray buffer;
+    };
+
+    MessageHub() = default;
+    ~MessageHub() override;
+
+    void listen(int fd, const std::shared_ptr<WindowCore>& core);
+    void unlisten(HWND window);
+    void accept(HWND window);
+    void read(quint64 id);
+    void drop(quint64 id);
+    void write(quint64 id, const WireReply& reply);
+
+    QHash<HWND, Listener> m_listeners;
+    QHash<quint64, Connection> m_connections;
+    quint64 m_lastConnection = 0;
+};
+
+} // namespace winmsg
