@@ -1,0 +1,8 @@
+#include "VellEnumDefine.h"
+
+VellEnumDefine::VellEnumDefine(QObject *parent)
+    : QObject(parent)
+{
+}
+
+VellEnumDefine::~VellEnumDefine() = default;
