@@ -1,0 +1,115 @@
+#pragma once
+
+#include "RigBehaviour.h"
+#include "RigDescription.h"
+#include "RigFault.h"
+#include "RigLogEntry.h"
+#include "RigReply.h"
+#include "RigRequest.h"
+#include "RigSpecialMode.h"
+#include "RigTopology.h"
+
+#include <QElapsedTimer>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+// What handling one request gives the timing layer.
+struct RigOutcome
+{
+    QVector<RigReply> replies; // empty: never answered
+    qint64 delayMs = 0;        // rig ms until the replies are due and the port is free
+    bool changed = false;      // device memory changed: the state file is due
+};
+
+// The rig's state and the handling of one request, without threads or locks
+// (the Rig owns both). Effects land when a request reaches the rig; its
+// reply follows after the outcome's delay.
+class RigCore
+{
+public:
+    static constexpr int MaxReadLength = 64 * 1024 * 1024;
+
+    RigCore();
+
+    bool load(const RigDescription& description, QString* error);
+    void reset();
+    const RigDescription& description() const { return m_description; }
+    RigTopology& topology();
+    const RigTopology& topology() const { return m_topology; }
+
+    RigOutcome process(const RigRequest& request);
+    void logCancelled(const RigRequest& request, const RigReply& reply);
+
+    // Rig clock in ms; scale is real ms per rig ms.
+    qint64 now() const;
+    double scale() const { return m_scale; }
+    void setScale(double scale);
+    void advance(qint64 ms);
+
+    bool fastMissing = true;
+    double latencyBaseMs = 0.0;
+    double bytesPerMs = 0.0;
+
+    int arm(RigFault fault, QString* error);
+    bool disarm(int id);
+    void clearFaults();
+    const QVector<RigFault>& faults() const { return m_faults; }
+    QVector<RigFault> takeDueServerFaults();
+    bool answerHandshake();
+    int handshakeMissesLeft() const;
+    // Rig time of the next server notification that is not due yet; -1 for none.
+    qint64 nextServerFaultAt() const;
+    bool hasDueServerFaults() const;
+
+    RigSpecialMode special;
+
+    const QVector<RigLogEntry>& log() const { return m_log; }
+    void clearLog() { m_log.clear(); }
+    void setLogLimit(int limit) { m_logLimit = qMax(1, limit); }
+
+    void addBehaviour(const std::shared_ptr<RigBehaviour>& behaviour) { m_behaviours.push_back(behaviour); }
+
+    QString dumpText() const;
+
+private:
+    struct Hit
+    {
+        RigTarget target;
+        RigStore* store = nullptr; // null: a space nobody wrote yet (reads zeros)
+        const RigModel* model = nullptr;
+    };
+    struct Effects
+    {
+        bool silence = false;
+        int comm = -1;
+        qint64 ack = -1;
+        int pack = -1;
+        int shortBy = 0;
+        int shortSize = -1;
+        int longBy = 0;
+        int countBy = 0;
+        bool late = false;
+        int lateMs = 0;
+        bool duplicate = false;
+    };
+
+    Effects collectFaults(const RigRequest& request, qint64 now, QStringList* fired);
+    bool resolve(const RigRequest& request, QVector<Hit>* hits, bool* ackedByDevice);
+    void appendLog(RigLogEntry entry);
+    void arm(const QVector<RigFault>& faults);
+
+    RigDescription m_description;
+    RigTopology m_topology;
+    QVector<RigFault> m_faults;
+    int m_nextFaultId = 0;
+    QVector<RigLogEntry> m_log;
+    int m_logLimit = 100000;
+    std::vector<std::shared_ptr<RigBehaviour>> m_behaviours;
+
+    QElapsedTimer m_real;
+    qint64 m_baseRigMs = 0;
+    qint64 m_baseRealNs = 0;
+    double m_scale = 1.0;
+};

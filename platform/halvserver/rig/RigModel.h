@@ -1,0 +1,39 @@
+#pragma once
+
+#include "halvrig_export.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+// A controller model of the rig description: its kind, the model id the
+// equipment table carries (one of the capability folder's ids), the number of
+// output ports, and the initial register contents of every device of it.
+struct HALVRIG_EXPORT RigModel
+{
+    enum Kind { Sender = 0x1, VideoProcessor = 0x2, Receiver = 0x4 };
+    // Behaviour keys combine kinds.
+    enum Kinds { SendingDevices = Sender | VideoProcessor, AnyKind = Sender | VideoProcessor | Receiver };
+
+    struct Blob
+    {
+        int deviceType = 0; // 0, 3, ... for sending devices; receivers have one space
+        quint32 address = 0;
+        QByteArray bytes;
+    };
+
+    QString name;
+    Kind kind = Sender;
+    quint16 modelId = 0x0101;
+    int outputs = 4;
+    QVector<Blob> blobs;
+    int factoryResetMs = 0; // how long a factory reset keeps the reply back
+
+    bool isSendingDevice() const { return kind != Receiver; }
+
+    static QString kindName(Kind kind);
+    static bool kindFromName(const QString& name, Kind* out);
+    // The built-in models "sender" (0x0101, 4 outputs), "videoProcessor" (0x1103, 4 outputs)
+    // and "receiver" (0x4101), which a description may use without declaring them.
+    static RigModel builtIn(Kind kind);
+};

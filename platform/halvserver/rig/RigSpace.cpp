@@ -1,0 +1,143 @@
+#include "RigSpace.h"
+
+#include "RigJson.h"
+
+#include <cstring>
+
+namespace {
+
+bool isZero(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        if (c != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray RigSpace::read(quint32 address, int length) const
+{
+    QByteArray out(qMax(0, length), '\0');
+    int done = 0;
+    while (done < out.size()) {
+        const quint32 at = address + quint32(done); // wraps by design
+        const quint32 page = at / PageSize;
+        const quint32 offset = at % PageSize;
+        const int chunk = qMin<int>(out.size() - done, int(PageSize - offset));
+        const auto it = m_pages.constFind(page);
+        if (it != m_pages.constEnd())
+            std::memcpy(out.data() + done, it.value().constData() + offset, size_t(chunk));
+        done += chunk;
+    }
+    return out;
+}
+
+void RigSpace::write(quint32 address, const QByteArray& bytes)
+{
+    int done = 0;
+    while (done < bytes.size()) {
+        const quint32 at = address + quint32(done);
+        const quint32 page = at / PageSize;
+        const quint32 offset = at % PageSize;
+        const int chunk = qMin<int>(bytes.size() - done, int(PageSize - offset));
+        auto it = m_pages.find(page);
+        if (it == m_pages.end())
+            it = m_pages.insert(page, QByteArray(int(PageSize), '\0'));
+        std::memcpy(it.value().data() + offset, bytes.constData() + done, size_t(chunk));
+        done += chunk;
+    }
+}
+
+bool RigSpace::isBlank() const
+{
+    for (const QByteArray& page : m_pages) {
+        if (!isZero(page))
+            return false;
+    }
+    return true;
+}
+
+QVector<QPair<quint32, QByteArray>> RigSpace::runs() const
+{
+    QVector<QPair<quint32, QByteArray>> out;
+    bool open = false;
+    quint64 expected = 0;
+    for (auto it = m_pages.constBegin(); it != m_pages.constEnd(); ++it) {
+        const QByteArray& page = it.value();
+        const quint64 base = quint64(it.key()) * PageSize;
+        if (open && base != expected)
+            open = false;
+        for (int i = 0; i < page.size(); ++i) {
+            if (page.at(i) != 0) {
+                if (!open) {
+                    out.append(qMakePair(quint32(base + quint64(i)), QByteArray()));
+                    open = true;
+                }
+                out.last().second.append(page.at(i));
+            } else {
+                open = false;
+            }
+        }
+        expected = base + PageSize;
+    }
+    return out;
+}
+
+QJsonObject RigSpace::toJson() const
+{
+    QJsonObject object;
+    for (auto it = m_pages.constBegin(); it != m_pages.constEnd(); ++it) {
+        QByteArray page = it.value();
+        int used = page.size();
+        while (used > 0 && page.at(used - 1) == 0)
+            --used;
+        if (used == 0)
+            continue;
+        const QString key = QStringLiteral("%1").arg(quint64(it.key()) * PageSize, 8, 16, QLatin1Char('0'));
+        object.insert(key, QString::fromLatin1(page.left(used).toHex()));
+    }
+    return object;
+}
+
+bool RigSpace::fromJson(const QJsonObject& object, RigSpace* out, QString* error)
+{
+    RigSpace space;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        bool ok = false;
+        const quint64 address = it.key().toULongLong(&ok, 16);
+        QByteArray bytes;
+        if (!ok || address > 0xFFFFFFFFull || address % PageSize != 0 || !it.value().isString()
+            || !RigJson::hexBytes(it.value().toString(), &bytes) || bytes.size() > int(PageSize)) {
+            RigJson::fail(error, QStringLiteral("bad page \"%1\"").arg(it.key()));
+            return false;
+        }
+        space.write(quint32(address), bytes);
+    }
+    *out = space;
+    return true;
+}
+
+bool RigSpace::operator==(const RigSpace& other) const
+{
+    auto a = m_pages.constBegin();
+    auto b = other.m_pages.constBegin();
+    const auto aEnd = m_pages.constEnd();
+    const auto bEnd = other.m_pages.constEnd();
+    while (a != aEnd || b != bEnd) {
+        if (a != aEnd && isZero(a.value())) {
+            ++a;
+            continue;
+        }
+        if (b != bEnd && isZero(b.value())) {
+            ++b;
+            continue;
+        }
+        if (a == aEnd || b == bEnd || a.key() != b.key() || a.value() != b.value())
+            return false;
+        ++a;
+        ++b;
+    }
+    return true;
+}

@@ -1,0 +1,87 @@
+#include "RigStateFile.h"
+
+#include "RigJson.h"
+#include "RigTopology.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace {
+constexpr int Format = 1;
+}
+
+QByteArray RigStateFile::serialise(const QByteArray& fingerprint, const RigTopology& topology)
+{
+    QJsonObject targets;
+    for (const RigTarget& target : topology.targets()) {
+        const RigStore* store = topology.store(target);
+        if (store && !(store->ram.isBlank() && store->flash.isBlank() && store->factory.isBlank()))
+            targets.insert(target.toString(), store->toJson());
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), Format);
+    root.insert(QStringLiteral("fingerprint"), QString::fromLatin1(fingerprint));
+    root.insert(QStringLiteral("targets"), targets);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+bool RigStateFile::write(const QString& path, const QByteArray& content, QString* error)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        RigJson::fail(error, QStringLiteral("cannot write the rig state %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool RigStateFile::read(const QString& path, const QByteArray& fingerprint, RigTopology* topology, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        RigJson::fail(error, QStringLiteral("no rig state %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonObject root = doc.object();
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()
+        || root.value(QStringLiteral("format")).toInt() != Format) {
+        RigJson::fail(error, QStringLiteral("rig state %1 is broken").arg(path));
+        return false;
+    }
+    if (root.value(QStringLiteral("fingerprint")).toString().toLatin1() != fingerprint) {
+        RigJson::fail(error, QStringLiteral("rig state %1 belongs to another description").arg(path));
+        return false;
+    }
+    QVector<QPair<RigTarget, RigStore>> stores;
+    const QJsonObject targets = root.value(QStringLiteral("targets")).toObject();
+    for (auto it = targets.begin(); it != targets.end(); ++it) {
+        RigTarget target;
+        RigStore store;
+        QString why;
+        if (!RigTarget::parse(it.key(), &target, &why) || !RigStore::fromJson(it.value().toObject(), &store, &why)) {
+            RigJson::fail(error, QStringLiteral("rig state %1: %2: %3").arg(path, it.key(), why));
+            return false;
+        }
+        const bool exists = target.isCard()
+                                ? topology->store(target) != nullptr
+                                : target.device < topology->deviceCount(topology->portIndex(target.port));
+        if (!exists) {
+            RigJson::fail(error, QStringLiteral("rig state %1: no target %2 in the rig").arg(path, it.key()));
+            return false;
+        }
+        stores.append(qMakePair(target, store));
+    }
+    // Spaces the file does not list were blank when it was written.
+    for (const RigTarget& target : topology->targets())
+        *topology->store(target, false) = RigStore();
+    for (const auto& entry : stores) {
+        *topology->store(entry.first, true) = entry.second;
+    }
+    return true;
+}
