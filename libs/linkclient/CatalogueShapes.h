@@ -1,0 +1,53 @@
+#ifndef CATALOGUESHAPES_H
+#define CATALOGUESHAPES_H
+
+#include <QByteArray>
+#include <QString>
+
+class PackageRequestReadData;
+class PackageRequestReadFile;
+class PackageRequestWriteData;
+class PackageRequestWriteFile;
+
+// Package construction shared by every builder of the command catalogue:
+// source address 0xFE, reserved 0, the 32-bit register split into halves.
+// Internal to the client library.
+namespace CatalogueShapes {
+
+constexpr unsigned char kSourceAddress = 0xFE;
+constexpr unsigned char kAllPorts = 0xFF;
+constexpr unsigned short kAllCards = 0xFFFF;
+
+PackageRequestReadData* read(const QString& port, unsigned char device, unsigned char deviceType,
+                             unsigned char portIndex, unsigned short card, quint32 address, int length,
+                             int timeout, const QString& tag);
+
+// Writes exactly `data` (length = data size).
+PackageRequestWriteData* write(const QString& port, unsigned char device, unsigned char deviceType,
+                               unsigned char portIndex, unsigned short card, quint32 address, int timeout,
+                               const QString& tag, bool broadcast, const QByteArray& data);
+
+// Writes the first `length` bytes of `data`; null (with a warning naming the
+// tag) when the array is shorter, so a short array never sends stale memory.
+PackageRequestWriteData* writeFixed(const QString& port, unsigned char device, unsigned char deviceType,
+                                    unsigned char portIndex, unsigned short card, quint32 address,
+                                    int timeout, const QString& tag, bool broadcast, const QByteArray& data,
+                                    int length);
+
+PackageRequestReadFile* readFile(const QString& port, unsigned char device, unsigned char deviceType,
+                                 unsigned char portIndex, unsigned short card, quint32 address, int length,
+                                 int timeout, const QString& tag, const QString& filePath);
+
+PackageRequestWriteFile* writeFile(const QString& port, unsigned char device, unsigned char deviceType,
+                                   unsigned char portIndex, unsigned short card, quint32 address, int timeout,
+                                   const QString& tag, bool broadcast, const QString& filePath, int offset);
+
+// `count` bytes of `value`, least significant first.
+QByteArray littleEndian(qint64 value, int count);
+
+// Logs why a builder returned null.
+void refuse(const char* builder, const QString& tag, const char* reason);
+
+} // namespace CatalogueShapes
+
+#endif // CATALOGUESHAPES_H
