@@ -922,10 +922,208 @@ public:
     static bool Parse_ControllerBaseInfo(PackageRequestReadData* reply, QByteArray* out);
 
     // ---- Software space, parameter saving, raw registers -------------------
+    // Device kinds a special packet can address; the value goes unchanged
+    // into the package's device type.
+    enum DeviceTypes : int {
+        DeviceType_SenderCard = 0,
+        DeviceType_ScanBoard = 1,
+        DeviceType_PortDistribution = 3
+    };
+
+    // Software space from 0x05000000 + offset (a 32-bit sum). The write sends
+    // the first `length` bytes and is null when `data` is shorter; the read
+    // is null for a negative length.
+    static PackageRequestReadData* readSoftwareSpace(const QString& portName, unsigned char device, int timeout,
+                                                     const QString& tag, int offset, int length);
+    static PackageRequestWriteData* writeSoftwareSpace(const QString& portName, unsigned char device, int timeout,
+                                                       const QString& tag, bool broadcast, int offset, int length,
+                                                       QByteArray data);
+    // Make the card keep its current parameters over a power cycle.
+    static PackageRequestWriteData* writeSaveSendCardsParameters(const QString& portName, unsigned char device,
+                                                                 int timeout, const QString& tag, bool broadcast);
+    static PackageRequestWriteData* writeSaveScanBoardParameters(const QString& portName, unsigned char device,
+                                                                 unsigned char portIndex, unsigned short cardIndex,
+                                                                 int timeout, const QString& tag, bool broadcast);
+    // Raw access at the caller's address; reads are null for a length that
+    // does not fit a package (above INT_MAX, or negative).
+    static PackageRequestReadData* ReadSenderRegisterAddressData(const QString& portName, unsigned char device,
+                                                                 unsigned int address, int timeout,
+                                                                 const QString& tag, unsigned int length);
+    static PackageRequestWriteData* WriteSenderRegisterAddressData(const QString& portName, unsigned char device,
+                                                                   unsigned int address, int timeout,
+                                                                   const QString& tag, QByteArray data);
+    static PackageRequestWriteData* WriteScannerRegisterAddressData(const QString& portName, unsigned char device,
+                                                                    int address, unsigned char portIndex,
+                                                                    unsigned short cardIndex, int timeout,
+                                                                    const QString& tag, QByteArray data);
+    static PackageRequestWriteData* SetSender_HardWareBackupInfos(const QString& portName, unsigned char device,
+                                                                  int timeout, const QString& tag, bool broadcast,
+                                                                  QByteArray data);
+    static PackageRequestReadData* readsenderReadAllParas(const QString& portName, unsigned char device,
+                                                          int timeout, const QString& tag, int length);
+    static PackageRequestReadData* readThresholdValueCorvaPX(const QString& portName, unsigned char device,
+                                                             int timeout, const QString& tag, unsigned int address,
+                                                             int length);
+    static PackageRequestReadData* readsenderCommunicationProtocol(const QString& portName, unsigned char device,
+                                                                   int timeout, const QString& tag);
+    static PackageRequestReadData* readHWVersionFlag(const QString& portName, unsigned char device, int timeout,
+                                                     const QString& tag);
+    // Packets of a firmware update; the server's special-packet mode around
+    // them is opened and closed by the special package requests.
+    static PackageRequestWriteData* WriteupdateStartspecialpack(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag, bool broadcast,
+                                                                unsigned int address, QByteArray data);
+    static PackageRequestWriteData* WriteupdateStartspecialpack(const QString& portName, unsigned char device,
+                                                                DeviceTypes deviceType, unsigned char portIndex,
+                                                                unsigned short cardIndex, int timeout,
+                                                                const QString& tag, bool broadcast,
+                                                                unsigned int address, QByteArray data);
+    static PackageRequestReadData* readspecialpack(const QString& portName, unsigned char device,
+                                                   unsigned char portIndex, unsigned short cardIndex,
+                                                   DeviceTypes deviceType, int timeout, const QString& tag,
+                                                   unsigned int address, int length);
+
+    // The parsers of this group leave every out-parameter as it was when the
+    // reply fails the check (or an out-parameter is null).
+    static bool parseSenderRegisterAddressData(PackageRequestReadData* reply, unsigned int length, QByteArray* out);
+    static bool parsereadsenderReadAllParas(PackageRequestReadData* reply, QByteArray* out, int length);
+    static bool parseThresholdValueCorvaPX(PackageRequestReadData* reply, QByteArray* out, int length);
+    static bool parsereadsenderCommunicationProtocol(PackageRequestReadData* reply, unsigned short& version);
+    // The one-byte copy family: a complete reply of exactly one byte leaves
+    // `out` holding that byte. The names say which reply the caller expects.
+    static bool parseSourceState(PackageRequestReadData* reply, QByteArray* out);
+    static bool parseMirrorFlip1_3(PackageRequestReadData* reply, QByteArray* out);
+    static bool parseMirrorFlip4_6(PackageRequestReadData* reply, QByteArray* out);
+    static bool parseOPTPortStatus(PackageRequestReadData* reply, QByteArray* out);
+    static bool parseCascadeModeofDVI(PackageRequestReadData* reply, QByteArray* out);
+    static bool parseMosaicorMultiSendersType(PackageRequestReadData* reply, QByteArray* out);
+    static bool parseSelfTestMode(PackageRequestReadData* reply, QByteArray* out);
+    static bool parseSenderBKinfo(PackageRequestReadData* reply, QByteArray* out);
+    static bool parsereadsenderVideoscalingmode(PackageRequestReadData* reply, QByteArray* out);
+    static bool parseHDEnable(PackageRequestReadData* reply, QByteArray* out);
+    static bool parsesenderSourceType(PackageRequestReadData* reply, QByteArray* out);
+    static bool parseDviSelect(PackageRequestReadData* reply, QByteArray* out);
 
     // ---- Screen configuration and port layout ------------------------------
+    // The 15-byte hardware screen configuration record at 0x02100000 and its
+    // two flag bytes at the same address.
+    static PackageRequestReadData* readHardwareScreenConfig(const QString& portName, unsigned char device,
+                                                            int timeout, const QString& tag);
+    static PackageRequestReadData* readHardwareScreenConfigFlag(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag);
+    static PackageRequestWriteData* WriteHardwareScreenConfigFlag(const QString& portName, unsigned char device,
+                                                                  unsigned char first, unsigned char second,
+                                                                  bool broadcast, int timeout, const QString& tag);
+    static PackageRequestReadData* readComplexScreenFlag(const QString& portName, unsigned char device,
+                                                         int timeout, const QString& tag);
+    static PackageRequestWriteData* WriteComplexScreenFlag(const QString& portName, unsigned char device, bool flag,
+                                                           int timeout, bool broadcast, const QString& tag);
+    // Sends the first 5 bytes of `data`; null when it holds fewer.
+    static PackageRequestWriteData* WriteApplyScreenInfoFlag(const QString& portName, unsigned char device,
+                                                             int timeout, bool broadcast, const QString& tag,
+                                                             QByteArray data);
+    // Load size of a receiving card (width, height).
+    static PackageRequestReadData* readScanBoardSize(const QString& portName, unsigned char device,
+                                                     unsigned char portIndex, unsigned short cardIndex, int timeout,
+                                                     const QString& tag);
+    static PackageRequestWriteData* writeScanBoardSize(const QString& portName, unsigned char device,
+                                                       unsigned char portIndex, unsigned short cardIndex,
+                                                       int timeout, const QString& tag, bool broadcast,
+                                                       unsigned short width, unsigned short height);
+    static PackageRequestWriteData* writeRotateTpFlag(const QString& portName, unsigned char device, int timeout,
+                                                      const QString& tag, unsigned short value);
+    // The 9-byte record of output port 0-15 (null for another port, whose
+    // address would land in other settings).
+    static PackageRequestReadData* readsenderPortData(const QString& portName, unsigned char device, int timeout,
+                                                      unsigned char port, const QString& tag);
+    static PackageRequestWriteData* writesenderPortData(const QString& portName, unsigned char device, int timeout,
+                                                        const QString& tag, bool broadcast, unsigned char port,
+                                                        TGProtocolParser::PortInfo info);
+    // Positions of the receiving cards of output port 0-15 from place
+    // `firstPlace` on; null when they leave the port's 1024 places.
+    static PackageRequestWriteData* writeEthernetPortDistribute(const QString& portName, unsigned char device,
+                                                                unsigned char port, QList<QPoint> positions,
+                                                                int timeout, const QString& tag, bool broadcast,
+                                                                unsigned short firstPlace);
+    // The whole zone count table; an empty map writes no bytes.
+    static PackageRequestWriteData* writeEthernetPortZoneCount(const QString& portName, unsigned char device,
+                                                               QMap<unsigned char, unsigned short> counts,
+                                                               int timeout, const QString& tag, bool broadcast);
+    // The port offset table; an empty offset map writes no bytes, a port
+    // without a size makes the builder return null.
+    static PackageRequestWriteData* writesenderPortOffsetDataForRotate(const QString& portName,
+                                                                       unsigned char device, int timeout,
+                                                                       const QString& tag, bool broadcast,
+                                                                       QMap<unsigned char, QPointF*> offsets,
+                                                                       QMap<unsigned char, QSize*> sizes);
+
+    // Out-parameters keep their values on a failed reply (or a null one).
+    // Note the order: columns (byte 11) before rows (byte 10).
+    static bool parseHardwareScreenConfig(PackageRequestReadData* reply, unsigned char* state,
+                                          unsigned char* marker, unsigned short* screenX, unsigned short* screenY,
+                                          unsigned short* cabinetWidth, unsigned short* cabinetHeight,
+                                          unsigned short* columns, unsigned short* rows,
+                                          unsigned short* cabinetsPerPort, unsigned char* wiringType);
+    static bool parseComplexScreenFlag(PackageRequestReadData* reply, bool* flag);
+    static bool parseScanBoardSize(PackageRequestReadData* reply, unsigned short& width, unsigned short& height);
+    // Appends one new record per 9 reply bytes (the caller owns them).
+    static bool parsesenderPortData(PackageRequestReadData* reply, QList<TGProtocolParser::PortInfo*>* ports);
 
     // ---- Redundancy, master/slave, link status -----------------------------
+    // Role of output port 0-15 (null for another port): 0x00 master, 0x80
+    // slave.
+    static PackageRequestWriteData* SetMasterOrSlave(const QString& portName, unsigned char device, int timeout,
+                                                     const QString& tag, bool broadcast, int port, bool master);
+    // The whole bank (ports 0-3, 4-7 or 8-15) that holds `port`.
+    static PackageRequestWriteData* setMasterOrSlaveForDevMaster(const QString& portName, unsigned char device,
+                                                                 int timeout, const QString& tag, bool broadcast,
+                                                                 int port, bool master);
+    static PackageRequestReadData* readsenderMasterOrSlavePort0_3(const QString& portName, unsigned char device,
+                                                                  int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderMasterOrSlavePort4_7(const QString& portName, unsigned char device,
+                                                                  int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderMasterOrSlavePort8_15(const QString& portName, unsigned char device,
+                                                                   int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderRedundantStatus1_4(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderRedundantStatus5_8(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderRedundantStatus9_16(const QString& portName, unsigned char device,
+                                                                 int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderPortLinkStatus1_4(const QString& portName, unsigned char device,
+                                                               int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderPortLinkStatus5_8(const QString& portName, unsigned char device,
+                                                               int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderPortLinkStatus9_16(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderLinkRedundantStatus1_4(const QString& portName, unsigned char device,
+                                                                    int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderLinkRedundantStatus5_8(const QString& portName, unsigned char device,
+                                                                    int timeout, const QString& tag);
+    static PackageRequestReadData* readsenderLinkRedundantStatus9_16(const QString& portName, unsigned char device,
+                                                                     int timeout, const QString& tag);
+    static PackageRequestReadData* readOPTPortStatus(const QString& portName, unsigned char device, int timeout,
+                                                     const QString& tag);
+
+    // One flag per port, first port first, appended to what the lists hold;
+    // nothing is appended when the reply fails the check.
+    static bool parsereadsenderMasterOrSlavePort0_3(PackageRequestReadData* reply, QList<bool>& slaves);
+    static bool parsereadsenderMasterOrSlavePort4_7(PackageRequestReadData* reply, QList<bool>& slaves);
+    static bool parsereadsenderMasterOrSlavePort8_15(PackageRequestReadData* reply, QList<bool>& slaves);
+    static bool parsereadsenderRedundantStatus1_4(PackageRequestReadData* reply, QList<bool>& redundant);
+    static bool parsereadsenderRedundantStatus5_8(PackageRequestReadData* reply, QList<bool>& redundant);
+    static bool parsereadsenderRedundantStatus9_16(PackageRequestReadData* reply, QList<bool>& redundant);
+    static bool parsereadsenderPortLinkStatus1_4(PackageRequestReadData* reply, QList<bool>& link);
+    static bool parsereadsenderPortLinkStatus5_8(PackageRequestReadData* reply, QList<bool>& link);
+    static bool parsereadsenderPortLinkStatus9_16(PackageRequestReadData* reply, QList<bool>& link);
+    static bool parsereadsenderLinkRedundantStatus1_4(PackageRequestReadData* reply, QList<bool>& redundant,
+                                                      QList<bool>& link);
+    static bool parsereadsenderLinkRedundantStatus5_8(PackageRequestReadData* reply, QList<bool>& redundant,
+                                                      QList<bool>& link);
+    static bool parsereadsenderLinkRedundantStatus9_16(PackageRequestReadData* reply, QList<bool>& redundant,
+                                                       QList<bool>& link);
+    // Bit 7 of a master/slave byte.
+    static bool GetIsSalve(unsigned char value);
 
     // ---- DVI layout, input selection, signal state -------------------------
     // Codes that travel as one byte; the callers give them their meaning.
@@ -1009,18 +1207,692 @@ public:
     static bool isSourceSignal(unsigned char state, unsigned char mask);
 
     // ---- Receiving-card mode, correction, colour, cabinet ------------------
+    // Receiving card, shape R. The writes of the caller's bytes send the
+    // command's fixed length from the start of `data` and are null when
+    // `data` is shorter.
+    static PackageRequestWriteData* writeSetLockMode(const QString& portName, unsigned char device,
+                                                     unsigned char portIndex, unsigned short cardIndex, int timeout,
+                                                     const QString& tag, bool broadcast, const QByteArray& data);
+    static PackageRequestWriteData* writeSetKillMode(const QString& portName, unsigned char device,
+                                                     unsigned char portIndex, unsigned short cardIndex, int timeout,
+                                                     const QString& tag, bool broadcast, const QByteArray& data);
+    static PackageRequestReadData* readSelfTestMode(const QString& portName, unsigned char device,
+                                                    unsigned char portIndex, unsigned short cardIndex, int timeout,
+                                                    const QString& tag);
+    static PackageRequestWriteData* writeSelfTestMode(const QString& portName, unsigned char device,
+                                                      unsigned char portIndex, unsigned short cardIndex, int timeout,
+                                                      const QString& tag, bool broadcast, const QByteArray& data);
+    static PackageRequestWriteData* setSelfTestMode(const QString& portName, unsigned char device,
+                                                    unsigned char portIndex, unsigned short cardIndex, int timeout,
+                                                    const QString& tag, const QByteArray& data);
+    static PackageRequestWriteData* writeBeaconStatus(const QString& portName, unsigned char device,
+                                                      unsigned char portIndex, unsigned short cardIndex, int timeout,
+                                                      const QString& tag, const QByteArray& data);
+    static PackageRequestReadData* readCorrectionType(const QString& portName, unsigned char device,
+                                                      unsigned char portIndex, unsigned short cardIndex, int timeout,
+                                                      const QString& tag);
+    static PackageRequestWriteData* setCorrectionOn(const QString& portName, unsigned char device,
+                                                    unsigned char portIndex, unsigned short cardIndex, int timeout,
+                                                    const QString& tag, const QByteArray& data);
+    static PackageRequestWriteData* writeCorrectionType(const QString& portName, unsigned char device,
+                                                        unsigned char portIndex, unsigned short cardIndex,
+                                                        int timeout, const QString& tag, const QByteArray& data);
+    static PackageRequestWriteData* setDisplayModeWhenNoSignal(const QString& portName, unsigned char device,
+                                                               unsigned char portIndex, unsigned short cardIndex,
+                                                               int timeout, const QString& tag,
+                                                               const QByteArray& data);
+    static PackageRequestWriteData* setStoreStartingLogoImage(const QString& portName, unsigned char device,
+                                                              unsigned char portIndex, unsigned short cardIndex,
+                                                              int timeout, const QString& tag,
+                                                              const QByteArray& data);
+    // Colour-temperature values: the low byte of `value`.
+    static PackageRequestWriteData* writeColorTempRedValue(const QString& portName, unsigned char device,
+                                                           unsigned char portIndex, unsigned short cardIndex,
+                                                           int timeout, const QString& tag, bool broadcast,
+                                                           int value);
+    static PackageRequestWriteData* writeRedBrightness(const QString& portName, unsigned char device,
+                                                       unsigned char portIndex, unsigned short cardIndex,
+                                                       int timeout, const QString& tag, bool broadcast, int value);
+    static PackageRequestWriteData* writeColorTempGreenValue(const QString& portName, unsigned char device,
+                                                             unsigned char portIndex, unsigned short cardIndex,
+                                                             int timeout, const QString& tag, bool broadcast,
+                                                             int value);
+    static PackageRequestWriteData* writeGreenBrightness(const QString& portName, unsigned char device,
+                                                         unsigned char portIndex, unsigned short cardIndex,
+                                                         int timeout, const QString& tag, bool broadcast,
+                                                         int value);
+    static PackageRequestWriteData* writeColorTempBlueValue(const QString& portName, unsigned char device,
+                                                            unsigned char portIndex, unsigned short cardIndex,
+                                                            int timeout, const QString& tag, bool broadcast,
+                                                            int value);
+    static PackageRequestWriteData* writeBlueBrightness(const QString& portName, unsigned char device,
+                                                        unsigned char portIndex, unsigned short cardIndex,
+                                                        int timeout, const QString& tag, bool broadcast, int value);
+    static PackageRequestWriteData* writeColorTempVRedValue(const QString& portName, unsigned char device,
+                                                            unsigned char portIndex, unsigned short cardIndex,
+                                                            int timeout, const QString& tag, bool broadcast,
+                                                            int value);
+    static PackageRequestWriteData* setAreaCoefsOperate(const QString& portName, unsigned char device,
+                                                        unsigned char portIndex, unsigned short cardIndex,
+                                                        int timeout, const QString& tag, const QByteArray& data);
+    static PackageRequestReadData* readAverMatrix(const QString& portName, unsigned char device,
+                                                  unsigned char portIndex, unsigned short cardIndex, int timeout,
+                                                  const QString& tag);
+    static PackageRequestWriteData* setCoefficientReloadFromSpiFlash(const QString& portName, unsigned char device,
+                                                                     unsigned char portIndex,
+                                                                     unsigned short cardIndex, int timeout,
+                                                                     const QString& tag, const QByteArray& data);
+    static PackageRequestWriteData* setCoefficientStore2SpiFlash(const QString& portName, unsigned char device,
+                                                                 unsigned char portIndex, unsigned short cardIndex,
+                                                                 int timeout, const QString& tag,
+                                                                 const QByteArray& data);
+    static PackageRequestWriteData* saveCoefficientToSpiFlash(const QString& portName, unsigned char device,
+                                                              unsigned char portIndex, unsigned short cardIndex,
+                                                              int timeout, const QString& tag,
+                                                              const QByteArray& data);
+    static PackageRequestWriteData* setCoefficientInSpiFlashErase(const QString& portName, unsigned char device,
+                                                                  unsigned char portIndex,
+                                                                  unsigned short cardIndex, int timeout,
+                                                                  const QString& tag, const QByteArray& data);
+    static PackageRequestWriteData* SetCoefficientInIIcFlashErase(const QString& portName, unsigned char device,
+                                                                  unsigned char portIndex,
+                                                                  unsigned short cardIndex, int timeout,
+                                                                  const QString& tag, const QByteArray& data);
+    static PackageRequestWriteData* sendSetColorRestoreMatrixAndEnable(const QString& portName,
+                                                                       unsigned char device,
+                                                                       unsigned char portIndex,
+                                                                       unsigned short cardIndex, int timeout,
+                                                                       const QString& tag,
+                                                                       const QByteArray& data);
+    static PackageRequestWriteData* sendSetColorRestoreInfo(const QString& portName, unsigned char device,
+                                                            unsigned char portIndex, unsigned short cardIndex,
+                                                            int timeout, const QString& tag,
+                                                            const QByteArray& data);
+    // Always sends 0xA5, which announces a read of the base information.
+    static PackageRequestWriteData* writeCabinetBaseInfoFlagWhileRead(const QString& portName, unsigned char device,
+                                                                      unsigned char portIndex,
+                                                                      unsigned short cardIndex, int timeout,
+                                                                      const QString& tag);
+    static PackageRequestWriteData* writeCabinetBaseInfoFlag(const QString& portName, unsigned char device,
+                                                             unsigned char portIndex, unsigned short cardIndex,
+                                                             int timeout, const QString& tag,
+                                                             const QByteArray& data);
+    static PackageRequestReadData* readCabinetBaseInfo(const QString& portName, unsigned char device,
+                                                       unsigned char portIndex, unsigned short cardIndex,
+                                                       int timeout, const QString& tag);
+    static PackageRequestWriteData* writeCabinetBaseInfo(const QString& portName, unsigned char device,
+                                                         unsigned char portIndex, unsigned short cardIndex,
+                                                         int timeout, const QString& tag, const QByteArray& data);
+    static PackageRequestReadData* readScannerCabinetID(const QString& portName, unsigned char device,
+                                                        unsigned char portIndex, unsigned short cardIndex,
+                                                        int timeout, const QString& tag);
+    static PackageRequestWriteData* setScannerCabinetID(const QString& portName, unsigned char device,
+                                                        unsigned char portIndex, unsigned short cardIndex,
+                                                        int timeout, const QString& tag, const QByteArray& data);
+    static PackageRequestReadData* readCabinetCorrectLocationSize(const QString& portName, unsigned char device,
+                                                                  unsigned char portIndex,
+                                                                  unsigned short cardIndex, int timeout,
+                                                                  const QString& tag);
+    static PackageRequestWriteData* setCabinetCorrectLocationSize(const QString& portName, unsigned char device,
+                                                                  unsigned char portIndex,
+                                                                  unsigned short cardIndex, int timeout,
+                                                                  const QString& tag, const QByteArray& data);
+    static PackageRequestReadData* readBrigntnessModeParameters(const QString& portName, unsigned char device,
+                                                                unsigned char portIndex, unsigned short cardIndex,
+                                                                int timeout, const QString& tag);
+    static PackageRequestWriteData* writeBrigntnessModeParameters(const QString& portName, unsigned char device,
+                                                                  unsigned char portIndex,
+                                                                  unsigned short cardIndex, int timeout,
+                                                                  const QString& tag, bool broadcast,
+                                                                  const QByteArray& data);
 
     // ---- Sending-card picture options, input backup, U-disk playback -------
+    // 120 (on) or 0 (off).
+    enum ZeroFrameDelay : int {};
+
+    // Sending card, shape S. The writes of the caller's bytes send one byte,
+    // the first of `data`, and are null for an empty array.
+    static PackageRequestReadData* readsenderLeftFirstThenRight(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag);
+    static PackageRequestWriteData* writesenderLeftFirstThenRight(const QString& portName, unsigned char device,
+                                                                  int timeout, const QString& tag, bool leftFirst);
+    static PackageRequestReadData* readsenderThreeDModel(const QString& portName, unsigned char device, int timeout,
+                                                         const QString& tag);
+    static PackageRequestWriteData* writesenderThreeDModel(const QString& portName, unsigned char device,
+                                                           int timeout, const QString& tag, Model3D model);
+    static PackageRequestReadData* readMirrorFlip1_3(const QString& portName, unsigned char device, int timeout,
+                                                     const QString& tag);
+    static PackageRequestWriteData* writeMirrorFlip1_3(const QString& portName, unsigned char device, int timeout,
+                                                       const QString& tag, bool broadcast, const QByteArray& data);
+    static PackageRequestReadData* readMirrorFlip4_6(const QString& portName, unsigned char device, int timeout,
+                                                     const QString& tag);
+    static PackageRequestWriteData* writeMirrorFlip4_6(const QString& portName, unsigned char device, int timeout,
+                                                       const QString& tag, bool broadcast, const QByteArray& data);
+    static PackageRequestReadData* readZeroFrameDelay(const QString& portName, unsigned char device, int timeout,
+                                                      const QString& tag);
+    static PackageRequestWriteData* writeZeroFrameDelay(const QString& portName, unsigned char device, int timeout,
+                                                        const QString& tag, bool broadcast, const QByteArray& data);
+    static PackageRequestReadData* readsenderVideoAllParas(const QString& portName, unsigned char device,
+                                                           int timeout, const QString& tag);
+    // 00, a, b, c, then d as a signed 16-bit little-endian value.
+    static PackageRequestWriteData* writesenderVideoAllParas(const QString& portName, unsigned char device,
+                                                             int timeout, const QString& tag, unsigned char a,
+                                                             unsigned char b, unsigned char c, short d);
+    static PackageRequestReadData* readHDEnablePrestore(const QString& portName, unsigned char device, int timeout,
+                                                        const QString& tag);
+    static PackageRequestReadData* readHDEnable(const QString& portName, unsigned char device, int timeout,
+                                                const QString& tag);
+    static PackageRequestWriteData* setHDEnable(const QString& portName, unsigned char device, int timeout,
+                                                const QString& tag, const QByteArray& data);
+    static PackageRequestWriteData* setHoldTime(const QString& portName, unsigned char device, int timeout,
+                                                const QString& tag, const QByteArray& data);
+    // The 256-byte input backup table.
+    static PackageRequestReadData* readInputSourceSave(const QString& portName, unsigned char device, int timeout,
+                                                       const QString& tag);
+    static PackageRequestReadData* ReadSender_InputBackupInfo(const QString& portName, unsigned char device,
+                                                              int timeout, const QString& tag);
+    // At most 60 entries fit the table, and an entry needs both sources:
+    // the count written is `count` bounded by 60 and by both lists' sizes.
+    static PackageRequestWriteData* writeInputSourceSave(const QString& portName, unsigned char device,
+                                                         int timeout, const QString& tag, bool on,
+                                                         unsigned char count, QList<unsigned char> firstSources,
+                                                         QList<unsigned char> secondSources);
+    static PackageRequestWriteData* writesender_UdiskPlayControl(const QString& portName, unsigned char device,
+                                                                 int timeout, const QString& tag,
+                                                                 unsigned char command);
+    static PackageRequestWriteData* writesender_UDiskPlaySound(const QString& portName, unsigned char device,
+                                                               int timeout, const QString& tag, bool on);
+    static PackageRequestWriteData* writesender_UDiskPlayVolume(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag,
+                                                                unsigned char volume);
+    static PackageRequestWriteData* writesender_UDiskPlayRoundMode(const QString& portName, unsigned char device,
+                                                                   int timeout, const QString& tag,
+                                                                   unsigned char mode);
+    // Sends 0x00 when the interface is chosen, 0x01 otherwise.
+    static PackageRequestWriteData* writesender_UDiskInterfaceChoose(const QString& portName, unsigned char device,
+                                                                     int timeout, const QString& tag, bool chosen);
+
+    // Out-parameters keep their values on a failed reply.
+    static bool parsereadsenderLeftFirstThenRight(PackageRequestReadData* reply, bool& leftFirst);
+    static bool parsereadsenderThreeDModel(PackageRequestReadData* reply, Model3D& model);
+    static bool parseZeroFrameDelay(PackageRequestReadData* reply, ZeroFrameDelay& delay);
+    static bool parsereadsenderVideoAllParas(PackageRequestReadData* reply, unsigned char& first,
+                                             unsigned char& contrast, unsigned char& third,
+                                             unsigned char& saturation, short& hue);
+    // The lists are appended to; a code GetIsInputsource refuses reads as
+    // 0xFF. `count` is the device's count bounded by the 60 entries the
+    // table holds, so it matches what was appended.
+    static bool parseInputSourceSave(PackageRequestReadData* reply, bool& on, unsigned char& count,
+                                     QList<unsigned char>& firstSources, QList<unsigned char>& secondSources);
+    // Input codes of the backup table: high nibble 0x0 to 0xA, low nibble 0
+    // to 4.
+    static bool GetIsInputsource(unsigned char code);
 
     // ---- Device backup and restore -----------------------------------------
+    // Sending card, shape S. The flag and header writes have a fixed length
+    // (1, 256 bytes) and are null when `data` is shorter. Every part of the
+    // file moves through the one data register, which does not advance; a
+    // negative part length gives null.
+    static PackageRequestWriteData* writeBackupStartEn(const QString& portName, unsigned char device, int timeout,
+                                                       const QString& tag, bool broadcast, const QByteArray& data);
+    static PackageRequestReadData* readBackupFinishFlag(const QString& portName, unsigned char device, int timeout,
+                                                        const QString& tag);
+    static PackageRequestReadData* readRestoreFinishFlag(const QString& portName, unsigned char device, int timeout,
+                                                         const QString& tag);
+    static PackageRequestWriteData* writeRestoreFinishFlag(const QString& portName, unsigned char device,
+                                                           int timeout, const QString& tag, bool broadcast,
+                                                           const QByteArray& data);
+    static PackageRequestReadData* readRestoreWaitFinish(const QString& portName, unsigned char device, int timeout,
+                                                         const QString& tag);
+    static PackageRequestReadData* readBackupFileHeader(const QString& portName, unsigned char device, int timeout,
+                                                        const QString& tag);
+    static PackageRequestWriteData* writeBackupFileHeader(const QString& portName, unsigned char device,
+                                                          int timeout, const QString& tag, bool broadcast,
+                                                          const QByteArray& data);
+    static PackageRequestReadData* readBackupFile(const QString& portName, unsigned char device, int timeout,
+                                                  const QString& tag, int length);
+    // Sends the first `length` bytes of `data`.
+    static PackageRequestWriteData* writeBackupFile(const QString& portName, unsigned char device, int timeout,
+                                                    const QString& tag, bool broadcast, const QByteArray& data,
+                                                    int length);
 
     // ---- Video processors: scaling, window, mosaic -------------------------
+    // The processor's parameter block lives at 0x02200000, one byte per
+    // register; two-byte values are little-endian. Every builder of the
+    // processor groups addresses the sending card at `device` (shape S, no
+    // broadcast). Enumerations travel as their low byte; a parser gives 255
+    // for a reply byte outside the enumeration's range.
+    enum ScalingMode : int {};
+    enum MosaicMode : int {
+        MosaicMode_Unknown = 255
+    };
+
+    static PackageRequestWriteData* pryl_writesenderVideoscalingmode(const QString& portName, unsigned char device,
+                                                                     int timeout, const QString& tag,
+                                                                     ScalingMode mode);
+    static PackageRequestWriteData* pryl_writesenderVideoscreenoffsetX(const QString& portName, unsigned char device,
+                                                                       int timeout, const QString& tag, short x);
+    static PackageRequestWriteData* pryl_writesenderVideoscreenoffsetY(const QString& portName, unsigned char device,
+                                                                       int timeout, const QString& tag, short y);
+    static PackageRequestWriteData* pryl_writesenderVideoscreenoffsetX_Y(const QString& portName,
+                                                                         unsigned char device, int timeout,
+                                                                         const QString& tag, short x, short y);
+    static PackageRequestWriteData* pryl_writesenderVideoinputcutWidth(const QString& portName, unsigned char device,
+                                                                       int timeout, const QString& tag,
+                                                                       unsigned short width);
+    static PackageRequestWriteData* pryl_writesenderVideoinputcutHeight(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag, unsigned short height);
+    static PackageRequestWriteData* pryl_writesenderVideoinputcutOffsetX(const QString& portName,
+                                                                         unsigned char device, int timeout,
+                                                                         const QString& tag, unsigned short x);
+    static PackageRequestWriteData* pryl_writesenderVideoinputcutOffsetY(const QString& portName,
+                                                                         unsigned char device, int timeout,
+                                                                         const QString& tag, unsigned short y);
+    static PackageRequestWriteData* pryl_writesenderVideoinputcutRect(const QString& portName, unsigned char device,
+                                                                      int timeout, const QString& tag,
+                                                                      unsigned short width, unsigned short height,
+                                                                      unsigned short x, unsigned short y);
+    static PackageRequestWriteData* pryl_writesenderVideoWindowWidth(const QString& portName, unsigned char device,
+                                                                     int timeout, const QString& tag,
+                                                                     unsigned short width);
+    static PackageRequestWriteData* pryl_writesenderVideoWindowHeight(const QString& portName, unsigned char device,
+                                                                      int timeout, const QString& tag,
+                                                                      unsigned short height);
+    static PackageRequestWriteData* pryl_writesenderVideoWindowOffsetX(const QString& portName, unsigned char device,
+                                                                       int timeout, const QString& tag, short x);
+    static PackageRequestWriteData* pryl_writesenderVideoWindowOffsetY(const QString& portName, unsigned char device,
+                                                                       int timeout, const QString& tag, short y);
+    static PackageRequestWriteData* pryl_writesenderVideoWindowRect(const QString& portName, unsigned char device,
+                                                                    int timeout, const QString& tag,
+                                                                    unsigned short width, unsigned short height,
+                                                                    short x, short y);
+    static PackageRequestReadData* pryl_readsenderVideosMosaicModel(const QString& portName, unsigned char device,
+                                                                    int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoMosaicModel(const QString& portName, unsigned char device,
+                                                                     int timeout, const QString& tag,
+                                                                     MosaicMode mode);
+    static PackageRequestReadData* pryl_readsenderVideoMosaicTotalWidthAndHeight(const QString& portName,
+                                                                                 unsigned char device, int timeout,
+                                                                                 const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoMosaicTotalWidthAndHeight(
+        const QString& portName, unsigned char device, int timeout, const QString& tag, unsigned short totalWidth,
+        unsigned short totalHeight);
+    static PackageRequestWriteData* pryl_writesenderVideoMosaicTotalWidth(const QString& portName,
+                                                                          unsigned char device, int timeout,
+                                                                          const QString& tag,
+                                                                          unsigned short totalWidth);
+    static PackageRequestWriteData* pryl_writesenderVideoMosaicTotalHeight(const QString& portName,
+                                                                           unsigned char device, int timeout,
+                                                                           const QString& tag,
+                                                                           unsigned short totalHeight);
+    static PackageRequestReadData* pryl_readsenderVideoMosaicAreaRect(const QString& portName, unsigned char device,
+                                                                      int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoMosaicAreaRect(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag, unsigned short width,
+                                                                        unsigned short height, unsigned short x,
+                                                                        unsigned short y);
+    static PackageRequestWriteData* pryl_writesenderVideoMosaicAreaWidth(const QString& portName,
+                                                                         unsigned char device, int timeout,
+                                                                         const QString& tag, unsigned short width);
+    static PackageRequestWriteData* pryl_writesenderVideoMosaicAreaHeight(const QString& portName,
+                                                                          unsigned char device, int timeout,
+                                                                          const QString& tag,
+                                                                          unsigned short height);
+    static PackageRequestWriteData* pryl_writesenderVideoMosaicAreaOffsetX(const QString& portName,
+                                                                           unsigned char device, int timeout,
+                                                                           const QString& tag, unsigned short x);
+    static PackageRequestWriteData* pryl_writesenderVideoMosaicAreaOffsetY(const QString& portName,
+                                                                           unsigned char device, int timeout,
+                                                                           const QString& tag, unsigned short y);
+    // Mode, total size, area size, area offset: 13 bytes from 0x02200015.
+    static PackageRequestWriteData* pryl_writesenderVideoMosaicAllParas(
+        const QString& portName, unsigned char device, int timeout, const QString& tag, MosaicMode mode,
+        unsigned short totalWidth, unsigned short totalHeight, unsigned short areaWidth, unsigned short areaHeight,
+        unsigned short areaX, unsigned short areaY);
+    static PackageRequestWriteData* pryl_writesenderApplyAll(const QString& portName, unsigned char device,
+                                                             int timeout, const QString& tag, bool on);
+    // Always writes 0 (apply to all off).
+    static PackageRequestWriteData* pryl_writesenderApplytoALL(const QString& portName, unsigned char device,
+                                                               int timeout, const QString& tag);
+
+    // The processor parsers leave their out-parameters as they were when the
+    // reply fails the check.
+    static bool pryl_parsereadsenderVideoMosaicModel(PackageRequestReadData* reply, MosaicMode& mode);
+    static bool pryl_parsereadsenderVideoMosaicTotalWidthAndHeight(PackageRequestReadData* reply,
+                                                                   unsigned short& totalWidth,
+                                                                   unsigned short& totalHeight);
+    static bool pryl_parsereadsenderVideoMosaicAreaRect(PackageRequestReadData* reply, unsigned short& width,
+                                                        unsigned short& height, unsigned short& x,
+                                                        unsigned short& y);
 
     // ---- Video processors: input source, picture-in-picture ----------------
+    // Input connector code: kind in the high four bits, instance 0 to 4 in
+    // the low four (0 = the connector of that kind without a number).
+    enum InputVedioSourceType : int {
+        InputVedioSource_VGA = 0x00,
+        InputVedioSource_DVI = 0x10,
+        InputVedioSource_HDMI20 = 0x20,
+        InputVedioSource_DP12 = 0x30,
+        InputVedioSource_SDI = 0x40,
+        InputVedioSource_DualDVI = 0x50,
+        InputVedioSource_HDMI14 = 0x60,
+        InputVedioSource_CVBS = 0x70,
+        InputVedioSource_YPbPr = 0x80,
+        InputVedioSource_DP = 0x90,
+        InputVedioSource_HDMI = 0xA0,
+        InputVedioSource_USB = 0xB0,
+        InputVedioSource_HDBaseT = 0xC0,
+        InputVedioSource_Unknown = 255
+    };
+    enum PIPLayout : int {
+        PIPLayout_Unknown = 255
+    };
+
+    // True for the 60 codes of kinds VGA to USB with instance 0 to 4
+    // (HDBaseT is not a video source here).
+    static bool IsVideoSource(unsigned char code);
+
+    static PackageRequestReadData* pryl_readsenderVideoSource(const QString& portName, unsigned char device,
+                                                              int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoSource(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag,
+                                                                InputVedioSourceType source);
+    static PackageRequestReadData* pryl_readsenderPIPOnOff(const QString& portName, unsigned char device,
+                                                           int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderPIPOnOff(const QString& portName, unsigned char device,
+                                                             int timeout, const QString& tag, bool on);
+    static PackageRequestReadData* pryl_readsenderInputVedioSourceofCHB(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderInputVedioSourceofCHB(const QString& portName,
+                                                                          unsigned char device, int timeout,
+                                                                          const QString& tag,
+                                                                          InputVedioSourceType source);
+    static PackageRequestReadData* pryl_readsenderVideoPIPTransparency(const QString& portName,
+                                                                       unsigned char device, int timeout,
+                                                                       const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPTransparency(const QString& portName,
+                                                                         unsigned char device, int timeout,
+                                                                         const QString& tag,
+                                                                         unsigned char transparency);
+    static PackageRequestReadData* pryl_readsenderVideoPIPWindowWidth(const QString& portName, unsigned char device,
+                                                                      int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPWindowWidth(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag, unsigned short width);
+    static PackageRequestReadData* pryl_readsenderVideoPIPWindowHeight(const QString& portName,
+                                                                       unsigned char device, int timeout,
+                                                                       const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPWindowHeight(const QString& portName,
+                                                                         unsigned char device, int timeout,
+                                                                         const QString& tag,
+                                                                         unsigned short height);
+    static PackageRequestReadData* pryl_readsenderVideoPIPWindowOffsetX(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPWindowOffsetX(const QString& portName,
+                                                                          unsigned char device, int timeout,
+                                                                          const QString& tag, unsigned short x);
+    static PackageRequestReadData* pryl_readsenderVideoPIPWindowOffsetY(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPWindowOffsetY(const QString& portName,
+                                                                          unsigned char device, int timeout,
+                                                                          const QString& tag, unsigned short y);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPWindowRect(const QString& portName,
+                                                                       unsigned char device, int timeout,
+                                                                       const QString& tag, unsigned short width,
+                                                                       unsigned short height, unsigned short x,
+                                                                       unsigned short y);
+    static PackageRequestReadData* pryl_readsenderPIPCropEnableOrDisable(const QString& portName,
+                                                                         unsigned char device, int timeout,
+                                                                         const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderPIPCropEnableOrDisable(const QString& portName,
+                                                                           unsigned char device, int timeout,
+                                                                           const QString& tag, bool on);
+    static PackageRequestReadData* pryl_readsenderVideoPIPCropWidth(const QString& portName, unsigned char device,
+                                                                    int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPCropWidth(const QString& portName, unsigned char device,
+                                                                      int timeout, const QString& tag,
+                                                                      unsigned short width);
+    static PackageRequestReadData* pryl_readsenderVideoPIPCropHeight(const QString& portName, unsigned char device,
+                                                                     int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPCropHeight(const QString& portName,
+                                                                       unsigned char device, int timeout,
+                                                                       const QString& tag, unsigned short height);
+    static PackageRequestReadData* pryl_readsenderVideoPIPCropOffsetX(const QString& portName, unsigned char device,
+                                                                      int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPCropOffsetX(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag, unsigned short x);
+    static PackageRequestReadData* pryl_readsenderVideoPIPCropOffsetY(const QString& portName, unsigned char device,
+                                                                      int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPCropOffsetY(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag, unsigned short y);
+    // Crop flag, then width, height, offset X, offset Y: 9 bytes from 0x0220003B.
+    static PackageRequestWriteData* pryl_writesenderVideoPIPCropRect(const QString& portName, unsigned char device,
+                                                                     int timeout, const QString& tag, bool on,
+                                                                     unsigned short width, unsigned short height,
+                                                                     unsigned short x, unsigned short y);
+    static PackageRequestReadData* pryl_readsenderVideoPIPLayout(const QString& portName, unsigned char device,
+                                                                 int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoPIPLayout(const QString& portName, unsigned char device,
+                                                                   int timeout, const QString& tag,
+                                                                   PIPLayout layout);
+    static PackageRequestWriteData* pryl_writesenderWindowSwap(const QString& portName, unsigned char device,
+                                                               int timeout, const QString& tag);
+
+    static bool pryl_parsereadsenderVideoSource(PackageRequestReadData* reply, InputVedioSourceType& source);
+    static bool pryl_parsereadsenderInputVedioSourceofCHB(PackageRequestReadData* reply,
+                                                          InputVedioSourceType& source);
+    static bool pryl_parsereadsenderPIPOnOff(PackageRequestReadData* reply, bool& on);
+    static bool pryl_parsereadsenderPIPCropEnableOrDisable(PackageRequestReadData* reply, bool& on);
+    static bool pryl_parsereadsenderVideoPIPTransparency(PackageRequestReadData* reply,
+                                                         unsigned char& transparency);
+    static bool pryl_parsereadsenderVideoPIPWindowWidth(PackageRequestReadData* reply, unsigned short& value);
+    static bool pryl_parsereadsenderVideoPIPWindowHeight(PackageRequestReadData* reply, unsigned short& value);
+    static bool pryl_parsereadsenderVideoPIPWindowOffsetX(PackageRequestReadData* reply, unsigned short& value);
+    static bool pryl_parsereadsenderVideoPIPWindowOffsetY(PackageRequestReadData* reply, unsigned short& value);
+    static bool pryl_parsereadsenderVideoPIPCropWidth(PackageRequestReadData* reply, unsigned short& value);
+    static bool pryl_parsereadsenderVideoPIPCropHeight(PackageRequestReadData* reply, unsigned short& value);
+    static bool pryl_parsereadsenderVideoPIPCropOffsetX(PackageRequestReadData* reply, unsigned short& value);
+    static bool pryl_parsereadsenderVideoPIPCropOffsetY(PackageRequestReadData* reply, unsigned short& value);
+    static bool pryl_parsereadsenderVideoPIPLayout(PackageRequestReadData* reply, PIPLayout& layout);
 
     // ---- Video processors: display, test pattern, preset, keys, audio ------
+    enum DisplayControl : int {
+        DisplayControl_TestPattern = 3,
+        DisplayControl_Unknown = 255
+    };
+    enum FunctionofFn : int {
+        FunctionofFn_Unknown = 255
+    };
+    enum VoiceMode : int {
+        VoiceMode_Unknown = 255
+    };
+    // State of the last preset load, save or delete as the device reports it.
+    enum PresetOperStatus : int {
+        PresetOperStatus_Finished = 2,
+        PresetOperStatus_NotFinished = 3
+    };
+
+    static PackageRequestReadData* pryl_readsenderDisplayControl(const QString& portName, unsigned char device,
+                                                                 int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderDisplayControl(const QString& portName, unsigned char device,
+                                                                   int timeout, const QString& tag,
+                                                                   DisplayControl control);
+    static PackageRequestWriteData* pryl_writesenderTestPatternType(const QString& portName, unsigned char device,
+                                                                    int timeout, const QString& tag,
+                                                                    unsigned char type);
+    static PackageRequestWriteData* pryl_writesenderTheExactPattern(const QString& portName, unsigned char device,
+                                                                    int timeout, const QString& tag,
+                                                                    unsigned char pattern);
+    static PackageRequestWriteData* pryl_writesenderBrightnessofTestPattern(const QString& portName,
+                                                                            unsigned char device, int timeout,
+                                                                            const QString& tag,
+                                                                            unsigned char brightness);
+    static PackageRequestWriteData* pryl_writesenderIntervalofTestPattern(const QString& portName,
+                                                                          unsigned char device, int timeout,
+                                                                          const QString& tag,
+                                                                          unsigned char interval);
+    static PackageRequestWriteData* pryl_writesenderSpeedofTestPattern(const QString& portName,
+                                                                       unsigned char device, int timeout,
+                                                                       const QString& tag, unsigned char speed);
+    // Display control 3 (show the test pattern) and the five pattern bytes.
+    static PackageRequestWriteData* pryl_writesenderTestPatternAllParas(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag, unsigned char type,
+                                                                        unsigned char pattern,
+                                                                        unsigned char brightness,
+                                                                        unsigned char interval,
+                                                                        unsigned char speed);
+    static PackageRequestWriteData* pryl_writesenderPresetLoad(const QString& portName, unsigned char device,
+                                                               int timeout, const QString& tag,
+                                                               unsigned char preset);
+    static PackageRequestWriteData* pryl_writesenderPresetSave(const QString& portName, unsigned char device,
+                                                               int timeout, const QString& tag,
+                                                               unsigned char preset);
+    static PackageRequestWriteData* pryl_writesenderPresetDelete(const QString& portName, unsigned char device,
+                                                                 int timeout, const QString& tag,
+                                                                 unsigned char preset);
+    static PackageRequestReadData* pryl_readsenderPresetLoadState(const QString& portName, unsigned char device,
+                                                                  int timeout, const QString& tag);
+    static PackageRequestReadData* pryl_readsenderPresetSaveState(const QString& portName, unsigned char device,
+                                                                  int timeout, const QString& tag);
+    static PackageRequestReadData* pryl_readsenderPresetDeleteState(const QString& portName, unsigned char device,
+                                                                    int timeout, const QString& tag);
+    static PackageRequestReadData* pryl_readsenderFunctionofFn1(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderFunctionofFn1(const QString& portName, unsigned char device,
+                                                                  int timeout, const QString& tag,
+                                                                  FunctionofFn function);
+    static PackageRequestReadData* pryl_readsenderFunctionofFn2(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderFunctionofFn2(const QString& portName, unsigned char device,
+                                                                  int timeout, const QString& tag,
+                                                                  FunctionofFn function);
+    static PackageRequestReadData* pryl_readsenderVoiceEnble(const QString& portName, unsigned char device,
+                                                             int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVoiceEnble(const QString& portName, unsigned char device,
+                                                               int timeout, const QString& tag, bool on);
+    static PackageRequestReadData* pryl_readsenderVolume(const QString& portName, unsigned char device,
+                                                         int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVolume(const QString& portName, unsigned char device,
+                                                           int timeout, const QString& tag, unsigned char volume);
+    static PackageRequestReadData* pryl_readsenderVoiceMode(const QString& portName, unsigned char device,
+                                                            int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVoiceMode(const QString& portName, unsigned char device,
+                                                              int timeout, const QString& tag, VoiceMode mode);
+
+    static bool pryl_parsereadsendeDisplayControl(PackageRequestReadData* reply, DisplayControl& control);
+    // 2 when the device reports the operation finished, 3 for any other state.
+    static bool pryl_parsereadsendePresetState(PackageRequestReadData* reply, PresetOperStatus& status);
+    static bool pryl_parsereadsendeFunctionofFn1(PackageRequestReadData* reply, FunctionofFn& function);
+    static bool pryl_parsereadsendeFunctionofFn2(PackageRequestReadData* reply, FunctionofFn& function);
+    static bool pryl_parsereadsendeVoiceEnble(PackageRequestReadData* reply, bool& on);
+    static bool pryl_parsereadsendeVolume(PackageRequestReadData* reply, unsigned char& volume);
+    static bool pryl_parsereadsendeVoiceMode(PackageRequestReadData* reply, VoiceMode& mode);
 
     // ---- Video processors: picture processing, system, network, panel ------
+    enum ChannelEffect : int {
+        ChannelEffect_Unknown = 255
+    };
+    enum LanguageCode : int {
+        LanguageCode_Unknown = 255
+    };
+    enum CommunicationPriority : int {
+        CommunicationPriority_Unknown = 255
+    };
+    enum NoiseReductionSetting : int {
+        NoiseReductionSetting_Unknown = 255
+    };
+
+    static PackageRequestReadData* pryl_readsenderVideoChannelEffect(const QString& portName, unsigned char device,
+                                                                     int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVideoChannelEffect(const QString& portName,
+                                                                       unsigned char device, int timeout,
+                                                                       const QString& tag, ChannelEffect effect);
+    static PackageRequestReadData* pryl_readsenderLanguageCode(const QString& portName, unsigned char device,
+                                                               int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderLanguageCode(const QString& portName, unsigned char device,
+                                                                 int timeout, const QString& tag,
+                                                                 LanguageCode language);
+    static PackageRequestReadData* pryl_readsenderDMX(const QString& portName, unsigned char device, int timeout,
+                                                      const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderDMX(const QString& portName, unsigned char device, int timeout,
+                                                        const QString& tag, unsigned short value);
+    static PackageRequestReadData* pryl_readsenderCommunicationPriority(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderCommunicationPriority(const QString& portName,
+                                                                          unsigned char device, int timeout,
+                                                                          const QString& tag,
+                                                                          CommunicationPriority priority);
+    // The first four bytes of `address`, in the caller's order; null for a
+    // shorter array.
+    static PackageRequestWriteData* pryl_writesenderIpAddress(const QString& portName, unsigned char device,
+                                                              int timeout, const QString& tag, QByteArray address);
+    static PackageRequestWriteData* pryl_writesenderSubnet1Mask(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag, QByteArray mask);
+    static PackageRequestWriteData* pryl_writesenderGateway(const QString& portName, unsigned char device,
+                                                            int timeout, const QString& tag, QByteArray gateway);
+    // Whole degrees, truncated toward zero; null for a limit that is not a
+    // number or does not fit a signed 16-bit value.
+    static PackageRequestWriteData* pryl_writesenderLimitforTemperatureMonitor(const QString& portName,
+                                                                               unsigned char device, int timeout,
+                                                                               const QString& tag, double upper,
+                                                                               double lower);
+    // Tenths of a volt, rounded (value x 10 + 0.5, truncated), low 16 bits;
+    // null for a limit that is not a number or is far beyond any voltage.
+    static PackageRequestWriteData* pryl_writesenderLimitforVoltageMonitor(const QString& portName,
+                                                                           unsigned char device, int timeout,
+                                                                           const QString& tag, double upper,
+                                                                           double lower);
+    static PackageRequestWriteData* pryl_writesenderVGAautio(const QString& portName, unsigned char device,
+                                                             int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderADC(const QString& portName, unsigned char device, int timeout,
+                                                        const QString& tag);
+    static PackageRequestReadData* pryl_readsender3DSet(const QString& portName, unsigned char device, int timeout,
+                                                        const QString& tag);
+    static PackageRequestWriteData* pryl_writesender3DSet(const QString& portName, unsigned char device,
+                                                          int timeout, const QString& tag,
+                                                          NoiseReductionSetting setting);
+    static PackageRequestReadData* pryl_readsenderSmartGrey(const QString& portName, unsigned char device,
+                                                            int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderSmartGrey(const QString& portName, unsigned char device,
+                                                              int timeout, const QString& tag, bool on);
+    static PackageRequestReadData* pryl_readsenderDeInterlace(const QString& portName, unsigned char device,
+                                                              int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderDeInterlace(const QString& portName, unsigned char device,
+                                                                int timeout, const QString& tag, bool on);
+    static PackageRequestReadData* pryl_readsenderVedioSync(const QString& portName, unsigned char device,
+                                                            int timeout, const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderVedioSync(const QString& portName, unsigned char device,
+                                                              int timeout, const QString& tag, bool on);
+    static PackageRequestReadData* pryl_readsenderHardwareLCDLockUnlock(const QString& portName,
+                                                                        unsigned char device, int timeout,
+                                                                        const QString& tag);
+    static PackageRequestWriteData* pryl_writesenderHardwareLCDLockUnlock(const QString& portName,
+                                                                          unsigned char device, int timeout,
+                                                                          const QString& tag, bool locked);
+    static PackageRequestWriteData* pryl_writesenderHardwareFactoryReset(const QString& portName,
+                                                                         unsigned char device, int timeout,
+                                                                         const QString& tag);
+
+    static bool pryl_parsereadsenderVideoChannelEffect(PackageRequestReadData* reply, ChannelEffect& effect);
+    static bool pryl_parsereadsendeLanguageCode(PackageRequestReadData* reply, LanguageCode& language);
+    static bool pryl_parsereadsenderDMX(PackageRequestReadData* reply, unsigned short& value);
+    static bool pryl_parsereadsendeCommunicationPriority(PackageRequestReadData* reply,
+                                                         CommunicationPriority& priority);
+    static bool pryl_parsereadsende3DSet(PackageRequestReadData* reply, NoiseReductionSetting& setting);
+    static bool pryl_parsereadsendeSmartGrey(PackageRequestReadData* reply, bool& on);
+    static bool pryl_parsereadsendeDeInterlace(PackageRequestReadData* reply, bool& on);
+    static bool pryl_parsereadsenderVedioSync(PackageRequestReadData* reply, bool& on);
+    // Locked only for a state byte of exactly 1.
+    static bool pryl_parsereadsendeHardwareLCDLockUnlock(PackageRequestReadData* reply, bool& locked);
 };
 
 #endif // TGPROTOCOLPARSER_H

@@ -1,0 +1,427 @@
+// Whole-card commands of the sending card: factory values, reset, device
+// rename and the program areas. Every builder's fields and bytes, the
+// address-first program information read, and the program parsers.
+
+#include "PackageRequestReadData.h"
+#include "PackageRequestWriteData.h"
+#include "TGProtocolParser.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <functional>
+#include <typeinfo>
+
+namespace {
+
+// Distinct values, so that a swapped argument shows in some field.
+const QString kPort = QStringLiteral("COM7");
+constexpr unsigned char kDevice = 3;
+constexpr unsigned char kPortIndex = 5;
+constexpr unsigned short kCard = 0x0102;
+constexpr int kTimeout = 2345;
+const QString kTag = QStringLiteral("T");
+
+enum class Kind { Read, Write };
+// Bc: the builder takes a broadcast argument; None: it always writes false.
+enum class Bc { Arg, None };
+// S: port 0, card 0; R: the caller's port and card; All: 0xFF and 0xFFFF.
+enum class Shape { S, R, All };
+
+struct Expect
+{
+    Kind kind = Kind::Read;
+    Shape shape = Shape::S;
+    Bc bc = Bc::None;
+    int destination = kDevice;
+    quint32 address = 0;
+    int length = 0;
+    QByteArray payload;
+};
+
+Expect readS(quint32 address, int length)
+{
+    Expect e;
+    e.address = address;
+    e.length = length;
+    return e;
+}
+
+Expect writeTo(Shape shape, quint32 address, Bc bc, const QByteArray& payload)
+{
+    Expect e;
+    e.kind = Kind::Write;
+    e.shape = shape;
+    e.bc = bc;
+    e.address = address;
+    e.length = payload.size();
+    e.payload = payload;
+    return e;
+}
+
+QByteArray ramp(int count, int first)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(static_cast<char>((first + i) & 0xFF));
+    return bytes;
+}
+
+using Build = std::function<PackageBase*(bool broadcast)>;
+using BlockParser = bool (*)(PackageRequestReadData*, QByteArray*, int*);
+
+struct PackageGuard
+{
+    PackageBase* package;
+    ~PackageGuard() { TGProtocolParser::DeletcPackage(package); }
+};
+
+void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
+{
+    QVERIFY(package);
+    PackageGuard guard{package};
+    QCOMPARE(package->getPortName(), kPort);
+    QCOMPARE(int(package->getScrAddr()), 0xFE);
+    QCOMPARE(int(package->getDesAddr()), e.destination);
+    QCOMPARE(package->getDeviceType(), 0);
+    const int port = e.shape == Shape::All ? 0xFF : e.shape == Shape::R ? kPortIndex : 0;
+    const int card = e.shape == Shape::All ? 0xFFFF : e.shape == Shape::R ? kCard : 0;
+    QCOMPARE(int(package->getPortAddr()), port);
+    QCOMPARE(package->getScanBoardAddr(), card);
+    QCOMPARE(int(package->getHighAddr()), int(e.address >> 16));
+    QCOMPARE(int(package->getLowAddr()), int(e.address & 0xFFFF));
+    QCOMPARE(package->getReserved2(), 0);
+    QCOMPARE(package->getTimeout(), kTimeout);
+    QCOMPARE(package->getTag(), kTag);
+    if (e.kind == Kind::Read) {
+        QVERIFY(typeid(*package) == typeid(PackageRequestReadData));
+        auto* read = static_cast<PackageRequestReadData*>(package);
+        QCOMPARE(read->getPackageType(), PackTypes::read);
+        QCOMPARE(read->getReplyDataLength(), e.length);
+        QCOMPARE(int(read->dataLength()), e.length);
+        QVERIFY(!read->makePackageRequest().isEmpty());
+    } else {
+        QVERIFY(typeid(*package) == typeid(PackageRequestWriteData));
+        auto* write = static_cast<PackageRequestWriteData*>(package);
+        QCOMPARE(write->getPackageType(), PackTypes::write);
+        QCOMPARE(write->bBroadcast(), e.bc == Bc::Arg ? broadcastArgument : false);
+        QCOMPARE(write->dataLength(), e.length);
+        QCOMPARE(write->data().toHex(' '), e.payload.toHex(' '));
+        QVERIFY(!write->makePackageRequest().isEmpty());
+    }
+}
+
+// A reply as the server sends it: results, acknowledge code and the bytes.
+PackageRequestReadData* reply(const QByteArray& data, const QString& comm = QStringLiteral("ok"),
+                              const QString& pack = QStringLiteral("ok"), int ack = 0, int announced = -1)
+{
+    QStringList bytes;
+    for (char c : data)
+        bytes << QString::number(static_cast<quint8>(c));
+    const int count = announced < 0 ? data.size() : announced;
+    const QString line = QStringLiteral("63,COM7,0,254,3,0,0,1024,0,0,read,2345,T,%1,%2,%3,%4,data,%4,%5")
+                             .arg(comm, pack)
+                             .arg(ack)
+                             .arg(count)
+                             .arg(bytes.join(QLatin1Char('/')));
+    auto* package = new PackageRequestReadData;
+    package->unPackageReply(line);
+    return package;
+}
+
+struct BadReply
+{
+    const char* name;
+    QByteArray data;
+    QString comm;
+    QString pack;
+    int ack;
+    int announced;
+};
+
+// Replies every parser of the group must refuse, for a command of n bytes.
+QList<BadReply> badReplies(int n)
+{
+    return {
+        {"one short", ramp(n - 1, 0x40), QStringLiteral("ok"), QStringLiteral("ok"), 0, -1},
+        {"one long", ramp(n + 1, 0x40), QStringLiteral("ok"), QStringLiteral("ok"), 0, -1},
+        {"empty", QByteArray(), QStringLiteral("ok"), QStringLiteral("ok"), 0, -1},
+        {"ack 2", ramp(n, 0x40), QStringLiteral("ok"), QStringLiteral("ok"), 2, -1},
+        {"comm portErr", ramp(n, 0x40), QStringLiteral("portErr"), QStringLiteral("ok"), 0, -1},
+        {"package abort", ramp(n, 0x40), QStringLiteral("ok"), QStringLiteral("abort"), 0, -1},
+        {"announces n carries n-1", ramp(n - 1, 0x40), QStringLiteral("ok"), QStringLiteral("ok"), 0, n},
+    };
+}
+
+PackageRequestReadData* badReply(const BadReply& bad)
+{
+    if (bad.announced >= 0 && bad.announced != bad.data.size())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("announces")));
+    return reply(bad.data, bad.comm, bad.pack, bad.ack, bad.announced);
+}
+
+// A 256-byte program information block with the given edition and remark
+// bytes (the rest zero).
+QByteArray infoBlock(const QByteArray& edition, const QByteArray& remarks)
+{
+    QByteArray block(256, '\0');
+    block.replace(0, 4, QByteArray::fromHex("A1A2A3A4"));
+    block.replace(4, edition.size(), edition);
+    block.replace(8, remarks.size(), remarks);
+    return block.left(256);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(Expect)
+Q_DECLARE_METATYPE(BlockParser)
+
+class TestCatalogueDevicePrograms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builders_data();
+    void builders();
+    void programInfo_data();
+    void programInfo();
+    void programInfoFailureKeepsOutputs();
+    void blockParsers_data();
+    void blockParsers();
+};
+
+void TestCatalogueDevicePrograms::builders_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<Expect>("expect");
+
+    using P = TGProtocolParser;
+    const QString& port = kPort;
+    const QString& tag = kTag;
+    const auto d = kDevice;
+    const auto t = kTimeout;
+
+    QTest::newRow("Set_ReturnFactoryValuesData")
+        << Build([=](bool bc) { return P::Set_ReturnFactoryValuesData(port, d, kPortIndex, kCard, t, tag, bc); })
+        << writeTo(Shape::R, 0x01000002, Bc::Arg, QByteArray::fromHex("01"));
+    {
+        Expect e = writeTo(Shape::All, 0x04080000, Bc::None, QByteArray::fromHex("00"));
+        e.destination = 0xFF;
+        QTest::newRow("SetSender_Reset") << Build([=](bool) { return P::SetSender_Reset(port, t, tag); }) << e;
+    }
+    QTest::newRow("setEnabledDeviceRenameData 0x101")
+        << Build([=](bool bc) { return P::setEnabledDeviceRenameData(port, d, t, tag, bc, 0x101); })
+        << writeTo(Shape::S, 0x0F800000, Bc::Arg, QByteArray::fromHex("01"));
+    QTest::newRow("setDeviceRenameFileNumberData 0x2E7")
+        << Build([=](bool bc) { return P::setDeviceRenameFileNumberData(port, d, t, tag, bc, 0x2E7); })
+        << writeTo(Shape::S, 0x0F800001, Bc::Arg, QByteArray::fromHex("E7"));
+    QTest::newRow("setDeviceRenameData")
+        << Build([=](bool bc) { return P::setDeviceRenameData(port, d, t, tag, bc, QByteArray("Hall A")); })
+        << writeTo(Shape::S, 0x0F800100, Bc::Arg, QByteArray::fromHex("48616C6C2041"));
+    QTest::newRow("ReadDeviceRenameData") << Build([=](bool) { return P::ReadDeviceRenameData(port, d, t, tag); })
+                                          << readS(0x0F800100, 64);
+    QTest::newRow("setDeviceRenameFilePseudoData")
+        << Build([=](bool bc) { return P::setDeviceRenameFilePseudoData(port, d, t, tag, bc, ramp(300, 9)); })
+        << writeTo(Shape::S, 0x0F801000, Bc::Arg, ramp(300, 9));
+    QTest::newRow("setFileSendCompleted")
+        << Build([=](bool bc) { return P::setFileSendCompleted(port, d, t, tag, bc, QByteArray::fromHex("01")); })
+        << writeTo(Shape::S, 0x0FF00001, Bc::Arg, QByteArray::fromHex("01"));
+    QTest::newRow("ReadSender_McuProgramInfo")
+        << Build([=](bool) { return P::ReadSender_McuProgramInfo(port, d, t, tag); }) << readS(0x04000000, 256);
+    QTest::newRow("ReadSender_McuProgramEdition")
+        << Build([=](bool) { return P::ReadSender_McuProgramEdition(port, d, t, tag); }) << readS(0x04000004, 4);
+    QTest::newRow("ReadSender_McuProgramRemarks")
+        << Build([=](bool) { return P::ReadSender_McuProgramRemarks(port, d, t, tag); }) << readS(0x04000008, 248);
+    QTest::newRow("ReadSender_FPGA_ProgramInfo")
+        << Build([=](bool) { return P::ReadSender_FPGA_ProgramInfo(port, d, t, tag); }) << readS(0x04100000, 256);
+    QTest::newRow("ReadSender_FPGA_8028ProgramInfo")
+        << Build([=](bool) { return P::ReadSender_FPGA_8028ProgramInfo(port, d, t, tag); })
+        << readS(0x04500000, 256);
+    QTest::newRow("ReadSender_FPGA_8028ProgramEdition")
+        << Build([=](bool) { return P::ReadSender_FPGA_8028ProgramEdition(port, d, t, tag); })
+        << readS(0x04500004, 4);
+    QTest::newRow("ReadSender_FPGA_8028ProgramRemarks")
+        << Build([=](bool) { return P::ReadSender_FPGA_8028ProgramRemarks(port, d, t, tag); })
+        << readS(0x04500008, 248);
+    QTest::newRow("ReadSender_ImageProgramInfo")
+        << Build([=](bool) { return P::ReadSender_ImageProgramInfo(port, d, t, tag); }) << readS(0x06000000, 256);
+    QTest::newRow("ReadSender_ImageProgramEdition")
+        << Build([=](bool) { return P::ReadSender_ImageProgramEdition(port, d, t, tag); }) << readS(0x06000004, 4);
+    QTest::newRow("ReadSender_ImageProgramTailEdition")
+        << Build([=](bool) { return P::ReadSender_ImageProgramTailEdition(port, d, t, tag); })
+        << readS(0x067FF000, 4);
+    // The address comes first and names the edition word of the area.
+    QTest::newRow("ReadSender_ProgramInfo MCU")
+        << Build([=](bool) { return P::ReadSender_ProgramInfo(0x04000004, port, d, t, tag); })
+        << readS(0x04000000, 256);
+    QTest::newRow("ReadSender_ProgramInfo second FPGA")
+        << Build([=](bool) { return P::ReadSender_ProgramInfo(0x04500004, port, d, t, tag); })
+        << readS(0x04500000, 256);
+    QTest::newRow("ReadSender_ProgramInfo image")
+        << Build([=](bool) { return P::ReadSender_ProgramInfo(0x06000004, port, d, t, tag); })
+        << readS(0x06000000, 256);
+    QTest::newRow("SetSender_Mcu offset 0x12345")
+        << Build([=](bool bc) { return P::SetSender_Mcu(port, d, t, tag, bc, 0x12345, ramp(200, 0x10)); })
+        << writeTo(Shape::All, 0x04012345, Bc::Arg, ramp(200, 0x10));
+    QTest::newRow("SetSender_Mcu offset 0")
+        << Build([=](bool bc) { return P::SetSender_Mcu(port, d, t, tag, bc, 0, QByteArray::fromHex("0102")); })
+        << writeTo(Shape::All, 0x04000000, Bc::Arg, QByteArray::fromHex("0102"));
+    QTest::newRow("SetSender8028_FPGA offset 0x1000")
+        << Build([=](bool bc) { return P::SetSender8028_FPGA(port, d, t, tag, bc, 0x1000, ramp(16, 0x20)); })
+        << writeTo(Shape::All, 0x04501000, Bc::Arg, ramp(16, 0x20));
+    QTest::newRow("SetSender_ImageFileData offset 0x7FF000")
+        << Build([=](bool bc) { return P::SetSender_ImageFileData(port, d, t, tag, bc, 0x7FF000, ramp(4, 0x30)); })
+        << writeTo(Shape::All, 0x067FF000, Bc::Arg, QByteArray::fromHex("30313233"));
+    QTest::newRow("SetSender_AllFileProgramLength 0x12345")
+        << Build([=](bool) { return P::SetSender_AllFileProgramLength(port, d, t, tag, 0x00012345); })
+        << writeTo(Shape::All, 0x01F00000, Bc::None, QByteArray::fromHex("45230100"));
+    QTest::newRow("SetSender_AllFileProgramLength 0xFEDCBA98")
+        << Build([=](bool) { return P::SetSender_AllFileProgramLength(port, d, t, tag, 0xFEDCBA98u); })
+        << writeTo(Shape::All, 0x01F00000, Bc::None, QByteArray::fromHex("98BADCFE"));
+    QTest::newRow("SetSender_CurrentFileProgramLength 0x01020304")
+        << Build([=](bool) { return P::SetSender_CurrentFileProgramLength(port, d, t, tag, 0x01020304); })
+        << writeTo(Shape::All, 0x01F00004, Bc::None, QByteArray::fromHex("04030201"));
+}
+
+void TestCatalogueDevicePrograms::builders()
+{
+    QFETCH(Build, build);
+    QFETCH(Expect, expect);
+    for (bool broadcast : {true, false}) {
+        verifyPackage(build(broadcast), expect, broadcast);
+        if (QTest::currentTestFailed()) {
+            qWarning() << "with broadcast argument" << broadcast;
+            return;
+        }
+    }
+}
+
+void TestCatalogueDevicePrograms::programInfo_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QByteArray>("edition");
+    QTest::addColumn<QString>("remarks");
+
+    QTest::newRow("four characters, then zeros")
+        << infoBlock(QByteArray::fromHex("01020A0F"), "V1.2") << QString() << QByteArray::fromHex("01020A0F")
+        << QStringLiteral("V1.2");
+    {
+        // No zero byte in the remark bytes: all 248 characters.
+        QByteArray text(248, 'r');
+        text[0] = 'R';
+        text[247] = 'Z';
+        QTest::newRow("no zero byte") << infoBlock(QByteArray::fromHex("FFFFFFFF"), text) << QString()
+                                      << QByteArray::fromHex("FFFFFFFF") << QString::fromLatin1(text);
+    }
+    QTest::newRow("UTF-8 text") << infoBlock(QByteArray::fromHex("00000001"), QStringLiteral("屏幕 A").toUtf8())
+                                << QString() << QByteArray::fromHex("00000001") << QStringLiteral("屏幕 A");
+    QTest::newRow("text stops at the first zero")
+        << infoBlock(QByteArray::fromHex("10203040"), QByteArray("ab\0cd", 5)) << QString()
+        << QByteArray::fromHex("10203040") << QStringLiteral("ab");
+    QTest::newRow("empty text") << infoBlock(QByteArray::fromHex("05060708"), QByteArray()) << QString()
+                                << QByteArray::fromHex("05060708") << QString();
+    // The text goes in front of what the caller's string holds.
+    QTest::newRow("inserted at the start") << infoBlock(QByteArray::fromHex("0A0B0C0D"), "new")
+                                           << QStringLiteral("|old") << QByteArray::fromHex("0A0B0C0D")
+                                           << QStringLiteral("new|old");
+}
+
+void TestCatalogueDevicePrograms::programInfo()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, before);
+    QFETCH(QByteArray, edition);
+    QFETCH(QString, remarks);
+
+    QCOMPARE(block.size(), 256);
+    PackageRequestReadData* package = reply(block);
+    PackageGuard guard{package};
+    QByteArray outEdition = QByteArray::fromHex("EEEEEEEEEEEE");
+    QString outRemarks = before;
+    QVERIFY(TGProtocolParser::ParseSender_ProgramInfo(package, outEdition, outRemarks));
+    QCOMPARE(outEdition.toHex(' '), edition.toHex(' '));
+    QCOMPARE(outRemarks, remarks);
+}
+
+void TestCatalogueDevicePrograms::programInfoFailureKeepsOutputs()
+{
+    for (const BadReply& bad : badReplies(256)) {
+        PackageRequestReadData* package = badReply(bad);
+        PackageGuard guard{package};
+        QByteArray edition = QByteArray::fromHex("99");
+        QString remarks = QStringLiteral("kept");
+        QVERIFY2(!TGProtocolParser::ParseSender_ProgramInfo(package, edition, remarks), bad.name);
+        QCOMPARE(edition, QByteArray::fromHex("99"));
+        QCOMPARE(remarks, QStringLiteral("kept"));
+    }
+    QByteArray edition = QByteArray::fromHex("99");
+    QString remarks = QStringLiteral("kept");
+    QVERIFY(!TGProtocolParser::ParseSender_ProgramInfo(nullptr, edition, remarks));
+    QCOMPARE(remarks, QStringLiteral("kept"));
+
+    // A request that was never answered holds no bytes.
+    PackageRequestReadData* unanswered = TGProtocolParser::ReadSender_ProgramInfo(0x04000004, kPort, kDevice,
+                                                                                  kTimeout, kTag);
+    PackageGuard guard{unanswered};
+    QVERIFY(!TGProtocolParser::ParseSender_ProgramInfo(unanswered, edition, remarks));
+    QCOMPARE(edition, QByteArray::fromHex("99"));
+}
+
+void TestCatalogueDevicePrograms::blockParsers_data()
+{
+    QTest::addColumn<BlockParser>("parser");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("ParseSender_McuProgramInfo") << BlockParser(&TGProtocolParser::ParseSender_McuProgramInfo) << 256;
+    QTest::newRow("ParseSender_FPGA_8028ProgramInfo")
+        << BlockParser(&TGProtocolParser::ParseSender_FPGA_8028ProgramInfo) << 256;
+    QTest::newRow("ParseSender_ImageProgramInfo") << BlockParser(&TGProtocolParser::ParseSender_ImageProgramInfo)
+                                                  << 256;
+    QTest::newRow("ParseSender_McuProgramEdition") << BlockParser(&TGProtocolParser::ParseSender_McuProgramEdition)
+                                                   << 4;
+    QTest::newRow("ParseSender_FPGA_8028ProgramEdition")
+        << BlockParser(&TGProtocolParser::ParseSender_FPGA_8028ProgramEdition) << 4;
+    QTest::newRow("ParseSender_ImageProgramEdition")
+        << BlockParser(&TGProtocolParser::ParseSender_ImageProgramEdition) << 4;
+    QTest::newRow("ParseSender_ImageProgramTailEdition")
+        << BlockParser(&TGProtocolParser::ParseSender_ImageProgramTailEdition) << 4;
+    QTest::newRow("ParseSender_McuProgramRemarks") << BlockParser(&TGProtocolParser::ParseSender_McuProgramRemarks)
+                                                   << 248;
+    QTest::newRow("ParseSender_FPGA_8028ProgramRemarks")
+        << BlockParser(&TGProtocolParser::ParseSender_FPGA_8028ProgramRemarks) << 248;
+}
+
+void TestCatalogueDevicePrograms::blockParsers()
+{
+    QFETCH(BlockParser, parser);
+    QFETCH(int, length);
+    const QByteArray before = QByteArray::fromHex("CAFE");
+    {
+        PackageRequestReadData* package = reply(ramp(length, 0x77));
+        PackageGuard guard{package};
+        QByteArray out = before;
+        int count = -3;
+        QVERIFY(parser(package, &out, &count));
+        QCOMPARE(out, ramp(length, 0x77));
+        QCOMPARE(count, -3); // not written
+        QVERIFY(!parser(package, nullptr, &count));
+    }
+    // The array is cleared before the check, so a failed reply leaves it empty.
+    for (const BadReply& bad : badReplies(length)) {
+        PackageRequestReadData* package = badReply(bad);
+        PackageGuard guard{package};
+        QByteArray out = before;
+        int count = -3;
+        QVERIFY2(!parser(package, &out, &count), bad.name);
+        QVERIFY2(out.isEmpty(), bad.name);
+        QCOMPARE(count, -3);
+    }
+    QByteArray out = before;
+    QVERIFY(!parser(nullptr, &out, nullptr));
+    QVERIFY(out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCatalogueDevicePrograms)
+#include "tst_catalogue_deviceprograms.moc"
