@@ -5,7 +5,10 @@
 #include "PackageRequestWriteData.h"
 #include "PackageRequestWriteFile.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 namespace CatalogueShapes {
 
@@ -67,6 +70,20 @@ QByteArray littleEndian(qint64 value, int count)
     for (int i = 0; i < count; ++i)
         bytes[i] = static_cast<char>((static_cast<quint64>(value) >> (8 * i)) & 0xFF);
     return bytes;
+}
+
+qint64 localFileSize(const QString& path)
+{
+    if (path.isEmpty())
+        return -1;
+    QString local = path;
+    if (QDir::isRelativePath(path)) {
+        if (!QCoreApplication::instance())
+            return -1;
+        local = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(path);
+    }
+    const QFileInfo info(local);
+    return info.isFile() ? info.size() : -1;
 }
 
 void refuse(const char* builder, const QString& tag, const char* reason)

@@ -45,6 +45,11 @@ PackageRequestWriteFile* writeFile(const QString& port, unsigned char device, un
 // `count` bytes of `value`, least significant first.
 QByteArray littleEndian(qint64 value, int count);
 
+// Size of the local file a file package names (a relative path is taken
+// beside the programs, as the communication server takes it); -1 when there
+// is no such file.
+qint64 localFileSize(const QString& path);
+
 // Logs why a builder returned null.
 void refuse(const char* builder, const QString& tag, const char* reason);
 
