@@ -5,6 +5,7 @@
 #include "PackageEnums.h"
 
 #include <QByteArray>
+#include <QMetaMethod>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -85,9 +86,30 @@ public:
     // Number of data bytes the package moves (0 here; the request classes say).
     virtual int getPackageDataLength() const;
 
+    // Byte form: numbers little-endian, texts as UTF-8 after their length.
+    // The readers give 0 for every field past the end of the bytes, stop the
+    // consumed count at the end and then return false (with a warning).
+    // A request is always written with the class's fields in full.
+    virtual QByteArray MackPackageRequest() const;
+    virtual bool UnPackageRequest(QByteArray bytes, int position, int* consumed);
+    // Full: the request bytes with marker 1, the three status bytes, then the
+    // class's fields again; short: marker 0, serial number, status bytes and
+    // the class's short fields. The first byte of `bytes` tells them apart.
+    virtual QByteArray MackPackageReply(bool full) const;
+    virtual bool UnPackageReply(QByteArray bytes, int position, int* consumed, bool* full);
+    // The fields a class adds to the base part, and their reader.
+    virtual void AppendDataToPackage(bool full, QByteArray* bytes) const;
+    virtual bool ParseDataFromPackage(bool full, QByteArray bytes, int position, int* consumed);
+
     // True when a reply has been taken over and all three results are good.
     bool isPackageSuccess() const;
     bool isAnswered() const { return answered; }
+    // Whether anyone will take the reply of a completion: the proxy frees a
+    // reply that nobody receives.
+    bool hasCompletionReceivers() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&PackageBase::CompleteRequestEvent));
+    }
 
     // Disconnects both signals, then deletes the package. Null is ignored.
     static void clear(PackageBase* package);
@@ -158,6 +180,11 @@ protected:
     // communication server (a sibling program) resolves it.
     static QString localFilePath(const QString& path);
 
+    // Byte form of the read and write levels: the base part, then the
+    // object's own fields (AppendDataToPackage / ParseDataFromPackage).
+    QByteArray byteFormWithFields(QByteArray basePart, bool full) const;
+    bool unPackageWithFields(bool reply, const QByteArray& bytes, int position, int* consumed, bool* full);
+
     void markAnswered() { answered = true; }
     // Marks a package its constructor had to refuse, without answering it.
     void markRefused(PackageResults result) { packResult = result; }
@@ -186,6 +213,8 @@ private:
     void* userToken = nullptr;
     int timeout = 3;
     bool answered = false;
+    // Third status byte of a reply in the byte form; not copied.
+    unsigned char replyByte = 0;
 };
 
 #endif // PACKAGEBASE_H

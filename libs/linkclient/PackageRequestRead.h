@@ -23,6 +23,14 @@ public:
     int getReplyDataLength() const { return replyLength; }
     ReadTypes getReadType() const { return readType; }
 
+    // Byte form: the base part, then this object's fields.
+    QByteArray MackPackageRequest() const override;
+    bool UnPackageRequest(QByteArray bytes, int position, int* consumed) override;
+    QByteArray MackPackageReply(bool full) const override;
+    bool UnPackageReply(QByteArray bytes, int position, int* consumed, bool* full) override;
+    void AppendDataToPackage(bool full, QByteArray* bytes) const override;
+    bool ParseDataFromPackage(bool full, QByteArray bytes, int position, int* consumed) override;
+
     QString makePackageRequest() const;
     QString makePackageReply() const;
     bool unPackageRequest(const QString& line);

@@ -28,6 +28,14 @@ public:
     unsigned int dataLength() const { return m_dataLength; }
     void setDataLength(unsigned int length) { m_dataLength = length; }
 
+    // Byte form: the read level's fields, then dataLength and the bytes
+    // (also in a short reply). The reader takes the bytes that follow, up to
+    // dataLength: a request carries none. A reply must carry them all; one
+    // that does not is refused (false, packResult parseFailure).
+    bool UnPackageReply(QByteArray bytes, int position, int* consumed, bool* full) override;
+    void AppendDataToPackage(bool full, QByteArray* bytes) const override;
+    bool ParseDataFromPackage(bool full, QByteArray bytes, int position, int* consumed) override;
+
     QString makePackageRequest() const;
     QString makePackageReply() const;
     bool unPackageRequest(const QString& line);

@@ -23,6 +23,11 @@ public:
     QString fileNameWithPath() const { return m_fileNameWithPath; }
     void setFileNameWithPath(const QString& path) { m_fileNameWithPath = path; }
 
+    // Byte form: the read level's fields, then the path (also in a short
+    // reply).
+    void AppendDataToPackage(bool full, QByteArray* bytes) const override;
+    bool ParseDataFromPackage(bool full, QByteArray bytes, int position, int* consumed) override;
+
     // The encoders refuse a path that isTextSafe() rejects.
     QString makePackageRequest() const;
     QString makePackageReply() const;

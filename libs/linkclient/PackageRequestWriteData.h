@@ -33,6 +33,10 @@ public:
     int dataLength() const { return m_dataLength; }
     void setDataLength(int length) { m_dataLength = length; }
 
+    // Byte form, full only: the write level's fields, dataLength, the bytes.
+    void AppendDataToPackage(bool full, QByteArray* bytes) const override;
+    bool ParseDataFromPackage(bool full, QByteArray bytes, int position, int* consumed) override;
+
     // The request encoder refuses a package whose dataLength is negative or
     // exceeds its bytes. Both reply decoders and the request decoder refuse
     // a byte field that does not hold exactly dataLength bytes.

@@ -27,6 +27,10 @@ public:
     void setFileNameWithPaht(const QString& path) { m_fileNameWithPath = path; }
     int Offset() const { return m_offset; }
 
+    // Byte form, full only: the write level's fields, the path, the offset.
+    void AppendDataToPackage(bool full, QByteArray* bytes) const override;
+    bool ParseDataFromPackage(bool full, QByteArray bytes, int position, int* consumed) override;
+
     // The encoders refuse a path that isTextSafe() rejects.
     QString makePackageRequest() const;
     QString makePackageReply() const;
