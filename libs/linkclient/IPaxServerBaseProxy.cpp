@@ -1,0 +1,94 @@
+#include "IPaxServerBaseProxy.h"
+
+#include <QMetaType>
+
+namespace {
+
+// The signal records cross threads when a receiver lives elsewhere (the
+// plug-in's proxy has a thread of its own).
+const bool g_typesRegistered = [] {
+    qRegisterMetaType<BeginPackageRequestEventArgs*>();
+    qRegisterMetaType<CompletePackageRequestEventArgs*>();
+    qRegisterMetaType<NotifyRegisterErrorEventArgs*>();
+    qRegisterMetaType<ConnectEquipmentEventArgs*>();
+    qRegisterMetaType<EventArgs*>();
+    return true;
+}();
+
+} // namespace
+
+IPaxServerBaseProxy::IPaxServerBaseProxy(QObject* parent)
+    : QObject(parent)
+{
+    Q_UNUSED(g_typesRegistered)
+}
+
+IPaxServerBaseProxy::~IPaxServerBaseProxy() = default;
+
+QMap<QString, EquipmentInfo*> IPaxServerBaseProxy::EquipmentTable() const
+{
+    QMutexLocker lock(&m_tableMutex);
+    return m_equipmentTable;
+}
+
+void IPaxServerBaseProxy::setEquipmentTable(const QMap<QString, EquipmentInfo*>& table)
+{
+    QMutexLocker lock(&m_tableMutex);
+    m_equipmentTable = table;
+}
+
+void IPaxServerBaseProxy::Initalize() {}
+void IPaxServerBaseProxy::Terminate() {}
+bool IPaxServerBaseProxy::ConnectController() { return true; }
+bool IPaxServerBaseProxy::ConnectController(QString) { return true; }
+bool IPaxServerBaseProxy::SendRequestReadData(PackageRequestReadData*) { return true; }
+bool IPaxServerBaseProxy::SendRequestReadFile(PackageRequestReadFile*) { return true; }
+bool IPaxServerBaseProxy::SendRequestReadMemData(PackageRequestReadMemData*) { return true; }
+bool IPaxServerBaseProxy::SendRequestWriteData(PackageRequestWriteData*) { return true; }
+bool IPaxServerBaseProxy::SendRequestWriteFile(PackageRequestWriteFile*) { return true; }
+bool IPaxServerBaseProxy::SendRequestWriteMemData(PackageRequestWriteMemData*) { return true; }
+bool IPaxServerBaseProxy::CancelServerAllSend() { return true; }
+bool IPaxServerBaseProxy::CancelServerSend(QString) { return true; }
+bool IPaxServerBaseProxy::SendStartRequestSpecialPacke(SpecialPackageRequest*, int*) { return true; }
+bool IPaxServerBaseProxy::SendEndRequestSpecialPacke(SpecialPackageRequest*, int*) { return true; }
+bool IPaxServerBaseProxy::SendRequestOrder(SpecialPackageRequest*) { return true; }
+
+void IPaxServerBaseProxy::CallBackBroadcastBeginRequestEvent(void* sender, BeginPackageRequestEventArgs& args)
+{
+    emit BroadcastBeginRequestEvent(sender, &args);
+}
+
+void IPaxServerBaseProxy::CallBackBroadcastRecvedReplyEvent(void* sender, CompletePackageRequestEventArgs& args)
+{
+    emit BroadcastRecvedReplyEvent(sender, &args);
+}
+
+void IPaxServerBaseProxy::CallBackNotifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs& args)
+{
+    emit NotifyRegisterErrEvent(sender, &args);
+}
+
+void IPaxServerBaseProxy::CallBackBeginConnectEquipment(void* sender, ConnectEquipmentEventArgs& args)
+{
+    emit BeginConnectEquipment(sender, &args);
+}
+
+void IPaxServerBaseProxy::CallBackCompleteConnectEquipment(void* sender, ConnectEquipmentEventArgs& args)
+{
+    emit CompleteConnectEquipment(sender, &args);
+}
+
+void IPaxServerBaseProxy::CallBackBeginConnectAllController(void* sender, EventArgs& args)
+{
+    emit BeginConnectAllController(sender, &args);
+}
+
+void IPaxServerBaseProxy::CallBackCompleteConnectAllController(void* sender, EventArgs& args)
+{
+    emit CompleteConnectAllController(sender, &args);
+}
+
+void IPaxServerBaseProxy::CallBackEquipmentChangeEvent(void* sender, EventArgs& args)
+{
+    emit EquipmentChangeEvent(sender, &args);
+}
