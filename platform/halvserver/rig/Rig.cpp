@@ -161,6 +161,12 @@ QString Rig::descriptionPath() const
     return m_core->description().path;
 }
 
+RigDescription::Server Rig::serverSettings() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_core->description().server;
+}
+
 bool Rig::attachStateFile(const QString& path, QString* why)
 {
     QMutexLocker fileLock(&m_fileMutex);

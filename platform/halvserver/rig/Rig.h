@@ -3,6 +3,7 @@
 #include "halvrig_export.h"
 
 #include "RigBehaviour.h"
+#include "RigDescription.h"
 #include "RigFault.h"
 #include "RigLogEntry.h"
 #include "RigReply.h"
@@ -48,6 +49,8 @@ public:
     // Memory, faults, special mode and log back to the description.
     void reset();
     QString descriptionPath() const;
+    // The description's server section, for the server program.
+    RigDescription::Server serverSettings() const;
 
     // Restores the rig's memory from the file when it was written for this
     // description (true), otherwise starts from the description and writes the

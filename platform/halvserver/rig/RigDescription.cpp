@@ -223,7 +223,7 @@ bool RigDescription::fromFile(const QString& path, RigDescription* out, QString*
 bool RigDescription::fromJson(const QJsonObject& root, const QString& baseDir, RigDescription* out,
                               QString* error)
 {
-    RigJson::warnUnknownKeys(root, {QStringLiteral("clock"), QStringLiteral("stateFile"), QStringLiteral("models"),
+    RigJson::warnUnknownKeys(root, {QStringLiteral("server"), QStringLiteral("clock"), QStringLiteral("stateFile"), QStringLiteral("models"),
                                     QStringLiteral("ports"), QStringLiteral("blobs"), QStringLiteral("faults")},
                              QStringLiteral("description"));
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -235,6 +235,37 @@ bool RigDescription::fromJson(const QJsonObject& root, const QString& baseDir, R
     RigDescription d;
     for (const RigModel::Kind k : {RigModel::Sender, RigModel::VideoProcessor, RigModel::Receiver})
         d.models.insert(RigModel::kindName(k), RigModel::builtIn(k));
+
+    // server
+    const QJsonValue serverValue = root.value(QStringLiteral("server"));
+    if (!serverValue.isUndefined() && !serverValue.isObject()) {
+        fail(error, QStringLiteral("server: not an object"));
+        return false;
+    }
+    const QJsonObject server = serverValue.toObject();
+    const QString serverWhere = QStringLiteral("server");
+    RigJson::warnUnknownKeys(server, {QStringLiteral("version"), QStringLiteral("enumerateMs"),
+                                      QStringLiteral("byteFormQuery"), QStringLiteral("optionQuery")},
+                             serverWhere);
+    if (!RigJson::text(server, QStringLiteral("version"), d.server.version, &d.server.version, serverWhere, error))
+        return false;
+    if (d.server.version.contains(QLatin1Char(',')) || d.server.version.contains(QLatin1Char('\n'))) {
+        fail(error, QStringLiteral("server.version: must not hold a comma or a line feed"));
+        return false;
+    }
+    qint64 serverNumber = 0;
+    if (!RigJson::integer(server, QStringLiteral("enumerateMs"), d.server.enumerateMs, 0, 3600000, &serverNumber,
+                          serverWhere, error))
+        return false;
+    d.server.enumerateMs = int(serverNumber);
+    if (!RigJson::integer(server, QStringLiteral("byteFormQuery"), 0, -0x80000000ll, 0x7FFFFFFF, &serverNumber,
+                          serverWhere, error))
+        return false;
+    d.server.byteFormQuery = int(serverNumber);
+    if (!RigJson::integer(server, QStringLiteral("optionQuery"), 0, -0x80000000ll, 0x7FFFFFFF, &serverNumber,
+                          serverWhere, error))
+        return false;
+    d.server.optionQuery = int(serverNumber);
 
     // clock
     const QJsonValue clockValue = root.value(QStringLiteral("clock"));

@@ -16,7 +16,8 @@
 // "sender" model). Numbers may be hex strings; blobs are hex strings or files
 // relative to the description's folder.
 //
-// { "clock": { "scale": 1.0, "fastMissing": true, "latency": { "baseMs": 0, "bytesPerMs": 0 } },
+// { "server": { "version": "1.0.0", "enumerateMs": 300, "byteFormQuery": 0, "optionQuery": 0 },
+//   "clock": { "scale": 1.0, "fastMissing": true, "latency": { "baseMs": 0, "bytesPerMs": 0 } },
 //   "stateFile": "" | "auto" | path relative to the description,
 //   "models": { "<name>": { "kind": "sender" | "videoProcessor" | "receiver", "modelId": n,
 //                            "ports": n, "factoryResetMs": n,
@@ -54,6 +55,17 @@ struct HALVRIG_EXPORT RigDescription
         QString firstSN;
         QVector<Device> devices;
     };
+    // What the server program answers beside the devices: its version (in
+    // the register answer, after the table's last comma, so without a
+    // comma), the rig ms a connect takes to enumerate, and the answers to
+    // the byte-form and option queries (5 means supported).
+    struct Server
+    {
+        QString version = QStringLiteral("1.0.0");
+        int enumerateMs = 300;
+        int byteFormQuery = 0;
+        int optionQuery = 0;
+    };
     struct Blob
     {
         RigTarget target;
@@ -65,6 +77,7 @@ struct HALVRIG_EXPORT RigDescription
     QVector<Port> ports;
     QVector<Blob> blobs;
     QVector<RigFault> faults;
+    Server server;
     double clockScale = 1.0;
     bool fastMissing = true;
     double latencyBaseMs = 0.0;

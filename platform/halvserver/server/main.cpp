@@ -1,0 +1,108 @@
+// HalvServerProvider: the communication server the client library talks to,
+// with a simulated controller rig behind it.
+//
+//   --rig FILE     rig description (default rigs/default.json beside the program)
+//   --title TEXT   title of the server window (default: the link's shared
+//                  default, or TESSMATE_SERVER_TITLE when set)
+//   --state FILE   rig state kept across runs (default: the description's
+//                  "stateFile", else rig-state-<title>.json in the data folder)
+//   --reset        start from the description, not from the saved state
+//   --dump         print the rig as described and exit
+//   --log FILE     request log: every message in and out
+// Relative paths are taken from the program's folder. SIGTERM and SIGINT
+// end the server cleanly, with the state saved. Standard output gets
+// "ready <handle>" once the window is open and "window <handle>" after a
+// scripted restart (handles in hexadecimal).
+//
+// Control channel. A second message window, titled "<title>-control",
+// takes one JSON object per WM_COPYDATA (UTF-8, a terminating zero
+// optional) and answers with the message result:
+//   {"cmd":"arm","fault":{...}}   arm a rig fault (RigFault's JSON form,
+//                                 server-level kinds included: "unregister",
+//                                 "disconnect", "registerError",
+//                                 "handshakeMiss" with "count", "serverRestart";
+//                                 "at": "t+ms" delays it); answers its id, 0 refused
+//   {"cmd":"disarm","id":n}       1 when it was armed
+//   {"cmd":"clearFaults"}         1
+//   {"cmd":"reset"}               the rig back to its description; 1
+//   {"cmd":"flush"}               state file written now; 1, 0 on failure
+//   {"cmd":"equipmentChange"}     notify 9 with the table to every registered client; 1
+//   {"cmd":"clients"}             number of registered clients
+//   {"cmd":"quit"}                ends the server as SIGTERM does; 1
+// Anything else answers -1. A change of the equipment table (a topology
+// fault armed or coming due) is sent to every registered client as
+// notification 9 within a quarter of a second.
+
+#include "LinkServer.h"
+#include "LinkSettings.h"
+#include "Rig.h"
+#include "SignalWatcher.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString& line)
+{
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("HalvServerProvider"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Communication server with a simulated controller rig."));
+    parser.addHelpOption();
+    const QCommandLineOption rigOption(QStringLiteral("rig"), QStringLiteral("Rig description file."),
+                                       QStringLiteral("file"), QStringLiteral("rigs/default.json"));
+    const QCommandLineOption titleOption(QStringLiteral("title"), QStringLiteral("Title of the server window."),
+                                         QStringLiteral("guid"), LinkSettings::serverWindowTitle());
+    const QCommandLineOption stateOption(QStringLiteral("state"), QStringLiteral("Rig state file."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption resetOption(QStringLiteral("reset"), QStringLiteral("Ignore the saved rig state."));
+    const QCommandLineOption dumpOption(QStringLiteral("dump"), QStringLiteral("Print the rig and exit."));
+    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Request log file."),
+                                       QStringLiteral("file"));
+    parser.addOptions({rigOption, titleOption, stateOption, resetOption, dumpOption, logOption});
+    parser.process(app);
+
+    if (parser.isSet(dumpOption)) {
+        Rig rig;
+        QString why;
+        if (!rig.load(parser.value(rigOption), &why)) {
+            std::fprintf(stderr, "HalvServerProvider: %s\n", qUtf8Printable(why));
+            return 1;
+        }
+        say(rig.dumpText());
+        return 0;
+    }
+
+    LinkServer::Options options;
+    options.rigPath = parser.value(rigOption);
+    options.title = parser.value(titleOption);
+    options.statePath = parser.value(stateOption);
+    options.reset = parser.isSet(resetOption);
+    options.logPath = parser.value(logOption);
+
+    SignalWatcher signalWatcher;
+    LinkServer server;
+    QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&server, &LinkServer::quitRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&server, &LinkServer::windowChanged, &app,
+                     [](quint64 handle) { say(QStringLiteral("window %1").arg(handle, 0, 16)); });
+    if (!server.start(options))
+        return 1;
+    say(QStringLiteral("ready %1").arg(server.windowHandle(), 0, 16));
+    const int code = app.exec();
+    server.stop();
+    return code;
+}

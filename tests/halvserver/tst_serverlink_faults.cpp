@@ -1,0 +1,192 @@
+// Faults of the link against the real server program: missed handshakes,
+// a restarted server, silence, shutdown with requests in hand, and a
+// process of another user posing as the server.
+
+#include "ServerLinkSupport.h"
+
+#include "NotifyRegisterErrorEventArgs.h"
+#include "PackageRequestReadData.h"
+#include "PaxServerMessageProxy.h"
+
+#include <memory>
+#include <unistd.h>
+
+using namespace ServerLink;
+
+namespace {
+
+constexpr int Bound = 20000;
+constexpr uint Nobody = 65534;
+
+} // namespace
+
+class TestServerLinkFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void missedHandshakesReportError();
+    void restartedServerEndsPendingRequests();
+    void silenceEndsWithTimeout();
+    void terminateCancelsPending();
+    void otherUserCannotPoseAsServer();
+
+private:
+    void startProxy();
+    PackageRequestReadData* read(const QString& port, const QString& tag, int timeout);
+    // A request on the other port, so it does not queue behind a held one;
+    // it completes once everything sent before it has reached the server.
+    void sendSentinel();
+
+    Environment m_env;
+    ServerProcess m_server;
+    std::unique_ptr<PaxServerMessageProxy> m_proxy;
+    std::unique_ptr<Completions> m_done;
+    QStringList m_errors;
+    QObject m_context;
+};
+
+void TestServerLinkFaults::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+}
+
+void TestServerLinkFaults::init()
+{
+    m_done = std::make_unique<Completions>();
+    m_errors.clear();
+    if (QByteArray(QTest::currentTestFunction()) == "otherUserCannotPoseAsServer")
+        return;
+    QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
+    startProxy();
+    QVERIFY(m_proxy->Register(QString(), nullptr));
+}
+
+void TestServerLinkFaults::cleanup()
+{
+    if (m_proxy)
+        m_proxy->Terminate();
+    m_proxy.reset();
+    m_server.kill();
+    LinkSettings::setRegisterPasses(100);
+}
+
+void TestServerLinkFaults::startProxy()
+{
+    m_proxy = std::make_unique<PaxServerMessageProxy>();
+    // The record lives only while the signal is delivered: keep its text.
+    connect(m_proxy.get(), &IPaxServerBaseProxy::NotifyRegisterErrEvent, &m_context,
+            [this](void*, NotifyRegisterErrorEventArgs* args) { m_errors.append(args->ErrInfo()); });
+    m_proxy->Initalize();
+}
+
+PackageRequestReadData* TestServerLinkFaults::read(const QString& port, const QString& tag, int timeout)
+{
+    auto* package = new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0x0000, 0x0004, 0, timeout, tag, 2);
+    m_done->watch(package, &m_context);
+    return package;
+}
+
+void TestServerLinkFaults::sendSentinel()
+{
+    QVERIFY(m_proxy->SendRequestReadData(read(PortB, QStringLiteral("Sentinel"), 3000)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->withTag(QStringLiteral("Sentinel")).size(), 1, Bound);
+}
+
+void TestServerLinkFaults::missedHandshakesReportError()
+{
+    QVERIFY(m_errors.isEmpty());
+    QVERIFY(m_server.arm(R"({"kind":"handshakeMiss","count":3})") > 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_errors.contains(QStringLiteral("HandShakeServerProviderErr")), Bound);
+    QVERIFY(!m_proxy->isRegisted());
+    QVERIFY(m_proxy->equipmentTable().isEmpty());
+    QVERIFY(m_proxy->ServerVer().isEmpty());
+    // The server itself lives on: a new registration succeeds.
+    QVERIFY(m_proxy->Register(QString(), nullptr));
+}
+
+void TestServerLinkFaults::restartedServerEndsPendingRequests()
+{
+    QVERIFY(m_server.arm(R"({"kind":"silence","select":{"tag":"Hold"}})") > 0);
+    QVERIFY(m_proxy->SendRequestReadData(read(PortA, QStringLiteral("Hold"), 60000)));
+    sendSentinel();
+    QVERIFY(m_done->withTag(QStringLiteral("Hold")).isEmpty());
+
+    const HWND before = m_server.handle();
+    QVERIFY(m_server.arm(R"({"kind":"serverRestart"})") > 0);
+    const QByteArray line = m_server.waitForLine("window ");
+    QVERIFY(!line.isEmpty());
+    const HWND after = line.mid(7).toULongLong(nullptr, 16);
+    QVERIFY(after != 0);
+    QVERIFY(after != before);
+    QCOMPARE(FindWindowW(m_env.title()), after);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_errors.contains(QStringLiteral("ServerProviderChanged")), Bound);
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->withTag(QStringLiteral("Hold")).size(), 1, Bound);
+    QCOMPARE(m_done->withTag(QStringLiteral("Hold")).first().comm, int(CommResults::forcedCancel));
+    QVERIFY(m_proxy->Register(QString(), nullptr));
+}
+
+void TestServerLinkFaults::silenceEndsWithTimeout()
+{
+    QVERIFY(m_server.arm(R"({"kind":"silence","select":{"tag":"Quiet"}})") > 0);
+    QVERIFY(m_proxy->SendRequestReadData(read(PortA, QStringLiteral("Quiet"), 300)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->withTag(QStringLiteral("Quiet")).size(), 1, Bound);
+    const Completion c = m_done->withTag(QStringLiteral("Quiet")).first();
+    QCOMPARE(c.comm, int(CommResults::timeout));
+    QVERIFY(c.thread == m_proxy->thread());
+}
+
+void TestServerLinkFaults::terminateCancelsPending()
+{
+    QVERIFY(m_server.arm(R"({"kind":"silence","select":{"tag":"Hold"}})") > 0);
+    int token = 0;
+    PackageRequestReadData* held = read(PortA, QStringLiteral("Hold"), 60000);
+    held->setUserToken(&token);
+    QVERIFY(m_proxy->SendRequestReadData(held));
+    sendSentinel();
+
+    m_proxy->Terminate();
+    // Delivered before Terminate() returns, on the proxy's thread.
+    const QVector<Completion> held2 = m_done->withTag(QStringLiteral("Hold"));
+    QCOMPARE(held2.size(), 1);
+    QCOMPARE(held2.first().comm, int(CommResults::forcedCancel));
+    QCOMPARE(held2.first().token, static_cast<void*>(&token));
+}
+
+void TestServerLinkFaults::otherUserCannotPoseAsServer()
+{
+#ifndef HALVSERVER_FOREIGN_PEER
+    QSKIP("the window-message test peer is not built");
+#else
+    if (::geteuid() != 0)
+        QSKIP("needs root to run a fake server as another user");
+    ServerProcess fake;
+    QVERIFY(fake.startProgram(QStringLiteral(HALVSERVER_FOREIGN_PEER),
+                              {QStringLiteral("--title"), m_env.title(), QStringLiteral("--foreign-uid"),
+                               QString::number(Nobody)},
+                              m_env.title(), "ready ", 10));
+
+    LinkSettings::setRegisterPasses(10);
+    startProxy();
+    QVERIFY(!m_proxy->Register(QString(), nullptr));
+    QVERIFY(!m_proxy->isRegisted());
+    // The fake says "got ..." for every message it receives.
+    QVERIFY(fake.terminate() || fake.process().state() == QProcess::NotRunning);
+    for (const QByteArray& line : fake.lines())
+        QVERIFY2(!line.startsWith("got "), line.constData());
+
+    // The same title from a process of our own user is the server.
+    LinkSettings::setRegisterPasses(100);
+    QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
+    QVERIFY(m_proxy->Register(QString(), nullptr));
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestServerLinkFaults)
+#include "tst_serverlink_faults.moc"
