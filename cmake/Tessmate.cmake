@@ -40,6 +40,8 @@ function(tessmate_add_tests)
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    # Test tables compile slowly when optimised, and run fast enough without.
+    target_compile_options(${name} PRIVATE -O0)
     target_compile_definitions(${name} PRIVATE
       TESSMATE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       TESSMATE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
