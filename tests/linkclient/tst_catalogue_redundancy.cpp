@@ -2,27 +2,14 @@
 // bytes, the master/slave byte addresses, the refused ports, and the status
 // parsers on good, failed and edge replies.
 
-#include "PackageRequestReadData.h"
-#include "PackageRequestWriteData.h"
-#include "TGProtocolParser.h"
+#include "CatalogueTestSupport.h"
 
-#include <QRegularExpression>
-#include <QtTest>
-
-#include <functional>
 #include <limits>
 #include <tuple>
-#include <typeinfo>
 
 namespace {
 
-// Distinct values, so that a swapped argument shows in some field.
-const QString kPort = QStringLiteral("COM7");
-constexpr unsigned char kDevice = 3;
-constexpr int kTimeout = 2345;
-const QString kTag = QStringLiteral("T");
-
-enum class Kind { Read, Write };
+using namespace CatalogueTest;
 
 struct Expect
 {
@@ -43,62 +30,14 @@ Expect writeS(quint32 address, const QByteArray& payload)
     return {Kind::Write, address, payload.size(), payload};
 }
 
-using Build = std::function<PackageBase*(bool broadcast)>;
 using ListParser = std::function<bool(PackageRequestReadData*, QList<bool>&, QList<bool>&)>;
-
-struct PackageGuard
-{
-    PackageBase* package;
-    ~PackageGuard() { TGProtocolParser::DeletcPackage(package); }
-};
 
 void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
 {
-    QVERIFY(package);
-    PackageGuard guard{package};
-    QCOMPARE(package->getPortName(), kPort);
-    QCOMPARE(int(package->getScrAddr()), 0xFE);
-    QCOMPARE(int(package->getDesAddr()), int(kDevice));
-    QCOMPARE(package->getDeviceType(), 0);
-    QCOMPARE(int(package->getPortAddr()), 0);
-    QCOMPARE(package->getScanBoardAddr(), 0);
-    QCOMPARE(QString::number(package->getHighAddr(), 16), QString::number(e.address >> 16, 16));
-    QCOMPARE(QString::number(package->getLowAddr(), 16), QString::number(e.address & 0xFFFF, 16));
-    QCOMPARE(package->getReserved2(), 0);
-    QCOMPARE(package->getTimeout(), kTimeout);
-    QCOMPARE(package->getTag(), kTag);
-    if (e.kind == Kind::Read) {
-        QVERIFY(typeid(*package) == typeid(PackageRequestReadData));
-        auto* read = static_cast<PackageRequestReadData*>(package);
-        QCOMPARE(read->getPackageType(), PackTypes::read);
-        QCOMPARE(read->getReplyDataLength(), e.length);
-        QCOMPARE(int(read->dataLength()), e.length);
-    } else {
-        QVERIFY(typeid(*package) == typeid(PackageRequestWriteData));
-        auto* write = static_cast<PackageRequestWriteData*>(package);
-        QCOMPARE(write->getPackageType(), PackTypes::write);
-        QCOMPARE(write->bBroadcast(), broadcastArgument);
-        QCOMPARE(write->dataLength(), e.length);
-        QCOMPARE(write->data().toHex(' '), e.payload.toHex(' '));
-    }
+    verifyFields(package, packageFields(e.kind, e.address, e.length, e.payload, broadcastArgument), AddressAsHex);
 }
 
-PackageRequestReadData* reply(const QByteArray& data, const QString& comm = QStringLiteral("ok"),
-                              const QString& pack = QStringLiteral("ok"), int ack = 0, int announced = -1)
-{
-    QStringList bytes;
-    for (char c : data)
-        bytes << QString::number(static_cast<quint8>(c));
-    const int count = announced < 0 ? data.size() : announced;
-    const QString line = QStringLiteral("41,COM7,0,254,3,0,0,512,30,0,read,2345,T,%1,%2,%3,%4,data,%4,%5")
-                             .arg(comm, pack)
-                             .arg(ack)
-                             .arg(count)
-                             .arg(bytes.join(QLatin1Char('/')));
-    auto* package = new PackageRequestReadData;
-    package->unPackageReply(line);
-    return package;
-}
+const ReplyLine reply(QStringLiteral("41,COM7,0,254,3,0,0,512,30,0,read,2345,T"));
 
 enum class Fault { None, Ack, Comm, Pack, Announced };
 

@@ -2,29 +2,13 @@
 // the irregular argument orders, the port-record and position addresses, the
 // refused indices and the four parsers.
 
-#include "PackageRequestReadData.h"
-#include "PackageRequestWriteData.h"
-#include "TGProtocolParser.h"
+#include "CatalogueTestSupport.h"
 
-#include <QRegularExpression>
-#include <QtTest>
-
-#include <functional>
 #include <memory>
-#include <typeinfo>
 
 namespace {
 
-// Distinct values, so that a swapped argument shows in some field.
-const QString kPort = QStringLiteral("COM7");
-constexpr unsigned char kDevice = 3;
-constexpr unsigned char kPortIndex = 5;
-constexpr unsigned short kCard = 0x0102;
-constexpr int kTimeout = 2345;
-const QString kTag = QStringLiteral("T");
-
-enum class Kind { Read, Write };
-enum class Bc { Arg, None };
+using namespace CatalogueTest;
 
 struct Expect
 {
@@ -76,14 +60,7 @@ QByteArray zeros(int count)
     return QByteArray(count, '\0');
 }
 
-using Build = std::function<PackageBase*(bool broadcast)>;
 using Records = QList<TGProtocolParser::PortInfo*>;
-
-struct PackageGuard
-{
-    PackageBase* package;
-    ~PackageGuard() { TGProtocolParser::DeletcPackage(package); }
-};
 
 struct RecordsGuard
 {
@@ -93,51 +70,15 @@ struct RecordsGuard
 
 void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
 {
-    QVERIFY(package);
-    PackageGuard guard{package};
-    QCOMPARE(package->getPortName(), kPort);
-    QCOMPARE(int(package->getScrAddr()), 0xFE);
-    QCOMPARE(int(package->getDesAddr()), int(kDevice));
-    QCOMPARE(package->getDeviceType(), e.deviceType);
-    QCOMPARE(int(package->getPortAddr()), e.portIndex);
-    QCOMPARE(package->getScanBoardAddr(), e.card);
-    QCOMPARE(QString::number(package->getHighAddr(), 16), QString::number(e.address >> 16, 16));
-    QCOMPARE(QString::number(package->getLowAddr(), 16), QString::number(e.address & 0xFFFF, 16));
-    QCOMPARE(package->getReserved2(), 0);
-    QCOMPARE(package->getTimeout(), kTimeout);
-    QCOMPARE(package->getTag(), kTag);
-    if (e.kind == Kind::Read) {
-        QVERIFY(typeid(*package) == typeid(PackageRequestReadData));
-        auto* read = static_cast<PackageRequestReadData*>(package);
-        QCOMPARE(read->getPackageType(), PackTypes::read);
-        QCOMPARE(read->getReplyDataLength(), e.length);
-        QCOMPARE(int(read->dataLength()), e.length);
-    } else {
-        QVERIFY(typeid(*package) == typeid(PackageRequestWriteData));
-        auto* write = static_cast<PackageRequestWriteData*>(package);
-        QCOMPARE(write->getPackageType(), PackTypes::write);
-        QCOMPARE(write->bBroadcast(), e.bc == Bc::Arg ? broadcastArgument : false);
-        QCOMPARE(write->dataLength(), e.length);
-        QCOMPARE(write->data().toHex(' '), e.payload.toHex(' '));
-    }
+    const bool broadcast = e.bc == Bc::Arg ? broadcastArgument : false;
+    PackageFields f = packageFields(e.kind, e.address, e.length, e.payload, broadcast);
+    f.deviceType = e.deviceType;
+    f.portIndex = e.portIndex;
+    f.card = e.card;
+    verifyFields(package, f, AddressAsHex);
 }
 
-PackageRequestReadData* reply(const QByteArray& data, const QString& comm = QStringLiteral("ok"),
-                              const QString& pack = QStringLiteral("ok"), int ack = 0, int announced = -1)
-{
-    QStringList bytes;
-    for (char c : data)
-        bytes << QString::number(static_cast<quint8>(c));
-    const int count = announced < 0 ? data.size() : announced;
-    const QString line = QStringLiteral("41,COM7,0,254,3,0,0,528,0,0,read,2345,T,%1,%2,%3,%4,data,%4,%5")
-                             .arg(comm, pack)
-                             .arg(ack)
-                             .arg(count)
-                             .arg(bytes.join(QLatin1Char('/')));
-    auto* package = new PackageRequestReadData;
-    package->unPackageReply(line);
-    return package;
-}
+const ReplyLine reply(QStringLiteral("41,COM7,0,254,3,0,0,528,0,0,read,2345,T"));
 
 enum class Fault { None, Ack, Comm, Pack, Announced, Unanswered };
 

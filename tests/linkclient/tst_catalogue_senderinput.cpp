@@ -2,27 +2,12 @@
 // bytes, the DVI geometry block, refused short arrays, and the parsers with
 // their different rules for a failed reply.
 
-#include "PackageRequestReadData.h"
-#include "PackageRequestWriteData.h"
-#include "TGProtocolParser.h"
-
-#include <QRegularExpression>
-#include <QtTest>
-
-#include <functional>
-#include <typeinfo>
+#include "CatalogueTestSupport.h"
 
 namespace {
 
-// Distinct values, so that a swapped argument shows in some field.
-const QString kPort = QStringLiteral("COM7");
-constexpr unsigned char kDevice = 3;
-constexpr int kTimeout = 2345;
-const QString kTag = QStringLiteral("T");
+using namespace CatalogueTest;
 
-enum class Kind { Read, Write };
-// Bc: the builder takes a broadcast argument; None: it always writes false.
-enum class Bc { Arg, None };
 // S: port 0 and card 0; All: every port (0xFF) and card (0xFFFF).
 enum class Shape { S, All };
 
@@ -56,88 +41,23 @@ Expect writeS(quint32 address, Bc bc, const QByteArray& payload, Shape shape = S
     return e;
 }
 
-QByteArray ramp(int count, int first)
-{
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes.append(static_cast<char>((first + i) & 0xFF));
-    return bytes;
-}
-
-using Build = std::function<PackageBase*(bool broadcast)>;
 using ShortBuild = std::function<PackageBase*(const QByteArray& data)>;
 using ArrayParser = bool (*)(PackageRequestReadData*, QByteArray*);
 using ArrayLengthParser = bool (*)(PackageRequestReadData*, QByteArray*, int*);
 using OneByteParser = bool (*)(PackageRequestReadData*, int*);
 
-struct PackageGuard
-{
-    PackageBase* package;
-    ~PackageGuard() { TGProtocolParser::DeletcPackage(package); }
-};
-
 void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
 {
-    QVERIFY(package);
-    PackageGuard guard{package};
-    QCOMPARE(package->getPortName(), kPort);
-    QCOMPARE(int(package->getScrAddr()), 0xFE);
-    QCOMPARE(int(package->getDesAddr()), int(kDevice));
-    QCOMPARE(package->getDeviceType(), 0);
-    QCOMPARE(int(package->getPortAddr()), e.shape == Shape::All ? 0xFF : 0);
-    QCOMPARE(package->getScanBoardAddr(), e.shape == Shape::All ? 0xFFFF : 0);
-    QCOMPARE(int(package->getHighAddr()), int(e.address >> 16));
-    QCOMPARE(int(package->getLowAddr()), int(e.address & 0xFFFF));
-    QCOMPARE(package->getReserved2(), 0);
-    QCOMPARE(package->getTimeout(), kTimeout);
-    QCOMPARE(package->getTag(), kTag);
-    if (e.kind == Kind::Read) {
-        QVERIFY(typeid(*package) == typeid(PackageRequestReadData));
-        auto* read = static_cast<PackageRequestReadData*>(package);
-        QCOMPARE(read->getPackageType(), PackTypes::read);
-        QCOMPARE(read->getReplyDataLength(), e.length);
-        QCOMPARE(int(read->dataLength()), e.length);
-        QVERIFY(!read->makePackageRequest().isEmpty());
-    } else {
-        QVERIFY(typeid(*package) == typeid(PackageRequestWriteData));
-        auto* write = static_cast<PackageRequestWriteData*>(package);
-        QCOMPARE(write->getPackageType(), PackTypes::write);
-        QCOMPARE(write->bBroadcast(), e.bc == Bc::Arg ? broadcastArgument : false);
-        QCOMPARE(write->dataLength(), e.length);
-        QCOMPARE(write->data().toHex(' '), e.payload.toHex(' '));
-        QVERIFY(!write->makePackageRequest().isEmpty());
-    }
+    const bool broadcast = e.bc == Bc::Arg ? broadcastArgument : false;
+    PackageFields f = packageFields(e.kind, e.address, e.length, e.payload, broadcast);
+    f.portIndex = e.shape == Shape::All ? 0xFF : 0;
+    f.card = e.shape == Shape::All ? 0xFFFF : 0;
+    verifyFields(package, f, RequestNotEmpty);
 }
 
-// A reply as the server sends it: results, acknowledge code and the bytes.
-PackageRequestReadData* reply(const QByteArray& data, const QString& comm = QStringLiteral("ok"),
-                              const QString& pack = QStringLiteral("ok"), int ack = 0, int announced = -1)
-{
-    QStringList bytes;
-    for (char c : data)
-        bytes << QString::number(static_cast<quint8>(c));
-    const int count = announced < 0 ? data.size() : announced;
-    const QString line = QStringLiteral("52,COM7,0,254,3,0,0,512,38,0,read,2345,T,%1,%2,%3,%4,data,%4,%5")
-                             .arg(comm, pack)
-                             .arg(ack)
-                             .arg(count)
-                             .arg(bytes.join(QLatin1Char('/')));
-    auto* package = new PackageRequestReadData;
-    package->unPackageReply(line);
-    return package;
-}
+const ReplyLine reply(QStringLiteral("52,COM7,0,254,3,0,0,512,38,0,read,2345,T"));
 
 // Replies every parser of the group must refuse, for a command of n bytes.
-struct BadReply
-{
-    const char* name;
-    QByteArray data;
-    QString comm;
-    QString pack;
-    int ack;
-    int announced;
-};
-
 QList<BadReply> badReplies(int n)
 {
     return {
@@ -152,9 +72,7 @@ QList<BadReply> badReplies(int n)
 
 PackageRequestReadData* badReply(const BadReply& bad)
 {
-    if (bad.announced >= 0 && bad.announced != bad.data.size())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("announces")));
-    return reply(bad.data, bad.comm, bad.pack, bad.ack, bad.announced);
+    return reply.bad(bad);
 }
 
 } // namespace

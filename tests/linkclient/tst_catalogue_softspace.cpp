@@ -2,29 +2,11 @@
 // every builder's fields and bytes, the refused arguments, the block parsers,
 // the protocol version and the one-byte copy family.
 
-#include "PackageRequestReadData.h"
-#include "PackageRequestWriteData.h"
-#include "TGProtocolParser.h"
-
-#include <QRegularExpression>
-#include <QtTest>
-
-#include <functional>
-#include <typeinfo>
+#include "CatalogueTestSupport.h"
 
 namespace {
 
-// Distinct values, so that a swapped argument shows in some field.
-const QString kPort = QStringLiteral("COM7");
-constexpr unsigned char kDevice = 3;
-constexpr unsigned char kPortIndex = 5;
-constexpr unsigned short kCard = 0x0102;
-constexpr int kTimeout = 2345;
-const QString kTag = QStringLiteral("T");
-
-enum class Kind { Read, Write };
-// Arg: the builder takes a broadcast argument; None: it always writes false.
-enum class Bc { Arg, None };
+using namespace CatalogueTest;
 
 struct Expect
 {
@@ -66,73 +48,20 @@ Expect addressed(Expect e, int deviceType)
     return e;
 }
 
-QByteArray ramp(int count, int first)
-{
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes.append(static_cast<char>((first + i) & 0xFF));
-    return bytes;
-}
-
-using Build = std::function<PackageBase*(bool broadcast)>;
 using BlockParser = std::function<bool(PackageRequestReadData*, QByteArray*, int)>;
 using CopyParser = bool (*)(PackageRequestReadData*, QByteArray*);
 
-struct PackageGuard
-{
-    PackageBase* package;
-    ~PackageGuard() { TGProtocolParser::DeletcPackage(package); }
-};
-
 void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
 {
-    QVERIFY(package);
-    PackageGuard guard{package};
-    QCOMPARE(package->getPortName(), kPort);
-    QCOMPARE(int(package->getScrAddr()), 0xFE);
-    QCOMPARE(int(package->getDesAddr()), int(kDevice));
-    QCOMPARE(package->getDeviceType(), e.deviceType);
-    QCOMPARE(int(package->getPortAddr()), e.portIndex);
-    QCOMPARE(package->getScanBoardAddr(), e.card);
-    QCOMPARE(int(package->getHighAddr()), int(e.address >> 16));
-    QCOMPARE(int(package->getLowAddr()), int(e.address & 0xFFFF));
-    QCOMPARE(package->getReserved2(), 0);
-    QCOMPARE(package->getTimeout(), kTimeout);
-    QCOMPARE(package->getTag(), kTag);
-    if (e.kind == Kind::Read) {
-        QVERIFY(typeid(*package) == typeid(PackageRequestReadData));
-        auto* read = static_cast<PackageRequestReadData*>(package);
-        QCOMPARE(read->getPackageType(), PackTypes::read);
-        QCOMPARE(read->getReplyDataLength(), e.length);
-        QCOMPARE(int(read->dataLength()), e.length);
-        QVERIFY(read->data().isEmpty());
-    } else {
-        QVERIFY(typeid(*package) == typeid(PackageRequestWriteData));
-        auto* write = static_cast<PackageRequestWriteData*>(package);
-        QCOMPARE(write->getPackageType(), PackTypes::write);
-        QCOMPARE(write->bBroadcast(), e.bc == Bc::Arg ? broadcastArgument : false);
-        QCOMPARE(write->dataLength(), e.length);
-        QCOMPARE(write->data().toHex(' '), e.payload.toHex(' '));
-    }
+    const bool broadcast = e.bc == Bc::Arg ? broadcastArgument : false;
+    PackageFields f = packageFields(e.kind, e.address, e.length, e.payload, broadcast);
+    f.deviceType = e.deviceType;
+    f.portIndex = e.portIndex;
+    f.card = e.card;
+    verifyFields(package, f, ReadDataEmpty);
 }
 
-// A reply as the server sends it: results, acknowledge code and the bytes.
-PackageRequestReadData* reply(const QByteArray& data, const QString& comm = QStringLiteral("ok"),
-                              const QString& pack = QStringLiteral("ok"), int ack = 0, int announced = -1)
-{
-    QStringList bytes;
-    for (char c : data)
-        bytes << QString::number(static_cast<quint8>(c));
-    const int count = announced < 0 ? data.size() : announced;
-    const QString line = QStringLiteral("41,COM7,0,254,3,0,0,512,0,0,read,2345,T,%1,%2,%3,%4,data,%4,%5")
-                             .arg(comm, pack)
-                             .arg(ack)
-                             .arg(count)
-                             .arg(bytes.join(QLatin1Char('/')));
-    auto* package = new PackageRequestReadData;
-    package->unPackageReply(line);
-    return package;
-}
+const ReplyLine reply(QStringLiteral("41,COM7,0,254,3,0,0,512,0,0,read,2345,T"));
 
 // The ways a reply fails the check, each applied to otherwise good bytes.
 enum class Fault { None, Ack, Comm, Pack, Announced };
