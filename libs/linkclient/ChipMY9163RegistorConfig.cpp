@@ -1,0 +1,20 @@
+#include "ChipMY9163RegistorConfig.h"
+
+#include "ChipGainRules.h"
+
+namespace {
+
+const GainWordRegistorConfig::Rule chipRule = {
+    0x03FF, // mask
+    ChipGainRules::wordWholeByte,
+    ChipGainRules::gainLowByte,
+    ChipGainRules::tableMY9163,
+    192, // reset step
+};
+
+} // namespace
+
+ChipMY9163RegistorConfig::ChipMY9163RegistorConfig(VellEnumDefine::ChipType type)
+    : GainWordRegistorConfig(type, chipRule)
+{
+}

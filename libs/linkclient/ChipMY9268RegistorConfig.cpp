@@ -1,0 +1,20 @@
+#include "ChipMY9268RegistorConfig.h"
+
+#include "ChipGainRules.h"
+
+namespace {
+
+const GainWordRegistorConfig::Rule chipRule = {
+    0x00FC, // mask
+    ChipGainRules::wordBits2to7,
+    ChipGainRules::gainLowBits2to7,
+    ChipGainRules::tableThirtySeconds,
+    32, // reset step
+};
+
+} // namespace
+
+ChipMY9268RegistorConfig::ChipMY9268RegistorConfig(VellEnumDefine::ChipType type)
+    : GainWordRegistorConfig(type, chipRule)
+{
+}

@@ -1,0 +1,20 @@
+#include "ChipSM16159RegistorConfig.h"
+
+#include "ChipGainRules.h"
+
+namespace {
+
+const GainWordRegistorConfig::Rule chipRule = {
+    0x003F, // mask
+    ChipGainRules::wordBits0to5,
+    ChipGainRules::gainLowBits0to5,
+    ChipGainRules::tableSM16159,
+    63, // reset step
+};
+
+} // namespace
+
+ChipSM16159RegistorConfig::ChipSM16159RegistorConfig(VellEnumDefine::ChipType type)
+    : GainWordRegistorConfig(type, chipRule)
+{
+}

@@ -1,0 +1,20 @@
+#include "ChipSUM2030RegistorConfig.h"
+
+#include "ChipGainRules.h"
+
+namespace {
+
+const GainWordRegistorConfig::Rule chipRule = {
+    0x003F, // mask
+    ChipGainRules::wordBits0to5,
+    ChipGainRules::gainLowBits0to5,
+    ChipGainRules::tableSUM2018,
+    42, // reset step
+};
+
+} // namespace
+
+ChipSUM2030RegistorConfig::ChipSUM2030RegistorConfig(VellEnumDefine::ChipType type)
+    : GainWordRegistorConfig(type, chipRule)
+{
+}

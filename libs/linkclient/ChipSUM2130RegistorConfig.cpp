@@ -1,0 +1,20 @@
+#include "ChipSUM2130RegistorConfig.h"
+
+#include "ChipGainRules.h"
+
+namespace {
+
+const GainWordRegistorConfig::Rule chipRule = {
+    0x003F, // mask
+    ChipGainRules::wordBits0to5,
+    ChipGainRules::gainLowBits0to5,
+    ChipGainRules::tableSUM2018,
+    43, // reset step
+};
+
+} // namespace
+
+ChipSUM2130RegistorConfig::ChipSUM2130RegistorConfig(VellEnumDefine::ChipType type)
+    : GainWordRegistorConfig(type, chipRule)
+{
+}
