@@ -1,0 +1,404 @@
+#include "DrawerItem.h"
+
+#include "LabelEx.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDrawerImages = QStringLiteral(":/Resource/Images/globalResource/drawer/");
+const QString kCheckImages = QStringLiteral(":/Resource/Images/globalResource/checkbox/");
+
+QString shrinkStyle(bool open)
+{
+    const QString kind = open ? "btn_open_" : "btn_close_";
+    return "QToolButton{border-image: url(" + kDrawerImages + kind + "normal.png);}"
+           "QToolButton:hover{border-image: url(" + kDrawerImages + kind + "hover.png);}"
+           "QToolButton:pressed{border-image: url(" + kDrawerImages + kind + "Pressed.png);}";
+}
+
+QString settingsStyle(bool selected)
+{
+    const QString corners = "border-top-right-radius:5px;border-bottom-right-radius:5px;";
+    return "QToolButton{background:" + QString(selected ? "rgb(36,38,40)" : "rgb(68,72,79)") + ";"
+           + corners + "border-image:url(" + kDrawerImages + "btn_settings_normalDouble.png);}"
+           "QToolButton:hover{background:rgb(79,84,92);" + corners
+           + "border-image:url(" + kDrawerImages + "btn_settings_hoverDouble.png);}"
+           "QToolButton:pressed{background:rgb(26,27,29);" + corners
+           + "border-image:url(" + kDrawerImages + "btn_settings_pressedDouble.png);}";
+}
+
+QString checkAllStyle(bool partly)
+{
+    const QString checkedName = partly ? "partCheck_" : "checked_";
+    return "QCheckBox::indicator:unchecked{border-image: url(" + kCheckImages + "unCheck_normal.png);}"
+           "QCheckBox::indicator:checked {border-image: url(" + kCheckImages + checkedName + "normal.png);}"
+           "QCheckBox::indicator:unchecked:hover{border-image: url(" + kCheckImages + "unCheck_hover.png);}"
+           "QCheckBox::indicator:checked:hover" + QString(partly ? " " : "")
+           + "{border-image: url(" + kCheckImages + checkedName + "hover.png);}";
+}
+
+const char kRightFrameSelected[] = "#FrameRight{background:rgb(36,38,40);border-radius:5px;}";
+const char kRightFrameNormal[] =
+    "#FrameRight{background:rgb(68,72,79);border-radius:5px;}#FrameRight:hover{background:rgb(79,84,92);}";
+const char kNameOnline[] = "color:rgb(230,112,7);font:SimSun Arial;";
+const char kNameOffline[] = "color:rgb(230,230,230);font:SimSun Arial;";
+const char kMarkOnline[] = "background:rgb(47,195,123);border-radius:2px;";
+const char kMarkOffline[] = "background:rgb(153,153,153);border-radius:2px;";
+
+} // namespace
+
+DrawerItem::DrawerItem(QWidget* parent)
+    : QWidget(parent)
+{
+    createDrawerItem();
+    setWorkSpaceisShow(false);
+}
+
+void DrawerItem::init()
+{
+    m_editMode = false;
+    createDrawerItem();
+    setWorkSpaceisShow(false);
+}
+
+void DrawerItem::createDrawerItem()
+{
+    // The widgets exist once per item; init() only resets the state.
+    if (m_header) {
+        return;
+    }
+
+    m_header = new QFrame(this);
+    m_header->setFixedHeight(42);
+    m_header->installEventFilter(this);
+
+    m_shrinkButton = new QToolButton(m_header);
+    m_shrinkButton->setFixedSize(10, 10);
+    m_shrinkButton->setStyleSheet(shrinkStyle(true));
+    connect(m_shrinkButton, &QToolButton::clicked, this, &DrawerItem::on_toolButton_shrink_clicked);
+
+    m_checkAllBox = new QCheckBox(m_header);
+    m_checkAllBox->setStyleSheet(checkAllStyle(false));
+    m_checkAllBox->setFixedSize(20, 20);
+    m_checkAllBox->hide();
+    connect(m_checkAllBox, &QCheckBox::clicked, this, &DrawerItem::slot_checkAllClicked);
+
+    m_rightFrame = new QFrame(m_header);
+    m_rightFrame->setFrameShape(QFrame::NoFrame);
+    m_rightFrame->setObjectName("FrameRight");
+
+    m_onlineMark = new QToolButton(m_rightFrame);
+    m_onlineMark->setFixedSize(8, 8);
+    m_onlineMark->setStyleSheet(kMarkOffline);
+
+    m_nameFrame = new QFrame(m_rightFrame);
+    m_nameFrame->setFrameShape(QFrame::NoFrame);
+
+    m_deviceNameLabel = new QLabel(m_nameFrame);
+    m_deviceNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_deviceNameLabel->setStyleSheet(kNameOffline);
+
+    m_portNameLabel = new LabelEx(m_nameFrame);
+    m_portNameLabel->setFixedWidth(160);
+    m_portNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_portNameLabel->setStyleSheet("color:rgb(180,180,180);font:SimSun Arial;");
+
+    auto* nameLayout = new QVBoxLayout(m_nameFrame);
+    nameLayout->setSpacing(0);
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->addWidget(m_deviceNameLabel);
+    nameLayout->addWidget(m_portNameLabel);
+
+    m_deleteButton = new QToolButton(m_rightFrame);
+    m_deleteButton->setFixedSize(30, 30);
+    m_deleteButton->setStyleSheet(
+        "QToolButton{border-image:url(" + kDrawerImages + "delete_normal.png);}"
+        "QToolButton:hover{border-image:url(" + kDrawerImages + "delete_hover.png);}"
+        "QToolButton:pressed{border-image:url(" + kDrawerImages + "delete_pressed.png);}"
+        "QToolButton:disabled{border-image:url(" + kDrawerImages + "delete_disabled.png);}");
+    m_deleteButton->hide();
+    connect(m_deleteButton, &QToolButton::clicked, this, &DrawerItem::on_toolButton_deleteClicked);
+
+    m_settingsButton = new QToolButton(m_rightFrame);
+    m_settingsButton->setFixedSize(43, 42);
+    m_settingsButton->setStyleSheet(settingsStyle(false));
+    connect(m_settingsButton, &QToolButton::clicked, this, &DrawerItem::on_toolButton_RightClicked);
+
+    m_deviceCountLabel = new LabelEx(m_rightFrame);
+    m_deviceCountLabel->setFixedSize(55, 20);
+    m_deviceCountLabel->setAlignment(Qt::AlignRight);
+    m_deviceCountLabel->setStyleSheet("color:rgb(230,230,230);");
+    m_deviceCountLabel->hide();
+
+    auto* rightLayout = new QHBoxLayout(m_rightFrame);
+    rightLayout->setSpacing(6);
+    rightLayout->setContentsMargins(5, 0, 0, 0);
+    rightLayout->addWidget(m_onlineMark);
+    rightLayout->addWidget(m_nameFrame);
+    rightLayout->addStretch();
+    rightLayout->addWidget(m_deleteButton);
+    rightLayout->addWidget(m_settingsButton);
+    rightLayout->addWidget(m_deviceCountLabel);
+
+    auto* headerLayout = new QHBoxLayout(m_header);
+    headerLayout->setSpacing(0);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    headerLayout->addWidget(m_shrinkButton);
+    headerLayout->addSpacing(6);
+    headerLayout->addWidget(m_checkAllBox);
+    headerLayout->addSpacing(12);
+    headerLayout->addWidget(m_rightFrame);
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setFrameStyle(0);
+    m_scrollArea->setStyleSheet("background:rgb(48,50,56);");
+    m_scrollArea->verticalScrollBar()->setObjectName("DrawItemScrollBar");
+
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setSpacing(0);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->addWidget(m_header);
+    if (m_scrollAreaVisible) {
+        m_mainLayout->addWidget(m_scrollArea);
+    }
+}
+
+void DrawerItem::setWorkSpaceisShow(bool show)
+{
+    if (m_scrollAreaVisible) {
+        m_scrollArea->setVisible(show && m_scrollArea->widget());
+    } else if (m_contentWidget) {
+        m_contentWidget->setVisible(show);
+    }
+    m_shrinkButton->setStyleSheet(shrinkStyle(show));
+    m_expanded = show;
+}
+
+bool DrawerItem::getWorkSpaceIsShow() const { return m_expanded; }
+
+void DrawerItem::applySettingsStyle()
+{
+    m_settingsButton->setStyleSheet(settingsStyle(m_pressed));
+}
+
+void DrawerItem::setDrawItemPressed(bool pressed)
+{
+    m_rightFrame->setStyleSheet(pressed ? kRightFrameSelected : kRightFrameNormal);
+    m_pressed = pressed;
+    applySettingsStyle();
+}
+
+bool DrawerItem::getItemPressed() const { return m_pressed; }
+
+void DrawerItem::setBOnline(bool online)
+{
+    m_online = online;
+    m_deviceNameLabel->setStyleSheet(online ? kNameOnline : kNameOffline);
+    m_onlineMark->setStyleSheet(online ? kMarkOnline : kMarkOffline);
+    if (online) {
+        applySettingsStyle();
+    }
+    m_settingsButton->setVisible(online);
+    m_deleteButton->setVisible(!online);
+}
+
+bool DrawerItem::getBOnline() const { return m_online; }
+
+void DrawerItem::setPortNameWidth(int width)
+{
+    // Elision follows the width at the time of setText, so set the text again.
+    m_portNameLabel->setFixedWidth(width);
+    m_portNameLabel->setText(m_portNameLabel->text());
+}
+
+void DrawerItem::setWidgetVisible(bool visible)
+{
+    m_widgetsVisible = visible;
+    m_settingsButton->setVisible(visible);
+    m_onlineMark->setVisible(visible);
+    m_deleteButton->setVisible(visible);
+    setPortNameWidth(visible ? 160 : 180);
+}
+
+void DrawerItem::setDeviceName(QString name) { m_deviceNameLabel->setText(name); }
+QString DrawerItem::getDeviceName() const { return m_deviceNameLabel->text(); }
+
+void DrawerItem::setDevicePortName(QString name, bool store)
+{
+    m_portNameLabel->setText(name);
+    if (store) {
+        m_portName = name;
+    }
+}
+
+QString DrawerItem::getDevicePortName() const { return m_portName; }
+void DrawerItem::setDeviceCount(QString count) { m_deviceCountLabel->setText(count); }
+QString DrawerItem::deviceCount() const { return m_deviceCountLabel->text(); }
+void DrawerItem::setDeviceCountVisible(bool visible) { m_deviceCountLabel->setVisible(visible); }
+void DrawerItem::setCheckAllVisible(bool visible) { m_checkAllBox->setVisible(visible); }
+
+void DrawerItem::setCheckAllIsCheck(bool checked)
+{
+    m_checkAllBox->setChecked(checked);
+    emit signal_checkAllItemContent(this, checked);
+}
+
+void DrawerItem::setCheckAllStyle(checkStateEx state)
+{
+    switch (state) {
+    case CheckStateExChecked:
+        m_checkAllBox->setChecked(true);
+        m_checkAllBox->setStyleSheet(checkAllStyle(false));
+        break;
+    case CheckStateExUnchecked:
+        m_checkAllBox->setChecked(false);
+        m_checkAllBox->setStyleSheet(checkAllStyle(false));
+        break;
+    case CheckStateExPartChecked:
+        m_checkAllBox->setChecked(true);
+        m_checkAllBox->setStyleSheet(checkAllStyle(true));
+        break;
+    }
+}
+
+void DrawerItem::addItem(QWidget* widget)
+{
+    m_scrollArea->setWidget(widget);
+}
+
+QWidget* DrawerItem::getItem() const { return m_scrollArea->widget(); }
+
+void DrawerItem::removeItem()
+{
+    delete m_scrollArea->takeWidget();
+}
+
+void DrawerItem::setScrollAreaHeight(int height) { m_scrollArea->setFixedHeight(height); }
+QScrollArea* DrawerItem::scrollArea() const { return m_scrollArea; }
+void DrawerItem::setScrollArea(QScrollArea* area) { m_scrollArea = area; }
+
+void DrawerItem::addContentWidget(QWidget* widget)
+{
+    m_contentWidget = widget;
+    m_mainLayout->addWidget(widget);
+    widget->hide();
+}
+
+QWidget* DrawerItem::widgetContent() const { return m_contentWidget; }
+
+void DrawerItem::setIsVisibleScrollBar(bool visible)
+{
+    m_scrollBarVisible = visible;
+    m_scrollArea->setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void DrawerItem::setBVisibleScrolArea(bool visible)
+{
+    m_scrollAreaVisible = visible;
+    m_scrollArea->setVisible(visible);
+}
+
+bool DrawerItem::getBVisibleScrolArea() const { return m_scrollAreaVisible; }
+void DrawerItem::setIsInEditMode(bool editMode) { m_editMode = editMode; }
+bool DrawerItem::getIsInEditMode() const { return m_editMode; }
+void DrawerItem::setSenderIndex(int index) { m_senderIndex = index; }
+int DrawerItem::getSenderIndex() const { return m_senderIndex; }
+void DrawerItem::setMoudelID(int id) { m_moudelId = id; }
+int DrawerItem::getMoudelID() const { return m_moudelId; }
+
+void DrawerItem::on_toolButton_shrink_clicked()
+{
+    if (m_editMode) {
+        return;
+    }
+    emit notifyIsShrink(this);
+    emit signals_selectedCurrentItem(this);
+}
+
+void DrawerItem::on_toolButton_RightClicked()
+{
+    if (!m_editMode) {
+        emit signal_notifySettings(this);
+    }
+}
+
+void DrawerItem::on_toolButton_deleteClicked()
+{
+    emit signal_deleteItem(this);
+}
+
+void DrawerItem::slot_checkAllClicked()
+{
+    emit signal_currentCheckBoxCheck(this);
+    setCheckAllIsCheck(m_checkAllBox->isChecked());
+    setDrawItemPressed(true);
+    setWorkSpaceisShow(true);
+    emit signal_checkAllHasClicked(this);
+}
+
+void DrawerItem::on_itemContentPortItemPressed(RowLineItem* row)
+{
+    emit signal_ItemContentPortItemPressed(this, row);
+}
+
+void DrawerItem::slot_itemContentPortItemPressed(OfflinePortItemFrame* frame)
+{
+    emit signal_offlineItemContentPortItemPressed(this, frame);
+}
+
+void DrawerItem::slot_itemStateChandged(int state)
+{
+    emit signal_drawItemContentStateChandged(this, state);
+}
+
+bool DrawerItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_header) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_headerPressed = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_headerPressed) {
+            m_headerPressed = false;
+            if (!m_editMode) {
+                emit notifyIsShrink(this);
+                emit signals_selectedCurrentItem(this);
+            }
+        }
+        break;
+    case QEvent::Enter:
+        if (!m_online) {
+            setPortNameWidth(m_widgetsVisible ? 110 : 180);
+            m_deleteButton->setVisible(m_widgetsVisible);
+        }
+        break;
+    case QEvent::Leave:
+        setPortNameWidth(m_widgetsVisible ? 160 : 180);
+        m_deleteButton->hide();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void DrawerItem::mousePressEvent(QMouseEvent*) {}
+void DrawerItem::mouseReleaseEvent(QMouseEvent*) {}
+void DrawerItem::enterEvent(QEvent*) {}
+void DrawerItem::leaveEvent(QEvent*) {}

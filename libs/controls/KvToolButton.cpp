@@ -1,0 +1,178 @@
+#include "KvToolButton.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QVariant>
+
+KvToolButton::KvToolButton(QWidget* parent, ToolButtonType type)
+    : QToolButton(parent)
+    , m_type(type)
+{
+    setAutoFillBackground(false);
+    if (m_type == TopToBottom) {
+        createButtonByType(m_type);
+    }
+    // Host style sheets select these buttons by name.
+    setObjectName("UpDownCombineKvToolBtn");
+}
+
+void KvToolButton::createButtonByType(ToolButtonType type)
+{
+    if (type != TopToBottom) {
+        return;
+    }
+    m_minWidth = 50;
+    m_minHeight = 70;
+    setMinimumSize(m_minWidth, m_minHeight);
+    m_textColor = QColor(230, 230, 230);
+    m_disabledTextColor = QColor(76, 80, 85);
+    createTopToBottomUI();
+}
+
+void KvToolButton::createTopToBottomUI()
+{
+    m_upLabel = new QLabel(this);
+    m_upLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    m_upLabel->setFixedSize(m_upLabelWidth, m_upLabelHeight);
+
+    m_downLabel = new QLabel(this);
+    m_downLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_downLabel->setAlignment(Qt::AlignCenter);
+    m_downLabel->setFixedHeight(m_downLabelHeight);
+    m_downLabel->setStyleSheet("color:" + fromColorToStr(m_textColor) + ";font:SimSun Arial;");
+
+    auto* upRow = new QHBoxLayout;
+    upRow->setSpacing(0);
+    upRow->setContentsMargins(0, 0, 0, 0);
+    upRow->addStretch();
+    upRow->addWidget(m_upLabel);
+    upRow->addStretch();
+
+    auto* downRow = new QHBoxLayout;
+    downRow->setSpacing(0);
+    downRow->setContentsMargins(0, 0, 0, 0);
+    downRow->addStretch();
+    downRow->addWidget(m_downLabel);
+    downRow->addStretch();
+
+    m_vLayout = new QVBoxLayout(this);
+    m_vLayout->setSpacing(10);
+    m_vLayout->setContentsMargins(0, 8, 0, 8);
+    m_vLayout->addLayout(upRow);
+    m_vLayout->addLayout(downRow);
+}
+
+void KvToolButton::setUpLabelImg(QString image, QString disabledImage)
+{
+    if (m_type != TopToBottom || !m_upLabel) {
+        return;
+    }
+    m_image = image;
+    m_disabledImage = disabledImage;
+    const bool enabled = isEnabled();
+    m_upLabel->setStyleSheet("border-image: url(" + (enabled ? m_image : m_disabledImage) + ");");
+    m_downLabel->setStyleSheet("color:" + fromColorToStr(enabled ? m_textColor : m_disabledTextColor)
+                               + ";font:SimSun Arial;");
+}
+
+void KvToolButton::setBtnEnabled(bool enabled)
+{
+    setEnabled(enabled);
+    setUpLabelImg(m_image, m_disabledImage);
+}
+
+void KvToolButton::setStrDownText(QString text)
+{
+    m_downText = text;
+    if (m_type != TopToBottom || !m_downLabel) {
+        return;
+    }
+    const QFontMetrics metrics = m_downLabel->fontMetrics();
+    const int textWidth = metrics.horizontalAdvance(text);
+    const int h = height();
+    const int b = m_borderWidth;
+    if (textWidth < m_minTextWidth) {
+        setFixedSize(m_minTextWidth + 2 * b, h);
+        setToolTip(QString());
+    } else if (textWidth <= m_maxTextWidth) {
+        setFixedSize(textWidth + 2 * b, h);
+        setToolTip(QString());
+    } else {
+        setToolTip(text);
+        QString shortened = text;
+        while (!shortened.isEmpty() && metrics.horizontalAdvance(shortened) > m_maxTextWidth) {
+            shortened.chop(1);
+        }
+        shortened.chop(2);
+        m_downText = shortened + "...";
+        setFixedSize(m_maxTextWidth + 2 * b, h);
+    }
+    m_downLabel->setText(m_downText);
+}
+
+QString KvToolButton::strDownText() const { return m_downText; }
+
+void KvToolButton::setText(const QString& text)
+{
+    m_fullText = text;
+    const QFontMetrics metrics(font());
+    setToolTip(width() < metrics.horizontalAdvance(text) ? text : QString());
+    QToolButton::setText(metrics.elidedText(text, Qt::ElideRight, width()));
+}
+
+QString KvToolButton::text() const { return m_fullText; }
+
+void KvToolButton::setUpLabelSize(int width, int height)
+{
+    m_upLabelWidth = width;
+    m_upLabelHeight = height;
+    if (m_upLabel) {
+        m_upLabel->setFixedSize(width, height);
+    }
+}
+
+void KvToolButton::setDownLabelSize(int width, int height)
+{
+    m_downLabelHeight = height;
+    if (m_downLabel) {
+        m_downLabel->setFixedSize(width, height);
+    }
+}
+
+void KvToolButton::setDownLabelHeight(int height)
+{
+    m_downLabelHeight = height;
+    if (m_downLabel) {
+        m_downLabel->setFixedHeight(height);
+    }
+}
+
+void KvToolButton::setDownLabelTextColor(const QColor& color) { m_textColor = color; }
+QColor KvToolButton::downLabelTextColor() const { return m_textColor; }
+void KvToolButton::setDownLabelTextDisabledColor(const QColor& color) { m_disabledTextColor = color; }
+QColor KvToolButton::downLabelTextDisabledColor() const { return m_disabledTextColor; }
+
+void KvToolButton::setTopToBottomBtnVlayoutSpace(int space)
+{
+    if (m_type == TopToBottom && m_vLayout) {
+        m_vLayout->setSpacing(space);
+    }
+}
+
+void KvToolButton::setTopToBottomBtnVlayoutMargins(int left, int top, int right, int bottom)
+{
+    if (m_type == TopToBottom && m_vLayout) {
+        m_vLayout->setContentsMargins(left, top, right, bottom);
+    }
+}
+
+void KvToolButton::setTopToBottomBtnMaxWidth(int width) { m_maxTextWidth = width; }
+void KvToolButton::setTopToBottomBtnMinWidth(int width) { m_minTextWidth = width; }
+void KvToolButton::setTopToBottomBtnBorderWidth(int width) { m_borderWidth = width; }
+
+QString KvToolButton::fromColorToStr(QColor color)
+{
+    return QVariant(color).toString();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tessmatecontrols_export.h"
+
+#include <QFileDialog>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// The one road by which the kit and its hosts run modal questions. Without
+// an answerer each call runs the real modal loop; a test installs answerers
+// so that nothing ever blocks in exec() offscreen. GUI thread only.
+class TESSMATECONTROLS_EXPORT ModalSeam
+{
+public:
+    enum class FileKind { Open, Save, Directory };
+
+    // What a file chooser was asked; an answerer returns the chosen path
+    // (empty for "cancelled") and may fill *selectedFilter.
+    struct FileQuestion
+    {
+        FileKind kind = FileKind::Open;
+        QWidget* parent = nullptr;
+        QString caption;
+        QString dir;
+        QString filter;
+        QString* selectedFilter = nullptr;
+        QFileDialog::Options options;
+    };
+
+    using DialogAnswerer = std::function<int(QDialog*)>;
+    using FileAnswerer = std::function<QString(const FileQuestion&)>;
+
+    // Runs the dialog modally and returns its result. With an answerer the
+    // answerer gets the dialog (not shown; it may show it, click in it, read
+    // it) and its return value is the result. As with QDialog::exec(), a
+    // dialog with WA_DeleteOnClose is deleted before this returns.
+    static int exec(QDialog* dialog);
+
+    static QString getOpenFileName(QWidget* parent = nullptr, const QString& caption = QString(),
+                                   const QString& dir = QString(), const QString& filter = QString(),
+                                   QString* selectedFilter = nullptr,
+                                   QFileDialog::Options options = QFileDialog::Options());
+    static QString getSaveFileName(QWidget* parent = nullptr, const QString& caption = QString(),
+                                   const QString& dir = QString(), const QString& filter = QString(),
+                                   QString* selectedFilter = nullptr,
+                                   QFileDialog::Options options = QFileDialog::Options());
+    static QString getExistingDirectory(QWidget* parent = nullptr, const QString& caption = QString(),
+                                        const QString& dir = QString(),
+                                        QFileDialog::Options options = QFileDialog::ShowDirsOnly);
+
+    // Install (or, with an empty function, remove) an answerer; returns the
+    // previous one so a test can put it back.
+    static DialogAnswerer setDialogAnswerer(DialogAnswerer answerer);
+    static FileAnswerer setFileAnswerer(FileAnswerer answerer);
+    static bool hasDialogAnswerer();
+    static bool hasFileAnswerer();
+
+private:
+    static QString askFile(const FileQuestion& question);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tessmatecontrols_export.h"
+
+#include <QPushButton>
+
+// Push button that keeps its full caption and shows it elided to its width.
+// setText/text hide the QPushButton functions: call them on a PushButtonEx.
+class TESSMATECONTROLS_EXPORT PushButtonEx : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit PushButtonEx(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const;
+
+private:
+    QString m_fullText;
+};
