@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libquazip1-qt5-dev lzma-dev libssl-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core fonts-wqy-zenhei
 )
 
 missing=()

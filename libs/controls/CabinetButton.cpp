@@ -1,4 +1,5 @@
 #include "CabinetButton.h"
+#include "ElidedCaption.h"
 
 #include "DefineCommonData.h"
 
@@ -77,7 +78,7 @@ void CabinetButton::setText(const QString& text)
     m_fullText = text;
     const QFontMetrics metrics(font());
     setToolTip(metrics.horizontalAdvance(text) > width() ? text : QString());
-    QToolButton::setText(metrics.elidedText(text, Qt::ElideRight, width()));
+    QToolButton::setText(elidedCaption(metrics, text, width()));
 }
 
 QString CabinetButton::text() const

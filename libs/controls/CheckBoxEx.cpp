@@ -1,4 +1,5 @@
 #include "CheckBoxEx.h"
+#include "ElidedCaption.h"
 
 #include <QFontMetrics>
 
@@ -14,7 +15,7 @@ void CheckBoxEx::setText(const QString& text)
     const int room = width() - m_indicatorWidth - m_space;
     const QFontMetrics metrics(font());
     setToolTip(metrics.horizontalAdvance(text) > room ? text : QString());
-    QCheckBox::setText(metrics.elidedText(text, Qt::ElideRight, room));
+    QCheckBox::setText(elidedCaption(metrics, text, room));
 }
 
 QString CheckBoxEx::text() const

@@ -1,4 +1,5 @@
 #include "KvToolButton.h"
+#include "ElidedCaption.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -119,7 +120,7 @@ void KvToolButton::setText(const QString& text)
     m_fullText = text;
     const QFontMetrics metrics(font());
     setToolTip(width() < metrics.horizontalAdvance(text) ? text : QString());
-    QToolButton::setText(metrics.elidedText(text, Qt::ElideRight, width()));
+    QToolButton::setText(elidedCaption(metrics, text, width()));
 }
 
 QString KvToolButton::text() const { return m_fullText; }

@@ -1,4 +1,5 @@
 #include "LabelEx.h"
+#include "ElidedCaption.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -17,7 +18,7 @@ void LabelEx::setText(const QString& text)
     // until the text is set again.
     const QFontMetrics metrics(font());
     setToolTip(width() < metrics.horizontalAdvance(text) ? text : QString());
-    QLabel::setText(metrics.elidedText(text, Qt::ElideRight, width()));
+    QLabel::setText(elidedCaption(metrics, text, width()));
 }
 
 QString LabelEx::text() const

@@ -1,4 +1,5 @@
 #include "PushButtonEx.h"
+#include "ElidedCaption.h"
 
 #include <QFontMetrics>
 
@@ -13,7 +14,7 @@ void PushButtonEx::setText(const QString& text)
     // Elided once, at the width the button has now; a later resize keeps it.
     const QFontMetrics metrics(font());
     setToolTip(width() < metrics.horizontalAdvance(text) ? text : QString());
-    QPushButton::setText(metrics.elidedText(text, Qt::ElideRight, width()));
+    QPushButton::setText(elidedCaption(metrics, text, width()));
 }
 
 QString PushButtonEx::text() const

@@ -1,4 +1,5 @@
 #include "RadioButtonEx.h"
+#include "ElidedCaption.h"
 
 #include <QFontMetrics>
 
@@ -14,7 +15,7 @@ void RadioButtonEx::setText(const QString& text)
     const int room = decoration < width() ? width() - decoration : width();
     const QFontMetrics metrics(font());
     setToolTip(metrics.horizontalAdvance(text) > room ? text : QString());
-    QRadioButton::setText(metrics.elidedText(text, Qt::ElideRight, room));
+    QRadioButton::setText(elidedCaption(metrics, text, room));
 }
 
 QString RadioButtonEx::text() const

@@ -1,4 +1,5 @@
 #include "ToolButtonCombine.h"
+#include "ElidedCaption.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -110,7 +111,7 @@ void ToolButtonCombine::setText(const QString& text)
         labelWidth = std::max(textWidth, m_minTextWidth);
     }
 
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, labelWidth);
+    const QString shown = elidedCaption(metrics, text, labelWidth);
     if (label) {
         label->setFixedWidth(labelWidth);
         QToolButton::setFixedWidth(labelWidth + extraWidth());

@@ -506,7 +506,9 @@ void TestControlsCombo::checkBoxElision()
     box.setText(caption);
     QCOMPARE(box.text(), caption);
     QCOMPARE(box.toolTip(), cut ? caption : QString());
-    QCOMPARE(box.QCheckBox::text(), metrics.elidedText(caption, Qt::ElideRight, room));
+    // A caption that fits is shown whole, even where elidedText would cut a
+    // mixed-script text at exactly its own width.
+    QCOMPARE(box.QCheckBox::text(), cut ? metrics.elidedText(caption, Qt::ElideRight, room) : caption);
     if (cut && room > 0)
         QVERIFY(box.QCheckBox::text() != caption);
     else if (!cut)
