@@ -1,7 +1,10 @@
 #include "Rig.h"
 
+#include "RigCabinetInfoWindow.h"
 #include "RigCore.h"
+#include "RigEdidBanks.h"
 #include "RigFactoryReset.h"
+#include "RigGainImageMirror.h"
 #include "RigJson.h"
 #include "RigSaveParameters.h"
 #include "RigScheduler.h"
@@ -38,6 +41,9 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
 {
     m_core->addBehaviour(std::make_shared<RigSaveParameters>());
     m_core->addBehaviour(std::make_shared<RigFactoryReset>());
+    m_core->addBehaviour(std::make_shared<RigGainImageMirror>());
+    m_core->addBehaviour(std::make_shared<RigCabinetInfoWindow>());
+    m_core->addBehaviour(std::make_shared<RigEdidBanks>());
     m_scheduler = new RigScheduler([this](const RigRequest& r) { return process(r); },
                                    [this] {
                                        QMutexLocker lock(&m_mutex);
