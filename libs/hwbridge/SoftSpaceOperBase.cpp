@@ -1,0 +1,3 @@
+#include "SoftSpaceOperBase.h"
+
+SoftSpaceOperBase::~SoftSpaceOperBase() = default;
