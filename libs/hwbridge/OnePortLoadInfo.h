@@ -21,7 +21,7 @@ class HWBRIDGE_EXPORT OnePortLoadInfo : public QObject
 
 public:
     // Corner where the chain starts and the direction it runs in.
-    enum LineConnectType {
+    enum LineConnectType : int {
         LeftTop_Horizontal = 0,
         LeftBottom_Horizontal = 1,
         RightTop_Horizontal = 2,

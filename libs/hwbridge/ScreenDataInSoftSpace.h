@@ -34,9 +34,9 @@ class HWBRIDGE_EXPORT ScreenDataInSoftSpace : public QObject
     Q_PROPERTY(uint CabinetHeight READ getCabinetHeight WRITE setCabinetHeight)
 
 public:
-    enum ScreenType { Simply = 0, Standard = 1, Complex = 2 };
+    enum ScreenType : int { Simply = 0, Standard = 1, Complex = 2 };
     Q_ENUM(ScreenType)
-    enum VirtualMode { Disable = 0, Led3 = 129, Led31 = 130, Led4Mode1 = 135, Led4Mode2 = 136, Unknown = 255 };
+    enum VirtualMode : int { Disable = 0, Led3 = 129, Led31 = 130, Led4Mode1 = 135, Led4Mode2 = 136, Unknown = 255 };
     Q_ENUM(VirtualMode)
 
     // A new random identity; every other value 0 (ScrType Complex).

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "hwbridge_export.h"
+
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QString>
+
+class CabinetInDevice;
+class CabinetInfo;
+class DeviceBaseInfo;
+class ScreenDataInEditZone;
+class ScreenDataInSoftSpace;
+
+// Translates between the screens the editor holds (ScreenDataInEditZone:
+// one identity, its cabinets in screen coordinates, its origin on every
+// device) and the screens every sending device stores (per device a list of
+// ScreenDataInSoftSpace records). A screen spanning several devices becomes
+// one stored screen per device under the same identity; reading back joins
+// them by identity again. Stateless: every operation works on its arguments.
+//
+// Device map: device record -> that device's stored screens. A map filled
+// here owns its keys, lists, screens and their records; free it with
+// deleteObject.
+//
+// Stored positions are unsigned 16-bit offsets from the screen's origin on
+// the device: a cabinet whose corner would land left of or above the origin,
+// or beyond 65535, is refused rather than wrapped.
+class HWBRIDGE_EXPORT ScreenDataConvertor
+{
+public:
+    using DeviceMap = QMap<DeviceBaseInfo*, QList<ScreenDataInSoftSpace*>*>;
+
+    // Largest number of cabinets a port-load screen may expand to.
+    static constexpr int MaxGeneratedCabinets = 16 * 1024;
+
+    ScreenDataConvertor();
+
+    // "<communication port name>-<device index as a signed byte>", and a new
+    // copy of the device in `copy` (the caller's); empty and null for no device.
+    static QString getSavedDevInfoString(DeviceBaseInfo* device, DeviceBaseInfo*& copy);
+    // Fills the cabinet from the stored record; the cabinet's device record
+    // becomes the device with the stored DevID. A null origin is (0, 0).
+    static void getCabinet(CabinetInDevice* stored, DeviceBaseInfo* device, QPoint* origin, CabinetInfo* cabinet);
+    // Fills the stored record from the cabinet, its position (the corner
+    // with the rotation undone) relative to the origin. False, with a
+    // warning, when that position does not fit 0..65535.
+    static bool getCabinet(CabinetInfo* cabinet, QPoint origin, CabinetInDevice* stored);
+    // The point kept for a device equal to `device`; (0, 0) when none.
+    static QPoint GetDevivePoint(QMap<DeviceBaseInfo*, QPoint>* points, DeviceBaseInfo* device);
+    // Expands a port-load screen into its cabinets along each port's wiring
+    // path; with a device (one that rotates cabinets) they also take the
+    // port's rotation and the screen becomes a cabinet screen. False, with
+    // the screen unchanged, for any other screen or a port load that is
+    // malformed or too large.
+    static bool parseCabinetsForSimplyScreen(ScreenDataInSoftSpace* screen, DeviceBaseInfo* device);
+
+    // Appends new edited screens (the caller's, with their cabinets) built
+    // from the stored screens of every device; port-load screens of the map
+    // are expanded in place. Every device of a screen gets its origin.
+    static bool getScreenDataInEditZone(DeviceMap* deviceMap, QList<ScreenDataInEditZone*>* zones);
+    // Cuts the edited screens into stored screens per online device and adds
+    // them to the map. All or nothing: false, with the map unchanged, when a
+    // cabinet cannot be stored.
+    static bool getScreenDataInSoftSpace(QList<ScreenDataInEditZone*>* zones, DeviceMap* deviceMap);
+    // The same for one new screen made of the cabinets, whatever their
+    // devices' online state, with origin (0, 0).
+    static bool getScreenCabinetDataInSoftSpace(QList<CabinetInfo*>* cabinets, DeviceMap* deviceMap);
+    // Frees everything the map holds and empties it.
+    static void deleteObject(DeviceMap* deviceMap);
+};

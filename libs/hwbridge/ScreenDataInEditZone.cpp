@@ -1,0 +1,5 @@
+#include "ScreenDataInEditZone.h"
+
+ScreenDataInEditZone::ScreenDataInEditZone() = default;
+
+ScreenDataInEditZone::~ScreenDataInEditZone() = default;
