@@ -1,0 +1,297 @@
+#include "HWDeviceBkDataAccessor.h"
+
+#include "DeviceBaseInfo.h"
+#include "OldSoftspaceOperBackUp.h"
+#include "ReduConfigAccessor.h"
+
+#include "BackInfo.h"
+
+#include <QDebug>
+
+namespace {
+
+constexpr int RedundancyFailed = 0;
+constexpr int TableWriteFailed = 1;
+constexpr int TableReadFailed = 2;
+
+} // namespace
+
+HWDeviceBkDataAccessor::HWDeviceBkDataAccessor(IPaxServerBaseProxy* proxy, QMap<QString, DeviceBaseInfo*> devices,
+                                               QMap<QString, QList<BackInfo*>*>* backupMap)
+    : m_backupMap(backupMap), m_proxy(proxy)
+{
+    // First receiver of the end: whoever is told may start the next operation.
+    connect(this, &HWAccessorResData::notifySendBkResult, this, [this]() { m_running = false; },
+            Qt::DirectConnection);
+    setComDevMap(devices);
+}
+
+HWDeviceBkDataAccessor::HWDeviceBkDataAccessor() : HWDeviceBkDataAccessor(nullptr, {}, nullptr) {}
+
+HWDeviceBkDataAccessor::~HWDeviceBkDataAccessor()
+{
+    clearDevices();
+    deleteSendFailureList();
+}
+
+void HWDeviceBkDataAccessor::clearDevices()
+{
+    qDeleteAll(m_devices);
+    m_devices.clear();
+}
+
+void HWDeviceBkDataAccessor::setBackInfoMap(QMap<QString, QList<BackInfo*>*>* backupMap)
+{
+    m_backupMap = backupMap;
+}
+
+void HWDeviceBkDataAccessor::setComDevMap(QMap<QString, DeviceBaseInfo*> devices)
+{
+    // The sub-operations keep copies of their own, so a running one is safe.
+    clearDevices();
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        if (!it.value()) {
+            qWarning().noquote() << "HWDeviceBkDataAccessor: no device given for" << it.key();
+            continue;
+        }
+        m_devices.insert(it.key(), new DeviceBaseInfo(*it.value()));
+    }
+}
+
+void HWDeviceBkDataAccessor::beginStep(int expected, const QString& currentPort)
+{
+    deleteSendFailureList();
+    m_receivedResultCount = 0;
+    m_expectedResultCount = expected;
+    m_currentPort = currentPort;
+}
+
+bool HWDeviceBkDataAccessor::refuseWhileRunning(const char* what) const
+{
+    if (!m_running)
+        return false;
+    qWarning() << "HWDeviceBkDataAccessor:" << what << "refused, another backup operation is running";
+    return true;
+}
+
+// ---- Reading ------------------------------------------------------------------------
+
+void HWDeviceBkDataAccessor::readDeviceBkDataFromSoftwareSpace()
+{
+    if (refuseWhileRunning("the table read"))
+        return;
+    m_running = true;
+    beginStep(m_devices.size(), QString());
+    if (m_devices.isEmpty()) {
+        sendResultManagerSignal(nullptr, OneShotStep);
+        return;
+    }
+    const QMap<QString, DeviceBaseInfo*> devices = m_devices;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        auto* oper = new OldSoftspaceOperBackUp(m_proxy);
+        oper->setParent(this);
+        oper->setDeviceBaseInfo(it.value());
+        // Without a map the tables read would have nowhere to go.
+        if (!m_backupMap || !oper->readBackupData(&HWDeviceBkDataAccessor::backupReadDone, this)) {
+            if (!m_backupMap)
+                qWarning() << "HWDeviceBkDataAccessor: no backup map to read the tables into";
+            delete oper;
+            sendResultManagerSignal(new DataSendRes(TableReadFailed, it.key()), OneShotStep);
+        }
+    }
+}
+
+void HWDeviceBkDataAccessor::backupReadDone(SoftSpaceBackBase* oper, HardwareOperResultEventArgs result,
+                                            void* requester)
+{
+    static_cast<HWDeviceBkDataAccessor*>(requester)->fileReadResult(oper, result);
+}
+
+void HWDeviceBkDataAccessor::fileReadResult(SoftSpaceBackBase* base, const HardwareOperResultEventArgs& result)
+{
+    auto* oper = static_cast<OldSoftspaceOperBackUp*>(base);
+    DataSendRes* failure = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        const QString port = oper->deviceBaseInfo() ? oper->deviceBaseInfo()->getCommPortName() : QString();
+        const QList<BackInfo*> entries = oper->getBackupList();
+        if (result.isSuccess && m_backupMap) {
+            QList<BackInfo*>* list = m_backupMap->value(port, nullptr);
+            if (list) {
+                qDeleteAll(*list);
+                list->clear();
+            } else {
+                list = new QList<BackInfo*>;
+            }
+            for (const BackInfo* entry : entries) {
+                auto* pair = new BackInfo;
+                pair->MSTComName = entry->MSTComName;
+                pair->MSTDevice = entry->MSTDevice;
+                pair->MSTPort = entry->MSTPort;
+                pair->SLVComName = entry->SLVComName;
+                pair->SLVDevice = entry->SLVDevice;
+                pair->SLVPort = entry->SLVPort;
+                list->append(pair);
+            }
+            m_backupMap->insert(port, list);
+        } else {
+            failure = new DataSendRes(TableReadFailed, port);
+        }
+        qDeleteAll(entries);
+        oper->deleteLater();
+    }
+    sendResultManagerSignal(failure, OneShotStep);
+}
+
+// ---- Sending ------------------------------------------------------------------------
+
+void HWDeviceBkDataAccessor::sendDeviceBkDataToHW()
+{
+    if (refuseWhileRunning("the backup send"))
+        return;
+    m_running = true;
+    beginStep(m_devices.size(), QString());
+    if (m_devices.isEmpty()) {
+        sendResultManagerSignal(nullptr, OneShotStep);
+        return;
+    }
+    const QMap<QString, DeviceBaseInfo*> devices = m_devices;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        auto* accessor = new ReduConfigAccessor(m_proxy);
+        accessor->setParent(this);
+        QList<BackInfo*>* pairs = m_backupMap ? m_backupMap->value(it.key(), nullptr) : nullptr;
+        if (!sendDeviceBkDataToHW(accessor, it.key(), it.value()->getPortCount(), pairs)) {
+            accessor->deleteLater();
+            sendResultManagerSignal(new DataSendRes(RedundancyFailed, it.key()), BackupDataStep);
+        }
+    }
+}
+
+bool HWDeviceBkDataAccessor::sendDeviceBkDataToHW(QString comName)
+{
+    if (refuseWhileRunning("the backup send"))
+        return false;
+    DeviceBaseInfo* device = m_devices.value(comName, nullptr);
+    if (!device || !m_backupMap || !m_backupMap->contains(comName)) {
+        qWarning().noquote() << "HWDeviceBkDataAccessor: no device or no backup pairs for" << comName;
+        return false;
+    }
+    m_running = true;
+    beginStep(1, comName);
+    auto* accessor = new ReduConfigAccessor(m_proxy);
+    accessor->setParent(this);
+    if (!sendDeviceBkDataToHW(accessor, comName, device->getPortCount(), m_backupMap->value(comName))) {
+        accessor->deleteLater();
+        m_running = false;
+        return false;
+    }
+    return true;
+}
+
+bool HWDeviceBkDataAccessor::sendDeviceBkDataToHW(ReduConfigAccessor* accessor, QString comName, int portCount,
+                                                  QList<BackInfo*>* pairs)
+{
+    if (!accessor)
+        return false;
+    accessor->setComName(comName);
+    accessor->setPortCount(portCount);
+    return accessor->sendReduConfig(pairs, &HWDeviceBkDataAccessor::reduConfigDone, this);
+}
+
+void HWDeviceBkDataAccessor::reduConfigDone(QObject* accessor, QString* comName, bool ok, void* requester)
+{
+    auto* self = static_cast<HWDeviceBkDataAccessor*>(requester);
+    accessor->deleteLater();
+    self->sendResultManagerSignal(ok ? nullptr : new DataSendRes(RedundancyFailed, comName ? *comName : QString()),
+                                  BackupDataStep);
+}
+
+bool HWDeviceBkDataAccessor::sendNextLoop(SendDataType type)
+{
+    if (type != BackupDataStep)
+        return true;
+    if (!m_currentPort.isEmpty()) {
+        const QString port = m_currentPort;
+        if (!startWriteOne(port)) {
+            m_sendFailureList.append(new DataSendRes(TableWriteFailed, QString()));
+            qDebug("ccccccccccccccc");
+            qWarning().noquote() << "HWDeviceBkDataAccessor: the table write of" << port << "did not start";
+            return false;
+        }
+        return true;
+    }
+    startWriteAll();
+    return true;
+}
+
+// ---- Writing ------------------------------------------------------------------------
+
+void HWDeviceBkDataAccessor::writeDeviceBkToSoftwareSpace()
+{
+    if (refuseWhileRunning("the table write"))
+        return;
+    m_running = true;
+    startWriteAll();
+}
+
+bool HWDeviceBkDataAccessor::writeDeviceBkToSoftwareSpace(QString comName)
+{
+    if (refuseWhileRunning("the table write"))
+        return false;
+    m_running = true;
+    if (!startWriteOne(comName)) {
+        m_running = false;
+        return false;
+    }
+    return true;
+}
+
+void HWDeviceBkDataAccessor::startWriteAll()
+{
+    beginStep(m_devices.size(), QString());
+    if (m_devices.isEmpty()) {
+        sendResultManagerSignal(nullptr, OneShotStep);
+        return;
+    }
+    const QMap<QString, DeviceBaseInfo*> devices = m_devices;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        auto* oper = new OldSoftspaceOperBackUp(m_proxy);
+        oper->setParent(this);
+        oper->setDeviceBaseInfo(it.value());
+        if (!oper->buildBackupData(it.key(), m_backupMap)
+            || !oper->writeBackupData(&HWDeviceBkDataAccessor::backupWriteDone, this)) {
+            delete oper;
+            sendResultManagerSignal(new DataSendRes(TableWriteFailed, it.key()), OneShotStep);
+        }
+    }
+}
+
+bool HWDeviceBkDataAccessor::startWriteOne(const QString& comName)
+{
+    beginStep(0, comName);
+    DeviceBaseInfo* device = m_devices.value(comName, nullptr);
+    if (!device) {
+        qWarning().noquote() << "HWDeviceBkDataAccessor: no device for" << comName;
+        return false;
+    }
+    auto* oper = new OldSoftspaceOperBackUp(m_proxy);
+    oper->setParent(this);
+    oper->setDeviceBaseInfo(device);
+    if (!oper->buildBackupData(comName, m_backupMap)
+        || !oper->writeBackupData(&HWDeviceBkDataAccessor::backupWriteDone, this)) {
+        delete oper;
+        return false;
+    }
+    m_expectedResultCount = 1;
+    return true;
+}
+
+void HWDeviceBkDataAccessor::backupWriteDone(SoftSpaceBackBase* base, HardwareOperResultEventArgs result,
+                                             void* requester)
+{
+    auto* self = static_cast<HWDeviceBkDataAccessor*>(requester);
+    auto* oper = static_cast<OldSoftspaceOperBackUp*>(base);
+    const QString port = oper->deviceBaseInfo() ? oper->deviceBaseInfo()->getCommPortName() : QString();
+    oper->deleteLater();
+    self->sendResultManagerSignal(result.isSuccess ? nullptr : new DataSendRes(TableWriteFailed, port), OneShotStep);
+}

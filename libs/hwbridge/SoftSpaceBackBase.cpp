@@ -1,0 +1,3 @@
+#include "SoftSpaceBackBase.h"
+
+SoftSpaceBackBase::~SoftSpaceBackBase() = default;
