@@ -804,59 +804,18 @@ bool ScannerCardFileAccessor::sendBeaconStatus(QList<CabinetInfo*> cabinets, boo
         qCWarning(lcScannerCard, "sendBeaconStatus: no cabinet");
         return false;
     }
-    DeviceBase a;
+    QList<DeviceBase> targets;
     for (const CabinetInfo* cabinet : qAsConst(cabinets)) {
+        DeviceBase a;
         if (!cabinetAddress(cabinet, &a, "sendBeaconStatus"))
             return false;
+        targets << a;
     }
-    m_beaconCabinets = cabinets;
-    m_cabinetBeaconState = on;
-    if (!writeNextBeacon()) {
-        m_beaconCabinets.clear();
-        m_cabinetBeaconState = false;
-        return false;
-    }
-    return true;
-}
-
-bool ScannerCardFileAccessor::writeNextBeacon()
-{
-    DeviceBase a;
-    if (m_beaconCabinets.isEmpty() || !cabinetAddress(m_beaconCabinets.takeFirst(), &a, "sendBeaconStatus"))
-        return false;
-    const QString tag = m_cabinetBeaconState ? TagOpenScannerBeacon : TagCloseScannerBeacon;
-    const QByteArray data(1, char(m_cabinetBeaconState ? BeaconOn : BeaconOff));
-    track(&m_beaconSerial);
-    return post(TGProtocolParser::writeBeaconStatus(a.portName, a.senderIndex, a.portIndex, a.scannerIndex,
-                                                    m_writeTimeout, tag, data),
-                &ScannerCardFileAccessor::slot_completedWriteScannerBeacon, Qt::AutoConnection);
-}
-
-void ScannerCardFileAccessor::endBeacon(bool success)
-{
-    m_beaconCabinets.clear();
-    m_cabinetBeaconState = false;
-    emit signal_completeWriteScannerBeaconStatus(this, success);
-}
-
-void ScannerCardFileAccessor::slot_completedWriteScannerBeacon(void*, PackageBase* package)
-{
-    if (!package)
-        return;
-    const Claim c = claim(package, &m_beaconSerial);
-    const Reply r = takeReply(package);
-    if (c != Claim::Current)
-        return;
-    if (!r.success) {
-        endBeacon(false);
-        return;
-    }
-    if (m_beaconCabinets.isEmpty()) {
-        endBeacon(true);
-        return;
-    }
-    if (!writeNextBeacon())
-        endBeacon(false);
+    m_cabinetBeacons.tag = on ? TagOpenScannerBeacon : TagCloseScannerBeacon;
+    m_cabinetBeacons.data = QByteArray(1, char(on ? BeaconOn : BeaconOff));
+    m_cabinetBeacons.slot = &ScannerCardFileAccessor::slot_completedWriteScannerBeacon;
+    m_cabinetBeacons.done = &ScannerCardFileAccessor::signal_completeWriteScannerBeaconStatus;
+    return startBeacons(m_cabinetBeacons, targets);
 }
 
 bool ScannerCardFileAccessor::setAllCabinetBeaconStatus(QList<DeviceBaseInfo*> devices, bool flag)
@@ -865,59 +824,75 @@ bool ScannerCardFileAccessor::setAllCabinetBeaconStatus(QList<DeviceBaseInfo*> d
         qCWarning(lcScannerCard, "setAllCabinetBeaconStatus: no device");
         return false;
     }
-    DeviceBase a;
+    QList<DeviceBase> targets;
     for (const DeviceBaseInfo* device : qAsConst(devices)) {
+        DeviceBase a;
         if (!deviceAddress(device, &a, "setAllCabinetBeaconStatus"))
             return false;
+        targets << a;
     }
-    m_beaconDevices = devices;
-    m_allBeaconState = flag;
-    if (!writeNextAllBeacon()) {
-        m_beaconDevices.clear();
-        m_allBeaconState = false;
+    m_allBeacons.tag = flag ? TagCloseAllScannerBeacon : TagOpenAllScannerBeacon;
+    m_allBeacons.data = QByteArray(1, char(flag ? AllBeaconsFlagSet : AllBeaconsFlagClear));
+    m_allBeacons.slot = &ScannerCardFileAccessor::slot_completedWriteAllScannerBeacon;
+    m_allBeacons.done = &ScannerCardFileAccessor::signal_completeWriteAllScannerBeaconStatus;
+    return startBeacons(m_allBeacons, targets);
+}
+
+bool ScannerCardFileAccessor::startBeacons(BeaconRun& run, const QList<DeviceBase>& targets)
+{
+    run.pending = targets;
+    if (!writeNextBeacon(run)) {
+        run.pending.clear();
         return false;
     }
     return true;
 }
 
-bool ScannerCardFileAccessor::writeNextAllBeacon()
+bool ScannerCardFileAccessor::writeNextBeacon(BeaconRun& run)
 {
-    DeviceBase a;
-    if (m_beaconDevices.isEmpty() || !deviceAddress(m_beaconDevices.takeFirst(), &a, "setAllCabinetBeaconStatus"))
+    if (run.pending.isEmpty())
         return false;
-    const QString tag = m_allBeaconState ? TagCloseAllScannerBeacon : TagOpenAllScannerBeacon;
-    const QByteArray data(1, char(m_allBeaconState ? AllBeaconsFlagSet : AllBeaconsFlagClear));
-    track(&m_allBeaconSerial);
+    const DeviceBase a = run.pending.takeFirst();
+    track(&run.serial);
     return post(TGProtocolParser::writeBeaconStatus(a.portName, a.senderIndex, a.portIndex, a.scannerIndex,
-                                                    m_writeTimeout, tag, data),
-                &ScannerCardFileAccessor::slot_completedWriteAllScannerBeacon, Qt::AutoConnection);
+                                                    m_writeTimeout, run.tag, run.data),
+                run.slot, Qt::AutoConnection);
 }
 
-void ScannerCardFileAccessor::endAllBeacon(bool success)
+void ScannerCardFileAccessor::endBeacons(BeaconRun& run, bool success)
 {
-    m_beaconDevices.clear();
-    m_allBeaconState = false;
-    emit signal_completeWriteAllScannerBeaconStatus(this, success);
+    run.pending.clear();
+    emit(this->*run.done)(this, success);
 }
 
-void ScannerCardFileAccessor::slot_completedWriteAllScannerBeacon(void*, PackageBase* package)
+void ScannerCardFileAccessor::continueBeacons(BeaconRun& run, PackageBase* package)
 {
     if (!package)
         return;
-    const Claim c = claim(package, &m_allBeaconSerial);
+    const Claim c = claim(package, &run.serial);
     const Reply r = takeReply(package);
     if (c != Claim::Current)
         return;
     if (!r.success) {
-        endAllBeacon(false);
+        endBeacons(run, false);
         return;
     }
-    if (m_beaconDevices.isEmpty()) {
-        endAllBeacon(true);
+    if (run.pending.isEmpty()) {
+        endBeacons(run, true);
         return;
     }
-    if (!writeNextAllBeacon())
-        endAllBeacon(false);
+    if (!writeNextBeacon(run))
+        endBeacons(run, false);
+}
+
+void ScannerCardFileAccessor::slot_completedWriteScannerBeacon(void*, PackageBase* package)
+{
+    continueBeacons(m_cabinetBeacons, package);
+}
+
+void ScannerCardFileAccessor::slot_completedWriteAllScannerBeacon(void*, PackageBase* package)
+{
+    continueBeacons(m_allBeacons, package);
 }
 
 // ---- Cabinet base information ----------------------------------------------------------------

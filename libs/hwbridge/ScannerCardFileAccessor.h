@@ -278,10 +278,21 @@ private:
     // Sequence steps and ends.
     bool writeAngleStep();
     void endAngle(bool success);
-    bool writeNextBeacon();
-    void endBeacon(bool success);
-    bool writeNextAllBeacon();
-    void endAllBeacon(bool success);
+    // The cabinet beacons and the all-card beacons are one kind of run: the
+    // same write to a list of addresses taken at the start, one at a time.
+    struct BeaconRun
+    {
+        QList<DeviceBase> pending;
+        QString tag;
+        QByteArray data;
+        int serial = 0;
+        Slot slot = nullptr;
+        void (ScannerCardFileAccessor::*done)(void*, bool) = nullptr;
+    };
+    bool startBeacons(BeaconRun& run, const QList<DeviceBase>& targets);
+    bool writeNextBeacon(BeaconRun& run);
+    void endBeacons(BeaconRun& run, bool success);
+    void continueBeacons(BeaconRun& run, PackageBase* package);
     bool writeNextBaseInfo();
     void endBaseInfo(bool success);
     bool writeNextCorrection();
@@ -299,8 +310,8 @@ private:
     int m_sendBlockIndex = 0;
     QList<HWBinDataBlockInfo*> m_sendBlocks; // copies, owned
     QList<DeviceBaseInfo*> m_sendDevices;
-    QList<DeviceBaseInfo*> m_beaconDevices;
-    QList<CabinetInfo*> m_beaconCabinets;
+    BeaconRun m_cabinetBeacons;
+    BeaconRun m_allBeacons;
     QList<PortInfo*> m_sendPorts;
     QList<CabinetInfo*> m_sendCabinets;
     int m_modelId = -1;
@@ -316,8 +327,6 @@ private:
     DeviceBaseInfo* m_moduleDevice = nullptr;
     PortInfo* m_modulePort = nullptr;
     CabinetInfo* m_moduleCabinet = nullptr;
-    bool m_allBeaconState = false;
-    bool m_cabinetBeaconState = false;
     QList<HWBinDataBlockInfo*> m_cfgBlocks; // owned
     int m_cfgBlockIndex = 0;
     QList<DeviceBaseInfo*> m_deviceList;
@@ -344,8 +353,6 @@ private:
     // Serial number of the request each sequence waits for (0: none).
     int m_moduleSerial = 0;
     int m_angleSerial = 0;
-    int m_beaconSerial = 0;
-    int m_allBeaconSerial = 0;
     int m_baseInfoSerial = 0;
     int m_correctionWriteSerial = 0;
     int m_correctionReadSerial = 0;
