@@ -9,9 +9,50 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 # Ordinary string literals are UTF-8 (the user-interface source texts are Chinese).
 add_compile_definitions(QT_DEPRECATED_WARNINGS QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 
+# Warnings fail the build where asked (CI): a warning nobody reads is a fault
+# that nobody fixes.
+option(TESSMATE_WERROR "Treat compiler warnings as errors" OFF)
+if(TESSMATE_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+# tessmate_add_subdirectory(<dir>)
+# Adds a folder that the build needs. A missing folder stops the
+# configuration with its name, so nothing is left out of a build unnoticed.
+function(tessmate_add_subdirectory dir)
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    file(RELATIVE_PATH where ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    message(FATAL_ERROR "Tessmate: the folder ${where} (or its CMakeLists.txt) is missing")
+  endif()
+  add_subdirectory(${dir})
+endfunction()
+
+# Only for a list of folders still being written (tests/app); everything
+# else uses tessmate_add_subdirectory. Goes once those folders exist.
 function(tessmate_add_optional_subdirectory dir)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
     add_subdirectory(${dir})
+  endif()
+endfunction()
+
+# tessmate_require_targets(<what> <target>...)
+# Stops the configuration when one of the targets that <what> needs is not
+# defined, naming it.
+function(tessmate_require_targets what)
+  foreach(target ${ARGN})
+    if(NOT TARGET ${target})
+      message(FATAL_ERROR "Tessmate: ${what} needs the target ${target}, which is not defined")
+    endif()
+  endforeach()
+endfunction()
+
+# tessmate_require_sources(<what> <list>)
+# Stops the configuration when a folder whose sources are picked up by
+# pattern has none.
+function(tessmate_require_sources what)
+  if(NOT ARGN)
+    file(RELATIVE_PATH where ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    message(FATAL_ERROR "Tessmate: ${what} has no sources in ${where}")
   endif()
 endfunction()
 
@@ -36,6 +77,15 @@ endfunction()
 function(tessmate_add_tests)
   cmake_parse_arguments(ARG "" "LABEL" "LIBS;SOURCES;ENVIRONMENT;DEFINITIONS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  tessmate_require_sources("the test folder" ${tests})
+  foreach(lib ${ARG_LIBS})
+    # Qt's imported targets and plain linker flags aside, every library is a
+    # target of this build; a missing one would only show at link time.
+    if(NOT lib MATCHES "^(Qt5::|-)")
+      file(RELATIVE_PATH where ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+      tessmate_require_targets("the tests in ${where}" ${lib})
+    endif()
+  endforeach()
   set(pch_owner "")
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)

@@ -1,5 +1,6 @@
 #include "DevXmlserialize.h"
 
+#include "CapabilityRepoint.h"
 #include "DeviceCapability.h"
 
 #include "Serializer.h"
@@ -60,63 +61,6 @@ Serializer::ObjectFactory capabilityFactory()
     f.insert(QStringLiteral("ResolutionParam"), creator<ResolutionParam>());
     f.insert(QStringLiteral("SwitchEffect"), creator<ChannelSwitchEffect>());
     return f;
-}
-
-// Loading a child element creates a new, named record beside the one the
-// constructor made; the member must follow it.
-template <typename T>
-void repoint(DeviceCapability* record, T*& member, const char* elementName)
-{
-    if (T* loaded = record->findChild<T*>(QLatin1String(elementName)))
-        member = loaded;
-}
-
-void repointMembers(DeviceCapability* r)
-{
-    repoint(r, r->m_audioInputProperty, "audioInputProperty");
-    repoint(r, r->m_inputProperty, "inputProperty");
-    repoint(r, r->m_outputProperty, "outputProperty");
-    repoint(r, r->m_presetProperty, "presetProperty");
-    repoint(r, r->m_windowProperty, "windowProperty");
-    repoint(r, r->m_osdProperty, "OSDProperty");
-    repoint(r, r->m_effectType, "EffectType");
-    repoint(r, r->m_protocolProperty, "protocolProperty");
-    repoint(r, r->m_sendProperty, "sendProperty");
-    repoint(r, r->m_systemProperty, "SystemProperty");
-    repoint(r, r->m_color, "Color");
-    repoint(r, r->m_templateProperty, "TemplateProperty");
-    repoint(r, r->m_monitorProperty, "MonitorProperty");
-    repoint(r, r->m_lcdProperty, "LCDProperty");
-    repoint(r, r->m_videoProcessProperty, "VideoProcessProperty");
-    repoint(r, r->m_programProperty, "ProgramProperty");
-    repoint(r, r->m_dviInput, "DVIInput");
-    repoint(r, r->m_cvbsInput, "CVBSInput");
-    repoint(r, r->m_hdmiInput, "HDMIInput");
-    repoint(r, r->m_sdiInput, "SDIInput");
-    repoint(r, r->m_vgaInput, "VGAInput");
-    repoint(r, r->m_dualDviInput, "DualDVIInput");
-    repoint(r, r->m_dpInput, "DPInput");
-    repoint(r, r->m_dp12Input, "DP12Input");
-    repoint(r, r->m_hdmi14Input, "HDMI14Input");
-    repoint(r, r->m_hdmi20Input, "HDMI20Input");
-    repoint(r, r->m_yPbPrInput, "YPbPrInput");
-    repoint(r, r->m_usbInput, "USBInput");
-    repoint(r, r->m_hdBaseTInput, "HDBaseTInput");
-    repoint(r, r->m_selfTestCfg, "SelfTestScreen");
-    repoint(r, r->m_resolutionParam, "ResolutionParam");
-    repoint(r, r->m_channelSwitchEffect, "SwitchEffect");
-}
-
-// Items "first#second" separated by "|"; items without exactly two fields
-// are dropped.
-void splitProgramContent(ProgramProperty* program)
-{
-    const QStringList items = program->Content.split(QLatin1Char('|'));
-    for (const QString& item : items) {
-        const QStringList fields = item.split(QLatin1Char('#'));
-        if (fields.size() == 2)
-            program->ContentPairs.append(qMakePair(fields.at(0), fields.at(1)));
-    }
 }
 
 // Versions that print alike to six significant digits are one version.
@@ -185,10 +129,8 @@ void DevXmlserialize::loadDevicesFromXML(QString folder)
             continue;
         }
 
-        repointMembers(record);
-        if (record->m_programProperty->objectName() == QLatin1String("ProgramProperty")
-            && !record->m_programProperty->Content.isEmpty())
-            splitProgramContent(record->m_programProperty);
+        CapabilityRepoint::adoptLoadedGroups(record);
+        CapabilityRepoint::splitProgramContent(record);
 
         const Key key(keyVersion(record->Version), record->modelID());
         auto it = m_deviceCapMap.find(key);

@@ -20,9 +20,13 @@
 namespace {
 
 const char kCabinetMimeFormat[] = "CabinetInfo";
-const char kToolTipStyle[] = "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);"
-                             "font:SimSun Arial;border:1px solid rgb(30,30,34);}";
 const char kImageDir[] = ":/Resource/Images/globalResource/";
+
+QString toolTipStyle()
+{
+    return "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:" + DefineCommonData::getNormalFont()
+        + ";border:1px solid rgb(30,30,34);}";
+}
 
 QString image(const char* file)
 {
@@ -299,7 +303,7 @@ void CabinetButton::setCanbinetStyle()
         + ";color:" + fromColorToStr(m_normalFontColor)
         + ";font:" + font
         + ";border:" + QString::number(m_normalBorder)
-        + "px;}" + QLatin1String(kToolTipStyle);
+        + "px;}" + toolTipStyle();
     applyStyleSheet(sheet);
 }
 
@@ -308,7 +312,8 @@ void CabinetButton::setAddCabinetStyle()
     const QString normalImage = "url(" + image("addBtn/box-add_normalDouble.png") + ")";
     const QString sheet = "QToolButton{background:" + fromColorToStr(m_addNormalBgColor)
         + ";border-image: " + normalImage
-        + ";font:SimSun Arial;}QToolButton:hover{background:" + fromColorToStr(m_addHoverBgColor)
+        + ";font:" + DefineCommonData::getNormalFont()
+        + ";}QToolButton:hover{background:" + fromColorToStr(m_addHoverBgColor)
         + ";border-image: " + normalImage
         + ";}QToolButton:pressed{background:" + fromColorToStr(m_addPressedBgColor)
         + ";border-image: " + normalImage

@@ -8,6 +8,8 @@
 #include <QVariant>
 
 #include "ComboboxItem.h"
+#include "ControlsLog.h"
+#include "DefineCommonData.h"
 
 ComboBoxEx::ComboBoxEx(QWidget* parent, QString normalArrow, QString downArrow, QString disabledArrow)
     : QComboBox(parent)
@@ -48,7 +50,7 @@ void ComboBoxEx::addImageItem(QString imagePath, QString text)
 
     QPixmap picture;
     if (!imagePath.isEmpty() && !picture.load(imagePath))
-        qWarning() << "ComboBoxEx: cannot load the picture" << imagePath << "of item" << text;
+        qCWarning(lcControls) << "ComboBoxEx: cannot load the picture" << imagePath << "of item" << text;
     m_itemHeight = picture.height() + 20;
 
     auto* item = new ComboboxItem(this, picture, text, m_listWidget->count());
@@ -76,7 +78,7 @@ void ComboBoxEx::setCurrentIndex(int index)
     if (!isPictureIndex(index)) {
         // Keep the current picture and text; -1 is the ordinary "nothing selected".
         if (index != -1)
-            qWarning() << "ComboBoxEx: no picture item at index" << index << "of" << m_itemList.size();
+            qCWarning(lcControls) << "ComboBoxEx: no picture item at index" << index << "of" << m_itemList.size();
         return;
     }
     if (m_listWidget->count() > 0) {
@@ -99,7 +101,7 @@ void ComboBoxEx::clear()
 void ComboBoxEx::removeItem(int index)
 {
     if (index < 0 || index >= count()) {
-        qWarning() << "ComboBoxEx: no row" << index << "to remove of" << count();
+        qCWarning(lcControls) << "ComboBoxEx: no row" << index << "to remove of" << count();
         return;
     }
     // The row tracking removes the matching picture item as the row goes.
@@ -216,30 +218,31 @@ void ComboBoxEx::setBorderRadius(const int& radius) { m_borderRadius = radius; s
 
 void ComboBoxEx::setControlStyleSheet()
 {
+    const QString fontRule = QStringLiteral(";font: ") + DefineCommonData::getNormalFont();
     const QString sheet =
         QStringLiteral("QComboBox{combobox-popup: 0;border:") + QString::number(m_borderWidth)
         + QStringLiteral("px solid ") + fromColorToStr(m_borderNormalColor)
         + QStringLiteral(";border-radius:") + QString::number(m_borderRadius)
         + QStringLiteral("px;background:") + fromColorToStr(m_bgCurrentItemColor)
         + QStringLiteral(";padding-left: 8px;color:") + fromColorToStr(m_normalFontColor)
-        + QStringLiteral(";font: SimSun Arial;}QComboBox:hover{border:") + QString::number(m_borderHoverWidth)
+        + fontRule + QStringLiteral(";}QComboBox:hover{border:") + QString::number(m_borderHoverWidth)
         + QStringLiteral("px solid ") + fromColorToStr(m_borderHoverColor)
         + QStringLiteral(";background:") + fromColorToStr(m_bgHoverItemColor)
         + QStringLiteral(";padding-left: 8px;color:") + fromColorToStr(m_hoverFontColor)
-        + QStringLiteral(";font: SimSun Arial;}QComboBox:checked:pressed{border:")
+        + fontRule + QStringLiteral(";}QComboBox:checked:pressed{border:")
         + QString::number(m_borderPressedWidth)
         + QStringLiteral("px solid ") + fromColorToStr(m_borderPressedColor)
         + QStringLiteral(";background:") + fromColorToStr(m_bgPressedItemColor)
         + QStringLiteral(";padding-left: 8px;color:") + fromColorToStr(m_pressedFontColor)
-        + QStringLiteral(";font: SimSun Arial;}QComboBox:disabled{border:") + QString::number(m_borderWidth)
+        + fontRule + QStringLiteral(";}QComboBox:disabled{border:") + QString::number(m_borderWidth)
         + QStringLiteral("px solid ") + fromColorToStr(m_borderDisabledColor)
         + QStringLiteral(";background:") + fromColorToStr(m_bgDisabledItemColor)
         + QStringLiteral(";color:") + fromColorToStr(m_disabledFontColor)
-        + QStringLiteral(";font: SimSun Arial;}QComboBox QAbstractItemView{background:")
+        + fontRule + QStringLiteral(";}QComboBox QAbstractItemView{background:")
         + fromColorToStr(m_bgListViewItemColor)
         + QStringLiteral(";outline:none;}QComboBox QAbstractItemView::item{height:") + QString::number(m_itemHeight)
         + QStringLiteral("px;color:") + fromColorToStr(m_fontColor)
-        + QStringLiteral(";font: SimSun Arial;selection-background-color:") + fromColorToStr(m_selectionBgColor)
+        + fontRule + QStringLiteral(";selection-background-color:") + fromColorToStr(m_selectionBgColor)
         + QStringLiteral(";}QComboBox::down-arrow{image:url(") + m_normalArrowImage
         + QStringLiteral(");subcontrol-position:right;subcontrol-origin: padding;}"
                          "QComboBox::down-arrow:disabled{image:url(")

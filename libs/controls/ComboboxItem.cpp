@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVariant>
 
+#include "DefineCommonData.h"
 #include "LabelEx.h"
 
 ComboboxItem::ComboboxItem(QWidget* parent, QPixmap picture, QString text, int index)
@@ -74,7 +75,7 @@ QColor ComboboxItem::fontColor() const
 void ComboboxItem::setTextStyle()
 {
     m_captionLabel->setStyleSheet(QStringLiteral("color:") + fromColorToStr(m_fontColor)
-                                  + QStringLiteral(";font: SimSun Arial;"));
+                                  + QStringLiteral(";font: ") + DefineCommonData::getNormalFont() + QLatin1Char(';'));
 }
 
 QString ComboboxItem::fromColorToStr(QColor color) const

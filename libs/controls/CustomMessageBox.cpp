@@ -1,5 +1,6 @@
 #include "CustomMessageBox.h"
 
+#include "DefineCommonData.h"
 #include "PushButtonEx.h"
 
 #include <QCoreApplication>
@@ -200,11 +201,13 @@ public:
 
 namespace {
 
-const char kOkButtonSheet[] =
-    "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;"
-    "border:1px solid rgb(230,112,7);border-radius:14px;}"
-    "QPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border-color:rgb(233,127,32);}"
-    "QPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border-color:rgb(226,100,12);}";
+QString okButtonSheet()
+{
+    return "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font:" + DefineCommonData::getNormalFont()
+        + ";border:1px solid rgb(230,112,7);border-radius:14px;}"
+          "QPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border-color:rgb(233,127,32);}"
+          "QPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border-color:rgb(226,100,12);}";
+}
 
 // The close button's pictures belong to the host program's title bar; a host
 // without them shows a plain button.
@@ -227,7 +230,7 @@ CustomMessageBox::CustomMessageBox(QWidget* parent)
 
     form->formLayout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->formLayout->setFormAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
+    setStyleSheet("color:rgb(230,230,230);font:" + DefineCommonData::getNormalFont() + ';');
 
     form->toolButton->setStyleSheet(QString::fromLatin1(kCloseButtonSheet));
     connect(form->toolButton, &QToolButton::clicked, this, &CustomMessageBox::slot_closeBtnClicked);
@@ -259,7 +262,7 @@ void CustomMessageBox::createControls()
     connect(applyButton, &QPushButton::clicked, this, &CustomMessageBox::on_handleApplyClicked);
 
     okButton = new PushButtonEx(form->frame_ok);
-    okButton->setStyleSheet(QString::fromLatin1(kOkButtonSheet));
+    okButton->setStyleSheet(okButtonSheet());
     okButton->setFixedSize(form->frame_ok->size());
     connect(okButton, &QPushButton::clicked, this, &CustomMessageBox::on_handleOkClicked);
 

@@ -1,5 +1,6 @@
 #include "DrawerItem.h"
 
+#include "DefineCommonData.h"
 #include "LabelEx.h"
 
 #include <QCheckBox>
@@ -50,8 +51,13 @@ QString checkAllStyle(bool partly)
 const char kRightFrameSelected[] = "#FrameRight{background:rgb(36,38,40);border-radius:5px;}";
 const char kRightFrameNormal[] =
     "#FrameRight{background:rgb(68,72,79);border-radius:5px;}#FrameRight:hover{background:rgb(79,84,92);}";
-const char kNameOnline[] = "color:rgb(230,112,7);font:SimSun Arial;";
-const char kNameOffline[] = "color:rgb(230,230,230);font:SimSun Arial;";
+QString nameStyle(const char* color)
+{
+    return QStringLiteral("color:") + QLatin1String(color) + QStringLiteral(";font:")
+        + DefineCommonData::getNormalFont() + QLatin1Char(';');
+}
+QString nameOnline() { return nameStyle("rgb(230,112,7)"); }
+QString nameOffline() { return nameStyle("rgb(230,230,230)"); }
 const char kMarkOnline[] = "background:rgb(47,195,123);border-radius:2px;";
 const char kMarkOffline[] = "background:rgb(153,153,153);border-radius:2px;";
 
@@ -106,12 +112,12 @@ void DrawerItem::createDrawerItem()
 
     m_deviceNameLabel = new QLabel(m_nameFrame);
     m_deviceNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_deviceNameLabel->setStyleSheet(kNameOffline);
+    m_deviceNameLabel->setStyleSheet(nameOffline());
 
     m_portNameLabel = new LabelEx(m_nameFrame);
     m_portNameLabel->setFixedWidth(160);
     m_portNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_portNameLabel->setStyleSheet("color:rgb(180,180,180);font:SimSun Arial;");
+    m_portNameLabel->setStyleSheet(nameStyle("rgb(180,180,180)"));
 
     auto* nameLayout = new QVBoxLayout(m_nameFrame);
     nameLayout->setSpacing(0);
@@ -206,7 +212,7 @@ bool DrawerItem::getItemPressed() const { return m_pressed; }
 void DrawerItem::setBOnline(bool online)
 {
     m_online = online;
-    m_deviceNameLabel->setStyleSheet(online ? kNameOnline : kNameOffline);
+    m_deviceNameLabel->setStyleSheet(online ? nameOnline() : nameOffline());
     m_onlineMark->setStyleSheet(online ? kMarkOnline : kMarkOffline);
     if (online) {
         applySettingsStyle();

@@ -1,5 +1,6 @@
 #include "DrawerItemContent.h"
 
+#include "DefineCommonData.h"
 #include "RowLineItem.h"
 
 #include <QVBoxLayout>
@@ -12,8 +13,8 @@ DrawerItemContent::DrawerItemContent(QWidget* parent)
     m_layout->setContentsMargins(0, 0, 0, 0);
     // The first rule applies once an owner names the widget "DrawerItemContent".
     setStyleSheet("QWidget#DrawerItemContent{background:rgb(48,50,56);}"
-                  "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);"
-                  "font:SimSun Arial;border:1px solid rgb(30,30,34);}");
+                  "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:"
+                  + DefineCommonData::getNormalFont() + ";border:1px solid rgb(30,30,34);}");
 }
 
 void DrawerItemContent::addRowLineItem(int portIndex, ItemType type, QList<StructCabinet> cabinets)

@@ -1,4 +1,5 @@
 #include "KvToolButton.h"
+#include "DefineCommonData.h"
 #include "ElidedCaption.h"
 
 #include <QFontMetrics>
@@ -42,7 +43,8 @@ void KvToolButton::createTopToBottomUI()
     m_downLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_downLabel->setAlignment(Qt::AlignCenter);
     m_downLabel->setFixedHeight(m_downLabelHeight);
-    m_downLabel->setStyleSheet("color:" + fromColorToStr(m_textColor) + ";font:SimSun Arial;");
+    m_downLabel->setStyleSheet("color:" + fromColorToStr(m_textColor) + ";font:" + DefineCommonData::getNormalFont()
+                               + ';');
 
     auto* upRow = new QHBoxLayout;
     upRow->setSpacing(0);
@@ -75,7 +77,7 @@ void KvToolButton::setUpLabelImg(QString image, QString disabledImage)
     const bool enabled = isEnabled();
     m_upLabel->setStyleSheet("border-image: url(" + (enabled ? m_image : m_disabledImage) + ");");
     m_downLabel->setStyleSheet("color:" + fromColorToStr(enabled ? m_textColor : m_disabledTextColor)
-                               + ";font:SimSun Arial;");
+                               + ";font:" + DefineCommonData::getNormalFont() + ';');
 }
 
 void KvToolButton::setBtnEnabled(bool enabled)

@@ -1,5 +1,7 @@
 #include "ModalSeam.h"
 
+#include "ControlsLog.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -22,7 +24,7 @@ ModalSeam::FileAnswerer& fileAnswerer()
 int ModalSeam::exec(QDialog* dialog)
 {
     if (!dialog) {
-        qWarning("ModalSeam::exec: no dialog");
+        qCWarning(lcControls, "ModalSeam::exec: no dialog");
         return QDialog::Rejected;
     }
     if (!dialogAnswerer())

@@ -1,5 +1,7 @@
 #include "StructCabinet.h"
 
+#include "ControlsLog.h"
+
 #include <QDataStream>
 #include <QtDebug>
 
@@ -40,7 +42,7 @@ QByteArray StructCabinet::encodeCabinetInfo(const StructCabinet& c)
 bool StructCabinet::decodeCabinetInfo(const QByteArray& data, StructCabinet* cabinet)
 {
     if (!cabinet) {
-        qWarning("StructCabinet: no record to decode the cabinet payload into");
+        qCWarning(lcControls, "StructCabinet: no record to decode the cabinet payload into");
         return false;
     }
     QDataStream in(data);
@@ -49,11 +51,11 @@ bool StructCabinet::decodeCabinetInfo(const QByteArray& data, StructCabinet* cab
     quint16 version = 0;
     in >> tag >> version;
     if (in.status() != QDataStream::Ok || tag != kPayloadTag) {
-        qWarning("StructCabinet: the payload is not a cabinet record (%d bytes)", int(data.size()));
+        qCWarning(lcControls, "StructCabinet: the payload is not a cabinet record (%d bytes)", int(data.size()));
         return false;
     }
     if (version != kPayloadVersion) {
-        qWarning("StructCabinet: cabinet payload version %u is not supported", unsigned(version));
+        qCWarning(lcControls, "StructCabinet: cabinet payload version %u is not supported", unsigned(version));
         return false;
     }
 
@@ -64,7 +66,7 @@ bool StructCabinet::decodeCabinetInfo(const QByteArray& data, StructCabinet* cab
        >> c.cabinetweight >> power >> voltage
        >> c.cabinetsize >> c.cabinetHsize >> c.cabinetPointspace;
     if (in.status() != QDataStream::Ok || !in.atEnd()) {
-        qWarning("StructCabinet: the cabinet payload is truncated or has trailing bytes");
+        qCWarning(lcControls, "StructCabinet: the cabinet payload is truncated or has trailing bytes");
         return false;
     }
     c.cabinetWidth = width;

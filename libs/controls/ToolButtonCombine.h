@@ -2,6 +2,8 @@
 
 #include "tessmatecontrols_export.h"
 
+#include "DefineCommonData.h"
+
 #include <QColor>
 #include <QString>
 #include <QToolButton>
@@ -98,5 +100,5 @@ private:
     int m_maxTextWidth = 0;
     int m_minTextWidth = 0;
     int m_fixedTextWidth = 0;
-    QString m_fontFamily = QStringLiteral("SimSun Arial");
+    QString m_fontFamily = DefineCommonData::getNormalFont();
 };

@@ -1,5 +1,7 @@
 #include "WidgetWithScrollEx.h"
 
+#include "ControlsLog.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -179,7 +181,7 @@ void WidgetWithScrollEx::initStyle()
 void WidgetWithScrollEx::addWidget(QWidget* widget)
 {
     if (!widget) {
-        qWarning("WidgetWithScrollEx::addWidget: null content ignored");
+        qCWarning(lcControls, "WidgetWithScrollEx::addWidget: null content ignored");
         return;
     }
     ui->scrollArea->setWidget(widget);

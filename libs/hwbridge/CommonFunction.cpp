@@ -1,7 +1,13 @@
 #include "CommonFunction.h"
 
+#include "CabinetInDevice.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
+#include "HwBridgeLog.h"
+#include "OnePortLoadInfo.h"
+#include "ScreenDataInSoftSpace.h"
+
+#include "VellEnumDefine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,9 +127,175 @@ bool sameByte(qint8 a, unsigned char b)
     return static_cast<unsigned char>(a) == b;
 }
 
+// Stored positions are unsigned 16-bit.
+constexpr qint64 PositionLimit = 65535;
+
+// Where the chain of one port load starts, which way it runs first and
+// where it goes at each turn.
+struct PortWalk
+{
+    const OnePortLoadInfo* load = nullptr;
+    bool alongRows = true;
+    bool startRight = false;
+    bool startBottom = false;
+    bool forward = true;       // rightwards or downwards first
+    bool nextIncreases = true; // the row or column change at each turn
+    qint64 left = 0;
+    qint64 right = 0;
+    qint64 top = 0;
+    qint64 bottom = 0;
+    qint64 count = 0;
+};
+
+bool pathOf(int lineType, PortWalk* walk)
+{
+    struct Path
+    {
+        bool alongRows, startRight, startBottom, forward, nextIncreases;
+    };
+    Path path{};
+    switch (lineType) {
+    case OnePortLoadInfo::LeftTop_Horizontal: path = {true, false, false, true, true}; break;
+    case OnePortLoadInfo::LeftBottom_Horizontal: path = {true, false, true, true, false}; break;
+    case OnePortLoadInfo::RightTop_Horizontal: path = {true, true, false, false, true}; break;
+    case OnePortLoadInfo::RightBottom_Horizontal: path = {true, true, true, false, false}; break;
+    case OnePortLoadInfo::LeftTop_Vertical: path = {false, false, false, true, true}; break;
+    case OnePortLoadInfo::LeftBottom_Vertical: path = {false, false, true, false, true}; break;
+    case OnePortLoadInfo::RightTop_Vertical: path = {false, true, false, true, false}; break;
+    case OnePortLoadInfo::RightBottom_Vertical: path = {false, true, true, false, false}; break;
+    default: return false;
+    }
+    walk->alongRows = path.alongRows;
+    walk->startRight = path.startRight;
+    walk->startBottom = path.startBottom;
+    walk->forward = path.forward;
+    walk->nextIncreases = path.nextIncreases;
+    return true;
+}
+
+// The walk of one port load over cabinets of w x h; empty when it can be
+// walked, else why not.
+QString planWalk(const OnePortLoadInfo* load, qint64 w, qint64 h, PortWalk* walk)
+{
+    if (!load)
+        return QStringLiteral("is missing");
+    if (w <= 0 || h <= 0)
+        return QStringLiteral("has cabinets of %1 x %2").arg(w).arg(h);
+    if (load->getEndCabCol() < load->getStartCabCol() || load->getEndCabRow() < load->getStartCabRow())
+        return QStringLiteral("ends before it starts");
+    if (!pathOf(int(load->getLineType()), walk))
+        return QStringLiteral("has the unknown line type %1").arg(int(load->getLineType()));
+    walk->load = load;
+    walk->left = qint64(load->getStartCabCol()) * w;
+    walk->right = (qint64(load->getEndCabCol()) + 1) * w;
+    walk->top = qint64(load->getStartCabRow()) * h;
+    walk->bottom = (qint64(load->getEndCabRow()) + 1) * h;
+    walk->count = (qint64(load->getEndCabRow()) - load->getStartCabRow() + 1)
+                  * (qint64(load->getEndCabCol()) - load->getStartCabCol() + 1);
+    if (walk->right - w > PositionLimit || walk->bottom - h > PositionLimit)
+        return QStringLiteral("reaches beyond position %1").arg(PositionLimit);
+    return QString();
+}
+
+void placeCabinets(const PortWalk& walk, qint64 w, qint64 h, const DeviceBaseInfo* device,
+                   ScreenDataInSoftSpace* screen)
+{
+    qint64 x = walk.startRight ? walk.right - w : walk.left;
+    qint64 y = walk.startBottom ? walk.bottom - h : walk.top;
+    bool forward = walk.forward;
+    const qint64 turn = walk.nextIncreases ? 1 : -1;
+    for (qint64 k = 0; k < walk.count; ++k) {
+        auto* cabinet = new CabinetInDevice;
+        cabinet->setDevID(screen->getDeviceID());
+        cabinet->setNetPort(walk.load->getPort());
+        cabinet->setConnectID(static_cast<uint>(k));
+        cabinet->setXPos(static_cast<uint>(x));
+        cabinet->setYPos(static_cast<uint>(y));
+        cabinet->setWidth(static_cast<uint>(w));
+        cabinet->setHeight(static_cast<uint>(h));
+        if (device) {
+            cabinet->setRotationAngle(walk.load->getRotationAngle());
+            cabinet->setRotationCenterX(walk.load->getRotationCenterX());
+            cabinet->setRotationCenterY(walk.load->getRotationCenterY());
+            screen->setScrType(ScreenDataInSoftSpace::Complex);
+        }
+        screen->cabinetInDeviceList.append(cabinet);
+
+        if (walk.alongRows) {
+            x += forward ? w : -w;
+            if (x >= walk.right) {
+                x = walk.right - w;
+                forward = false;
+                y += turn * h;
+            } else if (x < walk.left) {
+                x = walk.left;
+                forward = true;
+                y += turn * h;
+            }
+        } else {
+            y += forward ? h : -h;
+            if (y >= walk.bottom) {
+                y = walk.bottom - h;
+                forward = false;
+                x += turn * w;
+            } else if (y < walk.top) {
+                y = walk.top;
+                forward = true;
+                x += turn * w;
+            }
+        }
+    }
+}
+
 } // namespace
 
 CommonFunction::CommonFunction() = default;
+
+bool CommonFunction::expandPortLoadScreen(ScreenDataInSoftSpace* screen, const DeviceBaseInfo* device,
+                                          BadPortLoad badPortLoad)
+{
+    if (!screen || screen->getScrType() != ScreenDataInSoftSpace::Simply)
+        return false;
+    const qint64 w = screen->getCabinetWidth();
+    const qint64 h = screen->getCabinetHeight();
+    const qint64 grid = qint64(screen->getCabinetCol()) * screen->getCabinetRow();
+    const qint64 limit = grid > 0 ? std::min<qint64>(grid, MaxPortLoadCabinets) : MaxPortLoadCabinets;
+    // Only the loads that exist are read, however many ports the screen announces.
+    const qint64 used = std::min<qint64>(screen->onePortLoadInfoList.size(),
+                                         qint64(screen->getPortCols()) * screen->getPortRows());
+
+    // Every port load is planned before the screen's cabinets are replaced.
+    QList<PortWalk> walks;
+    qint64 total = 0;
+    for (int i = 0; i < used; ++i) {
+        const OnePortLoadInfo* load = screen->onePortLoadInfoList.at(i);
+        PortWalk walk;
+        QString why = planWalk(load, w, h, &walk);
+        if (why.isEmpty() && total + walk.count > limit)
+            why = QStringLiteral("would take the screen past %1 cabinets").arg(limit);
+        if (!why.isEmpty()) {
+            const bool refuse = badPortLoad == BadPortLoad::RefuseScreen;
+            qCWarning(lcHwBridge).noquote()
+                << QStringLiteral("port load %1 (port %2) of screen %3 %4; %5")
+                       .arg(i)
+                       .arg(load ? QString::number(load->getPort()) : QStringLiteral("?"))
+                       .arg(screen->getUUID(), why,
+                            refuse ? QStringLiteral("the screen is left as stored")
+                                   : QStringLiteral("the port is skipped"));
+            if (refuse)
+                return false;
+            continue;
+        }
+        total += walk.count;
+        walks.append(walk);
+    }
+
+    qDeleteAll(screen->cabinetInDeviceList);
+    screen->cabinetInDeviceList.clear();
+    for (const PortWalk& walk : qAsConst(walks))
+        placeCabinets(walk, w, h, device, screen);
+    return true;
+}
 
 QPointF CommonFunction::calculatePositionAfterRotation(const QPointF& point, const QPointF& centre,
                                                        const double& radians)
@@ -378,12 +550,14 @@ QList<DeviceBaseInfo*> CommonFunction::getSlvDeviceList(QMap<QString, QList<Back
 
 namespace {
 
-constexpr int RotatingSenders[] = {0x1104};
+constexpr int RotatingSenders[] = {VellEnumDefine::CorvaW};
 constexpr int RotatingScanners[] = {0x4584, 0x450A, 0x4585, 0x4509, 0x4186, 0x4187};
 constexpr int FirmwareReadScanners[] = {0x4586, 0x4506, 0x4587, 0x4508, 0x4584,
                                         0x450A, 0x4585, 0x4509, 0x4186, 0x4187};
-constexpr int SyncSenders[] = {0x6101, 0x6102, 0x6104, 0x6105, 0x6106, 0x6107,
-                               0x6108, 0x6109, 0x6112, 0x6113, 0x7101};
+constexpr int SyncSenders[] = {VellEnumDefine::VeloraHD, VellEnumDefine::VantaA, VellEnumDefine::TarnC,
+                               VellEnumDefine::PrylA,    VellEnumDefine::PrylB,  VellEnumDefine::PrylD,
+                               VellEnumDefine::TarnA,    VellEnumDefine::PrylC,  VellEnumDefine::KelpA,
+                               VellEnumDefine::KelpB,    VellEnumDefine::OmniA};
 
 template <size_t N>
 bool listed(const int (&models)[N], int modelId)

@@ -14,11 +14,16 @@
 
 class CabinetInfo;
 class DeviceBaseInfo;
+class ScreenDataInSoftSpace;
 
 // Static helpers on lists of cabinets: turning a point, bounding rectangles
 // and zones, grouping by output port and chain position, port loads, the
 // release of what these helpers hand out, and lookups in device lists and
 // hot-backup pairs. Angles are in degrees unless a name says radians.
+//
+// The port-load walk turns a screen of ScrType Simply (a regular grid of
+// equal cabinets, described by the rectangle and wiring of every output
+// port) into its cabinets, chain by chain along each port's serpentine path.
 //
 // Port group map: output port -> a newly allocated map chain position ->
 // cabinet; the caller frees it with deleteCabinetGroupByPort (the cabinets
@@ -34,7 +39,29 @@ class HWBRIDGE_EXPORT CommonFunction : public QObject
 public:
     using PortGroups = QMap<unsigned char, QMap<unsigned short, CabinetInfo*>*>;
 
+    // What the port-load walk does with a port load it cannot expand: a null
+    // record, a rectangle that ends before it starts, an unknown line type,
+    // cabinets without width or height, positions beyond 65535, or more
+    // cabinets than the screen's grid (at most MaxPortLoadCabinets) holds
+    // with the ports before it.
+    enum class BadPortLoad {
+        SkipPort,    // that port yields no cabinet, the others are walked
+        RefuseScreen // the screen is left as stored
+    };
+    // A sending card addresses 16 output ports of 1024 receiving cards: no
+    // port-load screen expands to more cabinets.
+    static constexpr int MaxPortLoadCabinets = 16 * 1024;
+
     CommonFunction();
+
+    // Replaces the cabinets of a port-load screen with the ones its first
+    // PortCols x PortRows port loads describe (outer count PortCols), each
+    // port's numbered from 0. With a device the cabinets also take their
+    // port's rotation and the screen becomes a cabinet screen (Complex).
+    // False, with the screen unchanged, for a null screen, a screen of
+    // another type, and (RefuseScreen) a bad port load.
+    static bool expandPortLoadScreen(ScreenDataInSoftSpace* screen, const DeviceBaseInfo* device,
+                                     BadPortLoad badPortLoad);
 
     // The point turned about the centre (positive angles turn clockwise on a
     // screen whose y grows downwards).

@@ -2,6 +2,7 @@
 
 #include "DeviceCapabilityCreators.h"
 
+#include "CapabilityRepoint.h"
 #include "DeviceCapability.h"
 #include "SerializeToXML.h"
 
@@ -15,58 +16,6 @@
 DeviceCapabilityCollection* DeviceCapabilityCollection::m_instance = nullptr;
 
 namespace {
-
-// The serialiser files each loaded group as a new child named after its
-// element, beside the one the record's constructor made; the member must
-// follow it. A group the file lacks keeps the constructor's record.
-template <typename T>
-void repoint(DeviceCapability* record, T*& member, const char* elementName)
-{
-    if (T* loaded = record->findChild<T*>(QLatin1String(elementName)))
-        member = loaded;
-}
-
-void repointMembers(DeviceCapability* r)
-{
-    repoint(r, r->m_audioInputProperty, "audioInputProperty");
-    repoint(r, r->m_inputProperty, "inputProperty");
-    repoint(r, r->m_protocolProperty, "protocolProperty");
-    repoint(r, r->m_sendProperty, "sendProperty");
-    repoint(r, r->m_systemProperty, "SystemProperty");
-    repoint(r, r->m_color, "Color");
-    repoint(r, r->m_templateProperty, "TemplateProperty");
-    repoint(r, r->m_monitorProperty, "MonitorProperty");
-    repoint(r, r->m_lcdProperty, "LCDProperty");
-    repoint(r, r->m_videoProcessProperty, "VideoProcessProperty");
-    repoint(r, r->m_programProperty, "ProgramProperty");
-    repoint(r, r->m_dviInput, "DVIInput");
-    repoint(r, r->m_cvbsInput, "CVBSInput");
-    repoint(r, r->m_hdmiInput, "HDMIInput");
-    repoint(r, r->m_sdiInput, "SDIInput");
-    repoint(r, r->m_vgaInput, "VGAInput");
-    repoint(r, r->m_dualDviInput, "DualDVIInput");
-    repoint(r, r->m_dpInput, "DPInput");
-    repoint(r, r->m_dp12Input, "DP12Input");
-    repoint(r, r->m_hdmi14Input, "HDMI14Input");
-    repoint(r, r->m_hdmi20Input, "HDMI20Input");
-    repoint(r, r->m_yPbPrInput, "YPbPrInput");
-    repoint(r, r->m_usbInput, "USBInput");
-    repoint(r, r->m_selfTestCfg, "SelfTestScreen");
-    repoint(r, r->m_resolutionParam, "ResolutionParam");
-    repoint(r, r->m_channelSwitchEffect, "SwitchEffect");
-}
-
-// Items "first#second" separated by "|"; items without exactly two fields
-// are dropped.
-void splitProgramContent(ProgramProperty* program)
-{
-    const QStringList items = program->Content.split(QLatin1Char('|'));
-    for (const QString& item : items) {
-        const QStringList fields = item.split(QLatin1Char('#'));
-        if (fields.size() == 2)
-            program->ContentPairs.append(qMakePair(fields.at(0), fields.at(1)));
-    }
-}
 
 QString absoluteFolder(const QString& folder)
 {
@@ -135,10 +84,8 @@ void DeviceCapabilityCollection::loadDevicesFromXML(QString folder)
         if (!reader.loadXml(record, path, factory))
             qWarning() << "DeviceCapabilityCollection: capability file unreadable or malformed, filed with defaults:"
                        << path;
-        repointMembers(record);
-        if (record->m_programProperty && record->m_programProperty->objectName() == QLatin1String("ProgramProperty")
-            && !record->m_programProperty->Content.isEmpty())
-            splitProgramContent(record->m_programProperty);
+        CapabilityRepoint::adoptLoadedGroups(record);
+        CapabilityRepoint::splitProgramContent(record);
 
         const int key = record->modelID();
         auto it = m_deviceCapMap.find(key);

@@ -1,20 +1,12 @@
 #include "HWDeviceBkDataAccessor.h"
 
+#include "DataSendRes.h"
 #include "DeviceBaseInfo.h"
+#include "HwBridgeLog.h"
 #include "OldSoftspaceOperBackUp.h"
 #include "ReduConfigAccessor.h"
 
 #include "BackInfo.h"
-
-#include <QDebug>
-
-namespace {
-
-constexpr int RedundancyFailed = 0;
-constexpr int TableWriteFailed = 1;
-constexpr int TableReadFailed = 2;
-
-} // namespace
 
 HWDeviceBkDataAccessor::HWDeviceBkDataAccessor(IPaxServerBaseProxy* proxy, QMap<QString, DeviceBaseInfo*> devices,
                                                QMap<QString, QList<BackInfo*>*>* backupMap)
@@ -51,7 +43,7 @@ void HWDeviceBkDataAccessor::setComDevMap(QMap<QString, DeviceBaseInfo*> devices
     clearDevices();
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
         if (!it.value()) {
-            qWarning().noquote() << "HWDeviceBkDataAccessor: no device given for" << it.key();
+            qCWarning(lcHwBridge).noquote() << "HWDeviceBkDataAccessor: no device given for" << it.key();
             continue;
         }
         m_devices.insert(it.key(), new DeviceBaseInfo(*it.value()));
@@ -70,7 +62,7 @@ bool HWDeviceBkDataAccessor::refuseWhileRunning(const char* what) const
 {
     if (!m_running)
         return false;
-    qWarning() << "HWDeviceBkDataAccessor:" << what << "refused, another backup operation is running";
+    qCWarning(lcHwBridge) << "HWDeviceBkDataAccessor:" << what << "refused, another backup operation is running";
     return true;
 }
 
@@ -94,9 +86,9 @@ void HWDeviceBkDataAccessor::readDeviceBkDataFromSoftwareSpace()
         // Without a map the tables read would have nowhere to go.
         if (!m_backupMap || !oper->readBackupData(&HWDeviceBkDataAccessor::backupReadDone, this)) {
             if (!m_backupMap)
-                qWarning() << "HWDeviceBkDataAccessor: no backup map to read the tables into";
+                qCWarning(lcHwBridge) << "HWDeviceBkDataAccessor: no backup map to read the tables into";
             delete oper;
-            sendResultManagerSignal(new DataSendRes(TableReadFailed, it.key()), OneShotStep);
+            sendResultManagerSignal(new DataSendRes(DataSendRes::BackupTableReadFailed, it.key()), OneShotStep);
         }
     }
 }
@@ -135,7 +127,7 @@ void HWDeviceBkDataAccessor::fileReadResult(SoftSpaceBackBase* base, const Hardw
             }
             m_backupMap->insert(port, list);
         } else {
-            failure = new DataSendRes(TableReadFailed, port);
+            failure = new DataSendRes(DataSendRes::BackupTableReadFailed, port);
         }
         qDeleteAll(entries);
         oper->deleteLater();
@@ -162,7 +154,7 @@ void HWDeviceBkDataAccessor::sendDeviceBkDataToHW()
         QList<BackInfo*>* pairs = m_backupMap ? m_backupMap->value(it.key(), nullptr) : nullptr;
         if (!sendDeviceBkDataToHW(accessor, it.key(), it.value()->getPortCount(), pairs)) {
             accessor->deleteLater();
-            sendResultManagerSignal(new DataSendRes(RedundancyFailed, it.key()), BackupDataStep);
+            sendResultManagerSignal(new DataSendRes(DataSendRes::RedundancySettingsFailed, it.key()), BackupDataStep);
         }
     }
 }
@@ -173,7 +165,7 @@ bool HWDeviceBkDataAccessor::sendDeviceBkDataToHW(QString comName)
         return false;
     DeviceBaseInfo* device = m_devices.value(comName, nullptr);
     if (!device || !m_backupMap || !m_backupMap->contains(comName)) {
-        qWarning().noquote() << "HWDeviceBkDataAccessor: no device or no backup pairs for" << comName;
+        qCWarning(lcHwBridge).noquote() << "HWDeviceBkDataAccessor: no device or no backup pairs for" << comName;
         return false;
     }
     m_running = true;
@@ -202,8 +194,9 @@ void HWDeviceBkDataAccessor::reduConfigDone(QObject* accessor, QString* comName,
 {
     auto* self = static_cast<HWDeviceBkDataAccessor*>(requester);
     accessor->deleteLater();
-    self->sendResultManagerSignal(ok ? nullptr : new DataSendRes(RedundancyFailed, comName ? *comName : QString()),
-                                  BackupDataStep);
+    self->sendResultManagerSignal(
+        ok ? nullptr : new DataSendRes(DataSendRes::RedundancySettingsFailed, comName ? *comName : QString()),
+        BackupDataStep);
 }
 
 bool HWDeviceBkDataAccessor::sendNextLoop(SendDataType type)
@@ -213,9 +206,9 @@ bool HWDeviceBkDataAccessor::sendNextLoop(SendDataType type)
     if (!m_currentPort.isEmpty()) {
         const QString port = m_currentPort;
         if (!startWriteOne(port)) {
-            m_sendFailureList.append(new DataSendRes(TableWriteFailed, QString()));
-            qDebug("ccccccccccccccc");
-            qWarning().noquote() << "HWDeviceBkDataAccessor: the table write of" << port << "did not start";
+            m_sendFailureList.append(new DataSendRes(DataSendRes::BackupTableWriteFailed, QString()));
+            qCDebug(lcHwBridge, "ccccccccccccccc");
+            qCWarning(lcHwBridge).noquote() << "HWDeviceBkDataAccessor: the table write of" << port << "did not start";
             return false;
         }
         return true;
@@ -261,7 +254,7 @@ void HWDeviceBkDataAccessor::startWriteAll()
         if (!oper->buildBackupData(it.key(), m_backupMap)
             || !oper->writeBackupData(&HWDeviceBkDataAccessor::backupWriteDone, this)) {
             delete oper;
-            sendResultManagerSignal(new DataSendRes(TableWriteFailed, it.key()), OneShotStep);
+            sendResultManagerSignal(new DataSendRes(DataSendRes::BackupTableWriteFailed, it.key()), OneShotStep);
         }
     }
 }
@@ -271,7 +264,7 @@ bool HWDeviceBkDataAccessor::startWriteOne(const QString& comName)
     beginStep(0, comName);
     DeviceBaseInfo* device = m_devices.value(comName, nullptr);
     if (!device) {
-        qWarning().noquote() << "HWDeviceBkDataAccessor: no device for" << comName;
+        qCWarning(lcHwBridge).noquote() << "HWDeviceBkDataAccessor: no device for" << comName;
         return false;
     }
     auto* oper = new OldSoftspaceOperBackUp(m_proxy);
@@ -293,5 +286,6 @@ void HWDeviceBkDataAccessor::backupWriteDone(SoftSpaceBackBase* base, HardwareOp
     auto* oper = static_cast<OldSoftspaceOperBackUp*>(base);
     const QString port = oper->deviceBaseInfo() ? oper->deviceBaseInfo()->getCommPortName() : QString();
     oper->deleteLater();
-    self->sendResultManagerSignal(result.isSuccess ? nullptr : new DataSendRes(TableWriteFailed, port), OneShotStep);
+    self->sendResultManagerSignal(
+        result.isSuccess ? nullptr : new DataSendRes(DataSendRes::BackupTableWriteFailed, port), OneShotStep);
 }

@@ -4,6 +4,7 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
+#include "HwBridgeLog.h"
 #include "OnePortLoadInfo.h"
 #include "ScreenDataInSoftSpace.h"
 #include "ScreenDataSender.h"
@@ -14,8 +15,10 @@
 #include "IPaxServerBaseProxy.h"
 #include "PackageBase.h"
 #include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 #include "SerializeToJson.h"
 #include "TGProtocolParser.h"
+#include "VellEnumDefine.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -55,7 +58,7 @@ qint32 checkValueOf(const ScreenDataInSoftSpace& screen)
 } // namespace
 
 HWScreenDataAccessor::HWScreenDataAccessor(IPaxServerBaseProxy* proxy, DeviceScreenMap* deviceMap)
-    : HWAccessorResData(), m_deviceMap(deviceMap), m_proxy(proxy)
+    : HWAccessorResData(), m_deviceMap(deviceMap), m_proxy(proxy), m_lane(new RequestLane(proxy, this))
 {
     qRegisterMetaType<HardwareOperResultEventArgs>("HardwareOperResultEventArgs");
 }
@@ -153,10 +156,11 @@ void HWScreenDataAccessor::readScreenDataFromSoftwareSpace(QList<DeviceBaseInfo*
         front->setParent(this);
         front->setDeviceInfo(device);
         if (!front->readScreenData(&HWScreenDataAccessor::onSoftSpaceRead, this)) {
-            qWarning().noquote() << "HWScreenDataAccessor: the software space of"
-                                 << SendTargetManager::makeDeviceKey(device) << "could not be read";
+            qCWarning(lcHwBridge).noquote() << "HWScreenDataAccessor: the software space of"
+                                            << SendTargetManager::makeDeviceKey(device) << "could not be read";
             delete front;
-            refused.append(new DataSendRes(6, device ? device->getCommPortName() : QString(), false));
+            refused.append(new DataSendRes(DataSendRes::SoftSpaceReadFailed,
+                                           device ? device->getCommPortName() : QString(), false));
         }
     }
     qDeleteAll(devices);
@@ -173,7 +177,7 @@ void HWScreenDataAccessor::onSoftSpaceRead(void* sender, HardwareOperResultEvent
         DeviceBaseInfo* frontDevice = front->getDeviceInfo();
         const QString portName = frontDevice ? frontDevice->getCommPortName() : QString();
         if (!result || !result->isSuccess) {
-            failure = new DataSendRes(6, portName, false);
+            failure = new DataSendRes(DataSendRes::SoftSpaceReadFailed, portName, false);
         } else {
             auto* screens = new QList<ScreenDataInSoftSpace*>;
             if (!front->getScreenDataList(screens) || screens->isEmpty() || !frontDevice) {
@@ -207,122 +211,12 @@ void HWScreenDataAccessor::onSoftSpaceRead(void* sender, HardwareOperResultEvent
 
 void HWScreenDataAccessor::parseCabinetsForSimplyScreen(ScreenDataInSoftSpace* screen, DeviceBaseInfo* device)
 {
-    if (!screen || screen->getScrType() != ScreenDataInSoftSpace::Simply)
+    // A card's other ports still describe their cabinets when one cannot be read.
+    if (!CommonFunction::expandPortLoadScreen(screen, device, CommonFunction::BadPortLoad::SkipPort))
         return;
-    qDeleteAll(screen->cabinetInDeviceList);
-    screen->cabinetInDeviceList.clear();
-
-    const qint64 w = screen->getCabinetWidth();
-    const qint64 h = screen->getCabinetHeight();
-    const qint64 limit =
-        qMin<qint64>(qint64(screen->getCabinetCol()) * screen->getCabinetRow(), MaxCabinetsPerScreen);
-    const QList<OnePortLoadInfo*> loads = screen->onePortLoadInfoList;
-    const QString portName = device ? device->getCommPortName() : QString();
-    qint64 made = 0;
-    for (uint c = 0; c < screen->getPortCols(); ++c) {
-        for (uint r = 0; r < screen->getPortRows(); ++r) {
-            const int index = int(c * screen->getPortRows() + r);
-            if (index >= loads.size())
-                break;
-            const OnePortLoadInfo* load = loads.at(index);
-            const qint64 sc = load->getStartCabCol();
-            const qint64 sr = load->getStartCabRow();
-            const qint64 ec = load->getEndCabCol();
-            const qint64 er = load->getEndCabRow();
-            if (ec < sc || er < sr) {
-                qWarning() << "HWScreenDataAccessor: port" << load->getPort() << "ends before it starts, refused";
-                continue;
-            }
-            const qint64 count = (er - sr + 1) * (ec - sc + 1);
-            if (made + count > limit) {
-                qWarning() << "HWScreenDataAccessor: port" << load->getPort() << "would hold more than the"
-                           << limit << "cabinets of the screen, refused";
-                continue;
-            }
-            const int lineType = int(load->getLineType());
-            const qint64 left = sc * w;
-            const qint64 right = (ec + 1) * w;
-            const qint64 top = sr * h;
-            const qint64 bottom = (er + 1) * h;
-            qint64 x = left;
-            qint64 y = top;
-            bool forward = true;
-            switch (lineType) {
-            case 0:
-            case 4:
-                break;
-            case 1:
-                y = bottom - h;
-                break;
-            case 5:
-                y = bottom - h;
-                forward = false;
-                break;
-            case 2:
-                x = right - w;
-                forward = false;
-                break;
-            case 6:
-                x = right - w;
-                break;
-            case 3:
-            case 7:
-                x = right - w;
-                y = bottom - h;
-                forward = false;
-                break;
-            default:
-                qWarning() << "HWScreenDataAccessor: port" << load->getPort() << "has the unknown line type"
-                           << lineType << ", refused";
-                continue;
-            }
-            const bool horizontal = lineType < 4;
-            // The step across the chain at every turn.
-            const qint64 turn = (lineType == 0 || lineType == 2 || lineType == 4 || lineType == 5) ? 1 : -1;
-            for (qint64 k = 0; k < count; ++k) {
-                auto* cabinet = new CabinetInDevice;
-                cabinet->setDevID(screen->getDeviceID());
-                cabinet->setNetPort(load->getPort());
-                cabinet->setConnectID(uint(k));
-                cabinet->setXPos(uint(x));
-                cabinet->setYPos(uint(y));
-                cabinet->setWidth(uint(w));
-                cabinet->setHeight(uint(h));
-                cabinet->setCommPortName(portName);
-                if (device) {
-                    cabinet->setRotationAngle(load->getRotationAngle());
-                    cabinet->setRotationCenterX(load->getRotationCenterX());
-                    cabinet->setRotationCenterY(load->getRotationCenterY());
-                    screen->setScrType(ScreenDataInSoftSpace::Complex);
-                }
-                screen->cabinetInDeviceList.append(cabinet);
-
-                if (horizontal) {
-                    x += forward ? w : -w;
-                    if (x >= right) {
-                        x = right - w;
-                        forward = false;
-                        y += turn * h;
-                    } else if (x < left) {
-                        x = left;
-                        forward = true;
-                        y += turn * h;
-                    }
-                } else {
-                    y += forward ? h : -h;
-                    if (y >= bottom) {
-                        y = bottom - h;
-                        forward = false;
-                        x += turn * w;
-                    } else if (y < top) {
-                        y = top;
-                        forward = true;
-                        x += turn * w;
-                    }
-                }
-            }
-            made += count;
-        }
+    if (device) {
+        for (CabinetInDevice* cabinet : qAsConst(screen->cabinetInDeviceList))
+            cabinet->setCommPortName(device->getCommPortName());
     }
     qDeleteAll(screen->onePortLoadInfoList);
     screen->onePortLoadInfoList.clear();
@@ -592,10 +486,11 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
         front->setDeviceInfo(device);
         if (!front->setScreenDataList(m_deviceMap->value(device))
             || !front->writeScreenData(&HWScreenDataAccessor::onSoftSpaceWritten, this)) {
-            qWarning().noquote() << "HWScreenDataAccessor: the screens of" << SendTargetManager::makeDeviceKey(device)
-                                 << "could not be written";
+            qCWarning(lcHwBridge).noquote() << "HWScreenDataAccessor: the screens of"
+                                            << SendTargetManager::makeDeviceKey(device)
+                                            << "could not be written";
             delete front;
-            refused.append(new DataSendRes(3, device->getCommPortName(), false));
+            refused.append(new DataSendRes(DataSendRes::SoftSpaceWriteFailed, device->getCommPortName(), false));
         }
     }
     reportStartFailures(refused, SoftSpaceWriteStep);
@@ -607,7 +502,8 @@ void HWScreenDataAccessor::onSoftSpaceWritten(void* sender, HardwareOperResultEv
     auto* front = static_cast<SoftSpaceOper*>(sender);
     DataSendRes* failure = nullptr;
     if (!result || !result->isSuccess)
-        failure = new DataSendRes(3, front->getDeviceInfo() ? front->getDeviceInfo()->getCommPortName() : QString(),
+        failure = new DataSendRes(DataSendRes::SoftSpaceWriteFailed,
+                                  front->getDeviceInfo() ? front->getDeviceInfo()->getCommPortName() : QString(),
                                   false);
     front->deleteLater();
     accessor->sendResultManagerSignal(failure, SoftSpaceWriteStep);
@@ -651,10 +547,10 @@ bool HWScreenDataAccessor::sendDeviceScreenParam(bool countOnly)
             || !sender->setScreenData(device, data->dviStartX, data->dviStartY, &cabinets, data->isSupportRotation,
                                       false)
             || !sender->start(&HWScreenDataAccessor::onScreenParamSent, this)) {
-            qWarning().noquote() << "HWScreenDataAccessor: the screen parameters of"
-                                 << SendTargetManager::makeDeviceKey(device) << "could not be sent";
+            qCWarning(lcHwBridge).noquote() << "HWScreenDataAccessor: the screen parameters of"
+                                            << SendTargetManager::makeDeviceKey(device) << "could not be sent";
             delete sender;
-            refused.append(new DataSendRes(4, device->getCommPortName(), false));
+            refused.append(new DataSendRes(DataSendRes::ScreenParametersFailed, device->getCommPortName(), false));
         }
     }
     reportStartFailures(refused, OneShotStep);
@@ -668,7 +564,8 @@ void HWScreenDataAccessor::onScreenParamSent(void* sender, HardwareOperResultEve
     DataSendRes* failure = nullptr;
     if (!result || !result->isSuccess) {
         DeviceBaseInfo* device = paramSender->getDeviceInfo();
-        failure = new DataSendRes(4, device ? device->getCommPortName() : QString(), false);
+        failure = new DataSendRes(DataSendRes::ScreenParametersFailed, device ? device->getCommPortName() : QString(),
+                                  false);
     }
     paramSender->deleteLater();
     accessor->sendResultManagerSignal(failure, ScreenParameterStep);
@@ -682,7 +579,7 @@ void HWScreenDataAccessor::SaveScreenDataToFlash()
     m_receivedResultCount = 0;
     m_expectedResultCount = 0;
 
-    QList<DataSendRes*> refused;
+    // Every write reports once, its reply or its refusal: all are awaited.
     int sent = 0;
     for (DeviceBaseInfo* device : orderedDevices(m_params.keys())) {
         const ScreenData* data = m_params.value(device);
@@ -690,78 +587,55 @@ void HWScreenDataAccessor::SaveScreenDataToFlash()
             continue;
         // Both replies are awaited: a card that did not keep its parameters
         // loses the screen at the next power cycle.
-        if (sendSyncControlInfo(device, false, 128, 128))
-            ++sent;
-        else
-            refused.append(new DataSendRes(4, device->getCommPortName(), false));
-        if (sendSaveFlashCommand(device))
-            ++sent;
-        else
-            refused.append(new DataSendRes(4, device->getCommPortName(), false));
+        sendSyncControlInfo(device, false, 128, 128);
+        sendSaveFlashCommand(device);
+        sent += 2;
     }
-    m_expectedResultCount = sent + refused.size();
+    m_expectedResultCount = sent;
     if (m_expectedResultCount == 0) {
         m_expectedResultCount = 1;
         return sendResultManagerSignal(nullptr, OneShotStep);
     }
-    reportStartFailures(refused, OneShotStep);
 }
 
 bool HWScreenDataAccessor::sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second)
 {
-    if (!m_proxy || !device)
+    if (!device)
         return false;
     QByteArray data(5, '\0');
     data[0] = char(enable ? 1 : 0);
     data[1] = char(quint8(first));
     data[3] = char(quint8(second));
-    PackageRequestWriteData* package = TGProtocolParser::WriteApplyScreenInfoFlag(
-        device->getCommPortName(), static_cast<unsigned char>(device->getDeviceID()), RequestTimeout, false, m_syncTag,
-        data);
-    if (!package)
-        return false;
-    connect(package, &PackageBase::CompleteRequestEvent, this, &HWScreenDataAccessor::CompletedSaveFlash,
-            Qt::QueuedConnection);
-    if (!m_proxy->SendRequestWriteData(package)) {
-        PackageBase::clear(package);
-        return false;
-    }
-    return true;
+    const QString portName = device->getCommPortName();
+    return m_lane->send(TGProtocolParser::WriteApplyScreenInfoFlag(portName,
+                                                                   static_cast<unsigned char>(device->getDeviceID()),
+                                                                   RequestTimeout, false, m_syncTag, data),
+                        [this, portName](const RequestReply& reply) { CompletedSaveFlash(reply, portName); },
+                        m_syncTag);
 }
 
 bool HWScreenDataAccessor::sendSaveFlashCommand(DeviceBaseInfo* device)
 {
-    if (!m_proxy || !device)
+    if (!device)
         return false;
-    PackageRequestWriteData* package = TGProtocolParser::writeSaveSendCardsParameters(
-        device->getCommPortName(), static_cast<unsigned char>(device->getDeviceID()), RequestTimeout, m_saveTag, false);
-    if (!package)
-        return false;
-    connect(package, &PackageBase::CompleteRequestEvent, this, &HWScreenDataAccessor::CompletedSaveFlash,
-            Qt::QueuedConnection);
-    if (!m_proxy->SendRequestWriteData(package)) {
-        PackageBase::clear(package);
-        return false;
-    }
-    return true;
+    const QString portName = device->getCommPortName();
+    return m_lane->send(TGProtocolParser::writeSaveSendCardsParameters(
+                            portName, static_cast<unsigned char>(device->getDeviceID()), RequestTimeout, m_saveTag,
+                            false),
+                        [this, portName](const RequestReply& reply) { CompletedSaveFlash(reply, portName); },
+                        m_saveTag);
 }
 
-void HWScreenDataAccessor::CompletedSaveFlash(void*, PackageBase* package)
+void HWScreenDataAccessor::CompletedSaveFlash(const RequestReply& reply, const QString& portName)
 {
-    if (!package)
-        return;
-    const QString tag = package->getTag();
-    if (tag != m_syncTag && tag != m_saveTag) {
-        PackageBase::clear(package);
-        return;
-    }
     DataSendRes* failure = nullptr;
-    if (!package->isPackageSuccess()) {
-        qWarning().noquote() << "HWScreenDataAccessor:" << tag << "failed on" << package->getPortName() << "device"
-                             << package->getDesAddr();
-        failure = new DataSendRes(4, package->getPortName(), false);
+    if (reply.completed() && !reply.package->isPackageSuccess()) {
+        qCWarning(lcHwBridge).noquote() << "HWScreenDataAccessor:" << reply.tag << "failed on"
+                                        << reply.package->getPortName() << "device" << reply.package->getDesAddr();
+        failure = new DataSendRes(DataSendRes::ScreenParametersFailed, reply.package->getPortName(), false);
+    } else if (!reply.completed()) {
+        failure = new DataSendRes(DataSendRes::ScreenParametersFailed, portName, false);
     }
-    PackageBase::clear(package);
     sendResultManagerSignal(failure, OneShotStep);
 }
 
@@ -779,16 +653,15 @@ void HWScreenDataAccessor::screenMontageCtrlForAllDevInf(QList<DeviceBaseInfo*> 
         const DeviceCapability* capability = capabilities.value(device->getDevModelID());
         if (!capability)
             continue;
-        if (capability->DeviceType == 0 || capability->ModelID == 0x6101)
+        if (capability->DeviceType == 0 || capability->ModelID == VellEnumDefine::VeloraHD)
             targets.append(device);
     }
+    // Every write reports once, its reply or its refusal.
     for (int i = 0; i < targets.size(); ++i) {
         DeviceBaseInfo* device = targets.at(i);
         const QString tag = i == targets.size() - 1 ? m_montageCompleteTag : m_montageTag;
-        if (sendScreenMontageCtrl(device->getCommPortName(), static_cast<unsigned char>(device->getDeviceID()), tag))
-            ++m_montagePending;
-        else
-            m_montageSuccess = false;
+        sendScreenMontageCtrl(device->getCommPortName(), static_cast<unsigned char>(device->getDeviceID()), tag);
+        ++m_montagePending;
     }
     if (m_montagePending == 0)
         finishMontage();
@@ -796,38 +669,36 @@ void HWScreenDataAccessor::screenMontageCtrlForAllDevInf(QList<DeviceBaseInfo*> 
 
 bool HWScreenDataAccessor::sendScreenMontageCtrl(QString portName, unsigned char deviceIndex, QString tag)
 {
-    if (!m_proxy)
-        return false;
-    PackageRequestWriteData* package = TGProtocolParser::setSender_EnableSyncAndTotalData(
-        portName, deviceIndex, RequestTimeout, tag, false, false, 128, 128);
-    if (!package)
-        return false;
-    connect(package, &PackageBase::CompleteRequestEvent, this,
-            &HWScreenDataAccessor::slot_completedScreenMontageCtrlEvent, Qt::QueuedConnection);
-    if (!m_proxy->SendRequestWriteData(package)) {
-        qWarning().noquote() << "HWScreenDataAccessor: the montage control of" << portName << deviceIndex
-                             << "was not sent";
-        PackageBase::clear(package);
-        return false;
-    }
-    return true;
+    const bool taken = m_lane->send(
+        TGProtocolParser::setSender_EnableSyncAndTotalData(portName, deviceIndex, RequestTimeout, tag, false, false,
+                                                           128, 128),
+        [this, portName, deviceIndex](const RequestReply& reply) {
+            slot_completedScreenMontageCtrlEvent(reply, portName, deviceIndex);
+        },
+        tag);
+    if (!taken)
+        qCWarning(lcHwBridge).noquote() << "HWScreenDataAccessor: the montage control of" << portName << deviceIndex
+                                        << "was not sent";
+    return taken;
 }
 
-void HWScreenDataAccessor::slot_completedScreenMontageCtrlEvent(void*, PackageBase* package)
+void HWScreenDataAccessor::slot_completedScreenMontageCtrlEvent(const RequestReply& reply, const QString& portName,
+                                                                unsigned char deviceIndex)
 {
-    if (!package)
+    // A write sent on its own belongs to no montage control.
+    if (m_montagePending <= 0)
         return;
-    const QString tag = package->getTag();
-    if ((tag != m_montageTag && tag != m_montageCompleteTag) || m_montagePending <= 0) {
-        PackageBase::clear(package);
-        return;
-    }
-    if (!package->isPackageSuccess()) {
-        qWarning().noquote() << "HWScreenDataAccessor: the montage control of" << package->getPortName() << "device"
-                             << package->getDesAddr() << "failed";
+    if (reply.completed() && !reply.package->isPackageSuccess()) {
+        qCWarning(lcHwBridge).noquote() << "HWScreenDataAccessor: the montage control of"
+                                        << reply.package->getPortName() << "device" << reply.package->getDesAddr()
+                                        << "failed";
+        m_montageSuccess = false;
+    } else if (!reply.completed()) {
+        if (reply.kind == RequestReply::Kind::TimedOut)
+            qCWarning(lcHwBridge).noquote() << "HWScreenDataAccessor: the montage control of" << portName
+                                            << deviceIndex << "was not answered";
         m_montageSuccess = false;
     }
-    PackageBase::clear(package);
     if (--m_montagePending == 0)
         finishMontage();
 }

@@ -2,6 +2,7 @@
 
 #include "hwbridge_export.h"
 
+#include "CommonFunction.h"
 #include "HWAccessorResData.h"
 #include "HardwareOperResultEventArgs.h"
 #include "ScreenData.h"
@@ -16,8 +17,9 @@
 
 class DeviceBaseInfo;
 class IPaxServerBaseProxy;
-class PackageBase;
+class RequestLane;
 class ScreenDataInSoftSpace;
+struct RequestReply;
 
 // The screens stored on all sending cards of a set of devices.
 //
@@ -52,7 +54,7 @@ public:
     static constexpr int RequestTimeout = 3000;
     // A sending card addresses 16 output ports of 1024 receiving cards: no
     // screen of one card holds more cabinets.
-    static constexpr int MaxCabinetsPerScreen = 16 * 1024;
+    static constexpr int MaxCabinetsPerScreen = CommonFunction::MaxPortLoadCabinets;
 
     // The map stays the caller's; the read fills it.
     HWScreenDataAccessor(IPaxServerBaseProxy* proxy, DeviceScreenMap* deviceMap);
@@ -80,10 +82,10 @@ public:
     // records the accessor made; empties the map.
     void deleteSoftSpaceMap();
     // A port-load screen becomes a screen of cabinets, walked port by port
-    // as each chain runs; device: the card it was read from, whose rotation
-    // the cabinets take. Port loads whose rectangle ends before it starts,
-    // with an unknown line type, or that would take the screen past
-    // CabinetCol x CabinetRow (or MaxCabinetsPerScreen) cabinets are refused.
+    // as each chain runs (CommonFunction::expandPortLoadScreen); device: the
+    // card it was read from, whose rotation and port name the cabinets take.
+    // A port load that cannot be expanded is skipped, the other ports are
+    // walked; the port loads are deleted afterwards.
     static void parseCabinetsForSimplyScreen(ScreenDataInSoftSpace* screen, DeviceBaseInfo* device);
 
     // ---- Send ----
@@ -95,14 +97,19 @@ public:
     // countOnly: only reset the failures and counts for the parameter map.
     bool sendDeviceScreenParam(bool countOnly);
     void SaveScreenDataToFlash();
+    // False when the write was not taken; with a device, its reply (or the
+    // refusal, posted) is reported as one result of the current step.
     bool sendSaveFlashCommand(DeviceBaseInfo* device);
     bool sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second);
 
     // ---- Montage control ----
     // Devices whose model is known and is a sending card (device type 0, or
-    // model 0x6101) get the write; one signal_completedScreenMontageCtrl
-    // follows every call, true when every write that went out succeeded.
+    // model VellEnumDefine::VeloraHD) get the write; one
+    // signal_completedScreenMontageCtrl follows every call, true when every
+    // write succeeded.
     void screenMontageCtrlForAllDevInf(QList<DeviceBaseInfo*> devices);
+    // False when the write was not taken; its reply, or the refusal
+    // (posted), counts towards a running montage control.
     bool sendScreenMontageCtrl(QString portName, unsigned char deviceIndex, QString tag);
 
     // Devices in the order the accessor works through them.
@@ -111,11 +118,11 @@ public:
 signals:
     void signal_completedScreenMontageCtrl(bool success);
 
-public slots:
-    void CompletedSaveFlash(void* sender, PackageBase* package);
-    void slot_completedScreenMontageCtrlEvent(void* sender, PackageBase* package);
-
 private:
+    void CompletedSaveFlash(const RequestReply& reply, const QString& portName);
+    void slot_completedScreenMontageCtrlEvent(const RequestReply& reply, const QString& portName,
+                                              unsigned char deviceIndex);
+
     static void onSoftSpaceRead(void* sender, HardwareOperResultEventArgs* result, void* context);
     static void onSoftSpaceWritten(void* sender, HardwareOperResultEventArgs* result, void* context);
     static void onScreenParamSent(void* sender, HardwareOperResultEventArgs* result, void* context);
@@ -132,6 +139,7 @@ private:
     ScreenParamMap m_params;
     DeviceScreenMap* m_deviceMap = nullptr;
     IPaxServerBaseProxy* m_proxy = nullptr;
+    RequestLane* m_lane = nullptr;
     const QString m_montageTag = QStringLiteral("screenMontageCtrl");
     const QString m_montageCompleteTag = QStringLiteral("screenMontageCtrlComplete");
     const QString m_syncTag = QStringLiteral("WriteSyncControlInfo");

@@ -2,6 +2,7 @@
 
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
+#include "HwBridgeLog.h"
 #include "OnePortLoadInfo.h"
 #include "ScreenDataInSoftSpace.h"
 
@@ -9,6 +10,7 @@
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 #include "TGProtocolParser.h"
 #include "VideoControlDataConversion.h"
 
@@ -32,7 +34,8 @@ QByteArray replyData(PackageBase* package)
 
 } // namespace
 
-HardwareScreenConfigOper::HardwareScreenConfigOper() : QObject()
+HardwareScreenConfigOper::HardwareScreenConfigOper()
+    : QObject(), m_lane(new RequestLane(nullptr, this)), m_flagLane(new RequestLane(nullptr, this))
 {
     qRegisterMetaType<HardwareOperResultEventArgs>("HardwareOperResultEventArgs");
 }
@@ -48,6 +51,8 @@ HardwareScreenConfigOper::~HardwareScreenConfigOper()
 void HardwareScreenConfigOper::setDevice(IPaxServerBaseProxy* proxy, DeviceBaseInfo* device)
 {
     m_proxy = proxy;
+    m_lane->setProxy(proxy);
+    m_flagLane->setProxy(proxy);
     if (!device) {
         m_device.reset();
         return;
@@ -71,17 +76,12 @@ quint8 HardwareScreenConfigOper::toLineType(quint8 wiringCode)
 }
 
 bool HardwareScreenConfigOper::sendRead(PackageRequestReadData* package,
-                                        void (HardwareScreenConfigOper::*slot)(void*, PackageBase*))
+                                        void (HardwareScreenConfigOper::*step)(const RequestReply&))
 {
     if (!package)
         return false;
-    // Queued even for a proxy that completes on this thread: a completion
-    // must never run inside the send.
-    connect(package, &PackageBase::CompleteRequestEvent, this, slot, Qt::QueuedConnection);
-    if (!m_proxy->SendRequestReadData(package)) {
-        PackageBase::clear(package);
-        return false;
-    }
+    // A refusal comes to the step as well: it ends the chain there.
+    m_lane->send(package, [this, step](const RequestReply& reply) { (this->*step)(reply); });
     return true;
 }
 
@@ -92,7 +92,7 @@ int HardwareScreenConfigOper::readHardwareScreenConfig()
     if (!m_proxy || !m_device)
         return 0;
     if (m_reading) {
-        qWarning().noquote() << "HardwareScreenConfigOper: read refused, a read is running" << where();
+        qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: read refused, a read is running" << where();
         return 0;
     }
     PackageRequestReadData* package = TGProtocolParser::readHardwareScreenConfig(
@@ -107,9 +107,11 @@ int HardwareScreenConfigOper::readHardwareScreenConfig()
     }
     m_configValid = false;
     m_reading = true;
-    if (!sendRead(package, &HardwareScreenConfigOper::onCompleteReadRequest)) {
+    if (!m_lane->send(package, [this](const RequestReply& reply) { onCompleteReadRequest(reply); })) {
+        // Nothing was sent: the refusal the lane still reports belongs to no read.
+        m_lane->newRun();
         m_reading = false;
-        qWarning().noquote() << "HardwareScreenConfigOper: the configuration read was not sent" << where();
+        qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: the configuration read was not sent" << where();
         return 0;
     }
     return 1;
@@ -153,9 +155,8 @@ int HardwareScreenConfigOper::readRotationFlag()
                : 0;
 }
 
-void HardwareScreenConfigOper::finish(PackageBase* package, bool success)
+void HardwareScreenConfigOper::finish(bool success)
 {
-    PackageBase::clear(package);
     m_reading = false;
     HardwareOperResultEventArgs result;
     result.isSuccess = success;
@@ -166,73 +167,59 @@ void HardwareScreenConfigOper::finish(PackageBase* package, bool success)
     emit readScreenConfigComplete(this, result);
 }
 
-void HardwareScreenConfigOper::onCompleteReadRequest(void*, PackageBase* package)
+void HardwareScreenConfigOper::onCompleteReadRequest(const RequestReply& reply)
 {
-    if (!package)
-        return;
-    if (package->getTag() != m_tagRead || !m_reading) {
-        PackageBase::clear(package);
-        return;
-    }
-    if (!package->isPackageSuccess() || !parseScreenConfig(dynamic_cast<PackageRequestReadData*>(package)))
-        return finish(package, false);
+    if (!reply.completed() || !reply.package->isPackageSuccess()
+        || !parseScreenConfig(dynamic_cast<PackageRequestReadData*>(reply.package)))
+        return finish(false);
     if (!CommonFunction::isDeviceSurpportRotation(m_device->getDevModelID()))
-        return finish(package, true);
+        return finish(true);
     // Every request of the chain must be under way, or nothing would end it.
     if (!readDviOffsetX()) {
-        qWarning().noquote() << "HardwareScreenConfigOper: the DVI offset read was refused" << where();
-        return finish(package, false);
+        qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: the DVI offset read was refused" << where();
+        return finish(false);
     }
-    PackageBase::clear(package);
 }
 
-void HardwareScreenConfigOper::slot_readDviOffsetComplete(void*, PackageBase* package)
+void HardwareScreenConfigOper::slot_readDviOffsetComplete(const RequestReply& reply)
 {
-    if (!package)
-        return;
-    const QString tag = package->getTag();
-    if (!m_reading || (tag != m_tagDviX && tag != m_tagDviY)) {
-        if (m_reading)
-            return finish(package, false);
-        PackageBase::clear(package);
-        return;
+    if (reply.kind == RequestReply::Kind::Refused || reply.kind == RequestReply::Kind::Unbuilt) {
+        qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: the DVI offset read was refused" << where();
+        return finish(false);
     }
-    if (!package->isPackageSuccess())
-        return finish(package, false);
-    const QByteArray data = replyData(package);
+    if (!reply.completed() || !reply.package->isPackageSuccess())
+        return finish(false);
+    const QByteArray data = replyData(reply.package);
     const int value = data.isEmpty() ? 0 : data.size() == 1 ? quint8(data.at(0))
                                                               : quint8(data.at(0)) + 256 * quint8(data.at(1));
-    if (tag == m_tagDviX) {
+    if (reply.tag == m_tagDviX) {
         m_dviOffsetX = value;
         if (!readDviOffsetY()) {
-            qWarning().noquote() << "HardwareScreenConfigOper: the DVI offset read was refused" << where();
-            return finish(package, false);
+            qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: the DVI offset read was refused" << where();
+            return finish(false);
         }
     } else {
         m_dviOffsetY = value;
         if (!readRotationFlag()) {
-            qWarning().noquote() << "HardwareScreenConfigOper: the rotation read was refused" << where();
-            return finish(package, false);
+            qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: the rotation read was refused" << where();
+            return finish(false);
         }
     }
-    PackageBase::clear(package);
 }
 
-void HardwareScreenConfigOper::slot_readRotationFlagComplete(void*, PackageBase* package)
+void HardwareScreenConfigOper::slot_readRotationFlagComplete(const RequestReply& reply)
 {
-    if (!package)
-        return;
-    if (package->getTag() != m_tagRotation || !m_reading) {
-        PackageBase::clear(package);
-        return;
-    }
     m_screenRotation = false;
     m_portRotation = false;
-    if (!package->isPackageSuccess())
-        return finish(package, false);
-    const QByteArray data = replyData(package);
+    if (reply.kind == RequestReply::Kind::Refused || reply.kind == RequestReply::Kind::Unbuilt) {
+        qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: the rotation read was refused" << where();
+        return finish(false);
+    }
+    if (!reply.completed() || !reply.package->isPackageSuccess())
+        return finish(false);
+    const QByteArray data = replyData(reply.package);
     if (valueAt(data, 0, 1) != RotationValidMarker)
-        return finish(package, true);
+        return finish(true);
 
     if (valueAt(data, 3, 1) == RotationValidMarker) {
         m_screenRotation = true;
@@ -240,13 +227,13 @@ void HardwareScreenConfigOper::slot_readRotationFlagComplete(void*, PackageBase*
         m_storedScreenCentre = QPointF(valueAt(data, RotationScreenEntryOffset + 2, 4) / 10000.0,
                                        valueAt(data, RotationScreenEntryOffset + 6, 4) / 10000.0);
         applyRotationToPorts();
-        return finish(package, true);
+        return finish(true);
     }
 
     const quint32 mask = valueAt(data, 1, 2);
     if (mask == 0) {
-        qWarning().noquote() << "HardwareScreenConfigOper: the rotation block enables no port" << where();
-        return finish(package, false);
+        qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: the rotation block enables no port" << where();
+        return finish(false);
     }
     m_rotatedPorts = 0;
     for (int i = 0; i < RotationPortCount; ++i) {
@@ -266,7 +253,7 @@ void HardwareScreenConfigOper::slot_readRotationFlagComplete(void*, PackageBase*
         m_portCentres.insert(quint8(i), QPointF(ScreenOrigin + x - m_dviOffsetX, ScreenOrigin + y - m_dviOffsetY));
     }
     applyRotationToPorts();
-    finish(package, true);
+    finish(true);
 }
 
 // ---- Parsing ----------------------------------------------------------------------
@@ -300,8 +287,9 @@ bool HardwareScreenConfigOper::parseScreenConfig(PackageRequestReadData* package
     const quint8 lineType = toLineType(wiring);
     const int across = lineType < 4 ? columns : rows;
     if (perPort % across != 0) {
-        qWarning().noquote() << "HardwareScreenConfigOper:" << perPort << "cabinets per port do not fill whole"
-                             << (lineType < 4 ? "rows of" : "columns of") << across << where();
+        qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper:" << perPort
+                                        << "cabinets per port do not fill whole"
+                                        << (lineType < 4 ? "rows of" : "columns of") << across << where();
         return false;
     }
 
@@ -411,7 +399,7 @@ int HardwareScreenConfigOper::setHardwareScreenConfigFlag()
     if (!m_proxy || !m_device)
         return 0;
     if (m_writingFlag) {
-        qWarning().noquote() << "HardwareScreenConfigOper: a flag write is still running" << where();
+        qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: a flag write is still running" << where();
         return 0;
     }
     PackageRequestWriteData* package = TGProtocolParser::WriteHardwareScreenConfigFlag(
@@ -419,33 +407,31 @@ int HardwareScreenConfigOper::setHardwareScreenConfigFlag()
         RequestTimeout, m_tagFlag);
     if (!package)
         return 0;
-    connect(package, &PackageBase::CompleteRequestEvent, this, &HardwareScreenConfigOper::onCompleteWriteRequest,
-            Qt::QueuedConnection);
     m_writingFlag = true;
-    if (!m_proxy->SendRequestWriteData(package)) {
+    if (!m_flagLane->send(package, [this](const RequestReply& reply) { onCompleteWriteRequest(reply); })) {
+        // Nothing was sent: the refusal the lane still reports belongs to no write.
+        m_flagLane->newRun();
         m_writingFlag = false;
-        PackageBase::clear(package);
-        qWarning().noquote() << "HardwareScreenConfigOper: the flag write was not sent" << where();
+        qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: the flag write was not sent" << where();
         return 0;
     }
     return 1;
 }
 
-void HardwareScreenConfigOper::onCompleteWriteRequest(void*, PackageBase* package)
+void HardwareScreenConfigOper::onCompleteWriteRequest(const RequestReply& reply)
 {
-    if (!package)
-        return;
-    if (package->getTag() != m_tagFlag || !m_writingFlag) {
-        PackageBase::clear(package);
-        return;
+    const bool success = reply.completed() && reply.package->isPackageSuccess();
+    HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromPackage(reply.package, success);
+    if (!reply.completed()) {
+        // No reply came in time: say so in its codes.
+        result.commResult = int(reply.comm);
+        result.packageResult = int(reply.pack);
+        result.ackCode = int(reply.ack);
     }
-    const bool success = package->isPackageSuccess();
-    const HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromPackage(package, success);
     if (success)
         qDebug().noquote() << "配屏标志写完成......" << where();
     else
-        qWarning().noquote() << "HardwareScreenConfigOper: the flag write failed" << where();
-    PackageBase::clear(package);
+        qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: the flag write failed" << where();
     m_writingFlag = false;
     emit screenConfigFlagWritten(this, result);
 }

@@ -13,9 +13,10 @@
 
 class DeviceBaseInfo;
 class IPaxServerBaseProxy;
-class PackageBase;
 class PackageRequestReadData;
+class RequestLane;
 class ScreenDataInSoftSpace;
+struct RequestReply;
 
 // The simple screen configuration a sending card can carry of its own: a
 // rectangle of equal cabinets wired port by port in one of eight serpentine
@@ -26,10 +27,11 @@ class ScreenDataInSoftSpace;
 // add the rotation of the whole screen or of single ports.
 //
 // A read is one chain of requests, one in flight at a time, and ends with
-// exactly one readScreenConfigComplete (a refused request on the way
-// included); a start that returns 0 sent nothing and emits nothing. The
-// flag write 55 00 makes the configuration read as invalid; it ends with
-// one screenConfigFlagWritten carrying the reply's codes.
+// exactly one readScreenConfigComplete (a refused or unanswered request on
+// the way included); a start that returns 0 sent nothing and emits nothing.
+// The flag write 55 00 makes the configuration read as invalid; it ends
+// with one screenConfigFlagWritten carrying the reply's codes. The two run
+// independently of each other.
 //
 // Both signals are the last thing the operator does in its slot, so a
 // receiver may delete it (or its owner) inside.
@@ -81,13 +83,12 @@ signals:
     void readScreenConfigComplete(void* sender, HardwareOperResultEventArgs result);
     void screenConfigFlagWritten(void* sender, HardwareOperResultEventArgs result);
 
-public slots:
-    void onCompleteReadRequest(void* sender, PackageBase* package);
-    void onCompleteWriteRequest(void* sender, PackageBase* package);
-    void slot_readDviOffsetComplete(void* sender, PackageBase* package);
-    void slot_readRotationFlagComplete(void* sender, PackageBase* package);
-
 private:
+    void onCompleteReadRequest(const RequestReply& reply);
+    void onCompleteWriteRequest(const RequestReply& reply);
+    void slot_readDviOffsetComplete(const RequestReply& reply);
+    void slot_readRotationFlagComplete(const RequestReply& reply);
+
     int readDviOffsetX();
     int readDviOffsetY();
     int readRotationFlag();
@@ -95,9 +96,9 @@ private:
     void applyRotationToPorts();
     void splitIntoPorts(quint8 lineType, int rows, int columns, int perPort);
 
-    bool sendRead(PackageRequestReadData* package, void (HardwareScreenConfigOper::*slot)(void*, PackageBase*));
-    // Frees the package, then emits; the last thing a slot does.
-    void finish(PackageBase* package, bool success);
+    bool sendRead(PackageRequestReadData* package, void (HardwareScreenConfigOper::*step)(const RequestReply&));
+    // Emits; the last thing a step does.
+    void finish(bool success);
     QString where() const;
 
     const QString m_tagRead = QStringLiteral("readHardwareScreenConfig");
@@ -107,6 +108,10 @@ private:
     const QString m_tagDviY = QStringLiteral("readDviOffsetY");
 
     IPaxServerBaseProxy* m_proxy = nullptr;
+    // The read chain and the flag write each have their own, so that
+    // either can drop a start the proxy refused without touching the other.
+    RequestLane* m_lane = nullptr;
+    RequestLane* m_flagLane = nullptr;
     std::unique_ptr<DeviceBaseInfo> m_device;
     bool m_configValid = false;
     bool m_positionOverride = false;

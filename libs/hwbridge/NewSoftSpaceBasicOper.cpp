@@ -1,6 +1,7 @@
 #include "NewSoftSpaceBasicOper.h"
 
 #include "DeviceBaseInfo.h"
+#include "HwBridgeLog.h"
 #include "LzmaCodec.h"
 #include "SectionFormat.h"
 
@@ -8,6 +9,7 @@
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 #include "SerializeToJson.h"
 #include "TGProtocolParser.h"
 
@@ -126,7 +128,7 @@ QByteArray NewSoftSpaceBasicOper::headerImageOf(const Header& header)
 }
 
 NewSoftSpaceBasicOper::NewSoftSpaceBasicOper(IPaxServerBaseProxy* proxy, QObject* parent)
-    : QObject(parent), m_proxy(proxy)
+    : QObject(parent), m_lane(new RequestLane(proxy, this))
 {
 }
 
@@ -139,7 +141,7 @@ NewSoftSpaceBasicOper::~NewSoftSpaceBasicOper()
 void NewSoftSpaceBasicOper::setDeviceInfo(DeviceBaseInfo* device)
 {
     if (isBusy()) {
-        qWarning() << "NewSoftSpaceBasicOper: device not changed while a read or write runs";
+        qCWarning(lcHwBridge) << "NewSoftSpaceBasicOper: device not changed while a read or write runs";
         return;
     }
     if (device)
@@ -153,23 +155,24 @@ void NewSoftSpaceBasicOper::setDeviceInfo(DeviceBaseInfo* device)
 bool NewSoftSpaceBasicOper::readSoftSpace(SoftSpaceResultCallback callback, void* context)
 {
     if (isBusy()) {
-        qWarning().noquote() << "NewSoftSpaceBasicOper: read refused, a read or write is running" << where();
+        qCWarning(lcHwBridge).noquote() << "NewSoftSpaceBasicOper: read refused, a read or write is running" << where();
         return false;
     }
-    if (!m_proxy || !m_device) {
-        qWarning() << "NewSoftSpaceBasicOper: read needs a server proxy and a device";
+    if (!m_lane->proxy() || !m_device) {
+        qCWarning(lcHwBridge) << "NewSoftSpaceBasicOper: read needs a server proxy and a device";
         return false;
     }
     discardReadStage();
     m_chain = Chain::Reading;
     m_readCallback = callback;
     m_readContext = context;
-    if (!sendRead(0, HeaderLength, HeaderReadTimeout, &NewSoftSpaceBasicOper::HeaderReadComplete,
-                  Step::HeaderRead)) {
+    if (!sendRead(0, HeaderLength, HeaderReadTimeout, &NewSoftSpaceBasicOper::HeaderReadComplete)) {
+        // Nothing was sent: the refusal the lane still reports belongs to no chain.
+        m_lane->newRun();
         m_chain = Chain::Idle;
         m_readCallback = nullptr;
         m_readContext = nullptr;
-        qWarning().noquote() << "NewSoftSpaceBasicOper: the header read was not sent" << where();
+        qCWarning(lcHwBridge).noquote() << "NewSoftSpaceBasicOper: the header read was not sent" << where();
         return false;
     }
     return true;
@@ -178,25 +181,28 @@ bool NewSoftSpaceBasicOper::readSoftSpace(SoftSpaceResultCallback callback, void
 bool NewSoftSpaceBasicOper::writeSoftSpace(SoftSpaceResultCallback callback, void* context)
 {
     if (isBusy()) {
-        qWarning().noquote() << "NewSoftSpaceBasicOper: write refused, a read or write is running" << where();
+        qCWarning(lcHwBridge).noquote() << "NewSoftSpaceBasicOper: write refused, a read or write is running"
+                                        << where();
         return false;
     }
     if (m_headerImage.isEmpty()) {
-        qWarning() << "NewSoftSpaceBasicOper: nothing to write, no section has been stored";
+        qCWarning(lcHwBridge) << "NewSoftSpaceBasicOper: nothing to write, no section has been stored";
         return false;
     }
-    if (!m_proxy || !m_device) {
-        qWarning() << "NewSoftSpaceBasicOper: write needs a server proxy and a device";
+    if (!m_lane->proxy() || !m_device) {
+        qCWarning(lcHwBridge) << "NewSoftSpaceBasicOper: write needs a server proxy and a device";
         return false;
     }
     m_chain = Chain::Writing;
     m_writeCallback = callback;
     m_writeContext = context;
-    if (!sendWrite(0, m_headerImage, &NewSoftSpaceBasicOper::HeaderWriteComplete, Step::HeaderWrite)) {
+    if (!sendWrite(0, m_headerImage, &NewSoftSpaceBasicOper::HeaderWriteComplete)) {
+        // Nothing was sent: the refusal the lane still reports belongs to no chain.
+        m_lane->newRun();
         m_chain = Chain::Idle;
         m_writeCallback = nullptr;
         m_writeContext = nullptr;
-        qWarning().noquote() << "NewSoftSpaceBasicOper: the header write was not sent" << where();
+        qCWarning(lcHwBridge).noquote() << "NewSoftSpaceBasicOper: the header write was not sent" << where();
         return false;
     }
     return true;
@@ -227,17 +233,17 @@ bool NewSoftSpaceBasicOper::storeSection(const QString& type, const QString& ver
                                          bool update)
 {
     if (isBusy()) {
-        qWarning() << "NewSoftSpaceBasicOper: section" << type << "not stored while a read or write runs";
+        qCWarning(lcHwBridge) << "NewSoftSpaceBasicOper: section" << type << "not stored while a read or write runs";
         return false;
     }
     if (data.isEmpty() || data.size() > MaxUncompressedLength) {
-        qWarning() << "NewSoftSpaceBasicOper: section" << type << "of" << data.size() << "bytes not stored";
+        qCWarning(lcHwBridge) << "NewSoftSpaceBasicOper: section" << type << "of" << data.size() << "bytes not stored";
         return false;
     }
 
     int index = findSection(type, version);
     if (update && index < 0) {
-        qWarning() << "NewSoftSpaceBasicOper: no section" << type << version << "to update";
+        qCWarning(lcHwBridge) << "NewSoftSpaceBasicOper: no section" << type << version << "to update";
         return false;
     }
     if (!update && index < 0) {
@@ -296,7 +302,7 @@ bool NewSoftSpaceBasicOper::storeSection(const QString& type, const QString& ver
                           .arg(TableRoom);
     }
     if (!failure.isEmpty()) {
-        qWarning().noquote() << "NewSoftSpaceBasicOper: section" << type << "not stored:" << failure;
+        qCWarning(lcHwBridge).noquote() << "NewSoftSpaceBasicOper: section" << type << "not stored:" << failure;
         qDeleteAll(sections);
         return false;
     }
@@ -386,65 +392,50 @@ int NewSoftSpaceBasicOper::timeoutFor(qint64 length)
 
 // ---- Requests ---------------------------------------------------------------------
 
-bool NewSoftSpaceBasicOper::sendRead(int offset, int length, int timeout, Slot slot, Step step)
+bool NewSoftSpaceBasicOper::sendRead(int offset, int length, int timeout, Step step)
 {
-    PackageRequestReadData* package = TGProtocolParser::readSoftwareSpace(
-        m_device->getCommPortName(), static_cast<unsigned char>(m_device->getDeviceID()), timeout, QString(),
-        offset, length);
-    if (!package)
-        return false;
-    // Queued even when a proxy completes on this thread: a completion must
-    // never run inside the send, where the caller still holds on to us.
-    connect(package, &PackageBase::CompleteRequestEvent, this, slot, Qt::QueuedConnection);
-    m_pendingStep = step;
-    if (!m_proxy->SendRequestReadData(package)) {
-        m_pendingStep = Step::None;
-        PackageBase::clear(package);
-        return false;
-    }
-    return true;
+    return m_lane->send(TGProtocolParser::readSoftwareSpace(m_device->getCommPortName(),
+                                                            static_cast<unsigned char>(m_device->getDeviceID()),
+                                                            timeout, QString(), offset, length),
+                        [this, step](const RequestReply& reply) { (this->*step)(reply); });
 }
 
-bool NewSoftSpaceBasicOper::sendWrite(int offset, const QByteArray& data, Slot slot, Step step)
+bool NewSoftSpaceBasicOper::sendWrite(int offset, const QByteArray& data, Step step)
 {
-    PackageRequestWriteData* package = TGProtocolParser::writeSoftwareSpace(
-        m_device->getCommPortName(), static_cast<unsigned char>(m_device->getDeviceID()), timeoutFor(data.size()),
-        QString(), false, offset, data.size(), data);
-    if (!package)
-        return false;
-    connect(package, &PackageBase::CompleteRequestEvent, this, slot, Qt::QueuedConnection);
-    m_pendingStep = step;
-    if (!m_proxy->SendRequestWriteData(package)) {
-        m_pendingStep = Step::None;
-        PackageBase::clear(package);
-        return false;
-    }
-    return true;
+    return m_lane->send(TGProtocolParser::writeSoftwareSpace(m_device->getCommPortName(),
+                                                             static_cast<unsigned char>(m_device->getDeviceID()),
+                                                             timeoutFor(data.size()), QString(), false, offset,
+                                                             data.size(), data),
+                        [this, step](const RequestReply& reply) { (this->*step)(reply); });
 }
 
-bool NewSoftSpaceBasicOper::expect(Step step, PackageBase* package)
+bool NewSoftSpaceBasicOper::answered(const RequestReply& reply, const char* what)
 {
-    if (!isBusy() || m_pendingStep != step) {
-        qWarning().noquote() << "NewSoftSpaceBasicOper: a reply nobody waits for is dropped" << where();
-        PackageBase::clear(package);
+    switch (reply.kind) {
+    case RequestReply::Kind::Completed:
+        return true;
+    case RequestReply::Kind::TimedOut:
+        failWith(nullptr, QByteArray(what).append(" was not answered in time").constData(), int(reply.comm),
+                 int(reply.pack));
+        return false;
+    case RequestReply::Kind::Refused:
+    case RequestReply::Kind::Unbuilt:
+        failToSend(what);
         return false;
     }
-    m_pendingStep = Step::None;
-    return true;
+    return false;
 }
 
 // ---- Ending a chain ---------------------------------------------------------------
 
-void NewSoftSpaceBasicOper::endChain(PackageBase* package, const HardwareOperResultEventArgs& result)
+void NewSoftSpaceBasicOper::endChain(const HardwareOperResultEventArgs& result)
 {
-    PackageBase::clear(package);
     const Chain chain = m_chain;
     SoftSpaceResultCallback callback = chain == Chain::Reading ? m_readCallback : m_writeCallback;
     void* context = chain == Chain::Reading ? m_readContext : m_writeContext;
     if (chain == Chain::Reading)
         discardReadStage();
     m_chain = Chain::Idle;
-    m_pendingStep = Step::None;
     m_readCallback = nullptr;
     m_readContext = nullptr;
     m_writeCallback = nullptr;
@@ -455,40 +446,41 @@ void NewSoftSpaceBasicOper::endChain(PackageBase* package, const HardwareOperRes
         callback(this, &report, context);
 }
 
-void NewSoftSpaceBasicOper::failWith(PackageBase* package, const char* why, int commResult, int packageResult)
+void NewSoftSpaceBasicOper::failWith(const PackageBase* package, const char* why, int commResult, int packageResult)
 {
-    qWarning().noquote() << "NewSoftSpaceBasicOper:" << (m_chain == Chain::Reading ? "read" : "write")
-                         << "failed:" << why << where();
+    qCWarning(lcHwBridge).noquote() << "NewSoftSpaceBasicOper:" << (m_chain == Chain::Reading ? "read" : "write")
+                                    << "failed:" << why << where();
     HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromPackage(package, false, true);
     if (commResult >= 0)
         result.commResult = commResult;
     if (packageResult >= 0)
         result.packageResult = packageResult;
-    endChain(package, result);
+    endChain(result);
 }
 
 // A missing or empty reply reports the codes of a length error with a file
 // read failure.
-void NewSoftSpaceBasicOper::failWithoutReply(PackageBase* package, const char* why)
+void NewSoftSpaceBasicOper::failWithoutReply(const char* why)
 {
-    qWarning().noquote() << "NewSoftSpaceBasicOper: read failed:" << why << "came back without data" << where();
+    qCWarning(lcHwBridge).noquote() << "NewSoftSpaceBasicOper: read failed:" << why << "came back without data"
+                                    << where();
     HardwareOperResultEventArgs result;
     result.isSuccess = false;
     result.ackCode = 1;
     result.commResult = int(CommResults::lengthErr);
     result.packageResult = int(PackageResults::fileReadFailure);
     result.spareFlag = true;
-    endChain(package, result);
+    endChain(result);
 }
 
-void NewSoftSpaceBasicOper::failToSend(PackageBase* package, const char* what)
+void NewSoftSpaceBasicOper::failToSend(const char* what)
 {
-    qWarning().noquote() << "NewSoftSpaceBasicOper: the proxy refused" << what << where();
-    HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromPackage(package, false, true);
+    qCWarning(lcHwBridge).noquote() << "NewSoftSpaceBasicOper: the proxy refused" << what << where();
+    HardwareOperResultEventArgs result = HardwareOperResultEventArgs::withoutPackage(false, true);
     result.commResult = int(CommResults::ok);
     result.packageResult = int(PackageResults::sendError);
     result.ackCode = 0;
-    endChain(package, result);
+    endChain(result);
 }
 
 QString NewSoftSpaceBasicOper::where() const
@@ -526,16 +518,17 @@ void NewSoftSpaceBasicOper::commitRead()
     discardReadStage();
 }
 
-void NewSoftSpaceBasicOper::HeaderReadComplete(void*, PackageBase* package)
+void NewSoftSpaceBasicOper::HeaderReadComplete(const RequestReply& reply)
 {
-    if (!expect(Step::HeaderRead, package))
+    if (!answered(reply, "the header read"))
         return;
+    PackageBase* package = reply.package;
     // A failed request reports its own codes (a time-out stays a time-out).
     if (package && !package->isPackageSuccess())
         return failWith(package, "the header read was not answered");
     QByteArray bytes;
     if (!replyBytes(package, &bytes))
-        return failWithoutReply(package, "the header");
+        return failWithoutReply("the header");
     if (bytes.size() != HeaderLength)
         return failWith(package, "the header reply is short", int(CommResults::lengthErr));
     if (checkValue(bytes, 6) != u16At(bytes, 4))
@@ -558,22 +551,20 @@ void NewSoftSpaceBasicOper::HeaderReadComplete(void*, PackageBase* package)
 
     // A length of 0 reads the whole room, which then cannot match.
     const int length = header.propsLength ? header.propsLength : PropsRoom;
-    if (!sendRead(PropsOffset, length, timeoutFor(length), &NewSoftSpaceBasicOper::UncompressDataReadComplete,
-                  Step::PropsRead))
-        return failToSend(package, "the property block read");
-    PackageBase::clear(package);
+    sendRead(PropsOffset, length, timeoutFor(length), &NewSoftSpaceBasicOper::UncompressDataReadComplete);
 }
 
-void NewSoftSpaceBasicOper::UncompressDataReadComplete(void*, PackageBase* package)
+void NewSoftSpaceBasicOper::UncompressDataReadComplete(const RequestReply& reply)
 {
-    if (!expect(Step::PropsRead, package))
+    if (!answered(reply, "the property block read"))
         return;
+    PackageBase* package = reply.package;
     // A failed request reports its own codes (a time-out stays a time-out).
     if (package && !package->isPackageSuccess())
         return failWith(package, "the property block read was not answered");
     QByteArray bytes;
     if (!replyBytes(package, &bytes))
-        return failWithoutReply(package, "the property block");
+        return failWithoutReply("the property block");
     if (checkValue(bytes) != m_readHeader.propsCheck)
         return failWith(package, "the property block check does not match");
     if (quint16(bytes.size()) != m_readHeader.propsLength || bytes.size() <= 6)
@@ -585,22 +576,20 @@ void NewSoftSpaceBasicOper::UncompressDataReadComplete(void*, PackageBase* packa
 
     // A length of 0 asks for one byte, which then cannot match.
     const int length = m_readHeader.tableLength ? int(m_readHeader.tableLength) : 1;
-    if (!sendRead(TableOffset, length, timeoutFor(length), &NewSoftSpaceBasicOper::CompressFileInfoDataReadComplete,
-                  Step::TableRead))
-        return failToSend(package, "the section table read");
-    PackageBase::clear(package);
+    sendRead(TableOffset, length, timeoutFor(length), &NewSoftSpaceBasicOper::CompressFileInfoDataReadComplete);
 }
 
-void NewSoftSpaceBasicOper::CompressFileInfoDataReadComplete(void*, PackageBase* package)
+void NewSoftSpaceBasicOper::CompressFileInfoDataReadComplete(const RequestReply& reply)
 {
-    if (!expect(Step::TableRead, package))
+    if (!answered(reply, "the section table read"))
         return;
+    PackageBase* package = reply.package;
     // A failed request reports its own codes (a time-out stays a time-out).
     if (package && !package->isPackageSuccess())
         return failWith(package, "the section table read was not answered");
     QByteArray bytes;
     if (!replyBytes(package, &bytes))
-        return failWithoutReply(package, "the section table");
+        return failWithoutReply("the section table");
     if (quint32(bytes.size()) != m_readHeader.tableLength)
         return failWith(package, "the section table has the wrong length", int(CommResults::lengthErr));
     if (checkValue(bytes) != m_readHeader.tableCheck)
@@ -625,7 +614,7 @@ void NewSoftSpaceBasicOper::CompressFileInfoDataReadComplete(void*, PackageBase*
         if (!fitsTheCard(*section, &why) || types.contains(section->getFileType())) {
             if (why.isEmpty())
                 why = QStringLiteral("listed twice");
-            qWarning().noquote() << "NewSoftSpaceBasicOper: section" << section->getFileType() << why;
+            qCWarning(lcHwBridge).noquote() << "NewSoftSpaceBasicOper: section" << section->getFileType() << why;
             qDeleteAll(sections);
             return failWith(package, "the section table lists a section the card cannot hold",
                             int(CommResults::lengthErr));
@@ -640,7 +629,7 @@ void NewSoftSpaceBasicOper::CompressFileInfoDataReadComplete(void*, PackageBase*
     readNextSection(package);
 }
 
-void NewSoftSpaceBasicOper::readNextSection(PackageBase* current)
+void NewSoftSpaceBasicOper::readNextSection(const PackageBase* current)
 {
     // An empty section has nothing to read (a read of 0 bytes would be refused).
     while (m_index < m_readSections.size() && m_readSections.at(m_index)->getDestLength() == 0) {
@@ -652,28 +641,26 @@ void NewSoftSpaceBasicOper::readNextSection(PackageBase* current)
     if (m_index >= m_readSections.size()) {
         const HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromPackage(current, true, true);
         commitRead();
-        return endChain(current, result);
+        return endChain(result);
     }
     const SectionFormat* section = m_readSections.at(m_index);
     const int offset = int(qint64(section->getAddr()) - qint64(BaseAddress));
     const int length = int(section->getDestLength());
-    if (!sendRead(offset, length, timeoutFor(length), &NewSoftSpaceBasicOper::CompressFileDataReadComplete,
-                  Step::SectionRead))
-        return failToSend(current, "a section read");
-    PackageBase::clear(current);
+    sendRead(offset, length, timeoutFor(length), &NewSoftSpaceBasicOper::CompressFileDataReadComplete);
 }
 
-void NewSoftSpaceBasicOper::CompressFileDataReadComplete(void*, PackageBase* package)
+void NewSoftSpaceBasicOper::CompressFileDataReadComplete(const RequestReply& reply)
 {
-    if (!expect(Step::SectionRead, package))
+    if (!answered(reply, "a section read"))
         return;
+    PackageBase* package = reply.package;
     const SectionFormat* section = m_readSections.at(m_index);
     // A failed request reports its own codes (a time-out stays a time-out).
     if (package && !package->isPackageSuccess())
         return failWith(package, "a section read was not answered");
     QByteArray bytes;
     if (!replyBytes(package, &bytes))
-        return failWithoutReply(package, "a section");
+        return failWithoutReply("a section");
     if (qint64(bytes.size()) != qint64(section->getDestLength()))
         return failWith(package, "a section has the wrong length", int(CommResults::lengthErr));
     if (checkValue(bytes) != quint16(section->getCheckSum()))
@@ -691,59 +678,52 @@ void NewSoftSpaceBasicOper::CompressFileDataReadComplete(void*, PackageBase* pac
 
 // ---- Write chain ------------------------------------------------------------------
 
-void NewSoftSpaceBasicOper::HeaderWriteComplete(void*, PackageBase* package)
+void NewSoftSpaceBasicOper::HeaderWriteComplete(const RequestReply& reply)
 {
-    if (!expect(Step::HeaderWrite, package))
+    if (!answered(reply, "the header write"))
         return;
-    if (!package || !package->isPackageSuccess())
-        return failWith(package, "the header write was not acknowledged");
-    if (!sendWrite(PropsOffset, m_propsImage, &NewSoftSpaceBasicOper::UncompressDataWriteComplete, Step::PropsWrite))
-        return failToSend(package, "the property block write");
-    PackageBase::clear(package);
+    if (!reply.package->isPackageSuccess())
+        return failWith(reply.package, "the header write was not acknowledged");
+    sendWrite(PropsOffset, m_propsImage, &NewSoftSpaceBasicOper::UncompressDataWriteComplete);
 }
 
-void NewSoftSpaceBasicOper::UncompressDataWriteComplete(void*, PackageBase* package)
+void NewSoftSpaceBasicOper::UncompressDataWriteComplete(const RequestReply& reply)
 {
-    if (!expect(Step::PropsWrite, package))
+    if (!answered(reply, "the property block write"))
         return;
-    if (!package || !package->isPackageSuccess())
-        return failWith(package, "the property block write was not acknowledged");
-    if (!sendWrite(TableOffset, m_tableImage, &NewSoftSpaceBasicOper::CompressFileInfoDataWriteComplete,
-                   Step::TableWrite))
-        return failToSend(package, "the section table write");
-    PackageBase::clear(package);
+    if (!reply.package->isPackageSuccess())
+        return failWith(reply.package, "the property block write was not acknowledged");
+    sendWrite(TableOffset, m_tableImage, &NewSoftSpaceBasicOper::CompressFileInfoDataWriteComplete);
 }
 
-void NewSoftSpaceBasicOper::CompressFileInfoDataWriteComplete(void*, PackageBase* package)
+void NewSoftSpaceBasicOper::CompressFileInfoDataWriteComplete(const RequestReply& reply)
 {
-    if (!expect(Step::TableWrite, package))
+    if (!answered(reply, "the section table write"))
         return;
-    if (!package || !package->isPackageSuccess())
-        return failWith(package, "the section table write was not acknowledged");
+    if (!reply.package->isPackageSuccess())
+        return failWith(reply.package, "the section table write was not acknowledged");
     m_index = 0;
-    writeNextSection(package);
+    writeNextSection(reply.package);
 }
 
-void NewSoftSpaceBasicOper::writeNextSection(PackageBase* current)
+void NewSoftSpaceBasicOper::writeNextSection(const PackageBase* current)
 {
     while (m_index < m_sections.size() && m_compressed.value(m_sections.at(m_index)->getFileType()).isEmpty())
         ++m_index;
     if (m_index >= m_sections.size())
-        return endChain(current, HardwareOperResultEventArgs::fromPackage(current, true, true));
+        return endChain(HardwareOperResultEventArgs::fromPackage(current, true, true));
     const SectionFormat* section = m_sections.at(m_index);
     const int offset = int(qint64(section->getAddr()) - qint64(BaseAddress));
-    if (!sendWrite(offset, m_compressed.value(section->getFileType()),
-                   &NewSoftSpaceBasicOper::CompressFileDataWriteComplete, Step::SectionWrite))
-        return failToSend(current, "a section write");
-    PackageBase::clear(current);
+    sendWrite(offset, m_compressed.value(section->getFileType()),
+              &NewSoftSpaceBasicOper::CompressFileDataWriteComplete);
 }
 
-void NewSoftSpaceBasicOper::CompressFileDataWriteComplete(void*, PackageBase* package)
+void NewSoftSpaceBasicOper::CompressFileDataWriteComplete(const RequestReply& reply)
 {
-    if (!expect(Step::SectionWrite, package))
+    if (!answered(reply, "a section write"))
         return;
-    if (!package || !package->isPackageSuccess())
-        return failWith(package, "a section write was not acknowledged");
+    if (!reply.package->isPackageSuccess())
+        return failWith(reply.package, "a section write was not acknowledged");
     ++m_index;
-    writeNextSection(package);
+    writeNextSection(reply.package);
 }

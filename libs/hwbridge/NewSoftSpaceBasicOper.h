@@ -16,7 +16,9 @@
 class DeviceBaseInfo;
 class IPaxServerBaseProxy;
 class PackageBase;
+class RequestLane;
 class SectionFormat;
+struct RequestReply;
 
 // The sectioned layout of a sending card's software space (register
 // 0x05000000 + offset): named sections of LZMA-compressed bytes, described
@@ -35,10 +37,10 @@ class SectionFormat;
 //
 // One chain of requests runs at a time and ends with exactly one callback
 // (sender: this container; spareFlag set), also when a send is refused on
-// the way (package result sendError) or the card stays silent. A failed
-// request reports its own codes; a successful one without data those of a
-// length error with a file read failure (ack 1, comm 3, package 248). A
-// start while a chain runs is refused.
+// the way (package result sendError) or the card stays silent (time-out
+// codes). A failed request reports its own codes; a successful one without
+// data those of a length error with a file read failure (ack 1, comm 3,
+// package 248). A start while a chain runs is refused.
 //
 // Reading trusts nothing of the card: lengths are bounded by the room of
 // their part, every check is verified, every section must decompress to its
@@ -110,21 +112,19 @@ public:
     // 1000 ms for every started block of 256 bytes.
     static int timeoutFor(qint64 length);
 
-public slots:
-    void HeaderReadComplete(void* sender, PackageBase* package);
-    void UncompressDataReadComplete(void* sender, PackageBase* package);
-    void CompressFileInfoDataReadComplete(void* sender, PackageBase* package);
-    void CompressFileDataReadComplete(void* sender, PackageBase* package);
-    void HeaderWriteComplete(void* sender, PackageBase* package);
-    void UncompressDataWriteComplete(void* sender, PackageBase* package);
-    void CompressFileInfoDataWriteComplete(void* sender, PackageBase* package);
-    void CompressFileDataWriteComplete(void* sender, PackageBase* package);
-
 private:
     enum class Chain { Idle, Reading, Writing };
-    enum class Step { None, HeaderRead, PropsRead, TableRead, SectionRead, HeaderWrite, PropsWrite, TableWrite,
-                      SectionWrite };
-    using Slot = void (NewSoftSpaceBasicOper::*)(void*, PackageBase*);
+    // The step that hears of a request: its reply, its refusal or its time-out.
+    using Step = void (NewSoftSpaceBasicOper::*)(const RequestReply&);
+
+    void HeaderReadComplete(const RequestReply& reply);
+    void UncompressDataReadComplete(const RequestReply& reply);
+    void CompressFileInfoDataReadComplete(const RequestReply& reply);
+    void CompressFileDataReadComplete(const RequestReply& reply);
+    void HeaderWriteComplete(const RequestReply& reply);
+    void UncompressDataWriteComplete(const RequestReply& reply);
+    void CompressFileInfoDataWriteComplete(const RequestReply& reply);
+    void CompressFileDataWriteComplete(const RequestReply& reply);
 
     struct Header
     {
@@ -141,23 +141,25 @@ private:
     bool storeSection(const QString& type, const QString& version, const QByteArray& data, bool update);
     int findSection(const QString& type, const QString& version) const;
 
-    bool sendRead(int offset, int length, int timeout, Slot slot, Step step);
-    bool sendWrite(int offset, const QByteArray& data, Slot slot, Step step);
-    // False (package freed) for a reply this container does not wait for.
-    bool expect(Step step, PackageBase* package);
-    void readNextSection(PackageBase* current);
-    void writeNextSection(PackageBase* current);
+    // False when the proxy did not take the request (the step still hears of it).
+    bool sendRead(int offset, int length, int timeout, Step step);
+    bool sendWrite(int offset, const QByteArray& data, Step step);
+    // False, with the chain ended, when the step's request was refused, never
+    // built, or not answered in time; `what` names the request.
+    bool answered(const RequestReply& reply, const char* what);
+    void readNextSection(const PackageBase* current);
+    void writeNextSection(const PackageBase* current);
     void commitRead();
     void discardReadStage();
 
-    // Frees the package, then reports; the last thing a slot does.
-    void endChain(PackageBase* package, const HardwareOperResultEventArgs& result);
-    void failWith(PackageBase* package, const char* why, int commResult = -1, int packageResult = -1);
-    void failWithoutReply(PackageBase* package, const char* why);
-    void failToSend(PackageBase* package, const char* what);
+    // Reports; the last thing a step does.
+    void endChain(const HardwareOperResultEventArgs& result);
+    void failWith(const PackageBase* package, const char* why, int commResult = -1, int packageResult = -1);
+    void failWithoutReply(const char* why);
+    void failToSend(const char* what);
     QString where() const;
 
-    IPaxServerBaseProxy* m_proxy = nullptr;
+    RequestLane* m_lane = nullptr;
     std::unique_ptr<DeviceBaseInfo> m_device;
 
     // What the last store built, for the next write.
@@ -178,7 +180,6 @@ private:
     QMap<QString, QByteArray> m_readDecompressed;
 
     Chain m_chain = Chain::Idle;
-    Step m_pendingStep = Step::None;
     int m_index = 0;
     SoftSpaceResultCallback m_readCallback = nullptr;
     void* m_readContext = nullptr;

@@ -2,6 +2,7 @@
 
 #include "CabinetInDevice.h"
 #include "DeviceBaseInfo.h"
+#include "HwBridgeLog.h"
 #include "NewSoftSpaceBasicOper.h"
 #include "OnePortLoadInfo.h"
 #include "ScreenDataInSoftSpace.h"
@@ -24,7 +25,7 @@ void NewSoftSpaceOper::setDeviceInfo(DeviceBaseInfo* device)
 {
     // The container keeps its device while a chain runs; so do we.
     if (m_container->isBusy()) {
-        qWarning() << "NewSoftSpaceOper: device not changed while a read or write runs";
+        qCWarning(lcHwBridge) << "NewSoftSpaceOper: device not changed while a read or write runs";
         return;
     }
     if (device)
@@ -42,7 +43,7 @@ bool NewSoftSpaceOper::readScreenData(SoftSpaceResultCallback callback, void* co
 bool NewSoftSpaceOper::writeScreenData(SoftSpaceResultCallback callback, void* context)
 {
     if (!m_hasScreenSection) {
-        qWarning() << "NewSoftSpaceOper: no screens to write";
+        qCWarning(lcHwBridge) << "NewSoftSpaceOper: no screens to write";
         return false;
     }
     return m_container->writeSoftSpace(callback, context);

@@ -2,6 +2,7 @@
 
 #include "CabinetInDevice.h"
 #include "DeviceBaseInfo.h"
+#include "HwBridgeLog.h"
 #include "OnePortLoadInfo.h"
 #include "ScreenDataInSoftSpace.h"
 
@@ -9,6 +10,7 @@
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 #include "TGProtocolParser.h"
 
 #include <QDebug>
@@ -244,7 +246,7 @@ void deleteScreenList(QList<ScreenDataInSoftSpace*>* screens)
 
 } // namespace
 
-OldSoftspaceOper::OldSoftspaceOper(IPaxServerBaseProxy* proxy) : QObject(), m_proxy(proxy) {}
+OldSoftspaceOper::OldSoftspaceOper(IPaxServerBaseProxy* proxy) : QObject(), m_lane(new RequestLane(proxy, this)) {}
 
 OldSoftspaceOper::~OldSoftspaceOper()
 {
@@ -259,7 +261,7 @@ void OldSoftspaceOper::deleteScreens()
 void OldSoftspaceOper::setDeviceInfo(DeviceBaseInfo* device)
 {
     if (isBusy()) {
-        qWarning().noquote() << "OldSoftspaceOper: device not changed while a read or write runs" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOper: device not changed while a read or write runs" << where();
         return;
     }
     if (!device) {
@@ -321,11 +323,11 @@ QString OldSoftspaceOper::where() const
 bool OldSoftspaceOper::readScreenData(SoftSpaceResultCallback callback, void* context)
 {
     if (isBusy()) {
-        qWarning().noquote() << "OldSoftspaceOper: read refused, a read or write is running" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOper: read refused, a read or write is running" << where();
         return false;
     }
-    if (!m_proxy || !m_device) {
-        qWarning() << "OldSoftspaceOper: read needs a server proxy and a device";
+    if (!m_lane->proxy() || !m_device) {
+        qCWarning(lcHwBridge) << "OldSoftspaceOper: read needs a server proxy and a device";
         return false;
     }
     m_recordLengths.clear();
@@ -334,9 +336,12 @@ bool OldSoftspaceOper::readScreenData(SoftSpaceResultCallback callback, void* co
     m_readCallback = callback;
     m_readContext = context;
     if (!sendRead(0, HeadLength, m_tagHead, Step::Head)) {
+        // Nothing was sent: the refusal the lane still reports belongs to no read.
+        m_lane->newRun();
+        m_step = Step::None;
         m_readCallback = nullptr;
         m_readContext = nullptr;
-        qWarning().noquote() << "OldSoftspaceOper: the head read was not sent" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOper: the head read was not sent" << where();
         return false;
     }
     return true;
@@ -344,44 +349,20 @@ bool OldSoftspaceOper::readScreenData(SoftSpaceResultCallback callback, void* co
 
 bool OldSoftspaceOper::sendRead(int offset, int length, const QString& tag, Step step)
 {
-    PackageRequestReadData* package = TGProtocolParser::readSoftwareSpace(
-        m_device->getCommPortName(), static_cast<unsigned char>(m_device->getDeviceID()), timeoutFor(length), tag,
-        offset, length);
-    if (!package)
-        return false;
-    // Queued even for a proxy that completes on this thread: a completion
-    // must never run inside the send.
-    connect(package, &PackageBase::CompleteRequestEvent, this, &OldSoftspaceOper::onCompleteReadRequest,
-            Qt::QueuedConnection);
-    const Step before = m_step;
     m_step = step;
-    if (!m_proxy->SendRequestReadData(package)) {
-        m_step = before;
-        PackageBase::clear(package);
-        return false;
-    }
-    return true;
+    return m_lane->send(TGProtocolParser::readSoftwareSpace(m_device->getCommPortName(),
+                                                            static_cast<unsigned char>(m_device->getDeviceID()),
+                                                            timeoutFor(length), tag, offset, length),
+                        [this](const RequestReply& reply) { onCompleteReadRequest(reply); }, tag);
 }
 
-void OldSoftspaceOper::onCompleteReadRequest(void*, PackageBase* package)
+void OldSoftspaceOper::onCompleteReadRequest(const RequestReply& reply)
 {
-    if (!package)
-        return;
-    const QString tag = package->getTag();
-    const Step expected = tag == m_tagHead           ? Step::Head
-                          : tag == m_tagDvi          ? Step::Dvi
-                          : tag == m_tagScreenHead   ? Step::ScreenHead
-                          : tag == m_tagRecord       ? Step::Record
-                          : tag == m_tagScreenParam  ? Step::ScreenParam
-                                                     : Step::None;
-    if (expected == Step::None || expected != m_step) {
-        if (expected != Step::None)
-            qWarning().noquote() << "OldSoftspaceOper: a reply nobody waits for is dropped:" << tag << where();
-        PackageBase::clear(package);
-        return;
-    }
+    if (!reply.completed())
+        return failUnanswered(reply);
+    PackageBase* package = reply.package;
     if (!package->isPackageSuccess())
-        return fail(package, QStringLiteral("%1 was not answered").arg(tag));
+        return fail(package, QStringLiteral("%1 was not answered").arg(reply.tag));
     auto* read = dynamic_cast<PackageRequestReadData*>(package);
     const QByteArray data = read ? read->data() : QByteArray();
 
@@ -397,23 +378,19 @@ void OldSoftspaceOper::onCompleteReadRequest(void*, PackageBase* package)
         m_screensLength = u32At(m_head, 10);
         m_screenParamLength = u16At(m_head, 14);
         if (m_screensLength == 0)
-            return report(package, true);
+            return succeed(package);
         if (ScreenHeadOffset + qint64(m_screensLength) + m_screenParamLength > SoftSpaceLength)
             return fail(package, QStringLiteral("%1 screen bytes and %2 parameter bytes do not fit the space")
                                      .arg(m_screensLength)
                                      .arg(m_screenParamLength));
-        if (!sendRead(DviOffset, DviBlockLength, m_tagDvi, Step::Dvi))
-            return fail(package, QStringLiteral("the DVI block read was refused"), true);
-        PackageBase::clear(package);
+        sendRead(DviOffset, DviBlockLength, m_tagDvi, Step::Dvi);
         return;
     }
     case Step::Dvi:
         if (data.size() < DviBlockLength)
             return fail(package, QStringLiteral("the DVI block reply holds %1 bytes").arg(data.size()));
         m_dviBlock = data.left(DviBlockLength);
-        if (!sendRead(ScreenHeadOffset, ScreenHeadReadLength, m_tagScreenHead, Step::ScreenHead))
-            return fail(package, QStringLiteral("the screen head read was refused"), true);
-        PackageBase::clear(package);
+        sendRead(ScreenHeadOffset, ScreenHeadReadLength, m_tagScreenHead, Step::ScreenHead);
         return;
     case Step::ScreenHead: {
         if (data.size() < ScreenHeadReadLength)
@@ -438,7 +415,7 @@ void OldSoftspaceOper::onCompleteReadRequest(void*, PackageBase* package)
             m_recordLengths.append(length);
         }
         if (m_recordLengths.isEmpty())
-            return report(package, true);
+            return succeed(package);
         m_records.clear();
         m_recordIndex = 0;
         return readNextRecord(package);
@@ -459,7 +436,6 @@ void OldSoftspaceOper::onCompleteReadRequest(void*, PackageBase* package)
     case Step::Write:
         break;
     }
-    PackageBase::clear(package);
 }
 
 void OldSoftspaceOper::readNextRecord(PackageBase* current)
@@ -473,18 +449,13 @@ void OldSoftspaceOper::readNextRecord(PackageBase* current)
         qint64 offset = ScreenHeadOffset + ScreenHeadFixedLength + 4 * qint64(m_recordLengths.size());
         for (int i = 0; i < m_recordIndex; ++i)
             offset += m_recordLengths.at(i);
-        const int length = int(m_recordLengths.at(m_recordIndex));
-        if (!sendRead(int(offset), length, m_tagRecord, Step::Record))
-            return fail(current, QStringLiteral("the read of screen record %1 was refused").arg(m_recordIndex), true);
-        PackageBase::clear(current);
+        sendRead(int(offset), int(m_recordLengths.at(m_recordIndex)), m_tagRecord, Step::Record);
         return;
     }
     if (m_screenParamLength == 0)
         return finishRead(current);
-    if (!sendRead(int(ScreenHeadOffset + qint64(m_screensLength)), m_screenParamLength, m_tagScreenParam,
-                  Step::ScreenParam))
-        return fail(current, QStringLiteral("the screen parameter read was refused"), true);
-    PackageBase::clear(current);
+    sendRead(int(ScreenHeadOffset + qint64(m_screensLength)), m_screenParamLength, m_tagScreenParam,
+             Step::ScreenParam);
 }
 
 void OldSoftspaceOper::finishRead(PackageBase* current)
@@ -510,7 +481,7 @@ void OldSoftspaceOper::finishRead(PackageBase* current)
         return fail(current, QStringLiteral("a screen record does not parse"));
     m_screens = screens;
     applyScreenParams();
-    report(current, true);
+    succeed(current);
 }
 
 bool OldSoftspaceOper::parseRecords(QList<ScreenDataInSoftSpace*>* screens) const
@@ -520,7 +491,7 @@ bool OldSoftspaceOper::parseRecords(QList<ScreenDataInSoftSpace*>* screens) cons
         auto* screen = new ScreenDataInSoftSpace;
         QString why;
         if (!parseRecord(m_records.at(i), withGroup, screen, &why)) {
-            qWarning().noquote() << "OldSoftspaceOper: screen record" << i << "refused:" << why << where();
+            qCWarning(lcHwBridge).noquote() << "OldSoftspaceOper: screen record" << i << "refused:" << why << where();
             screen->clearChildLists();
             delete screen;
             deleteScreenList(screens);
@@ -538,8 +509,8 @@ void OldSoftspaceOper::applyScreenParams()
         return;
     const int count = block.size() >= ScreenHeadFixedLength ? u8At(block, 132) : 0;
     if (u16At(block, 2) != byteSum(block, 4) || count != m_screens.size()) {
-        qWarning().noquote() << "OldSoftspaceOper: the screen parameter block does not match, screens keep"
-                             << "fresh identifiers" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOper: the screen parameter block does not match, screens keep"
+                                        << "fresh identifiers" << where();
         return;
     }
     for (int i = 0; i < m_screens.size(); ++i) {
@@ -633,21 +604,22 @@ bool OldSoftspaceOper::buildImage(const QList<ScreenDataInSoftSpace*>& screens, 
 bool OldSoftspaceOper::writeScreenData(SoftSpaceResultCallback callback, void* context)
 {
     if (isBusy()) {
-        qWarning().noquote() << "OldSoftspaceOper: write refused, a read or write is running" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOper: write refused, a read or write is running" << where();
         return false;
     }
-    if (!m_proxy || !m_device) {
-        qWarning() << "OldSoftspaceOper: write needs a server proxy and a device";
+    if (!m_lane->proxy() || !m_device) {
+        qCWarning(lcHwBridge) << "OldSoftspaceOper: write needs a server proxy and a device";
         return false;
     }
     QByteArray image;
     if (!buildImage(m_screens, m_dviBlock, &image)) {
-        qWarning().noquote() << "OldSoftspaceOper: a null screen cannot be written" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOper: a null screen cannot be written" << where();
         return false;
     }
     if (image.size() > SoftSpaceLength) {
-        qWarning().noquote() << "OldSoftspaceOper: an image of" << image.size() << "bytes does not fit the space"
-                             << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOper: an image of" << image.size()
+                                        << "bytes does not fit the space"
+                                        << where();
         return false;
     }
     m_image = image;
@@ -655,9 +627,12 @@ bool OldSoftspaceOper::writeScreenData(SoftSpaceResultCallback callback, void* c
     m_writeCallback = callback;
     m_writeContext = context;
     if (!sendPiece()) {
+        // Nothing was sent: the refusal the lane still reports belongs to no write.
+        m_lane->newRun();
+        m_step = Step::None;
         m_writeCallback = nullptr;
         m_writeContext = nullptr;
-        qWarning().noquote() << "OldSoftspaceOper: the first piece was not sent" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOper: the first piece was not sent" << where();
         return false;
     }
     return true;
@@ -667,60 +642,74 @@ bool OldSoftspaceOper::sendPiece()
 {
     const int offset = int(m_written);
     const int length = int(qMin<qint64>(WritePieceLength, m_image.size() - m_written));
-    PackageRequestWriteData* package = TGProtocolParser::writeSoftwareSpace(
-        m_device->getCommPortName(), static_cast<unsigned char>(m_device->getDeviceID()), timeoutFor(length),
-        m_tagWrite, false, offset, length, m_image.mid(offset, length));
-    if (!package)
-        return false;
-    connect(package, &PackageBase::CompleteRequestEvent, this, &OldSoftspaceOper::onCompleteWriteRequest,
-            Qt::QueuedConnection);
-    const Step before = m_step;
     m_step = Step::Write;
-    if (!m_proxy->SendRequestWriteData(package)) {
-        m_step = before;
-        PackageBase::clear(package);
+    if (!m_lane->send(TGProtocolParser::writeSoftwareSpace(
+                          m_device->getCommPortName(), static_cast<unsigned char>(m_device->getDeviceID()),
+                          timeoutFor(length), m_tagWrite, false, offset, length, m_image.mid(offset, length)),
+                      [this](const RequestReply& reply) { onCompleteWriteRequest(reply); }, m_tagWrite))
         return false;
-    }
     m_written += length;
     return true;
 }
 
-void OldSoftspaceOper::onCompleteWriteRequest(void*, PackageBase* package)
+void OldSoftspaceOper::onCompleteWriteRequest(const RequestReply& reply)
 {
-    if (!package)
-        return;
-    if (package->getTag() != m_tagWrite || m_step != Step::Write) {
-        PackageBase::clear(package);
-        return;
-    }
-    if (!package->isPackageSuccess())
-        return fail(package, QStringLiteral("the piece before byte %1 was not acknowledged").arg(m_written));
+    if (!reply.completed())
+        return failUnanswered(reply);
+    if (!reply.package->isPackageSuccess())
+        return fail(reply.package, QStringLiteral("the piece before byte %1 was not acknowledged").arg(m_written));
     if (m_written < m_image.size()) {
-        if (!sendPiece())
-            return fail(package, QStringLiteral("the piece at byte %1 was refused").arg(m_written), true);
-        PackageBase::clear(package);
+        sendPiece();
         return;
     }
-    report(package, true);
+    succeed(reply.package);
 }
 
 // ---- Reporting --------------------------------------------------------------------
 
-void OldSoftspaceOper::fail(PackageBase* package, const QString& why, bool refused)
+void OldSoftspaceOper::failUnanswered(const RequestReply& reply)
 {
-    qWarning().noquote() << "OldSoftspaceOper:" << (m_step == Step::Write ? "write" : "read") << "failed:" << why
-                         << where();
-    report(package, false, refused);
+    HardwareOperResultEventArgs result = HardwareOperResultEventArgs::withoutPackage(false);
+    if (reply.kind == RequestReply::Kind::TimedOut) {
+        result.commResult = int(reply.comm);
+        result.packageResult = int(reply.pack);
+        return failWith(QStringLiteral("%1 was not answered in time").arg(reply.tag), result);
+    }
+    // The step before ended on a good reply: the send error is what went wrong.
+    result.packageResult = int(PackageResults::sendError);
+    QString what;
+    switch (m_step) {
+    case Step::Head: what = QStringLiteral("the head read"); break;
+    case Step::Dvi: what = QStringLiteral("the DVI block read"); break;
+    case Step::ScreenHead: what = QStringLiteral("the screen head read"); break;
+    case Step::Record: what = QStringLiteral("the read of screen record %1").arg(m_recordIndex); break;
+    case Step::ScreenParam: what = QStringLiteral("the screen parameter read"); break;
+    case Step::Write: what = QStringLiteral("the piece at byte %1").arg(m_written); break;
+    case Step::None: what = reply.tag; break;
+    }
+    failWith(what + QStringLiteral(" was refused"), result);
 }
 
-void OldSoftspaceOper::report(PackageBase* package, bool success, bool refused)
+void OldSoftspaceOper::fail(const PackageBase* package, const QString& why)
 {
-    HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromPackage(package, success);
-    // A step that ends because its next request was refused ends on a good
-    // package: say what went wrong.
-    if (refused)
-        result.packageResult = int(PackageResults::sendError);
-    PackageBase::clear(package);
+    failWith(why, HardwareOperResultEventArgs::fromPackage(package, false));
+}
+
+void OldSoftspaceOper::failWith(const QString& why, const HardwareOperResultEventArgs& result)
+{
+    qCWarning(lcHwBridge).noquote() << "OldSoftspaceOper:" << (m_step == Step::Write ? "write" : "read")
+                                    << "failed:" << why << where();
+    report(result);
+}
+
+void OldSoftspaceOper::succeed(const PackageBase* package)
+{
+    report(HardwareOperResultEventArgs::fromPackage(package, true));
+}
+
+void OldSoftspaceOper::report(const HardwareOperResultEventArgs& outcome)
+{
+    HardwareOperResultEventArgs result = outcome;
     const bool writing = m_step == Step::Write;
     SoftSpaceResultCallback callback = writing ? m_writeCallback : m_readCallback;
     void* context = writing ? m_writeContext : m_readContext;

@@ -15,6 +15,8 @@
 class DeviceBaseInfo;
 class IPaxServerBaseProxy;
 class PackageBase;
+class RequestLane;
+struct RequestReply;
 
 // The old fixed layout of a sending card's software space (register
 // 0x05000000 + offset), numbers little-endian, checksums plain 16-bit byte
@@ -40,8 +42,8 @@ class PackageBase;
 // inside the software space, a record must hold what its counts announce,
 // and a record of length 0 is not read (it is empty, which does not parse).
 // One read or write runs at a time and ends with exactly one callback
-// (sender: this operator), also when a send is refused on the way; a start
-// that returns false sent nothing and does not call back.
+// (sender: this operator), also when a send is refused or left unanswered
+// on the way; a start that returns false sent nothing and does not call back.
 class HWBRIDGE_EXPORT OldSoftspaceOper : public QObject, public SoftSpaceOperBase
 {
     Q_OBJECT
@@ -98,13 +100,13 @@ public:
     static int timeoutFor(qint64 length);
     static quint16 byteSum(const QByteArray& bytes, int from = 0, int to = -1);
 
-public slots:
-    void onCompleteReadRequest(void* sender, PackageBase* package);
-    void onCompleteWriteRequest(void* sender, PackageBase* package);
-
 private:
+    // Where a read or write is; None when idle.
     enum class Step { None, Head, Dvi, ScreenHead, Record, ScreenParam, Write };
 
+    void onCompleteReadRequest(const RequestReply& reply);
+    void onCompleteWriteRequest(const RequestReply& reply);
+    // False when the proxy did not take the request (its step still hears of it).
     bool sendRead(int offset, int length, const QString& tag, Step step);
     bool sendPiece();
     void readNextRecord(PackageBase* current);
@@ -112,10 +114,14 @@ private:
     bool parseRecords(QList<ScreenDataInSoftSpace*>* screens) const;
     void applyScreenParams();
 
-    // Frees the package, then reports; the last thing a slot does.
-    void report(PackageBase* package, bool success, bool refused = false);
-    // refused: the step's next request was not accepted.
-    void fail(PackageBase* package, const QString& why, bool refused = false);
+    // The last thing a step does: the receiver may delete us inside.
+    void report(const HardwareOperResultEventArgs& outcome);
+    void succeed(const PackageBase* package);
+    // With the package's codes.
+    void fail(const PackageBase* package, const QString& why);
+    void failWith(const QString& why, const HardwareOperResultEventArgs& result);
+    // The step's request was refused, never built, or not answered in time.
+    void failUnanswered(const RequestReply& reply);
     QString where() const;
 
     void deleteScreens();
@@ -128,7 +134,7 @@ private:
     const QString m_tagWrite = QStringLiteral("writeByteDataToSoftSpace");
     const QString m_nullIdentifier = QStringLiteral("{00000000-0000-0000-0000-000000000000}");
 
-    IPaxServerBaseProxy* m_proxy = nullptr;
+    RequestLane* m_lane = nullptr;
     std::unique_ptr<DeviceBaseInfo> m_device;
     QList<ScreenDataInSoftSpace*> m_screens;
 

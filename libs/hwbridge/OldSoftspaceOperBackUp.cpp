@@ -1,16 +1,16 @@
 #include "OldSoftspaceOperBackUp.h"
 
 #include "DeviceBaseInfo.h"
-#include "PendingReplyRelay.h"
+#include "HwBridgeLog.h"
 
 #include "BackInfo.h"
-#include "IPaxServerBaseProxy.h"
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
+#include "IPaxServerBaseProxy.h"
+#include "RequestLane.h"
 #include "TGProtocolParser.h"
 
-#include <QDebug>
 #include <QtEndian>
 
 namespace {
@@ -35,34 +35,44 @@ quint16 byteSum(const QByteArray& bytes, int from)
     return quint16(sum);
 }
 
+bool handedOver(const RequestReply& reply)
+{
+    return reply.kind != RequestReply::Kind::Refused && reply.kind != RequestReply::Kind::Unbuilt;
+}
+
+// The codes of the outcome: those of the reply, of a time-out, or of a send
+// that never happened.
+HardwareOperResultEventArgs resultOf(const RequestReply& reply, bool success)
+{
+    if (reply.completed())
+        return HardwareOperResultEventArgs::fromPackage(reply.package, success, false);
+    HardwareOperResultEventArgs result;
+    result.isSuccess = success;
+    result.commResult = int(handedOver(reply) ? reply.comm : CommResults::ok);
+    result.packageResult = int(reply.pack);
+    result.ackCode = int(reply.ack);
+    return result;
+}
+
+QByteArray dataOf(const RequestReply& reply)
+{
+    const auto* read = reply.completed() ? dynamic_cast<const PackageRequestReadData*>(reply.package) : nullptr;
+    return read ? read->data() : QByteArray();
+}
+
 } // namespace
 
 OldSoftspaceOperBackUp::OldSoftspaceOperBackUp(IPaxServerBaseProxy* proxy)
-    : m_proxy(proxy), m_relay(new PendingReplyRelay(this))
+    : m_proxy(proxy), m_lane(new RequestLane(proxy, this))
 {
 }
 
-OldSoftspaceOperBackUp::~OldSoftspaceOperBackUp()
-{
-    m_relay->detach();
-}
-
-bool OldSoftspaceOperBackUp::send(PackageBase* package, bool write, Slot slot)
-{
-    m_relay->watch(package, [this, slot](void* sender, PackageBase* reply) { (this->*slot)(sender, reply); });
-    const bool sent = write ? m_proxy->SendRequestWriteData(static_cast<PackageRequestWriteData*>(package))
-                            : m_proxy->SendRequestReadData(static_cast<PackageRequestReadData*>(package));
-    if (!sent) {
-        m_relay->refused(package);
-        PackageBase::clear(package);
-    }
-    return sent;
-}
+OldSoftspaceOperBackUp::~OldSoftspaceOperBackUp() = default;
 
 void OldSoftspaceOperBackUp::setDeviceBaseInfo(DeviceBaseInfo* device)
 {
     if (m_pending != Pending::None) {
-        qWarning().noquote() << "OldSoftspaceOperBackUp: device not changed while a request runs" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOperBackUp: device not changed while a request runs" << where();
         return;
     }
     if (device)
@@ -83,8 +93,8 @@ QString OldSoftspaceOperBackUp::where() const
 QByteArray OldSoftspaceOperBackUp::buildBackupRecord(const QList<BackInfo*>& pairs)
 {
     if (pairs.size() > MaxEntries) {
-        qWarning() << "OldSoftspaceOperBackUp:" << pairs.size() << "backup pairs do not fit a table of at most"
-                   << MaxEntries;
+        qCWarning(lcHwBridge) << "OldSoftspaceOperBackUp:" << pairs.size()
+                              << "backup pairs do not fit a table of at most" << MaxEntries;
         return QByteArray();
     }
     QByteArray record(HeadLength + EntryLength * pairs.size(), '\0');
@@ -112,7 +122,7 @@ bool OldSoftspaceOperBackUp::buildBackupData(QString comName, QMap<QString, QLis
     m_headWord = 0;
     QList<BackInfo*>* pairs = backupMap ? backupMap->value(comName, nullptr) : nullptr;
     if (!pairs) {
-        qWarning().noquote() << "OldSoftspaceOperBackUp: no backup pairs for" << comName;
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOperBackUp: no backup pairs for" << comName;
         m_headBuffer.clear();
         return false;
     }
@@ -188,11 +198,11 @@ bool OldSoftspaceOperBackUp::parseBackupTable(const QByteArray& table, quint16 l
 bool OldSoftspaceOperBackUp::readBackupData(SoftSpaceBackCallback callback, void* requester)
 {
     if (m_pending != Pending::None) {
-        qWarning().noquote() << "OldSoftspaceOperBackUp: read refused, a request is in flight" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOperBackUp: read refused, a request is in flight" << where();
         return false;
     }
     if (!m_proxy || !m_device) {
-        qWarning() << "OldSoftspaceOperBackUp: a read needs a server proxy and a device";
+        qCWarning(lcHwBridge) << "OldSoftspaceOperBackUp: a read needs a server proxy and a device";
         return false;
     }
     m_readCallback = callback;
@@ -203,39 +213,40 @@ bool OldSoftspaceOperBackUp::readBackupData(SoftSpaceBackCallback callback, void
     if (!package)
         return false;
     m_pending = Pending::Head;
-    if (!send(package, false, &OldSoftspaceOperBackUp::onCompleteReadRequest)) {
+    // A refused head read is this start's false: its handler sees nothing of it.
+    if (!m_lane->send(package, [this](const RequestReply& reply) {
+            if (handedOver(reply))
+                onCompleteReadRequest(reply);
+        })) {
         m_pending = Pending::None;
-        qWarning().noquote() << "OldSoftspaceOperBackUp: the proxy refused the head read" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOperBackUp: the proxy refused the head read" << where();
         return false;
     }
     return true;
 }
 
-bool OldSoftspaceOperBackUp::sendTableRead()
+void OldSoftspaceOperBackUp::sendTableRead()
 {
-    PackageRequestReadData* package = TGProtocolParser::readHotBackUpInfo(
-        m_device->getCommPortName(), static_cast<unsigned char>(m_device->getDeviceID()), m_timeout, m_dataTag,
-        BaseAddress, LengthFieldOffset, int(m_tableLength) + 2);
-    if (!package)
-        return false;
     m_pending = Pending::Table;
-    if (!send(package, false, &OldSoftspaceOperBackUp::onCompleteReadRequest)) {
-        m_pending = Pending::None;
-        return false;
-    }
-    return true;
+    // A refusal comes back to the read handler as a table read that never went out.
+    m_lane->send(TGProtocolParser::readHotBackUpInfo(m_device->getCommPortName(),
+                                                     static_cast<unsigned char>(m_device->getDeviceID()), m_timeout,
+                                                     m_dataTag, BaseAddress, LengthFieldOffset,
+                                                     int(m_tableLength) + 2),
+                 [this](const RequestReply& reply) { onCompleteReadRequest(reply); }, m_dataTag);
 }
 
 bool OldSoftspaceOperBackUp::writeBackupData(SoftSpaceBackCallback callback, void* requester)
 {
     if (m_pending != Pending::None) {
-        qWarning().noquote() << "OldSoftspaceOperBackUp: write refused, a request is in flight" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOperBackUp: write refused, a request is in flight" << where();
         return false;
     }
     m_writeCallback = callback;
     m_writeRequester = requester;
     if (m_headBuffer.size() < HeadLength || !m_device || !m_proxy) {
-        qWarning().noquote() << "OldSoftspaceOperBackUp: nothing built to write, or no device or proxy" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOperBackUp: nothing built to write, or no device or proxy"
+                                        << where();
         return false;
     }
     PackageRequestWriteData* package = TGProtocolParser::writeHotBackUpInfo(
@@ -244,9 +255,13 @@ bool OldSoftspaceOperBackUp::writeBackupData(SoftSpaceBackCallback callback, voi
     if (!package)
         return false;
     m_pending = Pending::Write;
-    if (!send(package, true, &OldSoftspaceOperBackUp::onCompleteWriteRequest)) {
+    // A refused write is this start's false: its handler sees nothing of it.
+    if (!m_lane->send(package, [this](const RequestReply& reply) {
+            if (handedOver(reply))
+                onCompleteWriteRequest(reply);
+        })) {
         m_pending = Pending::None;
-        qWarning().noquote() << "OldSoftspaceOperBackUp: the proxy refused the table write" << where();
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOperBackUp: the proxy refused the table write" << where();
         return false;
     }
     return true;
@@ -269,14 +284,12 @@ bool OldSoftspaceOperBackUp::getBackupDataList(QList<BackInfo*>*)
 
 // ---- Completions --------------------------------------------------------------------
 
-void OldSoftspaceOperBackUp::report(PackageBase* package, bool success, const char* why)
+void OldSoftspaceOperBackUp::report(const HardwareOperResultEventArgs& result, const char* why)
 {
     const bool reading = m_pending != Pending::Write;
     if (why)
-        qWarning().noquote() << "OldSoftspaceOperBackUp:" << (reading ? "read" : "write") << "failed:" << why
-                             << where();
-    HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromPackage(package, success, false);
-    PackageBase::clear(package);
+        qCWarning(lcHwBridge).noquote() << "OldSoftspaceOperBackUp:" << (reading ? "read" : "write") << "failed:" << why
+                                        << where();
     SoftSpaceBackCallback callback = reading ? m_readCallback : m_writeCallback;
     void* requester = reading ? m_readRequester : m_writeRequester;
     m_pending = Pending::None;
@@ -287,71 +300,60 @@ void OldSoftspaceOperBackUp::report(PackageBase* package, bool success, const ch
         callback(this, result, requester);
 }
 
-void OldSoftspaceOperBackUp::onCompleteReadRequest(void*, PackageBase* package)
+void OldSoftspaceOperBackUp::onCompleteReadRequest(const RequestReply& reply)
 {
-    if (!package)
-        return;
-    const QString tag = package->getTag();
+    const QString tag = reply.package ? reply.package->getTag() : reply.tag;
     const bool head = tag == m_headTag && m_pending == Pending::Head;
     const bool table = tag == m_dataTag && m_pending == Pending::Table;
-    if (!head && !table) {
-        PackageBase::clear(package);
+    if (!head && !table)
         return;
-    }
-    auto* read = dynamic_cast<PackageRequestReadData*>(package);
-    const QByteArray data = read ? read->data() : QByteArray();
+    const bool success = reply.completed() && reply.package->isPackageSuccess();
+    const QByteArray data = dataOf(reply);
     QString why;
 
     if (head) {
         m_headBuffer = data;
-        if (!package->isPackageSuccess()) {
-            report(package, false, "the head read did not succeed");
+        if (!success) {
+            report(resultOf(reply, false), "the head read did not succeed");
             return;
         }
         if (!parseBackupHead(data, &m_headWord, &m_checkSum, &m_tableLength, &why)) {
-            report(package, false, qPrintable(why));
+            report(resultOf(reply, false), qPrintable(why));
             return;
         }
         if (m_tableLength == 0) {
-            report(package, true);
+            report(resultOf(reply, true));
             return;
         }
-        if (!sendTableRead()) {
-            // Report with the codes of a send that never happened.
-            package->setCommResult(CommResults::ok);
-            package->setPackResult(PackageResults::sendError);
-            package->setAckCode(0);
-            report(package, false, "the proxy refused the table read");
-            return;
-        }
-        PackageBase::clear(package);
+        sendTableRead();
         return;
     }
 
     m_tableBuffer = data;
-    if (!package->isPackageSuccess()) {
-        report(package, false, "the table read did not succeed");
+    if (!handedOver(reply)) {
+        report(resultOf(reply, false), "the proxy refused the table read");
+        return;
+    }
+    if (!success) {
+        report(resultOf(reply, false), "the table read did not succeed");
         return;
     }
     QList<BackInfo*> entries;
     if (!parseBackupTable(data, m_tableLength, m_checkSum, m_device->getCommPortName(), &entries, &why)) {
-        report(package, false, qPrintable(why));
+        report(resultOf(reply, false), qPrintable(why));
         return;
     }
     m_entries.append(entries);
-    report(package, true);
+    report(resultOf(reply, true));
 }
 
-void OldSoftspaceOperBackUp::onCompleteWriteRequest(void*, PackageBase* package)
+void OldSoftspaceOperBackUp::onCompleteWriteRequest(const RequestReply& reply)
 {
-    if (!package)
+    const QString tag = reply.package ? reply.package->getTag() : reply.tag;
+    if (tag != m_writeTag || m_pending != Pending::Write)
         return;
-    if (package->getTag() != m_writeTag || m_pending != Pending::Write) {
-        PackageBase::clear(package);
-        return;
-    }
-    const bool success = package->isPackageSuccess();
-    report(package, success, success ? nullptr : "the card did not take the table");
+    const bool success = reply.completed() && reply.package->isPackageSuccess();
+    report(resultOf(reply, success), success ? nullptr : "the card did not take the table");
 }
 
 void OldSoftspaceOperBackUp::onCompleteReadRequestSSFlag(void*, PackageBase*) {}

@@ -16,7 +16,8 @@ class BackInfo;
 class DeviceBaseInfo;
 class IPaxServerBaseProxy;
 class PackageBase;
-class PendingReplyRelay;
+class RequestLane;
+struct RequestReply;
 
 // The hot-backup table that a sending card keeps at 0x05065000 of its
 // software space: the pairs of its communication port, little-endian.
@@ -86,8 +87,6 @@ public:
     static QByteArray buildBackupRecord(const QList<BackInfo*>& pairs);
 
 public slots:
-    void onCompleteReadRequest(void* sender, PackageBase* package);
-    void onCompleteWriteRequest(void* sender, PackageBase* package);
     void onCompleteReadRequestSSFlag(void* sender, PackageBase* package);
     void onCompleteWriteRequestSSFlag(void* sender, PackageBase* package);
     void onCompleteReadRequestHead(void* sender, PackageBase* package);
@@ -96,13 +95,12 @@ public slots:
 private:
     enum class Pending { None, Head, Table, Write };
 
-    using Slot = void (OldSoftspaceOperBackUp::*)(void*, PackageBase*);
-
-    bool sendTableRead();
-    // Hands the package to the proxy with its completion going to `slot`.
-    bool send(PackageBase* package, bool write, Slot slot);
-    // Frees the package, then calls back; the last thing a slot does.
-    void report(PackageBase* package, bool success, const char* why = nullptr);
+    // The completions of the head and table reads and of the write.
+    void onCompleteReadRequest(const RequestReply& reply);
+    void onCompleteWriteRequest(const RequestReply& reply);
+    void sendTableRead();
+    // Calls back; the last thing a handler does.
+    void report(const HardwareOperResultEventArgs& result, const char* why = nullptr);
     QString where() const;
 
     IPaxServerBaseProxy* m_proxy = nullptr;
@@ -123,5 +121,5 @@ private:
     QByteArray m_headBuffer;
     QByteArray m_tableBuffer;
     Pending m_pending = Pending::None;
-    PendingReplyRelay* m_relay = nullptr;
+    RequestLane* m_lane = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "ReduConfigAccessor.h"
 
 #include "DeviceBackupEntry.h"
-#include "PendingReplyRelay.h"
+#include "HwBridgeLog.h"
 
 #include "BackInfo.h"
 #include "EquipmentInfo.h"
@@ -9,9 +9,9 @@
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 #include "TGProtocolParser.h"
 
-#include <QDebug>
 #include <QThread>
 #include <QtEndian>
 
@@ -37,16 +37,31 @@ bool masterAbove(const BackInfo* a, const BackInfo* b)
     return a->MSTPort > b->MSTPort;
 }
 
+// A request that never went out: refused, or not built.
+bool refused(const RequestReply& reply)
+{
+    return reply.kind == RequestReply::Kind::Refused || reply.kind == RequestReply::Kind::Unbuilt;
+}
+
+QString tagOf(const RequestReply& reply)
+{
+    return reply.package ? reply.package->getTag() : reply.tag;
+}
+
+bool succeeded(const RequestReply& reply)
+{
+    return reply.completed() && reply.package && reply.package->isPackageSuccess();
+}
+
 } // namespace
 
 ReduConfigAccessor::ReduConfigAccessor(IPaxServerBaseProxy* proxy)
-    : HardwareInteractBase(proxy), m_relay(new PendingReplyRelay(this))
+    : HardwareInteractBase(proxy), m_lane(new RequestLane(proxy, this))
 {
 }
 
 ReduConfigAccessor::~ReduConfigAccessor()
 {
-    m_relay->detach();
     clearImages();
 }
 
@@ -138,8 +153,8 @@ bool ReduConfigAccessor::applyPair(const SenderConfigImage& master, SenderConfig
         || !fits(backup->portLoads, loadTo, PortLoadRecordLength)
         || !fits(master.positions, blockFrom, PositionBlockLength)
         || !fits(backup->positions, blockTo, PositionBlockLength)) {
-        qWarning("ReduConfigAccessor: port %d of card %d or port %d of card %d lies outside the images", from,
-                 int(pair.MSTDevice), to, int(pair.SLVDevice));
+        qCWarning(lcHwBridge, "ReduConfigAccessor: port %d of card %d or port %d of card %d lies outside the images",
+                  from, int(pair.MSTDevice), to, int(pair.SLVDevice));
         return false;
     }
     backup->parameters[role] = char(BackupByte);
@@ -195,46 +210,22 @@ QByteArray ReduConfigAccessor::buildHardwareBackupTable(const QList<BackInfo*>& 
 
 // ---- Requests -----------------------------------------------------------------------
 
-bool ReduConfigAccessor::queue(PackageBase* package, bool write, Slot slot)
-{
-    if (!package)
-        return false;
-    package->setUserToken(reinterpret_cast<void*>(m_generation));
-    m_relay->watch(package, [this, slot](void* sender, PackageBase* reply) { (this->*slot)(sender, reply); });
-    const bool sent = write ? serverProxy()->SendRequestWriteData(static_cast<PackageRequestWriteData*>(package))
-                            : serverProxy()->SendRequestReadData(static_cast<PackageRequestReadData*>(package));
-    if (!sent) {
-        qWarning().noquote() << "ReduConfigAccessor: the proxy refused" << package->getTag() << "for" << m_comName;
-        m_relay->refused(package);
-        PackageBase::clear(package);
-    }
-    return sent;
-}
-
 bool ReduConfigAccessor::queueRead(unsigned char device, unsigned int address, const QString& tag, int length)
 {
-    return queue(TGProtocolParser::ReadSenderRegisterAddressData(m_comName, device, address, RequestTimeout, tag,
-                                                                 static_cast<unsigned int>(length)),
-                 false, &ReduConfigAccessor::completedReadSenderRegisterAddressDataEvent);
+    return m_lane->send(TGProtocolParser::ReadSenderRegisterAddressData(m_comName, device, address, RequestTimeout,
+                                                                        tag, static_cast<unsigned int>(length)),
+                        [this, device](const RequestReply& reply) {
+                            completedReadSenderRegisterAddressDataEvent(device, reply);
+                        },
+                        tag);
 }
 
 bool ReduConfigAccessor::queueWrite(unsigned char device, unsigned int address, const QString& tag,
                                     const QByteArray& data)
 {
-    return queue(TGProtocolParser::WriteSenderRegisterAddressData(m_comName, device, address, RequestTimeout, tag,
-                                                                  data),
-                 true, &ReduConfigAccessor::completedWriteSenderRegisterAddressDataEvent);
-}
-
-bool ReduConfigAccessor::isCurrent(PackageBase* package)
-{
-    if (!package)
-        return false;
-    if (!m_running || package->getUserToken() != reinterpret_cast<void*>(m_generation)) {
-        PackageBase::clear(package);
-        return false;
-    }
-    return true;
+    return m_lane->send(
+        TGProtocolParser::WriteSenderRegisterAddressData(m_comName, device, address, RequestTimeout, tag, data),
+        [this](const RequestReply& reply) { completedWriteSenderRegisterAddressDataEvent(reply); }, tag);
 }
 
 void ReduConfigAccessor::report(bool ok)
@@ -242,8 +233,10 @@ void ReduConfigAccessor::report(bool ok)
     if (!m_running)
         return;
     m_running = false;
+    // Whatever of this send still completes is dropped unseen.
+    m_lane->newRun();
     if (!ok)
-        qWarning().noquote() << "ReduConfigAccessor: the redundancy send of" << m_comName << "failed";
+        qCWarning(lcHwBridge).noquote() << "ReduConfigAccessor: the redundancy send of" << m_comName << "failed";
     ReduConfigCallback callback = m_callback;
     void* userData = m_userData;
     QString name = m_comName;
@@ -259,17 +252,17 @@ bool ReduConfigAccessor::checkPairs(const QList<BackInfo*>& pairs) const
     const int ports = qMin(m_portCount, int(MaxPorts));
     for (const BackInfo* pair : pairs) {
         if (!pair) {
-            qWarning() << "ReduConfigAccessor: a null backup pair for" << m_comName;
+            qCWarning(lcHwBridge) << "ReduConfigAccessor: a null backup pair for" << m_comName;
             return false;
         }
         if (pair->MSTPort < 0 || pair->MSTPort >= ports || pair->SLVPort < 0 || pair->SLVPort >= ports) {
-            qWarning("ReduConfigAccessor: pair %d:%d -> %d:%d names a port the cards (%d ports) do not have",
-                     int(pair->MSTDevice), int(pair->MSTPort), int(pair->SLVDevice), int(pair->SLVPort),
-                     m_portCount);
+            qCWarning(lcHwBridge,
+                      "ReduConfigAccessor: pair %d:%d -> %d:%d names a port the cards (%d ports) do not have",
+                      int(pair->MSTDevice), int(pair->MSTPort), int(pair->SLVDevice), int(pair->SLVPort), m_portCount);
             return false;
         }
         if (quint8(pair->MSTDevice) == AllDevices || quint8(pair->SLVDevice) == AllDevices) {
-            qWarning() << "ReduConfigAccessor: a backup pair without a sending card for" << m_comName;
+            qCWarning(lcHwBridge) << "ReduConfigAccessor: a backup pair without a sending card for" << m_comName;
             return false;
         }
     }
@@ -279,7 +272,7 @@ bool ReduConfigAccessor::checkPairs(const QList<BackInfo*>& pairs) const
 bool ReduConfigAccessor::sendReduConfig(QList<BackInfo*>* pairs, ReduConfigCallback callback, void* userData)
 {
     if (m_running) {
-        qWarning().noquote() << "ReduConfigAccessor: a send of" << m_comName << "is still running";
+        qCWarning(lcHwBridge).noquote() << "ReduConfigAccessor: a send of" << m_comName << "is still running";
         return false;
     }
     m_callback = callback;
@@ -291,7 +284,7 @@ bool ReduConfigAccessor::sendReduConfig(QList<BackInfo*>* pairs, ReduConfigCallb
         return true;
     }
     if (!serverProxy()) {
-        qWarning() << "ReduConfigAccessor: no server proxy";
+        qCWarning(lcHwBridge) << "ReduConfigAccessor: no server proxy";
         return false;
     }
     if (!checkPairs(*pairs))
@@ -302,46 +295,45 @@ bool ReduConfigAccessor::sendReduConfig(QList<BackInfo*>* pairs, ReduConfigCallb
     clearImages();
     m_pairs = pairs;
     m_cursor = 0;
-    ++m_generation;
+    m_lane->newRun();
     m_running = true;
 
     int queued = 0;
-    bool lastQueued = false;
     // One verdict for all marks: a failed earlier mark fails the send even
     // when the last one succeeds.
     m_ok = true;
     for (int i = 0; i < pairs->size(); ++i) {
         const BackInfo* pair = pairs->at(i);
-        const bool last = i == pairs->size() - 1;
-        const bool sent =
-            queue(TGProtocolParser::SetMasterOrSlave(m_comName, static_cast<unsigned char>(pair->MSTDevice),
-                                                     RequestTimeout, last ? m_tagMasterComplete : m_tagMasterFlag,
-                                                     false, pair->MSTPort, true),
-                  true, &ReduConfigAccessor::completedSendMasterOrSlaveEvent);
-        if (sent) {
+        const QString tag = i == pairs->size() - 1 ? m_tagMasterComplete : m_tagMasterFlag;
+        const bool sent = m_lane->send(
+            TGProtocolParser::SetMasterOrSlave(m_comName, static_cast<unsigned char>(pair->MSTDevice), RequestTimeout,
+                                               tag, false, pair->MSTPort, true),
+            [this](const RequestReply& reply) { completedSendMasterOrSlaveEvent(reply); }, tag);
+        if (sent)
             ++queued;
-            lastQueued = last;
-        }
     }
     if (queued == 0) {
         m_running = false;
         m_pairs = nullptr;
+        // Nothing went out: the refusals on their way report nothing.
+        m_lane->newRun();
         return false;
     }
-    // The reads start from the last mark's completion only.
-    if (!lastQueued)
-        report(false);
     return true;
 }
 
-void ReduConfigAccessor::completedSendMasterOrSlaveEvent(void*, PackageBase* package)
+void ReduConfigAccessor::completedSendMasterOrSlaveEvent(const RequestReply& reply)
 {
-    if (!isCurrent(package))
+    // The reads start from the last mark's completion only.
+    const bool last = tagOf(reply) == m_tagMasterComplete;
+    if (refused(reply)) {
+        // Only the last mark's refusal ends the send; an earlier one that did
+        // not go out leaves the verdict to the marks that did.
+        if (last)
+            report(false);
         return;
-    const bool failed = !package->isPackageSuccess();
-    const bool last = package->getTag() == m_tagMasterComplete;
-    PackageBase::clear(package);
-    if (failed) {
+    }
+    if (!succeeded(reply)) {
         m_ok = false;
         if (last)
             report(false);
@@ -363,24 +355,26 @@ void ReduConfigAccessor::completedSendMasterOrSlaveEvent(void*, PackageBase* pac
 bool ReduConfigAccessor::startReads(unsigned char device)
 {
     if (!serverProxy()->EquipmentTable().contains(m_comName)) {
-        qWarning().noquote() << "ReduConfigAccessor: the server knows no port" << m_comName;
+        qCWarning(lcHwBridge).noquote() << "ReduConfigAccessor: the server knows no port" << m_comName;
         return false;
     }
     m_ok = true;
-    if (!queueRead(device, m_parametersRegister, m_tagReadParameters, m_parametersReadLength))
-        return false;
-    if (m_portCount > 8 && !queueRead(device, m_parameters16Register, m_tagRead16Parameters, m_parametersReadLength))
-        return false;
-    if (!queueRead(device, m_portLoadsRegister, m_tagReadLoads, portLoadsLength()))
-        return false;
-    return queueRead(device, m_positionsRegister, m_tagReadPositions, positionsLength());
+    // After a refusal nothing more is asked: its handler ends the send.
+    if (queueRead(device, m_parametersRegister, m_tagReadParameters, m_parametersReadLength)
+        && (m_portCount <= 8
+            || queueRead(device, m_parameters16Register, m_tagRead16Parameters, m_parametersReadLength))
+        && queueRead(device, m_portLoadsRegister, m_tagReadLoads, portLoadsLength()))
+        queueRead(device, m_positionsRegister, m_tagReadPositions, positionsLength());
+    return true;
 }
 
-void ReduConfigAccessor::completedReadSenderRegisterAddressDataEvent(void*, PackageBase* package)
+void ReduConfigAccessor::completedReadSenderRegisterAddressDataEvent(unsigned char device, const RequestReply& reply)
 {
-    if (!isCurrent(package))
+    if (refused(reply)) {
+        report(false);
         return;
-    const QString tag = package->getTag();
+    }
+    const QString tag = tagOf(reply);
     int expected = 0;
     if (tag == m_tagReadParameters || tag == m_tagRead16Parameters)
         expected = m_parametersReadLength;
@@ -388,22 +382,17 @@ void ReduConfigAccessor::completedReadSenderRegisterAddressDataEvent(void*, Pack
         expected = portLoadsLength();
     else if (tag == m_tagReadPositions)
         expected = positionsLength();
-    if (expected == 0) {
-        PackageBase::clear(package);
+    if (expected == 0)
         return;
-    }
     QByteArray data;
-    auto* read = dynamic_cast<PackageRequestReadData*>(package);
+    auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
     // A reply of another length than asked would misplace every field.
-    const bool ok = read && package->isPackageSuccess()
+    const bool ok = read && succeeded(reply)
                     && TGProtocolParser::parseSenderRegisterAddressData(read, static_cast<unsigned int>(expected),
                                                                         &data);
-    const unsigned char device = static_cast<unsigned char>(package->getDesAddr());
-    PackageBase::clear(package);
-
     if (!ok) {
-        qWarning().noquote() << "ReduConfigAccessor:" << tag << "of card" << int(device) << "on" << m_comName
-                             << "failed";
+        qCWarning(lcHwBridge).noquote() << "ReduConfigAccessor:" << tag << "of card" << int(device) << "on"
+                                        << m_comName << "failed";
         m_ok = false;
         if (tag == m_tagReadLoads || tag == m_tagReadPositions)
             report(false);
@@ -477,30 +466,31 @@ bool ReduConfigAccessor::startWrites()
         // Bad images would put garbage into the card: every image is whole.
         if (image->parameters.size() != parametersLength() || image->portLoads.size() != portLoadsLength()
             || image->positions.size() != positionsLength()) {
-            qWarning() << "ReduConfigAccessor: the image of card" << int(card) << "is incomplete";
+            qCWarning(lcHwBridge) << "ReduConfigAccessor: the image of card" << int(card) << "is incomplete";
             return false;
         }
-        if (!queueWrite(card, m_parametersRegister, m_tagWriteParameters, image->parameters))
-            return false;
-        if (image->parameters.size() > m_parametersReadLength
-            && !queueWrite(card, m_parameters16Register, m_tagWrite16Parameters,
-                           image->parameters.right(m_parametersReadLength)))
-            return false;
-        if (!queueWrite(card, m_positionsRegister, m_tagWritePositions, image->positions))
-            return false;
-        if (!queueWrite(card, m_portLoadsRegister, last ? m_tagWriteComplete : m_tagWriteLoads, image->portLoads))
-            return false;
+        // After a refusal nothing more is written: its handler ends the send.
+        const bool queued =
+            queueWrite(card, m_parametersRegister, m_tagWriteParameters, image->parameters)
+            && (image->parameters.size() <= m_parametersReadLength
+                || queueWrite(card, m_parameters16Register, m_tagWrite16Parameters,
+                              image->parameters.right(m_parametersReadLength)))
+            && queueWrite(card, m_positionsRegister, m_tagWritePositions, image->positions)
+            && queueWrite(card, m_portLoadsRegister, last ? m_tagWriteComplete : m_tagWriteLoads, image->portLoads);
+        if (!queued)
+            return true;
     }
     return true;
 }
 
-void ReduConfigAccessor::completedWriteSenderRegisterAddressDataEvent(void*, PackageBase* package)
+void ReduConfigAccessor::completedWriteSenderRegisterAddressDataEvent(const RequestReply& reply)
 {
-    if (!isCurrent(package))
+    if (refused(reply)) {
+        report(false);
         return;
-    const bool failed = !package->isPackageSuccess();
-    const QString tag = package->getTag();
-    PackageBase::clear(package);
+    }
+    const bool failed = !succeeded(reply);
+    const QString tag = tagOf(reply);
     if (tag == m_tagHardwareTable) {
         report(!failed);
         return;
@@ -516,13 +506,16 @@ void ReduConfigAccessor::completedWriteSenderRegisterAddressDataEvent(void*, Pac
         return;
     // A failed earlier write fails the send; the table goes out only after
     // every card took its image, and its reply decides the outcome.
-    if (!m_ok || !sendHardwareBackupTable())
+    if (!m_ok) {
         report(false);
+        return;
+    }
+    sendHardwareBackupTable();
 }
 
 // ---- Phase 4: hardware backup table -------------------------------------------------
 
-bool ReduConfigAccessor::sendHardwareBackupTable()
+void ReduConfigAccessor::sendHardwareBackupTable()
 {
     QList<BackInfo*> sorted = *m_pairs;
     if (sorted.size() > 1)
@@ -534,8 +527,10 @@ bool ReduConfigAccessor::sendHardwareBackupTable()
     if (count <= 0)
         count = int(sorted.last()->MSTDevice) + 1;
 
-    PackageRequestWriteData* package =
-        TGProtocolParser::SetSender_HardWareBackupInfos(m_comName, AllDevices, RequestTimeout, m_tagHardwareTable,
-                                                        false, buildHardwareBackupTable(sorted, count));
-    return queue(package, true, &ReduConfigAccessor::completedWriteSenderRegisterAddressDataEvent);
+    // Its refusal, like its reply, comes back to the write handler and decides the outcome.
+    m_lane->send(TGProtocolParser::SetSender_HardWareBackupInfos(m_comName, AllDevices, RequestTimeout,
+                                                                 m_tagHardwareTable, false,
+                                                                 buildHardwareBackupTable(sorted, count)),
+                 [this](const RequestReply& reply) { completedWriteSenderRegisterAddressDataEvent(reply); },
+                 m_tagHardwareTable);
 }

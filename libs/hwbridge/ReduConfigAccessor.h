@@ -13,8 +13,8 @@
 
 class BackInfo;
 class IPaxServerBaseProxy;
-class PackageBase;
-class PendingReplyRelay;
+class RequestLane;
+struct RequestReply;
 
 // The end of a redundancy send: the accessor, a copy of its communication
 // port name (valid during the call), the outcome and the user data given
@@ -34,8 +34,9 @@ typedef void (*ReduConfigCallback)(QObject* accessor, QString* comName, bool ok,
 // before anything is written.
 //
 // Every started send ends with exactly one callback, also when the proxy
-// refuses a step on the way or a card answers with fewer or more bytes than
-// asked; after it the accessor ignores whatever still completes. Pairs are
+// refuses a step on the way (reported once the current step has returned),
+// stays silent, or a card answers with fewer or more bytes than asked; after
+// it the accessor ignores whatever still completes. Pairs are
 // checked before anything is sent: a port outside the cards' port count or a
 // device index of 0xFF refuses the send.
 class HWBRIDGE_EXPORT ReduConfigAccessor : public HardwareInteractBase
@@ -52,6 +53,7 @@ public:
     static constexpr int MaxPorts = 16;
 
     explicit ReduConfigAccessor(IPaxServerBaseProxy* proxy);
+    Q_DISABLE_COPY(ReduConfigAccessor)
     // Deletes every image.
     ~ReduConfigAccessor() override;
 
@@ -82,24 +84,22 @@ public:
     // (master card, master port).
     static QByteArray buildHardwareBackupTable(const QList<BackInfo*>& pairs, int deviceCount);
 
-public slots:
-    void completedSendMasterOrSlaveEvent(void* sender, PackageBase* package);
-    void completedWriteSenderRegisterAddressDataEvent(void* sender, PackageBase* package);
-    void completedReadSenderRegisterAddressDataEvent(void* sender, PackageBase* package);
-
 private:
-    using Slot = void (ReduConfigAccessor::*)(void*, PackageBase*);
+    // The completions of the three kinds of request.
+    void completedSendMasterOrSlaveEvent(const RequestReply& reply);
+    void completedWriteSenderRegisterAddressDataEvent(const RequestReply& reply);
+    void completedReadSenderRegisterAddressDataEvent(unsigned char device, const RequestReply& reply);
 
     bool checkPairs(const QList<BackInfo*>& pairs) const;
-    // False (package freed) for a package of another send or after the report.
-    bool isCurrent(PackageBase* package);
+    // Whether the proxy took the request; a refusal comes back to the handler.
     bool queueRead(unsigned char device, unsigned int address, const QString& tag, int length);
     bool queueWrite(unsigned char device, unsigned int address, const QString& tag, const QByteArray& data);
-    bool queue(PackageBase* package, bool write, Slot slot);
+    // False when nothing could be asked (report at once); a read or write
+    // that the proxy refuses ends the send through its handler.
     bool startReads(unsigned char device);
     bool buildBackupImages();
     bool startWrites();
-    bool sendHardwareBackupTable();
+    void sendHardwareBackupTable();
     int parametersLength() const;
     int portLoadsLength() const;
     int positionsLength() const;
@@ -136,9 +136,7 @@ private:
     QMap<unsigned char, SenderConfigImage*> m_backupImages;
     void* m_userData = nullptr;
     ReduConfigCallback m_callback = nullptr;
-    // Tells the packages of this send from those of an earlier one; rides
-    // on every package as its user token.
-    quintptr m_generation = 0;
     bool m_running = false;
-    PendingReplyRelay* m_relay = nullptr;
+    // Each send is a run of its own: what an earlier one still has out is dropped.
+    RequestLane* m_lane = nullptr;
 };

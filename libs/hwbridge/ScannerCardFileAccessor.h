@@ -9,8 +9,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QSet>
 #include <QString>
+
+#include <array>
+#include <functional>
 
 class CabinetInDevice;
 class CabinetInfo;
@@ -18,9 +20,9 @@ class DeviceBaseInfo;
 class HWBinDataBlockInfo;
 class IPaxServerBaseProxy;
 class PackageBase;
-class PackageRequestReadData;
-class PackageRequestWriteData;
 class PortInfo;
+class RequestLane;
+struct RequestReply;
 
 // The registers of receiving cards around one cabinet: identity, smart
 // modules, rotation angle, MCU and FPGA program information, locate beacons,
@@ -33,20 +35,17 @@ class PortInfo;
 // returns false has sent nothing and emits nothing (changeCorrectionType and
 // readScannerBoardCfgFile report false through their signal as well). A
 // sequence that started ends with exactly one result signal, whatever
-// happens on the way: a failed reply, a reply of unexpected content, or a
-// step the proxy refuses. The proxy completes every request it accepts, with
-// a time-out at the latest, so no sequence waits for ever.
+// happens on the way: a failed reply, a reply of unexpected content, a step
+// the proxy refuses (reported once the current step has returned), or a
+// proxy that stays silent past the request's time-out.
 //
-// A sequence keeps one request in flight and knows it by serial number.
-// Starting a sequence again while it runs replaces it: the replies still due
-// to the old run are released unseen. The data functions called on their own
-// (outside a sequence) report through the signal of their operation.
+// A sequence keeps one request in flight. Starting a sequence again while it
+// runs replaces it: the replies still due to the old run are released
+// unseen. The data functions called on their own (outside a sequence)
+// report through the signal of their operation.
 //
-// Completions arrive from the proxy's thread. The angle write, the
-// recalculate command, the module operation command and the configuration
-// data writes are connected blocking-queued (the proxy's thread waits until
-// the slot has run here), so the proxy must never complete on the
-// accessor's own thread.
+// Completions reach the accessor on its own thread, whichever thread the
+// proxy completes on.
 //
 // Targets are addressed by the communication port name and device index of
 // their device record, an output port (0xFF: every port) and a chain
@@ -95,6 +94,7 @@ public:
     static const QString TagScannerRecalculateCmd;
 
     explicit ScannerCardFileAccessor(IPaxServerBaseProxy* proxy);
+    Q_DISABLE_COPY(ScannerCardFileAccessor)
     ~ScannerCardFileAccessor() override;
 
     // ---- Reads --------------------------------------------------------------
@@ -222,47 +222,57 @@ signals:
     void signal_completedCabinetCorrectionOn(void* sender, bool success);
     void signal_completedCabinetCorrectionOn(bool success, const int& correctionType);
 
-public slots:
-    void completeSendDataToRegisterAddr(void* sender, PackageBase* package);
-    void slot_completedReadScannerModeID(void* sender, PackageBase* package);
-    void slot_completedReadScannerSerialNumber(void* sender, PackageBase* package);
-    void slot_completedReadScannerSmartLedEnable(void* sender, PackageBase* package);
-    void slot_completedReadScannerSmartLedNumber(void* sender, PackageBase* package);
-    void slot_completedReadScannerSmartLedSerialNumber(void* sender, PackageBase* package);
-    void slot_completedReadScannerCfgFileData(void* sender, PackageBase* package);
-    void slot_completedReadScannerBoardAngle(void* sender, PackageBase* package);
-    void slot_completedWriteScannerBoardAngle(void* sender, PackageBase* package);
-    void slot_completedWriteScannerModuleOperCmd(void* sender, PackageBase* package);
-    void slot_completedWriteAllScannerBeacon(void* sender, PackageBase* package);
-    void slot_completedWriteScannerBeacon(void* sender, PackageBase* package);
-    void slot_completedReadProgaemInfo(void* sender, PackageBase* package);
-    void slot_completedSendRecalculateCmd(void* sender, PackageBase* package);
-    void slot_completedCabinetBaseInfo(void* sender, PackageBase* package);
-    void slot_completedCabinetBaseInfoFlag(void* sender, PackageBase* package);
-    void slot_completedCabinetCorrectionOn(void* sender, PackageBase* package);
-    void slot_completedReadCorrectionTypeData(void* sender, PackageBase* package);
-
 private:
-    using Slot = void (ScannerCardFileAccessor::*)(void*, PackageBase*);
-    // Whose reply a completion is.
-    enum class Claim { Current, Standalone, Stale };
+    // The operations that run on their own, each on a lane of its own: a
+    // restart drops only the replies of its own earlier run. Single carries
+    // the data functions called on their own and never starts a new run.
+    enum class Sequence {
+        Single,
+        Modules,
+        Angle,
+        CabinetBeacons,
+        AllBeacons,
+        BaseInfo,
+        CorrectionWrite,
+        CorrectionRead,
+        CfgRead,
+        Send,
+        Count
+    };
+    // Whether a request opens its operation, so that a refusal is the
+    // start's false and reaches no handler, or continues it, so that a
+    // refusal ends it through the handler like a failed reply.
+    enum class Step { First, Next };
+    // The four one-register reads that differ only in tag, size and field.
+    enum class RegisterRead { ModelId, SerialNumber, SmartLedEnabled, BoardAngle };
     // One correction write: the target and its tag.
     struct CorrectionWrite
     {
         DeviceBase target;
         QString tag;
     };
+    // What a handler needs of a reply.
+    struct Reply
+    {
+        QString tag;
+        bool success = false;
+        QByteArray data;
+        bool refused = false; // never handed over (refused, or not built)
+    };
+    using Handler = std::function<void(const RequestReply& reply)>;
 
-    // Hands the request over; null, or a refusal, frees it and returns false.
-    // The request counts as the step of the sequence whose serial m_track
-    // points to (set for one call), otherwise as a standalone request.
-    bool post(PackageRequestReadData* request, Slot slot, Qt::ConnectionType type);
-    bool post(PackageRequestWriteData* request, Slot slot, Qt::ConnectionType type);
-    bool post(PackageBase* request, bool read, Slot slot, Qt::ConnectionType type);
-    // Marks the next post() as the step whose serial goes into *serial.
-    void track(int* serial) { m_track = serial; }
-    Claim claim(const PackageBase* reply, int* current);
+    static constexpr int ShortTimeout = 3000; // identity, layout, angle, module command, data writes
+    static constexpr int LongTimeout = 5000;  // module serials, program information, configuration reads
+    static constexpr uchar AllPorts = 0xFF;
+    static constexpr ushort AllCards = 0xFFFF;
 
+    // Hands the request to the sequence's lane; a sequence's new request
+    // replaces whatever of it is still out. True when the handler will
+    // report: the request was taken, or it continues its operation.
+    bool post(Sequence sequence, Step step, PackageBase* request, Handler handler);
+    static Reply replyOf(const RequestReply& reply);
+
+    static DeviceBase address(const QString& portName, uchar deviceIndex, uchar portIndex, ushort cardIndex);
     // Address checks; false with a warning naming the operation.
     // A start: device record, port record's index, cabinet's chain position.
     static bool startAddress(const DeviceBaseInfo* device, const PortInfo* port, const CabinetInfo* cabinet,
@@ -275,36 +285,73 @@ private:
     static bool portAddress(const PortInfo* port, DeviceBase* out, const char* operation);
     static bool entryAddress(const CabinetInDevice* entry, DeviceBase* out, const char* operation);
 
-    // Sequence steps and ends.
-    bool writeAngleStep();
+    // Reads and smart modules.
+    bool readRegister(RegisterRead read, const DeviceBase& target, int timeout, const QString& tag);
+    void slot_completedReadScannerRegister(RegisterRead read, const RequestReply& reply);
+    void slot_completedReadProgaemInfo(CabinetInfo* cabinet, const RequestReply& reply);
+    bool readModuleLayout(const DeviceBase& target, int timeout, const QString& tag, Sequence sequence, Step step);
+    bool readModuleSerials(const DeviceBase& target, int timeout, const QString& tag, Sequence sequence, Step step);
+    bool moduleCountReadable() const;
+    bool writeModuleOperCmd(const DeviceBase& target, int timeout, const QString& tag, bool broadcast,
+                            const QByteArray& data, Sequence sequence, Step step);
+    void slot_completedWriteScannerModuleOperCmd(const RequestReply& reply);
+    void slot_completedReadScannerSmartLedNumber(Sequence sequence, const RequestReply& reply);
+    void slot_completedReadScannerSmartLedSerialNumber(Sequence sequence, const RequestReply& reply);
+    void endModules(bool success);
+
+    // Angle.
+    bool writeAngleStep(Step step);
+    bool writeAngle(const DeviceBase& target, int timeout, const QString& tag, bool broadcast,
+                    const QByteArray& data, Sequence sequence, Step step);
+    bool writeRecalculate(const DeviceBase& target, int timeout, const QString& tag, Sequence sequence, Step step);
+    void slot_completedWriteScannerBoardAngle(Sequence sequence, const RequestReply& reply);
+    void slot_completedSendRecalculateCmd(Sequence sequence, const RequestReply& reply);
     void endAngle(bool success);
+
     // The cabinet beacons and the all-card beacons are one kind of run: the
     // same write to a list of addresses taken at the start, one at a time.
     struct BeaconRun
     {
+        Sequence sequence = Sequence::CabinetBeacons;
         QList<DeviceBase> pending;
         QString tag;
         QByteArray data;
-        int serial = 0;
-        Slot slot = nullptr;
         void (ScannerCardFileAccessor::*done)(void*, bool) = nullptr;
     };
     bool startBeacons(BeaconRun& run, const QList<DeviceBase>& targets);
-    bool writeNextBeacon(BeaconRun& run);
+    bool writeNextBeacon(BeaconRun& run, Step step);
+    void continueBeacons(BeaconRun& run, const RequestReply& reply);
     void endBeacons(BeaconRun& run, bool success);
-    void continueBeacons(BeaconRun& run, PackageBase* package);
-    bool writeNextBaseInfo();
+
+    // Cabinet base information.
+    bool writeNextBaseInfo(Step step);
+    bool writeBaseInfoFlag(const CabinetInDevice* entry, Sequence sequence, Step step);
+    void slot_completedCabinetBaseInfo(const RequestReply& reply);
+    void slot_completedCabinetBaseInfoFlag(Sequence sequence, const RequestReply& reply);
     void endBaseInfo(bool success);
-    bool writeNextCorrection();
-    void endCorrectionWrite(bool success);
-    void endCorrectionRead(bool success, int value);
+
+    // Correction type.
+    bool readCorrection(const DeviceBase& target, int timeout, const QString& tag, Sequence sequence, Step step);
     bool retryCorrectionOnPartner();
-    void endModules(bool success);
+    void slot_completedReadCorrectionTypeData(Sequence sequence, const RequestReply& reply);
+    void endCorrectionRead(bool success, int value);
+    bool writeNextCorrection(Step step);
+    void slot_completedCabinetCorrectionOn(const RequestReply& reply);
+    void endCorrectionWrite(bool success);
+
+    // Configuration read-back and send.
+    void slot_completedReadScannerCfgFileData(CabinetInfo* cabinet, const RequestReply& reply);
     void endCfgRead(bool success);
-    bool sendStep();
+    bool sendStep(Step step);
+    // Block `blockIndex` to target `targetIndex` of the phase (0 devices, 1 ports, 2 cabinets).
+    bool sendBlock(int phase, int blockIndex, int targetIndex, Sequence sequence, Step step);
+    bool writeRegisterData(const DeviceBase& target, int reg, const QString& tag, const QByteArray& data,
+                           Sequence sequence, Step step);
+    void completeSendDataToRegisterAddr(Sequence sequence, const RequestReply& reply);
     void endSend(bool success);
     void clearSendBlocks();
 
+    std::array<RequestLane*, int(Sequence::Count)> m_lanes{};
     QString m_currentComName;
     int m_sendTargetIndex = 0;
     int m_sendBlockIndex = 0;
@@ -349,15 +396,4 @@ private:
     int m_correctionWriteIndex = 0;
     // Which send phase runs: 0 devices, 1 ports, 2 cabinets.
     int m_sendPhase = 0;
-
-    // Serial number of the request each sequence waits for (0: none).
-    int m_moduleSerial = 0;
-    int m_angleSerial = 0;
-    int m_baseInfoSerial = 0;
-    int m_correctionWriteSerial = 0;
-    int m_correctionReadSerial = 0;
-    int m_cfgReadSerial = 0;
-    int m_sendSerial = 0;
-    int* m_track = nullptr;
-    QSet<int> m_standalone;
 };

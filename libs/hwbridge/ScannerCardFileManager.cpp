@@ -2,13 +2,12 @@
 
 #include "HWBinDataBlockInfo.h"
 #include "HWBinFileHeadInfo.h"
+#include "HwBridgeLog.h"
 #include "SerializerCfg.h"
 
+#include "PackageBase.h"
 #include "SerializeToXML.h"
 
-#include <QCoreApplication>
-#include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -20,14 +19,6 @@ const QByteArray kTag = QByteArrayLiteral("RCCB");
 const QByteArray kVersion = QByteArrayLiteral("1.0");
 const QString kBlockName = QStringLiteral("HWBinDataBlockInfo");
 const QString kHolderName = QStringLiteral("SerializerCfg");
-
-// A relative path names a file beside the program, never in the current folder.
-QString resolved(const QString& path)
-{
-    if (path.isEmpty() || QDir::isAbsolutePath(path))
-        return path;
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(path);
-}
 
 // Byte i of `bytes`, 0 past either end.
 quint8 byteAt(const QByteArray& bytes, qint64 i)
@@ -124,7 +115,8 @@ bool ScannerCardFileManager::creatScannerCardFile(const QString& path, const QLi
     QByteArray body;
     ParseAllBlockDataToBytes(blocks, body);
     if (body.size() > INT_MAX - FileHeaderLength) {
-        qWarning() << "ScannerCardFileManager: configuration of" << body.size() << "bytes is too large for" << path;
+        qCWarning(lcHwBridge) << "ScannerCardFileManager: configuration of" << body.size() << "bytes is too large for"
+                              << path;
         return false;
     }
 
@@ -135,13 +127,13 @@ bool ScannerCardFileManager::creatScannerCardFile(const QString& path, const QLi
     file.append(QByteArray(FileHeaderLength - file.size(), '\0'));
     file.append(body);
 
-    QSaveFile out(resolved(path));
+    QSaveFile out(PackageBase::localFilePath(path));
     if (!out.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "ScannerCardFileManager: cannot write" << path << ":" << out.errorString();
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: cannot write" << path << ":" << out.errorString();
         return false;
     }
     if (out.write(file) != file.size() || !out.commit()) {
-        qWarning().noquote() << "ScannerCardFileManager: writing" << path << "failed:" << out.errorString();
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: writing" << path << "failed:" << out.errorString();
         out.cancelWriting();
         return false;
     }
@@ -158,7 +150,7 @@ bool ScannerCardFileManager::checkFileHeaderInfo(const QByteArray& bytes, HWBinF
     if (zero >= 0)
         tag.truncate(zero);
     if (tag != kTag) {
-        qWarning() << "ScannerCardFileManager: not a receiving-card configuration, the tag is" << tag;
+        qCWarning(lcHwBridge) << "ScannerCardFileManager: not a receiving-card configuration, the tag is" << tag;
         return false;
     }
     head.fileLength = convertArrayToInt(bytes, 4, 4);
@@ -172,7 +164,8 @@ bool ScannerCardFileManager::checkFileHeaderInfo(const QByteArray& bytes, HWBinF
     const int bodyLength = qMax(bytes.size() - FileHeaderLength, 0);
     const quint16 expected = calculateCheckCode(bytes, FileHeaderLength, bodyLength);
     if (head.checkCode != expected) {
-        qWarning("ScannerCardFileManager: check code 0x%04X, the blocks give 0x%04X", head.checkCode, expected);
+        qCWarning(lcHwBridge, "ScannerCardFileManager: check code 0x%04X, the blocks give 0x%04X", head.checkCode,
+                  expected);
         return false;
     }
     return true;
@@ -191,13 +184,13 @@ bool ScannerCardFileManager::parseBlockData(const QByteArray& bytes, int offset,
 
     const qint64 room = qint64(bytes.size()) - offset;
     if (block->BlockTotal < HWBinDataBlockInfo::HeaderLength || block->BlockTotal > room) {
-        qWarning("ScannerCardFileManager: the block at %d claims %d bytes, %lld are left", offset,
-                 block->BlockTotal, room);
+        qCWarning(lcHwBridge, "ScannerCardFileManager: the block at %d claims %d bytes, %lld are left", offset,
+                  block->BlockTotal, room);
         return false;
     }
     if (block->RealDataLength < 0 || block->RealDataLength > block->BlockTotal - HWBinDataBlockInfo::HeaderLength) {
-        qWarning("ScannerCardFileManager: the block at %d claims %d data bytes in a block of %d", offset,
-                 block->RealDataLength, block->BlockTotal);
+        qCWarning(lcHwBridge, "ScannerCardFileManager: the block at %d claims %d data bytes in a block of %d", offset,
+                  block->RealDataLength, block->BlockTotal);
         return false;
     }
     block->Data = bytes.mid(offset + HWBinDataBlockInfo::HeaderLength, block->RealDataLength);
@@ -236,22 +229,22 @@ bool ScannerCardFileManager::loadScannerCardData(const QByteArray& bytes, QList<
 
 bool ScannerCardFileManager::loadScannerCardFile(const QString& path, QList<HWBinDataBlockInfo*>& blocks)
 {
-    QFile in(resolved(path));
+    QFile in(PackageBase::localFilePath(path));
     if (!in.exists()) {
-        qWarning().noquote() << "ScannerCardFileManager: no file" << path;
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: no file" << path;
         return false;
     }
     if (!in.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "ScannerCardFileManager: cannot read" << path << ":" << in.errorString();
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: cannot read" << path << ":" << in.errorString();
         return false;
     }
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) {
-        qWarning().noquote() << "ScannerCardFileManager: reading" << path << "failed:" << in.errorString();
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: reading" << path << "failed:" << in.errorString();
         return false;
     }
     if (!loadScannerCardData(bytes, blocks)) {
-        qWarning().noquote() << "ScannerCardFileManager: not loaded:" << path;
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: not loaded:" << path;
         return false;
     }
     return true;
@@ -267,8 +260,8 @@ void ScannerCardFileManager::SerializerToXml(const QString& path, const QList<HW
             holder.addBlock(block->clone());
     }
     SerializeToXML writer;
-    if (!writer.saveXml(&holder, resolved(path), QStringList(), false, true))
-        qWarning().noquote() << "ScannerCardFileManager: the block description was not written to" << path;
+    if (!writer.saveXml(&holder, PackageBase::localFilePath(path), QStringList(), false, true))
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: the block description was not written to" << path;
 }
 
 void ScannerCardFileManager::SerializerFormXml(const QString& path, QList<HWBinDataBlockInfo*>& blocks)
@@ -279,8 +272,8 @@ void ScannerCardFileManager::SerializerFormXml(const QString& path, QList<HWBinD
 
     SerializerCfg holder;
     SerializeToXML reader;
-    if (!reader.loadXml(&holder, resolved(path), factory)) {
-        qWarning().noquote() << "ScannerCardFileManager: no block description read from" << path;
+    if (!reader.loadXml(&holder, PackageBase::localFilePath(path), factory)) {
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: no block description read from" << path;
         return;
     }
     const QList<QObject*> found = holder.findChildren<QObject*>(kBlockName, Qt::FindChildrenRecursively);

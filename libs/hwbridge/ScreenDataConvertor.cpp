@@ -4,7 +4,7 @@
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
-#include "OnePortLoadInfo.h"
+#include "HwBridgeLog.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenDataInSoftSpace.h"
 
@@ -76,60 +76,13 @@ bool cutIntoDevices(const QList<ScreenToCut>& screens, ScreenDataConvertor::Devi
             break;
     }
     if (!ok) {
-        qWarning() << "ScreenDataConvertor: a cabinet cannot be stored; no screen was converted";
+        qCWarning(lcHwBridge) << "ScreenDataConvertor: a cabinet cannot be stored; no screen was converted";
         ScreenDataConvertor::deleteObject(&result);
         return false;
     }
     for (auto it = result.cbegin(); it != result.cend(); ++it)
         deviceMap->insert(it.key(), it.value());
     return true;
-}
-
-// Start, direction and turn of one wiring path of a port-load rectangle.
-struct Walk
-{
-    bool alongRows = true;
-    bool startRight = false;
-    bool startBottom = false;
-    bool forward = true;      // rightwards or downwards first
-    bool nextIncreases = true; // the row or column change at each turn
-};
-
-bool walkOf(int lineType, Walk* walk)
-{
-    switch (lineType) {
-    case OnePortLoadInfo::LeftTop_Horizontal: *walk = {true, false, false, true, true}; return true;
-    case OnePortLoadInfo::LeftBottom_Horizontal: *walk = {true, false, true, true, false}; return true;
-    case OnePortLoadInfo::RightTop_Horizontal: *walk = {true, true, false, false, true}; return true;
-    case OnePortLoadInfo::RightBottom_Horizontal: *walk = {true, true, true, false, false}; return true;
-    case OnePortLoadInfo::LeftTop_Vertical: *walk = {false, false, false, true, true}; return true;
-    case OnePortLoadInfo::LeftBottom_Vertical: *walk = {false, false, true, false, true}; return true;
-    case OnePortLoadInfo::RightTop_Vertical: *walk = {false, true, false, true, false}; return true;
-    case OnePortLoadInfo::RightBottom_Vertical: *walk = {false, true, true, false, false}; return true;
-    default: return false;
-    }
-}
-
-struct Rectangle
-{
-    qint64 left = 0;
-    qint64 right = 0;
-    qint64 top = 0;
-    qint64 bottom = 0;
-    qint64 count = 0;
-};
-
-bool rectangleOf(const OnePortLoadInfo* load, qint64 w, qint64 h, Rectangle* r)
-{
-    if (load->getEndCabCol() < load->getStartCabCol() || load->getEndCabRow() < load->getStartCabRow())
-        return false;
-    r->left = qint64(load->getStartCabCol()) * w;
-    r->right = (qint64(load->getEndCabCol()) + 1) * w;
-    r->top = qint64(load->getStartCabRow()) * h;
-    r->bottom = (qint64(load->getEndCabRow()) + 1) * h;
-    r->count = (qint64(load->getEndCabRow()) - load->getStartCabRow() + 1)
-               * (qint64(load->getEndCabCol()) - load->getStartCabCol() + 1);
-    return r->right - w <= qint64(PositionLimit) && r->bottom - h <= qint64(PositionLimit);
 }
 
 } // namespace
@@ -200,9 +153,9 @@ bool ScreenDataConvertor::getCabinet(CabinetInfo* cabinet, QPoint origin, Cabine
     const double dx = corner.x() - origin.x() + TruncationSlack;
     const double dy = corner.y() - origin.y() + TruncationSlack;
     if (!(dx >= 0 && dx < PositionLimit + 1 && dy >= 0 && dy < PositionLimit + 1)) {
-        qWarning() << "ScreenDataConvertor: cabinet" << cabinet->getUnConnectID() << "of port"
-                   << int(static_cast<unsigned char>(cabinet->getUnPortID())) << "lies at" << corner
-                   << ", outside 0..65535 from the screen origin" << origin;
+        qCWarning(lcHwBridge) << "ScreenDataConvertor: cabinet" << cabinet->getUnConnectID() << "of port"
+                              << int(static_cast<unsigned char>(cabinet->getUnPortID())) << "lies at" << corner
+                              << ", outside 0..65535 from the screen origin" << origin;
         return false;
     }
     const double x = std::trunc(dx);
@@ -259,92 +212,8 @@ QPoint ScreenDataConvertor::GetDevivePoint(QMap<DeviceBaseInfo*, QPoint>* points
 
 bool ScreenDataConvertor::parseCabinetsForSimplyScreen(ScreenDataInSoftSpace* screen, DeviceBaseInfo* device)
 {
-    if (!screen || screen->getScrType() != ScreenDataInSoftSpace::Simply)
-        return false;
-    const qint64 w = screen->getCabinetWidth();
-    const qint64 h = screen->getCabinetHeight();
-    const int used = std::min<qint64>(screen->onePortLoadInfoList.size(),
-                                      qint64(screen->getPortCols()) * screen->getPortRows());
-    qint64 limit = MaxGeneratedCabinets;
-    const qint64 grid = qint64(screen->getCabinetCol()) * screen->getCabinetRow();
-    if (grid > 0)
-        limit = std::min(limit, grid);
-
-    // Check every port load before the screen's cabinets are replaced.
-    QList<QPair<OnePortLoadInfo*, Rectangle>> loads;
-    qint64 total = 0;
-    for (int i = 0; i < used; ++i) {
-        OnePortLoadInfo* load = screen->onePortLoadInfoList.at(i);
-        Walk walk;
-        Rectangle rect;
-        if (!load || w == 0 || h == 0 || !walkOf(load->getLineType(), &walk) || !rectangleOf(load, w, h, &rect)) {
-            qWarning() << "ScreenDataConvertor: port load" << i << "of screen" << screen->getUUID()
-                       << "is malformed; the screen is left as stored";
-            return false;
-        }
-        total += rect.count;
-        if (total > limit) {
-            qWarning() << "ScreenDataConvertor: the port loads of screen" << screen->getUUID() << "describe more than"
-                       << limit << "cabinets; the screen is left as stored";
-            return false;
-        }
-        loads.append({load, rect});
-    }
-
-    qDeleteAll(screen->cabinetInDeviceList);
-    screen->cabinetInDeviceList.clear();
-    for (const auto& entry : loads) {
-        const OnePortLoadInfo* load = entry.first;
-        const Rectangle& r = entry.second;
-        Walk walk;
-        walkOf(load->getLineType(), &walk);
-        qint64 x = walk.startRight ? r.right - w : r.left;
-        qint64 y = walk.startBottom ? r.bottom - h : r.top;
-        bool forward = walk.forward;
-        for (qint64 k = 0; k < r.count; ++k) {
-            auto* cabinet = new CabinetInDevice;
-            cabinet->setDevID(screen->getDeviceID());
-            cabinet->setNetPort(load->getPort());
-            cabinet->setConnectID(static_cast<uint>(k));
-            cabinet->setXPos(static_cast<uint>(x));
-            cabinet->setYPos(static_cast<uint>(y));
-            cabinet->setWidth(static_cast<uint>(w));
-            cabinet->setHeight(static_cast<uint>(h));
-            if (device) {
-                cabinet->setRotationAngle(load->getRotationAngle());
-                cabinet->setRotationCenterX(load->getRotationCenterX());
-                cabinet->setRotationCenterY(load->getRotationCenterY());
-            }
-            screen->cabinetInDeviceList.append(cabinet);
-
-            if (walk.alongRows) {
-                x += forward ? w : -w;
-                if (x >= r.right) {
-                    x = r.right - w;
-                    y += walk.nextIncreases ? h : -h;
-                    forward = false;
-                } else if (x < r.left) {
-                    x = r.left;
-                    y += walk.nextIncreases ? h : -h;
-                    forward = true;
-                }
-            } else {
-                y += forward ? h : -h;
-                if (y >= r.bottom) {
-                    y = r.bottom - h;
-                    x += walk.nextIncreases ? w : -w;
-                    forward = false;
-                } else if (y < r.top) {
-                    y = r.top;
-                    x += walk.nextIncreases ? w : -w;
-                    forward = true;
-                }
-            }
-        }
-    }
-    if (device)
-        screen->setScrType(ScreenDataInSoftSpace::Complex);
-    return true;
+    // What a card holds is either read as it is described or not at all.
+    return CommonFunction::expandPortLoadScreen(screen, device, CommonFunction::BadPortLoad::RefuseScreen);
 }
 
 bool ScreenDataConvertor::getScreenDataInEditZone(DeviceMap* deviceMap, QList<ScreenDataInEditZone*>* zones)

@@ -2,6 +2,8 @@
 
 #include "hwbridge_export.h"
 
+#include "CommonFunction.h"
+
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -33,7 +35,7 @@ public:
     using DeviceMap = QMap<DeviceBaseInfo*, QList<ScreenDataInSoftSpace*>*>;
 
     // Largest number of cabinets a port-load screen may expand to.
-    static constexpr int MaxGeneratedCabinets = 16 * 1024;
+    static constexpr int MaxGeneratedCabinets = CommonFunction::MaxPortLoadCabinets;
 
     ScreenDataConvertor();
 
@@ -50,10 +52,10 @@ public:
     // The point kept for a device equal to `device`; (0, 0) when none.
     static QPoint GetDevivePoint(QMap<DeviceBaseInfo*, QPoint>* points, DeviceBaseInfo* device);
     // Expands a port-load screen into its cabinets along each port's wiring
-    // path; with a device (one that rotates cabinets) they also take the
-    // port's rotation and the screen becomes a cabinet screen. False, with
-    // the screen unchanged, for any other screen or a port load that is
-    // malformed or too large.
+    // path (CommonFunction::expandPortLoadScreen); with a device (one that
+    // rotates cabinets) they also take the port's rotation and the screen
+    // becomes a cabinet screen. False, with the screen unchanged, for any
+    // other screen or when one port load cannot be expanded.
     static bool parseCabinetsForSimplyScreen(ScreenDataInSoftSpace* screen, DeviceBaseInfo* device);
 
     // Appends new edited screens (the caller's, with their cabinets) built

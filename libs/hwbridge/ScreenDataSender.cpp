@@ -5,10 +5,12 @@
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "HardwareOperResultEventArgs.h"
+#include "HwBridgeLog.h"
 
 #include "IPaxServerBaseProxy.h"
 #include "PackageBase.h"
 #include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 #include "TGProtocolParser.h"
 
 #include <QDebug>
@@ -91,11 +93,11 @@ bool ScreenDataSender::setScreenData(DeviceBaseInfo* device, int dviX, int dviY,
                                      bool rotationSupported, bool detectChanges)
 {
     if (!device || !cabinets) {
-        qWarning() << "ScreenDataSender: screen data needs a device and a cabinet list";
+        qCWarning(lcHwBridge) << "ScreenDataSender: screen data needs a device and a cabinet list";
         return false;
     }
     if (m_started) {
-        qWarning() << "ScreenDataSender: a sender is used for one send; it was started already";
+        qCWarning(lcHwBridge) << "ScreenDataSender: a sender is used for one send; it was started already";
         return false;
     }
     // Prepared aside, so that a layout the card cannot hold leaves this
@@ -121,8 +123,9 @@ bool ScreenDataSender::prepare(DeviceBaseInfo* device, int dviX, int dviY, const
         m_reference.append(new CabinetInfo(*cabinet));
     }
     if (!(detectChanges ? buildChangedSteps() : buildFullSteps())) {
-        qWarning() << "ScreenDataSender: the screen of device" << device->getCommPortName() << device->getDeviceID()
-                   << "does not fit the card's registers; nothing prepared";
+        qCWarning(lcHwBridge) << "ScreenDataSender: the screen of device" << device->getCommPortName()
+                              << device->getDeviceID()
+                              << "does not fit the card's registers; nothing prepared";
         return false;
     }
     m_prepared = true;
@@ -132,26 +135,27 @@ bool ScreenDataSender::prepare(DeviceBaseInfo* device, int dviX, int dviY, const
 bool ScreenDataSender::validLayout(const QList<CabinetInfo*>& cabinets, int dviX, int dviY) const
 {
     if (!fitsField(dviX) || !fitsField(dviY)) {
-        qWarning() << "ScreenDataSender: DVI start" << dviX << dviY << "is outside 0..65535";
+        qCWarning(lcHwBridge) << "ScreenDataSender: DVI start" << dviX << dviY << "is outside 0..65535";
         return false;
     }
     for (const CabinetInfo* cabinet : cabinets) {
         if (!cabinet) {
-            qWarning() << "ScreenDataSender: the cabinet list holds a null cabinet";
+            qCWarning(lcHwBridge) << "ScreenDataSender: the cabinet list holds a null cabinet";
             return false;
         }
         const int port = static_cast<unsigned char>(cabinet->getUnPortID());
         if (port >= PortCount) {
-            qWarning() << "ScreenDataSender: cabinet" << cabinet->getUnConnectID() << "is wired to port" << port
-                       << "; the card has ports 0 to" << PortCount - 1;
+            qCWarning(lcHwBridge) << "ScreenDataSender: cabinet" << cabinet->getUnConnectID() << "is wired to port"
+                                  << port
+                                  << "; the card has ports 0 to" << PortCount - 1;
             return false;
         }
         const QPointF centre = cabinet->getRotationCenter();
         if (!isFiniteValue(cabinet->getPosX()) || !isFiniteValue(cabinet->getPosY()) || !isFiniteValue(cabinet->getRotationAngle())
             || !isFiniteValue(centre.x()) || !isFiniteValue(centre.y()) || !fitsField(cabinet->getWidth())
             || !fitsField(cabinet->getHeight())) {
-            qWarning() << "ScreenDataSender: cabinet" << cabinet->getUnConnectID() << "of port" << port
-                       << "has a position, angle, centre or size the card cannot hold";
+            qCWarning(lcHwBridge) << "ScreenDataSender: cabinet" << cabinet->getUnConnectID() << "of port" << port
+                                  << "has a position, angle, centre or size the card cannot hold";
             return false;
         }
     }
@@ -270,7 +274,7 @@ bool ScreenDataSender::computePortLayout()
         m_portSizes.insert(port, new QSize(portSize));
         if (!fitsField(qint64(std::trunc(offset.x()))) || !fitsField(qint64(std::trunc(offset.y())))
             || !fitsField(portSize.width()) || !fitsField(portSize.height())) {
-            qWarning() << "ScreenDataSender: the region of port" << int(port) << "lies outside 0..65535";
+            qCWarning(lcHwBridge) << "ScreenDataSender: the region of port" << int(port) << "lies outside 0..65535";
             return false;
         }
 
@@ -304,8 +308,8 @@ bool ScreenDataSender::computePortLayout()
                 x = 0;
             }
             if (!fitsField(y) || !fitsField(cabinet->getPositionX()) || !fitsField(cabinet->getPositionY())) {
-                qWarning() << "ScreenDataSender: cabinet" << c.key() << "of port" << int(port)
-                           << "lies outside 0..65535 of its port's region or load area";
+                qCWarning(lcHwBridge) << "ScreenDataSender: cabinet" << c.key() << "of port" << int(port)
+                                      << "lies outside 0..65535 of its port's region or load area";
                 return false;
             }
             positions.insert(c.key(), at);
@@ -316,7 +320,7 @@ bool ScreenDataSender::computePortLayout()
         }
         const qint64 loadHeight = y + rowHeight;
         if (!fitsField(widest) || !fitsField(loadHeight)) {
-            qWarning() << "ScreenDataSender: the load area of port" << int(port) << "exceeds 65535 pixels";
+            qCWarning(lcHwBridge) << "ScreenDataSender: the load area of port" << int(port) << "exceeds 65535 pixels";
             return false;
         }
         m_portLoadPositions.insert(port, positions);
@@ -330,7 +334,8 @@ bool ScreenDataSender::computePortLayout()
         m_dviHeight = int(maxH);
     }
     if (!fitsField(m_dviWidth) || !fitsField(m_dviHeight)) {
-        qWarning() << "ScreenDataSender: the picture of" << m_dviWidth << "x" << m_dviHeight << "exceeds 65535 pixels";
+        qCWarning(lcHwBridge) << "ScreenDataSender: the picture of" << m_dviWidth << "x" << m_dviHeight
+                              << "exceeds 65535 pixels";
         return false;
     }
     return true;
@@ -403,7 +408,7 @@ quint32 ScreenDataSender::zoneCount(uchar port) const
 bool ScreenDataSender::addStep(const QString& label, const QList<PackageBase*>& packages)
 {
     if (packages.contains(nullptr)) {
-        qWarning() << "ScreenDataSender: a package of step" << label << "could not be built";
+        qCWarning(lcHwBridge) << "ScreenDataSender: a package of step" << label << "could not be built";
         for (PackageBase* package : packages)
             PackageBase::clear(package);
         return false;
@@ -489,8 +494,8 @@ bool ScreenDataSender::addZoneCountStep()
     for (auto it = m_portGroups.cbegin(); it != m_portGroups.cend(); ++it) {
         const quint32 count = zoneCount(it.key());
         if (count > quint32(FieldLimit)) {
-            qWarning() << "ScreenDataSender: port" << int(it.key()) << "covers" << count
-                       << "zone cells; the count field holds 65535";
+            qCWarning(lcHwBridge) << "ScreenDataSender: port" << int(it.key()) << "covers" << count
+                                  << "zone cells; the count field holds 65535";
             return false;
         }
         counts.insert(it.key(), static_cast<unsigned short>(count));
@@ -596,12 +601,14 @@ bool ScreenDataSender::addRotateCmdFlagStep()
 bool ScreenDataSender::start(SoftSpaceResultCallback callback, void* context)
 {
     if (!m_prepared || !m_device || !m_proxy || m_started) {
-        qWarning() << "ScreenDataSender: nothing to start (no prepared device, no server link, or started before)";
+        qCWarning(lcHwBridge)
+            << "ScreenDataSender: nothing to start (no prepared device, no server link, or started before)";
         return false;
     }
     m_started = true;
     m_callback = callback;
     m_context = context;
+    m_lane = new RequestLane(m_proxy, this);
     sendNextStep(); // may report, and the callback may delete this sender
     return true;
 }
@@ -624,7 +631,6 @@ void ScreenDataSender::sendNextStep()
 
     m_inFlight = 0;
     m_stepFailed = false;
-    m_dispatching = true;
     for (int i = 0; i < packages->size(); ++i) {
         PackageBase* package = packages->at(i);
         if (m_stepFailed) {
@@ -633,44 +639,48 @@ void ScreenDataSender::sendNextStep()
         }
         if (i == packages->size() - 1)
             package->setTag(m_currentLabel);
-        connect(package, &PackageBase::CompleteRequestEvent, this, &ScreenDataSender::onCompleteRequest);
-        ++m_inFlight;
-        if (!m_proxy->SendRequestWriteData(static_cast<PackageRequestWriteData*>(package))) {
-            --m_inFlight;
-            qWarning() << "ScreenDataSender: the server link refused package" << i << "of step" << m_currentLabel;
-            PackageBase::clear(package);
-            m_stepFailed = true;
-            m_failComm = int(CommResults::ok);
-            m_failPackage = int(PackageResults::sendError);
-            m_failAck = 0;
+        if (m_lane->send(package, [this](const RequestReply& reply) { onCompleteRequest(reply); })) {
+            ++m_inFlight;
+            continue;
         }
+        qCWarning(lcHwBridge) << "ScreenDataSender: the server link refused package" << i << "of step"
+                              << m_currentLabel;
+        recordFailure(int(CommResults::ok), int(PackageResults::sendError), 0);
     }
     delete packages;
-    m_dispatching = false;
+    // A step of which nothing went out ends here and now.
     if (m_inFlight == 0)
         finishStep();
 }
 
-void ScreenDataSender::onCompleteRequest(void* sender, PackageBase* package)
+void ScreenDataSender::recordFailure(int commResult, int packageResult, int ackCode)
 {
-    Q_UNUSED(sender)
-    if (!package)
+    // The first failure of a step is the one reported.
+    if (m_stepFailed)
         return;
-    if (m_inFlight <= 0 || m_finished) {
-        PackageBase::clear(package);
+    m_stepFailed = true;
+    m_failComm = commResult;
+    m_failPackage = packageResult;
+    m_failAck = ackCode;
+}
+
+void ScreenDataSender::onCompleteRequest(const RequestReply& reply)
+{
+    // A refused package was counted as the step's failure when it was sent,
+    // and never was in flight.
+    if (reply.kind == RequestReply::Kind::Refused)
         return;
+    if (reply.completed() && !reply.package->isPackageSuccess() && !m_stepFailed) {
+        recordFailure(int(reply.package->getCommResult()), int(reply.package->getPackageResults()),
+                      int(reply.package->getAckCode()));
+        qCWarning(lcHwBridge) << "ScreenDataSender: step" << m_currentLabel << "failed at" << reply.package->getTag()
+                              << "comm" << m_failComm << "package" << m_failPackage << "ack" << m_failAck;
+    } else if (reply.kind == RequestReply::Kind::TimedOut && !m_stepFailed) {
+        recordFailure(int(reply.comm), int(reply.pack), int(reply.ack));
+        qCWarning(lcHwBridge) << "ScreenDataSender: step" << m_currentLabel << "got no reply in time at"
+                              << reply.tag;
     }
-    if (!package->isPackageSuccess() && !m_stepFailed) {
-        m_stepFailed = true;
-        m_failComm = int(package->getCommResult());
-        m_failPackage = int(package->getPackageResults());
-        m_failAck = int(package->getAckCode());
-        qWarning() << "ScreenDataSender: step" << m_currentLabel << "failed at" << package->getTag() << "comm"
-                   << m_failComm << "package" << m_failPackage << "ack" << m_failAck;
-    }
-    PackageBase::clear(package);
-    --m_inFlight;
-    if (m_inFlight == 0 && !m_dispatching)
+    if (--m_inFlight == 0)
         finishStep();
 }
 

@@ -17,6 +17,8 @@ class CabinetInfo;
 class DeviceBaseInfo;
 class IPaxServerBaseProxy;
 class PackageBase;
+class RequestLane;
+struct RequestReply;
 
 // Writes the screen parameters of one sending device: DVI picture size and
 // start, the region of every output port, the receiving-card count of every
@@ -87,10 +89,11 @@ public:
     static const QString LabelScannerBoardLoad;
     static const QString LabelScanBoardSize;
 
-public slots:
-    void onCompleteRequest(void* sender, PackageBase* package);
-
 private:
+    // Every package of a step, taken or refused, comes back here once.
+    void onCompleteRequest(const RequestReply& reply);
+    void recordFailure(int commResult, int packageResult, int ackCode);
+
     using PortGroups = QMap<uchar, QMap<ushort, CabinetInfo*>*>;
     // Port -> zone start -> the zone's entries (null where a place has no cabinet).
     using Zones = QMap<uchar, QMap<ushort, QList<CabinetInfo*>>>;
@@ -132,6 +135,8 @@ private:
     int m_timeout = 1000;
 
     IPaxServerBaseProxy* m_proxy = nullptr;
+    // Made by start(): a sender prepared in a draft never sends.
+    RequestLane* m_lane = nullptr;
     DeviceBaseInfo* m_device = nullptr;
     QList<CabinetInfo*> m_cabinets;  // moved into port coordinates by computePortLayout
     QList<CabinetInfo*> m_reference; // screen coordinates, for the change manager
@@ -151,7 +156,6 @@ private:
     QMap<QString, QList<PackageBase*>*> m_steps;
     QString m_currentLabel = QStringLiteral("NULL");
     int m_inFlight = 0;
-    bool m_dispatching = false;
     bool m_stepFailed = false;
     int m_failComm = 1;
     int m_failPackage = 0;

@@ -1,13 +1,14 @@
 #include "SoftSpaceOper.h"
 
 #include "DeviceBaseInfo.h"
+#include "HwBridgeLog.h"
 #include "NewSoftSpaceOper.h"
 #include "OldSoftspaceOper.h"
 #include "ScreenDataInSoftSpace.h"
 
 #include "IPaxServerBaseProxy.h"
-#include "PackageBase.h"
 #include "PackageRequestReadData.h"
+#include "RequestLane.h"
 #include "TGProtocolParser.h"
 
 #include <QDebug>
@@ -16,7 +17,8 @@ SoftSpaceOper::SoftSpaceOper(IPaxServerBaseProxy* proxy)
     : QObject(),
       m_oldOper(new OldSoftspaceOper(proxy)),
       m_newOper(new NewSoftSpaceOper(proxy)),
-      m_proxy(proxy)
+      m_proxy(proxy),
+      m_lane(new RequestLane(proxy, this))
 {
     qRegisterMetaType<HardwareOperResultEventArgs>("HardwareOperResultEventArgs");
     // Queued: the reader's slot has ended before the front goes on, so a
@@ -43,7 +45,7 @@ QString SoftSpaceOper::where() const
 void SoftSpaceOper::setDeviceInfo(DeviceBaseInfo* device)
 {
     if (m_reading || m_writing) {
-        qWarning().noquote() << "SoftSpaceOper: device not changed while a read or write runs" << where();
+        qCWarning(lcHwBridge).noquote() << "SoftSpaceOper: device not changed while a read or write runs" << where();
         return;
     }
     delete m_device;
@@ -85,7 +87,7 @@ bool SoftSpaceOper::getScreenDataList(QList<ScreenDataInSoftSpace*>* screens)
 bool SoftSpaceOper::readScreenData(SoftSpaceResultCallback callback, void* context)
 {
     if (m_reading || m_writing) {
-        qWarning().noquote() << "SoftSpaceOper: read refused, a read or write is running" << where();
+        qCWarning(lcHwBridge).noquote() << "SoftSpaceOper: read refused, a read or write is running" << where();
         return false;
     }
     m_readCallback = callback;
@@ -113,36 +115,28 @@ void SoftSpaceOper::onReadScreenConfigComplete(void*, HardwareOperResultEventArg
         m_portName, static_cast<unsigned char>(m_deviceIndex), FlagReadTimeout, m_flagTag, 0, FlagLength);
     if (!package)
         return reportRead(HardwareOperResultEventArgs::withoutPackage(false));
-    connect(package, &PackageBase::CompleteRequestEvent, this, &SoftSpaceOper::onCompleteReadRequest,
-            Qt::QueuedConnection);
-    m_flagReadPending = true;
-    if (!m_proxy || !m_proxy->SendRequestReadData(package)) {
-        m_flagReadPending = false;
-        PackageBase::clear(package);
-        qWarning().noquote() << "SoftSpaceOper: the layout flag read was not sent" << where();
-        return reportRead(HardwareOperResultEventArgs::withoutPackage(false));
-    }
+    m_lane->send(package, [this](const RequestReply& reply) { onCompleteReadRequest(reply); });
 }
 
-void SoftSpaceOper::onCompleteReadRequest(void*, PackageBase* package)
+void SoftSpaceOper::onCompleteReadRequest(const RequestReply& reply)
 {
-    if (!package)
-        return;
-    if (package->getTag() != m_flagTag || !m_flagReadPending) {
-        PackageBase::clear(package);
-        return;
+    if (reply.kind == RequestReply::Kind::Refused || reply.kind == RequestReply::Kind::Unbuilt) {
+        qCWarning(lcHwBridge).noquote() << "SoftSpaceOper: the layout flag read was not sent" << where();
+        return reportRead(HardwareOperResultEventArgs::withoutPackage(false));
     }
-    m_flagReadPending = false;
-    auto* read = dynamic_cast<PackageRequestReadData*>(package);
+    auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
     const QByteArray data = read ? read->data() : QByteArray();
-    if (!package->isPackageSuccess() || data.size() < FlagLength) {
-        qWarning().noquote() << "SoftSpaceOper: the layout flag read failed with" << data.size() << "bytes"
-                             << where();
-        const HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromPackage(package, false);
-        PackageBase::clear(package);
+    if (!reply.completed() || !reply.package->isPackageSuccess() || data.size() < FlagLength) {
+        qCWarning(lcHwBridge).noquote() << "SoftSpaceOper: the layout flag read failed with" << data.size() << "bytes"
+                                        << where();
+        HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromPackage(reply.package, false);
+        if (!reply.completed()) {
+            // No reply came in time: say so in its codes.
+            result.commResult = int(reply.comm);
+            result.packageResult = int(reply.pack);
+        }
         return reportRead(result);
     }
-    PackageBase::clear(package);
 
     m_newLayout = NewSoftSpaceOper::isNewLayoutFlag(data);
     bool started = false;
@@ -183,7 +177,7 @@ void SoftSpaceOper::reportRead(const HardwareOperResultEventArgs& result)
 bool SoftSpaceOper::writeScreenData(SoftSpaceResultCallback callback, void* context)
 {
     if (m_reading || m_writing) {
-        qWarning().noquote() << "SoftSpaceOper: write refused, a read or write is running" << where();
+        qCWarning(lcHwBridge).noquote() << "SoftSpaceOper: write refused, a read or write is running" << where();
         return false;
     }
     m_writeCallback = callback;
@@ -210,8 +204,9 @@ void SoftSpaceOper::onInnerWriteComplete(void*, HardwareOperResultEventArgs* res
         return front->reportWrite(written);
     front->m_screenConfig.setDevice(front->m_proxy, front->m_device);
     if (!front->m_screenConfig.setHardwareScreenConfigFlag()) {
-        qWarning().noquote() << "SoftSpaceOper: the screens are written, but the hardware configuration could"
-                             << "not be marked invalid" << front->where();
+        qCWarning(lcHwBridge).noquote()
+            << "SoftSpaceOper: the screens are written, but the hardware configuration could"
+            << "not be marked invalid" << front->where();
         return front->reportWrite(HardwareOperResultEventArgs::withoutPackage(false));
     }
     front->m_writeResult = written;
@@ -224,8 +219,9 @@ void SoftSpaceOper::onScreenConfigFlagWritten(void*, HardwareOperResultEventArgs
         return;
     m_awaitingFlagWrite = false;
     if (!result.isSuccess) {
-        qWarning().noquote() << "SoftSpaceOper: the screens are written, but the hardware configuration was not"
-                             << "marked invalid" << where();
+        qCWarning(lcHwBridge).noquote()
+            << "SoftSpaceOper: the screens are written, but the hardware configuration was not"
+            << "marked invalid" << where();
         return reportWrite(result);
     }
     reportWrite(m_writeResult);

@@ -13,7 +13,8 @@ class DeviceBaseInfo;
 class IPaxServerBaseProxy;
 class NewSoftSpaceOper;
 class OldSoftspaceOper;
-class PackageBase;
+class RequestLane;
+struct RequestReply;
 
 // The software space of one sending device as the multi-device accessors
 // see it. A device's screens live in one of three places: the card's own
@@ -56,10 +57,10 @@ public:
 
 public slots:
     void onReadScreenConfigComplete(void* sender, HardwareOperResultEventArgs result);
-    void onCompleteReadRequest(void* sender, PackageBase* package);
     void onScreenConfigFlagWritten(void* sender, HardwareOperResultEventArgs result);
 
 private:
+    void onCompleteReadRequest(const RequestReply& reply);
     static void onInnerReadComplete(void* sender, HardwareOperResultEventArgs* result, void* context);
     static void onInnerWriteComplete(void* sender, HardwareOperResultEventArgs* result, void* context);
 
@@ -74,11 +75,11 @@ private:
     NewSoftSpaceOper* m_newOper = nullptr;
     DeviceBaseInfo* m_device = nullptr;
     IPaxServerBaseProxy* m_proxy = nullptr;
+    RequestLane* m_lane = nullptr;
     HardwareScreenConfigOper m_screenConfig;
     bool m_newLayout = false;
     bool m_reading = false;
     bool m_writing = false;
-    bool m_flagReadPending = false;
     SoftSpaceResultCallback m_readCallback = nullptr;
     void* m_readContext = nullptr;
     SoftSpaceResultCallback m_writeCallback = nullptr;

@@ -1,13 +1,12 @@
 #include "CatalogueShapes.h"
 
+#include "LinkClientLog.h"
+#include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestReadFile.h"
 #include "PackageRequestWriteData.h"
 #include "PackageRequestWriteFile.h"
 
-#include <QCoreApplication>
-#include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 namespace CatalogueShapes {
@@ -39,9 +38,9 @@ PackageRequestWriteData* writeFixed(const QString& port, unsigned char device, u
                                     int length)
 {
     if (length < 0 || data.size() < length) {
-        qWarning().nospace() << "catalogue: refused write of " << length << " bytes at 0x"
-                             << QByteArray::number(address, 16) << " (tag " << tag << "): only "
-                             << data.size() << " bytes given";
+        qCWarning(lcLinkClient).nospace() << "catalogue: refused write of " << length << " bytes at 0x"
+                                          << QByteArray::number(address, 16) << " (tag " << tag << "): only "
+                                          << data.size() << " bytes given";
         return nullptr;
     }
     return new PackageRequestWriteData(port, kSourceAddress, device, deviceType, portIndex, card, high(address),
@@ -64,6 +63,44 @@ PackageRequestWriteFile* writeFile(const QString& port, unsigned char device, un
                                        low(address), 0, timeout, tag, broadcast, filePath, offset);
 }
 
+PackageRequestReadData* readSender(const QString& port, unsigned char device, quint32 address, int length,
+                                   int timeout, const QString& tag)
+{
+    return read(port, device, kSenderCard, 0, 0, address, length, timeout, tag);
+}
+
+PackageRequestWriteData* writeSender(const QString& port, unsigned char device, quint32 address, int timeout,
+                                     const QString& tag, bool broadcast, const QByteArray& data)
+{
+    return write(port, device, kSenderCard, 0, 0, address, timeout, tag, broadcast, data);
+}
+
+PackageRequestWriteData* writeSenderFixed(const QString& port, unsigned char device, quint32 address,
+                                          int timeout, const QString& tag, bool broadcast, const QByteArray& data,
+                                          int length)
+{
+    return writeFixed(port, device, kSenderCard, 0, 0, address, timeout, tag, broadcast, data, length);
+}
+
+PackageRequestReadData* readScanner(const QString& port, unsigned char device, unsigned char portIndex,
+                                    unsigned short card, quint32 address, int length, int timeout,
+                                    const QString& tag)
+{
+    return read(port, device, kScanBoard, portIndex, card, address, length, timeout, tag);
+}
+
+PackageRequestWriteData* writeScannerByte(const QString& port, unsigned char device, unsigned char portIndex,
+                                          unsigned short card, quint32 address, int timeout, const QString& tag,
+                                          bool broadcast, int value)
+{
+    return write(port, device, kScanBoard, portIndex, card, address, timeout, tag, broadcast, oneByte(value));
+}
+
+QByteArray oneByte(int value)
+{
+    return QByteArray(1, static_cast<char>(value & 0xFF));
+}
+
 QByteArray littleEndian(qint64 value, int count)
 {
     QByteArray bytes(count, '\0');
@@ -74,21 +111,16 @@ QByteArray littleEndian(qint64 value, int count)
 
 qint64 localFileSize(const QString& path)
 {
-    if (path.isEmpty())
+    const QString local = PackageBase::localFilePath(path);
+    if (local.isEmpty())
         return -1;
-    QString local = path;
-    if (QDir::isRelativePath(path)) {
-        if (!QCoreApplication::instance())
-            return -1;
-        local = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(path);
-    }
     const QFileInfo info(local);
     return info.isFile() ? info.size() : -1;
 }
 
 void refuse(const char* builder, const QString& tag, const char* reason)
 {
-    qWarning().nospace() << "catalogue: " << builder << " (tag " << tag << ") refused: " << reason;
+    qCWarning(lcLinkClient).nospace() << "catalogue: " << builder << " (tag " << tag << ") refused: " << reason;
 }
 
 } // namespace CatalogueShapes

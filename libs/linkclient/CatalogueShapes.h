@@ -1,6 +1,8 @@
 #ifndef CATALOGUESHAPES_H
 #define CATALOGUESHAPES_H
 
+#include "TGProtocolParser.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,6 +19,13 @@ namespace CatalogueShapes {
 constexpr unsigned char kSourceAddress = 0xFE;
 constexpr unsigned char kAllPorts = 0xFF;
 constexpr unsigned short kAllCards = 0xFFFF;
+
+// Device types of the package header.
+constexpr unsigned char kSenderCard = TGProtocolParser::DeviceType_SenderCard;
+constexpr unsigned char kScanBoard = TGProtocolParser::DeviceType_ScanBoard;
+
+// Broadcast flag of a write, named at the call.
+constexpr bool kNoBroadcast = false;
 
 PackageRequestReadData* read(const QString& port, unsigned char device, unsigned char deviceType,
                              unsigned char portIndex, unsigned short card, quint32 address, int length,
@@ -41,6 +50,28 @@ PackageRequestReadFile* readFile(const QString& port, unsigned char device, unsi
 PackageRequestWriteFile* writeFile(const QString& port, unsigned char device, unsigned char deviceType,
                                    unsigned char portIndex, unsigned short card, quint32 address, int timeout,
                                    const QString& tag, bool broadcast, const QString& filePath, int offset);
+
+// The sending card itself: port 0, card 0.
+PackageRequestReadData* readSender(const QString& port, unsigned char device, quint32 address, int length,
+                                   int timeout, const QString& tag);
+PackageRequestWriteData* writeSender(const QString& port, unsigned char device, quint32 address, int timeout,
+                                     const QString& tag, bool broadcast, const QByteArray& data);
+// The first `length` bytes of `data`, null when it is shorter (as writeFixed).
+PackageRequestWriteData* writeSenderFixed(const QString& port, unsigned char device, quint32 address,
+                                          int timeout, const QString& tag, bool broadcast, const QByteArray& data,
+                                          int length);
+
+// A receiving card: the card `card` behind port `portIndex`.
+PackageRequestReadData* readScanner(const QString& port, unsigned char device, unsigned char portIndex,
+                                    unsigned short card, quint32 address, int length, int timeout,
+                                    const QString& tag);
+// One byte, the low byte of `value`.
+PackageRequestWriteData* writeScannerByte(const QString& port, unsigned char device, unsigned char portIndex,
+                                          unsigned short card, quint32 address, int timeout, const QString& tag,
+                                          bool broadcast, int value);
+
+// The low byte of `value`.
+QByteArray oneByte(int value);
 
 // `count` bytes of `value`, least significant first.
 QByteArray littleEndian(qint64 value, int count);

@@ -1,5 +1,6 @@
 #include "MessageClient.h"
 
+#include "LinkClientLog.h"
 #include "LinkSettings.h"
 
 #include <QDebug>
@@ -31,7 +32,7 @@ MessageClient::MessageClient(QObject* parent)
     setObjectName(QStringLiteral("MessageClient"));
     m_serverWindow = FindWindowW(m_serverTitle);
     if (!handle())
-        qWarning("MessageClient: no message window could be opened; the server link is down");
+        qCWarning(lcLinkClient, "MessageClient: no message window could be opened; the server link is down");
 }
 
 MessageClient::~MessageClient() = default;
@@ -82,7 +83,7 @@ int MessageClient::SendControl(int code, int parameter)
     const LRESULT answer = SendMessageW(server, ControlMessage, WPARAM(quint32(code)), LPARAM(parameter));
     const SendError error = lastError();
     if (error != SendError::None) {
-        qWarning("MessageClient: control code %d to the server failed: %s", code, errorText(error));
+        qCWarning(lcLinkClient, "MessageClient: control code %d to the server failed: %s", code, errorText(error));
         return -1;
     }
     return int(answer);
@@ -104,8 +105,8 @@ bool MessageClient::sendCopyData(int messageId, const QByteArray& buffer)
 {
     const HWND server = usableServerWindow();
     if (!server) {
-        qWarning("MessageClient: message %d not sent: no server window titled %s", messageId,
-                 qUtf8Printable(m_serverTitle));
+        qCWarning(lcLinkClient, "MessageClient: message %d not sent: no server window titled %s", messageId,
+                                qUtf8Printable(m_serverTitle));
         return false;
     }
     // The buffer is ours for the whole send, so the descriptor stays valid;
@@ -116,7 +117,7 @@ bool MessageClient::sendCopyData(int messageId, const QByteArray& buffer)
         SendMessageW(server, WM_COPYDATA, WPARAM(quint32(messageId)), reinterpret_cast<LPARAM>(&copyData));
     const SendError error = lastError();
     if (error != SendError::None) {
-        qWarning("MessageClient: message %d to the server failed: %s", messageId, errorText(error));
+        qCWarning(lcLinkClient, "MessageClient: message %d to the server failed: %s", messageId, errorText(error));
         return false;
     }
     return answer != 0;

@@ -1,5 +1,6 @@
 #include "PackageBase.h"
 
+#include "LinkClientLog.h"
 #include "QPartInfo.h"
 
 #include <QCoreApplication>
@@ -289,8 +290,8 @@ bool PackageBase::unPackageReply(const QString& line)
 bool PackageBase::writeRequestFields(QStringList& fields) const
 {
     if (!isTextSafe(tag)) {
-        qWarning().noquote() << "PackageBase: refusing to encode package" << uint(serialNum) << "- its tag"
-                             << tag << "holds \",\" or an escape sequence";
+        qCWarning(lcLinkClient).noquote() << "PackageBase: refusing to encode package" << uint(serialNum) << "- its tag"
+                                          << tag << "holds \",\" or an escape sequence";
         return false;
     }
     fields.reserve(fields.size() + kReplyFields + 6);

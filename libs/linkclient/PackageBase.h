@@ -144,6 +144,12 @@ public:
     // value + 1 (or 1 after 0x7FFFFFFF). For tests of the wrap rule.
     static void seedSerialCounter(int value);
 
+    // A local file path as a package names it, resolved the way the
+    // communication server (a sibling program) resolves it: a relative path
+    // names a file beside the programs, never in the current folder. Empty
+    // for a relative path while there is no application object.
+    static QString localFilePath(const QString& path);
+
 signals:
     void BeginRequestEvent(void* sender, PackageBase* package);
     void CompleteRequestEvent(void* sender, PackageBase* package);
@@ -176,9 +182,6 @@ protected:
     static QStringList splitLine(const QString& line);
     // Number of parts of maxPartSize each that length bytes need.
     int partsFor(qint64 length) const;
-    // A local file path as the package names it, resolved the way the
-    // communication server (a sibling program) resolves it.
-    static QString localFilePath(const QString& path);
 
     // Byte form of the read and write levels: the base part, then the
     // object's own fields (AppendDataToPackage / ParseDataFromPackage).

@@ -1,6 +1,7 @@
 #include "PackageBase.h"
 
 #include "ByteFormStream.h"
+#include "LinkClientLog.h"
 
 #include <QDebug>
 
@@ -54,7 +55,7 @@ bool PackageBase::UnPackageRequest(QByteArray bytes, int position, int* consumed
     if (consumed)
         *consumed = in.consumed();
     if (in.truncated()) {
-        qWarning() << "byte form: request truncated after" << in.consumed() << "bytes";
+        qCWarning(lcLinkClient) << "byte form: request truncated after" << in.consumed() << "bytes";
         return false;
     }
     return true;
@@ -101,7 +102,7 @@ bool PackageBase::UnPackageReply(QByteArray bytes, int position, int* consumed, 
         *consumed = requestBytes + in.consumed();
     if (in.truncated()) {
         if (requestOk) // a truncated request part has been reported already
-            qWarning() << "byte form: reply truncated after" << requestBytes + in.consumed() << "bytes";
+            qCWarning(lcLinkClient) << "byte form: reply truncated after" << requestBytes + in.consumed() << "bytes";
         return false;
     }
     return requestOk;
@@ -137,7 +138,7 @@ bool PackageBase::unPackageWithFields(bool reply, const QByteArray& bytes, int p
     if (consumed)
         *consumed = baseBytes + ownBytes;
     if (baseOk && !ownOk)
-        qWarning() << "byte form:" << (reply ? "reply" : "request") << "truncated after"
-                   << baseBytes + ownBytes << "bytes";
+        qCWarning(lcLinkClient) << "byte form:" << (reply ? "reply" : "request") << "truncated after"
+                                << baseBytes + ownBytes << "bytes";
     return baseOk && ownOk;
 }

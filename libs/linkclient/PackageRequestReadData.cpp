@@ -1,5 +1,7 @@
 #include "PackageRequestReadData.h"
 
+#include "LinkClientLog.h"
+
 #include <QDebug>
 #include <QtGlobal>
 
@@ -105,8 +107,8 @@ bool PackageRequestReadData::readReplyFields(const QStringList& fields)
     if (qint64(bytes.size()) != qint64(m_dataLength)) {
         // The line contradicts itself; callers must not take this reply for
         // data, whatever its other results say.
-        qWarning().noquote() << "PackageRequestReadData: reply" << uint(getSerialNum()) << "announces"
-                             << m_dataLength << "bytes but carries" << bytes.size();
+        qCWarning(lcLinkClient).noquote() << "PackageRequestReadData: reply" << uint(getSerialNum()) << "announces"
+                                          << m_dataLength << "bytes but carries" << bytes.size();
         setPackResult(PackageResults::parseFailure);
         return false;
     }

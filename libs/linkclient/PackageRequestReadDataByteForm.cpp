@@ -1,6 +1,7 @@
 #include "PackageRequestReadData.h"
 
 #include "ByteFormStream.h"
+#include "LinkClientLog.h"
 
 #include <QDebug>
 
@@ -38,8 +39,8 @@ bool PackageRequestReadData::UnPackageReply(QByteArray bytes, int position, int*
     if (!PackageRequestRead::UnPackageReply(bytes, position, consumed, full))
         return false;
     if (static_cast<unsigned int>(m_data.size()) != m_dataLength) {
-        qWarning() << "byte form: read-data reply announces" << m_dataLength << "bytes and carries"
-                   << m_data.size();
+        qCWarning(lcLinkClient) << "byte form: read-data reply announces" << m_dataLength << "bytes and carries"
+                                << m_data.size();
         setPackResult(PackageResults::parseFailure);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "PackageRequestReadFile.h"
 
+#include "LinkClientLog.h"
+
 #include <QDebug>
 
 #include <utility>
@@ -63,8 +65,8 @@ bool PackageRequestReadFile::pathIsSafe() const
 {
     if (isTextSafe(m_fileNameWithPath))
         return true;
-    qWarning().noquote() << "PackageRequestReadFile: refusing to encode package" << uint(getSerialNum())
-                         << "- its path" << m_fileNameWithPath << "holds \",\" or an escape sequence";
+    qCWarning(lcLinkClient).noquote() << "PackageRequestReadFile: refusing to encode package" << uint(getSerialNum())
+                                      << "- its path" << m_fileNameWithPath << "holds \",\" or an escape sequence";
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "PackageRequestWriteData.h"
 
+#include "LinkClientLog.h"
+
 #include <QDebug>
 #include <QtGlobal>
 
@@ -25,8 +27,8 @@ PackageRequestWriteData::PackageRequestWriteData(QString portName, unsigned char
     if (length < 0 || length > data.size()) {
         // Cutting the write short would put a different command on the
         // device; refuse it so the caller gets a send failure instead.
-        qWarning().noquote() << "PackageRequestWriteData: refusing package" << uint(getSerialNum()) << "for"
-                             << length << "bytes from an array of" << data.size();
+        qCWarning(lcLinkClient).noquote() << "PackageRequestWriteData: refusing package" << uint(getSerialNum())
+                                          << "for" << length << "bytes from an array of" << data.size();
         m_dataLength = -1;
         markRefused(PackageResults::memErr);
         return;
@@ -93,8 +95,9 @@ bool PackageRequestWriteData::unPackageReply(const QString& line)
 bool PackageRequestWriteData::writeRequestFields(QStringList& fields) const
 {
     if (m_dataLength < 0 || m_dataLength > m_data.size()) {
-        qWarning().noquote() << "PackageRequestWriteData: refusing to encode package" << uint(getSerialNum())
-                             << "- it announces" << m_dataLength << "bytes but holds" << m_data.size();
+        qCWarning(lcLinkClient).noquote() << "PackageRequestWriteData: refusing to encode package"
+                                          << uint(getSerialNum()) << "- it announces" << m_dataLength
+                                          << "bytes but holds" << m_data.size();
         return false;
     }
     if (!PackageRequestWrite::writeRequestFields(fields))
@@ -120,8 +123,8 @@ bool PackageRequestWriteData::readRequestFields(const QStringList& fields)
     m_dataLength = fieldToInt(fields.at(17));
     const QByteArray bytes = fieldToBytes(fields.at(18));
     if (bytes.size() != m_dataLength) {
-        qWarning().noquote() << "PackageRequestWriteData: request" << uint(getSerialNum()) << "announces"
-                             << m_dataLength << "bytes but carries" << bytes.size();
+        qCWarning(lcLinkClient).noquote() << "PackageRequestWriteData: request" << uint(getSerialNum()) << "announces"
+                                          << m_dataLength << "bytes but carries" << bytes.size();
         return false;
     }
     m_data = bytes;
@@ -136,8 +139,8 @@ bool PackageRequestWriteData::readReplyFields(const QStringList& fields)
     m_dataLength = fieldToInt(fields.at(18));
     const QByteArray bytes = fieldToBytes(fields.at(19));
     if (bytes.size() != m_dataLength) {
-        qWarning().noquote() << "PackageRequestWriteData: reply" << uint(getSerialNum()) << "announces"
-                             << m_dataLength << "bytes but carries" << bytes.size();
+        qCWarning(lcLinkClient).noquote() << "PackageRequestWriteData: reply" << uint(getSerialNum()) << "announces"
+                                          << m_dataLength << "bytes but carries" << bytes.size();
         setPackResult(PackageResults::parseFailure);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "PackageRequestWriteFile.h"
 
+#include "LinkClientLog.h"
+
 #include <QDebug>
 #include <QFileInfo>
 
@@ -79,8 +81,8 @@ bool PackageRequestWriteFile::pathIsSafe() const
 {
     if (isTextSafe(m_fileNameWithPath))
         return true;
-    qWarning().noquote() << "PackageRequestWriteFile: refusing to encode package" << uint(getSerialNum())
-                         << "- its path" << m_fileNameWithPath << "holds \",\" or an escape sequence";
+    qCWarning(lcLinkClient).noquote() << "PackageRequestWriteFile: refusing to encode package" << uint(getSerialNum())
+                                      << "- its path" << m_fileNameWithPath << "holds \",\" or an escape sequence";
     return false;
 }
 

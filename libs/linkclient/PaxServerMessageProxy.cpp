@@ -1,5 +1,6 @@
 #include "PaxServerMessageProxy.h"
 
+#include "LinkClientLog.h"
 #include "LinkSettings.h"
 #include "MessageClient.h"
 #include "MsgThread.h"
@@ -16,13 +17,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QThread>
-
-// Developer traces of the link; off unless "tessmate.link.debug=true".
-Q_LOGGING_CATEGORY(lcLink, "tessmate.link", QtWarningMsg)
 
 namespace {
 
@@ -48,16 +44,6 @@ quint32 portNumber(const QString& port)
     for (int i = 3; i < port.size() && port.at(i).isDigit() && number < 0x1000000u; ++i)
         number = number * 10 + quint32(port.at(i).digitValue());
     return number;
-}
-
-// Where the communication server, a sibling program, finds a relative path.
-QFileInfo localFile(const QString& path)
-{
-    if (path.isEmpty())
-        return QFileInfo();
-    if (QDir::isAbsolutePath(path))
-        return QFileInfo(path);
-    return QFileInfo(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(path));
 }
 
 } // namespace
@@ -138,7 +124,8 @@ void PaxServerMessageProxy::releaseWorkers()
         if (worker->wait(kWorkerStopWaitMs)) {
             delete worker;
         } else {
-            qWarning("PaxServerMessageProxy: a worker did not stop in time; it is released when it ends");
+            qCWarning(lcLinkClient,
+                      "PaxServerMessageProxy: a worker did not stop in time; it is released when it ends");
             connect(worker, &QThread::finished, worker, &QObject::deleteLater);
             if (worker->isFinished())
                 worker->deleteLater();
@@ -205,7 +192,7 @@ bool PaxServerMessageProxy::Register(QString clientName, QString* serverVersion)
             const int answer = m_client->SendControl(kByteFormQuery, int(m_client->OwnWindowHandle()));
             // Packages travel in the text form only; the byte form is not built.
             if (answer == kSupported)
-                qCDebug(lcLink) << "the server offers the byte form; staying with the text form";
+                qCDebug(lcLinkClient) << "the server offers the byte form; staying with the text form";
             setPackageType(textPackage);
         }
         if (!m_option) {
@@ -272,7 +259,8 @@ bool PaxServerMessageProxy::queuePackage(PackageBase* package, const char* opera
     if (!package || !acceptsSends())
         return false;
     if (!SendPackageMessage(package)) {
-        qWarning("PaxServerMessageProxy: %s refused request %u", operation, uint(package->getSerialNum()));
+        qCWarning(lcLinkClient, "PaxServerMessageProxy: %s refused request %u", operation,
+                  uint(package->getSerialNum()));
         return false;
     }
     return true;
@@ -317,10 +305,10 @@ bool PaxServerMessageProxy::SendRequestWriteMemData(PackageRequestWriteMemData* 
 bool PaxServerMessageProxy::SendRequestWriteFile(PackageRequestWriteFile* package)
 {
     if (package) {
-        const QFileInfo file = localFile(package->FileNameWithPaht());
+        const QFileInfo file(PackageBase::localFilePath(package->FileNameWithPaht()));
         if (!file.isFile() || file.size() <= 0) {
-            qWarning("PaxServerMessageProxy: write-file request %u refused: %s is missing or empty",
-                     uint(package->getSerialNum()), qUtf8Printable(package->FileNameWithPaht()));
+            qCWarning(lcLinkClient, "PaxServerMessageProxy: write-file request %u refused: %s is missing or empty",
+                                    uint(package->getSerialNum()), qUtf8Printable(package->FileNameWithPaht()));
             return false;
         }
     }
@@ -389,7 +377,7 @@ bool PaxServerMessageProxy::MatchRequest(uint serial, WndPackageBase* record)
     QMutexLocker lock(&m_pendingMutex);
     for (int i = m_pending.size() - 1; i >= 0; --i) {
         if (uint(m_pending.at(i)->package()->getSerialNum()) == serial) {
-            qCDebug(lcLink) << "request" << serial << "is pending";
+            qCDebug(lcLinkClient) << "request" << serial << "is pending";
             return true;
         }
     }
@@ -414,7 +402,7 @@ bool PaxServerMessageProxy::SendCommand(MessageIDs id, QString text)
         m_commands.append(command);
         length = m_commands.size();
     }
-    qCDebug(lcLink) << "command queue:" << length;
+    qCDebug(lcLinkClient) << "command queue:" << length;
     wakeWorker(&PaxServerMessageProxy::m_sendWorker);
     return true;
 }
@@ -432,7 +420,8 @@ bool PaxServerMessageProxy::SendPackageMessage(PackageBase* package)
         QMutexLocker lock(&m_pendingMutex);
         for (const WndPackageBase* record : qAsConst(m_pending)) {
             if (record->package() == package) {
-                qWarning("PaxServerMessageProxy: request %u is already pending", uint(package->getSerialNum()));
+                qCWarning(lcLinkClient, "PaxServerMessageProxy: request %u is already pending",
+                          uint(package->getSerialNum()));
                 return false;
             }
         }

@@ -3,6 +3,7 @@
 
 #include "PaxServerMessageProxy.h"
 
+#include "LinkClientLog.h"
 #include "LinkSettings.h"
 #include "MessageClient.h"
 #include "MsgThread.h"
@@ -18,12 +19,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QLoggingCategory>
 #include <QThread>
 
 #include <memory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 namespace {
 
@@ -197,7 +195,7 @@ bool PaxServerMessageProxy::ReceivedMessage(int type, QString text, QByteArray b
         break;
     }
     case NotifyTypes::completeConnectAllController: {
-        qCDebug(lcLink) << "completeConnectAllEquipmentNotify";
+        qCDebug(lcLinkClient) << "completeConnectAllEquipmentNotify";
         ParseEquipmentTable(text);
         EventArgs args;
         OnCompleteConnectAllControllerr(this, &args);
@@ -237,7 +235,7 @@ void PaxServerMessageProxy::TimeOut(bool last)
         m_missCount = 0;
     } else {
         ++m_missCount;
-        qCDebug(lcLink) << "handshake missed, answer" << answer << "misses" << m_missCount.load();
+        qCDebug(lcLinkClient) << "handshake missed, answer" << answer << "misses" << m_missCount.load();
     }
     tickDone(&PaxServerMessageProxy::m_handshakeWorker, false);
     if (m_missCount <= kMissesTolerated)
@@ -259,7 +257,7 @@ void PaxServerMessageProxy::CheckServerRestart()
     winmsg::HWND previous = 0;
     if (m_client->ServerWindowUnchanged(&previous))
         return;
-    qCDebug(lcLink) << "server window changed from" << previous;
+    qCDebug(lcLinkClient) << "server window changed from" << previous;
     NotifyRegisterErrorEventArgs changed(kServerProviderChanged);
     OnNotifyRegisterErr(this, &changed);
 
@@ -362,7 +360,7 @@ void PaxServerMessageProxy::handleReply(NotifyStruct* reply)
         PackageBase* package = decodeReply(reply->text(), type, &decoded, &serialKnown);
         PackageBase* request = serialKnown ? takePendingBySerial(package->getSerialNum()) : nullptr;
         if (!request) {
-            qCDebug(lcLink) << "reply" << uint(package->getSerialNum()) << "matches no pending request";
+            qCDebug(lcLinkClient) << "reply" << uint(package->getSerialNum()) << "matches no pending request";
             delete package;
             return;
         }
@@ -373,7 +371,7 @@ void PaxServerMessageProxy::handleReply(NotifyStruct* reply)
         const QString text = reply->text();
         const int comma = text.lastIndexOf(QLatin1Char(','));
         if (comma < 0) {
-            qWarning("PaxServerMessageProxy: broadcast reply without its reply type dropped");
+            qCWarning(lcLinkClient, "PaxServerMessageProxy: broadcast reply without its reply type dropped");
             return;
         }
         bool decoded = false;
@@ -385,7 +383,7 @@ void PaxServerMessageProxy::handleReply(NotifyStruct* reply)
         try {
             CallBackBroadcastRecvedReplyEvent(this, args);
         } catch (const QString& error) {
-            qWarning().noquote() << "PaxServerMessageProxy: a broadcast receiver failed:" << error;
+            qCWarning(lcLinkClient).noquote() << "PaxServerMessageProxy: a broadcast receiver failed:" << error;
         }
         package->deleteLater();
     }
@@ -419,8 +417,8 @@ PackageBase* PaxServerMessageProxy::decodeReply(const QString& text, int type, b
     // caller gets it, marked as not understood, rather than no answer.
     *serialKnown = package->PackageBase::unPackageReply(text);
     package->setPackResult(PackageResults::parseFailure);
-    qWarning("PaxServerMessageProxy: reply of type %d does not decode%s", type,
-             *serialKnown ? "; delivered as a parse failure" : "");
+    qCWarning(lcLinkClient, "PaxServerMessageProxy: reply of type %d does not decode%s", type,
+                            *serialKnown ? "; delivered as a parse failure" : "");
     return package;
 }
 
@@ -468,8 +466,8 @@ void PaxServerMessageProxy::failOverdueRequests()
         }
     }
     for (PackageBase* request : qAsConst(overdue)) {
-        qWarning("PaxServerMessageProxy: no reply to request %u (tag %s) in time; failed as timed out",
-                 uint(request->getSerialNum()), qUtf8Printable(request->getTag()));
+        qCWarning(lcLinkClient, "PaxServerMessageProxy: no reply to request %u (tag %s) in time; failed as timed out",
+                                uint(request->getSerialNum()), qUtf8Printable(request->getTag()));
         failRequest(request, Failure::TimedOut);
     }
 }
@@ -482,11 +480,11 @@ void PaxServerMessageProxy::completeRequest(PackageBase* request, PackageBase* r
     try {
         emit request->CompleteRequestEvent(this, reply);
     } catch (const QString& error) {
-        qWarning().noquote() << "PaxServerMessageProxy: a completion receiver failed:" << error;
+        qCWarning(lcLinkClient).noquote() << "PaxServerMessageProxy: a completion receiver failed:" << error;
     }
     PackageBase::clear(request);
     if (!received) {
-        qCDebug(lcLink) << "nobody waits for the reply to request" << uint(reply->getSerialNum());
+        qCDebug(lcLinkClient) << "nobody waits for the reply to request" << uint(reply->getSerialNum());
         PackageBase::clear(reply);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "PaxServerMessageProxy.h"
 
+#include "LinkClientLog.h"
+
 #include <QDebug>
 #include <QStringList>
 
@@ -94,7 +96,7 @@ bool PaxServerMessageProxy::ParseEquipmentTable(QString text)
             }
         }
     } catch (const QString& error) {
-        qWarning().noquote() << tr("客户端更新设备表异常：") + error;
+        qCWarning(lcLinkClient).noquote() << tr("客户端更新设备表异常：") + error;
         return false;
     }
     return true;

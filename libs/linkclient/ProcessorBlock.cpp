@@ -7,31 +7,23 @@
 
 namespace ProcessorBlock {
 
-namespace {
-constexpr unsigned char kSenderCard = 0;
-} // namespace
-
 PackageRequestReadData* read(const QString& port, unsigned char device, int offset, int length, int timeout,
                              const QString& tag)
 {
-    return CatalogueShapes::read(port, device, kSenderCard, 0, 0, kBase + quint32(offset), length, timeout, tag);
+    return CatalogueShapes::read(port, device, CatalogueShapes::kSenderCard, 0, 0, kBase + quint32(offset), length,
+                                 timeout, tag);
 }
 
 PackageRequestWriteData* write(const QString& port, unsigned char device, int offset, int timeout,
                                const QString& tag, const QByteArray& bytes)
 {
-    return CatalogueShapes::write(port, device, kSenderCard, 0, 0, kBase + quint32(offset), timeout, tag, false,
-                                  bytes);
-}
-
-QByteArray byte(int value)
-{
-    return QByteArray(1, static_cast<char>(value & 0xFF));
+    return CatalogueShapes::write(port, device, CatalogueShapes::kSenderCard, 0, 0, kBase + quint32(offset), timeout,
+                                  tag, CatalogueShapes::kNoBroadcast, bytes);
 }
 
 QByteArray flag(bool on)
 {
-    return byte(on ? 1 : 0);
+    return CatalogueShapes::oneByte(on ? 1 : 0);
 }
 
 void appendWord(QByteArray& bytes, int value)

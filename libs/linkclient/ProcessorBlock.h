@@ -21,7 +21,6 @@ PackageRequestReadData* read(const QString& port, unsigned char device, int offs
 PackageRequestWriteData* write(const QString& port, unsigned char device, int offset, int timeout,
                                const QString& tag, const QByteArray& bytes);
 
-QByteArray byte(int value);
 QByteArray flag(bool on);
 // Appends the low 16 bits of `value`, low byte first.
 void appendWord(QByteArray& bytes, int value);

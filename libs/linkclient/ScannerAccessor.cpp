@@ -1,36 +1,28 @@
 #include "ScannerAccessor.h"
 
+#include "CatalogueShapes.h"
 #include "ChipRegistorConfigBase.h"
 #include "GainCaculatorAccessor.h"
-#include "IPaxServerBaseProxy.h"
-#include "LinkSettings.h"
+#include "LinkClientLog.h"
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 #include "TGProtocolParser.h"
 #include "VellCurrencyCommon.h"
 
-#include <QDebug>
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 
-#include <limits>
 #include <memory>
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcScanner, "tessmate.linkclient.scanner", QtInfoMsg)
-
 using Flags = ResultOperationFlags;
-
-// Beyond the proxy's own deadline for a request: the proxy fails an
-// unanswered request itself, this only catches one that never completes.
-constexpr int WatchdogGraceMs = 1000;
 
 constexpr int BlockSize = 512;
 constexpr int CabinetInfoSize = 28;
-constexpr uint16_t AllCards = 0xFFFF;
 
 quint16 le16(const QByteArray& bytes, int offset)
 {
@@ -83,8 +75,7 @@ ScannerAccessor::ScannerAccessor(IPaxServerBaseProxy* proxy)
 
 void ScannerAccessor::construct()
 {
-    m_watchdog.setSingleShot(true);
-    connect(&m_watchdog, &QTimer::timeout, this, &ScannerAccessor::expireOverdue);
+    m_lane = new RequestLane(m_serverProxy, this);
 }
 
 ScannerAccessor::~ScannerAccessor()
@@ -94,96 +85,80 @@ ScannerAccessor::~ScannerAccessor()
         m_sendLoop->quit();
 }
 
-// ---- request bookkeeping ---------------------------------------------------
+// ---- requests --------------------------------------------------------------
 
-bool ScannerAccessor::sendRead(PackageRequestReadData* request, Kind kind, const QString& tag)
+bool ScannerAccessor::sendRead(PackageRequestReadData* request, const QString& tag)
 {
-    if (!request) {
-        qWarning().noquote() << "ScannerAccessor: no request could be built for" << tag;
-        return false;
-    }
-    if (!m_serverProxy) {
-        qWarning().noquote() << "ScannerAccessor: no server proxy for" << tag;
-        PackageBase::clear(request);
-        return false;
-    }
-    request->setUserToken(this);
-    connect(request, &PackageBase::CompleteRequestEvent, this, &ScannerAccessor::CompletedReadScannerInfos,
-            Qt::AutoConnection);
-    const int serial = request->getSerialNum();
-    Pending pending;
-    pending.kind = kind;
-    pending.tag = tag;
-    pending.deadline.setRemainingTime(qMax(request->getTimeout(), LinkSettings::timeoutFloorMs())
-                                      + LinkSettings::timeoutMarginMs() + WatchdogGraceMs);
-    m_pending.insert(serial, pending);
-    if (!m_serverProxy->SendRequestReadData(request)) {
-        m_pending.remove(serial);
-        qWarning().noquote() << "ScannerAccessor: the proxy refused" << tag;
-        PackageBase::clear(request);
-        return false;
-    }
-    armWatchdog();
-    return true;
+    Step step;
+    step.kind = Kind::Read;
+    return m_lane->send(request, [this, step](const RequestReply& reply) { stepDone(step, reply); }, tag);
 }
 
-bool ScannerAccessor::sendWriteRequest(PackageRequestWriteData* request, Kind kind, const QString& tag, Slot slot,
-                                       Qt::ConnectionType type, int flag, bool partner, bool marksDone)
+bool ScannerAccessor::sendWriteRequest(PackageRequestWriteData* request, Kind kind, const QString& tag, int flag,
+                                       bool partner, bool marksDone)
 {
-    bool sent = false;
-    if (!request) {
-        qWarning().noquote() << "ScannerAccessor: no request could be built for" << tag;
-    } else if (!m_serverProxy) {
-        qWarning().noquote() << "ScannerAccessor: no server proxy for" << tag;
-        PackageBase::clear(request);
-    } else {
-        request->setUserToken(this);
-        connect(request, &PackageBase::CompleteRequestEvent, this, slot, type);
-        const int serial = request->getSerialNum();
-        Pending pending;
-        pending.kind = kind;
-        pending.tag = tag;
-        pending.send = m_send;
-        pending.flag = flag;
-        pending.partner = partner;
-        pending.marksDone = marksDone;
-        pending.deadline.setRemainingTime(qMax(request->getTimeout(), LinkSettings::timeoutFloorMs())
-                                          + LinkSettings::timeoutMarginMs() + WatchdogGraceMs);
-        m_pending.insert(serial, pending);
-        if (m_serverProxy->SendRequestWriteData(request)) {
-            sent = true;
-            armWatchdog();
-        } else {
-            m_pending.remove(serial);
-            qWarning().noquote() << "ScannerAccessor: the proxy refused" << tag;
-            PackageBase::clear(request);
-        }
-    }
-    if (kind == Kind::Write && m_sendBusy)
+    Step step;
+    step.kind = kind;
+    step.send = m_send;
+    step.flag = flag;
+    step.partner = partner;
+    step.marksDone = marksDone;
+    step.ofSend = kind == Kind::Write && m_sendBusy;
+    if (step.ofSend) {
         ++m_writesTried;
-    if (!sent && kind == Kind::Write) {
-        Outcome notSent;
-        notSent.tag = tag;
-        notSent.sent = false;
-        notSent.pack = PackageResults::sendError;
-        failedFlag = true;
-        if (m_sendBusy)
-            recordFailure(notSent, flag, partner);
-        else
-            reportFailure(notSent, true, flag, partner);
+        ++m_writesOut;
     }
-    return sent;
+    if (kind == Kind::Save)
+        ++m_savesOut;
+    const bool sent = m_lane->send(request, [this, step](const RequestReply& reply) { stepDone(step, reply); }, tag);
+    if (sent)
+        return true;
+    // A write that never went out stops the targets behind it at once, and
+    // counts among the failures of its send or batch before any that come
+    // back later; the lane's report of it only closes the step.
+    if (kind == Kind::Write) {
+        failedFlag = true;
+        if (step.ofSend)
+            recordFailure(notSent(tag), flag, partner);
+    } else if (kind == Kind::Save && !m_saveFailed) {
+        m_saveFailed = true;
+        m_saveFailure = notSent(tag);
+    }
+    return false;
 }
 
-ScannerAccessor::Outcome ScannerAccessor::outcomeOf(PackageBase* package, bool withData)
+ScannerAccessor::Outcome ScannerAccessor::notSent(const QString& tag)
 {
     Outcome outcome;
-    outcome.tag = package->getTag();
-    outcome.ack = package->getAckCode();
-    outcome.comm = package->getCommResult();
-    outcome.pack = package->getPackageResults();
+    outcome.tag = tag;
+    outcome.sent = false;
+    outcome.pack = PackageResults::sendError;
+    return outcome;
+}
+
+ScannerAccessor::Outcome ScannerAccessor::outcomeOf(const RequestReply& reply, bool withData)
+{
+    switch (reply.kind) {
+    case RequestReply::Kind::Refused:
+    case RequestReply::Kind::Unbuilt:
+        return notSent(reply.tag);
+    case RequestReply::Kind::TimedOut: {
+        // As the proxy reports its own time-out: the link failed, not the card.
+        Outcome outcome;
+        outcome.tag = reply.tag;
+        outcome.comm = CommResults::timeout;
+        return outcome;
+    }
+    case RequestReply::Kind::Completed:
+        break;
+    }
+    Outcome outcome;
+    outcome.tag = reply.tag;
+    outcome.ack = reply.ack;
+    outcome.comm = reply.comm;
+    outcome.pack = reply.pack;
     if (withData) {
-        if (auto* read = dynamic_cast<PackageRequestReadData*>(package)) {
+        if (auto* read = dynamic_cast<PackageRequestReadData*>(reply.package)) {
             if (outcome.tag == TagReadScannerBase) {
                 // Only a complete block counts; anything else reads as empty.
                 if (!TGProtocolParser::parseScannerBase(read, &outcome.data))
@@ -196,81 +171,32 @@ ScannerAccessor::Outcome ScannerAccessor::outcomeOf(PackageBase* package, bool w
     return outcome;
 }
 
-bool ScannerAccessor::takeReply(PackageBase* package, const QStringList& tags, Pending* pending, Outcome* outcome)
+void ScannerAccessor::stepDone(const Step& step, const RequestReply& reply)
 {
-    if (!package)
-        return false;
-    const auto it = m_pending.constFind(package->getSerialNum());
-    const QString tag = package->getTag();
-    bool known = package->getUserToken() == this && it != m_pending.constEnd() && it->tag == tag;
-    if (known) {
-        const QString base = it->partner && tag.endsWith(BackupTagSuffix) ? tag.chopped(BackupTagSuffix.size()) : tag;
-        known = tags.contains(base);
-    }
-    if (!known) {
-        // Not one of ours any more (its deadline passed) or not for this slot.
-        PackageBase::clear(package);
-        return false;
-    }
-    *pending = it.value();
-    m_pending.erase(it);
-    *outcome = outcomeOf(package, pending->kind == Kind::Read);
-    PackageBase::clear(package);
-    armWatchdog();
-    return true;
-}
-
-void ScannerAccessor::armWatchdog()
-{
-    if (m_pending.isEmpty()) {
-        m_watchdog.stop();
-        return;
-    }
-    qint64 soonest = -1;
-    for (const Pending& p : qAsConst(m_pending)) {
-        const qint64 left = p.deadline.remainingTime();
-        soonest = soonest < 0 ? left : qMin(soonest, left);
-    }
-    m_watchdog.start(int(qBound<qint64>(0, soonest, std::numeric_limits<int>::max())));
-}
-
-void ScannerAccessor::expireOverdue()
-{
-    QList<int> overdue;
-    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
-        if (it->deadline.hasExpired())
-            overdue.append(it.key());
-    }
-    QPointer<ScannerAccessor> self(this);
-    for (const int serial : qAsConst(overdue)) {
-        if (!self)
-            return;
-        const auto it = m_pending.find(serial);
-        if (it == m_pending.end())
-            continue;
-        const Pending pending = it.value();
-        m_pending.erase(it);
-        qWarning().noquote() << "ScannerAccessor: no completion for" << pending.tag << "within its deadline";
-        Outcome outcome;
-        outcome.tag = pending.tag;
-        outcome.comm = CommResults::timeout;
-        switch (pending.kind) {
-        case Kind::Read:
+    const Outcome outcome = outcomeOf(reply, step.kind == Kind::Read);
+    switch (step.kind) {
+    case Kind::Read:
+        // A read that never went out ends the chain; one that failed, the port.
+        if (!outcome.sent)
+            abortReadChain(outcome, false, -1);
+        else
             readStep(outcome);
-            break;
-        case Kind::CabinetFlag:
+        break;
+    case Kind::CabinetFlag:
+        if (!outcome.sent)
+            abortReadChain(outcome, true, Flags::MappingWrittenIndex);
+        else
             cabinetFlagStep(outcome);
-            break;
-        case Kind::Write:
-            writeStep(pending, outcome);
-            break;
-        case Kind::Save:
-            saveStep(outcome);
-            break;
-        }
+        break;
+    case Kind::Write:
+        writeStep(step, outcome);
+        break;
+    case Kind::Save:
+        // An unsent save was already counted as the batch's failure when it was refused.
+        --m_savesOut;
+        saveStep(outcome);
+        break;
     }
-    if (self)
-        armWatchdog();
 }
 
 void ScannerAccessor::reportFailure(const Outcome& outcome, bool isWrite, int flag, bool partner)
@@ -336,7 +262,7 @@ bool ScannerAccessor::GetReadNextAddr(DeviceBase* device) const
 void ScannerAccessor::ReadCurrentDeviceOfScanner(DeviceBase device)
 {
     if (m_readBusy) {
-        qWarning("ScannerAccessor: a read chain is running; the new one is refused");
+        qCWarning(lcLinkClient, "ScannerAccessor: a read chain is running; the new one is refused");
         Outcome refused;
         refused.sent = false;
         refused.pack = PackageResults::sendError;
@@ -363,14 +289,7 @@ bool ScannerAccessor::ReadOneScanner(DeviceBase device)
     PackageRequestReadData* request = TGProtocolParser::readScannerBase(
         device.portName, device.senderIndex, device.portIndex, device.scannerIndex, RequestTimeoutMs,
         TagReadScannerBase);
-    if (sendRead(request, Kind::Read, TagReadScannerBase))
-        return true;
-    Outcome notSent;
-    notSent.tag = TagReadScannerBase;
-    notSent.sent = false;
-    notSent.pack = PackageResults::sendError;
-    abortReadChain(notSent, false, -1);
-    return false;
+    return sendRead(request, TagReadScannerBase);
 }
 
 #define SCANNER_SINGLE_READ(function, builder, TAG)                                                                \
@@ -378,14 +297,7 @@ bool ScannerAccessor::ReadOneScanner(DeviceBase device)
     {                                                                                                              \
         PackageRequestReadData* request = TGProtocolParser::builder(                                               \
             device.portName, device.senderIndex, device.portIndex, device.scannerIndex, RequestTimeoutMs, TAG);     \
-        if (sendRead(request, Kind::Read, TAG))                                                                    \
-            return true;                                                                                           \
-        Outcome notSent;                                                                                           \
-        notSent.tag = TAG;                                                                                         \
-        notSent.sent = false;                                                                                      \
-        notSent.pack = PackageResults::sendError;                                                                  \
-        abortReadChain(notSent, false, -1);                                                                        \
-        return false;                                                                                              \
+        return sendRead(request, TAG);                                                                             \
     }
 
 SCANNER_SINGLE_READ(readScannerBoardModelIDData, readScannerModeID, TagScannerBoardModelId)
@@ -401,37 +313,8 @@ bool ScannerAccessor::sendCabinetBaseInfoFlag(DeviceBase device)
     PackageRequestWriteData* request = TGProtocolParser::writeCabinetBaseInfoFlagWhileRead(
         device.portName, device.senderIndex, device.portIndex, device.scannerIndex, RequestTimeoutMs,
         TagWriteCabinetBaseInfoFlag);
-    if (sendWriteRequest(request, Kind::CabinetFlag, TagWriteCabinetBaseInfoFlag,
-                         &ScannerAccessor::completeWriteCabinetBaseInfoFlag, Qt::AutoConnection,
-                         Flags::MappingWrittenIndex, false, false))
-        return true;
-    Outcome notSent;
-    notSent.tag = TagWriteCabinetBaseInfoFlag;
-    notSent.sent = false;
-    notSent.pack = PackageResults::sendError;
-    abortReadChain(notSent, true, Flags::MappingWrittenIndex);
-    return false;
-}
-
-void ScannerAccessor::CompletedReadScannerInfos(void*, PackageBase* package)
-{
-    Pending pending;
-    Outcome outcome;
-    if (!takeReply(package,
-                   {TagReadScannerBase, TagScannerBoardModelId, TagScannerBoardAngle, TagScannerBoardCorrection,
-                    TagScannerBoardColourGamut, TagReadCabinetBaseInfo},
-                   &pending, &outcome))
-        return;
-    readStep(outcome);
-}
-
-void ScannerAccessor::completeWriteCabinetBaseInfoFlag(void*, PackageBase* package)
-{
-    Pending pending;
-    Outcome outcome;
-    if (!takeReply(package, {TagWriteCabinetBaseInfoFlag}, &pending, &outcome))
-        return;
-    cabinetFlagStep(outcome);
+    return sendWriteRequest(request, Kind::CabinetFlag, TagWriteCabinetBaseInfoFlag, Flags::MappingWrittenIndex,
+                            false, false);
 }
 
 void ScannerAccessor::readStep(const Outcome& outcome)
@@ -567,10 +450,10 @@ void ScannerAccessor::decodeCabinetInfo(const QByteArray& record, ScanBoardMsg* 
         set->basePower = 500.0f;
         set->baseValueAt26 = 0.01f;
     }
-    qCDebug(lcScanner).noquote() << "cabinet information" << record.toHex(' ') << "point space"
-                                 << set->basePointSpace << "word 10" << set->baseWordAt10 << "word 12"
-                                 << set->baseWordAt12 << "weight" << set->baseWeight << "power" << set->basePower
-                                 << "value 26" << set->baseValueAt26;
+    qCDebug(lcLinkClient).noquote() << "cabinet information" << record.toHex(' ') << "point space"
+                                    << set->basePointSpace << "word 10" << set->baseWordAt10 << "word 12"
+                                    << set->baseWordAt12 << "weight" << set->baseWeight << "power" << set->basePower
+                                    << "value 26" << set->baseValueAt26;
 }
 
 void ScannerAccessor::nextPort()
@@ -593,7 +476,7 @@ void ScannerAccessor::finishCard(ScanBoardMsg set)
     if (!self || !walk)
         return;
     // The card index that addresses every card ends a port in any case.
-    if (currentDevice.scannerIndex == AllCards)
+    if (currentDevice.scannerIndex == CatalogueShapes::kAllCards)
         nextPort();
     else
         ReadOneScanner(currentDevice);
@@ -690,7 +573,7 @@ QList<int> ScannerAccessor::operationFlags(const ScanBoardMsg& set)
 
 void ScannerAccessor::refuseSend(const ScanBoardMsg& set)
 {
-    qWarning("ScannerAccessor: a send is running; the new one is refused");
+    qCWarning(lcLinkClient, "ScannerAccessor: a send is running; the new one is refused");
     auto* result = new ResultDataOfDevice;
     Outcome refused;
     refused.sent = false;
@@ -714,6 +597,7 @@ void ScannerAccessor::SendData(const ScanBoardMsg& set)
     doneFlag = false;
     m_failures.clear();
     m_writesTried = 0;
+    m_writesOut = 0;
 
     auto* result = new ResultDataOfDevice;
     const QList<DeviceBase> targets = writeDeviceList;
@@ -725,7 +609,7 @@ void ScannerAccessor::SendData(const ScanBoardMsg& set)
     }
 
     QPointer<ScannerAccessor> self(this);
-    if (writesInFlight() > 0) {
+    if (m_writesOut > 0) {
         QEventLoop loop;
         m_sendLoop = &loop;
         loop.exec();
@@ -739,7 +623,7 @@ void ScannerAccessor::SendData(const ScanBoardMsg& set)
 
     if (m_writesTried == 0 && m_failures.isEmpty()) {
         // No target, or nothing the set asks for could be sent.
-        qWarning("ScannerAccessor: the send had nothing to write");
+        qCWarning(lcLinkClient, "ScannerAccessor: the send had nothing to write");
         Outcome nothing;
         nothing.sent = false;
         nothing.pack = PackageResults::sendError;
@@ -763,16 +647,6 @@ void ScannerAccessor::SendData(const ScanBoardMsg& set)
     NotifyCompletedEvent(result);
 }
 
-int ScannerAccessor::writesInFlight() const
-{
-    int count = 0;
-    for (const Pending& p : m_pending) {
-        if (p.kind == Kind::Write && p.send == m_send)
-            ++count;
-    }
-    return count;
-}
-
 void ScannerAccessor::recordFailure(const Outcome& outcome, int flag, bool partner)
 {
     failedFlag = true;
@@ -783,25 +657,33 @@ void ScannerAccessor::recordFailure(const Outcome& outcome, int flag, bool partn
     m_failures.append(failure);
 }
 
-void ScannerAccessor::writeStep(const Pending& pending, const Outcome& outcome)
+void ScannerAccessor::writeStep(const Step& step, const Outcome& outcome)
 {
-    const bool ofCurrentSend = m_sendBusy && pending.send == m_send;
-    if (!outcome.ok()) {
-        const bool colourBrightness = pending.flag == Flags::RedBrightnessWrittenIndex
-            || pending.flag == Flags::GreenBrightnessWrittenIndex || pending.flag == Flags::BlueBrightnessWrittenIndex;
+    const bool ofCurrentSend = step.ofSend && m_sendBusy && step.send == m_send;
+    if (ofCurrentSend)
+        --m_writesOut;
+    if (!outcome.sent) {
+        // Within a send it was recorded when it was refused.
+        if (!step.ofSend) {
+            reportFailure(outcome, true, step.flag, step.partner);
+            return;
+        }
+    } else if (!outcome.ok()) {
+        const bool colourBrightness = step.flag == Flags::RedBrightnessWrittenIndex
+            || step.flag == Flags::GreenBrightnessWrittenIndex || step.flag == Flags::BlueBrightnessWrittenIndex;
         const bool alreadyFailed = failedFlag;
         failedFlag = true;
         if (ofCurrentSend) {
-            recordFailure(outcome, pending.flag, pending.partner);
+            recordFailure(outcome, step.flag, step.partner);
         } else if (!(colourBrightness && alreadyFailed)) {
             // A single write outside a send reports its own failure.
-            reportFailure(outcome, true, pending.flag, pending.partner);
+            reportFailure(outcome, true, step.flag, step.partner);
             return;
         }
-    } else if (pending.marksDone) {
+    } else if (step.marksDone) {
         doneFlag = true;
     }
-    if (ofCurrentSend && m_sendLoop && writesInFlight() == 0)
+    if (ofCurrentSend && m_sendLoop && m_writesOut == 0)
         m_sendLoop->quit();
 }
 
@@ -814,7 +696,7 @@ bool ScannerAccessor::GetBackupDeviceInfo(DeviceBase device, DeviceBase* backup)
             continue;
         backup->portName = entry.SLVComName;
         backup->senderIndex = quint8(entry.SLVDevice);
-        if (device.portIndex == 255 || device.portIndex == quint8(entry.MSTPort)) {
+        if (device.portIndex == CatalogueShapes::kAllPorts || device.portIndex == quint8(entry.MSTPort)) {
             backup->portIndex = device.portIndex;
             backup->scannerIndex = device.scannerIndex;
             return true;
@@ -823,17 +705,17 @@ bool ScannerAccessor::GetBackupDeviceInfo(DeviceBase device, DeviceBase* backup)
     return false;
 }
 
-void ScannerAccessor::sendWrite(const DeviceBase& target, const WriteBuilder& build, const QString& tag, Slot slot,
-                                Qt::ConnectionType type, int flag, bool backup, bool marksDone)
+void ScannerAccessor::sendWrite(const DeviceBase& target, const WriteBuilder& build, const QString& tag, int flag,
+                                bool backup, bool marksDone)
 {
-    sendWriteRequest(build(target, tag), Kind::Write, tag, slot, type, flag, false, marksDone);
+    sendWriteRequest(build(target, tag), Kind::Write, tag, flag, false, marksDone);
     if (!backup)
         return;
     DeviceBase partner;
     if (!GetBackupDeviceInfo(target, &partner))
         return;
     const QString partnerTag = tag + BackupTagSuffix;
-    sendWriteRequest(build(partner, partnerTag), Kind::Write, partnerTag, slot, type, flag, true, marksDone);
+    sendWriteRequest(build(partner, partnerTag), Kind::Write, partnerTag, flag, true, marksDone);
 }
 
 QMap<int, QPair<int, int>> ScannerAccessor::getCrispViewMap()
@@ -935,37 +817,32 @@ void ScannerAccessor::SendOneData(DeviceBase target, ResultDataOfDevice* result,
 void ScannerAccessor::SendGlobalBright(DeviceBase target, const ScanBoardMsg& set)
 {
     sendWrite(target, SCANNER_VALUE_WRITE(writeGlobalBrightness, globalBrightness), TagWriteGlobalBrightness,
-              &ScannerAccessor::CompletedWriteGlobalBrightInfos, Qt::BlockingQueuedConnection,
               Flags::GlobalBrightnessWrittenIndex, true);
 }
 
 void ScannerAccessor::SendRBright(DeviceBase target, const ScanBoardMsg& set)
 {
     sendWrite(target, SCANNER_VALUE_WRITE(writeRedBrightness, redBrightness), TagWriteRedBrightness,
-              &ScannerAccessor::CompletedWriteRBrightInfos, Qt::BlockingQueuedConnection,
               Flags::RedBrightnessWrittenIndex, true);
 }
 
 void ScannerAccessor::SendGBright(DeviceBase target, const ScanBoardMsg& set)
 {
     sendWrite(target, SCANNER_VALUE_WRITE(writeGreenBrightness, greenBrightness), TagWriteGreenBrightness,
-              &ScannerAccessor::CompletedWriteGBrightInfos, Qt::BlockingQueuedConnection,
               Flags::GreenBrightnessWrittenIndex, true);
 }
 
 void ScannerAccessor::SendBBright(DeviceBase target, const ScanBoardMsg& set)
 {
     sendWrite(target, SCANNER_VALUE_WRITE(writeBlueBrightness, blueBrightness), TagWriteBlueBrightness,
-              &ScannerAccessor::CompletedWriteBBrightInfos, Qt::BlockingQueuedConnection,
               Flags::BlueBrightnessWrittenIndex, true);
 }
 
 void ScannerAccessor::SendGamma(DeviceBase target, const ScanBoardMsg& set)
 {
     // The value alone does not finish a gamma send: its table does.
-    sendWrite(target, SCANNER_VALUE_WRITE(writeGamma, gammaValue), TagWriteGamma,
-              &ScannerAccessor::CompletedWriteGammaInfos, Qt::BlockingQueuedConnection, Flags::GammaWrittenIndex,
-              true, false);
+    sendWrite(target, SCANNER_VALUE_WRITE(writeGamma, gammaValue), TagWriteGamma, Flags::GammaWrittenIndex, true,
+              false);
 }
 
 void ScannerAccessor::SendGammaTable(DeviceBase target, const ScanBoardMsg& set)
@@ -986,8 +863,7 @@ void ScannerAccessor::SendGammaTable(DeviceBase target, const ScanBoardMsg& set)
                                                             RequestTimeoutMs, tag, false, table, 0);
         };
     }
-    sendWrite(target, build, TagWriteRedGammaTableData, &ScannerAccessor::CompletedWriteGammaTableInfos,
-              Qt::BlockingQueuedConnection, Flags::GammaWrittenIndex, true);
+    sendWrite(target, build, TagWriteRedGammaTableData, Flags::GammaWrittenIndex, true);
 }
 
 void ScannerAccessor::SendGaim(DeviceBase target, const ScanBoardMsg& set)
@@ -1004,15 +880,12 @@ void ScannerAccessor::SendGaim(DeviceBase target, const ScanBoardMsg& set)
     }
     if (image.isEmpty()) {
         // A chip whose gain cannot be set, or that builds no image.
-        qWarning("ScannerAccessor: chip type %u has no settable gain; nothing is written", set.chipType);
-        Outcome notSent;
-        notSent.tag = TagWriteConfigRegister;
-        notSent.sent = false;
-        notSent.pack = PackageResults::sendError;
+        qCWarning(lcLinkClient, "ScannerAccessor: chip type %u has no settable gain; nothing is written",
+                  set.chipType);
         if (m_sendBusy)
-            recordFailure(notSent, Flags::GainWrittenIndex, false);
+            recordFailure(notSent(TagWriteConfigRegister), Flags::GainWrittenIndex, false);
         else
-            reportFailure(notSent, true, Flags::GainWrittenIndex);
+            reportFailure(notSent(TagWriteConfigRegister), true, Flags::GainWrittenIndex);
         return;
     }
     sendWrite(target,
@@ -1020,8 +893,7 @@ void ScannerAccessor::SendGaim(DeviceBase target, const ScanBoardMsg& set)
                   return TGProtocolParser::writeConfigRegister(a.portName, a.senderIndex, a.portIndex,
                                                                a.scannerIndex, RequestTimeoutMs, tag, false, image);
               },
-              TagWriteConfigRegister, &ScannerAccessor::CompletedWriteGainInfos, Qt::BlockingQueuedConnection,
-              Flags::GainWrittenIndex, true);
+              TagWriteConfigRegister, Flags::GainWrittenIndex, true);
 }
 
 void ScannerAccessor::sendColorTemp(DeviceBase target, const ScanBoardMsg& set)
@@ -1034,24 +906,20 @@ void ScannerAccessor::sendColorTemp(DeviceBase target, const ScanBoardMsg& set)
 void ScannerAccessor::sendColorTempRedData(DeviceBase target, const ScanBoardMsg& set)
 {
     sendWrite(target, SCANNER_VALUE_WRITE(writeColorTempRedValue, redBrightness), TagWriteColorTempRedData,
-              &ScannerAccessor::completedWriteColorTempRedInfos, Qt::BlockingQueuedConnection,
               Flags::ColorTempRedWrittenIndex, true);
     sendWrite(target, SCANNER_VALUE_WRITE(writeColorTempVRedValue, redBrightness), TagWriteColorTempVRedData,
-              &ScannerAccessor::completedWriteColorTempVRedInfos, Qt::BlockingQueuedConnection,
               Flags::ColorTempVRedWrittenIndex, true);
 }
 
 void ScannerAccessor::sendColorTempGreenData(DeviceBase target, const ScanBoardMsg& set)
 {
     sendWrite(target, SCANNER_VALUE_WRITE(writeColorTempGreenValue, greenBrightness),
-              TagWriteColorTempGreenData, &ScannerAccessor::completedWriteColorTempGreenInfos,
-              Qt::BlockingQueuedConnection, Flags::ColorTempGreenWrittenIndex, true);
+              TagWriteColorTempGreenData, Flags::ColorTempGreenWrittenIndex, true);
 }
 
 void ScannerAccessor::sendColorTempBlueData(DeviceBase target, const ScanBoardMsg& set)
 {
     sendWrite(target, SCANNER_VALUE_WRITE(writeColorTempBlueValue, blueBrightness), TagWriteColorTempBlueData,
-              &ScannerAccessor::completedWriteColorTempBlueInfos, Qt::BlockingQueuedConnection,
               Flags::ColorTempBlueWrittenIndex, true);
 }
 
@@ -1064,8 +932,7 @@ void ScannerAccessor::SendSaveCmd(DeviceBase target)
                   return TGProtocolParser::writeSaveScanBoardParameters(a.portName, a.senderIndex, a.portIndex,
                                                                         a.scannerIndex, RequestTimeoutMs, tag, false);
               },
-              TagSaveScanBoardParameters, &ScannerAccessor::CompletedSaveScanBoardParameter,
-              Qt::BlockingQueuedConnection, Flags::ScannerParamsSavedIndex, false);
+              TagSaveScanBoardParameters, Flags::ScannerParamsSavedIndex, false);
 }
 
 void ScannerAccessor::SendSelfTestCmdValue(DeviceBase target, const ScanBoardMsg& set)
@@ -1092,19 +959,14 @@ void ScannerAccessor::SendSelfTestCmdValue(DeviceBase target, const ScanBoardMsg
         PackageRequestWriteData* request = part.builder(target.portName, target.senderIndex, target.portIndex,
                                                         target.scannerIndex, RequestTimeoutMs, part.tag, false,
                                                         QByteArray(1, char(part.value)));
-        sendWriteRequest(request, Kind::Write, part.tag, &ScannerAccessor::CompletedSelfTestParameter,
-                         Qt::AutoConnection, Flags::SelfTestWrittenIndex, false, true);
+        sendWriteRequest(request, Kind::Write, part.tag, Flags::SelfTestWrittenIndex, false, true);
     }
     if (!any) {
-        qWarning("ScannerAccessor: a self-test send names none of its parts; nothing is written");
-        Outcome notSent;
-        notSent.tag = TagSelfTest;
-        notSent.sent = false;
-        notSent.pack = PackageResults::sendError;
+        qCWarning(lcLinkClient, "ScannerAccessor: a self-test send names none of its parts; nothing is written");
         if (m_sendBusy)
-            recordFailure(notSent, Flags::SelfTestWrittenIndex, false);
+            recordFailure(notSent(TagSelfTest), Flags::SelfTestWrittenIndex, false);
         else
-            reportFailure(notSent, true, Flags::SelfTestWrittenIndex);
+            reportFailure(notSent(TagSelfTest), true, Flags::SelfTestWrittenIndex);
     }
 }
 
@@ -1115,8 +977,7 @@ void ScannerAccessor::SetMapping(DeviceBase target, const ScanBoardMsg& set)
                   return TGProtocolParser::WriteScanerMapping(a.portName, a.senderIndex, a.portIndex, a.scannerIndex,
                                                               RequestTimeoutMs, tag, false, on);
               },
-              TagWriteScanerMapping, &ScannerAccessor::CompletedWriteScanerMapping, Qt::AutoConnection,
-              Flags::MappingWrittenIndex, false);
+              TagWriteScanerMapping, Flags::MappingWrittenIndex, false);
 }
 
 void ScannerAccessor::setBitMode(DeviceBase target, const ScanBoardMsg& set)
@@ -1126,8 +987,7 @@ void ScannerAccessor::setBitMode(DeviceBase target, const ScanBoardMsg& set)
                   return TGProtocolParser::writeScanner18BitEnable(a.portName, a.senderIndex, a.portIndex,
                                                                    a.scannerIndex, RequestTimeoutMs, tag, on);
               },
-              QString(), &ScannerAccessor::completeWritebitparam, Qt::AutoConnection, Flags::BitModeWrittenIndex,
-              false);
+              QString(), Flags::BitModeWrittenIndex, false);
 }
 
 void ScannerAccessor::setCrispView(DeviceBase target, const ScanBoardMsg& set)
@@ -1139,40 +999,8 @@ void ScannerAccessor::setCrispView(DeviceBase target, const ScanBoardMsg& set)
                   return TGProtocolParser::setCrispViewInfo(a.portName, a.senderIndex, a.portIndex, a.scannerIndex,
                                                             RequestTimeoutMs, tag, on, entry.first, entry.second);
               },
-              QString(), &ScannerAccessor::completeWriteCrispViewparam, Qt::AutoConnection,
-              Flags::CrispViewWrittenIndex, false);
+              QString(), Flags::CrispViewWrittenIndex, false);
 }
-
-// ---- write completions -----------------------------------------------------
-
-#define SCANNER_WRITE_SLOT(slot, ...)                                                                              \
-    void ScannerAccessor::slot(void*, PackageBase* package)                                                        \
-    {                                                                                                              \
-        Pending pending;                                                                                           \
-        Outcome outcome;                                                                                           \
-        if (takeReply(package, {__VA_ARGS__}, &pending, &outcome))                                                 \
-            writeStep(pending, outcome);                                                                           \
-    }
-
-SCANNER_WRITE_SLOT(CompletedWriteGlobalBrightInfos, TagWriteGlobalBrightness)
-SCANNER_WRITE_SLOT(CompletedWriteRBrightInfos, TagWriteRedBrightness)
-SCANNER_WRITE_SLOT(CompletedWriteGBrightInfos, TagWriteGreenBrightness)
-SCANNER_WRITE_SLOT(CompletedWriteBBrightInfos, TagWriteBlueBrightness)
-SCANNER_WRITE_SLOT(CompletedWriteGammaInfos, TagWriteGamma)
-SCANNER_WRITE_SLOT(CompletedWriteGammaTableInfos, TagWriteRedGammaTableData)
-SCANNER_WRITE_SLOT(CompletedWriteGainInfos, TagWriteConfigRegister)
-SCANNER_WRITE_SLOT(completedWriteColorTempRedInfos, TagWriteColorTempRedData)
-SCANNER_WRITE_SLOT(completedWriteColorTempVRedInfos, TagWriteColorTempVRedData)
-SCANNER_WRITE_SLOT(completedWriteColorTempGreenInfos, TagWriteColorTempGreenData)
-SCANNER_WRITE_SLOT(completedWriteColorTempBlueInfos, TagWriteColorTempBlueData)
-SCANNER_WRITE_SLOT(CompletedSaveScanBoardParameter, TagSaveScanBoardParameters)
-SCANNER_WRITE_SLOT(CompletedSelfTestParameter, TagSelfTest, TagLockMode, TagKillMode)
-SCANNER_WRITE_SLOT(CompletedWriteScanerMapping, TagWriteScanerMapping)
-// The 18-bit and CrispView writes carry no tag text.
-SCANNER_WRITE_SLOT(completeWritebitparam, QString())
-SCANNER_WRITE_SLOT(completeWriteCrispViewparam, QString())
-
-#undef SCANNER_WRITE_SLOT
 
 // ---- save batch ------------------------------------------------------------
 
@@ -1182,23 +1010,7 @@ void ScannerAccessor::sendScannerSaveCmd(DeviceBase device, bool last)
     PackageRequestWriteData* request = TGProtocolParser::writeSaveScanBoardParameters(
         device.portName, device.senderIndex, device.portIndex, device.scannerIndex, RequestTimeoutMs,
         TagSaveScanBoardParameters, false);
-    if (!sendWriteRequest(request, Kind::Save, TagSaveScanBoardParameters,
-                          &ScannerAccessor::slot_completedSaveScannerParameter, Qt::BlockingQueuedConnection,
-                          Flags::ScannerParamsSavedIndex, false, true)) {
-        Outcome notSent;
-        notSent.tag = TagSaveScanBoardParameters;
-        notSent.sent = false;
-        notSent.pack = PackageResults::sendError;
-        saveStep(notSent);
-    }
-}
-
-void ScannerAccessor::slot_completedSaveScannerParameter(void*, PackageBase* package)
-{
-    Pending pending;
-    Outcome outcome;
-    if (takeReply(package, {TagSaveScanBoardParameters}, &pending, &outcome))
-        saveStep(outcome);
+    sendWriteRequest(request, Kind::Save, TagSaveScanBoardParameters, Flags::ScannerParamsSavedIndex, false, true);
 }
 
 void ScannerAccessor::saveStep(const Outcome& outcome)
@@ -1212,12 +1024,8 @@ void ScannerAccessor::saveStep(const Outcome& outcome)
 
 void ScannerAccessor::checkSaveBatch()
 {
-    if (!notifySaveDone)
+    if (!notifySaveDone || m_savesOut > 0)
         return;
-    for (const Pending& p : qAsConst(m_pending)) {
-        if (p.kind == Kind::Save)
-            return;
-    }
     notifySaveDone = false;
     QPointer<ScannerAccessor> self(this);
     if (m_saveFailed) {

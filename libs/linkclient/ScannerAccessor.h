@@ -12,31 +12,28 @@
 #include "ScanBoardMsg.h"
 
 #include <QByteArray>
-#include <QDeadlineTimer>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QString>
-#include <QTimer>
 
 #include <cstdint>
 #include <functional>
 
-class PackageBase;
 class PackageRequestReadData;
 class PackageRequestWriteData;
 class QEventLoop;
+class RequestLane;
+struct RequestReply;
 
 // The receiving-card accessor: reads the parameters of receiving cards,
 // one card or a walk over every card of every port, and writes parameter
 // sets to a list of targets and their hot-backup partners.
 //
-// Every request goes through the proxy and ends in one of the completion
-// slots below. The accessor tracks what it sent by serial number, so a
-// reply it no longer waits for is only released, and every request it
-// waits for has a deadline: a proxy that never completes a request cannot
-// stall a chain or a send.
+// Every request goes through the accessor's request lane, which ties each
+// completion to the step that sent it and gives up on a proxy that never
+// completes a request, so nothing stalls a chain or a send. A request that
+// could not be sent ends its step like a failed reply, from the event loop.
 //
 // One read chain and one send at a time: a second one started while the
 // first runs (for example from a slot inside the send's wait) is refused
@@ -45,6 +42,7 @@ class QEventLoop;
 class LINKCLIENT_EXPORT ScannerAccessor : public HardwareInteractBase
 {
     Q_OBJECT
+    Q_DISABLE_COPY(ScannerAccessor)
 
 public:
     static constexpr int RequestTimeoutMs = 3000;
@@ -68,7 +66,7 @@ public:
     void ReadCurrentDeviceOfScanner(DeviceBase device);
 
     // The single requests of the chain; false when nothing was sent (the
-    // failure is then reported and the chain ended).
+    // failure is then reported and the chain ended, from the event loop).
     bool ReadOneScanner(DeviceBase device);
     bool readScannerBoardModelIDData(DeviceBase device);
     bool readScannerBoardAngleData(DeviceBase device);
@@ -178,30 +176,7 @@ signals:
     void CompleteAllScannerEventHandler(void* sender);
     void signal_scannerSaveParamCompleted(void* sender);
 
-public slots:
-    void CompletedReadScannerInfos(void* sender, PackageBase* package);
-    void completeWriteCabinetBaseInfoFlag(void* sender, PackageBase* package);
-    void CompletedWriteGlobalBrightInfos(void* sender, PackageBase* package);
-    void CompletedWriteRBrightInfos(void* sender, PackageBase* package);
-    void CompletedWriteGBrightInfos(void* sender, PackageBase* package);
-    void CompletedWriteBBrightInfos(void* sender, PackageBase* package);
-    void CompletedWriteGammaInfos(void* sender, PackageBase* package);
-    void CompletedWriteGammaTableInfos(void* sender, PackageBase* package);
-    void CompletedWriteGainInfos(void* sender, PackageBase* package);
-    void completedWriteColorTempRedInfos(void* sender, PackageBase* package);
-    void completedWriteColorTempVRedInfos(void* sender, PackageBase* package);
-    void completedWriteColorTempGreenInfos(void* sender, PackageBase* package);
-    void completedWriteColorTempBlueInfos(void* sender, PackageBase* package);
-    void CompletedSaveScanBoardParameter(void* sender, PackageBase* package);
-    void CompletedSelfTestParameter(void* sender, PackageBase* package);
-    void CompletedWriteScanerMapping(void* sender, PackageBase* package);
-    void completeWritebitparam(void* sender, PackageBase* package);
-    void completeWriteCrispViewparam(void* sender, PackageBase* package);
-    void slot_completedSaveScannerParameter(void* sender, PackageBase* package);
-
 private:
-    using Slot = void (ScannerAccessor::*)(void*, PackageBase*);
-
     enum class Kind { Read, CabinetFlag, Write, Save };
     // What became of one request.
     struct Outcome
@@ -214,17 +189,16 @@ private:
         bool sent = true;
         bool ok() const { return sent && ack == 0 && comm == CommResults::ok && pack == PackageResults::ok; }
     };
-    // A request sent and not yet answered.
-    struct Pending
+    // The step a request was sent for, as its handler needs it.
+    struct Step
     {
         Kind kind = Kind::Read;
-        QString tag;
-        quint64 send = 0; // the send it belongs to (writes)
-        int flag = -1;    // operation flag (writes)
+        quint64 send = 0;    // the send it belongs to (writes)
+        bool ofSend = false; // sent while that send ran: it waits for this step
+        int flag = -1;       // operation flag (writes)
         bool partner = false;
         // Success marks the send done (all but the gamma value write).
         bool marksDone = true;
-        QDeadlineTimer deadline;
     };
     // A failed write of the current send.
     struct Failure
@@ -236,19 +210,15 @@ private:
 
     void construct();
 
-    // ---- request bookkeeping ----
-    bool sendRead(PackageRequestReadData* request, Kind kind, const QString& tag);
-    bool sendWriteRequest(PackageRequestWriteData* request, Kind kind, const QString& tag, Slot slot,
-                          Qt::ConnectionType type, int flag, bool partner, bool marksDone);
-    // Takes a completed package the accessor waits for; false (package
-    // released) for anything else. `tags` are the texts the slot knows.
-    bool takeReply(PackageBase* package, const QStringList& tags, Pending* pending, Outcome* outcome);
-    void armWatchdog();
-    void expireOverdue();
-    static Outcome outcomeOf(PackageBase* package, bool withData);
+    // ---- requests ----
+    bool sendRead(PackageRequestReadData* request, const QString& tag);
+    bool sendWriteRequest(PackageRequestWriteData* request, Kind kind, const QString& tag, int flag, bool partner,
+                          bool marksDone);
+    void stepDone(const Step& step, const RequestReply& reply);
+    static Outcome outcomeOf(const RequestReply& reply, bool withData);
+    static Outcome notSent(const QString& tag);
 
     // ---- read chain ----
-    bool beginReadChain();
     void readStep(const Outcome& outcome);
     void cabinetFlagStep(const Outcome& outcome);
     void decodeBlock(const QByteArray& block);
@@ -263,12 +233,10 @@ private:
     // Builds one write for an address and a tag.
     using WriteBuilder = std::function<PackageRequestWriteData*(const DeviceBase& address, const QString& tag)>;
     // One write to the target and, when `backup`, its copy to the partner.
-    void sendWrite(const DeviceBase& target, const WriteBuilder& build, const QString& tag, Slot slot,
-                   Qt::ConnectionType type, int flag, bool backup, bool marksDone = true);
-    void writeStep(const Pending& pending, const Outcome& outcome);
+    void sendWrite(const DeviceBase& target, const WriteBuilder& build, const QString& tag, int flag, bool backup,
+                   bool marksDone = true);
+    void writeStep(const Step& step, const Outcome& outcome);
     void recordFailure(const Outcome& outcome, int flag, bool partner);
-    int writesInFlight() const;
-    void waitForSend();
     void refuseSend(const ScanBoardMsg& set);
     void reportFailure(const Outcome& outcome, bool isWrite, int flag, bool partner = false);
     static void applyOutcome(ResultDataOfDevice* result, const Outcome& outcome);
@@ -292,17 +260,18 @@ private:
     int colorTempBlue = 0;
     bool notifySaveDone = false;
 
-    QHash<int, Pending> m_pending; // by serial number
-    QTimer m_watchdog;
+    RequestLane* m_lane = nullptr; // frees itself after the accessor
 
     bool m_readBusy = false;
 
     bool m_sendBusy = false;
     quint64 m_send = 0;
     int m_writesTried = 0;
+    int m_writesOut = 0; // writes of the current send whose step has not ended
     QList<Failure> m_failures;
     QEventLoop* m_sendLoop = nullptr;
 
+    int m_savesOut = 0;
     bool m_saveFailed = false;
     Outcome m_saveFailure;
 };

@@ -1,21 +1,26 @@
 #include "SendCardAccessor.h"
 
-#include "IPaxServerBaseProxy.h"
 #include "PackageBase.h"
-#include "PackageRequestReadData.h"
-#include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 
-#include <QDebug>
+#include <QEventLoop>
 
 SendCardAccessor::SendCardAccessor() : HardwareInteractBase()
 {
+    m_lane = new RequestLane(m_serverProxy, this);
 }
 
 SendCardAccessor::SendCardAccessor(IPaxServerBaseProxy* proxy) : HardwareInteractBase(proxy)
 {
+    m_lane = new RequestLane(m_serverProxy, this);
 }
 
-SendCardAccessor::~SendCardAccessor() = default;
+SendCardAccessor::~SendCardAccessor()
+{
+    // A save waiting in its own loop returns without touching the accessor.
+    if (m_saveLoop)
+        m_saveLoop->quit();
+}
 
 void SendCardAccessor::setWriteDevice(const DeviceBase& device)
 {
@@ -76,10 +81,36 @@ void SendCardAccessor::NotifyCompletedResult(ResultDataOfDevice* result, Package
     NotifyCompletedEvent(result);
 }
 
-void SendCardAccessor::report(PackageBase* package, bool isWrite, Flag flag, EResultType kind)
+RequestReply SendCardAccessor::reported(const RequestReply& reply)
 {
-    auto* result = new ResultDataOfDevice;
-    NotifyCompletedResult(result, package, isWrite, result->operationFlags.*flag, kind);
+    RequestReply codes = reply;
+    switch (reply.kind) {
+    case RequestReply::Kind::Refused:
+    case RequestReply::Kind::Unbuilt:
+        codes.ack = 0;
+        codes.comm = CommResults::ok;
+        codes.pack = PackageResults::sendError;
+        break;
+    case RequestReply::Kind::TimedOut:
+        codes.ack = 0;
+        codes.comm = CommResults::timeout;
+        codes.pack = PackageResults::ok;
+        break;
+    case RequestReply::Kind::Completed:
+        break;
+    }
+    return codes;
+}
+
+bool SendCardAccessor::answered(const RequestReply& reply)
+{
+    return reply.completed() && reply.package && reply.package->isPackageSuccess();
+}
+
+void SendCardAccessor::report(const RequestReply& reply, bool isWrite, Flag flag, EResultType kind)
+{
+    const RequestReply codes = reported(reply);
+    reportCodes(isWrite, flag, kind, codes.ack, codes.comm, codes.pack);
 }
 
 void SendCardAccessor::reportCodes(bool isWrite, Flag flag, EResultType kind, AckResults ack, CommResults comm,
@@ -95,65 +126,7 @@ void SendCardAccessor::reportCodes(bool isWrite, Flag flag, EResultType kind, Ac
     NotifyCompletedEvent(result);
 }
 
-bool SendCardAccessor::isOurs(PackageBase* package) const
+bool SendCardAccessor::send(PackageBase* request, const QString& tag, Step step)
 {
-    return package && package->getUserToken() == static_cast<const void*>(this);
-}
-
-void SendCardAccessor::releaseLater(PackageBase* package)
-{
-    if (!package)
-        return;
-    QObject::disconnect(package, nullptr, nullptr, nullptr);
-    package->deleteLater();
-}
-
-bool SendCardAccessor::sendRead(PackageRequestReadData* request, const QString& tag, Slot slot)
-{
-    if (!request) {
-        failUnsent(nullptr, tag, false, slot);
-        return false;
-    }
-    request->setUserToken(this);
-    connect(request, &PackageBase::CompleteRequestEvent, this, slot, Qt::AutoConnection);
-    if (m_serverProxy && m_serverProxy->SendRequestReadData(request))
-        return true;
-    failUnsent(request, tag, false, slot);
-    return false;
-}
-
-bool SendCardAccessor::sendWrite(PackageRequestWriteData* request, const QString& tag, Slot slot,
-                                 Qt::ConnectionType type)
-{
-    if (!request) {
-        failUnsent(nullptr, tag, true, slot);
-        return false;
-    }
-    request->setUserToken(this);
-    connect(request, &PackageBase::CompleteRequestEvent, this, slot, type);
-    if (m_serverProxy && m_serverProxy->SendRequestWriteData(request))
-        return true;
-    failUnsent(request, tag, true, slot);
-    return false;
-}
-
-void SendCardAccessor::failUnsent(PackageBase* request, const QString& tag, bool isWrite, Slot slot)
-{
-    qWarning().noquote() << "SendCardAccessor: request" << tag
-                         << (request ? "refused by the server link" : "could not be built") << "- nothing sent";
-    if (request) {
-        QObject::disconnect(request, &PackageBase::CompleteRequestEvent, this, nullptr);
-    } else {
-        if (isWrite)
-            request = new PackageRequestWriteData;
-        else
-            request = new PackageRequestReadData;
-        request->setTag(tag);
-        request->setPortName(m_writeDevice.portName);
-        request->setUserToken(this);
-    }
-    // The request stands in for its own reply: the slot's failure branch
-    // reports and frees it.
-    request->setPackResult(PackageResults::sendError);
-    (this->*slot)(m_serverProxy, request);
+    return m_lane->send(request, [this, step](const RequestReply& reply) { (this->*step)(reply); }, tag);
 }

@@ -11,14 +11,14 @@
 #include "SenderDataInfo.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 
 class PackageBase;
-class PackageRequestReadData;
 class PackageRequestWriteData;
 class QEventLoop;
+class RequestLane;
+struct RequestReply;
 
 // Multi-step operations on one sending card: EDID and video source, video
 // adjustment, base information, source selection, audio and scaling, DVI
@@ -30,17 +30,18 @@ class QEventLoop;
 // ResultDataOfDevice with one operation flag set. Each step is started by
 // the completion of the previous one, so one step is in flight at a time.
 // Every operation that reports ends with exactly one report: a request the
-// proxy refuses (or a builder that cannot make) reports at once with
-// packageResult sendError, a card that does not answer reports the
+// proxy refuses (or a builder that cannot make) reports from the event loop
+// with packageResult sendError, a card that does not answer reports the
 // proxy's time-out. Operations that return a bool (mapping) report nothing
 // when they return false.
 //
-// All operations and slots run on the thread the accessor lives on; write
-// completions are connected blocking-queued, so the proxy must emit them
-// from a thread of its own.
+// Every request goes through the accessor's request lane; operations and
+// step handlers run on the thread the accessor lives on, the proxy may
+// complete on a thread of its own.
 class LINKCLIENT_EXPORT SendCardAccessor : public HardwareInteractBase
 {
     Q_OBJECT
+    Q_DISABLE_COPY(SendCardAccessor)
 
 public:
     // Size of the DVI 4K information block as built, and of the register
@@ -149,42 +150,42 @@ signals:
     void signal_curMirrorData(uchar ports1to3, uchar ports4to6);
     void signal_curPortMirrorEnd(bool done);
 
-public slots:
-    void CompletedReadEDIDInfos(void* sender, PackageBase* package);
-    void CompletedSetEDIDSourceTypeInfos(void* sender, PackageBase* package);
-    void CompletedReadDeviceInfos(void* sender, PackageBase* package);
-    void CompletedParameterInfos(void* sender, PackageBase* package);
-    void CompletedDeviceInfos(void* sender, PackageBase* package);
-    void CompletedDeviceInterceptInfos(void* sender, PackageBase* package);
-    void CompletedDVIOffestInfos(void* sender, PackageBase* package);
-    void CompletedWriteMappingFrontToScan(void* sender, PackageBase* package);
-    void CompletedWriteScanerMapping(void* sender, PackageBase* package);
-    void CompletedVideoSenderOffestInfos(void* sender, PackageBase* package);
-    void slot_CompletedReadMirrorFlip(void* sender, PackageBase* package);
-    void slot_CompletedParameterMirrorFlipPort(void* sender, PackageBase* package);
-
 private:
-    using Slot = void (SendCardAccessor::*)(void*, PackageBase*);
     using Flag = bool ResultOperationFlags::*;
+    using Step = void (SendCardAccessor::*)(const RequestReply& reply);
 
-    // Hands the request to the proxy with the completion connected to slot.
-    // A null request (the builder refused its arguments) or one the proxy
-    // refuses is completed at once through slot with packageResult
-    // sendError, so that the slot's failure branch ends the operation.
-    bool sendRead(PackageRequestReadData* request, const QString& tag, Slot slot);
-    bool sendWrite(PackageRequestWriteData* request, const QString& tag, Slot slot,
-                   Qt::ConnectionType type = Qt::BlockingQueuedConnection);
-    void failUnsent(PackageBase* request, const QString& tag, bool isWrite, Slot slot);
-    // A report from the package's codes; a null package counts as all good.
-    void report(PackageBase* package, bool isWrite, Flag flag, EResultType kind);
+    // Hands the request to the lane; `step` handles its end, also a
+    // refusal or a request that could not be built.
+    bool send(PackageBase* request, const QString& tag, Step step);
+    // The reply's codes as the reports carry them: a request that never
+    // went out failed with sendError alone, a time-out of the lane is the
+    // link's.
+    static RequestReply reported(const RequestReply& reply);
+    // Answered, and every result code good.
+    static bool answered(const RequestReply& reply);
+    // A report with the reply's codes (each failure code overrides kind).
+    void report(const RequestReply& reply, bool isWrite, Flag flag, EResultType kind);
     void reportCodes(bool isWrite, Flag flag, EResultType kind, AckResults ack, CommResults comm,
                      PackageResults result);
-    bool isOurs(PackageBase* package) const;
-    static void releaseLater(PackageBase* package);
 
-    void interceptWriteDone(PackageBase* package);
-    // Runs until the save-done flag is set or the deadline passes.
-    bool waitForSave(int timeoutMs);
+    // The step handlers.
+    void CompletedReadEDIDInfos(const RequestReply& reply);
+    void CompletedSetEDIDSourceTypeInfos(const RequestReply& reply);
+    void CompletedReadDeviceInfos(const RequestReply& reply);
+    void CompletedParameterInfos(const RequestReply& reply);
+    void CompletedDeviceInfos(const RequestReply& reply);
+    void CompletedDeviceInterceptInfos(const RequestReply& reply);
+    void CompletedDVIOffestInfos(const RequestReply& reply);
+    void CompletedWriteMappingFrontToScan(const DeviceBase& device, const RequestReply& reply);
+    void CompletedSolidifyMappingFrontToScan(const RequestReply& reply);
+    void CompletedSaveParameter(const DeviceBase& device, const RequestReply& reply);
+    void slot_CompletedReadMirrorFlip(const RequestReply& reply);
+    void slot_CompletedParameterMirrorFlipPort(const RequestReply& reply);
+
+    // The cut and window writes of SetIntercept are reported together.
+    void sendInterceptWrite(PackageRequestWriteData* request, const QString& tag);
+    void noteInterceptFailure(AckResults ack, CommResults comm, PackageResults result);
+    void interceptWriteDone(const RequestReply& reply);
 
     // State.
     DeviceBase m_writeDevice;
@@ -194,7 +195,7 @@ private:
     bool m_isSourceType = false;
     bool m_saveFailed = false;
 
-    // Tag texts of the requests; the slots tell the replies apart by them.
+    // Tag texts of the requests; the handlers tell the steps apart by them.
     const QString m_tagReadSenderEDIDSpace = QStringLiteral("readSenderEDIDSpace");
     const QString m_tagWritesenderSourceType = QStringLiteral("writesenderSourceType");
     const QString m_tagWriteSenderEDIDSpace = QStringLiteral("writeSenderEDIDSpace");
@@ -225,8 +226,6 @@ private:
     const QString m_tagReadVideowindowrect = QStringLiteral("readVideowindowrect");
     bool m_saveDone = false;
     const QString m_tagWriteMappingFrontToScanner = QStringLiteral("WriteMappingFrontToScannerTag");
-    const QString m_tagWriteScanerOpenMapping = QStringLiteral("WriteScanerOpenMappingTag");
-    const QString m_tagWriteScanerCloseMapping = QStringLiteral("WriteScanerCloseMappingTag");
     const QString m_tagSolidifyMappingFrontToScanner = QStringLiteral("SolidifyMappingFrontToScannerTag");
     int m_curSourceNumber = 1;
     const int m_lastSourceNumber = 2;
@@ -239,17 +238,16 @@ private:
     uchar m_mirror4_6 = 0;
     QList<uchar> m_mirrorValues;
 
-    // Bookkeeping of the bounded waits and of the writes reported together.
+    RequestLane* m_lane = nullptr; // frees itself after the accessor
+
+    // The save's wait, and the writes reported together.
     bool m_saveRunning = false;
-    int m_saveSerial = -1;
     QEventLoop* m_saveLoop = nullptr;
     int m_interceptPending = 0;
     bool m_interceptFailed = false;
     AckResults m_interceptAck = 0;
     CommResults m_interceptComm = CommResults::ok;
     PackageResults m_interceptResult = PackageResults::ok;
-    // The device each mapping request was made for, by serial number.
-    QHash<int, DeviceBase> m_mappingDevices;
 };
 
 #endif // SENDCARDACCESSOR_H

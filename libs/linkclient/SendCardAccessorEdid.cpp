@@ -2,14 +2,13 @@
 
 #include "SendCardAccessor.h"
 
-#include "IPaxServerBaseProxy.h"
-#include "PackageBase.h"
+#include "LinkClientLog.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 #include "TGProtocolParser.h"
 #include "VellCurrencyCommon.h"
 
-#include <QDebug>
 #include <QSize>
 
 #include <cmath>
@@ -104,27 +103,27 @@ void SendCardAccessor::ReadEDIDOpr()
 
 void SendCardAccessor::ReadEDID()
 {
-    sendRead(TGProtocolParser::readSenderEDIDSpace(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                   kEdidReadTimeoutMs, m_tagReadSenderEDIDSpace),
-             m_tagReadSenderEDIDSpace, &SendCardAccessor::CompletedReadEDIDInfos);
+    send(TGProtocolParser::readSenderEDIDSpace(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                               kEdidReadTimeoutMs, m_tagReadSenderEDIDSpace),
+         m_tagReadSenderEDIDSpace, &SendCardAccessor::CompletedReadEDIDInfos);
 }
 
 void SendCardAccessor::SetEDIDSourceType(uchar type)
 {
-    sendWrite(TGProtocolParser::writesenderSourceType(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                      kShortTimeoutMs, m_tagWritesenderSourceType, false,
-                                                      QByteArray(1, char(type))),
-              m_tagWritesenderSourceType, &SendCardAccessor::CompletedSetEDIDSourceTypeInfos);
+    send(TGProtocolParser::writesenderSourceType(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                 kShortTimeoutMs, m_tagWritesenderSourceType, false,
+                                                 QByteArray(1, char(type))),
+         m_tagWritesenderSourceType, &SendCardAccessor::CompletedSetEDIDSourceTypeInfos);
 }
 
 void SendCardAccessor::WriteEDID()
 {
     // The HD enable write follows without waiting; it is not sent after an
     // EDID write that never went out.
-    if (sendWrite(TGProtocolParser::writeSenderEDIDSpace(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                         kEdidWriteTimeoutMs, m_tagWriteSenderEDIDSpace, false,
-                                                         m_edid),
-                  m_tagWriteSenderEDIDSpace, &SendCardAccessor::CompletedSetEDIDSourceTypeInfos))
+    if (send(TGProtocolParser::writeSenderEDIDSpace(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                    kEdidWriteTimeoutMs, m_tagWriteSenderEDIDSpace, false,
+                                                    m_edid),
+             m_tagWriteSenderEDIDSpace, &SendCardAccessor::CompletedSetEDIDSourceTypeInfos))
         SendHDEnableMode();
 }
 
@@ -137,28 +136,23 @@ void SendCardAccessor::SendHDEnableMode()
         QByteArray(1, char(m_dataInfo.hdEnableMode)));
     if (!request)
         return;
-    request->setUserToken(this);
-    // Nobody waits for this reply; it is freed where it is delivered.
-    connect(request, &PackageBase::CompleteRequestEvent, this,
-            [](void*, PackageBase* reply) { PackageBase::clear(reply); }, Qt::DirectConnection);
-    if (!m_serverProxy || !m_serverProxy->SendRequestWriteData(request)) {
-        qWarning("SendCardAccessor: the HD enable write was not sent");
-        PackageBase::clear(request);
-    }
+    // Nobody waits for this reply.
+    if (!m_lane->send(request, [](const RequestReply&) {}, m_tagWriteHDEnable))
+        qCWarning(lcLinkClient, "SendCardAccessor: the HD enable write was not sent");
 }
 
 void SendCardAccessor::Read4KMode()
 {
-    sendRead(TGProtocolParser::readSenderMosaicorMultiSendersType(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                                  kModeReadTimeoutMs, m_tagRead4KMode),
-             m_tagRead4KMode, &SendCardAccessor::CompletedSetEDIDSourceTypeInfos);
+    send(TGProtocolParser::readSenderMosaicorMultiSendersType(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                              kModeReadTimeoutMs, m_tagRead4KMode),
+         m_tagRead4KMode, &SendCardAccessor::CompletedSetEDIDSourceTypeInfos);
 }
 
 void SendCardAccessor::ReadDVI4KInfo()
 {
-    sendRead(TGProtocolParser::ReadDviOf4KInfo(m_writeDevice.portName, m_writeDevice.senderIndex, kShortTimeoutMs,
-                                               m_tagReadDviOf4KInfo),
-             m_tagReadDviOf4KInfo, &SendCardAccessor::CompletedSetEDIDSourceTypeInfos);
+    send(TGProtocolParser::ReadDviOf4KInfo(m_writeDevice.portName, m_writeDevice.senderIndex, kShortTimeoutMs,
+                                           m_tagReadDviOf4KInfo),
+         m_tagReadDviOf4KInfo, &SendCardAccessor::CompletedSetEDIDSourceTypeInfos);
 }
 
 void SendCardAccessor::SendDVI4KInfo()
@@ -170,9 +164,9 @@ void SendCardAccessor::SendDVI4KInfo()
     // EDID work that follows would address another source.
     block.append(char(m_dataInfo.edidSourceType));
     block.append(char(m_dataInfo.mosaicMode & 0xFF));
-    sendWrite(TGProtocolParser::WriteDviOf4KInfo(m_writeDevice.portName, m_writeDevice.senderIndex, kShortTimeoutMs,
-                                                 m_tagWriteDviOf4KInfo, false, block),
-              m_tagWriteDviOf4KInfo, &SendCardAccessor::CompletedSetEDIDSourceTypeInfos);
+    send(TGProtocolParser::WriteDviOf4KInfo(m_writeDevice.portName, m_writeDevice.senderIndex, kShortTimeoutMs,
+                                            m_tagWriteDviOf4KInfo, false, block),
+         m_tagWriteDviOf4KInfo, &SendCardAccessor::CompletedSetEDIDSourceTypeInfos);
 }
 
 bool SendCardAccessor::AnalysisNewValue()
@@ -180,7 +174,8 @@ bool SendCardAccessor::AnalysisNewValue()
     const Timing t = timingOf(m_edid);
     const qint64 total = qint64(t.vActive + t.vBlank) * (t.hActive + t.hBlank);
     if (total == 0) {
-        qWarning("SendCardAccessor: the EDID's first detailed timing has no total; no refresh rate follows");
+        qCWarning(lcLinkClient,
+                  "SendCardAccessor: the EDID's first detailed timing has no total; no refresh rate follows");
         return false;
     }
     m_dataInfo.activeWidth = t.hActive;
@@ -192,7 +187,7 @@ bool SendCardAccessor::AnalysisNewValue()
 bool SendCardAccessor::ReplaceNewValue()
 {
     if (m_edid.size() < kEdidBlock) {
-        qWarning("SendCardAccessor: no EDID to put the timing into (%d bytes)", int(m_edid.size()));
+        qCWarning(lcLinkClient, "SendCardAccessor: no EDID to put the timing into (%d bytes)", int(m_edid.size()));
         return false;
     }
     const Timing t = timingOf(m_edid);
@@ -200,17 +195,18 @@ bool SendCardAccessor::ReplaceNewValue()
     const int height = m_dataInfo.activeHeight;
     const double rate = m_dataInfo.refreshRate;
     if (width < 1 || width > kMaxActive || height < 1 || height > kMaxActive) {
-        qWarning("SendCardAccessor: %d x %d does not fit the EDID timing (1 to %d each)", width, height, kMaxActive);
+        qCWarning(lcLinkClient, "SendCardAccessor: %d x %d does not fit the EDID timing (1 to %d each)", width, height,
+                  kMaxActive);
         return false;
     }
     if (!std::isfinite(rate) || rate + 0.5 < 1.0 || rate > 100000.0) {
-        qWarning("SendCardAccessor: refresh rate %g does not fit the EDID timing", rate);
+        qCWarning(lcLinkClient, "SendCardAccessor: refresh rate %g does not fit the EDID timing", rate);
         return false;
     }
     const qint64 frames = qint64(rate + 0.5);
     const qint64 clock = qint64(width + t.hBlank) * (height + t.vBlank) * frames / 10000;
     if (clock < 1 || clock > kMaxPixelClock) {
-        qWarning("SendCardAccessor: pixel clock %lld x 10 kHz does not fit the EDID timing", clock);
+        qCWarning(lcLinkClient, "SendCardAccessor: pixel clock %lld x 10 kHz does not fit the EDID timing", clock);
         return false;
     }
     m_edid[kPixelClock] = char(clock & 0xFF);
@@ -244,25 +240,20 @@ void SendCardAccessor::From4KInfoToBytes(QByteArray* out)
     }
     block[44] = char(m_dataInfo.layout4K);
     *out = block;
-    qDebug() << "From4KInfoToBytes, size =" << block.size();
+    qCDebug(lcLinkClient) << "From4KInfoToBytes, size =" << block.size();
 }
 
-void SendCardAccessor::CompletedReadEDIDInfos(void*, PackageBase* package)
+void SendCardAccessor::CompletedReadEDIDInfos(const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
-        return;
-    }
-    auto* reply = dynamic_cast<PackageRequestReadData*>(package);
+    auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
     QByteArray edid;
-    if (!reply || !TGProtocolParser::parseSenderEDIDSpace(reply, &edid)) {
+    if (!read || !TGProtocolParser::parseSenderEDIDSpace(read, &edid)) {
         if (m_isSetEDID)
-            report(package, true, &ResultOperationFlags::edidWritten, ResultParseFailed);
+            report(reply, true, &ResultOperationFlags::edidWritten, ResultParseFailed);
         else if (m_isSourceType)
-            report(package, true, &ResultOperationFlags::sourceTypeSet, ResultParseFailed);
+            report(reply, true, &ResultOperationFlags::sourceTypeSet, ResultParseFailed);
         else
-            report(package, false, &ResultOperationFlags::edidRead, ResultParseFailed);
-        PackageBase::clear(package);
+            report(reply, false, &ResultOperationFlags::edidRead, ResultParseFailed);
         return;
     }
     m_edid = edid;
@@ -272,47 +263,38 @@ void SendCardAccessor::CompletedReadEDIDInfos(void*, PackageBase* package)
         if (ReplaceNewValue())
             WriteEDID();
         else
-            report(package, true, &ResultOperationFlags::edidWritten, ResultParseFailed);
-        PackageBase::clear(package);
+            report(reply, true, &ResultOperationFlags::edidWritten, ResultParseFailed);
         return;
     }
 
     const bool isWrite = m_isSourceType;
     const Flag flag = m_isSourceType ? &ResultOperationFlags::sourceTypeSet : &ResultOperationFlags::edidRead;
     if (!AnalysisNewValue()) {
-        report(package, isWrite, flag, ResultParseFailed);
-        PackageBase::clear(package);
+        report(reply, isWrite, flag, ResultParseFailed);
         return;
     }
     if (m_dataInfo.eachSourceCanSet && m_dataInfo.mosaicMode == MosaicModeOn) {
         m_dataInfo.sourceSizes.insert(m_curSourceNumber, QSize(m_dataInfo.activeWidth, m_dataInfo.activeHeight));
         if (m_curSourceNumber < m_lastSourceNumber) {
             ++m_curSourceNumber;
-            PackageBase::clear(package);
             SetEDIDSourceType(uchar((m_dataInfo.edidSourceType + m_curSourceNumber) & 0xFF));
             return;
         }
     }
-    report(package, isWrite, flag, ResultSuccess);
-    PackageBase::clear(package);
+    report(reply, isWrite, flag, ResultSuccess);
 }
 
-void SendCardAccessor::CompletedSetEDIDSourceTypeInfos(void*, PackageBase* package)
+void SendCardAccessor::CompletedSetEDIDSourceTypeInfos(const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
-        return;
-    }
-    const QString tag = package->getTag();
+    const QString tag = reply.tag;
     const bool sourceTypeTag = tag == m_tagWritesenderSourceType || tag == m_tagReadDviOf4KInfo;
-    if (!package->isPackageSuccess()) {
+    if (!answered(reply)) {
         if (m_isSourceType && sourceTypeTag)
-            report(package, true, &ResultOperationFlags::sourceTypeSet, ResultRequestFailed);
+            report(reply, true, &ResultOperationFlags::sourceTypeSet, ResultRequestFailed);
         else if (m_isSetEDID)
-            report(package, true, &ResultOperationFlags::edidWritten, ResultRequestFailed);
+            report(reply, true, &ResultOperationFlags::edidWritten, ResultRequestFailed);
         else
-            report(package, false, &ResultOperationFlags::edidRead, ResultRequestFailed);
-        releaseLater(package);
+            report(reply, false, &ResultOperationFlags::edidRead, ResultRequestFailed);
         return;
     }
 
@@ -324,8 +306,8 @@ void SendCardAccessor::CompletedSetEDIDSourceTypeInfos(void*, PackageBase* packa
     } else if (tag == m_tagWriteDviOf4KInfo) {
         ReadEDID();
     } else if (tag == m_tagRead4KMode) {
-        auto* reply = dynamic_cast<PackageRequestReadData*>(package);
-        const QByteArray data = reply ? reply->data() : QByteArray();
+        auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
+        const QByteArray data = read ? read->data() : QByteArray();
         m_dataInfo.mosaicMode = data.isEmpty() ? 0 : int(quint8(data.at(0)));
         if (m_dataInfo.mosaicMode == MosaicModeOn) {
             m_curSourceNumber = 1;
@@ -336,10 +318,10 @@ void SendCardAccessor::CompletedSetEDIDSourceTypeInfos(void*, PackageBase* packa
     } else if (tag == m_tagReadDviOf4KInfo) {
         const bool isWrite = m_isSourceType;
         const Flag flag = m_isSourceType ? &ResultOperationFlags::sourceTypeSet : &ResultOperationFlags::edidRead;
-        auto* reply = dynamic_cast<PackageRequestReadData*>(package);
+        auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
         QByteArray block;
-        if (!reply || !TGProtocolParser::parseDviOf4KInfo(reply, &block) || block.size() < DviOf4KBlockSize) {
-            report(package, isWrite, flag, ResultParseFailed);
+        if (!read || !TGProtocolParser::parseDviOf4KInfo(read, &block) || block.size() < DviOf4KBlockSize) {
+            report(reply, isWrite, flag, ResultParseFailed);
         } else {
             m_dataInfo.totalWidth4K = get16(block, 0);
             m_dataInfo.totalHeight4K = get16(block, 2);
@@ -351,10 +333,9 @@ void SendCardAccessor::CompletedSetEDIDSourceTypeInfos(void*, PackageBase* packa
             }
             m_dataInfo.sourceRects = rects;
             m_dataInfo.layout4K = quint8(block.at(44));
-            report(package, isWrite, flag, ResultSuccess);
+            report(reply, isWrite, flag, ResultSuccess);
         }
     } else if (tag == m_tagWriteSenderEDIDSpace) {
-        report(package, true, &ResultOperationFlags::edidWritten, ResultSuccess);
+        report(reply, true, &ResultOperationFlags::edidWritten, ResultSuccess);
     }
-    releaseLater(package);
 }

@@ -2,26 +2,21 @@
 
 #include "SendCardAccessor.h"
 
-#include "IPaxServerBaseProxy.h"
-#include "LinkSettings.h"
+#include "LinkClientLog.h"
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 #include "TGProtocolParser.h"
 
-#include <QCoreApplication>
-#include <QDebug>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
+#include <QPointer>
 
 namespace {
 
 constexpr int kTimeoutMs = 3000;
-// Beyond the link's own time-out handling, before a save stops waiting.
-constexpr int kSaveGraceMs = 1000;
 
 QByteArray offsetBytes(int offset)
 {
@@ -31,65 +26,49 @@ QByteArray offsetBytes(int offset)
     return bytes;
 }
 
-QString resolvedPath(const QString& path)
-{
-    if (path.isEmpty() || QFileInfo(path).isAbsolute())
-        return path;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(path);
-}
-
 } // namespace
 
 void SendCardAccessor::SetDviOffsetX(DeviceBase device, int offset, bool)
 {
-    sendWrite(TGProtocolParser::writeDviOffsetX(device.portName, device.senderIndex, kTimeoutMs, m_tagWriteDviOffsetX,
-                                                false, offsetBytes(offset)),
-              m_tagWriteDviOffsetX, &SendCardAccessor::CompletedDVIOffestInfos);
+    send(TGProtocolParser::writeDviOffsetX(device.portName, device.senderIndex, kTimeoutMs, m_tagWriteDviOffsetX,
+                                           false, offsetBytes(offset)),
+         m_tagWriteDviOffsetX, &SendCardAccessor::CompletedDVIOffestInfos);
 }
 
 void SendCardAccessor::SetDviOffsetY(DeviceBase device, int offset, bool)
 {
-    sendWrite(TGProtocolParser::writeDviOffsetY(device.portName, device.senderIndex, kTimeoutMs, m_tagWriteDviOffsetY,
-                                                false, offsetBytes(offset)),
-              m_tagWriteDviOffsetY, &SendCardAccessor::CompletedDVIOffestInfos);
+    send(TGProtocolParser::writeDviOffsetY(device.portName, device.senderIndex, kTimeoutMs, m_tagWriteDviOffsetY,
+                                           false, offsetBytes(offset)),
+         m_tagWriteDviOffsetY, &SendCardAccessor::CompletedDVIOffestInfos);
 }
 
 void SendCardAccessor::setVideoScreenOffset(QString portName, uchar senderIndex, short x, short y)
 {
-    sendWrite(TGProtocolParser::pryl_writesenderVideoscreenoffsetX_Y(portName, senderIndex, kTimeoutMs, QString(), x, y),
-              QString(), &SendCardAccessor::CompletedVideoSenderOffestInfos);
+    // Nothing is reported of this write.
+    m_lane->send(TGProtocolParser::pryl_writesenderVideoscreenoffsetX_Y(portName, senderIndex, kTimeoutMs, QString(),
+                                                                        x, y),
+                 [](const RequestReply&) {});
 }
 
-void SendCardAccessor::CompletedDVIOffestInfos(void*, PackageBase* package)
+void SendCardAccessor::CompletedDVIOffestInfos(const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
-        return;
-    }
     // Kind 0 either way: a failed package reports its own failure codes.
-    const QString tag = package->getTag();
-    if (tag == m_tagWriteDviOffsetX)
-        report(package, true, &ResultOperationFlags::dviOffsetXWritten, ResultSuccess);
-    else if (tag == m_tagWriteDviOffsetY)
-        report(package, true, &ResultOperationFlags::dviOffsetYWritten, ResultSuccess);
-    releaseLater(package);
-}
-
-void SendCardAccessor::CompletedVideoSenderOffestInfos(void*, PackageBase* package)
-{
-    releaseLater(package);
+    if (reply.tag == m_tagWriteDviOffsetX)
+        report(reply, true, &ResultOperationFlags::dviOffsetXWritten, ResultSuccess);
+    else if (reply.tag == m_tagWriteDviOffsetY)
+        report(reply, true, &ResultOperationFlags::dviOffsetYWritten, ResultSuccess);
 }
 
 void SendCardAccessor::ReadMirrorFlip1_3(QString portName, uchar senderIndex)
 {
-    sendRead(TGProtocolParser::readMirrorFlip1_3(portName, senderIndex, kTimeoutMs, m_tagReadMirrorFlip1_3),
-             m_tagReadMirrorFlip1_3, &SendCardAccessor::slot_CompletedReadMirrorFlip);
+    send(TGProtocolParser::readMirrorFlip1_3(portName, senderIndex, kTimeoutMs, m_tagReadMirrorFlip1_3),
+         m_tagReadMirrorFlip1_3, &SendCardAccessor::slot_CompletedReadMirrorFlip);
 }
 
 void SendCardAccessor::ReadMirrorFlip4_6(QString portName, uchar senderIndex)
 {
-    sendRead(TGProtocolParser::readMirrorFlip4_6(portName, senderIndex, kTimeoutMs, m_tagReadMirrorFlip4_6),
-             m_tagReadMirrorFlip4_6, &SendCardAccessor::slot_CompletedReadMirrorFlip);
+    send(TGProtocolParser::readMirrorFlip4_6(portName, senderIndex, kTimeoutMs, m_tagReadMirrorFlip4_6),
+         m_tagReadMirrorFlip4_6, &SendCardAccessor::slot_CompletedReadMirrorFlip);
 }
 
 void SendCardAccessor::writeMirrorFlipPort1_3(QString portName, uchar senderIndex, QList<uchar>& values)
@@ -97,75 +76,58 @@ void SendCardAccessor::writeMirrorFlipPort1_3(QString portName, uchar senderInde
     m_mirrorValues = values;
     // Without a value the builder refuses, and the refusal is reported.
     const QByteArray data = values.isEmpty() ? QByteArray() : QByteArray(1, char(values.at(0)));
-    sendWrite(TGProtocolParser::writeMirrorFlip1_3(portName, senderIndex, kTimeoutMs, m_tagWriteMirrorFlip1_3, false,
-                                                   data),
-              m_tagWriteMirrorFlip1_3, &SendCardAccessor::slot_CompletedParameterMirrorFlipPort);
+    send(TGProtocolParser::writeMirrorFlip1_3(portName, senderIndex, kTimeoutMs, m_tagWriteMirrorFlip1_3, false,
+                                              data),
+         m_tagWriteMirrorFlip1_3, &SendCardAccessor::slot_CompletedParameterMirrorFlipPort);
 }
 
 void SendCardAccessor::writeMirrorFlipPort4_6(QString portName, uchar senderIndex, QList<uchar>& values)
 {
     const QByteArray data = values.size() < 2 ? QByteArray() : QByteArray(1, char(values.at(1)));
-    sendWrite(TGProtocolParser::writeMirrorFlip4_6(portName, senderIndex, kTimeoutMs, m_tagWriteMirrorFlip4_6, false,
-                                                   data),
-              m_tagWriteMirrorFlip4_6, &SendCardAccessor::slot_CompletedParameterMirrorFlipPort);
+    send(TGProtocolParser::writeMirrorFlip4_6(portName, senderIndex, kTimeoutMs, m_tagWriteMirrorFlip4_6, false,
+                                              data),
+         m_tagWriteMirrorFlip4_6, &SendCardAccessor::slot_CompletedParameterMirrorFlipPort);
 }
 
-void SendCardAccessor::slot_CompletedReadMirrorFlip(void*, PackageBase* package)
+void SendCardAccessor::slot_CompletedReadMirrorFlip(const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
-        return;
-    }
-    const QString tag = package->getTag();
     const Flag flag = &ResultOperationFlags::deviceInfoRead;
-    if (!package->isPackageSuccess()) {
-        report(package, false, flag, ResultRequestFailed);
-        PackageBase::clear(package);
+    if (!answered(reply)) {
+        report(reply, false, flag, ResultRequestFailed);
         return;
     }
-    auto* reply = dynamic_cast<PackageRequestReadData*>(package);
+    auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
     QByteArray data;
-    if (tag == m_tagReadMirrorFlip1_3) {
-        if (reply && TGProtocolParser::parseMirrorFlip1_3(reply, &data) && !data.isEmpty()) {
+    if (reply.tag == m_tagReadMirrorFlip1_3) {
+        if (read && TGProtocolParser::parseMirrorFlip1_3(read, &data) && !data.isEmpty()) {
             m_mirror1_3 = uchar(data.at(0));
-            const QString portName = package->getPortName();
-            const uchar senderIndex = uchar(package->getDesAddr());
-            PackageBase::clear(package);
-            ReadMirrorFlip4_6(portName, senderIndex);
+            ReadMirrorFlip4_6(reply.package->getPortName(), uchar(reply.package->getDesAddr()));
             return;
         }
-        report(package, false, flag, ResultParseFailed);
-    } else if (tag == m_tagReadMirrorFlip4_6) {
-        if (reply && TGProtocolParser::parseMirrorFlip4_6(reply, &data) && !data.isEmpty()) {
+        report(reply, false, flag, ResultParseFailed);
+    } else if (reply.tag == m_tagReadMirrorFlip4_6) {
+        if (read && TGProtocolParser::parseMirrorFlip4_6(read, &data) && !data.isEmpty()) {
             m_mirror4_6 = uchar(data.at(0));
             emit signal_curMirrorData(m_mirror1_3, m_mirror4_6);
         } else {
-            report(package, false, flag, ResultParseFailed);
+            report(reply, false, flag, ResultParseFailed);
         }
     }
-    PackageBase::clear(package);
 }
 
-void SendCardAccessor::slot_CompletedParameterMirrorFlipPort(void*, PackageBase* package)
+void SendCardAccessor::slot_CompletedParameterMirrorFlipPort(const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
-        return;
-    }
-    const QString tag = package->getTag();
-    if (!package->isPackageSuccess()) {
-        report(package, true, &ResultOperationFlags::deviceInfoRead, ResultRequestFailed);
-    } else if (tag == m_tagWriteMirrorFlip1_3) {
-        writeMirrorFlipPort4_6(package->getPortName(), uchar(package->getDesAddr()), m_mirrorValues);
-    } else if (tag == m_tagWriteMirrorFlip4_6) {
+    if (!answered(reply))
+        report(reply, true, &ResultOperationFlags::deviceInfoRead, ResultRequestFailed);
+    else if (reply.tag == m_tagWriteMirrorFlip1_3)
+        writeMirrorFlipPort4_6(reply.package->getPortName(), uchar(reply.package->getDesAddr()), m_mirrorValues);
+    else if (reply.tag == m_tagWriteMirrorFlip4_6)
         emit signal_curPortMirrorEnd(true);
-    }
-    releaseLater(package);
 }
 
 bool SendCardAccessor::ReadMappingDataFromLocalFile(QString path, QByteArray& data)
 {
-    const QString file = resolvedPath(path);
+    const QString file = PackageBase::localFilePath(path);
     if (file.isEmpty() || !QFileInfo::exists(file))
         return false;
     QFile in(file);
@@ -184,22 +146,23 @@ bool SendCardAccessor::WriteMappingFrontToScan(QString path, DeviceBase device)
 {
     QByteArray data;
     if (!ReadMappingDataFromLocalFile(path, data)) {
-        qWarning().noquote() << "SendCardAccessor: no mapping file" << path << "- nothing sent";
+        qCWarning(lcLinkClient).noquote() << "SendCardAccessor: no mapping file" << path << "- nothing sent";
         return false;
     }
     // An empty mapping would be stored to flash over the card's own, and a
     // longer one than the length field holds would go out cut short.
     if (data.isEmpty()) {
-        qWarning().noquote() << "SendCardAccessor: the mapping file" << path
-                             << "is empty or cannot be read - nothing sent";
+        qCWarning(lcLinkClient).noquote() << "SendCardAccessor: the mapping file" << path
+                                          << "is empty or cannot be read - nothing sent";
         return false;
     }
     if (data.size() > MaxMappingSize) {
-        qWarning().noquote() << QStringLiteral("SendCardAccessor: the mapping file %1 holds %2 bytes, more than one "
-                                              "write can carry (%3) - nothing sent")
-                                    .arg(path)
-                                    .arg(data.size())
-                                    .arg(MaxMappingSize);
+        qCWarning(lcLinkClient).noquote()
+            << QStringLiteral("SendCardAccessor: the mapping file %1 holds %2 bytes, more than one write can carry "
+                              "(%3) - nothing sent")
+                   .arg(path)
+                   .arg(data.size())
+                   .arg(MaxMappingSize);
         return false;
     }
     PackageRequestWriteData* request = TGProtocolParser::WriteMappingFrontToScaner(
@@ -207,18 +170,9 @@ bool SendCardAccessor::WriteMappingFrontToScan(QString path, DeviceBase device)
         m_tagWriteMappingFrontToScanner, false, data, static_cast<unsigned short>(data.size()));
     if (!request)
         return false;
-    request->setUserToken(this);
-    connect(request, &PackageBase::CompleteRequestEvent, this, &SendCardAccessor::CompletedWriteMappingFrontToScan,
-            Qt::AutoConnection);
-    const int serial = request->getSerialNum();
-    m_mappingDevices.insert(serial, device);
-    if (!m_serverProxy || !m_serverProxy->SendRequestWriteData(request)) {
-        qWarning("SendCardAccessor: the mapping write was refused by the server link");
-        m_mappingDevices.remove(serial);
-        PackageBase::clear(request);
-        return false;
-    }
-    return true;
+    return m_lane->send(request,
+                        [this, device](const RequestReply& reply) { CompletedWriteMappingFrontToScan(device, reply); },
+                        m_tagWriteMappingFrontToScanner);
 }
 
 bool SendCardAccessor::SolidifyMappingFrontToScan(DeviceBase device)
@@ -228,60 +182,28 @@ bool SendCardAccessor::SolidifyMappingFrontToScan(DeviceBase device)
         m_tagSolidifyMappingFrontToScanner, false);
     if (!request)
         return false;
-    request->setUserToken(this);
-    connect(request, &PackageBase::CompleteRequestEvent, this, &SendCardAccessor::CompletedWriteMappingFrontToScan,
-            Qt::AutoConnection);
-    if (!m_serverProxy || !m_serverProxy->SendRequestWriteData(request)) {
-        qWarning("SendCardAccessor: the mapping solidify was refused by the server link");
-        PackageBase::clear(request);
-        return false;
-    }
-    return true;
+    return send(request, m_tagSolidifyMappingFrontToScanner, &SendCardAccessor::CompletedSolidifyMappingFrontToScan);
 }
 
-void SendCardAccessor::CompletedWriteMappingFrontToScan(void*, PackageBase* package)
+void SendCardAccessor::CompletedWriteMappingFrontToScan(const DeviceBase& device, const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
+    // A write that never went out was answered by the false return.
+    if (reply.kind == RequestReply::Kind::Refused || reply.kind == RequestReply::Kind::Unbuilt)
         return;
-    }
-    const QString tag = package->getTag();
     const Flag flag = &ResultOperationFlags::frontMappingSolidified;
-    if (tag == m_tagWriteMappingFrontToScanner) {
-        DeviceBase device;
-        const auto it = m_mappingDevices.find(package->getSerialNum());
-        if (it != m_mappingDevices.end()) {
-            device = it.value();
-            m_mappingDevices.erase(it);
-        } else {
-            device.portName = package->getPortName();
-            device.senderIndex = uchar(package->getDesAddr());
-            device.portIndex = package->getPortAddr();
-            device.scannerIndex = ushort(package->getScanBoardAddr());
-        }
-        if (!package->isPackageSuccess())
-            report(package, true, flag, ResultRequestFailed);
-        else if (!SolidifyMappingFrontToScan(device))
-            reportCodes(true, flag, ResultRequestFailed, 0, CommResults::ok, PackageResults::sendError);
-    } else if (tag == m_tagSolidifyMappingFrontToScanner) {
-        report(package, true, flag, package->isPackageSuccess() ? ResultSuccess : ResultRequestFailed);
-    }
-    PackageBase::clear(package);
+    if (!answered(reply))
+        report(reply, true, flag, ResultRequestFailed);
+    else if (!SolidifyMappingFrontToScan(device))
+        reportCodes(true, flag, ResultRequestFailed, 0, CommResults::ok, PackageResults::sendError);
 }
 
-void SendCardAccessor::CompletedWriteScanerMapping(void*, PackageBase* package)
+void SendCardAccessor::CompletedSolidifyMappingFrontToScan(const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
+    // Refused: the mapping write's step (or the caller) has reported it.
+    if (reply.kind == RequestReply::Kind::Refused || reply.kind == RequestReply::Kind::Unbuilt)
         return;
-    }
-    const QString tag = package->getTag();
-    const EResultType kind = package->isPackageSuccess() ? ResultSuccess : ResultRequestFailed;
-    if (tag == m_tagWriteScanerCloseMapping)
-        report(package, true, &ResultOperationFlags::scannerMappingClosed, kind);
-    else if (tag == m_tagWriteScanerOpenMapping)
-        report(package, true, &ResultOperationFlags::scannerMappingOpened, kind);
-    PackageBase::clear(package);
+    report(reply, true, &ResultOperationFlags::frontMappingSolidified,
+           answered(reply) ? ResultSuccess : ResultRequestFailed);
 }
 
 void SendCardAccessor::SaveParameter(QList<DeviceBase> devices)
@@ -290,13 +212,14 @@ void SendCardAccessor::SaveParameter(QList<DeviceBase> devices)
         return;
     if (m_saveRunning) {
         // A save started from inside another one's wait would take over its flags.
-        qWarning("SendCardAccessor: a save of sending-card parameters is already running; refused");
+        qCWarning(lcLinkClient, "SendCardAccessor: a save of sending-card parameters is already running; refused");
         reportCodes(true, &ResultOperationFlags::senderParamsSaved, ResultRequestFailed, 0, CommResults::ok,
                     PackageResults::sendError);
         return;
     }
     m_saveRunning = true;
     m_saveFailed = false;
+    QPointer<SendCardAccessor> self(this);
     QString tag = m_tagSaveCmd;
     for (int i = 0; i < devices.size(); ++i) {
         m_saveDone = false;
@@ -305,43 +228,34 @@ void SendCardAccessor::SaveParameter(QList<DeviceBase> devices)
         if (m_saveFailed)
             break;
         const DeviceBase& device = devices.at(i);
-        PackageRequestWriteData* request =
-            TGProtocolParser::writeSaveSendCardsParameters(device.portName, device.senderIndex, kTimeoutMs, tag, false);
-        if (!request) {
-            m_saveFailed = true;
-            reportCodes(true, &ResultOperationFlags::senderParamsSaved, ResultRequestFailed, 0, CommResults::ok,
-                        PackageResults::sendError);
-            break;
-        }
-        m_saveSerial = request->getSerialNum();
-        // A refused send completes at once through the slot.
-        sendWrite(request, tag, &SendCardAccessor::CompletedParameterInfos);
-        if (!m_saveDone && !waitForSave(kTimeoutMs)) {
-            qWarning().noquote() << "SendCardAccessor: no answer to" << tag << "from" << device.portName
-                                 << device.senderIndex << "- the save stops";
-            m_saveDone = true;
-            m_saveFailed = true;
-            reportCodes(true, &ResultOperationFlags::senderParamsSaved, ResultRequestFailed, 0, CommResults::timeout,
-                        PackageResults::ok);
+        m_lane->send(
+            TGProtocolParser::writeSaveSendCardsParameters(device.portName, device.senderIndex, kTimeoutMs, tag, false),
+            [this, device](const RequestReply& reply) { CompletedSaveParameter(device, reply); }, tag);
+        // The lane ends every step, a silent card's by its time-out.
+        if (!m_saveDone) {
+            QEventLoop loop;
+            m_saveLoop = &loop;
+            loop.exec();
+            if (!self)
+                return;
+            m_saveLoop = nullptr;
         }
     }
     m_saveRunning = false;
-    m_saveSerial = -1;
 }
 
-bool SendCardAccessor::waitForSave(int timeoutMs)
+void SendCardAccessor::CompletedSaveParameter(const DeviceBase& device, const RequestReply& reply)
 {
-    // The link completes every accepted request by its time-out plus its
-    // margin; the wait ends a little after that at the latest.
-    const int bound = qMax(timeoutMs, LinkSettings::timeoutFloorMs()) + LinkSettings::timeoutMarginMs() + kSaveGraceMs;
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    m_saveLoop = &loop;
-    deadline.start(bound);
-    if (!m_saveDone)
-        loop.exec();
-    m_saveLoop = nullptr;
-    return m_saveDone;
+    m_saveDone = true;
+    if (reply.kind == RequestReply::Kind::TimedOut)
+        qCWarning(lcLinkClient).noquote() << "SendCardAccessor: no answer to" << reply.tag << "from" << device.portName
+                                          << device.senderIndex << "- the save stops";
+    if (!answered(reply)) {
+        m_saveFailed = true;
+        report(reply, true, &ResultOperationFlags::senderParamsSaved, ResultRequestFailed);
+    } else if (reply.tag == m_tagWriteSaveParameters) {
+        report(reply, true, &ResultOperationFlags::senderParamsSaved, ResultSuccess);
+    }
+    if (m_saveLoop)
+        m_saveLoop->quit();
 }

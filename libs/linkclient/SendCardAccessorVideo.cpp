@@ -2,14 +2,13 @@
 
 #include "SendCardAccessor.h"
 
+#include "LinkClientLog.h"
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
+#include "RequestLane.h"
 #include "TGProtocolParser.h"
 #include "VellCurrencyCommon.h"
-
-#include <QDebug>
-#include <QEventLoop>
 
 namespace {
 
@@ -61,64 +60,64 @@ QByteArray rectBytes(int x, int y, int width, int height)
 
 void SendCardAccessor::SetContrast()
 {
-    sendWrite(TGProtocolParser::Set_VideoContrastData(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                      kWriteTimeoutMs, m_tagVideoContrastData, false,
-                                                      QByteArray(1, char(m_dataInfo.contrast & 0xFF))),
-              m_tagVideoContrastData, &SendCardAccessor::CompletedParameterInfos);
+    send(TGProtocolParser::Set_VideoContrastData(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                 kWriteTimeoutMs, m_tagVideoContrastData, false,
+                                                 QByteArray(1, char(m_dataInfo.contrast & 0xFF))),
+         m_tagVideoContrastData, &SendCardAccessor::CompletedParameterInfos);
 }
 
 void SendCardAccessor::SetHue()
 {
     QByteArray data(2, '\0');
     put16(&data, 0, m_dataInfo.hue);
-    sendWrite(TGProtocolParser::Set_VideoHueData(m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs,
-                                                 m_tagVideoHueData, false, data),
-              m_tagVideoHueData, &SendCardAccessor::CompletedParameterInfos);
+    send(TGProtocolParser::Set_VideoHueData(m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs,
+                                            m_tagVideoHueData, false, data),
+         m_tagVideoHueData, &SendCardAccessor::CompletedParameterInfos);
 }
 
 void SendCardAccessor::SetSaturation()
 {
-    sendWrite(TGProtocolParser::Set_VideoSaturationData(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                        kWriteTimeoutMs, m_tagVideoSaturationData, false,
-                                                        QByteArray(1, char(m_dataInfo.saturation & 0xFF))),
-              m_tagVideoSaturationData, &SendCardAccessor::CompletedParameterInfos);
+    send(TGProtocolParser::Set_VideoSaturationData(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                   kWriteTimeoutMs, m_tagVideoSaturationData, false,
+                                                   QByteArray(1, char(m_dataInfo.saturation & 0xFF))),
+         m_tagVideoSaturationData, &SendCardAccessor::CompletedParameterInfos);
 }
 
 void SendCardAccessor::ReadAllParameter()
 {
-    sendRead(TGProtocolParser::Read_VideoAllData(m_writeDevice.portName, m_writeDevice.senderIndex, kReadTimeoutMs,
-                                                 m_tagReadVideoAllData),
-             m_tagReadVideoAllData, &SendCardAccessor::CompletedReadDeviceInfos);
+    send(TGProtocolParser::Read_VideoAllData(m_writeDevice.portName, m_writeDevice.senderIndex, kReadTimeoutMs,
+                                             m_tagReadVideoAllData),
+         m_tagReadVideoAllData, &SendCardAccessor::CompletedReadDeviceInfos);
 }
 
 void SendCardAccessor::SetSourceType()
 {
     m_isSourceType = true;
-    sendWrite(TGProtocolParser::writeDviMode(m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs,
-                                             m_tagWriteDviMode, false, m_dataInfo.dviMode),
-              m_tagWriteDviMode, &SendCardAccessor::CompletedDeviceInfos);
+    send(TGProtocolParser::writeDviMode(m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs,
+                                        m_tagWriteDviMode, false, m_dataInfo.dviMode),
+         m_tagWriteDviMode, &SendCardAccessor::CompletedDeviceInfos);
 }
 
 void SendCardAccessor::SetDviSelectMode()
 {
-    sendWrite(TGProtocolParser::writeDviSelect(m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs,
-                                               m_tagWriteDviSelect, false, m_dataInfo.dviSelectMode),
-              m_tagWriteDviSelect, &SendCardAccessor::CompletedDeviceInfos);
+    send(TGProtocolParser::writeDviSelect(m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs,
+                                          m_tagWriteDviSelect, false, m_dataInfo.dviSelectMode),
+         m_tagWriteDviSelect, &SendCardAccessor::CompletedDeviceInfos);
 }
 
 void SendCardAccessor::SetAudioControlMode()
 {
-    sendWrite(TGProtocolParser::Set_AudioControl(m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs,
-                                                 m_tagSetAudioControl, false,
-                                                 QByteArray(1, char(m_dataInfo.audioControlMode))),
-              m_tagSetAudioControl, &SendCardAccessor::CompletedDeviceInfos);
+    send(TGProtocolParser::Set_AudioControl(m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs,
+                                            m_tagSetAudioControl, false,
+                                            QByteArray(1, char(m_dataInfo.audioControlMode))),
+         m_tagSetAudioControl, &SendCardAccessor::CompletedDeviceInfos);
 }
 
 void SendCardAccessor::ReadSendBaseInfo()
 {
-    sendRead(TGProtocolParser::Read_ControllerBaseInfo(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                       kReadTimeoutMs, m_tagControllerBaseInfo),
-             m_tagControllerBaseInfo, &SendCardAccessor::CompletedReadDeviceInfos);
+    send(TGProtocolParser::Read_ControllerBaseInfo(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                   kReadTimeoutMs, m_tagControllerBaseInfo),
+         m_tagControllerBaseInfo, &SendCardAccessor::CompletedReadDeviceInfos);
 }
 
 void SendCardAccessor::ReadSourceInfo()
@@ -128,23 +127,23 @@ void SendCardAccessor::ReadSourceInfo()
 
 void SendCardAccessor::ReadMcuEdition()
 {
-    sendRead(TGProtocolParser::ReadSender_McuProgramInfo(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                         kShortReadTimeoutMs, m_tagMcuProgramInfo),
-             m_tagMcuProgramInfo, &SendCardAccessor::CompletedReadDeviceInfos);
+    send(TGProtocolParser::ReadSender_McuProgramInfo(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                     kShortReadTimeoutMs, m_tagMcuProgramInfo),
+         m_tagMcuProgramInfo, &SendCardAccessor::CompletedReadDeviceInfos);
 }
 
 void SendCardAccessor::ReadHDEnableMode()
 {
-    sendRead(TGProtocolParser::readHDEnable(m_writeDevice.portName, m_writeDevice.senderIndex, kShortReadTimeoutMs,
-                                            m_tagReadHDEnable),
-             m_tagReadHDEnable, &SendCardAccessor::CompletedReadDeviceInfos);
+    send(TGProtocolParser::readHDEnable(m_writeDevice.portName, m_writeDevice.senderIndex, kShortReadTimeoutMs,
+                                        m_tagReadHDEnable),
+         m_tagReadHDEnable, &SendCardAccessor::CompletedReadDeviceInfos);
 }
 
 void SendCardAccessor::Read0220DviOffset()
 {
-    sendRead(TGProtocolParser::readsenderVideoscreenoffset(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                           kReadTimeoutMs, m_tagRead0220DviOffset),
-             m_tagRead0220DviOffset, &SendCardAccessor::CompletedReadDeviceInfos);
+    send(TGProtocolParser::readsenderVideoscreenoffset(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                       kReadTimeoutMs, m_tagRead0220DviOffset),
+         m_tagRead0220DviOffset, &SendCardAccessor::CompletedReadDeviceInfos);
 }
 
 void SendCardAccessor::SetIntercept()
@@ -156,143 +155,121 @@ void SendCardAccessor::SetEnableIntercept()
 {
     m_interceptPending = 0;
     m_interceptFailed = false;
-    sendWrite(TGProtocolParser::writesenderVideoscalingmode(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                            kWriteTimeoutMs, m_tagVideoscalingmode, false,
-                                                            m_dataInfo.scalingMode),
-              m_tagVideoscalingmode, &SendCardAccessor::CompletedDeviceInterceptInfos);
+    send(TGProtocolParser::writesenderVideoscalingmode(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                       kWriteTimeoutMs, m_tagVideoscalingmode, false,
+                                                       m_dataInfo.scalingMode),
+         m_tagVideoscalingmode, &SendCardAccessor::CompletedDeviceInterceptInfos);
 }
 
 void SendCardAccessor::SetInputCut()
 {
-    sendWrite(TGProtocolParser::writesenderVideoinputcut(
-                  m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs, m_tagVideoinputcut, false,
-                  rectBytes(m_dataInfo.inputCutX, m_dataInfo.inputCutY, m_dataInfo.inputCutWidth,
-                            m_dataInfo.inputCutHeight)),
-              m_tagVideoinputcut, &SendCardAccessor::CompletedDeviceInterceptInfos);
+    sendInterceptWrite(TGProtocolParser::writesenderVideoinputcut(
+                           m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs, m_tagVideoinputcut,
+                           false, rectBytes(m_dataInfo.inputCutX, m_dataInfo.inputCutY, m_dataInfo.inputCutWidth,
+                                            m_dataInfo.inputCutHeight)),
+                       m_tagVideoinputcut);
 }
 
 void SendCardAccessor::SetWindow()
 {
-    sendWrite(TGProtocolParser::writesenderVideowindowrect(
-                  m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs, m_tagVideowindowrect, false,
-                  rectBytes(m_dataInfo.windowX, m_dataInfo.windowY, m_dataInfo.windowWidth,
-                            m_dataInfo.windowHeight)),
-              m_tagVideowindowrect, &SendCardAccessor::CompletedDeviceInterceptInfos);
+    sendInterceptWrite(TGProtocolParser::writesenderVideowindowrect(
+                           m_writeDevice.portName, m_writeDevice.senderIndex, kWriteTimeoutMs, m_tagVideowindowrect,
+                           false, rectBytes(m_dataInfo.windowX, m_dataInfo.windowY, m_dataInfo.windowWidth,
+                                            m_dataInfo.windowHeight)),
+                       m_tagVideowindowrect);
+}
+
+void SendCardAccessor::sendInterceptWrite(PackageRequestWriteData* request, const QString& tag)
+{
+    // A write of the pair that never goes out counts before any reply of
+    // the other one; its step then only closes it.
+    const bool paired = m_interceptPending > 0;
+    if (!send(request, tag, &SendCardAccessor::CompletedDeviceInterceptInfos) && paired)
+        noteInterceptFailure(0, CommResults::ok, PackageResults::sendError);
 }
 
 void SendCardAccessor::ReadEnableIntercept()
 {
-    sendRead(TGProtocolParser::readsenderVideoscalingmode(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                          kReadTimeoutMs, m_tagReadVideoscalingmode),
-             m_tagReadVideoscalingmode, &SendCardAccessor::CompletedDeviceInterceptInfos);
+    send(TGProtocolParser::readsenderVideoscalingmode(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                      kReadTimeoutMs, m_tagReadVideoscalingmode),
+         m_tagReadVideoscalingmode, &SendCardAccessor::CompletedDeviceInterceptInfos);
 }
 
 void SendCardAccessor::ReadInputCut()
 {
-    sendRead(TGProtocolParser::readsenderVideoinputcut(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                       kReadTimeoutMs, m_tagReadVideoinputcut),
-             m_tagReadVideoinputcut, &SendCardAccessor::CompletedDeviceInterceptInfos);
+    send(TGProtocolParser::readsenderVideoinputcut(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                   kReadTimeoutMs, m_tagReadVideoinputcut),
+         m_tagReadVideoinputcut, &SendCardAccessor::CompletedDeviceInterceptInfos);
 }
 
 void SendCardAccessor::ReadWindow()
 {
-    sendRead(TGProtocolParser::readsenderVideowindowrect(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                         kReadTimeoutMs, m_tagReadVideowindowrect),
-             m_tagReadVideowindowrect, &SendCardAccessor::CompletedDeviceInterceptInfos);
+    send(TGProtocolParser::readsenderVideowindowrect(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                     kReadTimeoutMs, m_tagReadVideowindowrect),
+         m_tagReadVideowindowrect, &SendCardAccessor::CompletedDeviceInterceptInfos);
 }
 
 void SendCardAccessor::ReadIntercept()
 {
-    sendRead(TGProtocolParser::readsenderVideosValue(m_writeDevice.portName, m_writeDevice.senderIndex,
-                                                     kReadTimeoutMs, m_tagReadsenderVideosValue),
-             m_tagReadsenderVideosValue, &SendCardAccessor::CompletedDeviceInterceptInfos);
+    send(TGProtocolParser::readsenderVideosValue(m_writeDevice.portName, m_writeDevice.senderIndex,
+                                                 kReadTimeoutMs, m_tagReadsenderVideosValue),
+         m_tagReadsenderVideosValue, &SendCardAccessor::CompletedDeviceInterceptInfos);
 }
 
-void SendCardAccessor::CompletedParameterInfos(void*, PackageBase* package)
+void SendCardAccessor::CompletedParameterInfos(const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
-        return;
-    }
-    const QString tag = package->getTag();
-    const bool ok = package->isPackageSuccess();
+    const QString tag = reply.tag;
+    const bool ok = answered(reply);
     const EResultType kind = ok ? ResultSuccess : ResultRequestFailed;
     if (tag == m_tagVideoContrastData) {
-        report(package, true, &ResultOperationFlags::contrastSet, kind);
+        report(reply, true, &ResultOperationFlags::contrastSet, kind);
     } else if (tag == m_tagVideoHueData) {
-        report(package, true, &ResultOperationFlags::hueSet, kind);
+        report(reply, true, &ResultOperationFlags::hueSet, kind);
     } else if (tag == m_tagVideoSaturationData) {
-        report(package, true, &ResultOperationFlags::saturationSet, kind);
-    } else if (tag == m_tagSaveCmd || tag == m_tagWriteSaveParameters) {
-        // Only the reply the running save waits for counts; one that comes
-        // after its wait gave up was reported already.
-        if (!m_saveRunning || m_saveDone || package->getSerialNum() != m_saveSerial) {
-            qWarning().noquote() << "SendCardAccessor: late save reply" << tag << "ignored";
-        } else {
-            m_saveDone = true;
-            if (!ok) {
-                m_saveFailed = true;
-                report(package, true, &ResultOperationFlags::senderParamsSaved, ResultRequestFailed);
-            } else if (tag == m_tagWriteSaveParameters) {
-                report(package, true, &ResultOperationFlags::senderParamsSaved, ResultSuccess);
-            }
-            if (m_saveLoop)
-                m_saveLoop->quit();
-        }
+        report(reply, true, &ResultOperationFlags::saturationSet, kind);
     }
-    releaseLater(package);
 }
 
-void SendCardAccessor::CompletedDeviceInfos(void*, PackageBase* package)
+void SendCardAccessor::CompletedDeviceInfos(const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
-        return;
-    }
-    const QString tag = package->getTag();
-    if (package->isPackageSuccess()) {
+    const QString tag = reply.tag;
+    if (answered(reply)) {
         if (tag == m_tagWriteDviMode)
             SetDviSelectMode();
         else if (tag == m_tagWriteDviSelect)
             ReadEDIDOpr();
         else if (tag == m_tagSetAudioControl)
-            report(package, true, &ResultOperationFlags::audioControlSet, ResultSuccess);
+            report(reply, true, &ResultOperationFlags::audioControlSet, ResultSuccess);
     } else {
         if (tag == m_tagWriteDviMode || tag == m_tagWriteDviSelect)
-            report(package, true, &ResultOperationFlags::sourceTypeSet, ResultRequestFailed);
+            report(reply, true, &ResultOperationFlags::sourceTypeSet, ResultRequestFailed);
         else if (tag == m_tagSetAudioControl)
-            report(package, true, &ResultOperationFlags::audioControlSet, ResultRequestFailed);
+            report(reply, true, &ResultOperationFlags::audioControlSet, ResultRequestFailed);
     }
-    releaseLater(package);
 }
 
-void SendCardAccessor::CompletedReadDeviceInfos(void*, PackageBase* package)
+void SendCardAccessor::CompletedReadDeviceInfos(const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
-        return;
-    }
-    const QString tag = package->getTag();
+    const QString tag = reply.tag;
     const Flag flag = &ResultOperationFlags::deviceInfoRead;
-    if (!package->isPackageSuccess()) {
-        report(package, false, flag, ResultRequestFailed);
-        releaseLater(package);
+    if (!answered(reply)) {
+        report(reply, false, flag, ResultRequestFailed);
         return;
     }
-    auto* reply = dynamic_cast<PackageRequestReadData*>(package);
+    auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
     QByteArray data;
     if (tag == m_tagReadVideoAllData) {
-        if (!reply || !TGProtocolParser::Parse_VideoAllData(reply, &data) || data.size() < kHueAt + 2) {
-            report(package, false, flag, ResultParseFailed);
+        if (!read || !TGProtocolParser::Parse_VideoAllData(read, &data) || data.size() < kHueAt + 2) {
+            report(reply, false, flag, ResultParseFailed);
         } else {
             m_dataInfo.contrast = qint8(data.at(kContrastAt));
             m_dataInfo.saturation = qint8(data.at(kSaturationAt));
             m_dataInfo.hue = get16(data, kHueAt);
-            report(package, false, flag, ResultSuccess);
+            report(reply, false, flag, ResultSuccess);
         }
     } else if (tag == m_tagControllerBaseInfo) {
-        if (!reply || !TGProtocolParser::Parse_ControllerBaseInfo(reply, &data) || data.size() <= kEdidSourceTypeAt) {
-            report(package, false, flag, ResultParseFailed);
+        if (!read || !TGProtocolParser::Parse_ControllerBaseInfo(read, &data) || data.size() <= kEdidSourceTypeAt) {
+            report(reply, false, flag, ResultParseFailed);
         } else {
             m_dataInfo.audioControlMode = quint8(data.at(kAudioControlAt));
             m_dataInfo.dviMode = quint8(data.at(kDviModeAt));
@@ -307,50 +284,57 @@ void SendCardAccessor::CompletedReadDeviceInfos(void*, PackageBase* package)
         }
     } else if (tag == m_tagMcuProgramInfo) {
         int unused = 0;
-        if (!reply || !TGProtocolParser::ParseSender_McuProgramInfo(reply, &data, &unused) || data.size() < 8) {
-            report(package, false, flag, ResultParseFailed);
+        if (!read || !TGProtocolParser::ParseSender_McuProgramInfo(read, &data, &unused) || data.size() < 8) {
+            report(reply, false, flag, ResultParseFailed);
         } else {
             m_dataInfo.mcuVersion = VellCurrencyCommon::GetVerInfo(data.left(8).right(4));
             ReadHDEnableMode();
         }
     } else if (tag == m_tagReadHDEnable) {
-        if (!reply || !TGProtocolParser::parseHDEnable(reply, &data) || data.isEmpty()) {
-            report(package, false, flag, ResultParseFailed);
+        if (!read || !TGProtocolParser::parseHDEnable(read, &data) || data.isEmpty()) {
+            report(reply, false, flag, ResultParseFailed);
         } else {
             m_dataInfo.hdEnableMode = quint8(data.at(0));
             if (m_dataInfo.readVideoOffset)
                 Read0220DviOffset();
             else
-                report(package, false, flag, ResultSuccess);
+                report(reply, false, flag, ResultSuccess);
         }
     } else if (tag == m_tagRead0220DviOffset) {
-        if (!reply || !TGProtocolParser::parsereadsenderVideoscreenoffset(reply, &data) || data.size() < 4) {
-            report(package, false, flag, ResultParseFailed);
+        if (!read || !TGProtocolParser::parsereadsenderVideoscreenoffset(read, &data) || data.size() < 4) {
+            report(reply, false, flag, ResultParseFailed);
         } else {
             m_dataInfo.dviOffsetX = get16(data, 0);
             m_dataInfo.dviOffsetY = get16(data, 2);
-            qDebug() << "~~~~~~~~~~~~~~~DviOffsetX  " << m_dataInfo.dviOffsetX;
-            qDebug() << "~~~~~~~~~~~~~~~DviOffsetY  " << m_dataInfo.dviOffsetY;
-            report(package, false, flag, ResultSuccess);
+            qCDebug(lcLinkClient) << "~~~~~~~~~~~~~~~DviOffsetX  " << m_dataInfo.dviOffsetX;
+            qCDebug(lcLinkClient) << "~~~~~~~~~~~~~~~DviOffsetY  " << m_dataInfo.dviOffsetY;
+            report(reply, false, flag, ResultSuccess);
         }
     }
-    releaseLater(package);
 }
 
-void SendCardAccessor::interceptWriteDone(PackageBase* package)
+void SendCardAccessor::noteInterceptFailure(AckResults ack, CommResults comm, PackageResults result)
 {
-    const bool ok = package->isPackageSuccess();
+    if (m_interceptFailed)
+        return;
+    m_interceptFailed = true;
+    m_interceptAck = ack;
+    m_interceptComm = comm;
+    m_interceptResult = result;
+}
+
+void SendCardAccessor::interceptWriteDone(const RequestReply& reply)
+{
+    const bool ok = answered(reply);
     if (m_interceptPending <= 0) {
         // A cut or window write of its own: only its failure is reported.
         if (!ok)
-            report(package, true, &ResultOperationFlags::scalingWritten, ResultRequestFailed);
+            report(reply, true, &ResultOperationFlags::scalingWritten, ResultRequestFailed);
         return;
     }
-    if (!ok && !m_interceptFailed) {
-        m_interceptFailed = true;
-        m_interceptAck = package->getAckCode();
-        m_interceptComm = package->getCommResult();
-        m_interceptResult = package->getPackResult();
+    if (!ok) {
+        const RequestReply codes = reported(reply);
+        noteInterceptFailure(codes.ack, codes.comm, codes.pack);
     }
     if (--m_interceptPending > 0)
         return;
@@ -362,27 +346,23 @@ void SendCardAccessor::interceptWriteDone(PackageBase* package)
                     PackageResults::ok);
 }
 
-void SendCardAccessor::CompletedDeviceInterceptInfos(void*, PackageBase* package)
+void SendCardAccessor::CompletedDeviceInterceptInfos(const RequestReply& reply)
 {
-    if (!isOurs(package)) {
-        PackageBase::clear(package);
-        return;
-    }
-    const QString tag = package->getTag();
-    const bool ok = package->isPackageSuccess();
+    const QString tag = reply.tag;
+    const bool ok = answered(reply);
     const bool readTag =
         tag == m_tagReadVideoscalingmode || tag == m_tagReadVideoinputcut || tag == m_tagReadVideowindowrect;
     const Flag readFlag = &ResultOperationFlags::deviceInfoRead;
-    auto* reply = dynamic_cast<PackageRequestReadData*>(package);
+    auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
     QByteArray data;
 
     if (tag == m_tagVideoinputcut || tag == m_tagVideowindowrect) {
-        interceptWriteDone(package);
+        interceptWriteDone(reply);
     } else if (!ok) {
         if (readTag)
-            report(package, false, readFlag, ResultRequestFailed);
+            report(reply, false, readFlag, ResultRequestFailed);
         else
-            report(package, true, &ResultOperationFlags::scalingWritten, ResultRequestFailed);
+            report(reply, true, &ResultOperationFlags::scalingWritten, ResultRequestFailed);
     } else if (tag == m_tagVideoscalingmode) {
         // Both rectangles go out together; the report waits for the second.
         m_interceptPending = 2;
@@ -390,15 +370,15 @@ void SendCardAccessor::CompletedDeviceInterceptInfos(void*, PackageBase* package
         SetInputCut();
         SetWindow();
     } else if (tag == m_tagReadVideoscalingmode) {
-        if (!reply || !TGProtocolParser::parsereadsenderVideoscalingmode(reply, &data) || data.isEmpty()) {
-            report(package, false, readFlag, ResultParseFailed);
+        if (!read || !TGProtocolParser::parsereadsenderVideoscalingmode(read, &data) || data.isEmpty()) {
+            report(reply, false, readFlag, ResultParseFailed);
         } else {
             m_dataInfo.scalingMode = quint8(data.at(0));
             ReadInputCut();
         }
     } else if (tag == m_tagReadVideoinputcut) {
-        if (!reply || !TGProtocolParser::parsereadsenderVideoinputcut(reply, &data) || data.size() < 8) {
-            report(package, false, readFlag, ResultParseFailed);
+        if (!read || !TGProtocolParser::parsereadsenderVideoinputcut(read, &data) || data.size() < 8) {
+            report(reply, false, readFlag, ResultParseFailed);
         } else {
             m_dataInfo.inputCutWidth = get16(data, 0);
             m_dataInfo.inputCutHeight = get16(data, 2);
@@ -407,8 +387,8 @@ void SendCardAccessor::CompletedDeviceInterceptInfos(void*, PackageBase* package
             ReadWindow();
         }
     } else if (tag == m_tagReadVideowindowrect) {
-        if (!reply || !TGProtocolParser::parsereadsenderVideowindowrect(reply, &data) || data.size() < 8) {
-            report(package, false, readFlag, ResultParseFailed);
+        if (!read || !TGProtocolParser::parsereadsenderVideowindowrect(read, &data) || data.size() < 8) {
+            report(reply, false, readFlag, ResultParseFailed);
         } else {
             m_dataInfo.windowWidth = get16(data, 0);
             m_dataInfo.windowHeight = get16(data, 2);
@@ -417,8 +397,7 @@ void SendCardAccessor::CompletedDeviceInterceptInfos(void*, PackageBase* package
             if (m_dataInfo.adjustColorParam)
                 ReadAllParameter();
             else
-                report(package, false, readFlag, ResultSuccess);
+                report(reply, false, readFlag, ResultSuccess);
         }
     }
-    releaseLater(package);
 }

@@ -12,8 +12,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kSenderCard = 0;
-
 constexpr quint32 kBackupStart = 0x1A000000;
 constexpr quint32 kBackupFinished = 0x1A000001;
 constexpr quint32 kRestoreFinished = 0x1A000002;
@@ -22,25 +20,13 @@ constexpr quint32 kFileHeader = 0x1A000100;
 constexpr int kFileHeaderSize = 256;
 constexpr quint32 kFileData = 0x1A000101;
 
-PackageRequestReadData* readSender(const QString& portName, unsigned char device, quint32 address, int length,
-                                   int timeout, const QString& tag)
-{
-    return read(portName, device, kSenderCard, 0, 0, address, length, timeout, tag);
-}
-
-PackageRequestWriteData* writeSender(const QString& portName, unsigned char device, quint32 address, int length,
-                                     int timeout, const QString& tag, bool broadcast, const QByteArray& data)
-{
-    return writeFixed(portName, device, kSenderCard, 0, 0, address, timeout, tag, broadcast, data, length);
-}
-
 } // namespace
 
 PackageRequestWriteData* TGProtocolParser::writeBackupStartEn(const QString& portName, unsigned char device,
                                                               int timeout, const QString& tag, bool broadcast,
                                                               const QByteArray& data)
 {
-    return writeSender(portName, device, kBackupStart, 1, timeout, tag, broadcast, data);
+    return writeSenderFixed(portName, device, kBackupStart, timeout, tag, broadcast, data, 1);
 }
 
 PackageRequestReadData* TGProtocolParser::readBackupFinishFlag(const QString& portName, unsigned char device,
@@ -59,7 +45,7 @@ PackageRequestWriteData* TGProtocolParser::writeRestoreFinishFlag(const QString&
                                                                   int timeout, const QString& tag, bool broadcast,
                                                                   const QByteArray& data)
 {
-    return writeSender(portName, device, kRestoreFinished, 1, timeout, tag, broadcast, data);
+    return writeSenderFixed(portName, device, kRestoreFinished, timeout, tag, broadcast, data, 1);
 }
 
 PackageRequestReadData* TGProtocolParser::readRestoreWaitFinish(const QString& portName, unsigned char device,
@@ -78,7 +64,7 @@ PackageRequestWriteData* TGProtocolParser::writeBackupFileHeader(const QString& 
                                                                  int timeout, const QString& tag, bool broadcast,
                                                                  const QByteArray& data)
 {
-    return writeSender(portName, device, kFileHeader, kFileHeaderSize, timeout, tag, broadcast, data);
+    return writeSenderFixed(portName, device, kFileHeader, timeout, tag, broadcast, data, kFileHeaderSize);
 }
 
 PackageRequestReadData* TGProtocolParser::readBackupFile(const QString& portName, unsigned char device,
@@ -95,5 +81,5 @@ PackageRequestWriteData* TGProtocolParser::writeBackupFile(const QString& portNa
                                                            int timeout, const QString& tag, bool broadcast,
                                                            const QByteArray& data, int length)
 {
-    return writeSender(portName, device, kFileData, length, timeout, tag, broadcast, data);
+    return writeSenderFixed(portName, device, kFileData, timeout, tag, broadcast, data, length);
 }

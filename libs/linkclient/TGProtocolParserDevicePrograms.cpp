@@ -11,8 +11,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kSendingCard = 0;
-
 constexpr quint32 kReturnFactoryValues = 0x01000002;
 constexpr quint32 kReset = 0x04080000;
 constexpr quint32 kRenameEnabled = 0x0F800000;
@@ -38,30 +36,11 @@ constexpr int kRemarksSize = kInfoBlockSize - kRemarksOffset;
 
 constexpr int kRenameNameReadSize = 64;
 
-PackageRequestReadData* readSender(const QString& portName, unsigned char device, quint32 address, int length,
-                                   int timeout, const QString& tag)
-{
-    return read(portName, device, kSendingCard, 0, 0, address, length, timeout, tag);
-}
-
-PackageRequestWriteData* writeSender(const QString& portName, unsigned char device, quint32 address, int timeout,
-                                     const QString& tag, bool broadcast, const QByteArray& data)
-{
-    return write(portName, device, kSendingCard, 0, 0, address, timeout, tag, broadcast, data);
-}
-
 // Program data and lengths go to every port and every receiving card.
 PackageRequestWriteData* writeSenderAll(const QString& portName, unsigned char device, quint32 address,
                                         int timeout, const QString& tag, bool broadcast, const QByteArray& data)
 {
-    return write(portName, device, kSendingCard, kAllPorts, kAllCards, address, timeout, tag, broadcast, data);
-}
-
-QByteArray oneByte(int value)
-{
-    QByteArray bytes;
-    TGProtocolParser::PatchDataWithoutUnLockCodes(&bytes, 1, value);
-    return bytes;
+    return write(portName, device, kSenderCard, kAllPorts, kAllCards, address, timeout, tag, broadcast, data);
 }
 
 // Clears the array first, so that a failed reply leaves it empty.
@@ -83,14 +62,14 @@ PackageRequestWriteData* TGProtocolParser::Set_ReturnFactoryValuesData(const QSt
                                                                        int timeout, const QString& tag,
                                                                        bool broadcast)
 {
-    return write(portName, device, kSendingCard, portIndex, card, kReturnFactoryValues, timeout, tag, broadcast,
+    return write(portName, device, kSenderCard, portIndex, card, kReturnFactoryValues, timeout, tag, broadcast,
                  QByteArray(1, '\x01'));
 }
 
 PackageRequestWriteData* TGProtocolParser::SetSender_Reset(const QString& portName, int timeout, const QString& tag)
 {
     // Every sending card behind the port resets, whatever its index.
-    return write(portName, 0xFF, kSendingCard, kAllPorts, kAllCards, kReset, timeout, tag, false,
+    return write(portName, 0xFF, kSenderCard, kAllPorts, kAllCards, kReset, timeout, tag, false,
                  QByteArray(1, '\0'));
 }
 

@@ -12,8 +12,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kSenderCard = 0;
-
 constexpr quint32 kDviSignal = 0x02000017;
 constexpr quint32 kGenlock = 0x02000020;
 constexpr quint32 kModeAndSelect = 0x02000022;
@@ -59,23 +57,6 @@ unsigned short wordAt(const QByteArray& bytes, int index)
     return static_cast<unsigned short>(byteAt(bytes, index) | (byteAt(bytes, index + 1) << 8));
 }
 
-PackageRequestReadData* readSender(const QString& portName, unsigned char device, quint32 address, int length,
-                                   int timeout, const QString& tag)
-{
-    return read(portName, device, kSenderCard, 0, 0, address, length, timeout, tag);
-}
-
-PackageRequestWriteData* writeSender(const QString& portName, unsigned char device, quint32 address, int timeout,
-                                     const QString& tag, const QByteArray& data)
-{
-    return write(portName, device, kSenderCard, 0, 0, address, timeout, tag, false, data);
-}
-
-QByteArray oneByte(int value)
-{
-    return QByteArray(1, static_cast<char>(value & 0xFF));
-}
-
 } // namespace
 
 // ---- Builders -------------------------------------------------------------------
@@ -95,7 +76,7 @@ PackageRequestWriteData* TGProtocolParser::writesenderModeAndSelect(const QStrin
         bytes[0] = static_cast<char>(kSelectOn);
         bytes[1] = static_cast<char>(static_cast<int>(mode) & 0xFF);
     }
-    return writeSender(portName, device, kModeAndSelect, timeout, tag, bytes);
+    return writeSender(portName, device, kModeAndSelect, timeout, tag, kNoBroadcast, bytes);
 }
 
 PackageRequestReadData* TGProtocolParser::readsenderDviAllParas(const QString& portName, unsigned char device,
@@ -121,7 +102,7 @@ PackageRequestWriteData* TGProtocolParser::writesenderGenlockSycnSignal(const QS
                                                                         unsigned char device, int timeout,
                                                                         const QString& tag, bool on)
 {
-    return writeSender(portName, device, kGenlock, timeout, tag, oneByte(on ? kGenlockOn : 0));
+    return writeSender(portName, device, kGenlock, timeout, tag, kNoBroadcast, oneByte(on ? kGenlockOn : 0));
 }
 
 PackageRequestReadData* TGProtocolParser::readsenderSourceInfoAndScreenInfo(const QString& portName,
@@ -153,7 +134,7 @@ PackageRequestWriteData* TGProtocolParser::writesenderCascadeModeofDVI(const QSt
                                                                        unsigned char device, int timeout,
                                                                        const QString& tag, CascadeModeofDVI mode)
 {
-    return writeSender(portName, device, kCascadeMode, timeout, tag, oneByte(static_cast<int>(mode)));
+    return writeSender(portName, device, kCascadeMode, timeout, tag, kNoBroadcast, oneByte(static_cast<int>(mode)));
 }
 
 PackageRequestReadData* TGProtocolParser::readSenderMosaicorMultiSendersType(const QString& portName,
@@ -167,7 +148,7 @@ PackageRequestWriteData* TGProtocolParser::writesenderMosaicorMultiSendersType(c
                                                                                unsigned char device, int timeout,
                                                                                const QString& tag, bool on)
 {
-    return writeSender(portName, device, kMosaicMode, timeout, tag, oneByte(on ? kMosaicOn : 0));
+    return writeSender(portName, device, kMosaicMode, timeout, tag, kNoBroadcast, oneByte(on ? kMosaicOn : 0));
 }
 
 PackageRequestReadData* TGProtocolParser::readsenderFourDvi(const QString& portName, unsigned char device,
@@ -188,7 +169,7 @@ PackageRequestWriteData* TGProtocolParser::writesenderDVISingelSource(const QStr
     bytes += littleEndian(x, 2);
     bytes += littleEndian(y, 2);
     const quint32 address = kFourDvi + static_cast<quint32>(kDviRecordSize * source);
-    return writeSender(portName, device, address, timeout, tag, bytes);
+    return writeSender(portName, device, address, timeout, tag, kNoBroadcast, bytes);
 }
 
 PackageRequestReadData* TGProtocolParser::readsenderPortSelDvi(const QString& portName, unsigned char device,
@@ -201,7 +182,7 @@ PackageRequestWriteData* TGProtocolParser::writesenderPortSelDvi(const QString& 
                                                                  int timeout, const QString& tag,
                                                                  PortSelDvi value, int port)
 {
-    return writeSender(portName, device, kPortSelection + static_cast<quint32>(port), timeout, tag,
+    return writeSender(portName, device, kPortSelection + static_cast<quint32>(port), timeout, tag, kNoBroadcast,
                        oneByte(static_cast<int>(value)));
 }
 

@@ -1,6 +1,7 @@
 #include "TGProtocolParser.h"
 
 #include "CatalogueShapes.h"
+#include "LinkClientLog.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestReadFile.h"
 #include "PackageRequestWriteData.h"
@@ -18,7 +19,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kSenderCard = 0;
 constexpr unsigned char kDistribution = 3;
 
 constexpr int kPorts = 16;
@@ -159,7 +159,7 @@ bool parseDistributionValue(PackageRequestReadData* reply, quint32 entryOffset, 
     int foundPort = 0;
     int foundPlace = 0;
     if (!distributionPlace(addressOf(reply), entryOffset, foundPort, foundPlace)) {
-        qWarning() << "catalogue: distribution reply from an address outside the table";
+        qCWarning(lcLinkClient) << "catalogue: distribution reply from an address outside the table";
         return false;
     }
     TGProtocolParser::ParseData(reply, value);
@@ -277,7 +277,7 @@ bool TGProtocolParser::parseNumberOfCardOrScanBoardInPort(PackageRequestReadData
         offset = address - kCountUpperStart;
         firstPort = 8;
     } else {
-        qWarning() << "catalogue: card count reply from an address outside the count table";
+        qCWarning(lcLinkClient) << "catalogue: card count reply from an address outside the count table";
         return false;
     }
     ParseData(reply, count);
@@ -533,7 +533,7 @@ bool TGProtocolParser::parseDistributeNumberOfCardOrScanBoardInPort(PackageReque
         offset = address - kDistributionCountHigh;
         firstPort = 4;
     } else {
-        qWarning() << "catalogue: distribution count reply from an address outside the count table";
+        qCWarning(lcLinkClient) << "catalogue: distribution count reply from an address outside the count table";
         return false;
     }
     ParseData(reply, value);
@@ -552,7 +552,7 @@ bool TGProtocolParser::parseDistributeEthernetPortScannerXY(PackageRequestReadFi
     const quint32 address = addressOf(reply);
     if (address < kDistributionBase || address >= kDistributionBase + kDistributionPorts * kDistributionPortSize
         || (address - kDistributionBase) % kDistributionPortSize != 0) {
-        qWarning() << "catalogue: distribution table reply from an address outside the table";
+        qCWarning(lcLinkClient) << "catalogue: distribution table reply from an address outside the table";
         return false;
     }
     if (localFileSize(reply->fileNameWithPath()) != kDistributionPortSize)
@@ -583,7 +583,7 @@ bool TGProtocolParser::ConvertInt32ToByte(QByteArray* out, uint value, uchar cou
     if (!out)
         return false;
     if (count > 4) {
-        qWarning() << "catalogue: ConvertInt32ToByte refused" << count << "bytes of a 32-bit value";
+        qCWarning(lcLinkClient) << "catalogue: ConvertInt32ToByte refused" << count << "bytes of a 32-bit value";
         return false;
     }
     out->append(littleEndian(value, count));

@@ -1,5 +1,7 @@
 #include "TGProtocolParser.h"
 
+#include "LinkClientLog.h"
+
 #include <QDebug>
 
 #include <cmath>
@@ -68,7 +70,7 @@ bool TGProtocolParser::PortInfoToPortData(QList<TGProtocolParser::PortInfo*>* po
         return false;
     for (const PortInfo* port : *ports) {
         if (!port) {
-            qWarning() << "catalogue: PortInfoToPortData refused a list with a null port record";
+            qCWarning(lcLinkClient) << "catalogue: PortInfoToPortData refused a list with a null port record";
             return false;
         }
     }
@@ -91,7 +93,7 @@ bool TGProtocolParser::CombinePortSizeData(QByteArray* out, QList<QSize*>* sizes
         return false;
     for (const QSize* size : *sizes) {
         if (!size) {
-            qWarning() << "catalogue: CombinePortSizeData refused a list with a null size";
+            qCWarning(lcLinkClient) << "catalogue: CombinePortSizeData refused a list with a null size";
             return false;
         }
     }
@@ -114,13 +116,13 @@ bool TGProtocolParser::CombineCabRotateData(QByteArray* out, QList<float>* angle
     if (count > 0
         && (!angles || !secondPoints || !sizes || angles->size() < count || secondPoints->size() < count
             || sizes->size() < count)) {
-        qWarning() << "catalogue: CombineCabRotateData refused: a list holds fewer entries than the"
-                   << count << "first points";
+        qCWarning(lcLinkClient) << "catalogue: CombineCabRotateData refused: a list holds fewer entries than the"
+                                << count << "first points";
         return false;
     }
     for (int i = 0; i < count; ++i) {
         if (!firstPoints->at(i) || !secondPoints->at(i) || !sizes->at(i)) {
-            qWarning() << "catalogue: CombineCabRotateData refused a null entry at" << i;
+            qCWarning(lcLinkClient) << "catalogue: CombineCabRotateData refused a null entry at" << i;
             return false;
         }
     }
@@ -160,8 +162,8 @@ bool TGProtocolParser::CombinePortOffsetData(QByteArray* out, QMap<unsigned char
         if (it.key() >= kTablePorts)
             continue; // outside the table; the card has no entry for it
         if (!it.value() || !sizes.value(it.key(), nullptr)) {
-            qWarning() << "catalogue: CombinePortOffsetData refused: port" << it.key()
-                       << "has no offset or no size";
+            qCWarning(lcLinkClient) << "catalogue: CombinePortOffsetData refused: port" << it.key()
+                                    << "has no offset or no size";
             return false;
         }
     }

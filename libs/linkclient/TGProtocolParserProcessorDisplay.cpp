@@ -1,5 +1,6 @@
 #include "TGProtocolParser.h"
 
+#include "CatalogueShapes.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
 #include "ProcessorBlock.h"
@@ -10,6 +11,7 @@
 // presets, the two front-panel keys and the audio output.
 
 using namespace ProcessorBlock;
+using CatalogueShapes::oneByte;
 
 namespace {
 
@@ -50,14 +52,14 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderDisplayControl(const 
                                                                           const QString& tag,
                                                                           DisplayControl control)
 {
-    return write(portName, device, kDisplayControl, timeout, tag, byte(control));
+    return write(portName, device, kDisplayControl, timeout, tag, oneByte(control));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderTestPatternType(const QString& portName,
                                                                            unsigned char device, int timeout,
                                                                            const QString& tag, unsigned char type)
 {
-    return write(portName, device, kTestPatternType, timeout, tag, byte(type));
+    return write(portName, device, kTestPatternType, timeout, tag, oneByte(type));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderTheExactPattern(const QString& portName,
@@ -65,7 +67,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderTheExactPattern(const
                                                                            const QString& tag,
                                                                            unsigned char pattern)
 {
-    return write(portName, device, kExactPattern, timeout, tag, byte(pattern));
+    return write(portName, device, kExactPattern, timeout, tag, oneByte(pattern));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderBrightnessofTestPattern(const QString& portName,
@@ -74,7 +76,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderBrightnessofTestPatte
                                                                                    const QString& tag,
                                                                                    unsigned char brightness)
 {
-    return write(portName, device, kTestPatternBrightness, timeout, tag, byte(brightness));
+    return write(portName, device, kTestPatternBrightness, timeout, tag, oneByte(brightness));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderIntervalofTestPattern(const QString& portName,
@@ -82,7 +84,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderIntervalofTestPattern
                                                                                  int timeout, const QString& tag,
                                                                                  unsigned char interval)
 {
-    return write(portName, device, kTestPatternInterval, timeout, tag, byte(interval));
+    return write(portName, device, kTestPatternInterval, timeout, tag, oneByte(interval));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderSpeedofTestPattern(const QString& portName,
@@ -90,7 +92,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderSpeedofTestPattern(co
                                                                               const QString& tag,
                                                                               unsigned char speed)
 {
-    return write(portName, device, kTestPatternSpeed, timeout, tag, byte(speed));
+    return write(portName, device, kTestPatternSpeed, timeout, tag, oneByte(speed));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderTestPatternAllParas(
@@ -98,12 +100,12 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderTestPatternAllParas(
     unsigned char pattern, unsigned char brightness, unsigned char interval, unsigned char speed)
 {
     // The display control byte comes first, so the pattern shows at once.
-    QByteArray bytes = byte(DisplayControl_TestPattern);
-    bytes += byte(type);
-    bytes += byte(pattern);
-    bytes += byte(brightness);
-    bytes += byte(interval);
-    bytes += byte(speed);
+    QByteArray bytes = oneByte(DisplayControl_TestPattern);
+    bytes += oneByte(type);
+    bytes += oneByte(pattern);
+    bytes += oneByte(brightness);
+    bytes += oneByte(interval);
+    bytes += oneByte(speed);
     return write(portName, device, kDisplayControl, timeout, tag, bytes);
 }
 
@@ -111,21 +113,21 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderPresetLoad(const QStr
                                                                       unsigned char device, int timeout,
                                                                       const QString& tag, unsigned char preset)
 {
-    return write(portName, device, kPresetLoad, timeout, tag, byte(preset));
+    return write(portName, device, kPresetLoad, timeout, tag, oneByte(preset));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderPresetSave(const QString& portName,
                                                                       unsigned char device, int timeout,
                                                                       const QString& tag, unsigned char preset)
 {
-    return write(portName, device, kPresetSave, timeout, tag, byte(preset));
+    return write(portName, device, kPresetSave, timeout, tag, oneByte(preset));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderPresetDelete(const QString& portName,
                                                                         unsigned char device, int timeout,
                                                                         const QString& tag, unsigned char preset)
 {
-    return write(portName, device, kPresetDelete, timeout, tag, byte(preset));
+    return write(portName, device, kPresetDelete, timeout, tag, oneByte(preset));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderPresetLoadState(const QString& portName,
@@ -160,7 +162,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderFunctionofFn1(const Q
                                                                          unsigned char device, int timeout,
                                                                          const QString& tag, FunctionofFn function)
 {
-    return write(portName, device, kFunctionOfFn1, timeout, tag, byte(function));
+    return write(portName, device, kFunctionOfFn1, timeout, tag, oneByte(function));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderFunctionofFn2(const QString& portName,
@@ -174,7 +176,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderFunctionofFn2(const Q
                                                                          unsigned char device, int timeout,
                                                                          const QString& tag, FunctionofFn function)
 {
-    return write(portName, device, kFunctionOfFn2, timeout, tag, byte(function));
+    return write(portName, device, kFunctionOfFn2, timeout, tag, oneByte(function));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderVoiceEnble(const QString& portName, unsigned char device,
@@ -200,7 +202,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderVolume(const QString&
                                                                   int timeout, const QString& tag,
                                                                   unsigned char volume)
 {
-    return write(portName, device, kVolume, timeout, tag, byte(volume));
+    return write(portName, device, kVolume, timeout, tag, oneByte(volume));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderVoiceMode(const QString& portName, unsigned char device,
@@ -213,7 +215,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderVoiceMode(const QStri
                                                                      unsigned char device, int timeout,
                                                                      const QString& tag, VoiceMode mode)
 {
-    return write(portName, device, kVoiceMode, timeout, tag, byte(mode));
+    return write(portName, device, kVoiceMode, timeout, tag, oneByte(mode));
 }
 
 bool TGProtocolParser::pryl_parsereadsendeDisplayControl(PackageRequestReadData* reply, DisplayControl& control)

@@ -1,5 +1,6 @@
 #include "TGProtocolParser.h"
 
+#include "CatalogueShapes.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
 #include "ProcessorBlock.h"
@@ -8,6 +9,7 @@
 // picture-in-picture window, crop, transparency and layout.
 
 using namespace ProcessorBlock;
+using CatalogueShapes::oneByte;
 
 namespace {
 
@@ -70,7 +72,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderVideoSource(const QSt
                                                                        const QString& tag,
                                                                        InputVedioSourceType source)
 {
-    return write(portName, device, kMainSource, timeout, tag, byte(source));
+    return write(portName, device, kMainSource, timeout, tag, oneByte(source));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderPIPOnOff(const QString& portName, unsigned char device,
@@ -97,7 +99,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderInputVedioSourceofCHB
                                                                                  int timeout, const QString& tag,
                                                                                  InputVedioSourceType source)
 {
-    return write(portName, device, kSourceOfChannelB, timeout, tag, byte(source));
+    return write(portName, device, kSourceOfChannelB, timeout, tag, oneByte(source));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderVideoPIPTransparency(const QString& portName,
@@ -112,7 +114,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderVideoPIPTransparency(
                                                                                 const QString& tag,
                                                                                 unsigned char transparency)
 {
-    return write(portName, device, kPipTransparency, timeout, tag, byte(transparency));
+    return write(portName, device, kPipTransparency, timeout, tag, oneByte(transparency));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderVideoPIPWindowWidth(const QString& portName,
@@ -281,14 +283,14 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderVideoPIPLayout(const 
                                                                           unsigned char device, int timeout,
                                                                           const QString& tag, PIPLayout layout)
 {
-    return write(portName, device, kPipLayout, timeout, tag, byte(layout));
+    return write(portName, device, kPipLayout, timeout, tag, oneByte(layout));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderWindowSwap(const QString& portName,
                                                                       unsigned char device, int timeout,
                                                                       const QString& tag)
 {
-    return write(portName, device, kWindowSwap, timeout, tag, byte(0));
+    return write(portName, device, kWindowSwap, timeout, tag, oneByte(0));
 }
 
 bool TGProtocolParser::pryl_parsereadsenderVideoSource(PackageRequestReadData* reply,

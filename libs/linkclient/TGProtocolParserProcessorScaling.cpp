@@ -1,5 +1,6 @@
 #include "TGProtocolParser.h"
 
+#include "CatalogueShapes.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
 #include "ProcessorBlock.h"
@@ -10,6 +11,7 @@
 // input cut, output window, mosaic and the apply-to-all switch.
 
 using namespace ProcessorBlock;
+using CatalogueShapes::oneByte;
 
 namespace {
 
@@ -49,7 +51,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderVideoscalingmode(cons
                                                                             unsigned char device, int timeout,
                                                                             const QString& tag, ScalingMode mode)
 {
-    return write(portName, device, kScalingMode, timeout, tag, byte(mode));
+    return write(portName, device, kScalingMode, timeout, tag, oneByte(mode));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderVideoscreenoffsetX(const QString& portName,
@@ -164,7 +166,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderVideoMosaicModel(cons
                                                                             unsigned char device, int timeout,
                                                                             const QString& tag, MosaicMode mode)
 {
-    return write(portName, device, kMosaicMode, timeout, tag, byte(mode));
+    return write(portName, device, kMosaicMode, timeout, tag, oneByte(mode));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderVideoMosaicTotalWidthAndHeight(const QString& portName,
@@ -252,7 +254,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderVideoMosaicAllParas(
     unsigned short totalWidth, unsigned short totalHeight, unsigned short areaWidth, unsigned short areaHeight,
     unsigned short areaX, unsigned short areaY)
 {
-    QByteArray bytes = byte(mode);
+    QByteArray bytes = oneByte(mode);
     bytes += words({totalWidth, totalHeight, areaWidth, areaHeight, areaX, areaY});
     return write(portName, device, kMosaicMode, timeout, tag, bytes);
 }
@@ -267,7 +269,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderApplytoALL(const QStr
                                                                       unsigned char device, int timeout,
                                                                       const QString& tag)
 {
-    return write(portName, device, kApplyAll, timeout, tag, byte(0));
+    return write(portName, device, kApplyAll, timeout, tag, oneByte(0));
 }
 
 bool TGProtocolParser::pryl_parsereadsenderVideoMosaicModel(PackageRequestReadData* reply, MosaicMode& mode)

@@ -12,6 +12,7 @@
 // the video processors.
 
 using namespace ProcessorBlock;
+using CatalogueShapes::oneByte;
 
 namespace {
 
@@ -42,8 +43,8 @@ constexpr int kHighestNoiseReduction = 5;
 PackageRequestWriteData* writeAddress(const QString& port, unsigned char device, int offset, int timeout,
                                       const QString& tag, const QByteArray& address)
 {
-    return CatalogueShapes::writeFixed(port, device, 0, 0, 0, kBase + quint32(offset), timeout, tag, false,
-                                       address, kAddressSize);
+    return CatalogueShapes::writeFixed(port, device, CatalogueShapes::kSenderCard, 0, 0, kBase + quint32(offset),
+                                       timeout, tag, CatalogueShapes::kNoBroadcast, address, kAddressSize);
 }
 
 // Truncation toward zero into [low, high]; false for a value that is not a
@@ -71,7 +72,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderVideoChannelEffect(co
                                                                               const QString& tag,
                                                                               ChannelEffect effect)
 {
-    return write(portName, device, kChannelEffect, timeout, tag, byte(effect));
+    return write(portName, device, kChannelEffect, timeout, tag, oneByte(effect));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderLanguageCode(const QString& portName,
@@ -85,7 +86,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderLanguageCode(const QS
                                                                         unsigned char device, int timeout,
                                                                         const QString& tag, LanguageCode language)
 {
-    return write(portName, device, kLanguage, timeout, tag, byte(language));
+    return write(portName, device, kLanguage, timeout, tag, oneByte(language));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderDMX(const QString& portName, unsigned char device,
@@ -113,7 +114,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderCommunicationPriority
                                                                                  int timeout, const QString& tag,
                                                                                  CommunicationPriority priority)
 {
-    return write(portName, device, kCommunicationPriority, timeout, tag, byte(priority));
+    return write(portName, device, kCommunicationPriority, timeout, tag, oneByte(priority));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderIpAddress(const QString& portName,
@@ -183,13 +184,13 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderLimitforVoltageMonito
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderVGAautio(const QString& portName, unsigned char device,
                                                                     int timeout, const QString& tag)
 {
-    return write(portName, device, kVgaAdjustment, timeout, tag, byte(0));
+    return write(portName, device, kVgaAdjustment, timeout, tag, oneByte(0));
 }
 
 PackageRequestWriteData* TGProtocolParser::pryl_writesenderADC(const QString& portName, unsigned char device,
                                                                int timeout, const QString& tag)
 {
-    return write(portName, device, kAdcCalibration, timeout, tag, byte(0));
+    return write(portName, device, kAdcCalibration, timeout, tag, oneByte(0));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsender3DSet(const QString& portName, unsigned char device,
@@ -202,7 +203,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesender3DSet(const QString& 
                                                                  int timeout, const QString& tag,
                                                                  NoiseReductionSetting setting)
 {
-    return write(portName, device, kNoiseReduction, timeout, tag, byte(setting));
+    return write(portName, device, kNoiseReduction, timeout, tag, oneByte(setting));
 }
 
 PackageRequestReadData* TGProtocolParser::pryl_readsenderSmartGrey(const QString& portName, unsigned char device,
@@ -264,7 +265,7 @@ PackageRequestWriteData* TGProtocolParser::pryl_writesenderHardwareFactoryReset(
                                                                                 unsigned char device, int timeout,
                                                                                 const QString& tag)
 {
-    return write(portName, device, kFactoryReset, timeout, tag, byte(0));
+    return write(portName, device, kFactoryReset, timeout, tag, oneByte(0));
 }
 
 bool TGProtocolParser::pryl_parsereadsenderVideoChannelEffect(PackageRequestReadData* reply, ChannelEffect& effect)

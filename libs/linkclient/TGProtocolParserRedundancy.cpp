@@ -14,7 +14,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kSenderCard = 0;
 constexpr int kPorts = 16;
 
 constexpr quint32 kRoles0To3 = 0x02000018;

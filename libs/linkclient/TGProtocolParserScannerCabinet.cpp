@@ -14,8 +14,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kScannerCard = 1;
-
 constexpr quint32 kCoefficientStoreSpi = 0x01000004;
 constexpr quint32 kCoefficientReloadSpi = 0x01000006;
 constexpr quint32 kCoefficientEraseSpi = 0x01000008;
@@ -50,28 +48,12 @@ constexpr int kCabinetBaseInfoSize = 28;
 
 constexpr unsigned char kAnnounceBaseInfoRead = 0xA5;
 
-PackageRequestReadData* readScanner(const QString& portName, unsigned char device, unsigned char portIndex,
-                                    unsigned short cardIndex, quint32 address, int length, int timeout,
-                                    const QString& tag)
-{
-    return read(portName, device, kScannerCard, portIndex, cardIndex, address, length, timeout, tag);
-}
-
 PackageRequestWriteData* writeScanner(const QString& portName, unsigned char device, unsigned char portIndex,
                                       unsigned short cardIndex, quint32 address, int length, int timeout,
                                       const QString& tag, bool broadcast, const QByteArray& data)
 {
-    return writeFixed(portName, device, kScannerCard, portIndex, cardIndex, address, timeout, tag, broadcast, data,
+    return writeFixed(portName, device, kScanBoard, portIndex, cardIndex, address, timeout, tag, broadcast, data,
                       length);
-}
-
-PackageRequestWriteData* writeValue(const QString& portName, unsigned char device, unsigned char portIndex,
-                                    unsigned short cardIndex, quint32 address, int timeout, const QString& tag,
-                                    bool broadcast, int value)
-{
-    QByteArray bytes;
-    TGProtocolParser::PatchDataWithoutUnLockCodes(&bytes, 1, value);
-    return write(portName, device, kScannerCard, portIndex, cardIndex, address, timeout, tag, broadcast, bytes);
 }
 
 } // namespace
@@ -171,7 +153,7 @@ PackageRequestWriteData* TGProtocolParser::writeColorTempRedValue(const QString&
                                                                   unsigned short cardIndex, int timeout,
                                                                   const QString& tag, bool broadcast, int value)
 {
-    return writeValue(portName, device, portIndex, cardIndex, kRedValue, timeout, tag, broadcast, value);
+    return writeScannerByte(portName, device, portIndex, cardIndex, kRedValue, timeout, tag, broadcast, value);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeRedBrightness(const QString& portName, unsigned char device,
@@ -187,7 +169,7 @@ PackageRequestWriteData* TGProtocolParser::writeColorTempGreenValue(const QStrin
                                                                     unsigned short cardIndex, int timeout,
                                                                     const QString& tag, bool broadcast, int value)
 {
-    return writeValue(portName, device, portIndex, cardIndex, kGreenValue, timeout, tag, broadcast, value);
+    return writeScannerByte(portName, device, portIndex, cardIndex, kGreenValue, timeout, tag, broadcast, value);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeGreenBrightness(const QString& portName, unsigned char device,
@@ -203,7 +185,7 @@ PackageRequestWriteData* TGProtocolParser::writeColorTempBlueValue(const QString
                                                                    unsigned short cardIndex, int timeout,
                                                                    const QString& tag, bool broadcast, int value)
 {
-    return writeValue(portName, device, portIndex, cardIndex, kBlueValue, timeout, tag, broadcast, value);
+    return writeScannerByte(portName, device, portIndex, cardIndex, kBlueValue, timeout, tag, broadcast, value);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeBlueBrightness(const QString& portName, unsigned char device,
@@ -219,7 +201,7 @@ PackageRequestWriteData* TGProtocolParser::writeColorTempVRedValue(const QString
                                                                    unsigned short cardIndex, int timeout,
                                                                    const QString& tag, bool broadcast, int value)
 {
-    return writeValue(portName, device, portIndex, cardIndex, kVRedValue, timeout, tag, broadcast, value);
+    return writeScannerByte(portName, device, portIndex, cardIndex, kVRedValue, timeout, tag, broadcast, value);
 }
 
 // ---- Correction coefficients ----------------------------------------------------

@@ -15,8 +15,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kScanner = 1;
-
 constexpr quint32 kRecalculate = 0x01000012;
 constexpr quint32 kConfigRegister = 0x01000019;
 constexpr int kConfigRegisterSize = 11;
@@ -51,7 +49,7 @@ PackageRequestWriteData* TGProtocolParser::writeScannerBoardRecalculateCmd(const
                                                                            unsigned short cardIndex, int timeout,
                                                                            const QString& tag)
 {
-    return write(portName, device, kScanner, portIndex, cardIndex, kRecalculate, timeout, tag, false,
+    return write(portName, device, kScanBoard, portIndex, cardIndex, kRecalculate, timeout, tag, false,
                  QByteArray(1, '\0'));
 }
 
@@ -62,7 +60,7 @@ PackageRequestWriteData* TGProtocolParser::writeScannerMoudleOperCmd(const QStri
                                                                      const QString& tag, bool broadcast,
                                                                      QByteArray data)
 {
-    return writeFixed(portName, device, kScanner, portIndex, cardIndex, kModuleOperation, timeout, tag, broadcast,
+    return writeFixed(portName, device, kScanBoard, portIndex, cardIndex, kModuleOperation, timeout, tag, broadcast,
                       data, kModuleOperationSize);
 }
 
@@ -72,7 +70,7 @@ PackageRequestWriteData* TGProtocolParser::SaveScannerFontLibToFlash(const QStri
                                                                      unsigned short cardIndex, int timeout,
                                                                      const QString& tag, bool broadcast)
 {
-    return write(portName, device, kScanner, portIndex, cardIndex, kModuleOperation, timeout, tag, broadcast,
+    return write(portName, device, kScanBoard, portIndex, cardIndex, kModuleOperation, timeout, tag, broadcast,
                  QByteArray(1, kSaveToFlash));
 }
 
@@ -82,7 +80,7 @@ PackageRequestWriteData* TGProtocolParser::WriteBitErrorRateClearData(const QStr
                                                                       unsigned short cardIndex, int timeout,
                                                                       const QString& tag, QByteArray data)
 {
-    return writeFixed(portName, device, kScanner, portIndex, cardIndex, kBitErrorClear, timeout, tag, false,
+    return writeFixed(portName, device, kScanBoard, portIndex, cardIndex, kBitErrorClear, timeout, tag, false,
                       data, 1);
 }
 
@@ -91,7 +89,7 @@ PackageRequestWriteData* TGProtocolParser::WriteScanerMapping(const QString& por
                                                               int timeout, const QString& tag, bool broadcast,
                                                               bool on)
 {
-    return write(portName, device, kScanner, portIndex, cardIndex, kMappingSwitch, timeout, tag, broadcast,
+    return write(portName, device, kScanBoard, portIndex, cardIndex, kMappingSwitch, timeout, tag, broadcast,
                  QByteArray(1, on ? kMappingOn : kMappingOff));
 }
 
@@ -99,7 +97,7 @@ PackageRequestReadData* TGProtocolParser::readConfigRegister(const QString& port
                                                              unsigned char portIndex, unsigned short cardIndex,
                                                              int timeout, const QString& tag)
 {
-    return read(portName, device, kScanner, portIndex, cardIndex, kConfigRegister, kConfigRegisterSize, timeout,
+    return read(portName, device, kScanBoard, portIndex, cardIndex, kConfigRegister, kConfigRegisterSize, timeout,
                 tag);
 }
 
@@ -108,7 +106,7 @@ PackageRequestWriteData* TGProtocolParser::writeConfigRegister(const QString& po
                                                                int timeout, const QString& tag, bool broadcast,
                                                                QByteArray data)
 {
-    return write(portName, device, kScanner, portIndex, cardIndex, kConfigRegister, timeout, tag, broadcast, data);
+    return write(portName, device, kScanBoard, portIndex, cardIndex, kConfigRegister, timeout, tag, broadcast, data);
 }
 
 PackageRequestWriteData* TGProtocolParser::WriteMappingFrontToScaner(const QString& portName,
@@ -118,7 +116,7 @@ PackageRequestWriteData* TGProtocolParser::WriteMappingFrontToScaner(const QStri
                                                                      const QString& tag, bool broadcast,
                                                                      QByteArray data, unsigned short length)
 {
-    return writeFixed(portName, device, kScanner, portIndex, cardIndex, kFrontMapping, timeout, tag, broadcast,
+    return writeFixed(portName, device, kScanBoard, portIndex, cardIndex, kFrontMapping, timeout, tag, broadcast,
                       data, length);
 }
 
@@ -127,7 +125,7 @@ PackageRequestReadFile* TGProtocolParser::readRedGammaTable(const QString& portN
                                                             int timeout, const QString& tag,
                                                             const QString& fileName)
 {
-    return readFile(portName, device, kScanner, portIndex, cardIndex, kRedGamma, kRedGammaSize, timeout, tag,
+    return readFile(portName, device, kScanBoard, portIndex, cardIndex, kRedGamma, kRedGammaSize, timeout, tag,
                     fileName);
 }
 
@@ -135,7 +133,7 @@ PackageRequestReadData* TGProtocolParser::readRedGammaTable(const QString& portN
                                                             unsigned char portIndex, unsigned short cardIndex,
                                                             int timeout, const QString& tag)
 {
-    return read(portName, device, kScanner, portIndex, cardIndex, kRedGamma, kRedGammaSize, timeout, tag);
+    return read(portName, device, kScanBoard, portIndex, cardIndex, kRedGamma, kRedGammaSize, timeout, tag);
 }
 
 PackageRequestWriteFile* TGProtocolParser::writeRedGammaTable(const QString& portName, unsigned char device,
@@ -143,7 +141,7 @@ PackageRequestWriteFile* TGProtocolParser::writeRedGammaTable(const QString& por
                                                               int timeout, const QString& tag, bool broadcast,
                                                               const QString& fileName, int offset)
 {
-    return writeFile(portName, device, kScanner, portIndex, cardIndex, kRedGamma, timeout, tag, broadcast,
+    return writeFile(portName, device, kScanBoard, portIndex, cardIndex, kRedGamma, timeout, tag, broadcast,
                      fileName, offset);
 }
 
@@ -152,7 +150,7 @@ PackageRequestWriteData* TGProtocolParser::writeRedGammaTable(const QString& por
                                                               int timeout, const QString& tag, bool broadcast,
                                                               QByteArray data)
 {
-    return write(portName, device, kScanner, portIndex, cardIndex, kRedGamma, timeout, tag, broadcast, data);
+    return write(portName, device, kScanBoard, portIndex, cardIndex, kRedGamma, timeout, tag, broadcast, data);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeRedGammaTableData(const QString& portName, unsigned char device,
@@ -166,7 +164,7 @@ PackageRequestWriteData* TGProtocolParser::writeRedGammaTableData(const QString&
         refuse("writeRedGammaTableData", tag, "negative offset");
         return nullptr;
     }
-    return write(portName, device, kScanner, portIndex, cardIndex, kRedGamma + static_cast<quint32>(offset),
+    return write(portName, device, kScanBoard, portIndex, cardIndex, kRedGamma + static_cast<quint32>(offset),
                  timeout, tag, broadcast, data);
 }
 
@@ -175,7 +173,7 @@ PackageRequestReadFile* TGProtocolParser::readSender_RedGammaTable(const QString
                                                                    unsigned short cardIndex, int timeout,
                                                                    const QString& tag, const QString& fileName)
 {
-    return readFile(portName, device, kScanner, portIndex, cardIndex, kExtendedGamma, kExtendedGammaSize, timeout,
+    return readFile(portName, device, kScanBoard, portIndex, cardIndex, kExtendedGamma, kExtendedGammaSize, timeout,
                     tag, fileName);
 }
 
@@ -186,7 +184,7 @@ PackageRequestWriteFile* TGProtocolParser::writeSender_RedGammaTable(const QStri
                                                                      const QString& tag, bool broadcast,
                                                                      const QString& fileName, int offset)
 {
-    return writeFile(portName, device, kScanner, portIndex, cardIndex, kExtendedGamma, timeout, tag, broadcast,
+    return writeFile(portName, device, kScanBoard, portIndex, cardIndex, kExtendedGamma, timeout, tag, broadcast,
                      fileName, offset);
 }
 
@@ -201,7 +199,7 @@ PackageRequestWriteData* TGProtocolParser::writeSender_RedGammaTableData(const Q
         refuse("writeSender_RedGammaTableData", tag, "negative offset");
         return nullptr;
     }
-    return write(portName, device, kScanner, portIndex, cardIndex, kExtendedGamma + static_cast<quint32>(offset),
+    return write(portName, device, kScanBoard, portIndex, cardIndex, kExtendedGamma + static_cast<quint32>(offset),
                  timeout, tag, broadcast, data);
 }
 

@@ -12,8 +12,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kReceivingCard = 1;
-
 constexpr quint32 kParameterBlock = 0x02000000;
 constexpr int kParameterBlockSize = 512;
 constexpr quint32 kGamma = kParameterBlock + 0x000;
@@ -45,21 +43,6 @@ constexpr quint32 kSmartLedSerialNumbers = 0x16000000;
 constexpr char kSwitchOn = 0x05;
 constexpr char kSwitchOff = 0x00;
 
-PackageRequestReadData* readCard(const QString& portName, unsigned char device, unsigned char portIndex,
-                                 unsigned short card, quint32 address, int length, int timeout, const QString& tag)
-{
-    return read(portName, device, kReceivingCard, portIndex, card, address, length, timeout, tag);
-}
-
-PackageRequestWriteData* writeCardByte(const QString& portName, unsigned char device, unsigned char portIndex,
-                                       unsigned short card, quint32 address, int timeout, const QString& tag,
-                                       bool broadcast, int value)
-{
-    QByteArray bytes;
-    TGProtocolParser::PatchDataWithoutUnLockCodes(&bytes, 1, value);
-    return write(portName, device, kReceivingCard, portIndex, card, address, timeout, tag, broadcast, bytes);
-}
-
 // The out-parameter keeps its value when the reply fails the check.
 bool parseOneByte(PackageRequestReadData* reply, int* value)
 {
@@ -83,21 +66,21 @@ PackageRequestReadData* TGProtocolParser::readGamma(const QString& portName, uns
                                                     unsigned char portIndex, unsigned short card, int timeout,
                                                     const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kGamma, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kGamma, 1, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeGamma(const QString& portName, unsigned char device,
                                                       unsigned char portIndex, unsigned short card, int timeout,
                                                       const QString& tag, bool broadcast, int value)
 {
-    return writeCardByte(portName, device, portIndex, card, kGamma, timeout, tag, broadcast, value);
+    return writeScannerByte(portName, device, portIndex, card, kGamma, timeout, tag, broadcast, value);
 }
 
 PackageRequestReadData* TGProtocolParser::readGlobalBrightness(const QString& portName, unsigned char device,
                                                                unsigned char portIndex, unsigned short card,
                                                                int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kGlobalBrightness, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kGlobalBrightness, 1, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeGlobalBrightness(const QString& portName, unsigned char device,
@@ -105,77 +88,77 @@ PackageRequestWriteData* TGProtocolParser::writeGlobalBrightness(const QString& 
                                                                  int timeout, const QString& tag, bool broadcast,
                                                                  int value)
 {
-    return writeCardByte(portName, device, portIndex, card, kGlobalBrightness, timeout, tag, broadcast, value);
+    return writeScannerByte(portName, device, portIndex, card, kGlobalBrightness, timeout, tag, broadcast, value);
 }
 
 PackageRequestReadData* TGProtocolParser::readRedBrightness(const QString& portName, unsigned char device,
                                                             unsigned char portIndex, unsigned short card,
                                                             int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kRedBrightness, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kRedBrightness, 1, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readGreenBrightness(const QString& portName, unsigned char device,
                                                               unsigned char portIndex, unsigned short card,
                                                               int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kGreenBrightness, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kGreenBrightness, 1, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readBlueBrightness(const QString& portName, unsigned char device,
                                                              unsigned char portIndex, unsigned short card,
                                                              int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kBlueBrightness, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kBlueBrightness, 1, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readRgain(const QString& portName, unsigned char device,
                                                     unsigned char portIndex, unsigned short card, int timeout,
                                                     const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kRedGain, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kRedGain, 1, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeRgain(const QString& portName, unsigned char device,
                                                       unsigned char portIndex, unsigned short card, int timeout,
                                                       const QString& tag, bool broadcast, int value)
 {
-    return writeCardByte(portName, device, portIndex, card, kRedGain, timeout, tag, broadcast, value);
+    return writeScannerByte(portName, device, portIndex, card, kRedGain, timeout, tag, broadcast, value);
 }
 
 PackageRequestReadData* TGProtocolParser::readGgain(const QString& portName, unsigned char device,
                                                     unsigned char portIndex, unsigned short card, int timeout,
                                                     const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kGreenGain, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kGreenGain, 1, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeGgain(const QString& portName, unsigned char device,
                                                       unsigned char portIndex, unsigned short card, int timeout,
                                                       const QString& tag, bool broadcast, int value)
 {
-    return writeCardByte(portName, device, portIndex, card, kGreenGain, timeout, tag, broadcast, value);
+    return writeScannerByte(portName, device, portIndex, card, kGreenGain, timeout, tag, broadcast, value);
 }
 
 PackageRequestReadData* TGProtocolParser::readBgain(const QString& portName, unsigned char device,
                                                     unsigned char portIndex, unsigned short card, int timeout,
                                                     const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kBlueGain, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kBlueGain, 1, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeBgain(const QString& portName, unsigned char device,
                                                       unsigned char portIndex, unsigned short card, int timeout,
                                                       const QString& tag, bool broadcast, int value)
 {
-    return writeCardByte(portName, device, portIndex, card, kBlueGain, timeout, tag, broadcast, value);
+    return writeScannerByte(portName, device, portIndex, card, kBlueGain, timeout, tag, broadcast, value);
 }
 
 PackageRequestReadData* TGProtocolParser::readScannerBase(const QString& portName, unsigned char device,
                                                           unsigned char portIndex, unsigned short card,
                                                           int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kParameterBlock, kParameterBlockSize, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kParameterBlock, kParameterBlockSize, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeScannerBase(const QString& portName, unsigned char device,
@@ -183,7 +166,7 @@ PackageRequestWriteData* TGProtocolParser::writeScannerBase(const QString& portN
                                                             int timeout, const QString& tag, bool broadcast,
                                                             const QByteArray& data)
 {
-    return write(portName, device, kReceivingCard, portIndex, card, kParameterBlock, timeout, tag, broadcast, data);
+    return write(portName, device, kScanBoard, portIndex, card, kParameterBlock, timeout, tag, broadcast, data);
 }
 
 PackageRequestReadData* TGProtocolParser::ReadOnePackageSBParameters(const QString& portName, unsigned char device,
@@ -191,49 +174,49 @@ PackageRequestReadData* TGProtocolParser::ReadOnePackageSBParameters(const QStri
                                                                      unsigned short card, const QString& tag,
                                                                      int length)
 {
-    return readCard(portName, device, portIndex, card, kParameterBlock, length, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kParameterBlock, length, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readScannerModeID(const QString& portName, unsigned char device,
                                                             unsigned char portIndex, unsigned short card,
                                                             int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kModelId, 2, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kModelId, 2, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readScannerSerialNumber(const QString& portName, unsigned char device,
                                                                   unsigned char portIndex, unsigned short card,
                                                                   int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kSerialNumber, 2, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kSerialNumber, 2, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readColorRestoreInfo(const QString& portName, unsigned char device,
                                                                unsigned char portIndex, unsigned short card,
                                                                int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kColorRestoreInfo, 256, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kColorRestoreInfo, 256, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readColorRestoreSwitch(const QString& portName, unsigned char device,
                                                                  unsigned char portIndex, unsigned short card,
                                                                  int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kColorRestoreSwitch, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kColorRestoreSwitch, 1, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readScannerSmartLedEnable(const QString& portName, unsigned char device,
                                                                     unsigned char portIndex, unsigned short card,
                                                                     int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kSmartLedEnable, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kSmartLedEnable, 1, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readScannerSmartLedNumber(const QString& portName, unsigned char device,
                                                                     unsigned char portIndex, unsigned short card,
                                                                     int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kSmartLedNumber, 5, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kSmartLedNumber, 5, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readScannerSmartLedSerialNumber(const QString& portName,
@@ -242,14 +225,14 @@ PackageRequestReadData* TGProtocolParser::readScannerSmartLedSerialNumber(const 
                                                                           unsigned short card, int length,
                                                                           int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kSmartLedSerialNumbers, length, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kSmartLedSerialNumbers, length, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readScannerBoardAngle(const QString& portName, unsigned char device,
                                                                 unsigned char portIndex, unsigned short card,
                                                                 int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kAngle, 1, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kAngle, 1, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeScannerBoardAngle(const QString& portName, unsigned char device,
@@ -257,28 +240,28 @@ PackageRequestWriteData* TGProtocolParser::writeScannerBoardAngle(const QString&
                                                                   int timeout, const QString& tag, bool broadcast,
                                                                   const QByteArray& angle)
 {
-    return writeFixed(portName, device, kReceivingCard, portIndex, card, kAngle, timeout, tag, broadcast, angle, 1);
+    return writeFixed(portName, device, kScanBoard, portIndex, card, kAngle, timeout, tag, broadcast, angle, 1);
 }
 
 PackageRequestReadData* TGProtocolParser::readScannerMCUinfo(const QString& portName, unsigned char device,
                                                              unsigned char portIndex, unsigned short card,
                                                              int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kMcuInfo, 256, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kMcuInfo, 256, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::readScannerFPGAInfo(const QString& portName, unsigned char device,
                                                               unsigned char portIndex, unsigned short card,
                                                               int timeout, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kFpgaInfo, 256, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kFpgaInfo, 256, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::writeScanner18BitEnable(const QString& portName, unsigned char device,
                                                                    unsigned char portIndex, unsigned short card,
                                                                    int timeout, const QString& tag, bool enabled)
 {
-    return write(portName, device, kReceivingCard, portIndex, card, kEnable18Bit, timeout, tag, false,
+    return write(portName, device, kScanBoard, portIndex, card, kEnable18Bit, timeout, tag, false,
                  QByteArray(1, enabled ? kSwitchOn : kSwitchOff));
 }
 
@@ -294,28 +277,28 @@ PackageRequestWriteData* TGProtocolParser::setCrispViewInfo(const QString& portN
     bytes[0] = enabled ? kSwitchOn : kSwitchOff;
     bytes[1] = static_cast<char>(firstLevel & 0xFF);
     bytes[2] = static_cast<char>(second < 0 ? (magnitude | 0x80) : magnitude);
-    return write(portName, device, kReceivingCard, portIndex, card, kCrispView, timeout, tag, false, bytes);
+    return write(portName, device, kScanBoard, portIndex, card, kCrispView, timeout, tag, false, bytes);
 }
 
 PackageRequestReadData* TGProtocolParser::ReadAllStatus(const QString& portName, unsigned char device, int timeout,
                                                         unsigned char portIndex, unsigned short card,
                                                         const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kAllStatus, 82, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kAllStatus, 82, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::ReadDoubleVoltageStatus(const QString& portName, unsigned char device,
                                                                   int timeout, unsigned char portIndex,
                                                                   unsigned short card, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kDoubleVoltageStatus, 4, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kDoubleVoltageStatus, 4, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::ReadBitErrorRateData(const QString& portName, unsigned char device,
                                                                int timeout, unsigned char portIndex,
                                                                unsigned short card, const QString& tag)
 {
-    return readCard(portName, device, portIndex, card, kBitErrorRate, 2, timeout, tag);
+    return readScanner(portName, device, portIndex, card, kBitErrorRate, 2, timeout, tag);
 }
 
 bool TGProtocolParser::parseDviSelect(PackageRequestReadData* reply, int* value)

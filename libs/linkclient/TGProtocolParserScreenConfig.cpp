@@ -15,9 +15,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kSenderCard = 0;
-constexpr unsigned char kScanBoard = 1;
-
 constexpr quint32 kScreenConfig = 0x02100000;
 constexpr int kScreenConfigSize = 15;
 constexpr int kScreenConfigFlagSize = 2;

@@ -13,8 +13,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kSendingCard = 0;
-
 constexpr quint32 kDviMode = 0x02000022;
 constexpr quint32 kDviSelect = 0x02000023;
 constexpr quint32 kDviGeometry = 0x02000024; // rounded width, height, offset X, offset Y, width
@@ -41,32 +39,6 @@ constexpr int kDviChannelSize = 10;
 constexpr int kDviOf4KSize = 47;
 constexpr int kEdidSize = 256;
 constexpr int kInputBackupSize = 256;
-
-PackageRequestReadData* readSender(const QString& portName, unsigned char device, quint32 address, int length,
-                                   int timeout, const QString& tag)
-{
-    return read(portName, device, kSendingCard, 0, 0, address, length, timeout, tag);
-}
-
-PackageRequestWriteData* writeSender(const QString& portName, unsigned char device, quint32 address, int timeout,
-                                     const QString& tag, bool broadcast, const QByteArray& data)
-{
-    return write(portName, device, kSendingCard, 0, 0, address, timeout, tag, broadcast, data);
-}
-
-PackageRequestWriteData* writeSenderFixed(const QString& portName, unsigned char device, quint32 address,
-                                          int timeout, const QString& tag, bool broadcast, const QByteArray& data,
-                                          int length)
-{
-    return writeFixed(portName, device, kSendingCard, 0, 0, address, timeout, tag, broadcast, data, length);
-}
-
-QByteArray oneByte(int value)
-{
-    QByteArray bytes;
-    TGProtocolParser::PatchDataWithoutUnLockCodes(&bytes, 1, value);
-    return bytes;
-}
 
 quint16 roundUpTo8(quint16 width)
 {
@@ -301,14 +273,14 @@ PackageRequestWriteData* TGProtocolParser::SetSender_InputEDIDInfo(const QString
                                                                    int timeout, const QString& tag,
                                                                    const QByteArray& data)
 {
-    return write(portName, device, kSendingCard, kAllPorts, kAllCards, kInputEdid, timeout, tag, false, data);
+    return write(portName, device, kSenderCard, kAllPorts, kAllCards, kInputEdid, timeout, tag, false, data);
 }
 
 PackageRequestWriteData* TGProtocolParser::SetSender_InputEDIDCmdInfo(const QString& portName,
                                                                       unsigned char device, int timeout,
                                                                       const QString& tag, const QByteArray& data)
 {
-    return write(portName, device, kSendingCard, kAllPorts, kAllCards, kInputEdidCommand, timeout, tag, false,
+    return write(portName, device, kSenderCard, kAllPorts, kAllCards, kInputEdidCommand, timeout, tag, false,
                  data);
 }
 

@@ -1,6 +1,7 @@
 #include "TGProtocolParser.h"
 
 #include "CatalogueShapes.h"
+#include "LinkClientLog.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
 
@@ -13,8 +14,6 @@
 using namespace CatalogueShapes;
 
 namespace {
-
-constexpr unsigned char kSenderCard = 0;
 
 constexpr quint32 kHoldTime = 0x02000021;
 constexpr quint32 kMirrorFlip1_3 = 0x0200003A;
@@ -50,28 +49,11 @@ unsigned char byteAt(const QByteArray& bytes, int index)
     return static_cast<unsigned char>(bytes.at(index));
 }
 
-PackageRequestReadData* readSender(const QString& portName, unsigned char device, quint32 address, int length,
-                                   int timeout, const QString& tag)
-{
-    return read(portName, device, kSenderCard, 0, 0, address, length, timeout, tag);
-}
-
-PackageRequestWriteData* writeSender(const QString& portName, unsigned char device, quint32 address, int timeout,
-                                     const QString& tag, bool broadcast, const QByteArray& data)
-{
-    return write(portName, device, kSenderCard, 0, 0, address, timeout, tag, broadcast, data);
-}
-
 // One byte, the first of the caller's array; null for an empty array.
 PackageRequestWriteData* writeSenderByte(const QString& portName, unsigned char device, quint32 address,
                                          int timeout, const QString& tag, bool broadcast, const QByteArray& data)
 {
-    return writeFixed(portName, device, kSenderCard, 0, 0, address, timeout, tag, broadcast, data, 1);
-}
-
-QByteArray oneByte(int value)
-{
-    return QByteArray(1, static_cast<char>(value & 0xFF));
+    return writeSenderFixed(portName, device, address, timeout, tag, broadcast, data, 1);
 }
 
 } // namespace
@@ -89,7 +71,7 @@ PackageRequestWriteData* TGProtocolParser::writesenderLeftFirstThenRight(const Q
                                                                          unsigned char device, int timeout,
                                                                          const QString& tag, bool leftFirst)
 {
-    return writeSender(portName, device, kLeftFirst, timeout, tag, false, oneByte(leftFirst ? kLeftFirstOn : 0));
+    return writeSender(portName, device, kLeftFirst, timeout, tag, kNoBroadcast, oneByte(leftFirst ? kLeftFirstOn : 0));
 }
 
 PackageRequestReadData* TGProtocolParser::readsenderThreeDModel(const QString& portName, unsigned char device,
@@ -101,7 +83,7 @@ PackageRequestReadData* TGProtocolParser::readsenderThreeDModel(const QString& p
 PackageRequestWriteData* TGProtocolParser::writesenderThreeDModel(const QString& portName, unsigned char device,
                                                                   int timeout, const QString& tag, Model3D model)
 {
-    return writeSender(portName, device, kModel3D, timeout, tag, false, oneByte(static_cast<int>(model)));
+    return writeSender(portName, device, kModel3D, timeout, tag, kNoBroadcast, oneByte(static_cast<int>(model)));
 }
 
 PackageRequestReadData* TGProtocolParser::readMirrorFlip1_3(const QString& portName, unsigned char device,
@@ -161,7 +143,7 @@ PackageRequestWriteData* TGProtocolParser::writesenderVideoAllParas(const QStrin
     bytes.append(static_cast<char>(b));
     bytes.append(static_cast<char>(c));
     bytes += littleEndian(d, 2);
-    return writeSender(portName, device, kVideoAllParas, timeout, tag, false, bytes);
+    return writeSender(portName, device, kVideoAllParas, timeout, tag, kNoBroadcast, bytes);
 }
 
 PackageRequestReadData* TGProtocolParser::readHDEnablePrestore(const QString& portName, unsigned char device,
@@ -179,13 +161,13 @@ PackageRequestReadData* TGProtocolParser::readHDEnable(const QString& portName, 
 PackageRequestWriteData* TGProtocolParser::setHDEnable(const QString& portName, unsigned char device, int timeout,
                                                        const QString& tag, const QByteArray& data)
 {
-    return writeSenderByte(portName, device, kHDEnable, timeout, tag, false, data);
+    return writeSenderByte(portName, device, kHDEnable, timeout, tag, kNoBroadcast, data);
 }
 
 PackageRequestWriteData* TGProtocolParser::setHoldTime(const QString& portName, unsigned char device, int timeout,
                                                        const QString& tag, const QByteArray& data)
 {
-    return writeSenderByte(portName, device, kHoldTime, timeout, tag, false, data);
+    return writeSenderByte(portName, device, kHoldTime, timeout, tag, kNoBroadcast, data);
 }
 
 // ---- Input backup table ---------------------------------------------------------
@@ -212,10 +194,10 @@ PackageRequestWriteData* TGProtocolParser::writeInputSourceSave(const QString& p
     // sources: the table announces only the entries it really holds.
     const int entries = qMin(qMin(int(count), kBackupMaxEntries), qMin(firstSources.size(), secondSources.size()));
     if (entries != count) {
-        qWarning().nospace() << "catalogue: writeInputSourceSave (tag " << tag << ") writes " << entries
-                             << " of the " << int(count) << " backup entries asked for (" << firstSources.size()
-                             << " first and " << secondSources.size() << " second sources, at most "
-                             << kBackupMaxEntries << ")";
+        qCWarning(lcLinkClient).nospace() << "catalogue: writeInputSourceSave (tag " << tag << ") writes " << entries
+                                          << " of the " << int(count) << " backup entries asked for ("
+                                          << firstSources.size() << " first and " << secondSources.size() << " second sources, at most "
+                                          << kBackupMaxEntries << ")";
     }
     QByteArray table(kBackupTableSize, '\0');
     table[0] = static_cast<char>(on ? kBackupOn : 0);
@@ -227,7 +209,7 @@ PackageRequestWriteData* TGProtocolParser::writeInputSourceSave(const QString& p
         table[at + 2] = static_cast<char>(secondSources.at(k));
         table[at + 3] = static_cast<char>(k + 1);
     }
-    return writeSender(portName, device, kInputBackup, timeout, tag, false, table);
+    return writeSender(portName, device, kInputBackup, timeout, tag, kNoBroadcast, table);
 }
 
 // ---- U-disk playback ------------------------------------------------------------
@@ -236,34 +218,34 @@ PackageRequestWriteData* TGProtocolParser::writesender_UdiskPlayControl(const QS
                                                                         unsigned char device, int timeout,
                                                                         const QString& tag, unsigned char command)
 {
-    return writeSender(portName, device, kUdiskPlayControl, timeout, tag, false, oneByte(command));
+    return writeSender(portName, device, kUdiskPlayControl, timeout, tag, kNoBroadcast, oneByte(command));
 }
 
 PackageRequestWriteData* TGProtocolParser::writesender_UDiskPlaySound(const QString& portName, unsigned char device,
                                                                       int timeout, const QString& tag, bool on)
 {
-    return writeSender(portName, device, kUdiskSound, timeout, tag, false, oneByte(on ? 1 : 0));
+    return writeSender(portName, device, kUdiskSound, timeout, tag, kNoBroadcast, oneByte(on ? 1 : 0));
 }
 
 PackageRequestWriteData* TGProtocolParser::writesender_UDiskPlayVolume(const QString& portName,
                                                                        unsigned char device, int timeout,
                                                                        const QString& tag, unsigned char volume)
 {
-    return writeSender(portName, device, kUdiskVolume, timeout, tag, false, oneByte(volume));
+    return writeSender(portName, device, kUdiskVolume, timeout, tag, kNoBroadcast, oneByte(volume));
 }
 
 PackageRequestWriteData* TGProtocolParser::writesender_UDiskPlayRoundMode(const QString& portName,
                                                                           unsigned char device, int timeout,
                                                                           const QString& tag, unsigned char mode)
 {
-    return writeSender(portName, device, kUdiskRoundMode, timeout, tag, false, oneByte(mode));
+    return writeSender(portName, device, kUdiskRoundMode, timeout, tag, kNoBroadcast, oneByte(mode));
 }
 
 PackageRequestWriteData* TGProtocolParser::writesender_UDiskInterfaceChoose(const QString& portName,
                                                                             unsigned char device, int timeout,
                                                                             const QString& tag, bool chosen)
 {
-    return writeSender(portName, device, kUdiskInterface, timeout, tag, false, oneByte(chosen ? 0 : 1));
+    return writeSender(portName, device, kUdiskInterface, timeout, tag, kNoBroadcast, oneByte(chosen ? 0 : 1));
 }
 
 // ---- Parsers --------------------------------------------------------------------
@@ -319,8 +301,9 @@ bool TGProtocolParser::parseInputSourceSave(PackageRequestReadData* reply, bool&
     // from beyond its end.
     const int entries = qMin(int(byteAt(table, 1)), kBackupMaxEntries);
     if (entries != byteAt(table, 1)) {
-        qWarning().nospace() << "catalogue: parseInputSourceSave: the card announces " << int(byteAt(table, 1))
-                             << " backup entries, the table holds at most " << kBackupMaxEntries;
+        qCWarning(lcLinkClient).nospace() << "catalogue: parseInputSourceSave: the card announces " << int(byteAt(table,
+                  1))
+                                          << " backup entries, the table holds at most " << kBackupMaxEntries;
     }
     on = byteAt(table, 0) == kBackupOn;
     count = static_cast<unsigned char>(entries);

@@ -15,9 +15,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kSenderCard = 0;
-constexpr unsigned char kScanBoard = 1;
-
 constexpr quint32 kProtocolVersion = 0x00000004;
 constexpr int kProtocolVersionSize = 2;
 constexpr quint32 kHardwareVersionFlag = 0x00000044;

@@ -15,8 +15,6 @@ namespace {
 
 using namespace CatalogueShapes;
 
-constexpr unsigned char kSendingCard = 0;
-
 constexpr quint32 kFpgaStatus = 0x13000000;
 constexpr quint32 kEffect = 0x13000001;
 constexpr quint32 kSwitchTime = 0x13000002;
@@ -67,20 +65,14 @@ constexpr char kSceneNamesDone = static_cast<char>(0xC5);
 PackageRequestReadData* readR(const QString& port, unsigned char device, unsigned char portIndex,
                               unsigned short card, int timeout, const QString& tag, quint32 address, int length)
 {
-    return read(port, device, kSendingCard, portIndex, card, address, length, timeout, tag);
+    return read(port, device, kSenderCard, portIndex, card, address, length, timeout, tag);
 }
 
 PackageRequestWriteData* writeR(const QString& port, unsigned char device, unsigned char portIndex,
                                 unsigned short card, int timeout, const QString& tag, bool broadcast,
                                 const QByteArray& data, quint32 address)
 {
-    return write(port, device, kSendingCard, portIndex, card, address, timeout, tag, broadcast, data);
-}
-
-PackageRequestReadData* readS(const QString& port, unsigned char device, int timeout, const QString& tag,
-                              quint32 address, int length)
-{
-    return read(port, device, kSendingCard, 0, 0, address, length, timeout, tag);
+    return write(port, device, kSenderCard, portIndex, card, address, timeout, tag, broadcast, data);
 }
 
 // records x size bytes, or -1 when that is no valid read length (fewer than
@@ -530,45 +522,45 @@ PackageRequestWriteData* TGProtocolParser::Set_VideoControlImageQualityAdjustmen
 PackageRequestReadData* TGProtocolParser::Read_VideoContrastData(QString portName, unsigned char senderIndex,
                                                                  int timeout, QString tag)
 {
-    return readS(portName, senderIndex, timeout, tag, kContrast, 1);
+    return readSender(portName, senderIndex, kContrast, 1, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::Set_VideoContrastData(QString portName, unsigned char senderIndex,
                                                                  int timeout, QString tag, bool broadcast,
                                                                  QByteArray data)
 {
-    return writeFixed(portName, senderIndex, kSendingCard, 0, 0, kContrast, timeout, tag, broadcast, data, 1);
+    return writeFixed(portName, senderIndex, kSenderCard, 0, 0, kContrast, timeout, tag, broadcast, data, 1);
 }
 
 PackageRequestReadData* TGProtocolParser::Read_VideoAllData(QString portName, unsigned char senderIndex, int timeout,
                                                             QString tag)
 {
-    return readS(portName, senderIndex, timeout, tag, kContrast, 32);
+    return readSender(portName, senderIndex, kContrast, 32, timeout, tag);
 }
 
 PackageRequestReadData* TGProtocolParser::Read_VideoSaturationData(QString portName, unsigned char senderIndex,
                                                                    int timeout, QString tag)
 {
-    return readS(portName, senderIndex, timeout, tag, kSaturation, 1);
+    return readSender(portName, senderIndex, kSaturation, 1, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::Set_VideoSaturationData(QString portName, unsigned char senderIndex,
                                                                    int timeout, QString tag, bool broadcast,
                                                                    QByteArray data)
 {
-    return writeFixed(portName, senderIndex, kSendingCard, 0, 0, kSaturation, timeout, tag, broadcast, data, 1);
+    return writeFixed(portName, senderIndex, kSenderCard, 0, 0, kSaturation, timeout, tag, broadcast, data, 1);
 }
 
 PackageRequestReadData* TGProtocolParser::Read_VideoHueData(QString portName, unsigned char senderIndex, int timeout,
                                                             QString tag)
 {
-    return readS(portName, senderIndex, timeout, tag, kHue, 2);
+    return readSender(portName, senderIndex, kHue, 2, timeout, tag);
 }
 
 PackageRequestWriteData* TGProtocolParser::Set_VideoHueData(QString portName, unsigned char senderIndex, int timeout,
                                                             QString tag, bool broadcast, QByteArray data)
 {
-    return writeFixed(portName, senderIndex, kSendingCard, 0, 0, kHue, timeout, tag, broadcast, data, 2);
+    return writeFixed(portName, senderIndex, kSenderCard, 0, 0, kHue, timeout, tag, broadcast, data, 2);
 }
 
 // ---- On-screen display and logos (one register) -------------------------
@@ -711,7 +703,7 @@ PackageRequestWriteData* TGProtocolParser::Set_VideoControlTimeTableOfScenesData
 PackageRequestWriteData* TGProtocolParser::SetSender_InputBackupInfo(QString portName, unsigned char senderIndex,
                                                                      int timeout, QString tag, QByteArray data)
 {
-    return write(portName, senderIndex, kSendingCard, kAllPorts, kAllCards, kInputBackup, timeout, tag, false, data);
+    return write(portName, senderIndex, kSenderCard, kAllPorts, kAllCards, kInputBackup, timeout, tag, false, data);
 }
 
 // ---- Scene and input-source names ---------------------------------------

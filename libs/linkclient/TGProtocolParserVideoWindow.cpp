@@ -12,8 +12,6 @@ using namespace CatalogueShapes;
 
 namespace {
 
-constexpr unsigned char kSenderCard = 0;
-
 constexpr quint32 kControllerBaseInfo = 0x02000000;
 constexpr int kControllerBaseInfoSize = 256;
 constexpr quint32 kAudioControl = 0x0200000B;

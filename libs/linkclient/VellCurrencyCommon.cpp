@@ -1,7 +1,9 @@
 #include "VellCurrencyCommon.h"
 
+#include "LinkClientLog.h"
+#include "PackageBase.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,15 +19,6 @@ namespace {
 
 const char ProgramEditionKeySetting[] = "linkclient/programEditionKey";
 constexpr unsigned char DefaultProgramEditionKey = 0xA5;
-
-// Paths inside the program's own installation may be given relative to it;
-// the current directory is never used.
-QString resolvePath(const QString &path)
-{
-    if (path.isEmpty() || !QDir::isRelativePath(path))
-        return path;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(path);
-}
 
 QString lineContent(const QString &line)
 {
@@ -55,8 +48,8 @@ unsigned char programEditionKey()
     bool ok = false;
     const int key = stored.toString().trimmed().toInt(&ok, 0);
     if (!ok || key < 0 || key > 255) {
-        qWarning("VellCurrencyCommon: setting %s holds \"%s\", not a byte value; using the default",
-                 ProgramEditionKeySetting, qPrintable(stored.toString()));
+        qCWarning(lcLinkClient, "VellCurrencyCommon: setting %s holds \"%s\", not a byte value; using the default",
+                                ProgramEditionKeySetting, qPrintable(stored.toString()));
         return DefaultProgramEditionKey;
     }
     return static_cast<unsigned char>(key);
@@ -296,7 +289,7 @@ EquipFreType VellCurrencyCommon::GetInputFrequencyEnum(int frameRate, bool *foun
 
 bool VellCurrencyCommon::GetFileValue(QString path, QByteArray *content)
 {
-    QFile file(resolvePath(path));
+    QFile file(PackageBase::localFilePath(path));
     if (!content || !file.exists() || !file.open(QIODevice::ReadOnly))
         return false;
     *content = file.readAll();
@@ -305,7 +298,7 @@ bool VellCurrencyCommon::GetFileValue(QString path, QByteArray *content)
 
 bool VellCurrencyCommon::OpenFile(QString path, QByteArray *content)
 {
-    QFile file(resolvePath(path));
+    QFile file(PackageBase::localFilePath(path));
     if (!content || !file.exists() || !file.open(QIODevice::ReadOnly))
         return false;
     constexpr qint64 Piece = 2048;
@@ -328,7 +321,7 @@ bool VellCurrencyCommon::GetDisplayInfo(QByteArray &content, QString path)
 {
     if (path.isEmpty())
         return false;
-    QFile file(resolvePath(path));
+    QFile file(PackageBase::localFilePath(path));
     if (!file.exists())
         return false;
     content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -337,7 +330,7 @@ bool VellCurrencyCommon::GetDisplayInfo(QByteArray &content, QString path)
 
 bool VellCurrencyCommon::SaveFile(QString path, QByteArray data)
 {
-    const QString target = resolvePath(path);
+    const QString target = PackageBase::localFilePath(path);
     {
         QFile probe(target);
         if (!probe.exists() || !probe.open(QIODevice::ReadWrite))
@@ -348,13 +341,13 @@ bool VellCurrencyCommon::SaveFile(QString path, QByteArray data)
     QSaveFile file(target);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("VellCurrencyCommon::SaveFile: cannot write %s: %s", qPrintable(target),
-                 qPrintable(file.errorString()));
+        qCWarning(lcLinkClient, "VellCurrencyCommon::SaveFile: cannot write %s: %s", qPrintable(target),
+                                qPrintable(file.errorString()));
         return false;
     }
     if (file.write(data) != data.size() || !file.commit()) {
-        qWarning("VellCurrencyCommon::SaveFile: writing %s failed: %s", qPrintable(target),
-                 qPrintable(file.errorString()));
+        qCWarning(lcLinkClient, "VellCurrencyCommon::SaveFile: writing %s failed: %s", qPrintable(target),
+                                qPrintable(file.errorString()));
         file.cancelWriting();
         return false;
     }
@@ -377,7 +370,7 @@ bool VellCurrencyCommon::EncryptionOrDecryption(QString path, unsigned char key,
 bool VellCurrencyCommon::GetPropertyFileValue(QString path, int *modelValue,
                                               QList<QString> *fileNames)
 {
-    QFile file(resolvePath(path));
+    QFile file(PackageBase::localFilePath(path));
     if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream stream(&file);
@@ -401,14 +394,14 @@ bool VellCurrencyCommon::GetProgramEdition(QString folder, QString *edition, int
     if (!edition)
         return false;
     const QString base = folder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                          : resolvePath(folder);
+                                          : PackageBase::localFilePath(folder);
     QList<QString> names;
     if (!GetPropertyFileValue(base + QLatin1String("/VellDictionary.xml"), modelValue, &names))
         return false;
     if (names.size() < 4) {
-        qWarning("VellCurrencyCommon::GetProgramEdition: the dictionary in %s names %d files, "
-                 "the program file is the fourth",
-                 qPrintable(base), int(names.size()));
+        qCWarning(lcLinkClient, "VellCurrencyCommon::GetProgramEdition: the dictionary in %s names %d files, "
+                                "the program file is the fourth",
+                                qPrintable(base), int(names.size()));
         return false;
     }
     const QString programPath = base + QLatin1Char('/') + names.at(3);
@@ -417,9 +410,9 @@ bool VellCurrencyCommon::GetProgramEdition(QString folder, QString *edition, int
         return false;
     // The edition sits at bytes 4 to 7 of the program header.
     if (program.size() < 8) {
-        qWarning("VellCurrencyCommon::GetProgramEdition: %s holds %d bytes, too short for its "
-                 "8-byte header",
-                 qPrintable(programPath), int(program.size()));
+        qCWarning(lcLinkClient, "VellCurrencyCommon::GetProgramEdition: %s holds %d bytes, too short for its "
+                                "8-byte header",
+                                qPrintable(programPath), int(program.size()));
         return false;
     }
     *edition = GetVerInfo(program.mid(4, 4));

@@ -72,9 +72,11 @@ QJsonObject toObject(const QVariantMap& tree)
     return object;
 }
 
-QVariantMap toTree(const QJsonObject& object);
+// `level` is the record level of the object being read; past the limit the
+// reading stops and `tooDeep` is set.
+QVariantMap toTree(const QJsonObject& object, int level, bool* tooDeep);
 
-QVariant fromJson(const QJsonValue& value)
+QVariant fromJson(const QJsonValue& value, int level, bool* tooDeep)
 {
     switch (value.type()) {
     case QJsonValue::Bool:
@@ -84,15 +86,19 @@ QVariant fromJson(const QJsonValue& value)
     case QJsonValue::String:
         return value.toString();
     case QJsonValue::Array: {
+        // A list is no level of its own: its records sit where it sits.
         const QJsonArray array = value.toArray();
         QVariantList list;
         list.reserve(array.size());
-        for (const QJsonValue& item : array)
-            list.append(fromJson(item));
+        for (const QJsonValue& item : array) {
+            list.append(fromJson(item, level, tooDeep));
+            if (*tooDeep)
+                break;
+        }
         return list;
     }
     case QJsonValue::Object:
-        return toTree(value.toObject());
+        return toTree(value.toObject(), level, tooDeep);
     case QJsonValue::Null:
     case QJsonValue::Undefined:
         break;
@@ -100,17 +106,32 @@ QVariant fromJson(const QJsonValue& value)
     return QVariant();
 }
 
-QVariantMap toTree(const QJsonObject& object)
+QVariantMap toTree(const QJsonObject& object, int level, bool* tooDeep)
 {
     QVariantMap tree;
-    for (auto member = object.constBegin(); member != object.constEnd(); ++member)
-        tree.insert(member.key(), fromJson(member.value()));
+    if (level > Serializer::MaxDepth) {
+        *tooDeep = true;
+        return tree;
+    }
+    for (auto member = object.constBegin(); member != object.constEnd() && !*tooDeep; ++member)
+        tree.insert(member.key(), fromJson(member.value(), level + 1, tooDeep));
     return tree;
 }
 
-QByteArray render(const QObject* object, QJsonDocument::JsonFormat format)
+// The JSON text of the object; false, with a warning, for records nested
+// deeper than the limit.
+bool render(const QObject* object, QJsonDocument::JsonFormat format, const QString& where, QByteArray* out)
 {
-    return QJsonDocument(toObject(Serializer::serializeEx(object, false, true))).toJson(format);
+    if (Serializer::isWithinDepth(object)) {
+        const QVariantMap tree = Serializer::serializeEx(object, false, true);
+        if (Serializer::isWithinDepth(tree)) {
+            *out = QJsonDocument(toObject(tree)).toJson(format);
+            return true;
+        }
+    }
+    qCWarning(lcSerializer).nospace() << "saveJson: records nest deeper than " << Serializer::MaxDepth
+                                      << " levels; " << where << " is not written";
+    return false;
 }
 
 } // namespace
@@ -121,7 +142,10 @@ bool SerializeToJson::saveJson(const QObject* object, QByteArray& bytes, QJsonDo
         qCWarning(lcSerializer) << "saveJson: no object to save";
         return false;
     }
-    bytes.append(render(object, format));
+    QByteArray text;
+    if (!render(object, format, QStringLiteral("the text"), &text))
+        return false;
+    bytes.append(text);
     return true;
 }
 
@@ -131,7 +155,8 @@ bool SerializeToJson::saveJson(const QObject* object, const QString& file, QJson
         qCWarning(lcSerializer) << "saveJson: no object to save into" << file;
         return false;
     }
-    return FileAccess::write(file, render(object, format));
+    QByteArray text;
+    return render(object, format, file, &text) && FileAccess::write(file, text);
 }
 
 bool SerializeToJson::loadJson(QObject* object, QByteArray json, const Serializer::ObjectFactory& factory)
@@ -152,7 +177,14 @@ bool SerializeToJson::loadJson(QObject* object, QByteArray json, const Serialize
         qCWarning(lcSerializer) << "loadJson: the JSON text is not an object";
         return false;
     }
-    TreeLoader::load(object, toTree(document.object()), factory);
+    bool tooDeep = false;
+    const QVariantMap tree = toTree(document.object(), 1, &tooDeep);
+    if (tooDeep) {
+        qCWarning(lcSerializer) << "loadJson: the JSON records nest deeper than" << Serializer::MaxDepth
+                                << "levels; refused";
+        return false;
+    }
+    TreeLoader::load(object, tree, factory);
     return true;
 }
 

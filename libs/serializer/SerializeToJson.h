@@ -12,7 +12,8 @@ class QObject;
 
 // Writes a record as one JSON object and reads it back. Every nested record
 // is an array of objects; the saved object's own enumerations are key names.
-// The operations return true when they were carried out.
+// The operations return true when they were carried out; records nested
+// deeper than Serializer::MaxDepth are refused on save and on load.
 class SERIALIZER_EXPORT SerializeToJson
 {
 public:

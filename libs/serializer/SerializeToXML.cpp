@@ -1,5 +1,6 @@
 #include "SerializeToXML.h"
 
+#include "DepthLimit.h"
 #include "FileAccess.h"
 #include "SerializerLogging.h"
 #include "TreeLoader.h"
@@ -33,6 +34,29 @@ QString itemElementName(const QVariant& item)
     default:
         return QStringLiteral("string");
     }
+}
+
+void warnTooDeep(const char* operation, const QString& file)
+{
+    qCWarning(lcSerializer).nospace() << operation << ": records nest deeper than " << Serializer::MaxDepth
+                                      << " levels; " << file << " is not written";
+}
+
+// False, with a warning, for records nested deeper than the limit.
+bool withinDepth(const QMap<QString, QVariant>& tree, const char* operation, const QString& file)
+{
+    if (Serializer::isWithinDepth(tree))
+        return true;
+    warnTooDeep(operation, file);
+    return false;
+}
+
+bool withinDepth(const QObject* object, const char* operation, const QString& file)
+{
+    if (Serializer::isWithinDepth(object))
+        return true;
+    warnTooDeep(operation, file);
+    return false;
 }
 
 bool writeDocument(const QDomDocument& document, const QString& file)
@@ -90,13 +114,17 @@ bool SerializeToXML::saveXml(const QObject* object, const QString& file, const Q
         qCWarning(lcSerializer) << "saveXml: no object to save into" << file;
         return false;
     }
+    if (!withinDepth(object, "saveXml", file))
+        return false;
+    const QVariantMap tree = Serializer::serializeEx(object, false, false);
+    if (!withinDepth(tree, "saveXml", file))
+        return false;
     QDomDocument document;
     document.appendChild(
         document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = document.createElement(keyOf(object));
     document.appendChild(root);
-    appendXml(document, root, Serializer::serializeEx(object, false, false), attributeNames, allAttributes,
-              skipEmpty);
+    appendXml(document, root, tree, attributeNames, allAttributes, skipEmpty);
     if (!writeDocument(document, file))
         return false;
     m_document = document;
@@ -111,6 +139,8 @@ bool SerializeToXML::appendXml(const QObject* object, const QString& file, const
         qCWarning(lcSerializer) << "appendXml: no object to append to" << file;
         return false;
     }
+    if (!withinDepth(object, "appendXml", file))
+        return false;
     return appendTree(Serializer::serializeEx(object, false, false), file, attributeNames, allAttributes,
                       skipEmpty);
 }
@@ -122,6 +152,8 @@ bool SerializeToXML::appendXmlNamed(const QObject* object, const QString& file, 
         qCWarning(lcSerializer) << "appendXmlNamed: no object to append to" << file;
         return false;
     }
+    if (!withinDepth(object, "appendXmlNamed", file))
+        return false;
     QVariantMap tree;
     tree.insert(keyOf(object), Serializer::serializeEx(object, false, false));
     return appendTree(tree, file, attributeNames, allAttributes, skipEmpty);
@@ -135,6 +167,8 @@ bool SerializeToXML::appendTree(const QMap<QString, QVariant>& tree, const QStri
         qCWarning(lcSerializer) << "appendXml: nothing saved yet to append to;" << file << "left as it is";
         return false;
     }
+    if (!withinDepth(tree, "appendXml", file))
+        return false;
     RootSnapshot snapshot(m_root);
     appendXml(m_document, m_root, tree, attributeNames, allAttributes, skipEmpty);
     if (!writeDocument(m_document, file)) {
@@ -147,6 +181,17 @@ bool SerializeToXML::appendTree(const QMap<QString, QVariant>& tree, const QStri
 void SerializeToXML::appendXml(QDomDocument& document, QDomElement& element, const QMap<QString, QVariant>& tree,
                                const QStringList& attributeNames, bool allAttributes, bool skipEmpty)
 {
+    appendLevel(document, element, tree, attributeNames, allAttributes, skipEmpty, 1);
+}
+
+void SerializeToXML::appendLevel(QDomDocument& document, QDomElement& element, const QMap<QString, QVariant>& tree,
+                                 const QStringList& attributeNames, bool allAttributes, bool skipEmpty, int level)
+{
+    if (level > Serializer::MaxDepth) {
+        qCWarning(lcSerializer) << "appendXml: records nest deeper than" << Serializer::MaxDepth
+                                << "levels; the rest is left out";
+        return;
+    }
     for (auto entry = tree.constBegin(); entry != tree.constEnd(); ++entry) {
         const QString& key = entry.key();
         const QVariant& value = entry.value();
@@ -154,7 +199,7 @@ void SerializeToXML::appendXml(QDomDocument& document, QDomElement& element, con
         if (ValueConverter::isTree(value)) {
             QDomElement child = document.createElement(key);
             element.appendChild(child);
-            appendXml(document, child, value.toMap(), attributeNames, allAttributes, skipEmpty);
+            appendLevel(document, child, value.toMap(), attributeNames, allAttributes, skipEmpty, level + 1);
             continue;
         }
 
@@ -171,7 +216,8 @@ void SerializeToXML::appendXml(QDomDocument& document, QDomElement& element, con
                     QString text;
                     if (ValueConverter::isTree(item)) {
                         element.appendChild(child);
-                        appendXml(document, child, item.toMap(), attributeNames, allAttributes, skipEmpty);
+                        appendLevel(document, child, item.toMap(), attributeNames, allAttributes, skipEmpty,
+                                    level + 1);
                     } else if (ValueConverter::textOf(item, &text)) {
                         if (!text.isEmpty())
                             child.appendChild(document.createTextNode(text));
@@ -212,6 +258,11 @@ void SerializeToXML::appendXml(QDomDocument& document, QDomElement& element, con
 
 bool SerializeToXML::parse(const QByteArray& xml, QDomDocument* document, QDomElement* root) const
 {
+    // Measured on the text first, so that a deep document is never built.
+    if (DepthLimit::elementDepth(xml) > DepthLimit::maxElementDepth()) {
+        qCWarning(lcSerializer) << "the XML text nests deeper than" << Serializer::MaxDepth << "levels; refused";
+        return false;
+    }
     QString message;
     int line = 0;
     int column = 0;
@@ -225,7 +276,21 @@ bool SerializeToXML::parse(const QByteArray& xml, QDomDocument* document, QDomEl
         qCWarning(lcSerializer) << "the XML text has no root element";
         return false;
     }
+    // Entities can expand into elements that the text does not show.
+    if (DepthLimit::elementDepth(*root) > DepthLimit::maxElementDepth()) {
+        qCWarning(lcSerializer) << "the XML document nests deeper than" << Serializer::MaxDepth << "levels; refused";
+        return false;
+    }
     return true;
+}
+
+bool SerializeToXML::treeOf(const QDomElement& root, QMap<QString, QVariant>* tree)
+{
+    *tree = parseElement(root, true);
+    if (Serializer::isWithinDepth(*tree))
+        return true;
+    qCWarning(lcSerializer) << "the XML records nest deeper than" << Serializer::MaxDepth << "levels; refused";
+    return false;
 }
 
 bool SerializeToXML::loadXml(QObject* object, const QString& file, const Serializer::ObjectFactory& factory)
@@ -247,14 +312,20 @@ bool SerializeToXML::loadXml(QObject* object, const QByteArray& xml, const Seria
     // The whole text is parsed before the object is touched.
     QDomDocument document;
     QDomElement root;
-    if (!parse(xml, &document, &root))
+    QVariantMap tree;
+    if (!parse(xml, &document, &root) || !treeOf(root, &tree))
         return false;
-    TreeLoader::load(object, parseElement(root, true), factory);
+    TreeLoader::load(object, tree, factory);
     return true;
 }
 
 QMap<QString, QVariant> SerializeToXML::parseXml(const QDomElement& element, const Serializer::ObjectFactory&)
 {
+    if (DepthLimit::elementDepth(element) > DepthLimit::maxElementDepth()) {
+        qCWarning(lcSerializer) << "parseXml: the element nests deeper than" << Serializer::MaxDepth
+                                << "levels; refused";
+        return {};
+    }
     return parseElement(element, false);
 }
 
@@ -295,7 +366,8 @@ QObject* SerializeToXML::loadXml(const QString& file, const Serializer::ObjectFa
         return nullptr;
     QDomDocument document;
     QDomElement root;
-    if (!parse(xml, &document, &root))
+    QVariantMap tree;
+    if (!parse(xml, &document, &root) || !treeOf(root, &tree))
         return nullptr;
     const auto creator = factory.constFind(root.tagName());
     if (creator == factory.constEnd() || !*creator) {
@@ -307,6 +379,6 @@ QObject* SerializeToXML::loadXml(const QString& file, const Serializer::ObjectFa
         qCWarning(lcSerializer) << "loadXml: the factory created no" << root.tagName();
         return nullptr;
     }
-    TreeLoader::load(object, parseElement(root, true), factory);
+    TreeLoader::load(object, tree, factory);
     return object;
 }

@@ -1,5 +1,6 @@
 #include "Serializer.h"
 
+#include "DepthLimit.h"
 #include "SerializerLogging.h"
 #include "TreeLoader.h"
 #include "ValueConverter.h"
@@ -16,9 +17,7 @@ QString keyOf(const QObject* object)
     return name.isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : name;
 }
 
-} // namespace
-
-QMap<QString, QVariant> Serializer::serializeEx(const QObject* object, bool includeReadOnly, bool enumsAsNames)
+QVariantMap serializeLevel(const QObject* object, bool includeReadOnly, bool enumsAsNames, int level)
 {
     QVariantMap tree;
     if (!object)
@@ -35,9 +34,23 @@ QMap<QString, QVariant> Serializer::serializeEx(const QObject* object, bool incl
                     ValueConverter::toTree(property, property.read(object), enumsAsNames));
     }
 
-    for (const QObject* child : object->children())
-        addMappedData(tree, keyOf(child), serialize(child, includeReadOnly));
+    const QObjectList& children = object->children();
+    if (!children.isEmpty() && level >= Serializer::MaxDepth) {
+        qCWarning(lcSerializer) << "serialize: records nest deeper than" << Serializer::MaxDepth
+                                << "levels; the children of" << keyOf(object) << "are left out";
+        return tree;
+    }
+    // Children always store their enumerations as numbers.
+    for (const QObject* child : children)
+        Serializer::addMappedData(tree, keyOf(child), serializeLevel(child, includeReadOnly, false, level + 1));
     return tree;
+}
+
+} // namespace
+
+QMap<QString, QVariant> Serializer::serializeEx(const QObject* object, bool includeReadOnly, bool enumsAsNames)
+{
+    return serializeLevel(object, includeReadOnly, enumsAsNames, 1);
 }
 
 QMap<QString, QVariant> Serializer::serialize(const QObject* object, bool includeReadOnly)
@@ -88,4 +101,14 @@ void Serializer::addMappedData(QMap<QString, QVariant>& tree, const QString& key
 void Serializer::deserialize(QObject* object, const QMap<QString, QVariant>& tree, const ObjectFactory& factory)
 {
     TreeLoader::load(object, tree, factory);
+}
+
+bool Serializer::isWithinDepth(const QObject* object)
+{
+    return DepthLimit::objectDepth(object) <= MaxDepth;
+}
+
+bool Serializer::isWithinDepth(const QMap<QString, QVariant>& tree)
+{
+    return DepthLimit::treeDepth(tree) <= MaxDepth;
 }

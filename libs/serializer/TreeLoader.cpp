@@ -1,11 +1,31 @@
 #include "TreeLoader.h"
 
+#include "SerializerLogging.h"
 #include "ValueConverter.h"
 
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QObject>
+
+namespace {
+
+// A tree, or a list holding one.
+bool holdsTree(const QVariant& value)
+{
+    if (ValueConverter::isTree(value))
+        return true;
+    if (value.userType() != QMetaType::QVariantList)
+        return false;
+    const QVariantList& items = *static_cast<const QVariantList*>(value.constData());
+    for (const QVariant& item : items) {
+        if (ValueConverter::isTree(item))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QObject* TreeLoader::findDescendant(const QObject* parent, const QString& name)
 {
@@ -36,6 +56,12 @@ QObject* TreeLoader::create(QObject* parent, const QString& key, const Serialize
 
 void TreeLoader::load(QObject* object, const QVariantMap& tree, const Serializer::ObjectFactory& factory)
 {
+    loadLevel(object, tree, factory, 1);
+}
+
+void TreeLoader::loadLevel(QObject* object, const QVariantMap& tree, const Serializer::ObjectFactory& factory,
+                           int level)
+{
     if (!object)
         return;
     const QMetaObject* meta = object->metaObject();
@@ -43,6 +69,12 @@ void TreeLoader::load(QObject* object, const QVariantMap& tree, const Serializer
     for (auto entry = tree.constBegin(); entry != tree.constEnd(); ++entry) {
         const QString& key = entry.key();
         const QVariant& value = entry.value();
+
+        if (level >= Serializer::MaxDepth && holdsTree(value)) {
+            qCWarning(lcSerializer) << "load: records nest deeper than" << Serializer::MaxDepth << "levels;" << key
+                                    << "is left out";
+            continue;
+        }
 
         if (ValueConverter::isTree(value)) {
             // An empty key would match every unnamed child.
@@ -52,7 +84,7 @@ void TreeLoader::load(QObject* object, const QVariantMap& tree, const Serializer
             if (!target)
                 target = create(object, key, factory);
             if (target)
-                load(target, value.toMap(), factory);
+                loadLevel(target, value.toMap(), factory, level + 1);
             continue;
         }
 
@@ -65,7 +97,7 @@ void TreeLoader::load(QObject* object, const QVariantMap& tree, const Serializer
                     continue;
                 hadTree = true;
                 if (QObject* child = create(object, key, factory))
-                    load(child, item.toMap(), factory);
+                    loadLevel(child, item.toMap(), factory, level + 1);
             }
             if (hadTree)
                 continue;

@@ -4,7 +4,8 @@
 
 // Loads a value tree into an object: nested trees into a named descendant or
 // a new object from the factory, lists of trees into new objects, the rest
-// into properties; then setup(). Internal to the library.
+// into properties; then setup(). Trees nested below Serializer::MaxDepth are
+// left out (with a warning). Internal to the library.
 class TreeLoader
 {
 public:
@@ -15,5 +16,7 @@ public:
     static QObject* findDescendant(const QObject* parent, const QString& name);
 
 private:
+    static void loadLevel(QObject* object, const QVariantMap& tree, const Serializer::ObjectFactory& factory,
+                          int level);
     static QObject* create(QObject* parent, const QString& key, const Serializer::ObjectFactory& factory);
 };

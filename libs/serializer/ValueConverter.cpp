@@ -267,6 +267,26 @@ bool enumNumber(const QVariant& value, qint64* n)
     return ok;
 }
 
+// Whether `number` lies in the range an enumeration without a fixed type
+// can hold: the smallest bit-field that holds all its values. Numbers beyond
+// it cannot be stored in such an enumeration at all; numbers inside it load
+// even when no key names them (a later version may know them).
+bool fitsEnumeration(const QMetaEnum& enumeration, int number)
+{
+    if (enumeration.isFlag() || enumeration.keyCount() == 0)
+        return true;
+    qint64 low = 0;
+    qint64 high = 0;
+    for (int i = 0; i < enumeration.keyCount(); ++i) {
+        low = qMin<qint64>(low, enumeration.value(i));
+        high = qMax<qint64>(high, enumeration.value(i));
+    }
+    qint64 room = 1;
+    while (room <= high || -room > low)
+        room <<= 1;
+    return low < 0 ? (number >= -room && number < room) : (number >= 0 && number < room);
+}
+
 bool writeEnum(QObject* object, const QMetaProperty& property, const QVariant& value)
 {
     const QMetaEnum enumeration = property.enumerator();
@@ -302,6 +322,11 @@ bool writeEnum(QObject* object, const QMetaProperty& property, const QVariant& v
         } else {
             found = wholeOf(value, &w) && narrow(w, &number);
         }
+    }
+    if (found && !fitsEnumeration(enumeration, number)) {
+        qCWarning(lcSerializer) << "load:" << number << "lies outside the enumeration" << enumeration.name() << "of"
+                                << property.name() << "; the property keeps its value";
+        return false;
     }
     return found && property.write(object, number);
 }

@@ -3,6 +3,7 @@
 #include "ThreadInbox.h"
 #include "UnixSocket.h"
 #include "WindowRegistry.h"
+#include "WinMsgLog.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
@@ -137,8 +138,8 @@ void MessageHub::accept(HWND window)
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK)
-                qWarning("winmsg: cannot accept a link to %s: %s", qUtf8Printable(windowName(window)),
-                         std::strerror(errno));
+                qCWarning(lcWinMsg, "winmsg: cannot accept a link to %s: %s", qUtf8Printable(windowName(window)),
+                                    std::strerror(errno));
             return;
         }
         if (!UnixSocket::peerTrusted(fd, QStringLiteral("a link to ") + windowName(window))) {
@@ -147,8 +148,8 @@ void MessageHub::accept(HWND window)
         }
         auto* socket = new QLocalSocket(this);
         if (!socket->setSocketDescriptor(fd)) {
-            qWarning("winmsg: cannot take a link to %s: %s", qUtf8Printable(windowName(window)),
-                     qUtf8Printable(socket->errorString()));
+            qCWarning(lcWinMsg, "winmsg: cannot take a link to %s: %s", qUtf8Printable(windowName(window)),
+                                qUtf8Printable(socket->errorString()));
             delete socket;
             UnixSocket::closeDescriptor(fd);
             continue;
@@ -176,8 +177,8 @@ void MessageHub::read(quint64 id)
         case WireFormat::Take::Incomplete:
             return;
         case WireFormat::Take::Broken:
-            qWarning("winmsg: dropped a link to %s: %s", qUtf8Printable(windowName(connection.core->handle)),
-                     qUtf8Printable(why));
+            qCWarning(lcWinMsg, "winmsg: dropped a link to %s: %s", qUtf8Printable(windowName(connection.core->handle)),
+                                qUtf8Printable(why));
             drop(id);
             return;
         case WireFormat::Take::Taken:

@@ -4,6 +4,7 @@
 #include "SocketFolder.h"
 #include "UnixSocket.h"
 #include "WindowRegistry.h"
+#include "WinMsgLog.h"
 #include "WireFormat.h"
 
 #include <QAtomicInteger>
@@ -63,8 +64,8 @@ void MessageWindow::open()
         if (fd < 0) {
             if (errno == EADDRINUSE)
                 continue;
-            qWarning("winmsg: cannot open a window socket in %s: %s", qUtf8Printable(SocketFolder::path()),
-                     std::strerror(errno));
+            qCWarning(lcWinMsg, "winmsg: cannot open a window socket in %s: %s", qUtf8Printable(SocketFolder::path()),
+                                std::strerror(errno));
             return;
         }
         m_core->handle = window;
@@ -73,7 +74,7 @@ void MessageWindow::open()
         publishTitle();
         return;
     }
-    qWarning("winmsg: no free window handle found in %s", qUtf8Printable(SocketFolder::path()));
+    qCWarning(lcWinMsg, "winmsg: no free window handle found in %s", qUtf8Printable(SocketFolder::path()));
 }
 
 HWND MessageWindow::handle() const
@@ -111,8 +112,8 @@ void MessageWindow::publishTitle()
     // Written whole, so a lookup never reads half a title.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(current.toUtf8()) < 0 || !file.commit())
-        qWarning("winmsg: cannot publish the title of window %llx: %s", m_core->handle,
-                 qUtf8Printable(file.errorString()));
+        qCWarning(lcWinMsg, "winmsg: cannot publish the title of window %llx: %s", m_core->handle,
+                            qUtf8Printable(file.errorString()));
 }
 
 bool MessageWindow::nativeEvent(const QByteArray& eventType, void* message, long* result)

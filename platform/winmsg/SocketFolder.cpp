@@ -1,5 +1,7 @@
 #include "SocketFolder.h"
 
+#include "WinMsgLog.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -34,27 +36,28 @@ QString SocketFolder::resolve()
     const QByteArray native = QFile::encodeName(folder);
 
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        qWarning("winmsg: cannot create the socket folder %s: %s", native.constData(), std::strerror(errno));
+        qCWarning(lcWinMsg, "winmsg: cannot create the socket folder %s: %s", native.constData(), std::strerror(errno));
         return QString();
     }
     // lstat: a symbolic link planted in place of the folder is refused, not followed.
     struct stat st;
     if (::lstat(native.constData(), &st) != 0) {
-        qWarning("winmsg: cannot inspect the socket folder %s: %s", native.constData(), std::strerror(errno));
+        qCWarning(lcWinMsg, "winmsg: cannot inspect the socket folder %s: %s", native.constData(),
+                  std::strerror(errno));
         return QString();
     }
     if (!S_ISDIR(st.st_mode)) {
-        qWarning("winmsg: refusing the socket folder %s: not a folder", native.constData());
+        qCWarning(lcWinMsg, "winmsg: refusing the socket folder %s: not a folder", native.constData());
         return QString();
     }
     if (st.st_uid != geteuid()) {
-        qWarning("winmsg: refusing the socket folder %s: it belongs to uid %u", native.constData(),
-                 unsigned(st.st_uid));
+        qCWarning(lcWinMsg, "winmsg: refusing the socket folder %s: it belongs to uid %u", native.constData(),
+                            unsigned(st.st_uid));
         return QString();
     }
     if (st.st_mode & 077) {
-        qWarning("winmsg: refusing the socket folder %s: mode %03o lets other users in", native.constData(),
-                 unsigned(st.st_mode & 0777));
+        qCWarning(lcWinMsg, "winmsg: refusing the socket folder %s: mode %03o lets other users in", native.constData(),
+                            unsigned(st.st_mode & 0777));
         return QString();
     }
     return folder;

@@ -1,5 +1,7 @@
 #include "UnixSocket.h"
 
+#include "WinMsgLog.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -85,18 +87,19 @@ bool UnixSocket::peerTrusted(int fd, const QString& what)
     ucred peer;
     socklen_t size = sizeof(peer);
     if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
-        qWarning("winmsg: cannot read the peer of %s: %s", qUtf8Printable(what), std::strerror(errno));
+        qCWarning(lcWinMsg, "winmsg: cannot read the peer of %s: %s", qUtf8Printable(what), std::strerror(errno));
         return false;
     }
     const quint32 expected = trustedUid();
     if (quint32(peer.uid) != expected) {
-        qWarning("winmsg: refused %s: the peer runs as uid %u, not %u", qUtf8Printable(what),
-                 unsigned(peer.uid), unsigned(expected));
+        qCWarning(lcWinMsg, "winmsg: refused %s: the peer runs as uid %u, not %u", qUtf8Printable(what),
+                            unsigned(peer.uid), unsigned(expected));
         return false;
     }
     return true;
 }
 
+#ifdef WINMSG_TESTING
 void UnixSocket::setTrustedUid(quint32 uid)
 {
     trusted.store(qint64(uid));
@@ -106,6 +109,7 @@ void UnixSocket::resetTrustedUid()
 {
     trusted.store(OwnUid);
 }
+#endif
 
 void UnixSocket::closeDescriptor(int fd)
 {

@@ -19,8 +19,11 @@ public:
     // Whether the process at the other end runs as the trusted uid; warns when not.
     static bool peerTrusted(int fd, const QString& what);
 
+#ifdef WINMSG_TESTING
+    // Only the test build can trust another uid than our own.
     static void setTrustedUid(quint32 uid);
     static void resetTrustedUid();
+#endif
 
     static void closeDescriptor(int fd);
 };

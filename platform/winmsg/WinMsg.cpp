@@ -5,6 +5,7 @@
 #include "ThreadInbox.h"
 #include "UnixSocket.h"
 #include "WindowRegistry.h"
+#include "WinMsgLog.h"
 #include "WireFormat.h"
 
 #include <QDateTime>
@@ -95,7 +96,8 @@ LRESULT sendOverSocket(HWND window, WireRequest request)
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
-            qWarning("winmsg: waiting for %s failed: %s", qUtf8Printable(windowName(window)), std::strerror(errno));
+            qCWarning(lcWinMsg, "winmsg: waiting for %s failed: %s", qUtf8Printable(windowName(window)),
+                      std::strerror(errno));
             return fail(SendError::PeerGone);
         }
         if (fds[1].revents & POLLIN)
@@ -120,11 +122,13 @@ LRESULT sendOverSocket(HWND window, WireRequest request)
             case WireFormat::Take::Incomplete:
                 break;
             case WireFormat::Take::Broken:
-                qWarning("winmsg: broken reply from %s: %s", qUtf8Printable(windowName(window)), qUtf8Printable(why));
+                qCWarning(lcWinMsg, "winmsg: broken reply from %s: %s", qUtf8Printable(windowName(window)),
+                          qUtf8Printable(why));
                 return fail(SendError::BadReply);
             case WireFormat::Take::Taken:
                 if (reply.seq != request.seq) {
-                    qWarning("winmsg: reply from %s answers another message", qUtf8Printable(windowName(window)));
+                    qCWarning(lcWinMsg, "winmsg: reply from %s answers another message",
+                              qUtf8Printable(windowName(window)));
                     return fail(SendError::BadReply);
                 }
                 if (reply.status == WireReply::NoWindow)
@@ -193,7 +197,8 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_COPYDATA) {
         const auto* copyData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         if (!copyData || (copyData->cbData && !copyData->lpData) || copyData->cbData > WireFormat::MaxPayload) {
-            qWarning("winmsg: WM_COPYDATA to %s without usable copy data", qUtf8Printable(windowName(window)));
+            qCWarning(lcWinMsg, "winmsg: WM_COPYDATA to %s without usable copy data",
+                      qUtf8Printable(windowName(window)));
             return fail(SendError::InvalidParameter);
         }
         request.lParam = 0;
@@ -241,24 +246,5 @@ QString privateFolder()
 {
     return SocketFolder::path();
 }
-
-namespace testing {
-
-void setTrustedPeerUid(quint32 uid)
-{
-    UnixSocket::setTrustedUid(uid);
-}
-
-void resetTrustedPeerUid()
-{
-    UnixSocket::resetTrustedUid();
-}
-
-QString windowSocketPath(HWND window)
-{
-    return SocketFolder::socketPath(window);
-}
-
-} // namespace testing
 
 } // namespace winmsg

@@ -71,11 +71,14 @@ WINMSG_EXPORT int sendTimeout();
 // empty when it is unsafe (not ours, open to others) or cannot be made.
 WINMSG_EXPORT QString privateFolder();
 
+#ifdef WINMSG_TESTING
+// Hooks of the test build (target winmsg_testing); the shipping library has none.
 namespace testing {
 // Peers are trusted when their uid equals this one (default: our effective uid).
 WINMSG_EXPORT void setTrustedPeerUid(quint32 uid);
 WINMSG_EXPORT void resetTrustedPeerUid();
 WINMSG_EXPORT QString windowSocketPath(HWND window);
 } // namespace testing
+#endif
 
 } // namespace winmsg

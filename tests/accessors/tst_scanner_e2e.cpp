@@ -5,7 +5,6 @@
 #include "ServerLinkSupport.h"
 #include "ScannerTestSupport.h"
 
-#include "PaxServerMessageProxy.h"
 #include "VellEnumDefine.h"
 
 #include <memory>
@@ -33,8 +32,7 @@ private slots:
 private:
     ServerLink::Environment m_env;
     ServerLink::ServerProcess m_server;
-    QThread m_proxyThread;
-    PaxServerMessageProxy* m_proxy = nullptr;
+    ServerLink::ProxyOnThread m_link;
     QByteArray m_gainWords;
 };
 
@@ -52,39 +50,24 @@ void TestScannerE2e::initTestCase()
     cabinet.replace(0, 4, "KDCI");
     cabinet.replace(6, 3, QByteArray::fromHex("030019"));
 
-    QFile file(m_env.rigPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QJsonObject description = rig({blob(0, 0, 0, 0x02000000, block), blob(0, 1, 0, 0x16000000, cabinet)});
     description.insert(QStringLiteral("server"), QJsonObject{{QStringLiteral("enumerateMs"), 20}});
-    QVERIFY(file.write(QJsonDocument(description).toJson()) > 0);
-    file.close();
+    QVERIFY(m_env.writeRig(QJsonDocument(description).toJson()));
     QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
 
     // As the main program would run it when completions must cross threads.
-    m_proxyThread.start();
-    m_proxy = new PaxServerMessageProxy;
-    m_proxy->moveToThread(&m_proxyThread);
-    m_proxy->Initalize();
-    QString version;
-    QVERIFY(m_proxy->Register(QString(), &version));
+    QVERIFY(m_link.start());
 }
 
 void TestScannerE2e::cleanupTestCase()
 {
-    if (m_proxy) {
-        m_proxy->Terminate();
-        PaxServerMessageProxy* proxy = m_proxy;
-        QMetaObject::invokeMethod(proxy, [proxy] { delete proxy; }, Qt::BlockingQueuedConnection);
-        m_proxy = nullptr;
-    }
-    m_proxyThread.quit();
-    m_proxyThread.wait();
+    m_link.stop();
     m_server.kill();
 }
 
 void TestScannerE2e::readWalkOverTheLink()
 {
-    ScannerAccessor accessor(m_proxy);
+    ScannerAccessor accessor(m_link.proxy());
     Recorder recorder(&accessor);
     accessor.setDeviceMsg(DeviceInfo(2, 0));
     accessor.ReadCurrentDeviceOfScanner(card(0, 0, 0, true));
@@ -102,7 +85,7 @@ void TestScannerE2e::readWalkOverTheLink()
 
 void TestScannerE2e::writeWithBackupOverTheLink()
 {
-    ScannerAccessor accessor(m_proxy);
+    ScannerAccessor accessor(m_link.proxy());
     Recorder recorder(&accessor);
     accessor.setWriteDeviceList({card(0, 0, 1)});
     BackInfo pair;

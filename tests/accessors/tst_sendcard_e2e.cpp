@@ -4,8 +4,6 @@
 #include "SendCardBench.h"
 #include "ServerLinkSupport.h"
 
-#include "PaxServerMessageProxy.h"
-
 #include <cmath>
 
 using namespace SendCardTest;
@@ -26,8 +24,7 @@ private:
 
     ServerLink::Environment m_env;
     ServerLink::ServerProcess m_server;
-    QThread m_proxyThread;
-    PaxServerMessageProxy* m_proxy = nullptr;
+    ServerLink::ProxyOnThread m_link;
     std::unique_ptr<SendCardAccessor> m_accessor;
     Reports m_reports;
     QObject m_context;
@@ -36,24 +33,15 @@ private:
 void TestSendCardE2e::initTestCase()
 {
     QVERIFY(m_env.setUp());
-    {
-        QFile rig(m_env.rigPath());
-        QVERIFY(rig.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QVERIFY(rig.write(rigText(fixturePath())) > 0);
-    }
+    QVERIFY(m_env.writeRig(rigText(fixturePath())));
     QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
 
     // Write completions are blocking-queued into this thread, so the proxy
     // emits them from its own.
-    m_proxyThread.start();
-    m_proxy = new PaxServerMessageProxy;
-    m_proxy->moveToThread(&m_proxyThread);
-    m_proxy->Initalize();
-    QString version;
-    QVERIFY(m_proxy->Register(QString(), &version));
-    QVERIFY(m_proxy->EquipmentTable().contains(Port));
+    QVERIFY(m_link.start());
+    QVERIFY(m_link.proxy()->EquipmentTable().contains(Port));
 
-    m_accessor = std::make_unique<SendCardAccessor>(m_proxy);
+    m_accessor = std::make_unique<SendCardAccessor>(m_link.proxy());
     m_accessor->setWriteDevice(device(0));
     connect(m_accessor.get(), &HardwareInteractBase::OnNotifyCompletedEvent, &m_context,
             [this](ResultDataBase* result) { m_reports.take(result); });
@@ -61,14 +49,7 @@ void TestSendCardE2e::initTestCase()
 
 void TestSendCardE2e::cleanupTestCase()
 {
-    if (m_proxy) {
-        m_proxy->Terminate();
-        PaxServerMessageProxy* proxy = m_proxy;
-        QMetaObject::invokeMethod(proxy, [proxy] { delete proxy; }, Qt::BlockingQueuedConnection);
-        m_proxy = nullptr;
-    }
-    m_proxyThread.quit();
-    m_proxyThread.wait();
+    m_link.stop();
     m_accessor.reset();
     m_server.kill();
 }

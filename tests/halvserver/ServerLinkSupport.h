@@ -2,13 +2,14 @@
 
 // Shared pieces of the server-link tests: a private socket folder and a
 // unique server title per test process, the test rig, the server program
-// as a child process (with its control window), a raw client window, and
-// a recorder of completions.
+// as a child process (with its control window), the client proxy on a
+// thread of its own, a raw client window, and a recorder of completions.
 
 #include "LinkSettings.h"
 #include "MessageWindow.h"
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
+#include "PaxServerMessageProxy.h"
 #include "WinMsg.h"
 
 #include <QDeadlineTimer>
@@ -82,6 +83,13 @@ public:
         return true;
     }
 
+    // Replaces the rig file written by setUp().
+    bool writeRig(const QByteArray& text) const
+    {
+        QFile rig(rigPath());
+        return rig.open(QIODevice::WriteOnly | QIODevice::Truncate) && rig.write(text) > 0;
+    }
+
     QString title() const { return m_title; }
     QString rigPath() const { return m_files.filePath(QStringLiteral("rig.json")); }
     QString statePath() const { return m_files.filePath(QStringLiteral("rig-state.json")); }
@@ -99,7 +107,7 @@ class ServerProcess
 public:
     ~ServerProcess() { kill(); }
 
-    static QString programPath() { return QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider"); }
+    static QString programPath() { return QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"); }
 
     bool start(const Environment& env, const QStringList& extra = {})
     {
@@ -201,6 +209,47 @@ private:
     QString m_title;
     HWND m_handle = 0;
     QList<QByteArray> m_lines;
+};
+
+// The client proxy as the main program runs it when completions must cross
+// threads: on a thread of its own, registered with the server, and deleted
+// on that thread once the link is closed.
+class ProxyOnThread
+{
+public:
+    ProxyOnThread() = default;
+    ProxyOnThread(const ProxyOnThread&) = delete;
+    ProxyOnThread& operator=(const ProxyOnThread&) = delete;
+    ~ProxyOnThread() { stop(); }
+
+    // Whether the server accepted the registration.
+    bool start()
+    {
+        m_thread.start();
+        m_proxy = new PaxServerMessageProxy;
+        m_proxy->moveToThread(&m_thread);
+        m_proxy->Initalize();
+        QString version;
+        return m_proxy->Register(QString(), &version);
+    }
+
+    PaxServerMessageProxy* proxy() const { return m_proxy; }
+
+    void stop()
+    {
+        if (m_proxy) {
+            m_proxy->Terminate();
+            PaxServerMessageProxy* proxy = m_proxy;
+            QMetaObject::invokeMethod(proxy, [proxy] { delete proxy; }, Qt::BlockingQueuedConnection);
+            m_proxy = nullptr;
+        }
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+private:
+    QThread m_thread;
+    PaxServerMessageProxy* m_proxy = nullptr;
 };
 
 // A client window of the test's own, speaking the link without the proxy.

@@ -5,6 +5,8 @@
 // nth send, an independent writer of the old fixed layout, and record
 // comparisons.
 
+#include "RefusingProxy.h"
+
 #include "CabinetInDevice.h"
 #include "HardwareOperResultEventArgs.h"
 #include "OnePortLoadInfo.h"
@@ -102,27 +104,6 @@ struct Report
             report->listed = report->oper->getScreenDataList(&report->screens);
     }
     ~Report() { deleteScreens(screens); }
-};
-
-// Passes requests on and refuses the nth send.
-class RefusingProxy : public IPaxServerBaseProxy
-{
-public:
-    RefusingProxy(IPaxServerBaseProxy* inner, int refuseAt) : m_inner(inner), m_refuseAt(refuseAt) {}
-    bool SendRequestReadData(PackageRequestReadData* package) override
-    {
-        return ++m_sends != m_refuseAt && m_inner->SendRequestReadData(package);
-    }
-    bool SendRequestWriteData(PackageRequestWriteData* package) override
-    {
-        return ++m_sends != m_refuseAt && m_inner->SendRequestWriteData(package);
-    }
-    int sends() const { return m_sends; }
-
-private:
-    IPaxServerBaseProxy* m_inner;
-    int m_refuseAt;
-    int m_sends = 0;
 };
 
 inline QVariantMap propertiesOf(const QObject* object)

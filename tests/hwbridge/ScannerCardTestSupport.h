@@ -5,6 +5,8 @@
 // signal the accessor emits (in the order emitted), and the rig's request
 // log in a comparable form.
 
+#include "RefusingProxy.h"
+
 #include "CabinetInDevice.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -241,27 +243,6 @@ inline int writeCount(Rig* rig)
         n += e.request.isWrite() ? 1 : 0;
     return n;
 }
-
-// Refuses the nth hand-over (1-based) and passes the others on.
-class RefusingProxy : public IPaxServerBaseProxy
-{
-public:
-    RefusingProxy(IPaxServerBaseProxy* inner, int refuseAt) : m_inner(inner), m_refuseAt(refuseAt) {}
-    bool SendRequestReadData(PackageRequestReadData* package) override
-    {
-        return ++m_sends != m_refuseAt && m_inner->SendRequestReadData(package);
-    }
-    bool SendRequestWriteData(PackageRequestWriteData* package) override
-    {
-        return ++m_sends != m_refuseAt && m_inner->SendRequestWriteData(package);
-    }
-    int sends() const { return m_sends; }
-
-private:
-    IPaxServerBaseProxy* m_inner;
-    int m_refuseAt;
-    int m_sends = 0;
-};
 
 // A smart-module block as a card stores it: the text, the 16-bit sum of the
 // 240 payload bytes, then 5A A5 (or the markers given).

@@ -10,8 +10,6 @@
 #include "OnePortLoadInfo.h"
 #include "ScreenDataInSoftSpace.h"
 
-#include "PaxServerMessageProxy.h"
-
 #include <QMetaProperty>
 
 using namespace ServerLink;
@@ -50,33 +48,20 @@ private slots:
 private:
     Environment m_env;
     ServerProcess m_server;
-    QThread m_proxyThread;
-    PaxServerMessageProxy* m_proxy = nullptr;
+    ServerLink::ProxyOnThread m_link;
 };
 
 void TestHwScreenE2e::initTestCase()
 {
     QVERIFY(m_env.setUp());
     QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
-    m_proxyThread.start();
-    m_proxy = new PaxServerMessageProxy;
-    m_proxy->moveToThread(&m_proxyThread);
-    m_proxy->Initalize();
-    QString version;
-    QVERIFY(m_proxy->Register(QString(), &version));
+    QVERIFY(m_link.start());
 }
 
 void TestHwScreenE2e::cleanupTestCase()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (m_proxy) {
-        m_proxy->Terminate();
-        PaxServerMessageProxy* proxy = m_proxy;
-        QMetaObject::invokeMethod(proxy, [proxy] { delete proxy; }, Qt::BlockingQueuedConnection);
-        m_proxy = nullptr;
-    }
-    m_proxyThread.quit();
-    m_proxyThread.wait();
+    m_link.stop();
     m_server.kill();
 }
 
@@ -111,7 +96,7 @@ void TestHwScreenE2e::screensSentAndReadBack()
     }
     HWScreenDataAccessor::DeviceScreenMap sendMap{{&device, &screens}};
 
-    auto* sender = new HWScreenDataAccessor(m_proxy, &sendMap, {{&device, params}});
+    auto* sender = new HWScreenDataAccessor(m_link.proxy(), &sendMap, {{&device, params}});
     SendReport sent;
     connect(sender, &HWAccessorResData::notifySendBkResult, sender, [&sent, sender](QList<DataSendRes*>, bool ok) {
         ++sent.reports;
@@ -126,7 +111,7 @@ void TestHwScreenE2e::screensSentAndReadBack()
 
     // As the monitor server's poller reads them.
     HWScreenDataAccessor::DeviceScreenMap readMap;
-    auto* reader = new HWScreenDataAccessor(m_proxy, &readMap);
+    auto* reader = new HWScreenDataAccessor(m_link.proxy(), &readMap);
     SendReport read;
     QList<ScreenDataInSoftSpace*> back;
     connect(reader, &HWAccessorResData::notifySendBkResult, reader, [&](QList<DataSendRes*>, bool ok) {

@@ -9,7 +9,6 @@
 #include "ScannerCardFileManager.h"
 
 #include "DeviceInfo.h"
-#include "PaxServerMessageProxy.h"
 #include "ScanBoardMsg.h"
 #include "ScannerAccessor.h"
 
@@ -32,44 +31,28 @@ private slots:
 private:
     ServerLink::Environment m_env;
     ServerLink::ServerProcess m_server;
-    QThread m_proxyThread;
-    PaxServerMessageProxy* m_proxy = nullptr;
+    ServerLink::ProxyOnThread m_link;
     Records m_records;
 };
 
 void TestScannerCardE2e::initTestCase()
 {
     QVERIFY(m_env.setUp());
-    QFile file(m_env.rigPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QVERIFY(file.write(rigText()) > 0);
-    file.close();
+    QVERIFY(m_env.writeRig(rigText()));
     QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
 
-    m_proxyThread.start();
-    m_proxy = new PaxServerMessageProxy;
-    m_proxy->moveToThread(&m_proxyThread);
-    m_proxy->Initalize();
-    QString version;
-    QVERIFY(m_proxy->Register(QString(), &version));
+    QVERIFY(m_link.start());
 }
 
 void TestScannerCardE2e::cleanupTestCase()
 {
-    if (m_proxy) {
-        m_proxy->Terminate();
-        PaxServerMessageProxy* proxy = m_proxy;
-        QMetaObject::invokeMethod(proxy, [proxy] { delete proxy; }, Qt::BlockingQueuedConnection);
-        m_proxy = nullptr;
-    }
-    m_proxyThread.quit();
-    m_proxyThread.wait();
+    m_link.stop();
     m_server.kill();
 }
 
 void TestScannerCardE2e::angleOverTheLink()
 {
-    ScannerCardFileAccessor accessor(m_proxy);
+    ScannerCardFileAccessor accessor(m_link.proxy());
     Recorder recorder(&accessor);
     CabinetInfo* second = m_records.cabinet(0, 1, 0, 0xB4);
     QVERIFY(accessor.sendScannerBoardAgnle({m_records.cabinet(0, 0, 1, 0x5A), second}));
@@ -98,7 +81,7 @@ void TestScannerCardE2e::configurationOverTheLink()
     blocks.at(3)->Data[0x0C] = blocks.at(13)->Data.at(0);
     blocks.at(4)->Data.replace(0x8D - 0x54, 8, blocks.at(13)->Data.mid(3, 8));
 
-    ScannerCardFileAccessor accessor(m_proxy);
+    ScannerCardFileAccessor accessor(m_link.proxy());
     Recorder recorder(&accessor);
     CabinetInfo* cabinet = m_records.cabinet(1, 0, 1);
     const bool started = accessor.sendAllScannerDataPackage(blocks, {}, {}, {cabinet});
@@ -130,13 +113,13 @@ void TestScannerCardE2e::baseInformationOverTheLink()
     entry.setCabinetsize(640);
     entry.setCabinetHsize(480);
     entry.setCabinetPointspace(2);
-    ScannerCardFileAccessor accessor(m_proxy);
+    ScannerCardFileAccessor accessor(m_link.proxy());
     Recorder recorder(&accessor);
     QVERIFY(accessor.sendCabinetBaseInfo({&entry}));
     QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("baseInfo")), 1, Bound);
     QCOMPARE(recorder.texts(), QStringList{"baseInfo true"});
 
-    ScannerAccessor reader(m_proxy);
+    ScannerAccessor reader(m_link.proxy());
     QList<ScanBoardMsg> cards;
     connect(&reader, &ScannerAccessor::CompleteReadScannerEventHandler, this,
             [&cards](void*, ScanBoardMsg* set) { cards.append(*set); });

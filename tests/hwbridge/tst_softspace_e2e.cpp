@@ -1,6 +1,7 @@
 // The sectioned software space end to end: the real server proxy on a
 // thread of its own, HalvServerProvider as a process of its own.
 
+#include "HwScreenTestSupport.h"
 #include "ServerLinkSupport.h"
 
 #include "CabinetInDevice.h"
@@ -10,10 +11,6 @@
 #include "NewSoftSpaceOper.h"
 #include "OnePortLoadInfo.h"
 #include "ScreenDataInSoftSpace.h"
-
-#include "PaxServerMessageProxy.h"
-
-#include <QMetaProperty>
 
 using namespace ServerLink;
 
@@ -34,16 +31,6 @@ struct Report
     }
 };
 
-QVariantMap propertiesOf(const QObject* object)
-{
-    QVariantMap values;
-    for (int i = 1; i < object->metaObject()->propertyCount(); ++i) {
-        const QMetaProperty p = object->metaObject()->property(i);
-        values.insert(QString::fromLatin1(p.name()), p.read(object));
-    }
-    return values;
-}
-
 } // namespace
 
 class TestSoftSpaceE2e : public QObject
@@ -59,32 +46,19 @@ private slots:
 private:
     Environment m_env;
     ServerProcess m_server;
-    QThread m_proxyThread;
-    PaxServerMessageProxy* m_proxy = nullptr;
+    ServerLink::ProxyOnThread m_link;
 };
 
 void TestSoftSpaceE2e::initTestCase()
 {
     QVERIFY(m_env.setUp());
     QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
-    m_proxyThread.start();
-    m_proxy = new PaxServerMessageProxy;
-    m_proxy->moveToThread(&m_proxyThread);
-    m_proxy->Initalize();
-    QString version;
-    QVERIFY(m_proxy->Register(QString(), &version));
+    QVERIFY(m_link.start());
 }
 
 void TestSoftSpaceE2e::cleanupTestCase()
 {
-    if (m_proxy) {
-        m_proxy->Terminate();
-        PaxServerMessageProxy* proxy = m_proxy;
-        QMetaObject::invokeMethod(proxy, [proxy] { delete proxy; }, Qt::BlockingQueuedConnection);
-        m_proxy = nullptr;
-    }
-    m_proxyThread.quit();
-    m_proxyThread.wait();
+    m_link.stop();
     m_server.kill();
 }
 
@@ -107,7 +81,7 @@ void TestSoftSpaceE2e::screensThroughTheServer()
     QList<ScreenDataInSoftSpace*> screens{screen};
     DeviceBaseInfo device(257, PortA, 0, true, 4);
 
-    NewSoftSpaceOper writer(m_proxy);
+    NewSoftSpaceOper writer(m_link.proxy());
     writer.setDeviceInfo(&device);
     QVERIFY(writer.setScreenDataList(&screens));
     Report written;
@@ -116,7 +90,7 @@ void TestSoftSpaceE2e::screensThroughTheServer()
     QVERIFY(written.result.isSuccess);
     QCOMPARE(written.thread, QThread::currentThread());
 
-    NewSoftSpaceOper reader(m_proxy);
+    NewSoftSpaceOper reader(m_link.proxy());
     reader.setDeviceInfo(&device);
     Report read;
     QVERIFY(reader.readScreenData(&Report::record, &read));
@@ -129,11 +103,11 @@ void TestSoftSpaceE2e::screensThroughTheServer()
     QList<ScreenDataInSoftSpace*> back;
     QVERIFY(reader.getScreenDataList(&back));
     QCOMPARE(back.size(), 1);
-    QCOMPARE(propertiesOf(back.first()), propertiesOf(screen));
+    QCOMPARE(HwScreenTest::propertiesOf(back.first()), HwScreenTest::propertiesOf(screen));
     QCOMPARE(back.first()->cabinetInDeviceList.size(), 2);
     for (int i = 0; i < 2; ++i)
-        QCOMPARE(propertiesOf(back.first()->cabinetInDeviceList.at(i)),
-                 propertiesOf(screen->cabinetInDeviceList.at(i)));
+        QCOMPARE(HwScreenTest::propertiesOf(back.first()->cabinetInDeviceList.at(i)),
+                 HwScreenTest::propertiesOf(screen->cabinetInDeviceList.at(i)));
     QCOMPARE(back.first()->onePortLoadInfoList.size(), 1);
     QCOMPARE(reader.container()->compressedSection(QStringLiteral("ScreenDataType")),
              writer.container()->compressedSection(QStringLiteral("ScreenDataType")));

@@ -2,6 +2,8 @@
 // container's images and chains, the screen operator on top of it, and
 // every way a card can be wrong.
 
+#include "RefusingProxy.h"
+
 #include "CabinetInDevice.h"
 #include "DeviceBaseInfo.h"
 #include "LzmaCodec.h"
@@ -192,26 +194,6 @@ struct Report
             delete s;
         }
     }
-};
-
-// Passes requests on to another proxy and refuses the nth send.
-class RefusingProxy : public IPaxServerBaseProxy
-{
-public:
-    RefusingProxy(IPaxServerBaseProxy* inner, int refuseAt) : m_inner(inner), m_refuseAt(refuseAt) {}
-    bool SendRequestReadData(PackageRequestReadData* package) override
-    {
-        return ++m_sends != m_refuseAt && m_inner->SendRequestReadData(package);
-    }
-    bool SendRequestWriteData(PackageRequestWriteData* package) override
-    {
-        return ++m_sends != m_refuseAt && m_inner->SendRequestWriteData(package);
-    }
-
-private:
-    IPaxServerBaseProxy* m_inner;
-    int m_refuseAt;
-    int m_sends = 0;
 };
 
 ScreenDataInSoftSpace* hallScreen()

@@ -2,22 +2,14 @@
 // fields and bytes, the data register that does not advance, and the
 // refusal of short arrays and negative part lengths.
 
-#include "CatalogueBuilderChecks.h"
+#include "CatalogueTestSupport.h"
 
-using namespace cataloguecheck;
+using namespace CatalogueTest;
 using P = TGProtocolParser;
 
 namespace {
 
-Expect readS(quint32 address, int length)
-{
-    return readAt(0, Shape::S, address, length);
-}
-
-Expect writeS(quint32 address, const QByteArray& payload)
-{
-    return writeAt(0, Shape::S, address, Bc::Arg, payload);
-}
+const ReplyLine reply(QStringLiteral("63,COM7,0,254,3,0,0,512,0,0,read,2345,T"));
 
 } // namespace
 
@@ -48,47 +40,47 @@ void TestCatalogueDeviceBackup::builders_data()
 
     QTest::newRow("writeBackupStartEn")
         << Build([=](bool bc) { return P::writeBackupStartEn(port, d, t, tag, bc, hex("A5")); })
-        << writeS(0x1A000000, hex("A5"));
+        << writeS(0x1A000000, Bc::Arg, hex("A5"));
     QTest::newRow("writeBackupStartEn, first of two bytes")
         << Build([=](bool bc) { return P::writeBackupStartEn(port, d, t, tag, bc, hex("5AFF")); })
-        << writeS(0x1A000000, hex("5A"));
+        << writeS(0x1A000000, Bc::Arg, hex("5A"));
     QTest::newRow("readBackupFinishFlag")
         << Build([=](bool) { return P::readBackupFinishFlag(port, d, t, tag); }) << readS(0x1A000001, 1);
     QTest::newRow("readRestoreFinishFlag")
         << Build([=](bool) { return P::readRestoreFinishFlag(port, d, t, tag); }) << readS(0x1A000002, 1);
     QTest::newRow("writeRestoreFinishFlag, length 1 of three bytes")
         << Build([=](bool bc) { return P::writeRestoreFinishFlag(port, d, t, tag, bc, hex("010203")); })
-        << writeS(0x1A000002, hex("01"));
+        << writeS(0x1A000002, Bc::Arg, hex("01"));
     QTest::newRow("readRestoreWaitFinish")
         << Build([=](bool) { return P::readRestoreWaitFinish(port, d, t, tag); }) << readS(0x1A000003, 1);
     QTest::newRow("readBackupFileHeader")
         << Build([=](bool) { return P::readBackupFileHeader(port, d, t, tag); }) << readS(0x1A000100, 256);
     QTest::newRow("writeBackupFileHeader")
         << Build([=](bool bc) { return P::writeBackupFileHeader(port, d, t, tag, bc, header); })
-        << writeS(0x1A000100, header);
+        << writeS(0x1A000100, Bc::Arg, header);
     QTest::newRow("writeBackupFileHeader, 256 of 300 bytes")
         << Build([=](bool bc) { return P::writeBackupFileHeader(port, d, t, tag, bc, file); })
-        << writeS(0x1A000100, file.left(256));
+        << writeS(0x1A000100, Bc::Arg, file.left(256));
     QTest::newRow("readBackupFile 1024")
         << Build([=](bool) { return P::readBackupFile(port, d, t, tag, 1024); }) << readS(0x1A000101, 1024);
     QTest::newRow("readBackupFile 0")
         << Build([=](bool) { return P::readBackupFile(port, d, t, tag, 0); }) << readS(0x1A000101, 0);
     QTest::newRow("writeBackupFile 256 of 300 bytes")
         << Build([=](bool bc) { return P::writeBackupFile(port, d, t, tag, bc, file, 256); })
-        << writeS(0x1A000101, file.left(256));
+        << writeS(0x1A000101, Bc::Arg, file.left(256));
     QTest::newRow("writeBackupFile the whole array")
         << Build([=](bool bc) { return P::writeBackupFile(port, d, t, tag, bc, file, 300); })
-        << writeS(0x1A000101, file);
+        << writeS(0x1A000101, Bc::Arg, file);
     QTest::newRow("writeBackupFile empty part")
         << Build([=](bool bc) { return P::writeBackupFile(port, d, t, tag, bc, file, 0); })
-        << writeS(0x1A000101, QByteArray());
+        << writeS(0x1A000101, Bc::Arg, QByteArray());
 }
 
 void TestCatalogueDeviceBackup::builders()
 {
     QFETCH(Build, build);
     QFETCH(Expect, expect);
-    verifyBuilder(build, expect);
+    verifyBuilder(build, expect, AddressAsHex | RequestNotEmpty);
 }
 
 void TestCatalogueDeviceBackup::dataRegisterDoesNotAdvance()

@@ -8,72 +8,9 @@ namespace {
 
 using namespace CatalogueTest;
 
-// S: port 0, card 0; R: the caller's port and card; All: 0xFF and 0xFFFF.
-enum class Shape { S, R, All };
-
-struct Expect
-{
-    Kind kind = Kind::Read;
-    Shape shape = Shape::S;
-    Bc bc = Bc::None;
-    int destination = kDevice;
-    quint32 address = 0;
-    int length = 0;
-    QByteArray payload;
-};
-
-Expect readS(quint32 address, int length)
-{
-    Expect e;
-    e.address = address;
-    e.length = length;
-    return e;
-}
-
-Expect writeTo(Shape shape, quint32 address, Bc bc, const QByteArray& payload)
-{
-    Expect e;
-    e.kind = Kind::Write;
-    e.shape = shape;
-    e.bc = bc;
-    e.address = address;
-    e.length = payload.size();
-    e.payload = payload;
-    return e;
-}
-
 using BlockParser = bool (*)(PackageRequestReadData*, QByteArray*, int*);
 
-void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
-{
-    const bool broadcast = e.bc == Bc::Arg ? broadcastArgument : false;
-    PackageFields f = packageFields(e.kind, e.address, e.length, e.payload, broadcast);
-    f.destination = e.destination;
-    f.portIndex = e.shape == Shape::All ? 0xFF : e.shape == Shape::R ? kPortIndex : 0;
-    f.card = e.shape == Shape::All ? 0xFFFF : e.shape == Shape::R ? kCard : 0;
-    verifyFields(package, f, RequestNotEmpty);
-}
-
 const ReplyLine reply(QStringLiteral("63,COM7,0,254,3,0,0,1024,0,0,read,2345,T"));
-
-// Replies every parser of the group must refuse, for a command of n bytes.
-QList<BadReply> badReplies(int n)
-{
-    return {
-        {"one short", ramp(n - 1, 0x40), QStringLiteral("ok"), QStringLiteral("ok"), 0, -1},
-        {"one long", ramp(n + 1, 0x40), QStringLiteral("ok"), QStringLiteral("ok"), 0, -1},
-        {"empty", QByteArray(), QStringLiteral("ok"), QStringLiteral("ok"), 0, -1},
-        {"ack 2", ramp(n, 0x40), QStringLiteral("ok"), QStringLiteral("ok"), 2, -1},
-        {"comm portErr", ramp(n, 0x40), QStringLiteral("portErr"), QStringLiteral("ok"), 0, -1},
-        {"package abort", ramp(n, 0x40), QStringLiteral("ok"), QStringLiteral("abort"), 0, -1},
-        {"announces n carries n-1", ramp(n - 1, 0x40), QStringLiteral("ok"), QStringLiteral("ok"), 0, n},
-    };
-}
-
-PackageRequestReadData* badReply(const BadReply& bad)
-{
-    return reply.bad(bad);
-}
 
 // A 256-byte program information block with the given edition and remark
 // bytes (the rest zero).
@@ -88,8 +25,6 @@ QByteArray infoBlock(const QByteArray& edition, const QByteArray& remarks)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Build)
-Q_DECLARE_METATYPE(Expect)
 Q_DECLARE_METATYPE(BlockParser)
 
 class TestCatalogueDevicePrograms : public QObject
@@ -119,29 +54,29 @@ void TestCatalogueDevicePrograms::builders_data()
 
     QTest::newRow("Set_ReturnFactoryValuesData")
         << Build([=](bool bc) { return P::Set_ReturnFactoryValuesData(port, d, kPortIndex, kCard, t, tag, bc); })
-        << writeTo(Shape::R, 0x01000002, Bc::Arg, QByteArray::fromHex("01"));
+        << writeAt(0,Shape::R, 0x01000002, Bc::Arg, QByteArray::fromHex("01"));
     {
-        Expect e = writeTo(Shape::All, 0x04080000, Bc::None, QByteArray::fromHex("00"));
+        Expect e = writeAt(0,Shape::All, 0x04080000, Bc::None, QByteArray::fromHex("00"));
         e.destination = 0xFF;
         QTest::newRow("SetSender_Reset") << Build([=](bool) { return P::SetSender_Reset(port, t, tag); }) << e;
     }
     QTest::newRow("setEnabledDeviceRenameData 0x101")
         << Build([=](bool bc) { return P::setEnabledDeviceRenameData(port, d, t, tag, bc, 0x101); })
-        << writeTo(Shape::S, 0x0F800000, Bc::Arg, QByteArray::fromHex("01"));
+        << writeAt(0,Shape::S, 0x0F800000, Bc::Arg, QByteArray::fromHex("01"));
     QTest::newRow("setDeviceRenameFileNumberData 0x2E7")
         << Build([=](bool bc) { return P::setDeviceRenameFileNumberData(port, d, t, tag, bc, 0x2E7); })
-        << writeTo(Shape::S, 0x0F800001, Bc::Arg, QByteArray::fromHex("E7"));
+        << writeAt(0,Shape::S, 0x0F800001, Bc::Arg, QByteArray::fromHex("E7"));
     QTest::newRow("setDeviceRenameData")
         << Build([=](bool bc) { return P::setDeviceRenameData(port, d, t, tag, bc, QByteArray("Hall A")); })
-        << writeTo(Shape::S, 0x0F800100, Bc::Arg, QByteArray::fromHex("48616C6C2041"));
+        << writeAt(0,Shape::S, 0x0F800100, Bc::Arg, QByteArray::fromHex("48616C6C2041"));
     QTest::newRow("ReadDeviceRenameData") << Build([=](bool) { return P::ReadDeviceRenameData(port, d, t, tag); })
                                           << readS(0x0F800100, 64);
     QTest::newRow("setDeviceRenameFilePseudoData")
         << Build([=](bool bc) { return P::setDeviceRenameFilePseudoData(port, d, t, tag, bc, ramp(300, 9)); })
-        << writeTo(Shape::S, 0x0F801000, Bc::Arg, ramp(300, 9));
+        << writeAt(0,Shape::S, 0x0F801000, Bc::Arg, ramp(300, 9));
     QTest::newRow("setFileSendCompleted")
         << Build([=](bool bc) { return P::setFileSendCompleted(port, d, t, tag, bc, QByteArray::fromHex("01")); })
-        << writeTo(Shape::S, 0x0FF00001, Bc::Arg, QByteArray::fromHex("01"));
+        << writeAt(0,Shape::S, 0x0FF00001, Bc::Arg, QByteArray::fromHex("01"));
     QTest::newRow("ReadSender_McuProgramInfo")
         << Build([=](bool) { return P::ReadSender_McuProgramInfo(port, d, t, tag); }) << readS(0x04000000, 256);
     QTest::newRow("ReadSender_McuProgramEdition")
@@ -178,38 +113,32 @@ void TestCatalogueDevicePrograms::builders_data()
         << readS(0x06000000, 256);
     QTest::newRow("SetSender_Mcu offset 0x12345")
         << Build([=](bool bc) { return P::SetSender_Mcu(port, d, t, tag, bc, 0x12345, ramp(200, 0x10)); })
-        << writeTo(Shape::All, 0x04012345, Bc::Arg, ramp(200, 0x10));
+        << writeAt(0,Shape::All, 0x04012345, Bc::Arg, ramp(200, 0x10));
     QTest::newRow("SetSender_Mcu offset 0")
         << Build([=](bool bc) { return P::SetSender_Mcu(port, d, t, tag, bc, 0, QByteArray::fromHex("0102")); })
-        << writeTo(Shape::All, 0x04000000, Bc::Arg, QByteArray::fromHex("0102"));
+        << writeAt(0,Shape::All, 0x04000000, Bc::Arg, QByteArray::fromHex("0102"));
     QTest::newRow("SetSender8028_FPGA offset 0x1000")
         << Build([=](bool bc) { return P::SetSender8028_FPGA(port, d, t, tag, bc, 0x1000, ramp(16, 0x20)); })
-        << writeTo(Shape::All, 0x04501000, Bc::Arg, ramp(16, 0x20));
+        << writeAt(0,Shape::All, 0x04501000, Bc::Arg, ramp(16, 0x20));
     QTest::newRow("SetSender_ImageFileData offset 0x7FF000")
         << Build([=](bool bc) { return P::SetSender_ImageFileData(port, d, t, tag, bc, 0x7FF000, ramp(4, 0x30)); })
-        << writeTo(Shape::All, 0x067FF000, Bc::Arg, QByteArray::fromHex("30313233"));
+        << writeAt(0,Shape::All, 0x067FF000, Bc::Arg, QByteArray::fromHex("30313233"));
     QTest::newRow("SetSender_AllFileProgramLength 0x12345")
         << Build([=](bool) { return P::SetSender_AllFileProgramLength(port, d, t, tag, 0x00012345); })
-        << writeTo(Shape::All, 0x01F00000, Bc::None, QByteArray::fromHex("45230100"));
+        << writeAt(0,Shape::All, 0x01F00000, Bc::None, QByteArray::fromHex("45230100"));
     QTest::newRow("SetSender_AllFileProgramLength 0xFEDCBA98")
         << Build([=](bool) { return P::SetSender_AllFileProgramLength(port, d, t, tag, 0xFEDCBA98u); })
-        << writeTo(Shape::All, 0x01F00000, Bc::None, QByteArray::fromHex("98BADCFE"));
+        << writeAt(0,Shape::All, 0x01F00000, Bc::None, QByteArray::fromHex("98BADCFE"));
     QTest::newRow("SetSender_CurrentFileProgramLength 0x01020304")
         << Build([=](bool) { return P::SetSender_CurrentFileProgramLength(port, d, t, tag, 0x01020304); })
-        << writeTo(Shape::All, 0x01F00004, Bc::None, QByteArray::fromHex("04030201"));
+        << writeAt(0,Shape::All, 0x01F00004, Bc::None, QByteArray::fromHex("04030201"));
 }
 
 void TestCatalogueDevicePrograms::builders()
 {
     QFETCH(Build, build);
     QFETCH(Expect, expect);
-    for (bool broadcast : {true, false}) {
-        verifyPackage(build(broadcast), expect, broadcast);
-        if (QTest::currentTestFailed()) {
-            qWarning() << "with broadcast argument" << broadcast;
-            return;
-        }
-    }
+    verifyBuilder(build, expect, RequestNotEmpty);
 }
 
 void TestCatalogueDevicePrograms::programInfo_data()
@@ -263,7 +192,7 @@ void TestCatalogueDevicePrograms::programInfo()
 void TestCatalogueDevicePrograms::programInfoFailureKeepsOutputs()
 {
     for (const BadReply& bad : badReplies(256)) {
-        PackageRequestReadData* package = badReply(bad);
+        PackageRequestReadData* package = reply.bad(bad);
         PackageGuard guard{package};
         QByteArray edition = QByteArray::fromHex("99");
         QString remarks = QStringLiteral("kept");
@@ -325,7 +254,7 @@ void TestCatalogueDevicePrograms::blockParsers()
     }
     // The array is cleared before the check, so a failed reply leaves it empty.
     for (const BadReply& bad : badReplies(length)) {
-        PackageRequestReadData* package = badReply(bad);
+        PackageRequestReadData* package = reply.bad(bad);
         PackageGuard guard{package};
         QByteArray out = before;
         int count = -3;

@@ -3,22 +3,14 @@
 // builder's fields and bytes, and every parser on good, failed and edge-case
 // replies.
 
-#include "CatalogueBuilderChecks.h"
+#include "CatalogueTestSupport.h"
 
-using namespace cataloguecheck;
+using namespace CatalogueTest;
 using P = TGProtocolParser;
 
 namespace {
 
-Expect readS(quint32 address, int length)
-{
-    return readAt(0, Shape::S, address, length);
-}
-
-Expect writeS(quint32 address, const QByteArray& payload)
-{
-    return writeAt(0, Shape::S, address, Bc::None, payload);
-}
+const ReplyLine reply(QStringLiteral("63,COM7,0,254,3,0,0,512,0,0,read,2345,T"));
 
 P::DviSelectMode mode(int value)
 {
@@ -95,13 +87,13 @@ void TestCatalogueDviLayout::builders_data()
         << Build([=](bool) { return P::readsenderModeAndSelect(port, d, t, tag); }) << readS(0x02000022, 2);
     QTest::newRow("writesenderModeAndSelect on 0x05")
         << Build([=](bool) { return P::writesenderModeAndSelect(port, d, t, tag, true, mode(0x05)); })
-        << writeS(0x02000022, hex("5A05"));
+        << writeS(0x02000022, Bc::None, hex("5A05"));
     QTest::newRow("writesenderModeAndSelect off")
         << Build([=](bool) { return P::writesenderModeAndSelect(port, d, t, tag, false, mode(0x05)); })
-        << writeS(0x02000022, hex("0000"));
+        << writeS(0x02000022, Bc::None, hex("0000"));
     QTest::newRow("writesenderModeAndSelect on, low byte of 0x161")
         << Build([=](bool) { return P::writesenderModeAndSelect(port, d, t, tag, true, mode(0x161)); })
-        << writeS(0x02000022, hex("5A61"));
+        << writeS(0x02000022, Bc::None, hex("5A61"));
     QTest::newRow("readsenderDviAllParas")
         << Build([=](bool) { return P::readsenderDviAllParas(port, d, t, tag); }) << readS(0x02000024, 10);
     QTest::newRow("readsenderIsHasDVISignal")
@@ -110,10 +102,10 @@ void TestCatalogueDviLayout::builders_data()
         << Build([=](bool) { return P::readsenderGenlockSycnSignal(port, d, t, tag); }) << readS(0x02000020, 1);
     QTest::newRow("writesenderGenlockSycnSignal on")
         << Build([=](bool) { return P::writesenderGenlockSycnSignal(port, d, t, tag, true); })
-        << writeS(0x02000020, hex("20"));
+        << writeS(0x02000020, Bc::None, hex("20"));
     QTest::newRow("writesenderGenlockSycnSignal off")
         << Build([=](bool) { return P::writesenderGenlockSycnSignal(port, d, t, tag, false); })
-        << writeS(0x02000020, hex("00"));
+        << writeS(0x02000020, Bc::None, hex("00"));
     QTest::newRow("readsenderSourceInfoAndScreenInfo")
         << Build([=](bool) { return P::readsenderSourceInfoAndScreenInfo(port, d, t, tag); })
         << readS(0x02000020, 46);
@@ -127,26 +119,26 @@ void TestCatalogueDviLayout::builders_data()
         << Build([=](bool) {
                return P::writesenderCascadeModeofDVI(port, d, t, tag, static_cast<P::CascadeModeofDVI>(0x102));
            })
-        << writeS(0x020001A4, hex("02"));
+        << writeS(0x020001A4, Bc::None, hex("02"));
     QTest::newRow("readSenderMosaicorMultiSendersType")
         << Build([=](bool) { return P::readSenderMosaicorMultiSendersType(port, d, t, tag); })
         << readS(0x020001A6, 1);
     QTest::newRow("writesenderMosaicorMultiSendersType on")
         << Build([=](bool) { return P::writesenderMosaicorMultiSendersType(port, d, t, tag, true); })
-        << writeS(0x020001A6, hex("A8"));
+        << writeS(0x020001A6, Bc::None, hex("A8"));
     QTest::newRow("writesenderMosaicorMultiSendersType off")
         << Build([=](bool) { return P::writesenderMosaicorMultiSendersType(port, d, t, tag, false); })
-        << writeS(0x020001A6, hex("00"));
+        << writeS(0x020001A6, Bc::None, hex("00"));
     QTest::newRow("readsenderFourDvi")
         << Build([=](bool) { return P::readsenderFourDvi(port, d, t, tag); }) << readS(0x020001A7, 32);
     // width, height, x, y, then the source: the record of source i lies 8 x i
     // bytes into the four rectangles.
     QTest::newRow("writesenderDVISingelSource source 0")
         << Build([=](bool) { return P::writesenderDVISingelSource(port, d, t, tag, 1920, 1080, 0x0102, 0x0304, 0); })
-        << writeS(0x020001A7, hex("8007380402010403"));
+        << writeS(0x020001A7, Bc::None, hex("8007380402010403"));
     QTest::newRow("writesenderDVISingelSource source 3")
         << Build([=](bool) { return P::writesenderDVISingelSource(port, d, t, tag, 0x0A0B, 0x0C0D, 7, 0x100, 3); })
-        << writeS(0x020001BF, hex("0B0A0D0C07000001"));
+        << writeS(0x020001BF, Bc::None, hex("0B0A0D0C07000001"));
     // The port comes before the time-out in the read.
     QTest::newRow("readsenderPortSelDvi port 2")
         << Build([=](bool) { return P::readsenderPortSelDvi(port, d, 2, t, tag); }) << readS(0x020001C9, 1);
@@ -154,12 +146,12 @@ void TestCatalogueDviLayout::builders_data()
         << Build([=](bool) { return P::readsenderPortSelDvi(port, d, 15, t, tag); }) << readS(0x020001D6, 1);
     QTest::newRow("writesenderPortSelDvi DVI 3 on port 2")
         << Build([=](bool) { return P::writesenderPortSelDvi(port, d, t, tag, static_cast<P::PortSelDvi>(3), 2); })
-        << writeS(0x020001C9, hex("03"));
+        << writeS(0x020001C9, Bc::None, hex("03"));
     QTest::newRow("writesenderPortSelDvi none on port 0")
         << Build([=](bool) {
                return P::writesenderPortSelDvi(port, d, t, tag, static_cast<P::PortSelDvi>(255), 0);
            })
-        << writeS(0x020001C7, hex("FF"));
+        << writeS(0x020001C7, Bc::None, hex("FF"));
     QTest::newRow("Read_coaxialportHWStateData")
         << Build([=](bool) { return P::Read_coaxialportHWStateData(port, d, t, tag); }) << readS(0x02200116, 1);
 }
@@ -168,7 +160,7 @@ void TestCatalogueDviLayout::builders()
 {
     QFETCH(Build, build);
     QFETCH(Expect, expect);
-    verifyBuilder(build, expect);
+    verifyBuilder(build, expect, AddressAsHex | RequestNotEmpty);
 }
 
 void TestCatalogueDviLayout::modeAndSelect_data()
@@ -449,7 +441,7 @@ void TestCatalogueDviLayout::coaxialPortState()
     QList<BadReply> bad = badReplies(1);
     bad.append({"two bytes", hex("5C5D"), QStringLiteral("ok"), QStringLiteral("ok"), 0, -1});
     for (const BadReply& b : bad) {
-        PackageRequestReadData* package = badReply(b);
+        PackageRequestReadData* package = reply.bad(b);
         PackageGuard guard{package};
         QByteArray out = hex("0102");
         int count = -3;
@@ -508,7 +500,7 @@ void TestCatalogueDviLayout::failedRepliesKeepOutputs()
     for (const Case& c : cases) {
         QList<BadReply> bad = badReplies(c.length);
         for (const BadReply& b : bad) {
-            PackageRequestReadData* package = badReply(b);
+            PackageRequestReadData* package = reply.bad(b);
             PackageGuard guard{package};
             QVERIFY2(!c.parse(package), qPrintable(QStringLiteral("%1 (%2 bytes)").arg(b.name).arg(c.length)));
         }

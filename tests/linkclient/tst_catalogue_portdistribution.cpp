@@ -3,11 +3,7 @@
 // the parsers that recover port and place from the reply's register, and
 // the two byte-array helpers.
 
-#include "PackageRequestReadData.h"
-#include "PackageRequestReadFile.h"
-#include "PackageRequestWriteData.h"
-#include "PackageRequestWriteFile.h"
-#include "TGProtocolParser.h"
+#include "CatalogueTestSupport.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -16,16 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
-using TG = TGProtocolParser;
-using Build = std::function<PackageBase*(bool broadcast)>;
-using Make = std::function<PackageBase*()>;
+using namespace CatalogueTest;
 
 namespace {
-
-enum class Kind { ReadData, WriteData, ReadFile, WriteFile };
 
 // What a parser left in its out-parameters.
 struct Outs
@@ -38,44 +29,18 @@ struct Outs
 
 } // namespace
 
-Q_DECLARE_METATYPE(Build)
-Q_DECLARE_METATYPE(Make)
-Q_DECLARE_METATYPE(Kind)
 using Parse = std::function<Outs(PackageRequestReadData*)>;
 Q_DECLARE_METATYPE(Parse)
 
 namespace {
 
-// Distinct argument values, so that a swapped argument shows up as a wrong field.
-const QString kPort = QStringLiteral("COM7");
-constexpr unsigned char kDevice = 3;
-constexpr unsigned char kOutPort = 5;
-constexpr unsigned short kCard = 0x0102;
-constexpr int kTimeout = 2345;
-const QString kTag = QStringLiteral("T");
-
-#define R_ARGS kPort, kDevice, kOutPort, kCard, kTimeout, kTag
-#define S_ARGS kPort, kDevice, kTimeout, kTag
-
-// Device type and the port and card fields of the head.
-struct Head
-{
-    int deviceType;
-    int port;
-    int card;
-};
-constexpr Head kSender{0, 0, 0};
-constexpr Head kDistribution{3, kOutPort, kCard};
+constexpr Head kDistribution{3, kPortIndex, kCard};
 constexpr Head senderPort(int port) { return {0, port, 0}; }
 
 // Out-parameter values a parser must overwrite or leave alone.
 constexpr int kStalePort = 5;
 constexpr int kStaleSecond = 3;
 constexpr int kStaleValue = -7;
-
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
-
-QByteArray zeros(int count) { return QByteArray(count, '\0'); }
 
 // Records the lists point at.
 TG::PortInfo portA{true, 1, 2, 3, 4};
@@ -95,75 +60,11 @@ QSize emptySlot(128, 128);
 const QByteArray kCabinet = hex("5a23" "983a0000" "204e0000" "00000000" "3cf6ffff" "40002000") + zeros(10);
 const QByteArray kEmptySlot = hex("0000" "00000000" "00000000" "00000000" "00000000" "80008000") + zeros(10);
 
-// A reply package decoded from the server's line: asked for `asked` bytes at
-// `address`, carrying `bytes`.
-std::unique_ptr<PackageRequestReadData> reply(quint32 address, const QByteArray& bytes, int asked,
-                                              unsigned ack = 0, const char* comm = "ok", const char* pack = "ok")
-{
-    QStringList values;
-    for (char c : bytes)
-        values << QString::number(static_cast<unsigned char>(c));
-    const QString line = QStringLiteral("9,COM7,0,254,3,0,0,%1,%2,0,read,2345,T,%3,%4,%5,%6,data,%7,%8")
-                             .arg(address >> 16)
-                             .arg(address & 0xFFFF)
-                             .arg(QLatin1String(comm), QLatin1String(pack))
-                             .arg(ack)
-                             .arg(asked)
-                             .arg(bytes.size())
-                             .arg(values.join(QLatin1Char('/')));
-    std::unique_ptr<PackageRequestReadData> package(new PackageRequestReadData);
-    if (!package->unPackageReply(line))
-        return nullptr;
-    return package;
-}
+const ReplyAt reply(kSender);
 
 quint32 addressOf(const PackageBase* package)
 {
     return (static_cast<quint32>(package->getHighAddr()) << 16) | package->getLowAddr();
-}
-
-void addRow(const char* name, const Build& build, bool bc, Kind kind, Head head, quint32 address, int length,
-            const QByteArray& payload, bool broadcast, const QString& file = QString(), int offset = 0)
-{
-    QTest::newRow(name) << build << bc << kind << head.deviceType << head.port << head.card << address << length
-                        << payload << broadcast << file << offset;
-}
-
-void addRead(const char* name, const Make& make, Head head, quint32 address, int length)
-{
-    addRow(name, [make](bool) { return make(); }, false, Kind::ReadData, head, address, length, QByteArray(),
-           false);
-}
-
-void addReadFile(const char* name, const Make& make, Head head, quint32 address, int length, const QString& file)
-{
-    addRow(name, [make](bool) { return make(); }, false, Kind::ReadFile, head, address, length, QByteArray(),
-           false, file);
-}
-
-// A write with a broadcast argument gets one row per flag value.
-void addWrite(const char* name, const Build& build, Head head, quint32 address, const QByteArray& payload)
-{
-    for (bool bc : {true, false}) {
-        const QByteArray row = QByteArray(name) + (bc ? " /bc" : " /no bc");
-        addRow(row.constData(), build, bc, Kind::WriteData, head, address, payload.size(), payload, bc);
-    }
-}
-
-void addWriteNoBc(const char* name, const Make& make, Head head, quint32 address, const QByteArray& payload)
-{
-    addRow(name, [make](bool) { return make(); }, false, Kind::WriteData, head, address, payload.size(), payload,
-           false);
-}
-
-void addWriteFile(const char* name, const Build& build, Head head, quint32 address, int length,
-                  const QString& file, int offset)
-{
-    for (bool bc : {true, false}) {
-        const QByteArray row = QByteArray(name) + (bc ? " /bc" : " /no bc");
-        addRow(row.constData(), build, bc, Kind::WriteFile, head, address, length, QByteArray(), bc, file,
-               offset);
-    }
 }
 
 Outs parseCount(PackageRequestReadData* r)
@@ -244,18 +145,7 @@ void TestCataloguePortDistribution::initTestCase()
 
 void TestCataloguePortDistribution::builders_data()
 {
-    QTest::addColumn<Build>("build");
-    QTest::addColumn<bool>("bc");
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<int>("deviceType");
-    QTest::addColumn<int>("portAddr");
-    QTest::addColumn<int>("cardAddr");
-    QTest::addColumn<quint32>("address");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<bool>("broadcast");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("offset");
+    builderRowColumns();
 
     const QString table = m_tableFile;
 
@@ -457,71 +347,7 @@ void TestCataloguePortDistribution::builders_data()
 
 void TestCataloguePortDistribution::builders()
 {
-    QFETCH(Build, build);
-    QFETCH(bool, bc);
-    QFETCH(Kind, kind);
-    QFETCH(int, deviceType);
-    QFETCH(int, portAddr);
-    QFETCH(int, cardAddr);
-    QFETCH(quint32, address);
-    QFETCH(int, length);
-    QFETCH(QByteArray, payload);
-    QFETCH(bool, broadcast);
-    QFETCH(QString, file);
-    QFETCH(int, offset);
-
-    std::unique_ptr<PackageBase> package(build(bc));
-    QVERIFY2(package, "the builder refused valid arguments");
-    QCOMPARE(package->getPortName(), kPort);
-    QCOMPARE(int(package->getScrAddr()), 0xFE);
-    QCOMPARE(int(package->getDesAddr()), int(kDevice));
-    QCOMPARE(package->getDeviceType(), deviceType);
-    QCOMPARE(int(package->getPortAddr()), portAddr);
-    QCOMPARE(package->getScanBoardAddr(), cardAddr);
-    QCOMPARE(int(package->getHighAddr()), int(address >> 16));
-    QCOMPARE(int(package->getLowAddr()), int(address & 0xFFFF));
-    QCOMPARE(package->getReserved2(), 0);
-    QCOMPARE(package->getTimeout(), kTimeout);
-    QCOMPARE(package->getTag(), kTag);
-
-    switch (kind) {
-    case Kind::ReadData: {
-        auto* read = dynamic_cast<PackageRequestReadData*>(package.get());
-        QVERIFY(read);
-        QCOMPARE(read->getPackageType(), PackTypes::read);
-        QCOMPARE(read->getReplyDataLength(), length);
-        QCOMPARE(int(read->dataLength()), length);
-        break;
-    }
-    case Kind::ReadFile: {
-        auto* read = dynamic_cast<PackageRequestReadFile*>(package.get());
-        QVERIFY(read);
-        QCOMPARE(read->getPackageType(), PackTypes::read);
-        QCOMPARE(read->getReplyDataLength(), length);
-        QCOMPARE(read->fileNameWithPath(), file);
-        break;
-    }
-    case Kind::WriteData: {
-        auto* write = dynamic_cast<PackageRequestWriteData*>(package.get());
-        QVERIFY(write);
-        QCOMPARE(write->getPackageType(), PackTypes::write);
-        QCOMPARE(write->bBroadcast(), broadcast);
-        QCOMPARE(write->dataLength(), length);
-        QCOMPARE(write->data().toHex(' '), payload.toHex(' '));
-        QCOMPARE(write->getPackResult(), PackageResults::ok);
-        break;
-    }
-    case Kind::WriteFile: {
-        auto* write = dynamic_cast<PackageRequestWriteFile*>(package.get());
-        QVERIFY(write);
-        QCOMPARE(write->getPackageType(), PackTypes::write);
-        QCOMPARE(write->bBroadcast(), broadcast);
-        QCOMPARE(write->FileNameWithPaht(), file);
-        QCOMPARE(write->Offset(), offset);
-        QCOMPARE(write->getPackageDataLength(), length);
-        break;
-    }
-    }
+    verifyBuilderRow(WriteResultOk);
 }
 
 void TestCataloguePortDistribution::refusedBuilders_data()

@@ -11,31 +11,7 @@ namespace {
 
 using namespace CatalogueTest;
 
-struct Expect
-{
-    Kind kind = Kind::Read;
-    quint32 address = 0;
-    int length = 0;
-    QByteArray payload;
-};
-
-Expect readS(quint32 address, int length)
-{
-    return {Kind::Read, address, length, QByteArray()};
-}
-
-// Every write of this group takes a broadcast argument.
-Expect writeS(quint32 address, const QByteArray& payload)
-{
-    return {Kind::Write, address, payload.size(), payload};
-}
-
 using ListParser = std::function<bool(PackageRequestReadData*, QList<bool>&, QList<bool>&)>;
-
-void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
-{
-    verifyFields(package, packageFields(e.kind, e.address, e.length, e.payload, broadcastArgument), AddressAsHex);
-}
 
 const ReplyLine reply(QStringLiteral("41,COM7,0,254,3,0,0,512,30,0,read,2345,T"));
 
@@ -71,8 +47,6 @@ ListParser single(bool (*parser)(PackageRequestReadData*, QList<bool>&))
 
 } // namespace
 
-Q_DECLARE_METATYPE(Build)
-Q_DECLARE_METATYPE(Expect)
 Q_DECLARE_METATYPE(ListParser)
 Q_DECLARE_METATYPE(Fault)
 
@@ -113,10 +87,10 @@ void TestCatalogueRedundancy::builders_data()
         const int n = role.first;
         QTest::newRow(qPrintable(QStringLiteral("SetMasterOrSlave %1 slave").arg(n)))
             << Build([=](bool bc) { return P::SetMasterOrSlave(port, d, t, tag, bc, n, false); })
-            << writeS(role.second, slave);
+            << writeS(role.second, Bc::Arg, slave);
         QTest::newRow(qPrintable(QStringLiteral("SetMasterOrSlave %1 master").arg(n)))
             << Build([=](bool bc) { return P::SetMasterOrSlave(port, d, t, tag, bc, n, true); })
-            << writeS(role.second, master);
+            << writeS(role.second, Bc::Arg, master);
     }
 
     const QList<std::tuple<int, bool, quint32, QByteArray>> banks = {
@@ -133,7 +107,7 @@ void TestCatalogueRedundancy::builders_data()
                                      .arg(n)
                                      .arg(isMaster ? QStringLiteral("master") : QStringLiteral("slave"))))
             << Build([=](bool bc) { return P::setMasterOrSlaveForDevMaster(port, d, t, tag, bc, n, isMaster); })
-            << writeS(std::get<2>(bank), std::get<3>(bank));
+            << writeS(std::get<2>(bank), Bc::Arg, std::get<3>(bank));
     }
 
     using Read = PackageRequestReadData* (*)(const QString&, unsigned char, int, const QString&);
@@ -163,13 +137,7 @@ void TestCatalogueRedundancy::builders()
 {
     QFETCH(Build, build);
     QFETCH(Expect, expect);
-    for (bool broadcast : {true, false}) {
-        verifyPackage(build(broadcast), expect, broadcast);
-        if (QTest::currentTestFailed()) {
-            qWarning() << "with broadcast argument" << broadcast;
-            return;
-        }
-    }
+    verifyBuilder(build, expect, AddressAsHex);
 }
 
 // A port the sending card does not have would change another port's role.

@@ -2,22 +2,12 @@
 // builder's fields and bytes, the builders that must build equal packages,
 // and the refusal of arrays shorter than a command's fixed length.
 
-#include "CatalogueBuilderChecks.h"
+#include "CatalogueTestSupport.h"
 
-using namespace cataloguecheck;
+using namespace CatalogueTest;
 using P = TGProtocolParser;
 
 namespace {
-
-Expect readR(quint32 address, int length)
-{
-    return readAt(1, Shape::R, address, length);
-}
-
-Expect writeR(quint32 address, Bc bc, const QByteArray& payload)
-{
-    return writeAt(1, Shape::R, address, bc, payload);
-}
 
 // A builder of caller's bytes, with the fixed length of its command.
 using DataBuild = std::function<PackageBase*(bool broadcast, const QByteArray& data)>;
@@ -195,7 +185,7 @@ void TestCatalogueScannerCabinet::builders()
 {
     QFETCH(Build, build);
     QFETCH(Expect, expect);
-    verifyBuilder(build, expect);
+    verifyBuilder(build, expect, AddressAsHex | RequestNotEmpty);
 }
 
 void TestCatalogueScannerCabinet::killModeWorkedExample()
@@ -204,7 +194,7 @@ void TestCatalogueScannerCabinet::killModeWorkedExample()
     Expect e = writeR(0x02000100, Bc::Arg, hex("01"));
     e.portIndex = 2;
     e.card = 7;
-    verifyPackage(package, e, true);
+    verifyPackage(package, e, true, AddressAsHex | RequestNotEmpty);
 }
 
 void TestCatalogueScannerCabinet::sameFields_data()

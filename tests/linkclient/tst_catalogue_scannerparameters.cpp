@@ -10,60 +10,13 @@ namespace {
 
 using namespace CatalogueTest;
 
-struct Expect
-{
-    Kind kind = Kind::Read;
-    int deviceType = 1;
-    int portIndex = kPortIndex;
-    int card = kCard;
-    Bc bc = Bc::None;
-    quint32 address = 0;
-    int length = 0;
-    int timeout = kTimeout;
-    QByteArray payload;
-};
-
-// Every builder of the group is shape R on device type 1.
-Expect readR(quint32 address, int length)
-{
-    Expect e;
-    e.kind = Kind::Read;
-    e.address = address;
-    e.length = length;
-    return e;
-}
-
-Expect writeR(quint32 address, Bc bc, const QByteArray& payload)
-{
-    Expect e;
-    e.kind = Kind::Write;
-    e.bc = bc;
-    e.address = address;
-    e.length = payload.size();
-    e.payload = payload;
-    return e;
-}
-
 using OneByteParser = bool (*)(PackageRequestReadData*, int*);
 using BlockParser = bool (*)(PackageRequestReadData*, QByteArray*);
-
-void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
-{
-    const bool broadcast = e.bc == Bc::Arg ? broadcastArgument : false;
-    PackageFields f = packageFields(e.kind, e.address, e.length, e.payload, broadcast);
-    f.deviceType = e.deviceType;
-    f.portIndex = e.portIndex;
-    f.card = e.card;
-    f.timeout = e.timeout;
-    verifyFields(package, f, RequestNotEmpty);
-}
 
 const ReplyLine reply(QStringLiteral("41,COM7,1,254,3,5,258,512,0,0,read,2345,T"));
 
 } // namespace
 
-Q_DECLARE_METATYPE(Build)
-Q_DECLARE_METATYPE(Expect)
 Q_DECLARE_METATYPE(OneByteParser)
 Q_DECLARE_METATYPE(BlockParser)
 
@@ -202,13 +155,7 @@ void TestCatalogueScannerParameters::builders()
 {
     QFETCH(Build, build);
     QFETCH(Expect, expect);
-    for (bool broadcast : {true, false}) {
-        verifyPackage(build(broadcast), expect, broadcast);
-        if (QTest::currentTestFailed()) {
-            qWarning() << "with broadcast argument" << broadcast;
-            return;
-        }
-    }
+    verifyBuilder(build, expect, RequestNotEmpty);
 }
 
 // Callers that mean every port and card pass 0xFF and 0xFFFF; the irregular

@@ -10,54 +10,10 @@ namespace {
 
 using namespace CatalogueTest;
 
-struct Expect
-{
-    Kind kind = Kind::Read;
-    int deviceType = 0;
-    int portIndex = 0;
-    int card = 0;
-    Bc bc = Bc::None;
-    quint32 address = 0;
-    int length = 0;
-    QByteArray payload;
-};
-
-Expect readS(quint32 address, int length)
-{
-    Expect e;
-    e.address = address;
-    e.length = length;
-    return e;
-}
-
-Expect writeS(quint32 address, Bc bc, const QByteArray& payload)
-{
-    Expect e;
-    e.kind = Kind::Write;
-    e.bc = bc;
-    e.address = address;
-    e.length = payload.size();
-    e.payload = payload;
-    return e;
-}
-
-Expect onScanBoard(Expect e)
-{
-    e.deviceType = 1;
-    e.portIndex = kPortIndex;
-    e.card = kCard;
-    return e;
-}
-
 Expect onPort(Expect e, int port)
 {
     e.portIndex = port;
     return e;
-}
-
-QByteArray zeros(int count)
-{
-    return QByteArray(count, '\0');
 }
 
 using Records = QList<TGProtocolParser::PortInfo*>;
@@ -67,16 +23,6 @@ struct RecordsGuard
     Records& records;
     ~RecordsGuard() { qDeleteAll(records); }
 };
-
-void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
-{
-    const bool broadcast = e.bc == Bc::Arg ? broadcastArgument : false;
-    PackageFields f = packageFields(e.kind, e.address, e.length, e.payload, broadcast);
-    f.deviceType = e.deviceType;
-    f.portIndex = e.portIndex;
-    f.card = e.card;
-    verifyFields(package, f, AddressAsHex);
-}
 
 const ReplyLine reply(QStringLiteral("41,COM7,0,254,3,0,0,528,0,0,read,2345,T"));
 
@@ -114,8 +60,6 @@ TGProtocolParser::PortInfo portInfo(bool enabled, unsigned short x, unsigned sho
 
 } // namespace
 
-Q_DECLARE_METATYPE(Build)
-Q_DECLARE_METATYPE(Expect)
 Q_DECLARE_METATYPE(Fault)
 
 class TestCatalogueScreenConfig : public QObject
@@ -185,13 +129,13 @@ void TestCatalogueScreenConfig::builders_data()
         << writeS(0x020000D4, Bc::Arg, QByteArray::fromHex("A1A2A3A4A5"));
     QTest::newRow("readScanBoardSize")
         << Build([=](bool) { return P::readScanBoardSize(port, d, p, c, t, tag); })
-        << onScanBoard(readS(0x02000017, 4));
+        << addressed(readS(0x02000017, 4), 1);
     QTest::newRow("writeScanBoardSize 384x192")
         << Build([=](bool bc) { return P::writeScanBoardSize(port, d, p, c, t, tag, bc, 384, 192); })
-        << onScanBoard(writeS(0x02000017, Bc::Arg, QByteArray::fromHex("8001C000")));
+        << addressed(writeS(0x02000017, Bc::Arg, QByteArray::fromHex("8001C000")), 1);
     QTest::newRow("writeScanBoardSize 65535x1")
         << Build([=](bool bc) { return P::writeScanBoardSize(port, d, p, c, t, tag, bc, 0xFFFF, 1); })
-        << onScanBoard(writeS(0x02000017, Bc::Arg, QByteArray::fromHex("FFFF0100")));
+        << addressed(writeS(0x02000017, Bc::Arg, QByteArray::fromHex("FFFF0100")), 1);
     QTest::newRow("writeRotateTpFlag 0x0102")
         << Build([=](bool) { return P::writeRotateTpFlag(port, d, t, tag, 0x0102); })
         << writeS(0x020001DB, Bc::None, QByteArray::fromHex("0201"));
@@ -260,13 +204,7 @@ void TestCatalogueScreenConfig::builders()
 {
     QFETCH(Build, build);
     QFETCH(Expect, expect);
-    for (bool broadcast : {true, false}) {
-        verifyPackage(build(broadcast), expect, broadcast);
-        if (QTest::currentTestFailed()) {
-            qWarning() << "with broadcast argument" << broadcast;
-            return;
-        }
-    }
+    verifyBuilder(build, expect, AddressAsHex);
 }
 
 // Indices past the tables would write into the next port's table or into

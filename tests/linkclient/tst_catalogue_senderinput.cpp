@@ -8,57 +8,15 @@ namespace {
 
 using namespace CatalogueTest;
 
-// S: port 0 and card 0; All: every port (0xFF) and card (0xFFFF).
-enum class Shape { S, All };
-
-struct Expect
-{
-    Kind kind = Kind::Read;
-    Shape shape = Shape::S;
-    Bc bc = Bc::None;
-    quint32 address = 0;
-    int length = 0;
-    QByteArray payload;
-};
-
-Expect readS(quint32 address, int length)
-{
-    Expect e;
-    e.address = address;
-    e.length = length;
-    return e;
-}
-
-Expect writeS(quint32 address, Bc bc, const QByteArray& payload, Shape shape = Shape::S)
-{
-    Expect e;
-    e.kind = Kind::Write;
-    e.shape = shape;
-    e.bc = bc;
-    e.address = address;
-    e.length = payload.size();
-    e.payload = payload;
-    return e;
-}
-
 using ShortBuild = std::function<PackageBase*(const QByteArray& data)>;
 using ArrayParser = bool (*)(PackageRequestReadData*, QByteArray*);
 using ArrayLengthParser = bool (*)(PackageRequestReadData*, QByteArray*, int*);
 using OneByteParser = bool (*)(PackageRequestReadData*, int*);
 
-void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
-{
-    const bool broadcast = e.bc == Bc::Arg ? broadcastArgument : false;
-    PackageFields f = packageFields(e.kind, e.address, e.length, e.payload, broadcast);
-    f.portIndex = e.shape == Shape::All ? 0xFF : 0;
-    f.card = e.shape == Shape::All ? 0xFFFF : 0;
-    verifyFields(package, f, RequestNotEmpty);
-}
-
 const ReplyLine reply(QStringLiteral("52,COM7,0,254,3,0,0,512,38,0,read,2345,T"));
 
 // Replies every parser of the group must refuse, for a command of n bytes.
-QList<BadReply> badReplies(int n)
+QList<BadReply> inputBadReplies(int n)
 {
     return {
         {"one short", ramp(n - 1, 0x40), QStringLiteral("ok"), QStringLiteral("ok"), 0, -1},
@@ -70,16 +28,9 @@ QList<BadReply> badReplies(int n)
     };
 }
 
-PackageRequestReadData* badReply(const BadReply& bad)
-{
-    return reply.bad(bad);
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(Build)
 Q_DECLARE_METATYPE(ShortBuild)
-Q_DECLARE_METATYPE(Expect)
 Q_DECLARE_METATYPE(ArrayParser)
 Q_DECLARE_METATYPE(ArrayLengthParser)
 Q_DECLARE_METATYPE(OneByteParser)
@@ -194,28 +145,22 @@ void TestCatalogueSenderInput::builders_data()
         << Build([=](bool) { return P::ReadSender_InputEDIDInfo(port, d, t, tag); }) << readS(0x13014000, 256);
     QTest::newRow("SetSender_InputEDIDInfo 128 bytes")
         << Build([=](bool) { return P::SetSender_InputEDIDInfo(port, d, t, tag, ramp(128, 0x01)); })
-        << writeS(0x13014000, Bc::None, ramp(128, 0x01), Shape::All);
+        << writeAt(0, Shape::All,0x13014000, Bc::None, ramp(128, 0x01));
     QTest::newRow("SetSender_InputEDIDInfo 256 bytes")
         << Build([=](bool) { return P::SetSender_InputEDIDInfo(port, d, t, tag, ramp(256, 0x02)); })
-        << writeS(0x13014000, Bc::None, ramp(256, 0x02), Shape::All);
+        << writeAt(0, Shape::All,0x13014000, Bc::None, ramp(256, 0x02));
     QTest::newRow("ReadSender_InputEDIDCmdInfo")
         << Build([=](bool) { return P::ReadSender_InputEDIDCmdInfo(port, d, t, tag); }) << readS(0x13014200, 1);
     QTest::newRow("SetSender_InputEDIDCmdInfo")
         << Build([=](bool) { return P::SetSender_InputEDIDCmdInfo(port, d, t, tag, QByteArray::fromHex("A5")); })
-        << writeS(0x13014200, Bc::None, QByteArray::fromHex("A5"), Shape::All);
+        << writeAt(0, Shape::All,0x13014200, Bc::None, QByteArray::fromHex("A5"));
 }
 
 void TestCatalogueSenderInput::builders()
 {
     QFETCH(Build, build);
     QFETCH(Expect, expect);
-    for (bool broadcast : {true, false}) {
-        verifyPackage(build(broadcast), expect, broadcast);
-        if (QTest::currentTestFailed()) {
-            qWarning() << "with broadcast argument" << broadcast;
-            return;
-        }
-    }
+    verifyBuilder(build, expect, RequestNotEmpty);
 }
 
 // A fixed-length write sends exactly its length: the first bytes of a longer
@@ -321,8 +266,8 @@ void TestCatalogueSenderInput::parseDVIInfo()
         QCOMPARE(int(width), 1);
     }
     // The out-parameters are untouched when the check fails.
-    for (const BadReply& bad : badReplies(8)) {
-        PackageRequestReadData* package = badReply(bad);
+    for (const BadReply& bad : inputBadReplies(8)) {
+        PackageRequestReadData* package = reply.bad(bad);
         PackageGuard guard{package};
         unsigned short width = 1, height = 2, offsetX = 3, offsetY = 4;
         QVERIFY2(!TGProtocolParser::parseDVIInfo(package, width, height, offsetX, offsetY), bad.name);
@@ -353,8 +298,8 @@ void TestCatalogueSenderInput::oneByteParsers()
         QVERIFY(parser(package, &value));
         QCOMPARE(value, 0xE9);
     }
-    for (const BadReply& bad : badReplies(1)) {
-        PackageRequestReadData* package = badReply(bad);
+    for (const BadReply& bad : inputBadReplies(1)) {
+        PackageRequestReadData* package = reply.bad(bad);
         PackageGuard guard{package};
         int value = -7;
         QVERIFY2(!parser(package, &value), bad.name);
@@ -423,8 +368,8 @@ void TestCatalogueSenderInput::keepingArrayParsers()
         QCOMPARE(out, ramp(length, 0x90));
         QVERIFY(!parser(package, nullptr));
     }
-    for (const BadReply& bad : badReplies(length)) {
-        PackageRequestReadData* package = badReply(bad);
+    for (const BadReply& bad : inputBadReplies(length)) {
+        PackageRequestReadData* package = reply.bad(bad);
         PackageGuard guard{package};
         QByteArray out = before;
         QVERIFY2(!parser(package, &out), bad.name);
@@ -464,8 +409,8 @@ void TestCatalogueSenderInput::clearingArrayParsers()
         QVERIFY(parser(package, &out, nullptr));
     }
     // A failed reply leaves the array empty.
-    for (const BadReply& bad : badReplies(length)) {
-        PackageRequestReadData* package = badReply(bad);
+    for (const BadReply& bad : inputBadReplies(length)) {
+        PackageRequestReadData* package = reply.bad(bad);
         PackageGuard guard{package};
         QByteArray out = before;
         int count = -3;

@@ -2,27 +2,14 @@
 // every builder's fields and bytes, every parser on good, failed and
 // edge-case replies, and the bounds of the backup table.
 
-#include "CatalogueBuilderChecks.h"
+#include "CatalogueTestSupport.h"
 
-using namespace cataloguecheck;
+using namespace CatalogueTest;
 using P = TGProtocolParser;
 
 namespace {
 
-Expect readS(quint32 address, int length)
-{
-    return readAt(0, Shape::S, address, length);
-}
-
-Expect writeS(quint32 address, Bc bc, const QByteArray& payload)
-{
-    return writeAt(0, Shape::S, address, bc, payload);
-}
-
-QByteArray zeros(int count)
-{
-    return QByteArray(count, '\0');
-}
+const ReplyLine reply(QStringLiteral("63,COM7,0,254,3,0,0,512,0,0,read,2345,T"));
 
 QByteArray bytesOf(const QList<unsigned char>& list)
 {
@@ -214,7 +201,7 @@ void TestCatalogueSenderPicture::builders()
 {
     QFETCH(Build, build);
     QFETCH(Expect, expect);
-    verifyBuilder(build, expect);
+    verifyBuilder(build, expect, AddressAsHex | RequestNotEmpty);
 }
 
 void TestCatalogueSenderPicture::hdEnableReadsAreEqual()
@@ -442,7 +429,7 @@ void TestCatalogueSenderPicture::writeInputSourceSaveBoundsTheCount()
                                                    secondsOf(seconds));
     // The table announces only the entries it holds.
     verifyPackage(package, writeS(0x13120000, Bc::None, fullTable(written, static_cast<unsigned char>(written))),
-                  false);
+                  false, AddressAsHex | RequestNotEmpty);
 }
 
 void TestCatalogueSenderPicture::failedRepliesKeepOutputs()
@@ -472,7 +459,7 @@ void TestCatalogueSenderPicture::failedRepliesKeepOutputs()
     };
     for (const Case& cs : cases) {
         for (const BadReply& bad : badReplies(cs.length)) {
-            PackageRequestReadData* package = badReply(bad);
+            PackageRequestReadData* package = reply.bad(bad);
             PackageGuard guard{package};
             QVERIFY2(!cs.parse(package), qPrintable(QStringLiteral("%1 (%2 bytes)").arg(bad.name).arg(cs.length)));
         }

@@ -8,58 +8,8 @@ namespace {
 
 using namespace CatalogueTest;
 
-struct Expect
-{
-    Kind kind = Kind::Read;
-    int deviceType = 0;
-    int portIndex = 0;
-    int card = 0;
-    Bc bc = Bc::None;
-    quint32 address = 0;
-    int length = 0;
-    QByteArray payload;
-};
-
-Expect readS(quint32 address, int length)
-{
-    Expect e;
-    e.address = address;
-    e.length = length;
-    return e;
-}
-
-Expect writeS(quint32 address, Bc bc, const QByteArray& payload)
-{
-    Expect e;
-    e.kind = Kind::Write;
-    e.bc = bc;
-    e.address = address;
-    e.length = payload.size();
-    e.payload = payload;
-    return e;
-}
-
-// The port and receiving-card fields of the arguments, on another device type.
-Expect addressed(Expect e, int deviceType)
-{
-    e.deviceType = deviceType;
-    e.portIndex = kPortIndex;
-    e.card = kCard;
-    return e;
-}
-
 using BlockParser = std::function<bool(PackageRequestReadData*, QByteArray*, int)>;
 using CopyParser = bool (*)(PackageRequestReadData*, QByteArray*);
-
-void verifyPackage(PackageBase* package, const Expect& e, bool broadcastArgument)
-{
-    const bool broadcast = e.bc == Bc::Arg ? broadcastArgument : false;
-    PackageFields f = packageFields(e.kind, e.address, e.length, e.payload, broadcast);
-    f.deviceType = e.deviceType;
-    f.portIndex = e.portIndex;
-    f.card = e.card;
-    verifyFields(package, f, ReadDataEmpty);
-}
 
 const ReplyLine reply(QStringLiteral("41,COM7,0,254,3,0,0,512,0,0,read,2345,T"));
 
@@ -82,8 +32,6 @@ PackageRequestReadData* faulty(const QByteArray& data, Fault fault)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Build)
-Q_DECLARE_METATYPE(Expect)
 Q_DECLARE_METATYPE(BlockParser)
 Q_DECLARE_METATYPE(CopyParser)
 Q_DECLARE_METATYPE(Fault)
@@ -206,13 +154,7 @@ void TestCatalogueSoftSpace::builders()
 {
     QFETCH(Build, build);
     QFETCH(Expect, expect);
-    for (bool broadcast : {true, false}) {
-        verifyPackage(build(broadcast), expect, broadcast);
-        if (QTest::currentTestFailed()) {
-            qWarning() << "with broadcast argument" << broadcast;
-            return;
-        }
-    }
+    verifyBuilder(build, expect, ReadDataEmpty);
 }
 
 // Arguments that cannot make a valid command give null, with a warning,

@@ -2,9 +2,7 @@
 // fields and bytes, every parser on good, short, long and failed replies,
 // the EDID addresses and the refused inputs.
 
-#include "PackageRequestReadData.h"
-#include "PackageRequestWriteData.h"
-#include "TGProtocolParser.h"
+#include "CatalogueTestSupport.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -15,90 +13,25 @@
 #include <functional>
 #include <memory>
 
-using TG = TGProtocolParser;
-using Build = std::function<PackageBase*(bool broadcast)>;
+using namespace CatalogueTest;
+
 using Parse = std::function<bool(PackageRequestReadData*, QByteArray*, int*)>;
-Q_DECLARE_METATYPE(Build)
 Q_DECLARE_METATYPE(Parse)
 
 namespace {
 
-// Distinct argument values, so that a swapped argument shows up as a wrong field.
-const QString kPort = QStringLiteral("COM7");
-constexpr unsigned char kDevice = 3;
-constexpr unsigned char kOutPort = 5;
-constexpr unsigned short kCard = 0x0102;
-constexpr int kTimeout = 2345;
-const QString kTag = QStringLiteral("T");
 const QByteArray kData = QByteArray::fromHex("11223344");
 
-#define R_ARGS kPort, kDevice, kOutPort, kCard, kTimeout, kTag
-#define S_ARGS kPort, kDevice, kTimeout, kTag
-
-enum class Shape { S, R, All };
-enum class Kind { Read, Write };
 // What a parser does with its int out-parameter.
 enum class IntOut { None, ReadLength, Value, ValueZeroOnFailure, Untouched };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Shape)
-Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(IntOut)
 
 namespace {
 
-QByteArray pattern(int length)
-{
-    QByteArray bytes(length, '\0');
-    for (int i = 0; i < length; ++i)
-        bytes[i] = static_cast<char>((0xC8 + 13 * i) & 0xFF);
-    return bytes;
-}
-
-// A reply package decoded from the server's line: asked for `asked` bytes,
-// carrying `bytes`.
-std::unique_ptr<PackageRequestReadData> reply(int asked, const QByteArray& bytes, unsigned ack = 0,
-                                              const QString& comm = QStringLiteral("ok"),
-                                              const QString& pack = QStringLiteral("ok"))
-{
-    QStringList values;
-    for (char c : bytes)
-        values << QString::number(static_cast<unsigned char>(c));
-    const QString line = QStringLiteral("9,COM7,0,254,3,5,258,4864,1,0,read,2345,T,%1,%2,%3,%4,data,%5,%6")
-                             .arg(comm, pack)
-                             .arg(ack)
-                             .arg(asked)
-                             .arg(bytes.size())
-                             .arg(values.join(QLatin1Char('/')));
-    std::unique_ptr<PackageRequestReadData> package(new PackageRequestReadData);
-    if (!package->unPackageReply(line))
-        return nullptr;
-    return package;
-}
-
-void addRead(const char* name, std::function<PackageBase*()> build, Shape shape, quint32 address, int length)
-{
-    QTest::newRow(name) << Build([build](bool) { return build(); }) << false << Kind::Read << shape << address
-                        << length << QByteArray() << false;
-}
-
-// A write with a broadcast argument gets one row per flag value.
-void addWrite(const char* name, Build build, Shape shape, quint32 address, const QByteArray& payload)
-{
-    for (bool bc : {true, false}) {
-        const QByteArray row = QByteArray(name) + (bc ? "/bc" : "/no bc");
-        QTest::newRow(row.constData()) << build << bc << Kind::Write << shape << address << payload.size()
-                                       << payload << bc;
-    }
-}
-
-void addWriteNoBc(const char* name, std::function<PackageBase*()> build, Shape shape, quint32 address,
-                  const QByteArray& payload)
-{
-    QTest::newRow(name) << Build([build](bool) { return build(); }) << false << Kind::Write << shape << address
-                        << payload.size() << payload << false;
-}
+const ReplyLine reply(replyHead(9, kPortAndCard, 0x13000001));
 
 } // namespace
 
@@ -131,264 +64,214 @@ void TestCatalogueVideoControl::initTestCase()
 
 void TestCatalogueVideoControl::builders_data()
 {
-    QTest::addColumn<Build>("build");
-    QTest::addColumn<bool>("bcArgument");
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<Shape>("shape");
-    QTest::addColumn<quint32>("address");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<bool>("broadcast");
+    builderRowColumns();
 
     // Control bytes.
     addRead("Read_VideoControlFPGAStatusData", [] { return TG::Read_VideoControlFPGAStatusData(R_ARGS); },
-            Shape::R, 0x13000000, 1);
+            kPortAndCard, 0x13000000, 1);
     addWrite("Set_VideoControlFPGAStatusData",
-             [](bool bc) { return TG::Set_VideoControlFPGAStatusData(R_ARGS, bc, kData); }, Shape::R, 0x13000000,
+             [](bool bc) { return TG::Set_VideoControlFPGAStatusData(R_ARGS, bc, kData); }, kPortAndCard, 0x13000000,
              kData);
-    addRead("Read_VideoControlEffectData", [] { return TG::Read_VideoControlEffectData(R_ARGS); }, Shape::R,
+    addRead("Read_VideoControlEffectData", [] { return TG::Read_VideoControlEffectData(R_ARGS); }, kPortAndCard,
             0x13000001, 1);
     addWrite("Set_VideoControlEffectData", [](bool bc) { return TG::Set_VideoControlEffectData(R_ARGS, bc, kData); },
-             Shape::R, 0x13000001, kData);
+             kPortAndCard, 0x13000001, kData);
     addRead("Read_VideoControlSwitchTimeData", [] { return TG::Read_VideoControlSwitchTimeData(R_ARGS); },
-            Shape::R, 0x13000002, 2);
+            kPortAndCard, 0x13000002, 2);
     addWrite("Set_VideoControlSwitchTimeData",
-             [](bool bc) { return TG::Set_VideoControlSwitchTimeData(R_ARGS, bc, kData); }, Shape::R, 0x13000002,
+             [](bool bc) { return TG::Set_VideoControlSwitchTimeData(R_ARGS, bc, kData); }, kPortAndCard, 0x13000002,
              kData);
     addRead("Read_VideoControlDisplayModeData", [] { return TG::Read_VideoControlDisplayModeData(R_ARGS); },
-            Shape::R, 0x13000004, 1);
+            kPortAndCard, 0x13000004, 1);
     addWrite("Set_VideoControlDisplayModeData",
-             [](bool bc) { return TG::Set_VideoControlDisplayModeData(R_ARGS, bc, kData); }, Shape::R, 0x13000004,
+             [](bool bc) { return TG::Set_VideoControlDisplayModeData(R_ARGS, bc, kData); }, kPortAndCard, 0x13000004,
              kData);
     addRead("Read_VideoControlTestPatternData", [] { return TG::Read_VideoControlTestPatternData(R_ARGS); },
-            Shape::R, 0x13000004, 1);
+            kPortAndCard, 0x13000004, 1);
     addWrite("Set_VideoControlTestPatternData",
-             [](bool bc) { return TG::Set_VideoControlTestPatternData(R_ARGS, bc, kData); }, Shape::R, 0x13000004,
+             [](bool bc) { return TG::Set_VideoControlTestPatternData(R_ARGS, bc, kData); }, kPortAndCard, 0x13000004,
              kData);
     addRead("Read_VideoControlCommunicationData", [] { return TG::Read_VideoControlCommunicationData(R_ARGS); },
-            Shape::R, 0x13000006, 24);
+            kPortAndCard, 0x13000006, 24);
     addWrite("Set_VideoControlCommunicationData",
-             [](bool bc) { return TG::Set_VideoControlCommunicationData(R_ARGS, bc, kData); }, Shape::R,
+             [](bool bc) { return TG::Set_VideoControlCommunicationData(R_ARGS, bc, kData); }, kPortAndCard,
              0x13000006, kData);
-    addRead("Read_VideoControlCutLogoData", [] { return TG::Read_VideoControlCutLogoData(R_ARGS); }, Shape::R,
+    addRead("Read_VideoControlCutLogoData", [] { return TG::Read_VideoControlCutLogoData(R_ARGS); }, kPortAndCard,
             0x1300001E, 1);
     addWrite("Set_VideoControlCutLogoData",
-             [](bool bc) { return TG::Set_VideoControlCutLogoData(R_ARGS, bc, kData); }, Shape::R, 0x1300001E,
+             [](bool bc) { return TG::Set_VideoControlCutLogoData(R_ARGS, bc, kData); }, kPortAndCard, 0x1300001E,
              kData);
-    addRead("Read_VideoControlSwitchOSDData", [] { return TG::Read_VideoControlSwitchOSDData(R_ARGS); }, Shape::R,
+    addRead("Read_VideoControlSwitchOSDData", [] { return TG::Read_VideoControlSwitchOSDData(R_ARGS); },
+            kPortAndCard,
             0x1300001F, 1);
     addWrite("Set_VideoControlSwitchOSDData",
-             [](bool bc) { return TG::Set_VideoControlSwitchOSDData(R_ARGS, bc, kData); }, Shape::R, 0x1300001F,
+             [](bool bc) { return TG::Set_VideoControlSwitchOSDData(R_ARGS, bc, kData); }, kPortAndCard, 0x1300001F,
              kData);
     addRead("Read_VideoControlSwitchScenesData", [] { return TG::Read_VideoControlSwitchScenesData(R_ARGS); },
-            Shape::R, 0x13000020, 1);
+            kPortAndCard, 0x13000020, 1);
     addWrite("Set_VideoControlSwitchScenesData",
-             [](bool bc) { return TG::Set_VideoControlSwitchScenesData(R_ARGS, bc, kData); }, Shape::R, 0x13000020,
+             [](bool bc) { return TG::Set_VideoControlSwitchScenesData(R_ARGS, bc, kData); }, kPortAndCard, 0x13000020,
              kData);
     // Read back where the write goes (not the window records at 0x13020001).
-    addRead("Read_VideoControlPresetData", [] { return TG::Read_VideoControlPresetData(R_ARGS); }, Shape::R,
+    addRead("Read_VideoControlPresetData", [] { return TG::Read_VideoControlPresetData(R_ARGS); }, kPortAndCard,
             0x1300003E, 2);
     addWrite("Set_VideoControlPresetData", [](bool bc) { return TG::Set_VideoControlPresetData(R_ARGS, bc, kData); },
-             Shape::R, 0x1300003E, kData);
+             kPortAndCard, 0x1300003E, kData);
 
     // Inputs and EDID.
     addRead("Read_VideoControlInputResolutionData count 3",
-            [] { return TG::Read_VideoControlInputResolutionData(R_ARGS, 3); }, Shape::R, 0x13010000, 96);
+            [] { return TG::Read_VideoControlInputResolutionData(R_ARGS, 3); }, kPortAndCard, 0x13010000, 96);
     addWrite("Set_VideoControlInputResolutionData",
-             [](bool bc) { return TG::Set_VideoControlInputResolutionData(R_ARGS, bc, kData); }, Shape::R,
+             [](bool bc) { return TG::Set_VideoControlInputResolutionData(R_ARGS, bc, kData); }, kPortAndCard,
              0x13010000, kData);
     addRead("Read_VideoControlEDIDData DVI 0",
-            [] { return TG::Read_VideoControlEDIDData(R_ARGS, QStringLiteral("DVI"), 0); }, Shape::R, 0x13014000,
+            [] { return TG::Read_VideoControlEDIDData(R_ARGS, QStringLiteral("DVI"), 0); }, kPortAndCard, 0x13014000,
             256);
     addRead("Read_VideoControlEDIDData DVI 1",
-            [] { return TG::Read_VideoControlEDIDData(R_ARGS, QStringLiteral("DVI"), 1); }, Shape::R, 0x13014100,
+            [] { return TG::Read_VideoControlEDIDData(R_ARGS, QStringLiteral("DVI"), 1); }, kPortAndCard, 0x13014100,
             512);
     addRead("Read_VideoControlEDIDData HDMI 2",
-            [] { return TG::Read_VideoControlEDIDData(R_ARGS, QStringLiteral("HDMI"), 2); }, Shape::R, 0x13015200,
+            [] { return TG::Read_VideoControlEDIDData(R_ARGS, QStringLiteral("HDMI"), 2); }, kPortAndCard, 0x13015200,
             768);
     addRead("Read_VideoControlEDIDData VGA 0",
-            [] { return TG::Read_VideoControlEDIDData(R_ARGS, QStringLiteral("VGA"), 0); }, Shape::R, 0x13016000,
+            [] { return TG::Read_VideoControlEDIDData(R_ARGS, QStringLiteral("VGA"), 0); }, kPortAndCard, 0x13016000,
             256);
     addWrite("Set_VideoControlEDIDData VGA 1",
              [](bool bc) { return TG::Set_VideoControlEDIDData(R_ARGS, bc, kData, QStringLiteral("VGA"), 1); },
-             Shape::R, 0x13016100, kData);
+             kPortAndCard, 0x13016100, kData);
     addWrite("Set_VideoControlEDIDData HDMI -1",
              [](bool bc) { return TG::Set_VideoControlEDIDData(R_ARGS, bc, kData, QStringLiteral("HDMI"), -1); },
-             Shape::R, 0x13015000, kData);
+             kPortAndCard, 0x13015000, kData);
 
     // Windows, crops, screens, output resolution.
-    addRead("Read_VideoControlFrmTotalData", [] { return TG::Read_VideoControlFrmTotalData(R_ARGS); }, Shape::R,
+    addRead("Read_VideoControlFrmTotalData", [] { return TG::Read_VideoControlFrmTotalData(R_ARGS); }, kPortAndCard,
             0x13020000, 1);
     addWrite("Set_VideoControlFrmTotalData",
-             [](bool bc) { return TG::Set_VideoControlFrmTotalData(R_ARGS, bc, kData); }, Shape::R, 0x13020000,
+             [](bool bc) { return TG::Set_VideoControlFrmTotalData(R_ARGS, bc, kData); }, kPortAndCard, 0x13020000,
              kData);
-    addRead("Read_VideoControlFrmData count 2", [] { return TG::Read_VideoControlFrmData(R_ARGS, 2); }, Shape::R,
+    addRead("Read_VideoControlFrmData count 2", [] { return TG::Read_VideoControlFrmData(R_ARGS, 2); },
+            kPortAndCard,
             0x13020001, 94);
     addWrite("Set_VideoControlFrmData", [](bool bc) { return TG::Set_VideoControlFrmData(R_ARGS, bc, kData); },
-             Shape::R, 0x13020001, kData);
+             kPortAndCard, 0x13020001, kData);
     addRead("Read_VideoControlFrmInputSourceCropTotalData",
-            [] { return TG::Read_VideoControlFrmInputSourceCropTotalData(R_ARGS); }, Shape::R, 0x13024000, 1);
+            [] { return TG::Read_VideoControlFrmInputSourceCropTotalData(R_ARGS); }, kPortAndCard, 0x13024000, 1);
     addWrite("Set_VideoControlFrmInputSourceCropTotalData",
-             [](bool bc) { return TG::Set_VideoControlFrmInputSourceCropTotalData(R_ARGS, bc, kData); }, Shape::R,
+             [](bool bc) { return TG::Set_VideoControlFrmInputSourceCropTotalData(R_ARGS, bc, kData); }, kPortAndCard,
              0x13024000, kData);
     addRead("Read_VideoControlFrmInputSourceCropData count 3",
-            [] { return TG::Read_VideoControlFrmInputSourceCropData(R_ARGS, 3); }, Shape::R, 0x13024001, 525);
+            [] { return TG::Read_VideoControlFrmInputSourceCropData(R_ARGS, 3); }, kPortAndCard, 0x13024001, 525);
     addWrite("Set_VideoControlFrmInputSourceCropData",
-             [](bool bc) { return TG::Set_VideoControlFrmInputSourceCropData(R_ARGS, bc, kData); }, Shape::R,
+             [](bool bc) { return TG::Set_VideoControlFrmInputSourceCropData(R_ARGS, bc, kData); }, kPortAndCard,
              0x13024001, kData);
     addRead("Read_VideoControlScreenTotalData", [] { return TG::Read_VideoControlScreenTotalData(R_ARGS); },
-            Shape::R, 0x13030000, 16);
+            kPortAndCard, 0x13030000, 16);
     addWrite("Set_VideoControlScreenTotalData",
-             [](bool bc) { return TG::Set_VideoControlScreenTotalData(R_ARGS, bc, kData); }, Shape::R, 0x13030000,
+             [](bool bc) { return TG::Set_VideoControlScreenTotalData(R_ARGS, bc, kData); }, kPortAndCard, 0x13030000,
              kData);
     addRead("Read_VideoControlScreenData count 4", [] { return TG::Read_VideoControlScreenData(R_ARGS, 4); },
-            Shape::R, 0x13030010, 48);
+            kPortAndCard, 0x13030010, 48);
     addWrite("Set_VideoControlScreenData", [](bool bc) { return TG::Set_VideoControlScreenData(R_ARGS, bc, kData); },
-             Shape::R, 0x13030010, kData);
+             kPortAndCard, 0x13030010, kData);
     addRead("Read_VideoControlResolutionData", [] { return TG::Read_VideoControlResolutionData(R_ARGS); },
-            Shape::R, 0x13040000, 256);
+            kPortAndCard, 0x13040000, 256);
     addWrite("Set_VideoControlResolutionData",
-             [](bool bc) { return TG::Set_VideoControlResolutionData(R_ARGS, bc, kData); }, Shape::R, 0x13040000,
+             [](bool bc) { return TG::Set_VideoControlResolutionData(R_ARGS, bc, kData); }, kPortAndCard, 0x13040000,
              kData);
 
     // Picture quality; the contrast, saturation and hue commands are shape S.
     addRead("Read_VideoControlImageQualityAdjustmentData count 5",
-            [] { return TG::Read_VideoControlImageQualityAdjustmentData(R_ARGS, 5); }, Shape::R, 0x13050000, 80);
+            [] { return TG::Read_VideoControlImageQualityAdjustmentData(R_ARGS, 5); }, kPortAndCard, 0x13050000, 80);
     addWrite("Set_VideoControlImageQualityAdjustmentData",
-             [](bool bc) { return TG::Set_VideoControlImageQualityAdjustmentData(R_ARGS, bc, kData); }, Shape::R,
+             [](bool bc) { return TG::Set_VideoControlImageQualityAdjustmentData(R_ARGS, bc, kData); }, kPortAndCard,
              0x13050000, kData);
-    addRead("Read_VideoContrastData", [] { return TG::Read_VideoContrastData(S_ARGS); }, Shape::S, 0x13050002, 1);
+    addRead("Read_VideoContrastData", [] { return TG::Read_VideoContrastData(S_ARGS); }, kSender, 0x13050002,
+            1);
     addWrite("Set_VideoContrastData three bytes",
-             [](bool bc) { return TG::Set_VideoContrastData(S_ARGS, bc, QByteArray::fromHex("A1B2C3")); }, Shape::S,
+             [](bool bc) { return TG::Set_VideoContrastData(S_ARGS, bc, QByteArray::fromHex("A1B2C3")); }, kSender,
              0x13050002, QByteArray::fromHex("A1"));
-    addRead("Read_VideoAllData", [] { return TG::Read_VideoAllData(S_ARGS); }, Shape::S, 0x13050002, 32);
-    addRead("Read_VideoSaturationData", [] { return TG::Read_VideoSaturationData(S_ARGS); }, Shape::S, 0x13050004,
+    addRead("Read_VideoAllData", [] { return TG::Read_VideoAllData(S_ARGS); }, kSender, 0x13050002, 32);
+    addRead("Read_VideoSaturationData", [] { return TG::Read_VideoSaturationData(S_ARGS); }, kSender,
+            0x13050004,
             1);
     addWrite("Set_VideoSaturationData", [](bool bc) { return TG::Set_VideoSaturationData(S_ARGS, bc, kData); },
-             Shape::S, 0x13050004, QByteArray::fromHex("11"));
-    addRead("Read_VideoHueData", [] { return TG::Read_VideoHueData(S_ARGS); }, Shape::S, 0x13050005, 2);
+             kSender, 0x13050004, QByteArray::fromHex("11"));
+    addRead("Read_VideoHueData", [] { return TG::Read_VideoHueData(S_ARGS); }, kSender, 0x13050005, 2);
     addWrite("Set_VideoHueData four bytes", [](bool bc) { return TG::Set_VideoHueData(S_ARGS, bc, kData); },
-             Shape::S, 0x13050005, QByteArray::fromHex("1122"));
+             kSender, 0x13050005, QByteArray::fromHex("1122"));
 
     // On-screen display and logos share one register.
-    addRead("Read_VideoControlOSDData", [] { return TG::Read_VideoControlOSDData(R_ARGS); }, Shape::R, 0x13070000,
+    addRead("Read_VideoControlOSDData", [] { return TG::Read_VideoControlOSDData(R_ARGS); }, kPortAndCard,
+            0x13070000,
             48);
-    addRead("Read_VideoControlOSDData length 40", [] { return TG::Read_VideoControlOSDData(R_ARGS, 40); }, Shape::R,
+    addRead("Read_VideoControlOSDData length 40", [] { return TG::Read_VideoControlOSDData(R_ARGS, 40); },
+            kPortAndCard,
             0x13070000, 40);
     addWrite("Set_VideoControlOSDData", [](bool bc) { return TG::Set_VideoControlOSDData(R_ARGS, bc, kData); },
-             Shape::R, 0x13070000, kData);
-    addRead("Read_VideoControlLoadLogoData", [] { return TG::Read_VideoControlLoadLogoData(R_ARGS); }, Shape::R,
+             kPortAndCard, 0x13070000, kData);
+    addRead("Read_VideoControlLoadLogoData", [] { return TG::Read_VideoControlLoadLogoData(R_ARGS); }, kPortAndCard,
             0x13070000, 32);
     addRead("Read_VideoControlLoadLogoData length 20", [] { return TG::Read_VideoControlLoadLogoData(R_ARGS, 20); },
-            Shape::R, 0x13070000, 20);
+            kPortAndCard, 0x13070000, 20);
     addWrite("Set_VideoControlLoadLogoData",
-             [](bool bc) { return TG::Set_VideoControlLoadLogoData(R_ARGS, bc, kData); }, Shape::R, 0x13070000,
+             [](bool bc) { return TG::Set_VideoControlLoadLogoData(R_ARGS, bc, kData); }, kPortAndCard, 0x13070000,
              kData);
 
     // Scenes.
     addRead("Read_VideoControlScenesStateData", [] { return TG::Read_VideoControlScenesStateData(R_ARGS); },
-            Shape::R, 0x13100000, 32);
+            kPortAndCard, 0x13100000, 32);
     addWrite("Set_VideoControlScenesStateData",
-             [](bool bc) { return TG::Set_VideoControlScenesStateData(R_ARGS, bc, kData); }, Shape::R, 0x13100000,
+             [](bool bc) { return TG::Set_VideoControlScenesStateData(R_ARGS, bc, kData); }, kPortAndCard, 0x13100000,
              kData);
     addRead("Read_VideoControlSolidifyScenesData", [] { return TG::Read_VideoControlSolidifyScenesData(R_ARGS); },
-            Shape::R, 0x13100000, 1);
+            kPortAndCard, 0x13100000, 1);
     addWrite("Set_VideoControlSolidifyScenesData",
-             [](bool bc) { return TG::Set_VideoControlSolidifyScenesData(R_ARGS, bc, kData); }, Shape::R,
+             [](bool bc) { return TG::Set_VideoControlSolidifyScenesData(R_ARGS, bc, kData); }, kPortAndCard,
              0x13100000, kData);
-    addRead("Read_VideoControlScenesData", [] { return TG::Read_VideoControlScenesData(R_ARGS); }, Shape::R,
+    addRead("Read_VideoControlScenesData", [] { return TG::Read_VideoControlScenesData(R_ARGS); }, kPortAndCard,
             0x13100020, 255);
     addRead("Read_VideoControlScenesData length 100", [] { return TG::Read_VideoControlScenesData(R_ARGS, 100); },
-            Shape::R, 0x13100020, 100);
+            kPortAndCard, 0x13100020, 100);
     addWrite("Set_VideoControlScenesData", [](bool bc) { return TG::Set_VideoControlScenesData(R_ARGS, bc, kData); },
-             Shape::R, 0x13100020, kData);
+             kPortAndCard, 0x13100020, kData);
     addRead("Read_VideoControlTimeTableOfScenesData",
-            [] { return TG::Read_VideoControlTimeTableOfScenesData(R_ARGS); }, Shape::R, 0x13110000, 128);
+            [] { return TG::Read_VideoControlTimeTableOfScenesData(R_ARGS); }, kPortAndCard, 0x13110000, 128);
     addWrite("Set_VideoControlTimeTableOfScenesData",
-             [](bool bc) { return TG::Set_VideoControlTimeTableOfScenesData(R_ARGS, bc, kData); }, Shape::R,
+             [](bool bc) { return TG::Set_VideoControlTimeTableOfScenesData(R_ARGS, bc, kData); }, kPortAndCard,
              0x13110000, kData);
     addWriteNoBc("SetSender_InputBackupInfo", [] { return TG::SetSender_InputBackupInfo(S_ARGS, kData); },
-                 Shape::All, 0x13120000, kData);
+                 kAllPorts, 0x13120000, kData);
 
     // Scene and input-source names.
     addRead("Read_VideoControlReNameScenesStateData",
-            [] { return TG::Read_VideoControlReNameScenesStateData(R_ARGS); }, Shape::R, 0x13200000, 32);
+            [] { return TG::Read_VideoControlReNameScenesStateData(R_ARGS); }, kPortAndCard, 0x13200000, 32);
     addRead("Read_VideoControlReNameScenesDontHaveCharacterLibraryData scene 0",
-            [] { return TG::Read_VideoControlReNameScenesDontHaveCharacterLibraryData(R_ARGS, 0); }, Shape::R,
+            [] { return TG::Read_VideoControlReNameScenesDontHaveCharacterLibraryData(R_ARGS, 0); }, kPortAndCard,
             0x13201000, 256);
     addRead("Read_VideoControlReNameScenesDontHaveCharacterLibraryData scene 3",
-            [] { return TG::Read_VideoControlReNameScenesDontHaveCharacterLibraryData(R_ARGS, 3); }, Shape::R,
+            [] { return TG::Read_VideoControlReNameScenesDontHaveCharacterLibraryData(R_ARGS, 3); }, kPortAndCard,
             0x13204000, 256);
     addRead("Read_VideoControlReNameScenesDontHaveCharacterLibraryData scene 254",
-            [] { return TG::Read_VideoControlReNameScenesDontHaveCharacterLibraryData(R_ARGS, 254); }, Shape::R,
+            [] { return TG::Read_VideoControlReNameScenesDontHaveCharacterLibraryData(R_ARGS, 254); }, kPortAndCard,
             0x132FF000, 256);
     addWrite("Set_VideoControlReNameScenesData scene 2",
-             [](bool bc) { return TG::Set_VideoControlReNameScenesData(R_ARGS, bc, 2, kData); }, Shape::R,
+             [](bool bc) { return TG::Set_VideoControlReNameScenesData(R_ARGS, bc, 2, kData); }, kPortAndCard,
              0x13203000, kData);
     addWrite("Set_VideoControlReNameScenesEndData",
-             [](bool bc) { return TG::Set_VideoControlReNameScenesEndData(R_ARGS, bc); }, Shape::R, 0x13200FFF,
+             [](bool bc) { return TG::Set_VideoControlReNameScenesEndData(R_ARGS, bc); }, kPortAndCard, 0x13200FFF,
              QByteArray::fromHex("C5"));
     addRead("Read_VideoControlReNameInputSourceData first 2 count 3",
-            [] { return TG::Read_VideoControlReNameInputSourceData(R_ARGS, 2, 3); }, Shape::R, 0x13300100, 384);
+            [] { return TG::Read_VideoControlReNameInputSourceData(R_ARGS, 2, 3); }, kPortAndCard, 0x13300100, 384);
     addRead("Read_VideoControlReNameInputSourceData first 0 count 1",
-            [] { return TG::Read_VideoControlReNameInputSourceData(R_ARGS, 0, 1); }, Shape::R, 0x13300000, 128);
+            [] { return TG::Read_VideoControlReNameInputSourceData(R_ARGS, 0, 1); }, kPortAndCard, 0x13300000, 128);
     addWrite("Set_VideoControlReNameInputSourceData",
-             [](bool bc) { return TG::Set_VideoControlReNameInputSourceData(R_ARGS, bc, kData); }, Shape::R,
+             [](bool bc) { return TG::Set_VideoControlReNameInputSourceData(R_ARGS, bc, kData); }, kPortAndCard,
              0x13300000, kData);
 }
 
 void TestCatalogueVideoControl::builders()
 {
-    QFETCH(Build, build);
-    QFETCH(bool, bcArgument);
-    QFETCH(Kind, kind);
-    QFETCH(Shape, shape);
-    QFETCH(quint32, address);
-    QFETCH(int, length);
-    QFETCH(QByteArray, payload);
-    QFETCH(bool, broadcast);
-
-    std::unique_ptr<PackageBase> package(build(bcArgument));
-    QVERIFY(package);
-    QCOMPARE(package->getPortName(), kPort);
-    QCOMPARE(int(package->getScrAddr()), 0xFE);
-    QCOMPARE(int(package->getDesAddr()), int(kDevice));
-    QCOMPARE(package->getDeviceType(), 0);
-    switch (shape) {
-    case Shape::S:
-        QCOMPARE(int(package->getPortAddr()), 0);
-        QCOMPARE(package->getScanBoardAddr(), 0);
-        break;
-    case Shape::R:
-        QCOMPARE(int(package->getPortAddr()), int(kOutPort));
-        QCOMPARE(package->getScanBoardAddr(), int(kCard));
-        break;
-    case Shape::All:
-        QCOMPARE(int(package->getPortAddr()), 0xFF);
-        QCOMPARE(package->getScanBoardAddr(), 0xFFFF);
-        break;
-    }
-    QCOMPARE(int(package->getHighAddr()), int(address >> 16));
-    QCOMPARE(int(package->getLowAddr()), int(address & 0xFFFF));
-    QCOMPARE(package->getReserved2(), 0);
-    QCOMPARE(package->getTimeout(), kTimeout);
-    QCOMPARE(package->getTag(), kTag);
-    QCOMPARE(package->getPackageDataLength(), length);
-
-    if (kind == Kind::Read) {
-        auto* read = dynamic_cast<PackageRequestReadData*>(package.get());
-        QVERIFY(read);
-        QCOMPARE(package->getPackageType(), PackTypes::read);
-        QCOMPARE(int(read->getReadType()), int(ReadTypes::data));
-    } else {
-        auto* write = dynamic_cast<PackageRequestWriteData*>(package.get());
-        QVERIFY(write);
-        QCOMPARE(package->getPackageType(), PackTypes::write);
-        QCOMPARE(write->bBroadcast(), broadcast);
-        QCOMPARE(write->dataLength(), length);
-        QCOMPARE(write->data().toHex(' '), payload.toHex(' '));
-    }
-    QVERIFY(!package->isAnswered());
+    verifyBuilderRow(Unsent);
 }
 
 void TestCatalogueVideoControl::refusedBuilders_data()
@@ -647,7 +530,8 @@ void addAskedLengthParsers(int length)
         QTest::newRow(name) << parse << length << true << intOut;
     };
     row("Parse_VideoControlOSDData by value",
-        [](PackageRequestReadData* r, QByteArray* o, int* i) { return TG::Parse_VideoControlOSDData(byValue(r), o, i); },
+        [](PackageRequestReadData* r, QByteArray* o,
+           int* i) { return TG::Parse_VideoControlOSDData(byValue(r), o, i); },
         IntOut::ReadLength);
     row("Parse_VideoControlLoadLogoData by value",
         [](PackageRequestReadData* r, QByteArray* o, int* i) {
@@ -678,7 +562,7 @@ void TestCatalogueVideoControl::parserAcceptsItsReply()
     QFETCH(IntOut, intOut);
 
     const QByteArray bytes = pattern(length);
-    auto good = reply(length, bytes);
+    auto good = reply.asked(length, bytes);
     QVERIFY(good);
     QByteArray out = QByteArray("stale bytes of another size");
     int value = kSentinel;
@@ -720,12 +604,13 @@ void TestCatalogueVideoControl::parserRefusesBadReplies()
         std::unique_ptr<PackageRequestReadData> package;
     };
     Variant variants[] = {
-        {"one byte short", reply(length, pattern(length - 1))},
-        {"one byte long", reply(length, pattern(length + 1))},
-        {"empty", reply(length, QByteArray())},
-        {"acknowledge code 1", reply(length, pattern(length), 1)},
-        {"communication time-out", reply(length, pattern(length), 0, QStringLiteral("timeout"))},
-        {"package result failure", reply(length, pattern(length), 0, QStringLiteral("ok"), QStringLiteral("failure"))},
+        {"one byte short", reply.asked(length, pattern(length - 1))},
+        {"one byte long", reply.asked(length, pattern(length + 1))},
+        {"empty", reply.asked(length, QByteArray())},
+        {"acknowledge code 1", reply.asked(length, pattern(length), 1)},
+        {"communication time-out", reply.asked(length, pattern(length), 0, QStringLiteral("timeout"))},
+        {"package result failure",
+         reply.asked(length, pattern(length), 0, QStringLiteral("ok"), QStringLiteral("failure"))},
         {"not answered", std::unique_ptr<PackageRequestReadData>(TG::Read_VideoControlOSDData(R_ARGS, length))},
     };
     for (Variant& v : variants) {
@@ -742,7 +627,7 @@ void TestCatalogueVideoControl::parserRefusesBadReplies()
 
     // A reply whose bytes disagree with its announced count never reaches
     // the copy (the sanitizer build catches a read past the data).
-    PackageRequestReadData forged(kPort, 0xFE, kDevice, 0, kOutPort, kCard, 0x1300, 0, 0, kTimeout, kTag, length);
+    PackageRequestReadData forged(kPort, 0xFE, kDevice, 0, kPortIndex, kCard, 0x1300, 0, 0, kTimeout, kTag, length);
     forged.setCommResult(CommResults::ok);
     forged.setData(pattern(length > 1 ? length / 2 : 0));
     forged.setDataLength(uint(length));
@@ -768,7 +653,7 @@ void TestCatalogueVideoControl::askedLengthParsers()
 
     // Any length the request asked for, as long as the reply carries it.
     for (int length : {1, 7, 300}) {
-        auto good = reply(length, pattern(length));
+        auto good = reply.asked(length, pattern(length));
         QByteArray out;
         int value = kSentinel;
         QVERIFY(parse(good.get(), &out, &value));
@@ -777,7 +662,7 @@ void TestCatalogueVideoControl::askedLengthParsers()
     }
 
     // A request for nothing is no reply to accept.
-    auto nothing = reply(0, QByteArray());
+    auto nothing = reply.asked(0, QByteArray());
     QVERIFY(nothing);
     QByteArray out = QByteArray("stale");
     int value = kSentinel;

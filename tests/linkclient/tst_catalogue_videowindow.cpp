@@ -2,9 +2,7 @@
 // hot-backup table and controller information: every builder's fields and
 // bytes, the refused short arrays, and every parser on good and bad replies.
 
-#include "PackageRequestReadData.h"
-#include "PackageRequestWriteData.h"
-#include "TGProtocolParser.h"
+#include "CatalogueTestSupport.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -14,124 +12,14 @@
 #include <functional>
 #include <memory>
 
-using TG = TGProtocolParser;
-using Build = std::function<PackageBase*(bool broadcast)>;
-using Make = std::function<PackageBase*()>;
+using namespace CatalogueTest;
+
 using ParseBytes = std::function<bool(PackageRequestReadData*, QByteArray*)>;
-
-namespace {
-enum class Kind { ReadData, WriteData };
-// Ways a reply can fail a parser's check.
-enum class Bad { Short, Long, Empty, CommTimeout, Ack, PackageFailure, BytesMissing, Null };
-} // namespace
-
-Q_DECLARE_METATYPE(Build)
-Q_DECLARE_METATYPE(Make)
 Q_DECLARE_METATYPE(ParseBytes)
-Q_DECLARE_METATYPE(Kind)
-Q_DECLARE_METATYPE(Bad)
 
 namespace {
 
-// Distinct argument values, so that a swapped argument shows up as a wrong field.
-const QString kPort = QStringLiteral("COM7");
-constexpr unsigned char kDevice = 3;
-constexpr int kTimeout = 2345;
-const QString kTag = QStringLiteral("T");
-
-#define S_ARGS kPort, kDevice, kTimeout, kTag
-
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
-
-QByteArray pattern(int length)
-{
-    QByteArray bytes(length, '\0');
-    for (int i = 0; i < length; ++i)
-        bytes[i] = static_cast<char>((0xC8 + 13 * i) & 0xFF);
-    return bytes;
-}
-
-std::unique_ptr<PackageRequestReadData> reply(quint32 address, const QByteArray& bytes, int asked,
-                                              unsigned ack = 0, const char* comm = "ok", const char* pack = "ok")
-{
-    QStringList values;
-    for (char c : bytes)
-        values << QString::number(static_cast<unsigned char>(c));
-    const QString line = QStringLiteral("9,COM7,0,254,3,0,0,%1,%2,0,read,2345,T,%3,%4,%5,%6,data,%7,%8")
-                             .arg(address >> 16)
-                             .arg(address & 0xFFFF)
-                             .arg(QLatin1String(comm), QLatin1String(pack))
-                             .arg(ack)
-                             .arg(asked)
-                             .arg(bytes.size())
-                             .arg(values.join(QLatin1Char('/')));
-    std::unique_ptr<PackageRequestReadData> package(new PackageRequestReadData);
-    if (!package->unPackageReply(line))
-        return nullptr;
-    return package;
-}
-
-// A reply to a read of `length` bytes at `address` that fails in the given way.
-std::unique_ptr<PackageRequestReadData> badReply(Bad bad, quint32 address, int length)
-{
-    switch (bad) {
-    case Bad::Short: return reply(address, pattern(length - 1), length);
-    case Bad::Long: return reply(address, pattern(length + 1), length);
-    case Bad::Empty: return reply(address, QByteArray(), length);
-    case Bad::CommTimeout: return reply(address, pattern(length), length, 0, "timeout");
-    case Bad::Ack: return reply(address, pattern(length), length, 1);
-    case Bad::PackageFailure: return reply(address, pattern(length), length, 0, "ok", "failure");
-    case Bad::BytesMissing: {
-        // Length announced, bytes not there: the parser must not read them.
-        std::unique_ptr<PackageRequestReadData> package(new PackageRequestReadData(
-            kPort, 0xFE, kDevice, 0, 0, 0, address >> 16, address & 0xFFFF, 0, kTimeout, kTag, length));
-        package->setData(pattern(length / 2));
-        package->setCommResult(CommResults::ok);
-        return package;
-    }
-    case Bad::Null: break;
-    }
-    return nullptr;
-}
-
-const struct
-{
-    const char* name;
-    Bad bad;
-} kBadReplies[] = {{"short", Bad::Short},
-                   {"long", Bad::Long},
-                   {"empty", Bad::Empty},
-                   {"comm timeout", Bad::CommTimeout},
-                   {"ack 1", Bad::Ack},
-                   {"package failure", Bad::PackageFailure},
-                   {"announced bytes missing", Bad::BytesMissing},
-                   {"null reply", Bad::Null}};
-
-void addRow(const char* name, const Build& build, bool bc, Kind kind, quint32 address, int length,
-            const QByteArray& payload, bool broadcast)
-{
-    QTest::newRow(name) << build << bc << kind << address << length << payload << broadcast;
-}
-
-void addRead(const char* name, const Make& make, quint32 address, int length)
-{
-    addRow(name, [make](bool) { return make(); }, false, Kind::ReadData, address, length, QByteArray(), false);
-}
-
-// A write with a broadcast argument gets one row per flag value.
-void addWrite(const char* name, const Build& build, quint32 address, const QByteArray& payload)
-{
-    for (bool bc : {true, false}) {
-        const QByteArray row = QByteArray(name) + (bc ? " /bc" : " /no bc");
-        addRow(row.constData(), build, bc, Kind::WriteData, address, payload.size(), payload, bc);
-    }
-}
-
-void addWriteNoBc(const char* name, const Make& make, quint32 address, const QByteArray& payload)
-{
-    addRow(name, [make](bool) { return make(); }, false, Kind::WriteData, address, payload.size(), payload,
-           false);
-}
+const ReplyAt reply(kSender);
 
 struct ByteParser
 {
@@ -190,110 +78,76 @@ void TestCatalogueVideoWindow::initTestCase()
 
 void TestCatalogueVideoWindow::builders_data()
 {
-    QTest::addColumn<Build>("build");
-    QTest::addColumn<bool>("bc");
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<quint32>("address");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<bool>("broadcast");
+    builderRowColumns();
 
     const QByteArray eight = hex("8081828384858687");
 
-    addRead("readsenderVideoscalingmode", [] { return TG::readsenderVideoscalingmode(S_ARGS); }, 0x02200000, 1);
+    addRead("readsenderVideoscalingmode", [] { return TG::readsenderVideoscalingmode(S_ARGS); }, kSender, 0x02200000,
+            1);
     addWrite("writesenderVideoscalingmode",
-             [](bool bc) { return TG::writesenderVideoscalingmode(S_ARGS, bc, 0x07); }, 0x02200000, hex("07"));
-    addRead("readsenderVideosValue", [] { return TG::readsenderVideosValue(S_ARGS); }, 0x02200000, 256);
-    addRead("readsenderVideoscreenoffset", [] { return TG::readsenderVideoscreenoffset(S_ARGS); }, 0x02200001, 4);
+             [](bool bc) { return TG::writesenderVideoscalingmode(S_ARGS, bc, 0x07); }, kSender, 0x02200000, hex("07"));
+    addRead("readsenderVideosValue", [] { return TG::readsenderVideosValue(S_ARGS); }, kSender, 0x02200000, 256);
+    addRead("readsenderVideoscreenoffset", [] { return TG::readsenderVideoscreenoffset(S_ARGS); }, kSender, 0x02200001,
+            4);
     // Never broadcast.
     addWriteNoBc("writesenderVideoscreenoffset",
-                 [] { return TG::writesenderVideoscreenoffset(S_ARGS, hex("11223344")); }, 0x02200001,
+                 [] { return TG::writesenderVideoscreenoffset(S_ARGS, hex("11223344")); }, kSender, 0x02200001,
                  hex("11223344"));
     addWriteNoBc("writesenderVideoscreenoffset sends four of five bytes",
-                 [] { return TG::writesenderVideoscreenoffset(S_ARGS, hex("1122334455")); }, 0x02200001,
+                 [] { return TG::writesenderVideoscreenoffset(S_ARGS, hex("1122334455")); }, kSender, 0x02200001,
                  hex("11223344"));
-    addRead("readsenderVideoinputcut", [] { return TG::readsenderVideoinputcut(S_ARGS); }, 0x02200005, 8);
+    addRead("readsenderVideoinputcut", [] { return TG::readsenderVideoinputcut(S_ARGS); }, kSender, 0x02200005, 8);
     addWrite("writesenderVideoinputcut",
-             [eight](bool bc) { return TG::writesenderVideoinputcut(S_ARGS, bc, eight); }, 0x02200005, eight);
-    addRead("readsenderVideowindowrect", [] { return TG::readsenderVideowindowrect(S_ARGS); }, 0x0220000D, 8);
+             [eight](bool bc) { return TG::writesenderVideoinputcut(S_ARGS, bc, eight); }, kSender, 0x02200005, eight);
+    addRead("readsenderVideowindowrect", [] { return TG::readsenderVideowindowrect(S_ARGS); }, kSender, 0x0220000D, 8);
     addWrite("writesenderVideowindowrect",
-             [eight](bool bc) { return TG::writesenderVideowindowrect(S_ARGS, bc, eight); }, 0x0220000D, eight);
+             [eight](bool bc) { return TG::writesenderVideowindowrect(S_ARGS, bc, eight); }, kSender, 0x0220000D,
+             eight);
     addWrite("writesenderVideowindowrect sends eight of nine bytes",
-             [eight](bool bc) { return TG::writesenderVideowindowrect(S_ARGS, bc, eight + hex("ff")); },
+             [eight](bool bc) { return TG::writesenderVideowindowrect(S_ARGS, bc, eight + hex("ff")); }, kSender,
              0x0220000D, eight);
-    addRead("readSenderEnable3DStateSpace", [] { return TG::readSenderEnable3DStateSpace(S_ARGS); }, 0x02000039,
+    addRead("readSenderEnable3DStateSpace", [] { return TG::readSenderEnable3DStateSpace(S_ARGS); }, kSender,
+            0x02000039,
             1);
     addWrite("writeSenderEnable3DStateSpace on",
-             [](bool bc) { return TG::writeSenderEnable3DStateSpace(S_ARGS, bc, true); }, 0x02000039, hex("a8"));
+             [](bool bc) { return TG::writeSenderEnable3DStateSpace(S_ARGS, bc, true); }, kSender, 0x02000039,
+             hex("a8"));
     addWrite("writeSenderEnable3DStateSpace off",
-             [](bool bc) { return TG::writeSenderEnable3DStateSpace(S_ARGS, bc, false); }, 0x02000039, hex("00"));
-    addRead("readSenderThreeDPerSpace", [] { return TG::readSenderThreeDPerSpace(S_ARGS); }, 0x02000041, 2);
+             [](bool bc) { return TG::writeSenderEnable3DStateSpace(S_ARGS, bc, false); }, kSender, 0x02000039,
+             hex("00"));
+    addRead("readSenderThreeDPerSpace", [] { return TG::readSenderThreeDPerSpace(S_ARGS); }, kSender, 0x02000041, 2);
     addWrite("writeSenderThreeDPerSpace",
-             [](bool bc) { return TG::writeSenderThreeDPerSpace(S_ARGS, bc, hex("3218")); }, 0x02000041,
+             [](bool bc) { return TG::writeSenderThreeDPerSpace(S_ARGS, bc, hex("3218")); }, kSender, 0x02000041,
              hex("3218"));
-    addRead("Read_AudioControl", [] { return TG::Read_AudioControl(S_ARGS); }, 0x0200000B, 1);
-    addWrite("Set_AudioControl", [](bool bc) { return TG::Set_AudioControl(S_ARGS, bc, hex("01")); }, 0x0200000B,
+    addRead("Read_AudioControl", [] { return TG::Read_AudioControl(S_ARGS); }, kSender, 0x0200000B, 1);
+    addWrite("Set_AudioControl", [](bool bc) { return TG::Set_AudioControl(S_ARGS, bc, hex("01")); }, kSender,
+             0x0200000B,
              hex("01"));
-    addRead("readSenderBKinfo", [] { return TG::readSenderBKinfo(S_ARGS); }, 0x0200009D, 1);
-    addWrite("writeSenderBKinfo", [](bool bc) { return TG::writeSenderBKinfo(S_ARGS, bc, hex("03")); }, 0x0200009D,
+    addRead("readSenderBKinfo", [] { return TG::readSenderBKinfo(S_ARGS); }, kSender, 0x0200009D, 1);
+    addWrite("writeSenderBKinfo", [](bool bc) { return TG::writeSenderBKinfo(S_ARGS, bc, hex("03")); }, kSender,
+             0x0200009D,
              hex("03"));
     addWrite("setSender_EnableSyncAndTotalData off 128 128",
-             [](bool bc) { return TG::setSender_EnableSyncAndTotalData(S_ARGS, bc, false, 128, 128); },
+             [](bool bc) { return TG::setSender_EnableSyncAndTotalData(S_ARGS, bc, false, 128, 128); }, kSender,
              0x020000D4, hex("0080008000"));
     addWrite("setSender_EnableSyncAndTotalData on 1920 1080",
-             [](bool bc) { return TG::setSender_EnableSyncAndTotalData(S_ARGS, bc, true, 1920, 1080); },
+             [](bool bc) { return TG::setSender_EnableSyncAndTotalData(S_ARGS, bc, true, 1920, 1080); }, kSender,
              0x020000D4, hex("0180073804"));
-    addRead("Read_ControllerBaseInfo", [] { return TG::Read_ControllerBaseInfo(S_ARGS); }, 0x02000000, 256);
+    addRead("Read_ControllerBaseInfo", [] { return TG::Read_ControllerBaseInfo(S_ARGS); }, kSender, 0x02000000, 256);
     addRead("readHotBackUpInfo base 0x05065000 offset 8",
-            [] { return TG::readHotBackUpInfo(S_ARGS, 0x05065000, 8, 34); }, 0x05065008, 34);
+            [] { return TG::readHotBackUpInfo(S_ARGS, 0x05065000, 8, 34); }, kSender, 0x05065008, 34);
     addWrite("writeHotBackUpInfo takes length bytes",
-             [](bool bc) { return TG::writeHotBackUpInfo(S_ARGS, bc, 0x05065000, 0x10, 3, hex("0a0b0c0d")); },
+             [](bool bc) { return TG::writeHotBackUpInfo(S_ARGS, bc, 0x05065000, 0x10, 3, hex("0a0b0c0d")); }, kSender,
              0x05065010, hex("0a0b0c"));
     // The sum carries into the high half.
     addWrite("writeHotBackUpInfo offset crosses 64 KiB",
-             [](bool bc) { return TG::writeHotBackUpInfo(S_ARGS, bc, 0x0506FFF0, 0x20, 2, hex("5566")); },
+             [](bool bc) { return TG::writeHotBackUpInfo(S_ARGS, bc, 0x0506FFF0, 0x20, 2, hex("5566")); }, kSender,
              0x05070010, hex("5566"));
 }
 
 void TestCatalogueVideoWindow::builders()
 {
-    QFETCH(Build, build);
-    QFETCH(bool, bc);
-    QFETCH(Kind, kind);
-    QFETCH(quint32, address);
-    QFETCH(int, length);
-    QFETCH(QByteArray, payload);
-    QFETCH(bool, broadcast);
-
-    std::unique_ptr<PackageBase> package(build(bc));
-    QVERIFY2(package, "the builder refused valid arguments");
-    QCOMPARE(package->getPortName(), kPort);
-    QCOMPARE(int(package->getScrAddr()), 0xFE);
-    QCOMPARE(int(package->getDesAddr()), int(kDevice));
-    QCOMPARE(package->getDeviceType(), 0);
-    QCOMPARE(int(package->getPortAddr()), 0);
-    QCOMPARE(package->getScanBoardAddr(), 0);
-    QCOMPARE(int(package->getHighAddr()), int(address >> 16));
-    QCOMPARE(int(package->getLowAddr()), int(address & 0xFFFF));
-    QCOMPARE(package->getReserved2(), 0);
-    QCOMPARE(package->getTimeout(), kTimeout);
-    QCOMPARE(package->getTag(), kTag);
-
-    if (kind == Kind::ReadData) {
-        auto* read = dynamic_cast<PackageRequestReadData*>(package.get());
-        QVERIFY(read);
-        QCOMPARE(read->getPackageType(), PackTypes::read);
-        QCOMPARE(read->getReplyDataLength(), length);
-        QCOMPARE(int(read->dataLength()), length);
-    } else {
-        auto* write = dynamic_cast<PackageRequestWriteData*>(package.get());
-        QVERIFY(write);
-        QCOMPARE(write->getPackageType(), PackTypes::write);
-        QCOMPARE(write->bBroadcast(), broadcast);
-        QCOMPARE(write->dataLength(), length);
-        QCOMPARE(write->data().toHex(' '), payload.toHex(' '));
-        QCOMPARE(write->getPackResult(), PackageResults::ok);
-    }
+    verifyBuilderRow(WriteResultOk);
 }
 
 void TestCatalogueVideoWindow::refusedBuilders_data()
@@ -354,7 +208,7 @@ void TestCatalogueVideoWindow::byteParsersRefuseBadReplies_data()
     QTest::addColumn<bool>("clears");
     QTest::addColumn<Bad>("bad");
     for (const ByteParser& p : allByteParsers()) {
-        for (const auto& b : kBadReplies) {
+        for (const auto& b : badKinds()) {
             const QByteArray name = QByteArray(p.name) + ": " + b.name;
             QTest::newRow(name.constData()) << p.parse << p.address << p.length << p.clears << b.bad;
         }
@@ -369,7 +223,7 @@ void TestCatalogueVideoWindow::byteParsersRefuseBadReplies()
     QFETCH(bool, clears);
     QFETCH(Bad, bad);
 
-    auto package = badReply(bad, address, length);
+    auto package = reply.bad(bad, address, length);
     if (bad != Bad::Null)
         QVERIFY(package);
     QByteArray out = hex("aabbcc");
@@ -452,7 +306,7 @@ void TestCatalogueVideoWindow::audioControl()
 void TestCatalogueVideoWindow::valueParsersKeepOutputsOnBadReplies_data()
 {
     QTest::addColumn<Bad>("bad");
-    for (const auto& b : kBadReplies)
+    for (const auto& b : badKinds())
         QTest::newRow(b.name) << b.bad;
 }
 
@@ -461,13 +315,13 @@ void TestCatalogueVideoWindow::valueParsersKeepOutputsOnBadReplies()
     QFETCH(Bad, bad);
 
     for (bool stale : {true, false}) {
-        auto package = badReply(bad, 0x02000039, 1);
+        auto package = reply.bad(bad, 0x02000039, 1);
         bool enabled = stale;
         QVERIFY(!TG::parseSenderEnable3DStateSpace(package.get(), enabled));
         QCOMPARE(enabled, stale);
     }
     {
-        auto package = badReply(bad, 0x02000041, 2);
+        auto package = reply.bad(bad, 0x02000041, 2);
         bool enabled = true;
         TG::Model3D model = TG::Model3D_8;
         QVERIFY(!TG::parseSenderThreeDPerSpaceOther(package.get(), enabled, model));
@@ -475,7 +329,7 @@ void TestCatalogueVideoWindow::valueParsersKeepOutputsOnBadReplies()
         QCOMPARE(model, TG::Model3D_8);
     }
     {
-        auto package = badReply(bad, 0x0200000B, 1);
+        auto package = reply.bad(bad, 0x0200000B, 1);
         TG::AudioControl control = TG::AudioControl_1;
         QVERIFY(!TG::Parse_AudioControlOther(package.get(), control));
         QCOMPARE(control, TG::AudioControl_1);

@@ -1,5 +1,6 @@
 #include "Rig.h"
 
+#include "HalvRigLog.h"
 #include "RigCabinetInfoWindow.h"
 #include "RigCore.h"
 #include "RigEdidBanks.h"
@@ -84,7 +85,7 @@ void Rig::stopScheduler()
         m_scheduler = stopped ? nullptr : m_scheduler;
     }
     if (!stopped) {
-        qWarning("rig: the rig thread did not stop; its scheduler is left behind");
+        qCWarning(lcHalvRig, "rig: the rig thread did not stop; its scheduler is left behind");
         return;
     }
     if (m_ownsThread) {
@@ -92,7 +93,7 @@ void Rig::stopScheduler()
         if (waitServing([this](int ms) { return m_thread->wait(ulong(ms)); }))
             delete m_thread;
         else
-            qWarning("rig: the rig thread did not finish");
+            qCWarning(lcHalvRig, "rig: the rig thread did not finish");
     }
 }
 
@@ -104,7 +105,7 @@ bool Rig::load(const QString& path, QString* error)
     RigDescription d;
     QString why;
     if (!RigDescription::fromFile(absolute, &d, &why)) {
-        qWarning().noquote() << "rig:" << why;
+        qCWarning(lcHalvRig).noquote() << "rig:" << why;
         RigJson::fail(error, why);
         return false;
     }
@@ -112,7 +113,7 @@ bool Rig::load(const QString& path, QString* error)
         QMutexLocker lock(&m_mutex);
         if (!m_core->load(d, &why)) {
             why = QStringLiteral("%1: %2").arg(absolute, why);
-            qWarning().noquote() << "rig:" << why;
+            qCWarning(lcHalvRig).noquote() << "rig:" << why;
             RigJson::fail(error, why);
             return false;
         }
@@ -130,14 +131,14 @@ bool Rig::load(const QJsonObject& description, const QString& baseDir, QString* 
     RigDescription d;
     QString why;
     if (!RigDescription::fromJson(description, baseDir, &d, &why)) {
-        qWarning().noquote() << "rig:" << why;
+        qCWarning(lcHalvRig).noquote() << "rig:" << why;
         RigJson::fail(error, why);
         return false;
     }
     {
         QMutexLocker lock(&m_mutex);
         if (!m_core->load(d, &why)) {
-            qWarning().noquote() << "rig:" << why;
+            qCWarning(lcHalvRig).noquote() << "rig:" << why;
             RigJson::fail(error, why);
             return false;
         }
@@ -185,7 +186,7 @@ bool Rig::attachStateFile(const QString& path, QString* why)
             RigTopology& topology = m_core->topology();
             restored = RigStateFile::read(path, m_core->description().fingerprint, &topology, &reason);
             if (!restored)
-                qWarning().noquote() << "rig:" << reason << "- starting from the description";
+                qCWarning(lcHalvRig).noquote() << "rig:" << reason << "- starting from the description";
         } else {
             reason = QStringLiteral("no rig state %1 yet").arg(path);
         }
@@ -226,7 +227,7 @@ bool Rig::writeState(bool onlyIfDirty, QString* error)
     }
     QString why;
     if (!RigStateFile::write(path, content, &why)) {
-        qWarning().noquote() << "rig:" << why;
+        qCWarning(lcHalvRig).noquote() << "rig:" << why;
         RigJson::fail(error, why);
         QMutexLocker lock(&m_mutex);
         m_dirty = true;
@@ -343,7 +344,7 @@ QByteArray Rig::peek(const RigTarget& target, quint32 address, int length, RigSt
     const int p = topology.portIndex(target.port);
     if (!target.isCard() && target.device >= 0 && target.device < topology.deviceCount(p))
         return QByteArray(qMax(0, length), '\0');
-    qWarning().noquote() << "rig: peek at" << target.toString() << "which the rig does not have";
+    qCWarning(lcHalvRig).noquote() << "rig: peek at" << target.toString() << "which the rig does not have";
     return QByteArray();
 }
 
@@ -352,7 +353,7 @@ bool Rig::poke(const RigTarget& target, quint32 address, const QByteArray& bytes
     QMutexLocker lock(&m_mutex);
     RigStore* store = m_core->topology().store(target, true);
     if (!store) {
-        qWarning().noquote() << "rig: poke at" << target.toString() << "which the rig does not have";
+        qCWarning(lcHalvRig).noquote() << "rig: poke at" << target.toString() << "which the rig does not have";
         return false;
     }
     store->image(image).write(address, bytes);
@@ -418,7 +419,7 @@ int Rig::armFault(const RigFault& fault, QString* error)
     QString why;
     const int id = m_core->arm(fault, &why);
     if (id == 0) {
-        qWarning().noquote() << "rig: fault refused:" << why;
+        qCWarning(lcHalvRig).noquote() << "rig: fault refused:" << why;
         RigJson::fail(error, why);
         return 0;
     }
@@ -432,7 +433,7 @@ int Rig::armFault(const QJsonObject& fault, QString* error)
     RigFault f;
     QString why;
     if (!RigFault::fromJson(fault, clockMs(), &f, &why)) {
-        qWarning().noquote() << "rig: fault refused:" << why;
+        qCWarning(lcHalvRig).noquote() << "rig: fault refused:" << why;
         RigJson::fail(error, why);
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "RigJson.h"
 
+#include "HalvRigLog.h"
+
 #include <QDebug>
 
 #include <cctype>
@@ -131,7 +133,7 @@ void warnUnknownKeys(const QJsonObject& object, const QStringList& known, const 
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
-            qWarning().noquote() << QStringLiteral("rig description: %1: unknown key \"%2\" ignored")
+            qCWarning(lcHalvRig).noquote() << QStringLiteral("rig description: %1: unknown key \"%2\" ignored")
                                         .arg(where, it.key());
     }
 }

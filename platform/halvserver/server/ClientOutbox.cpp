@@ -1,5 +1,7 @@
 #include "ClientOutbox.h"
 
+#include "HalvServerLog.h"
+
 #include <QDebug>
 
 using namespace winmsg;
@@ -18,7 +20,7 @@ ClientOutbox::~ClientOutbox()
     if (!wait(ulong(sendTimeout()) + 2000)) {
         // A send that never returns; leaving the thread is safer than
         // destroying what it runs on.
-        qWarning("HalvServerProvider: the sender to client %llx does not finish", m_client);
+        qCWarning(lcHalvServer, "HalvServerProvider: the sender to client %llx does not finish", m_client);
         terminate();
         wait(1000);
     }
@@ -65,8 +67,8 @@ void ClientOutbox::run()
         if (error == SendError::None)
             continue;
         if (error == SendError::InvalidWindow || error == SendError::PeerGone || error == SendError::Refused) {
-            qWarning("HalvServerProvider: client %llx is gone (%s); its notifications are dropped", m_client,
-                     error == SendError::Refused ? "another user" : "window closed");
+            qCWarning(lcHalvServer, "HalvServerProvider: client %llx is gone (%s); its notifications are dropped",
+                      m_client, error == SendError::Refused ? "another user" : "window closed");
             {
                 QMutexLocker lock(&m_mutex);
                 m_retired = true;
@@ -75,7 +77,7 @@ void ClientOutbox::run()
             m_gone(m_client);
             return;
         }
-        qWarning("HalvServerProvider: notification %d to client %llx lost: %s", item.type, m_client,
-                 error == SendError::TimedOut ? "no answer in time" : "broken answer");
+        qCWarning(lcHalvServer, "HalvServerProvider: notification %d to client %llx lost: %s", item.type, m_client,
+                                error == SendError::TimedOut ? "no answer in time" : "broken answer");
     }
 }

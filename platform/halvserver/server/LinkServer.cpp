@@ -1,6 +1,7 @@
 #include "LinkServer.h"
 
 #include "ClientOutbox.h"
+#include "HalvServerLog.h"
 #include "HandlerWindow.h"
 #include "LinkMessageTypes.h"
 #include "PackageBase.h"
@@ -29,13 +30,6 @@ enum ControlCode {
     ByteFormQuery = 18,
     OptionQuery = 19
 };
-
-QString absoluteFromProgram(const QString& path)
-{
-    if (path.isEmpty() || QFileInfo(path).isAbsolute())
-        return path;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(path);
-}
 
 // The port name as the table writes it, so that a name holding a comma
 // cannot cut "port,table" in the wrong place.
@@ -76,7 +70,7 @@ LinkServer::~LinkServer()
 bool LinkServer::start(const Options& options, QString* error)
 {
     const auto fail = [error](const QString& why) {
-        qCritical().noquote() << "HalvServerProvider:" << why;
+        qCCritical(lcHalvServer).noquote() << "HalvServerProvider:" << why;
         if (error)
             *error = why;
         return false;
@@ -84,7 +78,7 @@ bool LinkServer::start(const Options& options, QString* error)
     if (options.title.isEmpty())
         return fail(QStringLiteral("no window title"));
     m_title = options.title;
-    if (!m_log.open(absoluteFromProgram(options.logPath)))
+    if (!m_log.open(PackageBase::localFilePath(options.logPath)))
         return fail(QStringLiteral("cannot open the request log %1").arg(options.logPath));
 
     m_rig = std::make_unique<Rig>();
@@ -92,7 +86,7 @@ bool LinkServer::start(const Options& options, QString* error)
     if (!m_rig->load(options.rigPath, &why))
         return fail(why);
 
-    QString statePath = absoluteFromProgram(options.statePath);
+    QString statePath = PackageBase::localFilePath(options.statePath);
     if (statePath.isEmpty())
         statePath = m_rig->stateFile();
     if (statePath.isEmpty()) {
@@ -103,11 +97,12 @@ bool LinkServer::start(const Options& options, QString* error)
     const bool restored = m_rig->attachStateFile(statePath, &why);
     if (options.reset) {
         m_rig->reset();
-        qInfo().noquote() << "HalvServerProvider: starting from the description; state kept in" << statePath;
+        qCInfo(lcHalvServer).noquote() << "HalvServerProvider: starting from the description; state kept in"
+                                       << statePath;
     } else if (restored) {
-        qInfo().noquote() << "HalvServerProvider: rig state restored from" << statePath;
+        qCInfo(lcHalvServer).noquote() << "HalvServerProvider: rig state restored from" << statePath;
     } else {
-        qInfo().noquote() << "HalvServerProvider:" << why;
+        qCInfo(lcHalvServer).noquote() << "HalvServerProvider:" << why;
     }
 
     connect(m_rig.get(), &Rig::serverFaultsDue, this, &LinkServer::serverFaultsDue, Qt::QueuedConnection);
@@ -139,7 +134,7 @@ void LinkServer::stop()
     if (m_rig) {
         QString why;
         if (!m_rig->flushState(&why))
-            qWarning().noquote() << "HalvServerProvider: rig state not saved:" << why;
+            qCWarning(lcHalvServer).noquote() << "HalvServerProvider: rig state not saved:" << why;
     }
     std::vector<std::shared_ptr<ClientOutbox>> outboxes;
     {
@@ -216,7 +211,7 @@ long LinkServer::control(int code, qint64 parameter)
     case OptionQuery:
         return m_rig->serverSettings().optionQuery;
     default:
-        qWarning("HalvServerProvider: unknown control code %d ignored", code);
+        qCWarning(lcHalvServer, "HalvServerProvider: unknown control code %d ignored", code);
         return 0;
     }
 }
@@ -225,7 +220,8 @@ long LinkServer::copyData(int messageId, HWND sender, const QString& text)
 {
     m_log.incoming(sender, messageId, text);
     if (!sender && messageId != MessageIDs::requestOrder)
-        qWarning("HalvServerProvider: message %d without a client window; nothing can be answered", messageId);
+        qCWarning(lcHalvServer, "HalvServerProvider: message %d without a client window; nothing can be answered",
+                  messageId);
     switch (messageId) {
     case MessageIDs::registerClient:
         if (!sender)
@@ -248,7 +244,7 @@ long LinkServer::copyData(int messageId, HWND sender, const QString& text)
         return 1;
     }
     case MessageIDs::requestOrder:
-        qInfo().noquote() << "HalvServerProvider: request order" << text;
+        qCInfo(lcHalvServer).noquote() << "HalvServerProvider: request order" << text;
         m_log.note(QStringLiteral("request order \"%1\"").arg(text));
         return 1;
     default:
@@ -256,7 +252,7 @@ long LinkServer::copyData(int messageId, HWND sender, const QString& text)
             submitPackage(messageId, sender, text);
             return 1;
         }
-        qWarning("HalvServerProvider: unknown message %d ignored", messageId);
+        qCWarning(lcHalvServer, "HalvServerProvider: unknown message %d ignored", messageId);
         return 0;
     }
 }
@@ -269,7 +265,7 @@ void LinkServer::submitPackage(int messageId, HWND sender, const QString& line)
     auto request = std::make_shared<RigLineCodec::Request>();
     QString why;
     if (!RigLineCodec::decodeRequest(messageId, line, qint64(sender), request.get(), &why)) {
-        qWarning().noquote() << "HalvServerProvider:" << why << "-" << line.left(200);
+        qCWarning(lcHalvServer).noquote() << "HalvServerProvider:" << why << "-" << line.left(200);
         m_log.note(QStringLiteral("malformed: %1").arg(why));
         const QString failure = RigLineCodec::failureLine(messageId, line);
         if (!failure.isEmpty() && sender)
@@ -287,7 +283,7 @@ void LinkServer::submitPackage(int messageId, HWND sender, const QString& line)
             request->package->setTag(QString());
             text = RigLineCodec::replyLine(*request, reply);
             if (text.isEmpty()) {
-                qWarning("HalvServerProvider: reply %u cannot be written; dropped", reply.serial);
+                qCWarning(lcHalvServer, "HalvServerProvider: reply %u cannot be written; dropped", reply.serial);
                 return;
             }
         }
@@ -448,7 +444,7 @@ void LinkServer::restart()
     m_window = nullptr;
     m_windowHandle = 0;
     if (!openServerWindow()) {
-        qCritical("HalvServerProvider: no new server window after the restart");
+        qCCritical(lcHalvServer, "HalvServerProvider: no new server window after the restart");
         emit quitRequested();
         return;
     }
@@ -469,7 +465,8 @@ long LinkServer::command(const QByteArray& json)
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        qWarning().noquote() << "HalvServerProvider: control command is no JSON object:" << parseError.errorString();
+        qCWarning(lcHalvServer).noquote() << "HalvServerProvider: control command is no JSON object:"
+                                          << parseError.errorString();
         return -1;
     }
     const QJsonObject o = document.object();
@@ -500,7 +497,7 @@ long LinkServer::command(const QByteArray& json)
         QMetaObject::invokeMethod(this, &LinkServer::quitRequested, Qt::QueuedConnection);
         answer = 1;
     } else {
-        qWarning().noquote() << "HalvServerProvider: unknown control command" << cmd;
+        qCWarning(lcHalvServer).noquote() << "HalvServerProvider: unknown control command" << cmd;
         return -1;
     }
     // An armed topology fault may have changed what the clients should see.

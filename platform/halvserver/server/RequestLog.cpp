@@ -1,5 +1,7 @@
 #include "RequestLog.h"
 
+#include "HalvServerLog.h"
+
 #include <QDateTime>
 #include <QDebug>
 
@@ -18,7 +20,7 @@ bool RequestLog::open(const QString& path, QString* error)
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         const QString why = QStringLiteral("cannot open the request log %1: %2").arg(path, m_file.errorString());
-        qWarning().noquote() << "HalvServerProvider:" << why;
+        qCWarning(lcHalvServer).noquote() << "HalvServerProvider:" << why;
         if (error)
             *error = why;
         return false;

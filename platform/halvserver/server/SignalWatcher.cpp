@@ -1,5 +1,7 @@
 #include "SignalWatcher.h"
 
+#include "HalvServerLog.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -25,8 +27,8 @@ extern "C" void onSignal(int number)
 SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent)
 {
     if (g_pipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0) {
-        qWarning("HalvServerProvider: no signal pipe (%s); SIGTERM ends the server without saving",
-                 std::strerror(errno));
+        qCWarning(lcHalvServer, "HalvServerProvider: no signal pipe (%s); SIGTERM ends the server without saving",
+                                std::strerror(errno));
         return;
     }
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);

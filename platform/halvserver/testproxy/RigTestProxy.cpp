@@ -1,5 +1,6 @@
 #include "RigTestProxy.h"
 
+#include "HalvTestProxyLog.h"
 #include "LinkSettings.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestReadFile.h"
@@ -75,7 +76,7 @@ RigTestProxy::~RigTestProxy()
     m_rig.reset();
     m_thread->quit();
     if (!m_thread->wait(WorkerWaitMs))
-        qWarning("RigTestProxy: the worker thread does not finish");
+        qCWarning(lcHalvTestProxy, "RigTestProxy: the worker thread does not finish");
     else
         delete m_thread;
     for (const auto& p : qAsConst(left))
@@ -108,7 +109,7 @@ void RigTestProxy::onWorker(std::function<void()> task, bool wait)
     while (!done->tryAcquire(1, 5)) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         if (deadline.hasExpired()) {
-            qWarning("RigTestProxy: the worker thread does not answer");
+            qCWarning(lcHalvTestProxy, "RigTestProxy: the worker thread does not answer");
             return;
         }
     }
@@ -212,13 +213,13 @@ bool RigTestProxy::accept(PackageBase* package, bool sizeOk, const char* operati
     int messageId = -1;
     const QString line = RigLineCodec::requestLine(package, &messageId);
     if (line.isEmpty()) {
-        qWarning("RigTestProxy: %s refused: the package has no request line", operation);
+        qCWarning(lcHalvTestProxy, "RigTestProxy: %s refused: the package has no request line", operation);
         return false;
     }
     auto pending = std::make_shared<Pending>();
     QString why;
     if (!RigLineCodec::decodeRequest(messageId, line, m_clientId, &pending->request, &why)) {
-        qWarning().noquote() << "RigTestProxy:" << operation << "refused:" << why;
+        qCWarning(lcHalvTestProxy).noquote() << "RigTestProxy:" << operation << "refused:" << why;
         return false;
     }
     pending->package = package;
@@ -229,7 +230,8 @@ bool RigTestProxy::accept(PackageBase* package, bool sizeOk, const char* operati
     {
         QMutexLocker lock(&m_pendingMutex);
         if (m_pending.contains(serial)) {
-            qWarning("RigTestProxy: %s refused: serial number %u is already pending", operation, serial);
+            qCWarning(lcHalvTestProxy, "RigTestProxy: %s refused: serial number %u is already pending", operation,
+                      serial);
             return false;
         }
         m_pending.insert(serial, pending);
@@ -375,7 +377,7 @@ bool RigTestProxy::SendRequestOrder(SpecialPackageRequest* request)
 {
     if (!request || !m_registered || !m_initialised)
         return false;
-    qInfo().noquote() << "RigTestProxy: request order" << request->MakePackage();
+    qCInfo(lcHalvTestProxy).noquote() << "RigTestProxy: request order" << request->MakePackage();
     return true;
 }
 

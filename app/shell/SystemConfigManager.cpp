@@ -1,0 +1,208 @@
+#include "SystemConfigManager.h"
+
+#include "CopyRightInfo.h"
+#include "PrestorePicture.h"
+#include "ProgramFolder.h"
+#include "ProjectInfo.h"
+#include "SerializeToXML.h"
+#include "ShellLog.h"
+#include "SystemConfig.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString rootName = QStringLiteral("SystemConfig");
+
+Serializer::ObjectFactory configFactory()
+{
+    Serializer::ObjectFactory factory;
+    factory.insert(QStringLiteral("SystemConfig"), [] { return new SystemConfig; });
+    factory.insert(QStringLiteral("ProjectInfo"), [] { return new ProjectInfo; });
+    factory.insert(QStringLiteral("PrestorePicture"), [] { return new PrestorePicture; });
+    return factory;
+}
+
+} // namespace
+
+SystemConfigManager* SystemConfigManager::s_instance = nullptr;
+
+SystemConfigManager* SystemConfigManager::getInstance()
+{
+    if (!s_instance)
+        s_instance = new SystemConfigManager;
+    return s_instance;
+}
+
+void SystemConfigManager::deleteInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+bool SystemConfigManager::ensureFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    if (QDir(folder).exists())
+        return true;
+    qCDebug(lcShell) << "LoadFromFile::path = " << folder;
+    return QDir().mkpath(folder) && QDir(folder).exists();
+}
+
+void SystemConfigManager::setAside(const QString& file, const QString& why)
+{
+    QString aside = file + QStringLiteral(".bad");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = file + QStringLiteral(".bad.%1").arg(n);
+    if (QFile::rename(file, aside))
+        qCWarning(lcShell).noquote() << "settings file" << file << "cannot be read (" << why
+                                     << "); kept as" << aside << "and the settings start from the defaults";
+    else
+        qCWarning(lcShell).noquote() << "settings file" << file << "cannot be read (" << why
+                                     << ") nor moved aside; it is left in place";
+}
+
+bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QString& folder)
+{
+    if (!m_systemConfig)
+        m_systemConfig = new SystemConfig;
+    if (!ensureFolder(folder))
+        return false;
+
+    const QString path = QDir(folder).filePath(fileName);
+    QFile file(path);
+    if (file.exists()) {
+        QByteArray bytes;
+        QString why;
+        if (!file.open(QIODevice::ReadOnly)) {
+            why = file.errorString();
+        } else {
+            bytes = file.readAll();
+            file.close();
+            QDomDocument document;
+            QString error;
+            int line = 0;
+            if (!document.setContent(bytes, &error, &line))
+                why = QStringLiteral("line %1: %2").arg(line).arg(error);
+            else if (document.documentElement().tagName() != rootName)
+                why = QStringLiteral("root element %1").arg(document.documentElement().tagName());
+        }
+        if (!why.isEmpty()) {
+            // An unreadable (not a broken) file stays where it is.
+            if (file.error() == QFileDevice::OpenError)
+                qCWarning(lcShell).noquote() << "settings file" << path << "cannot be opened:" << why;
+            else
+                setAside(path, why);
+        } else {
+            SerializeToXML xml;
+            xml.loadXml(m_systemConfig, bytes, configFactory());
+        }
+    }
+
+    // The first entry of a path wins; entries older than the limit are dropped.
+    const QList<ProjectInfo*> entries = m_systemConfig->findChildren<ProjectInfo*>(QStringLiteral("ProjectInfo"));
+    const QDateTime now = QDateTime::currentDateTime();
+    QMap<QString, QDateTime> recent;
+    for (const ProjectInfo* entry : entries) {
+        if (recent.contains(entry->getProjectPath()))
+            continue;
+        if (entry->getUpdateTime().daysTo(now) <= RecentProjectDays)
+            recent.insert(entry->getProjectPath(), entry->getUpdateTime());
+    }
+    m_systemConfig->setRecentProjects(recent);
+
+    PrestorePicture* own = m_systemConfig->getPrestorePicture();
+    const QList<PrestorePicture*> pictures =
+        m_systemConfig->findChildren<PrestorePicture*>(QStringLiteral("PrestorePicture"));
+    for (PrestorePicture* picture : pictures) {
+        if (picture != own) {
+            own->copyFrom(*picture);
+            delete picture;
+        }
+    }
+    qDeleteAll(entries);
+
+    m_configName = fileName;
+    m_configPath = folder;
+    return true;
+}
+
+bool SystemConfigManager::writeSystemConfig(const QString& fileName, const QString& folder)
+{
+    if (!m_systemConfig) {
+        qCWarning(lcShell) << "writeSystemConfig: no settings loaded; nothing written";
+        return false;
+    }
+    if (fileName.isEmpty() || !ensureFolder(folder)) {
+        qCWarning(lcShell).noquote() << "writeSystemConfig: no folder" << folder << "for" << fileName;
+        return false;
+    }
+
+    SystemConfig fresh;
+    fresh.copyFrom(*m_systemConfig);
+
+    // The record first, then one ProjectInfo per recent project in path
+    // order, appended at the end of the root, written in one go.
+    SerializeToXML xml;
+    QDomDocument document;
+    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+                                                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = document.createElement(rootName);
+    document.appendChild(root);
+    xml.appendXml(document, root, Serializer::serializeEx(&fresh, false, false), {}, false, true);
+    const QMap<QString, QDateTime> recent = fresh.recentProjects();
+    for (auto entry = recent.constBegin(); entry != recent.constEnd(); ++entry) {
+        QObject holder;
+        ProjectInfo* info = new ProjectInfo(&holder);
+        info->setProjectPath(entry.key());
+        info->setUpdateTime(entry.value());
+        xml.appendXml(document, root, Serializer::serializeEx(&holder, false, false), {}, false, true);
+    }
+
+    const QString path = QDir(folder).filePath(fileName);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(document.toByteArray(1)) < 0 || !out.commit()) {
+        qCWarning(lcShell).noquote() << "settings not written to" << path << ":" << out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SystemConfigManager::saveSystemConfig()
+{
+    qCDebug(lcShell) << "m_configName == " << m_configName;
+    qCDebug(lcShell) << "m_configPath = " << m_configPath;
+    if (m_configName.isEmpty() || m_configPath.isEmpty()) {
+        qCWarning(lcShell) << "saveSystemConfig: the settings were never loaded; nothing written";
+        return false;
+    }
+    return writeSystemConfig(m_configName, m_configPath);
+}
+
+bool SystemConfigManager::loadCopyRightInfo()
+{
+    return loadCopyRightInfo(ProgramFolder::filePath(QStringLiteral("Resource")));
+}
+
+bool SystemConfigManager::loadCopyRightInfo(const QString& resourceFolder)
+{
+    if (!m_copyRightInfo)
+        m_copyRightInfo = new CopyRightInfo;
+    const QStringList entries = QDir(resourceFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot,
+                                                               QDir::Name | QDir::IgnoreCase);
+    for (const QString& entry : entries) {
+        if (!entry.endsWith(QLatin1String(".xml")))
+            continue;
+        Serializer::ObjectFactory factory;
+        factory.insert(QStringLiteral("CopyRightInfo"), [] { return new CopyRightInfo; });
+        SerializeToXML xml;
+        xml.loadXml(m_copyRightInfo, resourceFolder + QLatin1Char('/') + entry, factory);
+        return true;
+    }
+    return false;
+}

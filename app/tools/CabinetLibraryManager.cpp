@@ -1,0 +1,414 @@
+#include "CabinetLibraryManager.h"
+
+#include "AppConstants.h"
+#include "CabinetData.h"
+#include "CabinetsManageToFile.h"
+#include "DirHelper.h"
+#include "ObjectCreators.h"
+#include "ParseHalv.h"
+#include "SerializeToXML.h"
+#include "ShellLog.h"
+
+#include <JlCompress.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace {
+
+const QString builtInFolder = QStringLiteral("/rcfgxFile");
+const QString quenlite = QStringLiteral("Quenlite");
+
+// Entry names of an archive that would land outside the folder they are unpacked into.
+bool safeEntryName(const QString& name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
+        return false;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+// Physical values a delivered description may give beside its pixel size.
+void readPhysicalValues(const QString& description, CabinetData* data)
+{
+    QFile file(description);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return;
+    const QDomElement root = document.documentElement();
+    auto number = [&root](const char* name, float* value) {
+        bool ok = false;
+        const float read = root.firstChildElement(QLatin1String(name)).text().toFloat(&ok);
+        if (ok && read > 0)
+            *value = read;
+    };
+    float size = data->getcabinetsize();
+    float hsize = data->getcabinetHsize();
+    float pitch = data->getcabinetPointspace();
+    number("cabinetsize", &size);
+    number("cabinetHsize", &hsize);
+    number("cabinetPointspace", &pitch);
+    data->setcabinetsize(size);
+    data->setcabinetHsize(hsize);
+    data->setcabinetPointspace(pitch);
+}
+
+} // namespace
+
+CabinetLibraryManager* CabinetLibraryManager::getInstance()
+{
+    static CabinetLibraryManager* instance =
+        new CabinetLibraryManager(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                  QCoreApplication::applicationDirPath());
+    return instance;
+}
+
+CabinetLibraryManager::CabinetLibraryManager(const QString& dataLocation, const QString& programFolder)
+    : m_programFolder(programFolder)
+    , m_currentCabinet(new CabinetData)
+    , m_indexRoot(new CabinetsManageToFile)
+{
+    if (!QDir(dataLocation).exists())
+        QDir().mkpath(dataLocation);
+    const QString library = dataLocation + AppConstants::CabinetsFolder;
+    if (!QDir(library).exists())
+        DirHelper::createDir(library);
+    m_libraryPath = library + QLatin1Char('/');
+    m_indexPath = m_libraryPath + AppConstants::CabinetManageFile;
+    loadLibrary();
+}
+
+CabinetLibraryManager::~CabinetLibraryManager()
+{
+    qDeleteAll(m_cabinetList);
+    delete m_currentCabinet;
+    delete m_indexRoot;
+}
+
+void CabinetLibraryManager::loadLibrary(const QString& path)
+{
+    readEditionFlag();
+    loadIndex(path.isEmpty() ? m_indexPath : path);
+}
+
+void CabinetLibraryManager::readEditionFlag()
+{
+    const QSettings settings(QDir(m_programFolder).filePath(AppConstants::ManufactureSupportIni), QSettings::IniFormat);
+    m_supportQuen = settings.value(AppConstants::IsSupportQuenKey, false).toBool();
+}
+
+void CabinetLibraryManager::loadIndex(const QString& path)
+{
+    const Serializer::ObjectFactory factory{{QStringLiteral("CabinetData"), createCabinetData},
+                                            {QStringLiteral("CabinetsTimeToFile"), createCabinetsManageToFile}};
+    if (QFileInfo::exists(path)) {
+        SerializeToXML xml;
+        if (!xml.loadXml(m_indexRoot, path, factory)) {
+            const QString aside = path + QStringLiteral(".bad");
+            QFile::remove(aside);
+            if (QFile::rename(path, aside))
+                qCWarning(lcShell).noquote() << "cabinet library index" << path << "cannot be read; kept as" << aside;
+            else
+                qCWarning(lcShell).noquote() << "cabinet library index" << path << "cannot be read";
+        }
+    }
+
+    const QList<CabinetData*> loaded = m_indexRoot->findChildren<CabinetData*>(QStringLiteral("CabinetData"));
+    for (CabinetData* entry : loaded) {
+        entry->setParent(nullptr);
+        if ((!m_supportQuen && entry->getFactory() == quenlite) || entry->getWidth() == -1 || entry->getheight() == -1) {
+            delete entry;
+            continue;
+        }
+        m_cabinetList.append(entry);
+    }
+
+    if (m_cabinetList.isEmpty()) {
+        CabinetData* fallback = new CabinetData;
+        fallback->setUUID(QUuid::createUuid());
+        fallback->setFactory(QStringLiteral("Default"));
+        fallback->setCabinet(QStringLiteral("Default"));
+        fallback->setWidth(128);
+        fallback->setheight(128);
+        m_cabinetList.append(fallback);
+        saveIndex();
+    }
+    importBuiltInCabinets(m_programFolder + builtInFolder);
+}
+
+bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
+{
+    const QDir root(folder);
+    if (!root.exists())
+        return false;
+    const QFileInfoList makers = root.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QFileInfo& maker : makers) {
+        if (!m_supportQuen && maker.fileName() == quenlite)
+            continue;
+        if (!maker.isDir())
+            continue;
+        const QFileInfoList types = QDir(maker.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QFileInfo& type : types) {
+            const QString description = findFileBySuffix(extractToTempFolder(type.absoluteFilePath()), QStringLiteral(".xml"));
+            if (description.isEmpty()) {
+                qCWarning(lcShell).noquote() << "delivered cabinet type" << type.absoluteFilePath()
+                                             << "holds no description; the import stops there";
+                return false;
+            }
+            registerBuiltInCabinet(maker.absoluteFilePath(), description, type.absoluteFilePath());
+            DirHelper::deleteDir(tempFolderFor(type.absoluteFilePath()));
+        }
+    }
+    saveIndex();
+    return true;
+}
+
+bool CabinetLibraryManager::registerBuiltInCabinet(const QString& factoryFolder, const QString& description,
+                                                   const QString& typeFile)
+{
+    const QString factory = QFileInfo(factoryFolder).fileName();
+    const QString cabinet = baseNameOf(description);
+    ParseHalv size;
+    SerializeToXML xml;
+    xml.loadXml(&size, description, Serializer::ObjectFactory());
+    if (size.getWidth() == -1 || size.getHeight() == -1)
+        return false;
+    if (hasCabinet(factory, cabinet))
+        return false;
+
+    CabinetData* data = new CabinetData;
+    data->setFactory(factory);
+    data->setCabinet(cabinet);
+    data->setUUID(QUuid::createUuid());
+    data->setWidth(size.getWidth());
+    data->setheight(size.getHeight());
+    data->setcabinetsize(500.0f);
+    data->setcabinetHsize(500.0f);
+    data->setcabinetweight(5.0f);
+    data->setcabinetpower(10);
+    data->setcabinetPointspace(0.01f);
+    data->setcabinetVoltage(220);
+    readPhysicalValues(description, data);
+    // The entry names a copy in the library folder, under the name the
+    // layout editor forms from the type, so that export, delete and the
+    // project files find a file that stays.
+    const QString copy = m_libraryPath
+        + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(factory, cabinet).arg(size.getWidth()).arg(size.getHeight());
+    if (!QFileInfo::exists(copy))
+        QFile::copy(typeFile, copy);
+    data->setFilePath(copy);
+    m_cabinetList.append(data);
+    return true;
+}
+
+bool CabinetLibraryManager::hasCabinet(const QString& factory, const QString& cabinet) const
+{
+    for (const CabinetData* entry : m_cabinetList) {
+        if (entry->getFactory() == factory && entry->getCabinet() == cabinet)
+            return true;
+    }
+    return false;
+}
+
+bool CabinetLibraryManager::saveIndex()
+{
+    // The whole index in one replacement of the file.
+    CabinetsManageToFile root;
+    SerializeToXML xml;
+    QDomDocument document;
+    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+                                                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement element = document.createElement(QStringLiteral("CabinetsManageToFile"));
+    document.appendChild(element);
+    xml.appendXml(document, element, Serializer::serializeEx(&root, false, false), {}, false, true);
+    for (CabinetData* entry : qAsConst(m_cabinetList)) {
+        QObject holder;
+        CabinetData record(*entry);
+        record.setObjectName(QStringLiteral("CabinetData"));
+        record.setParent(&holder);
+        xml.appendXml(document, element, Serializer::serializeEx(&holder, false, false), {}, false, true);
+        record.setParent(nullptr);
+    }
+    QSaveFile out(m_indexPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(document.toByteArray(1)) < 0 || !out.commit()) {
+        qCWarning(lcShell).noquote() << "cabinet library index not written to" << m_indexPath << ":" << out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool CabinetLibraryManager::readCabinetSizeFromXml(const QString& path)
+{
+    ParseHalv size;
+    SerializeToXML xml;
+    xml.loadXml(&size, path, Serializer::ObjectFactory());
+    if (size.getWidth() == -1 || size.getHeight() == -1)
+        return false;
+    m_currentCabinet->setWidth(size.getWidth());
+    m_currentCabinet->setheight(size.getHeight());
+    return true;
+}
+
+bool CabinetLibraryManager::readCabinetSize(const QString& typeFile)
+{
+    const QString description = findFileBySuffix(extractToTempFolder(typeFile), QStringLiteral(".xml"));
+    if (description.isEmpty())
+        return false;
+    const bool read = readCabinetSizeFromXml(description);
+    DirHelper::deleteDir(tempFolderFor(typeFile));
+    return read;
+}
+
+void CabinetLibraryManager::copyToLibrary(const QString& file)
+{
+    QFile::copy(file, m_libraryPath + QFileInfo(file).fileName());
+}
+
+int CabinetLibraryManager::addCabinet(const QString& factory, const QString& cabinet, const QString& descriptionFile)
+{
+    if (factory.isNull() || cabinet.isNull() || descriptionFile.isNull())
+        return 1;
+    if (hasCabinet(factory, cabinet))
+        return 3;
+    copyToLibrary(descriptionFile);
+    m_currentCabinet->setFilePath(m_libraryPath + QFileInfo(descriptionFile).fileName());
+    m_currentCabinet->setFactory(factory);
+    m_currentCabinet->setCabinet(cabinet);
+    m_currentCabinet->setUUID(QUuid::createUuid());
+    if (!readCabinetSizeFromXml(m_currentCabinet->getFilePath()))
+        return 2;
+    CabinetData* entry = new CabinetData;
+    entry->setFilePath(m_currentCabinet->getFilePath());
+    entry->setFactory(factory);
+    entry->setCabinet(cabinet);
+    entry->setUUID(m_currentCabinet->getUUID());
+    entry->setWidth(m_currentCabinet->getWidth());
+    entry->setheight(m_currentCabinet->getheight());
+    m_cabinetList.append(entry);
+    saveIndex();
+    return 0;
+}
+
+void CabinetLibraryManager::appendCabinets(const QList<CabinetData*>& cabinets)
+{
+    for (const CabinetData* cabinet : cabinets) {
+        if (cabinet)
+            m_cabinetList.append(new CabinetData(*cabinet));
+    }
+    saveIndex();
+}
+
+void CabinetLibraryManager::updateCabinet(CabinetData* cabinet)
+{
+    if (!cabinet)
+        return;
+    for (CabinetData* entry : qAsConst(m_cabinetList)) {
+        if (entry->getUUID() == cabinet->getUUID()) {
+            entry->setCabinet(cabinet->getCabinet());
+            entry->setFilePath(cabinet->getFilePath());
+        }
+    }
+    saveIndex();
+}
+
+void CabinetLibraryManager::deleteCabinets(const QList<CabinetData*>& cabinets)
+{
+    // Copies first: a given record may be one of the entries removed here.
+    QList<CabinetData> targets;
+    for (const CabinetData* cabinet : cabinets) {
+        if (cabinet)
+            targets.append(CabinetData(*cabinet));
+    }
+    for (const CabinetData& target : qAsConst(targets)) {
+        for (int i = 0; i < m_cabinetList.size(); ++i) {
+            CabinetData* entry = m_cabinetList.at(i);
+            if (entry->getUUID() == target.getUUID() && entry->getCabinet() == target.getCabinet()
+                && entry->getFactory() == target.getFactory()) {
+                if (!target.getFilePath().isEmpty())
+                    QFile::remove(target.getFilePath());
+                m_cabinetList.removeAt(i);
+                delete entry;
+                break;
+            }
+        }
+    }
+    saveIndex();
+}
+
+bool CabinetLibraryManager::exportCabinets(const QList<CabinetData*>& cabinets, const QString& folder)
+{
+    if (cabinets.isEmpty())
+        return false;
+    for (const CabinetData* cabinet : cabinets) {
+        const QString source = cabinet->getFilePath();
+        QFile::copy(source, folder + QLatin1Char('/') + QFileInfo(source).fileName());
+    }
+    return true;
+}
+
+QString CabinetLibraryManager::baseNameOf(const QString& path)
+{
+    return QFileInfo(path).baseName();
+}
+
+QString CabinetLibraryManager::tempFolderFor(const QString& file) const
+{
+    return m_workFolder ? m_workFolder->path() + QLatin1Char('/') + baseNameOf(file) : QString();
+}
+
+QString CabinetLibraryManager::makeTempFolder(const QString& typeFile)
+{
+    if (!m_workFolder || !m_workFolder->isValid())
+        m_workFolder.reset(new QTemporaryDir(QDir(AppConstants::tempFolder()).filePath(QStringLiteral("tessmate-cabinets-XXXXXX"))));
+    if (!m_workFolder->isValid()) {
+        qCWarning(lcShell) << "no working folder for cabinet type files:" << m_workFolder->errorString();
+        return QString();
+    }
+    const QString folder = tempFolderFor(typeFile);
+    if (QDir(folder).exists())
+        DirHelper::deleteDir(folder);
+    DirHelper::createDir(folder);
+    return folder;
+}
+
+bool CabinetLibraryManager::packFolder(const QString& archive, const QString& folder)
+{
+    const bool packed = JlCompress::compressDir(archive, folder, false);
+    DirHelper::deleteDir(folder);
+    return packed;
+}
+
+QStringList CabinetLibraryManager::extractToTempFolder(const QString& typeFile)
+{
+    const QString folder = makeTempFolder(typeFile);
+    if (folder.isEmpty())
+        return {};
+    const QStringList entries = JlCompress::getFileList(typeFile);
+    for (const QString& entry : entries) {
+        if (!safeEntryName(entry)) {
+            qCWarning(lcShell).noquote() << "cabinet type file" << typeFile << "refused: entry" << entry
+                                         << "would leave its folder";
+            return {};
+        }
+    }
+    if (entries.isEmpty())
+        return {};
+    return JlCompress::extractDir(typeFile, folder);
+}
+
+QString CabinetLibraryManager::findFileBySuffix(const QStringList& paths, const QString& suffix)
+{
+    for (const QString& path : paths) {
+        qCDebug(lcShell) << path;
+        if (path.endsWith(suffix))
+            return path;
+    }
+    return QString();
+}

@@ -1,0 +1,36 @@
+#include "DeviceSupportControl.h"
+
+#include "DeviceSupportConfig.h"
+
+DeviceSupportControl* DeviceSupportControl::s_instance = nullptr;
+
+DeviceSupportControl* DeviceSupportControl::getInstance()
+{
+    if (!s_instance)
+        s_instance = new DeviceSupportControl;
+    return s_instance;
+}
+
+DeviceSupportControl::DeviceSupportControl()
+    : m_config(new DeviceSupportConfig)
+{
+}
+
+DeviceSupportControl::DeviceSupportControl(const DeviceSupportControl& other)
+    : QObject(nullptr)
+    , m_config(other.m_config ? new DeviceSupportConfig(*other.m_config) : new DeviceSupportConfig)
+{
+}
+
+DeviceSupportControl& DeviceSupportControl::operator=(const DeviceSupportControl& other)
+{
+    if (this != &other && m_config && other.m_config)
+        *m_config = *other.m_config;
+    return *this;
+}
+
+DeviceSupportControl::~DeviceSupportControl()
+{
+    delete m_config;
+    m_config = nullptr;
+}

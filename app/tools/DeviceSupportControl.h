@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class DeviceSupportConfig;
+
+// Holds the process's device support lists; the configuration exists from
+// the start (empty until the main window loads the file).
+class DeviceSupportControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    static DeviceSupportControl* getInstance();
+    // The instance if it was made, else null; never creates it.
+    static DeviceSupportControl* existingInstance() { return s_instance; }
+
+    DeviceSupportControl();
+    DeviceSupportControl(const DeviceSupportControl& other);
+    DeviceSupportControl& operator=(const DeviceSupportControl& other);
+    ~DeviceSupportControl() override;
+
+    DeviceSupportConfig* getDeviceSupportConfig() const { return m_config; }
+    // Replaces the held pointer; the previous configuration is not deleted.
+    void setDeviceSupportConfig(DeviceSupportConfig* config) { m_config = config; }
+
+private:
+    static DeviceSupportControl* s_instance;
+    DeviceSupportConfig* m_config;
+};

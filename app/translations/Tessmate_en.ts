@@ -1,0 +1,396 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>AddCabinetForm</name>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>参数错误！</source>
+        <translation>Invalid parameters!</translation>
+    </message>
+    <message>
+        <source>文件错误！</source>
+        <translation>Invalid file!</translation>
+    </message>
+    <message>
+        <source>该制造商下已有同名箱体！</source>
+        <translation>This manufacturer already has a cabinet of that name!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请添加箱体!</source>
+        <translation>Please add cabinets!</translation>
+    </message>
+</context>
+<context>
+    <name>AddCabinetImportForm</name>
+    <message>
+        <source>制造商</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>箱体名称</source>
+        <translation>Cabinet name</translation>
+    </message>
+    <message>
+        <source>箱体文件</source>
+        <translation>Cabinet file</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>箱体配置文件</source>
+        <translation>Cabinet configuration file</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请选择制造商!</source>
+        <translation>Please choose a manufacturer!</translation>
+    </message>
+    <message>
+        <source>制造商名称只能为数字、字母、下划线、空格!</source>
+        <translation>The manufacturer name may only contain digits, letters, underscores and spaces!</translation>
+    </message>
+    <message>
+        <source>箱体名称不能为空!</source>
+        <translation>The cabinet name must not be empty!</translation>
+    </message>
+    <message>
+        <source>箱体名称只能为数字、字母、下划线、空格!</source>
+        <translation>The cabinet name may only contain digits, letters, underscores and spaces!</translation>
+    </message>
+    <message>
+        <source>箱体文件不能为空!</source>
+        <translation>The cabinet file must not be empty!</translation>
+    </message>
+    <message>
+        <source>箱体文件不存在!</source>
+        <translation>The cabinet file does not exist!</translation>
+    </message>
+</context>
+<context>
+    <name>AddOffLineDevicesDialog</name>
+    <message>
+        <source>添加设备</source>
+        <translation>Add devices</translation>
+    </message>
+    <message>
+        <source>可选设备</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>已选设备</source>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>级联个数</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>只能输入数字!</source>
+        <translation>Please enter digits only!</translation>
+    </message>
+    <message>
+        <source>设备级联个数不能超过20!</source>
+        <translation>No more than 20 devices can be cascaded!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>设备数目不能超过200个！</source>
+        <translation>A design cannot hold more than 200 devices!</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetSelectionFrame</name>
+    <message>
+        <source>厂商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectForm</name>
+    <message>
+        <source>一般模式</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>智能模式</source>
+        <translation>Smart</translation>
+    </message>
+    <message>
+        <source>2.箱体选择</source>
+        <translation>2. Cabinet selection</translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>3.箱体选择</source>
+        <translation>3. Cabinet selection</translation>
+    </message>
+    <message>
+        <source>4.屏体大小</source>
+        <translation>4. Screen size</translation>
+    </message>
+    <message>
+        <source>5.设备最大带载</source>
+        <translation>5. Device maximum load</translation>
+    </message>
+    <message>
+        <source>6.连线方式</source>
+        <translation>6. Wiring</translation>
+    </message>
+    <message>
+        <source>3.屏体大小</source>
+        <translation>3. Screen size</translation>
+    </message>
+    <message>
+        <source>4.设备最大带载</source>
+        <translation>4. Device maximum load</translation>
+    </message>
+    <message>
+        <source>5.连线方式</source>
+        <translation>5. Wiring</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>创建项目</source>
+        <translation>Create project</translation>
+    </message>
+    <message>
+        <source>1.项目名称</source>
+        <translation>1. Project name</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>箱体管理</source>
+        <translation>Cabinets</translation>
+    </message>
+    <message>
+        <source>2.设备选择</source>
+        <translation>2. Device</translation>
+    </message>
+    <message>
+        <source>最大宽度</source>
+        <translation>Max. width</translation>
+    </message>
+    <message>
+        <source>最大高度</source>
+        <translation>Max. height</translation>
+    </message>
+    <message>
+        <source>自动连线</source>
+        <translation>Auto wiring</translation>
+    </message>
+    <message>
+        <source>超出最优带载</source>
+        <translation>Exceeds the optimal load</translation>
+    </message>
+    <message>
+        <source>选择目录</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>名称不能为空!</source>
+        <translation>The name must not be empty!</translation>
+    </message>
+    <message>
+        <source>名称只能为数字、字母、下划线、汉字!</source>
+        <translation>The name may only contain digits, letters, underscores and Chinese characters!</translation>
+    </message>
+    <message>
+        <source>路径不能为空!</source>
+        <translation>The folder must not be empty!</translation>
+    </message>
+    <message>
+        <source>路径不存在!</source>
+        <translation>The folder does not exist!</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 已存在，是否替换？</source>
+        <translation>The project file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CreateScreenSizeFrame</name>
+    <message>
+        <source>箱体列数</source>
+        <translation>Cabinet columns</translation>
+    </message>
+    <message>
+        <source>箱体行数</source>
+        <translation>Cabinet rows</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesMacthing</name>
+    <message>
+        <source>匹配设备</source>
+        <translation>Match devices</translation>
+    </message>
+    <message>
+        <source>离线设备</source>
+        <translation>Offline devices</translation>
+    </message>
+    <message>
+        <source>在线设备</source>
+        <translation>Online devices</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectedDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDialog</name>
+    <message>
+        <source>loading...</source>
+        <translation>loading...</translation>
+    </message>
+</context>
+<context>
+    <name>TessmateSpace::EdgelessDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TestScreenDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>屏显颜色</source>
+        <translation>Screen colour</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>欢迎使用Tessmate</source>
+        <translation>Welcome to Tessmate </translation>
+    </message>
+    <message>
+        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
+        <translation>. If you run into any problem or have any suggestion while using it, please let us know; we will answer you as soon as we can.</translation>
+    </message>
+    <message>
+        <source>技术支持邮件：%1。</source>
+        <translation>Technical support e-mail: %1.</translation>
+    </message>
+    <message>
+        <source>查看许可协议</source>
+        <translation>View the licence agreement</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,396 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>AddCabinetForm</name>
+    <message>
+        <source>导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该制造商下已有同名箱体！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请添加箱体!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddCabinetImportForm</name>
+    <message>
+        <source>制造商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体配置文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择制造商!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制造商名称只能为数字、字母、下划线、空格!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体名称不能为空!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体名称只能为数字、字母、下划线、空格!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体文件不能为空!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体文件不存在!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddOffLineDevicesDialog</name>
+    <message>
+        <source>添加设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可选设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已选设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>级联个数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只能输入数字!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备级联个数不能超过20!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备数目不能超过200个！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CabinetSelectionFrame</name>
+    <message>
+        <source>厂商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectForm</name>
+    <message>
+        <source>一般模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.箱体选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.箱体选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.屏体大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5.设备最大带载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6.连线方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.屏体大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.设备最大带载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5.连线方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.项目名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.设备选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动连线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超出最优带载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称不能为空!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称只能为数字、字母、下划线、汉字!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路径不能为空!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路径不存在!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件 %1 已存在，是否替换？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateScreenSizeFrame</name>
+    <message>
+        <source>箱体列数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体行数</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevicesMacthing</name>
+    <message>
+        <source>匹配设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离线设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectedDialog</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDialog</name>
+    <message>
+        <source>loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TessmateSpace::EdgelessDialog</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestScreenDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏显颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>欢迎使用Tessmate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>技术支持邮件：%1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看许可协议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

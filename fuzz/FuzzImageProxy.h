@@ -1,0 +1,31 @@
+#pragma once
+
+#include "IPaxServerBaseProxy.h"
+
+#include <QByteArray>
+
+// A server proxy whose card is a byte image: a register read at address A
+// answers the image's bytes from A - base on (zeros past its end), a write
+// is answered as done and changes nothing. Completions are emitted at once
+// on the caller's thread, so only receivers that connect queued can use it;
+// the request is deleted right after its completion.
+class FuzzImageProxy : public IPaxServerBaseProxy
+{
+    Q_OBJECT
+
+public:
+    FuzzImageProxy(quint32 base, const QByteArray& image);
+
+    // Read lengths above this are answered short, as a card would fail them.
+    static constexpr int MaxReadLength = 1 << 20;
+
+    bool SendRequestReadData(PackageRequestReadData* package) override;
+    bool SendRequestWriteData(PackageRequestWriteData* package) override;
+
+    int requestCount() const { return m_requests; }
+
+private:
+    quint32 m_base;
+    QByteArray m_image;
+    int m_requests = 0;
+};

@@ -1,0 +1,3 @@
+#include "CapsXmlLog.h"
+
+Q_LOGGING_CATEGORY(lcCapsXml, "tessmate.capsxml", QtInfoMsg)

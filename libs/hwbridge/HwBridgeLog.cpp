@@ -1,0 +1,3 @@
+#include "HwBridgeLog.h"
+
+Q_LOGGING_CATEGORY(lcHwBridge, "tessmate.hwbridge", QtInfoMsg)

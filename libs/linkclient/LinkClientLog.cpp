@@ -1,0 +1,3 @@
+#include "LinkClientLog.h"
+
+Q_LOGGING_CATEGORY(lcLinkClient, "tessmate.linkclient", QtInfoMsg)

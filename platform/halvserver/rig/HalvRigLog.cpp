@@ -1,0 +1,3 @@
+#include "HalvRigLog.h"
+
+Q_LOGGING_CATEGORY(lcHalvRig, "tessmate.halvrig", QtInfoMsg)

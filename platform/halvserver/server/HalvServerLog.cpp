@@ -1,0 +1,3 @@
+#include "HalvServerLog.h"
+
+Q_LOGGING_CATEGORY(lcHalvServer, "tessmate.halvserver", QtInfoMsg)

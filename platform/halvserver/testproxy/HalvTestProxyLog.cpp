@@ -1,0 +1,3 @@
+#include "HalvTestProxyLog.h"
+
+Q_LOGGING_CATEGORY(lcHalvTestProxy, "tessmate.halvtestproxy", QtInfoMsg)

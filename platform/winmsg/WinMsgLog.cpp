@@ -1,0 +1,3 @@
+#include "WinMsgLog.h"
+
+Q_LOGGING_CATEGORY(lcWinMsg, "tessmate.winmsg", QtInfoMsg)

@@ -1,0 +1,335 @@
+// The cabinet library: first and later starts, the delivered cabinet types,
+// the index file, damaged and unsafe inputs.
+
+#include "CabinetData.h"
+#include "CabinetLibraryManager.h"
+#include "HWBinDataBlockInfo.h"
+#include "ScannerCardFileManager.h"
+
+#include <JlCompress.h>
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString shippedProgramFolder = QStringLiteral(TESSMATE_BIN_DIR);
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const CabinetData* find(const QList<CabinetData*>& list, const QString& factory, const QString& cabinet)
+{
+    for (const CabinetData* entry : list) {
+        if (entry->getFactory() == factory && entry->getCabinet() == cabinet)
+            return entry;
+    }
+    return nullptr;
+}
+
+QStringList elementNames(const QDomElement& element)
+{
+    QStringList names;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        names << child.tagName();
+    return names;
+}
+
+// A program folder with one maker folder holding the given archives.
+QString makeProgramFolder(const QTemporaryDir& dir, const QString& maker, const QMap<QString, QByteArray>& types)
+{
+    const QString program = dir.filePath(QStringLiteral("program"));
+    for (auto it = types.constBegin(); it != types.constEnd(); ++it) {
+        const QString content = dir.filePath(QStringLiteral("content/") + QFileInfo(it.key()).baseName());
+        QDir(content).removeRecursively();
+        QDir().mkpath(content);
+        writeAll(content + "/" + QFileInfo(it.key()).baseName() + ".xml", it.value());
+        QDir().mkpath(program + "/rcfgxFile/" + maker);
+        JlCompress::compressDir(program + "/rcfgxFile/" + maker + "/" + it.key(), content, false);
+    }
+    return program;
+}
+
+} // namespace
+
+class TestCabinetLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesTheLibraryWithTheShippedTypes()
+    {
+        QTemporaryDir data;
+        CabinetLibraryManager library(data.path(), shippedProgramFolder);
+        QCOMPARE(library.getLibraryPath(), data.path() + "/Cabinets/");
+        QVERIFY(QFile::exists(library.getIndexPath()));
+        QVERIFY(library.getIndexPath().endsWith("/Cabinets/VellManageCabinets.xml"));
+
+        const QList<CabinetData*> list = library.getCabinetList();
+        QCOMPARE(list.size(), 3);
+        const CabinetData* fallback = find(list, "Default", "Default");
+        QVERIFY(fallback);
+        QCOMPARE(fallback->getWidth(), 128);
+        QCOMPARE(fallback->getheight(), 128);
+        QVERIFY(fallback->getFilePath().isEmpty());
+
+        const CabinetData* square = find(list, "Tessmate", "Indoor_500x500");
+        const CabinetData* tall = find(list, "Tessmate", "Indoor_500x1000");
+        QVERIFY(square && tall);
+        QCOMPARE(square->getWidth(), 128);
+        QCOMPARE(square->getheight(), 128);
+        QCOMPARE(square->getcabinetsize(), 500.0f);
+        QCOMPARE(square->getcabinetHsize(), 500.0f);
+        QCOMPARE(tall->getWidth(), 128);
+        QCOMPARE(tall->getheight(), 256);
+        QCOMPARE(tall->getcabinetHsize(), 1000.0f);
+        QVERIFY(QUuid(tall->getUUID()) != QUuid());
+        QVERIFY(tall->getUUID() != square->getUUID());
+
+        // The entry names a type file of its own in the library folder.
+        QCOMPARE(tall->getFilePath(), library.getLibraryPath() + "Tessmate_Indoor_500x1000_128x256.rcfgx");
+        QVERIFY(QFile::exists(tall->getFilePath()));
+        // A real cabinet type file: description and an "RCCB" binary with the load size.
+        const QStringList files = library.extractToTempFolder(tall->getFilePath());
+        const QString binary = CabinetLibraryManager::findFileBySuffix(files, ".bin");
+        QVERIFY(!binary.isEmpty());
+        QVERIFY(readAll(binary).startsWith("RCCB"));
+        QList<HWBinDataBlockInfo*> blocks;
+        QVERIFY(ScannerCardFileManager::loadScannerCardFile(binary, blocks));
+        QCOMPARE(blocks.size(), ScannerCardFileManager::standardBlockList().size());
+        const HWBinDataBlockInfo* parameters = nullptr;
+        for (const HWBinDataBlockInfo* block : blocks)
+            parameters = block->Register == 0x02000000 ? block : parameters;
+        QVERIFY(parameters);
+        QCOMPARE(ScannerCardFileManager::convertArrayToInt(parameters->Data, 0x17, 2), 128);
+        QCOMPARE(ScannerCardFileManager::convertArrayToInt(parameters->Data, 0x19, 2), 256);
+        qDeleteAll(blocks);
+        QVERIFY(library.readCabinetSize(tall->getFilePath()));
+        QCOMPARE(library.getCurrentCabinetData()->getheight(), 256);
+
+        // The index: one element per entry, values as element texts in the serialiser's order.
+        QDomDocument index;
+        QVERIFY(index.setContent(readAll(library.getIndexPath())));
+        QCOMPARE(index.documentElement().tagName(), QStringLiteral("CabinetsManageToFile"));
+        QCOMPARE(index.documentElement().firstChildElement().tagName(), QStringLiteral("UpdateTime"));
+        QCOMPARE(index.documentElement().elementsByTagName("CabinetData").size(), 3);
+        const QDomElement first = index.documentElement().firstChildElement("CabinetData");
+        QCOMPARE(elementNames(first),
+                 (QStringList{"Cabinet", "Factory", "UUID", "Width", "cabinetHsize", "cabinetPointspace",
+                              "cabinetVoltage", "cabinetpower", "cabinetsize", "cabinetweight", "height"}));
+    }
+
+    void secondStartKeepsTheUsersOwn()
+    {
+        QTemporaryDir data;
+        QString ownUuid;
+        {
+            CabinetLibraryManager library(data.path(), shippedProgramFolder);
+            CabinetData own;
+            own.setFactory("Workshop");
+            own.setCabinet("Outdoor");
+            own.setWidth(96);
+            own.setheight(48);
+            own.setcabinetweight(12.5f);
+            own.setUUID(QUuid::createUuid());
+            ownUuid = own.getUUID();
+            library.appendCabinets({&own});
+            own.setCabinet("changed by the caller");
+            QVERIFY(find(library.getCabinetList(), "Workshop", "Outdoor"));
+        }
+        CabinetLibraryManager again(data.path(), shippedProgramFolder);
+        const QList<CabinetData*> list = again.getCabinetList();
+        QCOMPARE(list.size(), 4);
+        const CabinetData* own = find(list, "Workshop", "Outdoor");
+        QVERIFY(own);
+        QCOMPARE(own->getUUID(), ownUuid);
+        QCOMPARE(own->getcabinetweight(), 12.5f);
+        QCOMPARE(own->getWidth(), 96);
+        // The delivered types are not registered twice, and no default is added.
+        QVERIFY(find(list, "Tessmate", "Indoor_500x500"));
+        int delivered = 0;
+        for (const CabinetData* entry : list)
+            delivered += entry->getFactory() == "Tessmate" ? 1 : 0;
+        QCOMPARE(delivered, 2);
+    }
+
+    void withoutDeliveredTypesOnlyTheDefault()
+    {
+        QTemporaryDir data;
+        QTemporaryDir program;
+        CabinetLibraryManager library(data.path(), program.path());
+        QCOMPARE(library.getCabinetList().size(), 1);
+        const CabinetData* fallback = library.getCabinetList().first();
+        QCOMPARE(fallback->getFactory(), QStringLiteral("Default"));
+        QCOMPARE(fallback->getcabinetsize(), 500.0f);
+        QCOMPARE(fallback->getcabinetweight(), 5.0f);
+        QCOMPARE(fallback->getcabinetpower(), 10);
+        QCOMPARE(fallback->getcabinetPointspace(), 1.0f);
+        QCOMPARE(fallback->getcabinetVoltage(), 220);
+        const QByteArray index = readAll(library.getIndexPath());
+        QCOMPARE(index.count("<CabinetData>"), 1);
+        QVERIFY(!index.contains("FilePath"));
+    }
+
+    void unusableIndexEntriesAreDropped()
+    {
+        QTemporaryDir data;
+        QTemporaryDir program;
+        writeAll(data.filePath("Cabinets/VellManageCabinets.xml"),
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CabinetsManageToFile>\n"
+                 " <CabinetData><Factory>A</Factory><Cabinet>ok</Cabinet><Width>64</Width><height>32</height></CabinetData>\n"
+                 " <CabinetData><Factory>A</Factory><Cabinet>noWidth</Cabinet><height>32</height></CabinetData>\n"
+                 " <CabinetData><Factory>Quenlite</Factory><Cabinet>Q</Cabinet><Width>64</Width><height>32</height></CabinetData>\n"
+                 "</CabinetsManageToFile>\n");
+        {
+            CabinetLibraryManager library(data.path(), program.path());
+            QCOMPARE(library.getCabinetList().size(), 1);
+            QVERIFY(find(library.getCabinetList(), "A", "ok"));
+            QVERIFY(library.saveIndex());
+            QVERIFY(!readAll(library.getIndexPath()).contains("noWidth"));
+            QVERIFY(!readAll(library.getIndexPath()).contains("Quenlite"));
+        }
+    }
+
+    void customerEditionTakesItsMaker()
+    {
+        QTemporaryDir data;
+        QTemporaryDir dir;
+        const QString program = makeProgramFolder(dir, "Quenlite", {{"Q1.rcfgx", "<ParseHalv><Width>10</Width><Height>20</Height></ParseHalv>"}});
+        {
+            CabinetLibraryManager standard(data.path(), program);
+            QVERIFY(!find(standard.getCabinetList(), "Quenlite", "Q1"));
+        }
+        writeAll(program + "/ManufactureSupport.ini", "IsSupportQUEN=true\n");
+        CabinetLibraryManager customer(data.path(), program);
+        QVERIFY(customer.isSupportQuen());
+        const CabinetData* q = find(customer.getCabinetList(), "Quenlite", "Q1");
+        QVERIFY(q);
+        QCOMPARE(q->getheight(), 20);
+        QCOMPARE(q->getcabinetPointspace(), 0.01f);
+    }
+
+    void aTypeFileThatIsNoArchiveEndsTheImport()
+    {
+        QTemporaryDir data;
+        QTemporaryDir dir;
+        const QString program = makeProgramFolder(dir, "Maker", {{"A.rcfgx", "<ParseHalv><Width>8</Width><Height>8</Height></ParseHalv>"},
+                                                                {"C.rcfgx", "<ParseHalv><Width>8</Width><Height>8</Height></ParseHalv>"}});
+        writeAll(program + "/rcfgxFile/Maker/B.rcfgx", "not a zip archive");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("holds no description"));
+        CabinetLibraryManager library(data.path(), program);
+        QVERIFY(find(library.getCabinetList(), "Maker", "A"));
+        QVERIFY(!find(library.getCabinetList(), "Maker", "C"));
+    }
+
+    void archiveEntriesOutsideTheFolderAreRefused()
+    {
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("evil.rcfgx");
+        QuaZip zip(archive);
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        QuaZipFile entry(&zip);
+        QVERIFY(entry.open(QIODevice::WriteOnly, QuaZipNewInfo("../../escaped.xml")));
+        entry.write("<ParseHalv><Width>1</Width><Height>1</Height></ParseHalv>");
+        entry.close();
+        zip.close();
+
+        QTemporaryDir data;
+        QTemporaryDir program;
+        CabinetLibraryManager library(data.path(), program.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("would leave its folder"));
+        QVERIFY(library.extractToTempFolder(archive).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("would leave its folder"));
+        QVERIFY(!library.readCabinetSize(archive));
+    }
+
+    void damagedIndexIsKeptAside()
+    {
+        QTemporaryDir data;
+        QTemporaryDir program;
+        const QString index = data.filePath("Cabinets/VellManageCabinets.xml");
+        writeAll(index, "<CabinetsManageToFile><CabinetData><Factory>A");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read"));
+        CabinetLibraryManager library(data.path(), program.path());
+        QCOMPARE(readAll(index + ".bad"), QByteArray("<CabinetsManageToFile><CabinetData><Factory>A"));
+        QCOMPARE(library.getCabinetList().size(), 1);
+    }
+
+    void addUpdateDeleteExport()
+    {
+        QTemporaryDir data;
+        QTemporaryDir program;
+        QTemporaryDir sources;
+        CabinetLibraryManager library(data.path(), program.path());
+        writeAll(sources.filePath("good.rcfg"), "<Anything><Width>40</Width><Height>30</Height></Anything>");
+        writeAll(sources.filePath("bad.rcfg"), "<Anything><Height>30</Height></Anything>");
+        QCOMPARE(library.addCabinet(QString(), "x", sources.filePath("good.rcfg")), 1);
+        QCOMPARE(library.addCabinet("M", "N", sources.filePath("good.rcfg")), 0);
+        QCOMPARE(library.addCabinet("M", "N", sources.filePath("good.rcfg")), 3);
+        QCOMPARE(library.addCabinet("M", "Bad", sources.filePath("bad.rcfg")), 2);
+        QVERIFY(QFile::exists(library.getLibraryPath() + "bad.rcfg"));
+        CabinetData* added = const_cast<CabinetData*>(find(library.getCabinetList(), "M", "N"));
+        QVERIFY(added);
+        QCOMPARE(added->getWidth(), 40);
+        QCOMPARE(added->getFilePath(), library.getLibraryPath() + "good.rcfg");
+        QVERIFY(added != library.getCurrentCabinetData());
+
+        CabinetData change(*added);
+        change.setCabinet("Renamed");
+        change.setcabinetpower(99);
+        library.updateCabinet(&change);
+        QCOMPARE(added->getCabinet(), QStringLiteral("Renamed"));
+        QCOMPARE(added->getcabinetpower(), 10);
+
+        QTemporaryDir target;
+        QVERIFY(!CabinetLibraryManager::exportCabinets({}, target.path()));
+        writeAll(target.filePath("good.rcfg"), "kept");
+        QVERIFY(CabinetLibraryManager::exportCabinets({added}, target.path()));
+        QCOMPARE(readAll(target.filePath("good.rcfg")), QByteArray("kept"));
+
+        const int before = library.getCabinetList().size();
+        library.deleteCabinets({added});
+        QCOMPARE(library.getCabinetList().size(), before - 1);
+        QVERIFY(!QFile::exists(library.getLibraryPath() + "good.rcfg"));
+        QVERIFY(!readAll(library.getIndexPath()).contains("Renamed"));
+    }
+
+    void helpers()
+    {
+        QCOMPARE(CabinetLibraryManager::findFileBySuffix({"a.bin", "b.xml", "c.xml"}, ".xml"), QStringLiteral("b.xml"));
+        QCOMPARE(CabinetLibraryManager::findFileBySuffix({"a.bin", "b.xml"}, ".XML"), QString());
+        QCOMPARE(CabinetLibraryManager::findFileBySuffix({}, ".xml"), QString());
+        QCOMPARE(CabinetLibraryManager::baseNameOf("/x/P2.5_indoor.xml"), QStringLiteral("P2"));
+
+        QTemporaryDir data;
+        QTemporaryDir program;
+        CabinetLibraryManager library(data.path(), program.path());
+        const QString folder = library.makeTempFolder("/somewhere/Pack.rcfgx");
+        QVERIFY(QDir(folder).exists());
+        QVERIFY(!folder.startsWith(data.path()));
+        writeAll(folder + "/Pack.xml", "<ParseHalv><Width>2</Width><Height>3</Height></ParseHalv>");
+        writeAll(folder + "/sub/ignored.txt", "x");
+        QTemporaryDir out;
+        QVERIFY(CabinetLibraryManager::packFolder(out.filePath("Pack.rcfgx"), folder));
+        QVERIFY(!QDir(folder).exists());
+        QCOMPARE(JlCompress::getFileList(out.filePath("Pack.rcfgx")), QStringList{"Pack.xml"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCabinetLibrary)
+#include "tst_cabinet_library.moc"

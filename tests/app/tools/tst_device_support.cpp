@@ -1,0 +1,126 @@
+// The device support lists read from "deviceSupport.xml".
+
+#include "DeviceSupportConfig.h"
+#include "DeviceSupportControl.h"
+#include "DeviceSupportRealTime.h"
+#include "DevicesSurpportRotation.h"
+#include "ScannerFirmwareSurpportRead.h"
+#include "ScannerSurpportRotation.h"
+#include "SendcardSurpportCoaxial.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QByteArray& body)
+{
+    const QString path = dir.filePath(QStringLiteral("deviceSupport.xml"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n" + body + "</Root>\n");
+    return path;
+}
+
+} // namespace
+
+class TestDeviceSupport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void beforeLoadingEveryQuestionAnswersNo()
+    {
+        DeviceSupportConfig* config = DeviceSupportControl::getInstance()->getDeviceSupportConfig();
+        QVERIFY(config);
+        QVERIFY(!config->isDeviceRotationSupported(5));
+        QVERIFY(!config->isScannerRotationSupported(5));
+        QVERIFY(!config->isScannerFirmwareReadSupported(5));
+        QVERIFY(!config->isSendcardCoaxialSupported(5));
+    }
+
+    void missingFileReadsNothing()
+    {
+        DeviceSupportConfig config;
+        config.loadDeviceSupportFile(QStringLiteral("/nonexistent/deciveSupport/deviceSupport.xml"));
+        QVERIFY(config.getDevicesSurpportRotationList().isEmpty());
+        QVERIFY(config.getDeviceSupportRealTimeList().isEmpty());
+        QVERIFY(!config.isDeviceRotationSupported(5));
+    }
+
+    void oneRotationEntry_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("child element") << QByteArray("<Devices_Surpport_Rotation><DeviceID>5</DeviceID></Devices_Surpport_Rotation>\n");
+        QTest::newRow("attribute") << QByteArray("<Devices_Surpport_Rotation DeviceID=\"5\"/>\n");
+    }
+    void oneRotationEntry()
+    {
+        QFETCH(QByteArray, body);
+        QTemporaryDir dir;
+        DeviceSupportConfig config;
+        config.loadDeviceSupportFile(writeFile(dir, body));
+        QCOMPARE(config.getDevicesSurpportRotationList().size(), 1);
+        QVERIFY(config.isDeviceRotationSupported(5));
+        QVERIFY(!config.isDeviceRotationSupported(6));
+        QVERIFY(!config.isScannerRotationSupported(5));
+        QVERIFY(!config.isScannerFirmwareReadSupported(5));
+        QVERIFY(!config.isSendcardCoaxialSupported(5));
+        // The loaded configuration is the process's one until it goes away.
+        QCOMPARE(DeviceSupportControl::getInstance()->getDeviceSupportConfig(), &config);
+    }
+
+    void everyListInFileOrder()
+    {
+        QTemporaryDir dir;
+        DeviceSupportConfig* config = new DeviceSupportConfig;
+        config->loadDeviceSupportFile(writeFile(dir,
+            "<Scanner_Surpport_Rotation><DeviceID>3</DeviceID></Scanner_Surpport_Rotation>\n"
+            "<Sendcard_Surpport_Coaxial><DeviceID>9</DeviceID><LargeLoad>true</LargeLoad></Sendcard_Surpport_Coaxial>\n"
+            "<Scanner_Surpport_Rotation><DeviceID>1</DeviceID></Scanner_Surpport_Rotation>\n"
+            "<Device_Support_Config><DeviceID>7</DeviceID></Device_Support_Config>\n"
+            "<Unknown_List><DeviceID>8</DeviceID></Unknown_List>\n"
+            "<Scanner_Firmware_Surpport_Read><DeviceID>4</DeviceID></Scanner_Firmware_Surpport_Read>\n"
+            "<Scanner_Surpport_Rotation><DeviceID>2</DeviceID></Scanner_Surpport_Rotation>\n"
+            "<Device_Support_RealTime><DeviceID>6</DeviceID></Device_Support_RealTime>\n"
+            "<Devices_Surpport_Rotation>12</Devices_Surpport_Rotation>\n"));
+        const QList<ScannerSurpportRotation*> scanners = config->getScannerSurpportRotationList();
+        QCOMPARE(scanners.size(), 3);
+        QCOMPARE(scanners.at(0)->getDeviceID(), 3);
+        QCOMPARE(scanners.at(1)->getDeviceID(), 1);
+        QCOMPARE(scanners.at(2)->getDeviceID(), 2);
+        QCOMPARE(config->getSendcardSurpportCoaxialList().size(), 1);
+        QCOMPARE(config->getSendcardSurpportCoaxialList().first()->getLargeLoad(), true);
+        QVERIFY(config->isSendcardCoaxialSupported(9));
+        QVERIFY(config->isScannerFirmwareReadSupported(4));
+        QCOMPARE(config->getDeviceSupportRealTimeList().size(), 1);
+        QVERIFY(!config->isDeviceRotationSupported(6));
+        // A text-only entry and elements outside the table make no entry.
+        QVERIFY(config->getDevicesSurpportRotationList().isEmpty());
+        QVERIFY(!config->isDeviceRotationSupported(7));
+        QVERIFY(!config->isDeviceRotationSupported(12));
+
+        // A copy owns entries of its own.
+        DeviceSupportConfig copy(*config);
+        delete config;
+        QCOMPARE(copy.getScannerSurpportRotationList().size(), 3);
+        QVERIFY(copy.isScannerRotationSupported(2));
+        QCOMPARE(copy.getScannerSurpportRotationList().first()->parent(), &copy);
+        // The process's control no longer points at the deleted configuration.
+        QVERIFY(DeviceSupportControl::getInstance()->getDeviceSupportConfig() != config);
+    }
+
+    void shippedFileListsTheShippedModels()
+    {
+        DeviceSupportConfig config;
+        config.loadDeviceSupportFile(QStringLiteral(TESSMATE_BIN_DIR "/deciveSupport/deviceSupport.xml"));
+        QVERIFY(config.isDeviceRotationSupported(24838));
+        QVERIFY(!config.isDeviceRotationSupported(257));
+        QVERIFY(config.isSendcardCoaxialSupported(24838));
+        QCOMPARE(config.getDeviceSupportRealTimeList().size(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeviceSupport)
+#include "tst_device_support.moc"
