@@ -1,5 +1,7 @@
 #include "DevXmlserialize.h"
 
+#include "CapsXmlLog.h"
+
 #include "CapabilityRepoint.h"
 #include "DeviceCapability.h"
 
@@ -103,7 +105,7 @@ void DevXmlserialize::loadDevicesFromXML(QString folder)
 {
     const QDir dir(folder);
     if (!dir.exists()) {
-        qWarning() << "DevXmlserialize: capability folder not found:" << folder;
+        qCWarning(lcCapsXml) << "DevXmlserialize: capability folder not found:" << folder;
         return;
     }
 
@@ -118,13 +120,13 @@ void DevXmlserialize::loadDevicesFromXML(QString folder)
         // A file without a record must not be filed under the default key,
         // where it would displace a real model.
         if (file.size() == 0) {
-            qWarning() << "DevXmlserialize: skipping empty capability file" << path;
+            qCWarning(lcCapsXml) << "DevXmlserialize: skipping empty capability file" << path;
             continue;
         }
 
         auto* record = new DeviceCapability;
         if (!xml.loadXml(record, path, factory)) {
-            qWarning() << "DevXmlserialize: skipping unreadable or malformed capability file" << path;
+            qCWarning(lcCapsXml) << "DevXmlserialize: skipping unreadable or malformed capability file" << path;
             delete record;
             continue;
         }

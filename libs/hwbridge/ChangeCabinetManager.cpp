@@ -1,5 +1,7 @@
 #include "ChangeCabinetManager.h"
 
+#include "HwBridgeLog.h"
+
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
@@ -91,7 +93,7 @@ int ChangeCabinetManager::checkCabinetChange(DeviceBaseInfo* device, QList<Cabin
                                              QList<CabinetInfo*>& changed)
 {
     if (!device)
-        qWarning() << "ChangeCabinetManager: no device to compare; every cabinet counts as new";
+        qCWarning(lcHwBridge) << "ChangeCabinetManager: no device to compare; every cabinet counts as new";
     DeviceBaseInfo* key = findDevice(device);
     if (!key) {
         changed.append(cabinets);
@@ -189,7 +191,7 @@ bool ChangeCabinetManager::hasRotatedCabinet(DeviceBaseInfo* device)
 void ChangeCabinetManager::setDeviceCabinets(DeviceBaseInfo* device, QList<CabinetInfo*> cabinets)
 {
     if (!device) {
-        qWarning() << "ChangeCabinetManager: a reference needs a device; nothing stored";
+        qCWarning(lcHwBridge) << "ChangeCabinetManager: a reference needs a device; nothing stored";
         return;
     }
     // Copies first: the list may hold the very cabinets the old reference frees.
@@ -239,7 +241,7 @@ void ChangeCabinetManager::clear()
 void ChangeCabinetManager::setDeviceOffset(DeviceBaseInfo* device, int x, int y)
 {
     if (!device) {
-        qWarning() << "ChangeCabinetManager: an offset needs a device; nothing stored";
+        qCWarning(lcHwBridge) << "ChangeCabinetManager: an offset needs a device; nothing stored";
         return;
     }
     for (auto it = deviceOffsetMap.begin(); it != deviceOffsetMap.end(); ++it) {

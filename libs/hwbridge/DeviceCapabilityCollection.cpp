@@ -1,5 +1,8 @@
 #include "DeviceCapabilityCollection.h"
 
+#include "HwBridgeLog.h"
+#include "PackageBase.h"
+
 #include "DeviceCapabilityCreators.h"
 
 #include "CapabilityRepoint.h"
@@ -17,11 +20,10 @@ DeviceCapabilityCollection* DeviceCapabilityCollection::m_instance = nullptr;
 
 namespace {
 
+// A relative folder lies beside the programs, as every path of the link does.
 QString absoluteFolder(const QString& folder)
 {
-    if (QDir::isAbsolutePath(folder))
-        return folder;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(folder);
+    return PackageBase::localFilePath(folder.isEmpty() ? QStringLiteral(".") : folder);
 }
 
 } // namespace
@@ -65,7 +67,7 @@ void DeviceCapabilityCollection::loadDevicesFromXML(QString folder)
 {
     const QDir dir(absoluteFolder(folder));
     if (folder.isEmpty() || !dir.exists()) {
-        qWarning() << "DeviceCapabilityCollection: capability folder not found:" << folder;
+        qCWarning(lcHwBridge) << "DeviceCapabilityCollection: capability folder not found:" << folder;
         return;
     }
 
@@ -82,7 +84,7 @@ void DeviceCapabilityCollection::loadDevicesFromXML(QString folder)
 
         auto* record = new DeviceCapability;
         if (!reader.loadXml(record, path, factory))
-            qWarning() << "DeviceCapabilityCollection: capability file unreadable or malformed, filed with defaults:"
+            qCWarning(lcHwBridge) << "DeviceCapabilityCollection: capability file unreadable or malformed, filed with defaults:"
                        << path;
         CapabilityRepoint::adoptLoadedGroups(record);
         CapabilityRepoint::splitProgramContent(record);

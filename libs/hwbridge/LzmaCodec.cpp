@@ -1,5 +1,7 @@
 #include "LzmaCodec.h"
 
+#include "HwBridgeLog.h"
+
 #include "LzmaOneCall.h"
 
 #include <QDebug>
@@ -18,12 +20,12 @@ bool LzmaCodec::compress(const QByteArray& data, QByteArray* compressed, QByteAr
     compressed->clear();
     props->clear();
     if (data.isEmpty()) {
-        qWarning() << "LzmaCodec: nothing to compress";
+        qCWarning(lcHwBridge) << "LzmaCodec: nothing to compress";
         return false;
     }
     const qint64 room = outputRoom(data.size());
     if (room > INT_MAX) {
-        qWarning() << "LzmaCodec: input of" << data.size() << "bytes is too large to compress";
+        qCWarning(lcHwBridge) << "LzmaCodec: input of" << data.size() << "bytes is too large to compress";
         return false;
     }
 
@@ -36,7 +38,7 @@ bool LzmaCodec::compress(const QByteArray& data, QByteArray* compressed, QByteAr
                                  reinterpret_cast<unsigned char*>(outProps.data()), &propsLength, Level, DictSize,
                                  LiteralContextBits, LiteralPosBits, PosBits, FastBytes, Threads);
     if (res != 0 || propsLength != size_t(PropsSize)) {
-        qWarning() << "LzmaCodec: compression failed with code" << res;
+        qCWarning(lcHwBridge) << "LzmaCodec: compression failed with code" << res;
         return false;
     }
     out.truncate(int(outLength));
@@ -51,13 +53,13 @@ bool LzmaCodec::uncompress(const QByteArray& compressed, const QByteArray& props
         return false;
     out->clear();
     if (props.size() != PropsSize || length < 0) {
-        qWarning() << "LzmaCodec: cannot decode with" << props.size() << "property bytes into" << length << "bytes";
+        qCWarning(lcHwBridge) << "LzmaCodec: cannot decode with" << props.size() << "property bytes into" << length << "bytes";
         return false;
     }
     if (length == 0)
         return true;
     if (compressed.isEmpty()) {
-        qWarning() << "LzmaCodec: no compressed bytes for" << length << "bytes of data";
+        qCWarning(lcHwBridge) << "LzmaCodec: no compressed bytes for" << length << "bytes of data";
         return false;
     }
 
@@ -68,7 +70,7 @@ bool LzmaCodec::uncompress(const QByteArray& compressed, const QByteArray& props
                                    reinterpret_cast<const unsigned char*>(compressed.constData()), &consumed,
                                    reinterpret_cast<const unsigned char*>(props.constData()), size_t(props.size()));
     if (res != 0 || decodedLength != size_t(length)) {
-        qWarning() << "LzmaCodec: decoding failed with code" << res << "after" << decodedLength << "of" << length
+        qCWarning(lcHwBridge) << "LzmaCodec: decoding failed with code" << res << "after" << decodedLength << "of" << length
                    << "bytes";
         return false;
     }

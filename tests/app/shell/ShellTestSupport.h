@@ -3,6 +3,8 @@
 // Small helpers shared by the shell's dialog tests: capability folders made
 // on the fly and an answerer that records every modal box instead of
 // blocking in it.
+#include "CabinetData.h"
+#include "CabinetLibraryManager.h"
 #include "DeviceCapabilityCollection.h"
 #include "ModalSeam.h"
 #include "ProgramFolder.h"
@@ -15,10 +17,34 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <functional>
+#include <tuple>
 
 namespace shelltest {
+
+// Maker, type name, width and height in pixels.
+using CabinetType = std::tuple<QString, QString, int, int>;
+
+// Empties the process's cabinet library and fills it with the given types.
+inline void fillCabinetLibrary(const QList<CabinetType>& types)
+{
+    CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
+    library->deleteCabinets(library->getCabinetList());
+    QList<CabinetData*> records;
+    for (const CabinetType& type : types) {
+        auto* data = new CabinetData;
+        data->setFactory(std::get<0>(type));
+        data->setCabinet(std::get<1>(type));
+        data->setWidth(std::get<2>(type));
+        data->setheight(std::get<3>(type));
+        data->setUUID(QUuid::createUuid());
+        records << data;
+    }
+    library->appendCabinets(records);
+    qDeleteAll(records);
+}
 
 struct Model
 {

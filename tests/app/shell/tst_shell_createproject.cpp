@@ -69,23 +69,9 @@ void TestCreateProject::initTestCase()
                                  {0x0105, "Twin", 1920, 1200}});
 
     // A library with two makers, one of them with two types.
-    CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
-    library->deleteCabinets(library->getCabinetList());
-    QList<CabinetData*> records;
-    const QList<std::tuple<QString, QString, int, int>> types = {
-        {"Maker B", "P3", 192, 192}, {"Maker A", "P2", 128, 128}, {"Maker B", "Wide", 256, 128}};
-    for (const auto& type : types) {
-        auto* data = new CabinetData;
-        data->setFactory(std::get<0>(type));
-        data->setCabinet(std::get<1>(type));
-        data->setWidth(std::get<2>(type));
-        data->setheight(std::get<3>(type));
-        data->setUUID(QUuid::createUuid());
-        records << data;
-    }
-    library->appendCabinets(records);
-    qDeleteAll(records);
-    QCOMPARE(library->getCabinetList().size(), 3);
+    shelltest::fillCabinetLibrary({
+        {"Maker B", "P3", 192, 192}, {"Maker A", "P2", 128, 128}, {"Maker B", "Wide", 256, 128}});
+    QCOMPARE(CabinetLibraryManager::getInstance()->getCabinetList().size(), 3);
 }
 
 void TestCreateProject::init()

@@ -442,22 +442,8 @@ void TestShellDialogs::importManufacturerList()
 
 void TestShellDialogs::addCabinetTreeAndAccept()
 {
-    CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
-    library->deleteCabinets(library->getCabinetList());
-    QList<CabinetData*> records;
-    const QList<std::tuple<QString, QString, int, int>> types = {
-        {"Acme", "P3", 192, 192}, {"Bolt", "P2", 128, 128}, {"Acme", "P4", 256, 256}};
-    for (const auto& type : types) {
-        auto* data = new CabinetData;
-        data->setFactory(std::get<0>(type));
-        data->setCabinet(std::get<1>(type));
-        data->setWidth(std::get<2>(type));
-        data->setheight(std::get<3>(type));
-        data->setUUID(QUuid::createUuid());
-        records << data;
-    }
-    library->appendCabinets(records);
-    qDeleteAll(records);
+    shelltest::fillCabinetLibrary({
+        {"Acme", "P3", 192, 192}, {"Bolt", "P2", 128, 128}, {"Acme", "P4", 256, 256}});
 
     // The project's buttons: P3 in its size, P2 in another size, an add button.
     CabinetButton p3(nullptr, BtnCabinetType);

@@ -147,24 +147,10 @@ void TestShellGallery::initTestCase()
                                  {0x6101, "TS-S4", 2560, 1440},
                                  {0x0101, "TS-C1", 1920, 1200}});
 
-    CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
-    library->deleteCabinets(library->getCabinetList());
-    QList<CabinetData*> records;
-    const QList<std::tuple<QString, QString, int, int>> types = {{"Acme", "P3", 192, 192},
-                                                                 {"Acme", "P2.5 Indoor", 256, 128},
-                                                                 {"Bolt", "P4", 128, 128},
-                                                                 {"Bolt", "Outdoor P6", 160, 160}};
-    for (const auto& type : types) {
-        auto* data = new CabinetData;
-        data->setFactory(std::get<0>(type));
-        data->setCabinet(std::get<1>(type));
-        data->setWidth(std::get<2>(type));
-        data->setheight(std::get<3>(type));
-        data->setUUID(QUuid::createUuid());
-        records << data;
-    }
-    library->appendCabinets(records);
-    qDeleteAll(records);
+    shelltest::fillCabinetLibrary({{"Acme", "P3", 192, 192},
+                                   {"Acme", "P2.5 Indoor", 256, 128},
+                                   {"Bolt", "P4", 128, 128},
+                                   {"Bolt", "Outdoor P6", 160, 160}});
 }
 
 void TestShellGallery::cleanupTestCase()
