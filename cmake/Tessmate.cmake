@@ -27,14 +27,6 @@ function(tessmate_add_subdirectory dir)
   add_subdirectory(${dir})
 endfunction()
 
-# Only for a list of folders still being written (tests/app); everything
-# else uses tessmate_add_subdirectory. Goes once those folders exist.
-function(tessmate_add_optional_subdirectory dir)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${dir})
-  endif()
-endfunction()
-
 # tessmate_require_targets(<what> <target>...)
 # Stops the configuration when one of the targets that <what> needs is not
 # defined, naming it.

@@ -1,5 +1,6 @@
 #include "AddOffLineDevicesDialog.h"
 
+#include "AppConstants.h"
 #include "CustomMegBox.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
@@ -22,9 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const quint16 kPreferredModels[] = {0x1103, 0x1101, 0x6101, 0x6107, 0x1104};
-const quint16 kQuenModel = 0x1108;
 
 QFrame* tableFrame(QWidget* parent, QWidget* table)
 {
@@ -210,13 +208,13 @@ void AddOffLineDevicesDialog::loadAvailableModels()
         const QMap<int, DeviceCapability*> records = collection->getDeviceCapMap();
         for (const DeviceCapability* record : records) {
             const int id = record->modelID();
-            if (id == kQuenModel && !quen) {
+            if (id == AppConstants::QuenModelId && !quen) {
                 continue;
             }
             models.insert(id, record->Name);
         }
     }
-    for (quint16 id : kPreferredModels) {
+    for (quint16 id : AppConstants::PreferredDeviceModels) {
         if (models.contains(id)) {
             addAvailableRow(id, models.take(id));
         }

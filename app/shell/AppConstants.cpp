@@ -1,5 +1,7 @@
 #include "AppConstants.h"
 
+#include "VellEnumDefine.h"
+
 #include <QStandardPaths>
 
 namespace AppConstants {
@@ -73,5 +75,9 @@ const QStringList SingleBatchKeys{QStringLiteral("SingleBatchData_ListAreaInfo")
 const QStringList ColourGamutKeys{QStringLiteral("OriganalCIE"), QStringLiteral("TagetCIE"), QStringLiteral("RLed"),
                                   QStringLiteral("GLed"),        QStringLiteral("BLed"),     QStringLiteral("WLed"),
                                   QStringLiteral("OriganalRGBCIE")};
+
+const QList<quint16> PreferredDeviceModels = {VellEnumDefine::CorvaU, VellEnumDefine::HDMICard,
+                                               VellEnumDefine::VeloraHD, VellEnumDefine::PrylD,
+                                               VellEnumDefine::CorvaW};
 
 } // namespace AppConstants

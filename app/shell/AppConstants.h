@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,12 @@ QString tempFolder();
 
 // The six language display names, Chinese first.
 QStringList languageNames();
+
+// The device models that the new project and offline devices dialogs offer
+// first, in this order, when they are described.
+extern const QList<quint16> PreferredDeviceModels;
+// Offered only where "ManufactureSupport.ini" allows it ("IsSupportQUEN").
+constexpr quint16 QuenModelId = 0x1108;
 
 extern const QStringList BatchModelKeys;
 extern const QStringList SingleBatchKeys;

@@ -1,5 +1,6 @@
 #include "CreateProjectForm.h"
 
+#include "AppConstants.h"
 #include "CabinetData.h"
 #include "CabinetLibraryManager.h"
 #include "CabinetManageLauncher.h"
@@ -38,10 +39,6 @@
 #include <algorithm>
 
 namespace {
-
-// The device models offered first, in this order, when they are described.
-const quint16 kPreferredModels[] = {0x1103, 0x1101, 0x6101, 0x6107, 0x1104};
-const quint16 kQuenModel = 0x1108;
 
 const char* const kDirectionWords[] = {
     "LeftTopToRightBottom", "RightTopToLeftBottom", "RightBottomToLeftTop", "LeftBottomToRightTop",
@@ -368,13 +365,13 @@ void CreateProjectForm::fillDeviceList()
         const QMap<int, DeviceCapability*> records = collection->getDeviceCapMap();
         for (auto it = records.cbegin(); it != records.cend(); ++it) {
             const int id = it.value()->modelID();
-            if (id == kQuenModel && !quen) {
+            if (id == AppConstants::QuenModelId && !quen) {
                 continue;
             }
             models.insert(id, it.value()->Name);
         }
     }
-    for (quint16 id : kPreferredModels) {
+    for (quint16 id : AppConstants::PreferredDeviceModels) {
         if (models.contains(id)) {
             m_deviceList->addItem(models.take(id));
         }
