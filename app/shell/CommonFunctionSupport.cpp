@@ -38,6 +38,12 @@ bool CommonFunction::isScannerSurpportFirmwareRead(int modelId)
     return config && config->isScannerFirmwareReadSupported(modelId);
 }
 
+bool CommonFunction::isSendcardSurpportCoaxial(int modelId)
+{
+    const DeviceSupportConfig* config = supportConfig();
+    return config && config->isSendcardCoaxialSupported(modelId);
+}
+
 QList<DeviceBaseInfo*> CommonFunction::getSupportSyncDevice(QList<DeviceBaseInfo*> devices)
 {
     QList<DeviceBaseInfo*> result;

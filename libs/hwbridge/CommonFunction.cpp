@@ -421,7 +421,10 @@ QMap<unsigned char, QSize*> CommonFunction::getAllPortLoadSizeByCabinet(PortGrou
                     rowHeight = 0;
                 }
             }
-            load = total != 0 ? QSize(int(LoadRowLimit + 1), int(total)) : QSize(int(rowWidth), int(rowHeight));
+            // The last, unfinished row is loaded too: leaving its height out
+            // would let an overloaded port pass the load check.
+            load = total != 0 ? QSize(int(LoadRowLimit + 1), int(total + rowHeight))
+                              : QSize(int(rowWidth), int(rowHeight));
         }
         delete loads.value(it.key(), nullptr);
         loads.insert(it.key(), new QSize(load));

@@ -116,6 +116,10 @@ public:
     static bool isDeviceSurpportRotation(int modelId);
     static bool isScannerSurpportRotation(int modelId);
     static bool isScannerSurpportFirmwareRead(int modelId);
+#ifdef TESSMATE_MAIN_BUILD
+    // Whether a sending card has coaxial outputs; only the main build knows.
+    static bool isSendcardSurpportCoaxial(int modelId);
+#endif
     static QList<DeviceBaseInfo*> getSupportSyncDevice(QList<DeviceBaseInfo*> devices);
 
     static constexpr double Pi = 3.141592653589793;
