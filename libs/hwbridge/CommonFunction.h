@@ -15,6 +15,12 @@
 class CabinetInfo;
 class DeviceBaseInfo;
 class ScreenDataInSoftSpace;
+#ifdef TESSMATE_MAIN_BUILD
+class QGraphicsItem;
+class SceneView;
+class ScreenCabinetsInDevice;
+class ScreenInfoInDevice;
+#endif
 
 // Static helpers on lists of cabinets: turning a point, bounding rectangles
 // and zones, grouping by output port and chain position, port loads, the
@@ -112,7 +118,8 @@ public:
     static QList<DeviceBaseInfo*> getSlvDeviceList(QMap<QString, QList<BackInfo*>*> pairs,
                                                    QList<DeviceBaseInfo*> devices);
 
-    // Model questions; this library answers them from built-in lists.
+    // Model questions; this library answers them from built-in lists, the
+    // main build from its device-support configuration.
     static bool isDeviceSurpportRotation(int modelId);
     static bool isScannerSurpportRotation(int modelId);
     static bool isScannerSurpportFirmwareRead(int modelId);
@@ -121,6 +128,26 @@ public:
     static bool isSendcardSurpportCoaxial(int modelId);
 #endif
     static QList<DeviceBaseInfo*> getSupportSyncDevice(QList<DeviceBaseInfo*> devices);
+
+#ifdef TESSMATE_MAIN_BUILD
+    // Over the editor's items and views; defined with the layout editor.
+    static QRectF getCabinetItemsRectRegion(QList<QGraphicsItem*> items);
+    static QRectF getCabinetItemsSceneRectRegion(QList<QGraphicsItem*> items);
+    static QList<CabinetInfo*>* getDeviceCabinets(QList<SceneView*> views, DeviceBaseInfo* device, bool wiredOnly,
+                                                  bool relative);
+    static QMap<DeviceBaseInfo*, QList<CabinetInfo*>*> getDeviceCabinetsMap(QList<SceneView*> views,
+                                                                            QList<DeviceBaseInfo*> devices,
+                                                                            bool wiredOnly, bool relative);
+    static QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* getSceneDevicesCabinetsMap(QList<SceneView*> views,
+                                                                                   SceneView* currentView,
+                                                                                   QList<int> modelIds,
+                                                                                   bool wiredOnly, bool relative);
+    static void getAllScreenRectInfo(QList<SceneView*> views, QList<DeviceBaseInfo*> devices,
+                                     QMap<DeviceBaseInfo*, QList<ScreenCabinetsInDevice*>*>& screens);
+    static bool getScreenZoneInfo(QList<SceneView*> views, QList<DeviceBaseInfo*> devices, bool zoneOrigin,
+                                  QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones);
+    static void deleteAllScreenRectInfo(QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones);
+#endif
 
     static constexpr double Pi = 3.141592653589793;
 };
