@@ -1,6 +1,7 @@
 // Cabinet geometry, grouping by port, port loads, releases and the device
 // and backup lookups of the shared helper class.
 
+#include "../fixtures/CabinetGeometrySupport.h"
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
@@ -13,57 +14,9 @@
 
 Q_DECLARE_METATYPE(DeviceBase)
 
+using namespace geometrytest;
+
 namespace {
-
-// Cabinets of one test, freed with it.
-struct Cabinets
-{
-    std::vector<std::unique_ptr<CabinetInfo>> owned;
-
-    CabinetInfo* add(int port, int connect, double x, double y, unsigned w = 128, unsigned h = 128,
-                     double angle = 0, QPointF centre = QPointF())
-    {
-        auto cabinet = std::make_unique<CabinetInfo>();
-        cabinet->setUnPortID(static_cast<signed char>(port));
-        cabinet->setUnConnectID(static_cast<unsigned short>(connect));
-        cabinet->setPositionX(x);
-        cabinet->setPositionY(y);
-        cabinet->setWidth(w);
-        cabinet->setHeight(h);
-        cabinet->setRotationAngle(float(angle));
-        cabinet->setRotationCenter(centre);
-        owned.push_back(std::move(cabinet));
-        return owned.back().get();
-    }
-};
-
-bool near(const QRectF& a, const QRectF& b)
-{
-    return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9 && std::abs(a.width() - b.width()) < 1e-9
-           && std::abs(a.height() - b.height()) < 1e-9;
-}
-
-DeviceBase address(const QString& port, int sender, int output = 0, int card = 7)
-{
-    DeviceBase a;
-    a.portName = port;
-    a.senderIndex = uint8_t(sender);
-    a.portIndex = uint8_t(output);
-    a.scannerIndex = uint16_t(card);
-    return a;
-}
-
-BackInfo pair(const QString& masterPort, int master, int masterOut, const QString& slavePort, int slave, int slaveOut)
-{
-    BackInfo p;
-    p.MSTComName = masterPort;
-    p.MSTDevice = qint8(master);
-    p.MSTPort = qint8(masterOut);
-    p.SLVComName = slavePort;
-    p.SLVDevice = qint8(slave);
-    p.SLVPort = qint8(slaveOut);
-    return p;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // device lists and hot-backup pairs, and the model questions answered from
 // the device-support file and the capability map.
 
+#include "../../fixtures/CabinetGeometrySupport.h"
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
@@ -18,28 +19,9 @@
 #include <memory>
 #include <vector>
 
+using namespace geometrytest;
+
 namespace {
-
-struct Cabinets
-{
-    std::vector<std::unique_ptr<CabinetInfo>> owned;
-
-    CabinetInfo* add(int port, int connect, double x, double y, unsigned w, unsigned h, double angle = 0,
-                     const QPointF& centre = QPointF())
-    {
-        auto cabinet = std::make_unique<CabinetInfo>();
-        cabinet->setUnPortID(static_cast<signed char>(port));
-        cabinet->setUnConnectID(static_cast<unsigned short>(connect));
-        cabinet->setPositionX(x);
-        cabinet->setPositionY(y);
-        cabinet->setWidth(w);
-        cabinet->setHeight(h);
-        cabinet->setRotationAngle(float(angle));
-        cabinet->setRotationCenter(centre);
-        owned.push_back(std::move(cabinet));
-        return owned.back().get();
-    }
-};
 
 // One cabinet of a rectangle case: x, y, width, height, angle.
 struct Placed
@@ -51,37 +33,9 @@ struct Placed
 
 enum class Region { Rotated, WithoutRotation, Normal };
 
-bool near(const QRectF& a, const QRectF& b)
-{
-    return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9 && std::abs(a.width() - b.width()) < 1e-9
-           && std::abs(a.height() - b.height()) < 1e-9;
-}
-
 QString text(const QRectF& r)
 {
     return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-DeviceBase address(const QString& port, int sender, int output, int card)
-{
-    DeviceBase a;
-    a.portName = port;
-    a.senderIndex = uint8_t(sender);
-    a.portIndex = uint8_t(output);
-    a.scannerIndex = uint16_t(card);
-    return a;
-}
-
-BackInfo pair(const QString& masterPort, int master, int masterOut, const QString& slavePort, int slave, int slaveOut)
-{
-    BackInfo p;
-    p.MSTComName = masterPort;
-    p.MSTDevice = qint8(master);
-    p.MSTPort = qint8(masterOut);
-    p.SLVComName = slavePort;
-    p.SLVDevice = qint8(slave);
-    p.SLVPort = qint8(slaveOut);
-    return p;
 }
 
 QString writeSupportFile(const QTemporaryDir& dir, const QByteArray& body)
