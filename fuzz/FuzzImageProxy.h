@@ -29,3 +29,16 @@ private:
     QByteArray m_image;
     int m_requests = 0;
 };
+
+class HardwareOperResultEventArgs;
+
+// The end of a software-space read chain: its callback only notes that it came.
+struct ChainEnd
+{
+    bool done = false;
+
+    static void record(void*, HardwareOperResultEventArgs*, void* context)
+    {
+        static_cast<ChainEnd*>(context)->done = true;
+    }
+};

@@ -76,16 +76,6 @@ void fixChecks(QByteArray* image)
                    + Oper::byteSum(image->mid(Oper::ScreenHeadOffset, screenHeadLength)) + recordsSum));
 }
 
-struct Outcome
-{
-    bool done = false;
-};
-
-void record(void*, HardwareOperResultEventArgs*, void* context)
-{
-    static_cast<Outcome*>(context)->done = true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -102,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         Oper oper(&proxy);
         oper.setDeviceInfo(&device);
-        Outcome outcome;
-        if (oper.readScreenData(&record, &outcome)) {
+        ChainEnd outcome;
+        if (oper.readScreenData(&ChainEnd::record, &outcome)) {
             // Every started read ends with its callback.
             if (!fuzz::runUntil(outcome.done))
                 std::abort();

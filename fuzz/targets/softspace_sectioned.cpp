@@ -47,16 +47,6 @@ void fixChecks(QByteArray* image)
     putU16(image, 4, Oper::checkValue(image->left(Oper::HeaderLength), 6));
 }
 
-struct Outcome
-{
-    bool done = false;
-};
-
-void record(void*, HardwareOperResultEventArgs*, void* context)
-{
-    static_cast<Outcome*>(context)->done = true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -73,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         NewSoftSpaceBasicOper container(&proxy);
         container.setDeviceInfo(&device);
-        Outcome outcome;
-        if (container.readSoftSpace(&record, &outcome)) {
+        ChainEnd outcome;
+        if (container.readSoftSpace(&ChainEnd::record, &outcome)) {
             // Every started read ends with its callback.
             if (!fuzz::runUntil(outcome.done))
                 std::abort();

@@ -11,6 +11,8 @@
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
 
+#include "../tools/DeviceSupportTestFile.h"
+
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -36,15 +38,6 @@ enum class Region { Rotated, WithoutRotation, Normal };
 QString text(const QRectF& r)
 {
     return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QString writeSupportFile(const QTemporaryDir& dir, const QByteArray& body)
-{
-    const QString path = dir.filePath(QStringLiteral("deviceSupport.xml"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n" + body + "</Root>\n");
-    return path;
 }
 
 } // namespace
@@ -333,7 +326,7 @@ void TestShellCommonFunction::modelQuestionsFollowTheLoadedSupportFile()
     QTemporaryDir dir;
     {
         DeviceSupportConfig config;
-        config.loadDeviceSupportFile(writeSupportFile(dir,
+        config.loadDeviceSupportFile(writeDeviceSupportFile(dir,
             "<Devices_Surpport_Rotation><DeviceID>4356</DeviceID></Devices_Surpport_Rotation>\n"
             "<Sendcard_Surpport_Coaxial><DeviceID>24838</DeviceID></Sendcard_Surpport_Coaxial>\n"
             "<Scanner_Surpport_Rotation><DeviceID>17796</DeviceID></Scanner_Surpport_Rotation>\n"

@@ -8,22 +8,11 @@
 #include "ScannerSurpportRotation.h"
 #include "SendcardSurpportCoaxial.h"
 
+#include "DeviceSupportTestFile.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QString writeFile(const QTemporaryDir& dir, const QByteArray& body)
-{
-    const QString path = dir.filePath(QStringLiteral("deviceSupport.xml"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n" + body + "</Root>\n");
-    return path;
-}
-
-} // namespace
 
 class TestDeviceSupport : public QObject
 {
@@ -60,7 +49,7 @@ private slots:
         QFETCH(QByteArray, body);
         QTemporaryDir dir;
         DeviceSupportConfig config;
-        config.loadDeviceSupportFile(writeFile(dir, body));
+        config.loadDeviceSupportFile(writeDeviceSupportFile(dir, body));
         QCOMPARE(config.getDevicesSurpportRotationList().size(), 1);
         QVERIFY(config.isDeviceRotationSupported(5));
         QVERIFY(!config.isDeviceRotationSupported(6));
@@ -75,7 +64,7 @@ private slots:
     {
         QTemporaryDir dir;
         DeviceSupportConfig* config = new DeviceSupportConfig;
-        config->loadDeviceSupportFile(writeFile(dir,
+        config->loadDeviceSupportFile(writeDeviceSupportFile(dir,
             "<Scanner_Surpport_Rotation><DeviceID>3</DeviceID></Scanner_Surpport_Rotation>\n"
             "<Sendcard_Surpport_Coaxial><DeviceID>9</DeviceID><LargeLoad>true</LargeLoad></Sendcard_Surpport_Coaxial>\n"
             "<Scanner_Surpport_Rotation><DeviceID>1</DeviceID></Scanner_Surpport_Rotation>\n"
