@@ -30,6 +30,11 @@ public:
 
     // Takes ownership of failure.
     void sendResultManagerSignal(DataSendRes* failure, SendDataType type);
+#ifdef TESSMATE_MAIN_BUILD
+    // The main program's name of the same bookkeeping: one device result
+    // (null for a success), the operation ends after the last expected one.
+    void sendResultManager(DataSendRes* result, SendDataType step) { sendResultManagerSignal(result, step); }
+#endif
     // Starts the step after `type`. True: a follow-up step runs (its
     // reports come later) or there is nothing more to do; false: it could
     // not start (the subclass has appended a failure record).

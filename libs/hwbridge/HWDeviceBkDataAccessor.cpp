@@ -8,6 +8,31 @@
 
 #include "BackInfo.h"
 
+#ifdef TESSMATE_MAIN_BUILD
+#include "HWScreenDataAccessor.h"
+
+// The main program's callbacks are the screen data accessor's; they come back here.
+SoftSpaceBackCallback HWDeviceBkDataAccessor::readCallback()
+{
+    return &HWScreenDataAccessor::onBackupDataRead;
+}
+
+ReduConfigCallback HWDeviceBkDataAccessor::reduCallback()
+{
+    return &HWScreenDataAccessor::onBackupDataWritten;
+}
+#else
+SoftSpaceBackCallback HWDeviceBkDataAccessor::readCallback()
+{
+    return &HWDeviceBkDataAccessor::backupReadDone;
+}
+
+ReduConfigCallback HWDeviceBkDataAccessor::reduCallback()
+{
+    return &HWDeviceBkDataAccessor::reduConfigDone;
+}
+#endif
+
 HWDeviceBkDataAccessor::HWDeviceBkDataAccessor(IPaxServerBaseProxy* proxy, QMap<QString, DeviceBaseInfo*> devices,
                                                QMap<QString, QList<BackInfo*>*>* backupMap)
     : m_backupMap(backupMap), m_proxy(proxy)
@@ -84,7 +109,7 @@ void HWDeviceBkDataAccessor::readDeviceBkDataFromSoftwareSpace()
         oper->setParent(this);
         oper->setDeviceBaseInfo(it.value());
         // Without a map the tables read would have nowhere to go.
-        if (!m_backupMap || !oper->readBackupData(&HWDeviceBkDataAccessor::backupReadDone, this)) {
+        if (!m_backupMap || !oper->readBackupData(readCallback(), this)) {
             if (!m_backupMap)
                 qCWarning(lcHwBridge) << "HWDeviceBkDataAccessor: no backup map to read the tables into";
             delete oper;
@@ -187,7 +212,7 @@ bool HWDeviceBkDataAccessor::sendDeviceBkDataToHW(ReduConfigAccessor* accessor, 
         return false;
     accessor->setComName(comName);
     accessor->setPortCount(portCount);
-    return accessor->sendReduConfig(pairs, &HWDeviceBkDataAccessor::reduConfigDone, this);
+    return accessor->sendReduConfig(pairs, reduCallback(), this);
 }
 
 void HWDeviceBkDataAccessor::reduConfigDone(QObject* accessor, QString* comName, bool ok, void* requester)

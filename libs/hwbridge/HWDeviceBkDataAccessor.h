@@ -4,6 +4,8 @@
 
 #include "HWAccessorResData.h"
 #include "HardwareOperResultEventArgs.h"
+#include "ReduConfigAccessor.h"
+#include "SoftSpaceBackBase.h"
 
 #include <QList>
 #include <QMap>
@@ -74,6 +76,14 @@ public:
     bool sendNextLoop(SendDataType type) override;
 
 private:
+#ifdef TESSMATE_MAIN_BUILD
+    // The main program hands out the screen data accessor's callbacks; they
+    // file the result here.
+    friend class HWScreenDataAccessor;
+#endif
+    // The callbacks handed to the table operators and redundancy accessors.
+    static SoftSpaceBackCallback readCallback();
+    static ReduConfigCallback reduCallback();
     static void backupReadDone(SoftSpaceBackBase* oper, HardwareOperResultEventArgs result, void* requester);
     static void backupWriteDone(SoftSpaceBackBase* oper, HardwareOperResultEventArgs result, void* requester);
     static void reduConfigDone(QObject* accessor, QString* comName, bool ok, void* requester);

@@ -20,6 +20,13 @@
 #include "TGProtocolParser.h"
 #include "VellEnumDefine.h"
 
+#ifdef TESSMATE_MAIN_BUILD
+#include "DeviceDataAdapter.h"
+#include "HWDeviceBkDataAccessor.h"
+#include "InstanceServer.h"
+#include "PaxServerMessageProxy.h"
+#endif
+
 #include <QDebug>
 #include <QMutexLocker>
 #include <QPointer>
@@ -84,6 +91,18 @@ HWScreenDataAccessor::HWScreenDataAccessor(IPaxServerBaseProxy* proxy, QList<Scr
     convertScreenParaByDev(outs);
 }
 
+#ifdef TESSMATE_MAIN_BUILD
+HWScreenDataAccessor::HWScreenDataAccessor(DeviceScreenMap* deviceMap)
+    : HWScreenDataAccessor(InstanceServer::getInstance(), deviceMap)
+{
+}
+
+HWScreenDataAccessor::HWScreenDataAccessor(DeviceScreenMap* deviceMap, ScreenParamMap params)
+    : HWScreenDataAccessor(InstanceServer::getInstance(), deviceMap, params)
+{
+}
+#endif
+
 HWScreenDataAccessor::~HWScreenDataAccessor()
 {
     // The fronts and senders still running go with us (children); so do
@@ -140,10 +159,20 @@ void HWScreenDataAccessor::beginReadScreenDataFromSoftSpace()
         }
     }
     readScreenDataFromSoftwareSpace(devices);
+#ifdef TESSMATE_MAIN_BUILD
+    // The read copied them; it may have ended (and this accessor with it) inside.
+    qDeleteAll(devices);
+#endif
 }
 
 void HWScreenDataAccessor::readScreenDataFromSoftwareSpace(QList<DeviceBaseInfo*> devices)
 {
+#ifdef TESSMATE_MAIN_BUILD
+    if (m_deviceMap == &m_ownDeviceMap)
+        deleteSoftSpaceMap();
+    else if (m_deviceMap)
+        m_deviceMap->clear();
+#endif
     deleteSendFailureList();
     m_receivedResultCount = 0;
     m_expectedResultCount = devices.size();
@@ -155,7 +184,12 @@ void HWScreenDataAccessor::readScreenDataFromSoftwareSpace(QList<DeviceBaseInfo*
         auto* front = new SoftSpaceOper(m_proxy);
         front->setParent(this);
         front->setDeviceInfo(device);
-        if (!front->readScreenData(&HWScreenDataAccessor::onSoftSpaceRead, this)) {
+#ifdef TESSMATE_MAIN_BUILD
+        const SoftSpaceResultCallback callback = &HWScreenDataAccessor::onScreenDataRead;
+#else
+        const SoftSpaceResultCallback callback = &HWScreenDataAccessor::onSoftSpaceRead;
+#endif
+        if (!front->readScreenData(callback, this)) {
             qCWarning(lcHwBridge).noquote() << "HWScreenDataAccessor: the software space of"
                                             << SendTargetManager::makeDeviceKey(device) << "could not be read";
             delete front;
@@ -163,7 +197,9 @@ void HWScreenDataAccessor::readScreenDataFromSoftwareSpace(QList<DeviceBaseInfo*
                                            device ? device->getCommPortName() : QString(), false));
         }
     }
+#ifndef TESSMATE_MAIN_BUILD
     qDeleteAll(devices);
+#endif
     reportStartFailures(refused, OneShotStep);
 }
 
@@ -191,11 +227,19 @@ void HWScreenDataAccessor::onSoftSpaceRead(void* sender, HardwareOperResultEvent
                         cabinet->setCommPortName(device->getCommPortName());
                         cabinet->setDeviceModelId(device->getDevModelID());
                     }
+#ifndef TESSMATE_MAIN_BUILD
                     parseCabinetsForSimplyScreen(screen, device);
+#endif
                 }
                 if (accessor->m_deviceMap) {
                     accessor->m_deviceMap->insert(device, screens);
+#ifdef TESSMATE_MAIN_BUILD
+                    // A caller's map owns what it is given (ScreenDataConvertor::deleteObject).
+                    if (accessor->m_deviceMap == &accessor->m_ownDeviceMap)
+                        accessor->m_ownedDeviceKeys.insert(device);
+#else
                     accessor->m_ownedDeviceKeys.insert(device);
+#endif
                 } else {
                     for (ScreenDataInSoftSpace* screen : qAsConst(*screens))
                         deleteScreen(screen);
@@ -208,6 +252,34 @@ void HWScreenDataAccessor::onSoftSpaceRead(void* sender, HardwareOperResultEvent
     }
     accessor->sendResultManagerSignal(failure, OneShotStep);
 }
+
+#ifdef TESSMATE_MAIN_BUILD
+void HWScreenDataAccessor::onScreenDataRead(void* sender, HardwareOperResultEventArgs* result, void* context)
+{
+    onSoftSpaceRead(sender, result, context);
+}
+
+void HWScreenDataAccessor::onBackupDataWritten(QObject* accessor, QString* comName, bool ok, void* context)
+{
+    HWDeviceBkDataAccessor::reduConfigDone(accessor, comName, ok, context);
+}
+
+void HWScreenDataAccessor::onBackupDataRead(SoftSpaceBackBase* oper, HardwareOperResultEventArgs result,
+                                            void* context)
+{
+    HWDeviceBkDataAccessor::backupReadDone(oper, result, context);
+}
+
+bool HWScreenDataAccessor::sendSaveFlashCommand(DeviceBaseInfo* device)
+{
+    return DeviceDataAdapter::getInstance()->sendSaveFlashCommand(device);
+}
+
+bool HWScreenDataAccessor::sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second)
+{
+    return DeviceDataAdapter::getInstance()->sendSyncControlInfo(device, enable, first, second);
+}
+#endif
 
 void HWScreenDataAccessor::parseCabinetsForSimplyScreen(ScreenDataInSoftSpace* screen, DeviceBaseInfo* device)
 {
@@ -587,8 +659,8 @@ void HWScreenDataAccessor::SaveScreenDataToFlash()
             continue;
         // Both replies are awaited: a card that did not keep its parameters
         // loses the screen at the next power cycle.
-        sendSyncControlInfo(device, false, 128, 128);
-        sendSaveFlashCommand(device);
+        writeSyncControl(device, false, 128, 128);
+        writeSaveFlash(device);
         sent += 2;
     }
     m_expectedResultCount = sent;
@@ -598,7 +670,7 @@ void HWScreenDataAccessor::SaveScreenDataToFlash()
     }
 }
 
-bool HWScreenDataAccessor::sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second)
+bool HWScreenDataAccessor::writeSyncControl(DeviceBaseInfo* device, bool enable, int first, int second)
 {
     if (!device)
         return false;
@@ -614,7 +686,7 @@ bool HWScreenDataAccessor::sendSyncControlInfo(DeviceBaseInfo* device, bool enab
                         m_syncTag);
 }
 
-bool HWScreenDataAccessor::sendSaveFlashCommand(DeviceBaseInfo* device)
+bool HWScreenDataAccessor::writeSaveFlash(DeviceBaseInfo* device)
 {
     if (!device)
         return false;

@@ -19,6 +19,7 @@ class DeviceBaseInfo;
 class IPaxServerBaseProxy;
 class RequestLane;
 class ScreenDataInSoftSpace;
+class SoftSpaceBackBase;
 struct RequestReply;
 
 // The screens stored on all sending cards of a set of devices.
@@ -64,6 +65,12 @@ public:
     HWScreenDataAccessor(IPaxServerBaseProxy* proxy, QList<ScreenDataInSoftSpace*>& screens);
     HWScreenDataAccessor(IPaxServerBaseProxy* proxy, QList<ScreenDataInSoftSpace*>& screens,
                          QList<ScreenDataOut*> outs);
+#ifdef TESSMATE_MAIN_BUILD
+    // Over the process-wide proxy (InstanceServer::getInstance()); the
+    // constructors above stay for a proxy of the caller's own.
+    explicit HWScreenDataAccessor(DeviceScreenMap* deviceMap);
+    HWScreenDataAccessor(DeviceScreenMap* deviceMap, ScreenParamMap params);
+#endif
     // Frees what the accessor made: its own device map, the device records
     // and parameters of the conversions, the failure records.
     ~HWScreenDataAccessor() override;
@@ -72,7 +79,16 @@ public:
     void setReadSoftSpaceInfo(int modelId, const QString& portName, int deviceCount);
     // Every entry, every card index, in the order the entries were added.
     void beginReadScreenDataFromSoftSpace();
+#ifdef TESSMATE_MAIN_BUILD
+    // Empties the map first (what it held stays the caller's), then files
+    // every card that holds screens under a new copy of its device record;
+    // the map's keys, lists and screens are the caller's
+    // (ScreenDataConvertor::deleteObject). Port-load screens stay as read:
+    // ScreenDataConvertor::getScreenDataInEditZone expands them. The
+    // devices stay the caller's.
+#else
     // Takes the records and deletes them before it returns.
+#endif
     void readScreenDataFromSoftwareSpace(QList<DeviceBaseInfo*> devices);
     DeviceScreenMap* getSoftSpaceMap() const { return m_deviceMap; }
     // Appends the merged whole screens (new records, the caller's), then
@@ -97,10 +113,29 @@ public:
     // countOnly: only reset the failures and counts for the parameter map.
     bool sendDeviceScreenParam(bool countOnly);
     void SaveScreenDataToFlash();
+#ifdef TESSMATE_MAIN_BUILD
+    // Forwards to the device data adapter, which sends and forgets. The
+    // flash save step of a send does not use these: it writes through the
+    // accessor's own lane and awaits every reply.
+    static bool sendSaveFlashCommand(DeviceBaseInfo* device);
+    static bool sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second);
+
+    // Completion callbacks. onScreenDataRead: a soft-space front of this
+    // accessor's read. onBackupDataWritten and onBackupDataRead: handed by
+    // the backup data accessor (the context) to its redundancy accessors and
+    // backup table operators; the result is filed there and counted once.
+    static void onScreenDataRead(void* sender, HardwareOperResultEventArgs* result, void* context);
+    static void onBackupDataWritten(QObject* accessor, QString* comName, bool ok, void* context);
+    static void onBackupDataRead(SoftSpaceBackBase* oper, HardwareOperResultEventArgs result, void* context);
+#else
     // False when the write was not taken; with a device, its reply (or the
     // refusal, posted) is reported as one result of the current step.
-    bool sendSaveFlashCommand(DeviceBaseInfo* device);
-    bool sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second);
+    bool sendSaveFlashCommand(DeviceBaseInfo* device) { return writeSaveFlash(device); }
+    bool sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second)
+    {
+        return writeSyncControl(device, enable, first, second);
+    }
+#endif
 
     // ---- Montage control ----
     // Devices whose model is known and is a sending card (device type 0, or
@@ -119,6 +154,8 @@ signals:
     void signal_completedScreenMontageCtrl(bool success);
 
 private:
+    bool writeSaveFlash(DeviceBaseInfo* device);
+    bool writeSyncControl(DeviceBaseInfo* device, bool enable, int first, int second);
     void CompletedSaveFlash(const RequestReply& reply, const QString& portName);
     void slot_completedScreenMontageCtrlEvent(const RequestReply& reply, const QString& portName,
                                               unsigned char deviceIndex);

@@ -5,11 +5,13 @@
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "HwBridgeLog.h"
+#include "OnePortLoadInfo.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenDataInSoftSpace.h"
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -139,6 +141,12 @@ void ScreenDataConvertor::getCabinet(CabinetInDevice* stored, DeviceBaseInfo* de
     cabinet->setFactory(stored->getCabinetFactory());
     cabinet->setCabinetName(stored->getCabinetName());
     cabinet->setCabinetConfigPath(stored->getCabinetConfigFilePath());
+#ifdef TESSMATE_MAIN_BUILD
+    // What only this build stores comes back with the cabinet.
+    cabinet->setOffsetX(stored->getScreenOffsetX());
+    cabinet->setOffsetY(stored->getScreenOffsetY());
+    cabinet->setCabinetVoltage(stored->getCabinetVoltage());
+#endif
 }
 
 bool ScreenDataConvertor::getCabinet(CabinetInfo* cabinet, QPoint origin, CabinetInDevice* stored)
@@ -150,6 +158,21 @@ bool ScreenDataConvertor::getCabinet(CabinetInfo* cabinet, QPoint origin, Cabine
     const QPointF corner = CommonFunction::calculatePositionAfterRotation(
         QPointF(cabinet->getPosX(), cabinet->getPosY()), cabinet->getRotationCenter(),
         -(cabinet->getRotationAngle() * CommonFunction::Pi / 180.0));
+#ifdef TESSMATE_MAIN_BUILD
+    // Nearest pixel (qRound: halves up), also left of or above the origin,
+    // where truncating after adding a half would move it a pixel right.
+    const double dx = corner.x() - origin.x();
+    const double dy = corner.y() - origin.y();
+    const auto fits = [](double v) { return v >= -32768.5 && v < 65535.5; };
+    if (!fits(dx) || !fits(dy)) {
+        qCWarning(lcHwBridge) << "ScreenDataConvertor: cabinet" << cabinet->getUnConnectID() << "of port"
+                              << int(static_cast<unsigned char>(cabinet->getUnPortID())) << "lies at" << corner
+                              << ", beyond 16 bits from the screen origin" << origin;
+        return false;
+    }
+    const int x = qRound(dx);
+    const int y = qRound(dy);
+#else
     const double dx = corner.x() - origin.x() + TruncationSlack;
     const double dy = corner.y() - origin.y() + TruncationSlack;
     if (!(dx >= 0 && dx < PositionLimit + 1 && dy >= 0 && dy < PositionLimit + 1)) {
@@ -160,11 +183,17 @@ bool ScreenDataConvertor::getCabinet(CabinetInfo* cabinet, QPoint origin, Cabine
     }
     const double x = std::trunc(dx);
     const double y = std::trunc(dy);
+#endif
     stored->setDevID(static_cast<unsigned char>(cabinet->getDeviceInfo()->getDeviceID()));
     stored->setNetPort(static_cast<unsigned char>(cabinet->getUnPortID()));
     stored->setConnectID(cabinet->getUnConnectID());
+#ifdef TESSMATE_MAIN_BUILD
+    stored->setXPos(uint(quint16(x)));
+    stored->setYPos(uint(quint16(y)));
+#else
     stored->setXPos(static_cast<uint>(x));
     stored->setYPos(static_cast<uint>(y));
+#endif
     qDebug().noquote() << QStringLiteral("Cabinet:%1-%2%3## X,Y:%4-%5")
                               .arg(stored->getDevID())
                               .arg(stored->getNetPort())
@@ -196,6 +225,13 @@ bool ScreenDataConvertor::getCabinet(CabinetInfo* cabinet, QPoint origin, Cabine
     stored->setCabinetFactory(cabinet->getFactory());
     stored->setCabinetName(cabinet->getCabinetName());
     stored->setCabinetConfigFilePath(cabinet->getCabinetConfigPath());
+#ifdef TESSMATE_MAIN_BUILD
+    stored->setCommPortName(cabinet->getDeviceInfo()->getCommPortName());
+    stored->setCabinetVoltage(cabinet->getCabinetVoltage());
+    stored->setDeviceModelId(int(quint16(cabinet->getModelId())));
+    stored->setScreenOffsetX(cabinet->getOffsetX());
+    stored->setScreenOffsetY(cabinet->getOffsetY());
+#endif
     return true;
 }
 
@@ -210,20 +246,164 @@ QPoint ScreenDataConvertor::GetDevivePoint(QMap<DeviceBaseInfo*, QPoint>* points
     return QPoint(0, 0);
 }
 
+#ifdef TESSMATE_MAIN_BUILD
+namespace {
+
+// How one port record is walked: the outer lines (rows for line types 0 to
+// 3, columns for 4 to 7) from its start to its end, each line across the
+// whole screen, the first one in the given direction.
+struct SimplyWalk
+{
+    OnePortLoadInfo* port = nullptr;
+    bool byRows = true;
+    int start = 0;
+    int end = 0;
+    int step = 1;
+    bool firstForward = true;
+    int lines() const { return (end - start) * step + 1; }
+};
+
+bool simplyWalkOf(OnePortLoadInfo* port, SimplyWalk* walk)
+{
+    if (!port)
+        return false;
+    const int lineType = int(port->getLineType());
+    if (lineType < 0 || lineType > 7)
+        return false;
+    walk->port = port;
+    walk->byRows = lineType < 4;
+    walk->start = int(walk->byRows ? port->getStartCabRow() : port->getStartCabCol());
+    walk->end = int(walk->byRows ? port->getEndCabRow() : port->getEndCabCol());
+    static const int steps[] = {1, -1, 1, -1, 1, 1, -1, -1};
+    static const bool forwards[] = {true, true, false, false, true, false, true, false};
+    walk->step = steps[lineType];
+    walk->firstForward = forwards[lineType];
+    return (walk->end - walk->start) * walk->step >= 0;
+}
+
+} // namespace
+
+bool ScreenDataConvertor::parseCabinetsForSimplyScreen(ScreenDataInSoftSpace* screen, DeviceBaseInfo* device)
+{
+    if (!screen || screen->getScrType() != ScreenDataInSoftSpace::Simply)
+        return false;
+    const qint64 rows = screen->getCabinetRow();
+    const qint64 columns = screen->getCabinetCol();
+    const qint64 width = screen->getCabinetWidth();
+    const qint64 height = screen->getCabinetHeight();
+
+    // Planned first: a record that would overrun the positions or the
+    // cabinet bound leaves the screen as stored.
+    QList<SimplyWalk> walks;
+    qint64 total = 0;
+    for (OnePortLoadInfo* port : qAsConst(screen->onePortLoadInfoList)) {
+        SimplyWalk walk;
+        if (!simplyWalkOf(port, &walk))
+            continue;
+        const qint64 across = walk.byRows ? columns : rows;
+        const qint64 farLine = qMax(walk.start, walk.end);
+        const qint64 lastX = (walk.byRows ? across - 1 : farLine) * width;
+        const qint64 lastY = (walk.byRows ? farLine : across - 1) * height;
+        total += walk.lines() * across;
+        if (total > MaxGeneratedCabinets || lastX > PositionLimit || lastY > PositionLimit) {
+            qCWarning(lcHwBridge).noquote()
+                << QStringLiteral("ScreenDataConvertor: port %1 of screen %2 reaches beyond %3 cabinets or position "
+                                  "65535; the screen is left as stored")
+                       .arg(port->getPort())
+                       .arg(screen->getUUID())
+                       .arg(MaxGeneratedCabinets);
+            return false;
+        }
+        walks.append(walk);
+    }
+
+    qDeleteAll(screen->cabinetInDeviceList);
+    screen->cabinetInDeviceList.clear();
+    for (const SimplyWalk& walk : qAsConst(walks)) {
+        const int across = int(walk.byRows ? columns : rows);
+        int index = 0;
+        bool forward = walk.firstForward;
+        for (int line = walk.start;; line += walk.step) {
+            for (int k = 0; k < across; ++k) {
+                const int at = forward ? k : across - 1 - k;
+                if (walk.byRows)
+                    createSimplyScreenCabinet(screen, line, at, index++, walk.port, device);
+                else
+                    createSimplyScreenCabinet(screen, at, line, index++, walk.port, device);
+            }
+            forward = !forward;
+            if (line == walk.end)
+                break;
+        }
+    }
+    return true;
+}
+
+void ScreenDataConvertor::createSimplyScreenCabinet(ScreenDataInSoftSpace* screen, int row, int column, int index,
+                                                    OnePortLoadInfo* port, DeviceBaseInfo* device)
+{
+    if (!screen || !port)
+        return;
+    auto* cabinet = new CabinetInDevice;
+    cabinet->setDevID(screen->getDeviceID());
+    cabinet->setNetPort(port->getPort());
+    cabinet->setConnectID(uint(index));
+    cabinet->setXPos(uint(column) * screen->getCabinetWidth());
+    cabinet->setYPos(uint(row) * screen->getCabinetHeight());
+    cabinet->setWidth(screen->getCabinetWidth());
+    cabinet->setHeight(screen->getCabinetHeight());
+    if (device) {
+        cabinet->setRotationCenterX(port->getRotationCenterX());
+        cabinet->setRotationCenterY(port->getRotationCenterY());
+        cabinet->setRotationAngle(port->getRotationAngle());
+        screen->setScrType(ScreenDataInSoftSpace::Complex);
+    }
+    screen->cabinetInDeviceList.append(cabinet);
+}
+#else
 bool ScreenDataConvertor::parseCabinetsForSimplyScreen(ScreenDataInSoftSpace* screen, DeviceBaseInfo* device)
 {
     // What a card holds is either read as it is described or not at all.
     return CommonFunction::expandPortLoadScreen(screen, device, CommonFunction::BadPortLoad::RefuseScreen);
 }
+#endif
+
+#ifdef TESSMATE_MAIN_BUILD
+namespace {
+
+QString firstScreenName(const ScreenDataInEditZone* zone)
+{
+    return zone->cabinets.isEmpty() ? QString() : zone->cabinets.first()->getScreenName();
+}
+
+void nameScreen(ScreenDataInEditZone* zone, const QString& name)
+{
+    for (CabinetInfo* cabinet : qAsConst(zone->cabinets))
+        cabinet->setScreenName(name);
+}
+
+// A new name never repeats one that a screen of the pass already bears: the
+// counter moves on past it.
+QString freeName(const QList<ScreenDataInEditZone*>& zones, int* counter, const QString& prefix)
+{
+    for (;;) {
+        const QString name = prefix + QString::number(++*counter) + QLatin1Char(')');
+        const bool taken = std::any_of(zones.cbegin(), zones.cend(), [&name](const ScreenDataInEditZone* zone) {
+            return firstScreenName(zone) == name;
+        });
+        if (!taken)
+            return name;
+    }
+}
+
+} // namespace
 
 bool ScreenDataConvertor::getScreenDataInEditZone(DeviceMap* deviceMap, QList<ScreenDataInEditZone*>* zones)
 {
     if (!deviceMap || !zones)
         return false;
     QMap<QString, ScreenDataInEditZone*> byUuid;
-#ifdef TESSMATE_MAIN_BUILD
-    QList<ScreenDataInEditZone*> created; // named below
-#endif
+    QList<ScreenDataInEditZone*> created;
     for (auto it = deviceMap->cbegin(); it != deviceMap->cend(); ++it) {
         DeviceBaseInfo* device = it.key();
         if (!device || !it.value())
@@ -241,9 +421,65 @@ bool ScreenDataConvertor::getScreenDataInEditZone(DeviceMap* deviceMap, QList<Sc
                 zone->uuid = QUuid(screen->getUUID());
                 byUuid.insert(screen->getUUID(), zone);
                 zones->append(zone);
-#ifdef TESSMATE_MAIN_BUILD
                 created.append(zone);
-#endif
+            }
+            QPoint origin(screen->getScrX(), screen->getScrY());
+            for (CabinetInDevice* stored : qAsConst(screen->cabinetInDeviceList)) {
+                if (!stored)
+                    continue;
+                auto* cabinet = new CabinetInfo;
+                getCabinet(stored, device, &origin, cabinet);
+                zone->cabinets.append(cabinet);
+            }
+            if (!zone->cabinets.isEmpty()) {
+                DeviceBaseInfo* first = zone->cabinets.first()->getDeviceInfo();
+                if (!zone->devicePoints.contains(first))
+                    zone->devicePoints.insert(first, origin);
+            }
+        }
+    }
+
+    // Only the screens made here are named; what the list held before is the caller's.
+    int counter = 0;
+    for (ScreenDataInEditZone* zone : qAsConst(created)) {
+        if (zone->cabinets.isEmpty())
+            continue;
+        const QString name = firstScreenName(zone);
+        if (name.isEmpty()) {
+            nameScreen(zone, freeName(created, &counter, QStringLiteral("Screen (S-")));
+            continue;
+        }
+        for (ScreenDataInEditZone* other : qAsConst(created)) {
+            if (other == zone || other->cabinets.isEmpty() || firstScreenName(other) != name)
+                continue;
+            nameScreen(other, freeName(created, &counter, name + QStringLiteral("(S-")));
+        }
+    }
+    return true;
+}
+#else
+bool ScreenDataConvertor::getScreenDataInEditZone(DeviceMap* deviceMap, QList<ScreenDataInEditZone*>* zones)
+{
+    if (!deviceMap || !zones)
+        return false;
+    QMap<QString, ScreenDataInEditZone*> byUuid;
+    for (auto it = deviceMap->cbegin(); it != deviceMap->cend(); ++it) {
+        DeviceBaseInfo* device = it.key();
+        if (!device || !it.value())
+            continue;
+        for (ScreenDataInSoftSpace* screen : *it.value()) {
+            if (!screen)
+                continue;
+            if (screen->getScrType() == ScreenDataInSoftSpace::Simply && screen->cabinetInDeviceList.isEmpty()) {
+                parseCabinetsForSimplyScreen(
+                    screen, CommonFunction::isDeviceSurpportRotation(device->getDevModelID()) ? device : nullptr);
+            }
+            ScreenDataInEditZone* zone = byUuid.value(screen->getUUID(), nullptr);
+            if (!zone) {
+                zone = new ScreenDataInEditZone;
+                zone->uuid = QUuid(screen->getUUID());
+                byUuid.insert(screen->getUUID(), zone);
+                zones->append(zone);
             }
             QPoint origin(screen->getScrX(), screen->getScrY());
             DeviceBaseInfo* firstOfDevice = nullptr;
@@ -267,21 +503,10 @@ bool ScreenDataConvertor::getScreenDataInEditZone(DeviceMap* deviceMap, QList<Sc
             }
         }
     }
-#ifdef TESSMATE_MAIN_BUILD
-    int number = 0;
-    for (ScreenDataInEditZone* zone : qAsConst(created)) {
-        bool named = false;
-        for (const CabinetInfo* cabinet : qAsConst(zone->cabinets))
-            named = named || !cabinet->getScreenName().isEmpty();
-        if (named || zone->cabinets.isEmpty())
-            continue;
-        const QString name = QStringLiteral("Screen (S-%1)").arg(++number);
-        for (CabinetInfo* cabinet : qAsConst(zone->cabinets))
-            cabinet->setScreenName(name);
-    }
-#endif
     return true;
 }
+
+#endif
 
 bool ScreenDataConvertor::getScreenDataInSoftSpace(QList<ScreenDataInEditZone*>* zones, DeviceMap* deviceMap)
 {

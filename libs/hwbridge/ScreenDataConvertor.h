@@ -12,6 +12,7 @@
 class CabinetInDevice;
 class CabinetInfo;
 class DeviceBaseInfo;
+class OnePortLoadInfo;
 class ScreenDataInEditZone;
 class ScreenDataInSoftSpace;
 
@@ -45,9 +46,16 @@ public:
     // Fills the cabinet from the stored record; the cabinet's device record
     // becomes the device with the stored DevID. A null origin is (0, 0).
     static void getCabinet(CabinetInDevice* stored, DeviceBaseInfo* device, QPoint* origin, CabinetInfo* cabinet);
+#ifdef TESSMATE_MAIN_BUILD
+    // Fills the stored record from the cabinet, its position (the corner
+    // with the rotation undone) relative to the origin, rounded to the
+    // nearest pixel (halves up). False, with a warning, when it does not fit
+    // 16 bits (-32768..65535; a negative one is kept as its 16-bit pattern).
+#else
     // Fills the stored record from the cabinet, its position (the corner
     // with the rotation undone) relative to the origin. False, with a
     // warning, when that position does not fit 0..65535.
+#endif
     static bool getCabinet(CabinetInfo* cabinet, QPoint origin, CabinetInDevice* stored);
     // The point kept for a device equal to `device`; (0, 0) when none.
     static QPoint GetDevivePoint(QMap<DeviceBaseInfo*, QPoint>* points, DeviceBaseInfo* device);
@@ -57,10 +65,35 @@ public:
     // becomes a cabinet screen. False, with the screen unchanged, for any
     // other screen or when one port load cannot be expanded.
     static bool parseCabinetsForSimplyScreen(ScreenDataInSoftSpace* screen, DeviceBaseInfo* device);
+#ifdef TESSMATE_MAIN_BUILD
+    // The main program reads the port records as the hardware screen
+    // configuration writes them: each port walks its rows (columns) from
+    // StartCabRow to EndCabRow (StartCabCol to EndCabCol) in either
+    // direction, every line across the whole screen, reversing at every
+    // line; a band whose start lies beyond its end in the walking direction
+    // yields nothing. Also false, with the screen unchanged, when the ports
+    // would make more than MaxGeneratedCabinets cabinets or positions
+    // beyond 65535.
+    //
+    // Appends one generated cabinet at (row, column) of the screen's grid.
+    static void createSimplyScreenCabinet(ScreenDataInSoftSpace* screen, int row, int column, int index,
+                                          OnePortLoadInfo* port, DeviceBaseInfo* device);
+#endif
 
+#ifdef TESSMATE_MAIN_BUILD
+    // Appends new edited screens (the caller's, with their cabinets) built
+    // from the stored screens of every device, joined by identity; port-load
+    // screens of the map are expanded in place. A screen's origin map holds
+    // one entry: the device of its first cabinet with the origin of the
+    // first record that brought cabinets. Then the names: a screen whose
+    // first cabinet has no screen name becomes "Screen (S-n)"; every later
+    // or earlier screen whose first cabinet shares a name with another gets
+    // "<name>(S-n)"; one counter n serves the whole pass.
+#else
     // Appends new edited screens (the caller's, with their cabinets) built
     // from the stored screens of every device; port-load screens of the map
     // are expanded in place. Every device of a screen gets its origin.
+#endif
     static bool getScreenDataInEditZone(DeviceMap* deviceMap, QList<ScreenDataInEditZone*>* zones);
     // Cuts the edited screens into stored screens per online device and adds
     // them to the map. All or nothing: false, with the map unchanged, when a

@@ -31,3 +31,14 @@ PaxServerMessageProxy* InstanceServer::getInstance()
         g_instance = new PaxServerMessageProxy;
     return g_instance;
 }
+
+void InstanceServer::deleteInstance()
+{
+    PaxServerMessageProxy* instance;
+    {
+        QMutexLocker lock(&g_mutex);
+        instance = g_instance;
+        g_instance = nullptr;
+    }
+    delete instance;
+}

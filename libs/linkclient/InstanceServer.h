@@ -20,6 +20,10 @@ public:
     // Created on the first call, from whichever thread; the same object
     // afterwards. It belongs to the thread of that first call.
     static PaxServerMessageProxy* getInstance();
+    // Deletes the process-wide proxy, if there is one, in the calling thread;
+    // the next getInstance() creates a new one. The caller has terminated the
+    // proxy and stopped the thread it lives in.
+    static void deleteInstance();
 };
 
 #endif // INSTANCESERVER_H

@@ -1,6 +1,8 @@
 #include "SerializeToJson.h"
 
 #include "FileAccess.h"
+#include "JsonDirectLoader.h"
+#include "JsonDirectWriter.h"
 #include "SerializerLogging.h"
 #include "TreeLoader.h"
 #include "ValueConverter.h"
@@ -18,6 +20,9 @@ QJsonObject toObject(const QVariantMap& tree);
 // one-element array. Trees that are list items already are not wrapped again.
 QJsonValue toJson(const QVariant& value, bool entry)
 {
+    double number = 0;
+    if (JsonDirectWriter::numberOf(value, &number))
+        return number;
     switch (value.userType()) {
     case QMetaType::UnknownType:
         return QJsonValue(QJsonValue::Null);
@@ -35,24 +40,6 @@ QJsonValue toJson(const QVariant& value, bool entry)
     }
     case QMetaType::Bool:
         return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return value.toDouble();
-    // One-byte values as numbers, not as a character.
-    case QMetaType::UChar:
-        return double(value.value<uchar>());
-    case QMetaType::Char:
-        return double(value.value<char>());
-    case QMetaType::SChar:
-        return double(value.value<signed char>());
     case QMetaType::QString:
         return value.toString();
     default: {
@@ -72,56 +59,18 @@ QJsonObject toObject(const QVariantMap& tree)
     return object;
 }
 
-// `level` is the record level of the object being read; past the limit the
-// reading stops and `tooDeep` is set.
-QVariantMap toTree(const QJsonObject& object, int level, bool* tooDeep);
-
-QVariant fromJson(const QJsonValue& value, int level, bool* tooDeep)
-{
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool();
-    case QJsonValue::Double:
-        return value.toDouble();
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Array: {
-        // A list is no level of its own: its records sit where it sits.
-        const QJsonArray array = value.toArray();
-        QVariantList list;
-        list.reserve(array.size());
-        for (const QJsonValue& item : array) {
-            list.append(fromJson(item, level, tooDeep));
-            if (*tooDeep)
-                break;
-        }
-        return list;
-    }
-    case QJsonValue::Object:
-        return toTree(value.toObject(), level, tooDeep);
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        break;
-    }
-    return QVariant();
-}
-
-QVariantMap toTree(const QJsonObject& object, int level, bool* tooDeep)
-{
-    QVariantMap tree;
-    if (level > Serializer::MaxDepth) {
-        *tooDeep = true;
-        return tree;
-    }
-    for (auto member = object.constBegin(); member != object.constEnd() && !*tooDeep; ++member)
-        tree.insert(member.key(), fromJson(member.value(), level + 1, tooDeep));
-    return tree;
-}
-
 // The JSON text of the object; false, with a warning, for records nested
 // deeper than the limit.
 bool render(const QObject* object, QJsonDocument::JsonFormat format, const QString& where, QByteArray* out)
 {
+    // The same text, written without the tree where the record allows.
+    if (format == QJsonDocument::Compact) {
+        QByteArray text;
+        if (JsonDirectWriter::write(object, &text)) {
+            *out = text;
+            return true;
+        }
+    }
     if (Serializer::isWithinDepth(object)) {
         const QVariantMap tree = Serializer::serializeEx(object, false, true);
         if (Serializer::isWithinDepth(tree)) {
@@ -177,14 +126,14 @@ bool SerializeToJson::loadJson(QObject* object, QByteArray json, const Serialize
         qCWarning(lcSerializer) << "loadJson: the JSON text is not an object";
         return false;
     }
-    bool tooDeep = false;
-    const QVariantMap tree = toTree(document.object(), 1, &tooDeep);
-    if (tooDeep) {
+    // The objects are loaded straight from the document, as the value tree
+    // would load them; the depth is checked on the text first.
+    if (JsonDirectLoader::braceDepth(json) > Serializer::MaxDepth) {
         qCWarning(lcSerializer) << "loadJson: the JSON records nest deeper than" << Serializer::MaxDepth
                                 << "levels; refused";
         return false;
     }
-    TreeLoader::load(object, tree, factory);
+    JsonDirectLoader::load(object, document.object(), factory);
     return true;
 }
 

@@ -14,9 +14,11 @@ public:
     // The first object named `name` among the descendants of `parent`: its
     // direct children in order first, then each child's descendants, depth first.
     static QObject* findDescendant(const QObject* parent, const QString& name);
+    // A new child of `parent` from the factory entry of `key`, named `key`;
+    // null when the factory has none.
+    static QObject* create(QObject* parent, const QString& key, const Serializer::ObjectFactory& factory);
 
 private:
     static void loadLevel(QObject* object, const QVariantMap& tree, const Serializer::ObjectFactory& factory,
                           int level);
-    static QObject* create(QObject* parent, const QString& key, const Serializer::ObjectFactory& factory);
 };

@@ -1,0 +1,3 @@
+#include "FwLoaderLog.h"
+
+Q_LOGGING_CATEGORY(lcFwLoader, "tessmate.fwloader", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "CipherKitLog.h"
+
+Q_LOGGING_CATEGORY(lcCipherKit, "tessmate.cipherkit", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "ProcUtilLog.h"
+
+Q_LOGGING_CATEGORY(lcProcUtil, "tessmate.procutil", QtInfoMsg)

@@ -1,0 +1,433 @@
+#pragma once
+
+// Shared fixture of the device data adapter tests.
+//
+// Real server:
+//   AdapterTest::Environment env;        // first thing in initTestCase():
+//   QVERIFY(env.setUp());                // private socket folder, title, data folder, short link settings
+//   AdapterTest::ProgramFolder folder;   // a program folder of the test's own
+//   QVERIFY(folder.create());            // HalvServerProvider copied in, with a rig of the test's choice
+//   AdapterTest::loadCapabilities(m_caps.path(), {...});
+//   DeviceDataAdapter* a = AdapterTest::startAdapter(folder);   // initServerLink from the folder
+//   QByteArray bytes = AdapterTest::peek(folder, RigTarget::deviceSpace("COM3", 0), 0x02000000, 16);
+//   AdapterTest::armFault(R"({...})");   // a rig fault in the running server
+//   AdapterTest::stopAdapter(folder);    // unregister, delete the adapter, stop the servers of the folder
+//
+// In-process rig (no server program, completions from the test proxy's worker thread):
+//   AdapterTest::InProcessRig rig;
+//   QVERIFY(rig.load(AdapterTest::defaultRigText()));
+//   DeviceDataAdapter* a = rig.attach();  // the adapter over the test proxy, registered, connected
+//   rig.rig()->peek(...);
+//   rig.detach();                         // deletes the adapter
+//
+// The fixture's API is kept stable: other adapter tests include it.
+
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
+#include "DeviceDataAdapter.h"
+#include "IPaxServerBaseProxy.h"
+#include "LinkSettings.h"
+#include "ProcessControl.h"
+#include "Rig.h"
+#include "RigTarget.h"
+#include "RigTestProxy.h"
+#include "WinMsg.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+namespace AdapterTest {
+
+// The server program as the build lays it out: its folder holds the
+// executable and rigs/default.json. The executable finds its libraries by
+// an absolute run path into the build, so a copy runs from anywhere.
+inline QString builtServerFolder()
+{
+    return QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider");
+}
+
+// The build's default rig: COM3 (one 4-port sending card 0x0101, 4 + 2
+// receiving cards) and "net/192.168.0.10,5200" (one video processor 0x1103).
+inline QByteArray defaultRigText()
+{
+    QFile file(builtServerFolder() + QStringLiteral("/rigs/default.json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A blob entry of a rig description: bytes at address of a target in the
+// rig's text form ("port|device" sending device, "port|device|output|card"
+// receiving card).
+inline QJsonObject blob(const QString& target, quint32 address, const QByteArray& bytes)
+{
+    return QJsonObject{{QStringLiteral("target"), target},
+                       {QStringLiteral("addr"), QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'))},
+                       {QStringLiteral("hex"), QString::fromLatin1(bytes.toHex())}};
+}
+
+// rigText with blobs appended to its "blobs" array.
+inline QByteArray withBlobs(const QByteArray& rigText, const QJsonArray& blobs)
+{
+    QJsonObject root = QJsonDocument::fromJson(rigText).object();
+    QJsonArray all = root.value(QStringLiteral("blobs")).toArray();
+    for (const QJsonValue& b : blobs)
+        all.append(b);
+    root.insert(QStringLiteral("blobs"), all);
+    return QJsonDocument(root).toJson();
+}
+
+// Short bounds: the tests never sit out the full start-up waits.
+inline DeviceDataAdapter::LinkWaits shortWaits()
+{
+    DeviceDataAdapter::LinkWaits w;
+    w.afterRestartMs = 4000;
+    w.inRestartMs = 3000;
+    w.afterInitalizeMs = 500;
+    w.inReconnectMs = 2000;
+    w.unregisterMs = 20;
+    w.stopGraceMs = 1000;
+    return w;
+}
+
+// Everything a test process needs before the first window or process
+// exists: its own socket folder (0700), server title and data folder, so
+// that parallel test runs never meet; short link intervals. Started server
+// programs inherit the variables.
+class Environment
+{
+public:
+    bool setUp()
+    {
+        if (!m_runtime.isValid() || !m_data.isValid())
+            return false;
+        if (!QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ExeOwner))
+            return false;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        m_title = QStringLiteral("tessmate-adapter-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        qputenv("TESSMATE_SERVER_TITLE", m_title.toUtf8());
+        LinkSettings::reset();
+        LinkSettings::setSendTickMs(10);
+        LinkSettings::setNotifyTickMs(10);
+        LinkSettings::setHandshakeMs(250);
+        LinkSettings::setRegisterPasses(100);
+        LinkSettings::setRegisterPassMs(50);
+        LinkSettings::setTimeoutFloorMs(100);
+        LinkSettings::setTimeoutMarginMs(1000);
+        return true;
+    }
+
+    QString title() const { return m_title; }
+
+private:
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_data;
+    QString m_title;
+};
+
+// A program folder of the test's own: <path>/HalvServerProvider/ holds a
+// copy of the server program and rigs/default.json, the rig the server
+// loads when started without arguments. The rig's state file is kept at
+// statePath() so that peek() can read the server's registers back.
+class ProgramFolder
+{
+public:
+    bool create(const QByteArray& rigText = defaultRigText())
+    {
+        if (!m_dir.isValid())
+            return false;
+        const QString target = m_dir.filePath(DeviceDataAdapter::serverProgramName());
+        if (!copyFolder(builtServerFolder(), target))
+            return false;
+        QFile::setPermissions(serverPath(), QFile::permissions(serverPath()) | QFileDevice::ExeOwner);
+        return writeRig(rigText);
+    }
+
+    // Replaces the rig; a running server keeps its rig until it restarts.
+    bool writeRig(const QByteArray& rigText)
+    {
+        QJsonObject root = QJsonDocument::fromJson(rigText).object();
+        if (root.isEmpty())
+            return false;
+        root.insert(QStringLiteral("stateFile"), statePath());
+        QFile::remove(statePath());
+        QDir().mkpath(QFileInfo(rigPath()).path());
+        QFile file(rigPath());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+               && file.write(QJsonDocument(root).toJson()) > 0;
+    }
+
+    QString path() const { return m_dir.path(); }
+    // What the adapter is given: <path>/HalvServerProvider/HalvServerProvider.
+    QString serverPath() const
+    {
+        return m_dir.filePath(DeviceDataAdapter::serverProgramName() + QLatin1Char('/')
+                              + ProcessControl::executableName(DeviceDataAdapter::serverProgramName()));
+    }
+    QString rigPath() const
+    {
+        return m_dir.filePath(DeviceDataAdapter::serverProgramName() + QStringLiteral("/rigs/default.json"));
+    }
+    QString statePath() const { return m_dir.filePath(QStringLiteral("rig-state.json")); }
+
+    // The server programs of the current user running from this folder.
+    QList<ProcessEntry> servers() const
+    {
+        return ProcessControl::findByNameUnder(ProcessControl::executableName(DeviceDataAdapter::serverProgramName()),
+                                               path());
+    }
+
+    void killServers() const
+    {
+        for (const ProcessEntry& e : servers())
+            ProcessControl::terminate(e.pid, 2000);
+    }
+
+private:
+    static bool copyFolder(const QString& from, const QString& to)
+    {
+        if (!QDir().mkpath(to))
+            return false;
+        QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        bool any = false;
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString relative = QDir(from).relativeFilePath(source);
+            const QString dest = QDir(to).filePath(relative);
+            if (it.fileInfo().isDir()) {
+                QDir().mkpath(dest);
+                continue;
+            }
+            QDir().mkpath(QFileInfo(dest).path());
+            if (!QFile::copy(source, dest))
+                return false;
+            QFile::setPermissions(dest, QFile::permissions(source));
+            any = true;
+        }
+        return any;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// The title of this process's servers (set by Environment::setUp()).
+inline QString serverTitle()
+{
+    return QString::fromUtf8(qgetenv("TESSMATE_SERVER_TITLE"));
+}
+
+// A JSON command to the running server's control window (see the server's
+// main.cpp); its answer, -1 when the window cannot be reached.
+inline qint64 control(const QJsonObject& command)
+{
+    const winmsg::HWND window = winmsg::FindWindowW(serverTitle() + QStringLiteral("-control"));
+    if (!window)
+        return -1;
+    QByteArray bytes = QJsonDocument(command).toJson(QJsonDocument::Compact);
+    bytes.append('\0');
+    winmsg::COPYDATASTRUCT copyData{0, quint32(bytes.size()), bytes.data()};
+    const winmsg::LRESULT answer =
+        winmsg::SendMessageW(window, winmsg::WM_COPYDATA, 0, reinterpret_cast<winmsg::LPARAM>(&copyData));
+    return winmsg::lastError() == winmsg::SendError::None ? qint64(answer) : -1;
+}
+
+// Arms a rig fault (the rig's JSON form) in the running server; its id, 0
+// refused, -1 no server.
+inline qint64 armFault(const QByteArray& faultJson)
+{
+    return control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("arm")},
+                                      {QStringLiteral("fault"), QJsonDocument::fromJson(faultJson).object()}});
+}
+
+// The running server's registers: the server writes its state file, a
+// copy of it is loaded into a rig of the same description here. An empty
+// array when the server cannot be reached or the state does not load.
+inline QByteArray peek(const ProgramFolder& folder, const RigTarget& target, quint32 address, int length)
+{
+    if (control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
+        return QByteArray();
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath(QStringLiteral("state.json"));
+    if (!QFile::copy(folder.statePath(), copy))
+        return QByteArray();
+    Rig rig;
+    if (!rig.load(folder.rigPath()) || !rig.attachStateFile(copy))
+        return QByteArray();
+    return rig.peek(target, address, length);
+}
+
+// One capability description; -1 counts are "not given".
+struct CapabilityModel
+{
+    int modelId = 0x0101;
+    int deviceType = 0;
+    int netPorts = 4;
+    int coaxialPorts = -1;
+    int fibrePorts = -1;
+    bool setInput = false;
+    bool support0220 = false;
+    int dualDviInputs = 0; // dual-link DVI inputs
+};
+
+// Writes one capability file per model into folder, (re)creates the
+// process's collection from it and returns its map. With no models: the
+// models of the default rig, 0x0101 and 0x1103, with 4 Ethernet ports.
+// The map's descriptions belong to the collection: the next call frees
+// them (the adapter keeps copies of its own).
+inline QMap<int, DeviceCapability*> loadCapabilities(const QString& folder, QList<CapabilityModel> models = {})
+{
+    if (models.isEmpty()) {
+        CapabilityModel vp;
+        vp.modelId = 0x1103;
+        vp.deviceType = 1;
+        models = {CapabilityModel(), vp};
+    }
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    for (const CapabilityModel& m : models) {
+        QString send = QStringLiteral("  <SupportScreen>true</SupportScreen>\n");
+        if (m.netPorts != -1)
+            send += QStringLiteral("  <NetPortCount>%1</NetPortCount>\n").arg(m.netPorts);
+        if (m.coaxialPorts != -1)
+            send += QStringLiteral("  <CoaxialCount>%1</CoaxialCount>\n").arg(m.coaxialPorts);
+        if (m.fibrePorts != -1)
+            send += QStringLiteral("  <FibreCount>%1</FibreCount>\n").arg(m.fibrePorts);
+        QString dvi;
+        if (m.dualDviInputs > 0)
+            dvi = QStringLiteral(" <DualDVIInput>\n  <Number>%1</Number>\n </DualDVIInput>\n")
+                      .arg(m.dualDviInputs);
+        const QString xml =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n <Version>4.4</Version>\n"
+                           " <Name>model %1</Name>\n <ModelID>%2</ModelID>\n <DeviceType>%3</DeviceType>\n"
+                           " <IsSupport0220Address>%4</IsSupport0220Address>\n"
+                           " <sendProperty>\n%5 </sendProperty>\n"
+                           " <inputProperty>\n  <SetInput>%6</SetInput>\n </inputProperty>\n%7"
+                           "</DeviceCapability>\n")
+                .arg(m.modelId, 4, 16, QLatin1Char('0'))
+                .arg(m.modelId)
+                .arg(m.deviceType)
+                .arg(m.support0220 ? QStringLiteral("true") : QStringLiteral("false"))
+                .arg(send)
+                .arg(m.setInput ? QStringLiteral("true") : QStringLiteral("false"))
+                .arg(dvi);
+        QFile file(QDir(folder).filePath(QStringLiteral("model_%1.xml").arg(m.modelId, 4, 16, QLatin1Char('0'))));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(xml.toUtf8());
+    }
+    DeviceCapabilityCollection::deleteInstance();
+    DeviceCapabilityCollection* collection = DeviceCapabilityCollection::createInstance(folder);
+    return collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability*>();
+}
+
+// The adapter (the process's instance) with the capability map and short
+// waits, linked through initServerLink from the folder. ok gets the result.
+inline DeviceDataAdapter* startAdapter(const ProgramFolder& folder, const QMap<int, DeviceCapability*>& capabilities,
+                                       bool* ok = nullptr)
+{
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    adapter->setLinkWaits(shortWaits());
+    adapter->setDeviceCapabilityMap(capabilities);
+    const bool linked = adapter->initServerLink(folder.serverPath());
+    if (ok)
+        *ok = linked;
+    return adapter;
+}
+
+// Unregisters and deletes the adapter, stops the servers of the folder.
+inline void stopAdapter(const ProgramFolder& folder)
+{
+    if (DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance())
+        adapter->unRegisterServer();
+    DeviceDataAdapter::deleteInstance();
+    folder.killServers();
+}
+
+// The adapter over the in-process rig: the test proxy registered and
+// connected, handed to the adapter with setServerProxyForTest.
+class InProcessRig
+{
+public:
+    InProcessRig() : m_proxy(std::make_unique<RigTestProxy>()) {}
+    ~InProcessRig() { detach(); }
+
+    bool load(const QByteArray& rigText, QString* error = nullptr)
+    {
+        return m_proxy->rig()->load(QJsonDocument::fromJson(rigText).object(), QString(), error);
+    }
+
+    // The process's adapter over the proxy (registered, its equipment table
+    // filled), with the capability map.
+    DeviceDataAdapter* attach(const QMap<int, DeviceCapability*>& capabilities)
+    {
+        m_proxy->Initalize();
+        if (!m_proxy->Register(QString(), nullptr))
+            return nullptr;
+        DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+        adapter->setLinkWaits(shortWaits());
+        adapter->setDeviceCapabilityMap(capabilities);
+        adapter->setServerProxyForTest(m_proxy.get());
+        m_attached = true;
+        return adapter;
+    }
+
+    // Deletes the adapter, then ends the proxy's link (pending requests cancelled).
+    void detach()
+    {
+        if (!m_attached)
+            return;
+        m_attached = false;
+        DeviceDataAdapter::deleteInstance();
+        m_proxy->UnRegister();
+        m_proxy->Terminate();
+    }
+
+    RigTestProxy* proxy() const { return m_proxy.get(); }
+    Rig* rig() const { return m_proxy->rig(); }
+
+private:
+    std::unique_ptr<RigTestProxy> m_proxy;
+    bool m_attached = false;
+};
+
+// Takes the adapter's result records (a receiver of signals_NotifyCompletedEvent
+// owns them): keeps what they said, frees them.
+class ResultSink : public QObject
+{
+public:
+    struct Result
+    {
+        int type = -1;
+        bool isWrite = false;
+        QList<int> kinds; // indices of the operation flags set
+    };
+
+    explicit ResultSink(DeviceDataAdapter* adapter)
+    {
+        QObject::connect(adapter, &DeviceDataAdapter::signals_NotifyCompletedEvent, this,
+                         [this](void*, ResultDataOfDevice* result) {
+                             Result r;
+                             r.type = int(result->resultType());
+                             r.isWrite = result->isWrite();
+                             for (int i = 0; i < ResultOperationFlags::Count; ++i) {
+                                 if (result->operationFlags.at(i))
+                                     r.kinds.append(i);
+                             }
+                             results.append(r);
+                             delete result;
+                         });
+    }
+
+    QList<Result> results;
+};
+
+} // namespace AdapterTest
