@@ -487,7 +487,7 @@ bool DeviceDataAdapter::sendReceivingCardCommand(const ScanBoardMsg& message,
                                                  void (ScannerAccessor::*operation)(ScanBoardMsg),
                                                  ReceivingCardCommand kind)
 {
-    if (!scannerAccessor)
+    if (!isServerConnected() || !scannerAccessor)
         return false;
     // The accessor refuses a second send while one runs; taking this one's
     // message as lastScanBoardMsg would let the running send's result
@@ -508,8 +508,6 @@ bool DeviceDataAdapter::sendReceivingCardCommand(const ScanBoardMsg& message,
 
 bool DeviceDataAdapter::SendGlobalBrightness(int brightness)
 {
-    if (!isServerConnected())
-        return false;
     ScanBoardMsg message;
     message.globalBrightness = quint8(brightness);
     return sendReceivingCardCommand(message, &ScannerAccessor::SendGlobalBrightness, ReceivingCardCommand::Setting);
@@ -517,8 +515,6 @@ bool DeviceDataAdapter::SendGlobalBrightness(int brightness)
 
 bool DeviceDataAdapter::SendRBrightness(int value)
 {
-    if (!isServerConnected())
-        return false;
     ScanBoardMsg message;
     message.redBrightness = quint8(value);
     return sendReceivingCardCommand(message, &ScannerAccessor::SendRBrightness, ReceivingCardCommand::Setting);
@@ -526,8 +522,6 @@ bool DeviceDataAdapter::SendRBrightness(int value)
 
 bool DeviceDataAdapter::SendGBrightness(int value)
 {
-    if (!isServerConnected())
-        return false;
     ScanBoardMsg message;
     message.greenBrightness = quint8(value);
     return sendReceivingCardCommand(message, &ScannerAccessor::SendGBrightness, ReceivingCardCommand::Setting);
@@ -535,8 +529,6 @@ bool DeviceDataAdapter::SendGBrightness(int value)
 
 bool DeviceDataAdapter::SendBBrightness(int value)
 {
-    if (!isServerConnected())
-        return false;
     ScanBoardMsg message;
     message.blueBrightness = quint8(value);
     return sendReceivingCardCommand(message, &ScannerAccessor::SendBBrightness, ReceivingCardCommand::Setting);
@@ -544,8 +536,6 @@ bool DeviceDataAdapter::SendBBrightness(int value)
 
 bool DeviceDataAdapter::SendALLBrightness(uchar value)
 {
-    if (!isServerConnected())
-        return false;
     ScanBoardMsg message;
     message.redBrightness = value;
     message.greenBrightness = value;
@@ -555,8 +545,6 @@ bool DeviceDataAdapter::SendALLBrightness(uchar value)
 
 bool DeviceDataAdapter::SendenableBitCmd(int value)
 {
-    if (!isServerConnected())
-        return false;
     ScanBoardMsg message;
     message.bitMode18 = value != 0;
     return sendReceivingCardCommand(message, &ScannerAccessor::SendenableBitCmd, ReceivingCardCommand::Setting);
@@ -564,8 +552,6 @@ bool DeviceDataAdapter::SendenableBitCmd(int value)
 
 bool DeviceDataAdapter::SendBitCrispViewCmd(int mode, int value)
 {
-    if (!isServerConnected())
-        return false;
     ScanBoardMsg message;
     message.crispViewOn = mode != 0;
     message.crispViewLevel = value;
@@ -599,8 +585,6 @@ bool DeviceDataAdapter::SendGainValue(int redGain, int greenGain, int blueGain)
 
 bool DeviceDataAdapter::sendColorTempValue(int temperature, int red, int green, int blue)
 {
-    if (!isServerConnected())
-        return false;
     ScanBoardMsg message;
     message.spareValue = quint32(temperature);
     message.redBrightness = quint8(red);
@@ -633,8 +617,6 @@ bool DeviceDataAdapter::SendSelfTestCmd(int pattern, int second, int third)
 
 bool DeviceDataAdapter::SendMappingCmd(bool on)
 {
-    if (!isServerConnected())
-        return false;
     ScanBoardMsg message;
     message.sendMapping = true;
     message.mappingOn = on;
