@@ -1,0 +1,3 @@
+#include "CrashHookLog.h"
+
+Q_LOGGING_CATEGORY(lcCrashHook, "tessmate.crashhook", QtInfoMsg)

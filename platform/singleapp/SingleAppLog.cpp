@@ -1,0 +1,3 @@
+#include "SingleAppLog.h"
+
+Q_LOGGING_CATEGORY(lcSingleApp, "tessmate.singleapp", QtInfoMsg)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The single-instance layer's one logging category: "tessmate.singleapp".
+Q_DECLARE_LOGGING_CATEGORY(lcSingleApp)
