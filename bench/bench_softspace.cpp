@@ -13,7 +13,9 @@
 //  - the JSON text alone must equal, byte for byte, the one the value tree
 //    of the serialiser gives (the road of the indented form);
 //  - peak resident memory of a store run and of the LZMA run (VmHWM,
-//    reset before each run), and the time of each step of the store.
+//    reset before each run), and the time of each step of the store (the
+//    read back split into reading the card, with decompression, and
+//    getScreenDataList).
 // Every size runs in a process of its own, so no size inherits the heap of
 // another. Goals: store <= 1.3 x LZMA alone, peak < 300 MB, linear in cabinets.
 //
@@ -253,6 +255,7 @@ struct Outcome
     QList<ScreenDataInSoftSpace*>* screens = nullptr;
     NewSoftSpaceOper* reader = nullptr;
     bool listed = false;
+    qint64 listNs = 0;
 
     static void record(void*, HardwareOperResultEventArgs* result, void* context)
     {
@@ -260,8 +263,12 @@ struct Outcome
         outcome->done = true;
         outcome->success = result->isSuccess;
         // Callers take the screens inside the callback.
-        if (outcome->reader && result->isSuccess)
+        if (outcome->reader && result->isSuccess) {
+            QElapsedTimer t;
+            t.start();
             outcome->listed = outcome->reader->getScreenDataList(outcome->screens);
+            outcome->listNs = t.nsecsElapsed();
+        }
     }
 };
 
@@ -272,8 +279,9 @@ void waitFor(const Outcome& outcome)
 }
 
 // The steps of one store run, in ns.
-enum Step { Build, Store, Write, ReadParse, StepCount };
-const char* const StepNames[StepCount] = {"build", "serialise+compress", "write", "read+parse"};
+// Read: the card read back and decompressed; parse: getScreenDataList.
+enum Step { Build, Store, Write, Read, Parse, StepCount };
+const char* const StepNames[StepCount] = {"build", "serialise+compress", "write", "read", "parse"};
 
 struct RunFigures
 {
@@ -328,7 +336,8 @@ RunFigures storeOnce(RigTestProxy* proxy, int cabinets, bool keepBytes)
     waitFor(got);
     if (!got.success || !got.listed)
         die(QStringLiteral("%1 cabinets: the read failed").arg(cabinets));
-    f.stepNs[ReadParse] = step.nsecsElapsed();
+    f.stepNs[Parse] = got.listNs;
+    f.stepNs[Read] = step.nsecsElapsed() - got.listNs;
     f.totalNs = total.nsecsElapsed();
     f.peakKb = statusKb("VmHWM");
 

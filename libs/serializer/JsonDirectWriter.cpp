@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -26,6 +27,7 @@ struct Shape
         QString key;
         QByteArray prefix; // "key":
         int index = -1;
+        int direct = QMetaType::UnknownType; // a type read without a variant
     };
     bool usable = false;
     QVector<Property> properties; // stored ones, sorted by key
@@ -57,10 +59,68 @@ bool isTypedItemKey(const QString& key)
            || key == QLatin1String("double") || key == QLatin1String("string");
 }
 
+// The text being written: appends without the checks of QByteArray's own,
+// into room that grows geometrically; finish() sets the final size.
+class Sink
+{
+public:
+    explicit Sink(QByteArray* bytes) : m_bytes(bytes), m_size(bytes->size()), m_room(bytes->size())
+    {
+        m_data = m_bytes->data();
+    }
+
+    void append(char c)
+    {
+        if (m_size == m_room)
+            grow(1);
+        m_data[m_size++] = c;
+    }
+    void append(const char* text, int length)
+    {
+        if (m_room - m_size < length)
+            grow(length);
+        std::memcpy(m_data + m_size, text, size_t(length));
+        m_size += length;
+    }
+    void append(const char* text) { append(text, int(std::strlen(text))); }
+    void append(const QByteArray& bytes) { append(bytes.constData(), bytes.size()); }
+    // Room for `length` bytes at the end, taken.
+    char* take(int length)
+    {
+        if (m_room - m_size < length)
+            grow(length);
+        char* at = m_data + m_size;
+        m_size += length;
+        return at;
+    }
+    void finish()
+    {
+        m_bytes->resize(m_size);
+        if (m_bytes->capacity() > m_size + m_size / 4 + 4096)
+            m_bytes->squeeze();
+    }
+
+private:
+    void grow(int length)
+    {
+        m_room = qMax(m_room + m_room / 2 + 4096, m_size + length);
+        m_bytes->resize(m_room);
+        m_data = m_bytes->data();
+    }
+
+    QByteArray* m_bytes;
+    char* m_data = nullptr;
+    int m_size = 0;
+    int m_room = 0;
+};
+
+void appendNumberTo(Sink* out, double value);
+void appendStringTo(Sink* out, const QString& text);
+
 class Writer
 {
 public:
-    bool object(const QObject* o, bool enumsAsNames, int level, QByteArray* out);
+    bool object(const QObject* o, bool enumsAsNames, int level, Sink* out);
 
 private:
     struct Group
@@ -70,7 +130,10 @@ private:
     };
 
     const Shape& shapeOf(const QMetaObject* meta);
-    bool value(const QVariant& v, QByteArray* out);
+    bool value(const QVariant& v, Sink* out);
+    void direct(const QObject* o, const Shape::Property& entry, Sink* out);
+    template <typename T>
+    T read(const QObject* o, int index);
 
     // Node-based: a shape stays where it is while others are added.
     std::unordered_map<const QMetaObject*, Shape> m_shapes;
@@ -93,6 +156,23 @@ const Shape& Writer::shapeOf(const QMetaObject* meta)
         p.key = QString::fromLatin1(property.name());
         p.index = i;
         p.prefix = prefixOf(p.key);
+        // Types whose tree value is the value itself: read straight.
+        if (!property.isEnumType()) {
+            switch (property.userType()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Double:
+            case QMetaType::Float:
+            case QMetaType::Bool:
+            case QMetaType::QString:
+                p.direct = property.userType();
+                break;
+            default:
+                break;
+            }
+        }
         if (!isAscii(p.key))
             shape.usable = false;
         shape.properties.append(p);
@@ -107,13 +187,63 @@ const Shape& Writer::shapeOf(const QMetaObject* meta)
     return m_shapes.emplace(meta, std::move(shape)).first->second;
 }
 
+// What QMetaProperty::read gives, without the variant.
+template <typename T>
+T Writer::read(const QObject* o, int index)
+{
+    T value{};
+    QVariant unused;
+    int status = -1;
+    void* argv[] = {&value, &unused, &status};
+    QMetaObject::metacall(const_cast<QObject*>(o), QMetaObject::ReadProperty, index, argv);
+    // A class may hand back a pointer to its own value instead.
+    if (argv[0] != &value)
+        return *static_cast<const T*>(argv[0]);
+    return value;
+}
+
+// A property of a plain type, written as value() writes its variant.
+void Writer::direct(const QObject* o, const Shape::Property& entry, Sink* out)
+{
+    switch (entry.direct) {
+    case QMetaType::Int:
+        appendNumberTo(out, double(read<int>(o, entry.index)));
+        return;
+    case QMetaType::UInt:
+        appendNumberTo(out, double(read<uint>(o, entry.index)));
+        return;
+    case QMetaType::LongLong:
+        appendNumberTo(out, double(read<qlonglong>(o, entry.index)));
+        return;
+    case QMetaType::ULongLong:
+        appendNumberTo(out, double(read<qulonglong>(o, entry.index)));
+        return;
+    case QMetaType::Double:
+        appendNumberTo(out, read<double>(o, entry.index));
+        return;
+    case QMetaType::Float:
+        appendNumberTo(out, double(read<float>(o, entry.index)));
+        return;
+    case QMetaType::Bool:
+        out->append(read<bool>(o, entry.index) ? "true" : "false");
+        return;
+    default: {
+        const QString text = read<QString>(o, entry.index);
+        out->append('"');
+        appendStringTo(out, text);
+        out->append('"');
+        return;
+    }
+    }
+}
+
 // One value of the tree as SerializeToJson writes it. False for a value
 // that holds a tree.
-bool Writer::value(const QVariant& v, QByteArray* out)
+bool Writer::value(const QVariant& v, Sink* out)
 {
     double number = 0;
     if (JsonDirectWriter::numberOf(v, &number)) {
-        JsonDirectWriter::appendNumber(out, number);
+        appendNumberTo(out, number);
         return true;
     }
     switch (v.userType()) {
@@ -140,7 +270,7 @@ bool Writer::value(const QVariant& v, QByteArray* out)
         return true;
     case QMetaType::QString:
         out->append('"');
-        JsonDirectWriter::appendString(out, *static_cast<const QString*>(v.constData()));
+        appendStringTo(out, *static_cast<const QString*>(v.constData()));
         out->append('"');
         return true;
     default: {
@@ -150,14 +280,14 @@ bool Writer::value(const QVariant& v, QByteArray* out)
             return true;
         }
         out->append('"');
-        JsonDirectWriter::appendString(out, text);
+        appendStringTo(out, text);
         out->append('"');
         return true;
     }
     }
 }
 
-bool Writer::object(const QObject* o, bool enumsAsNames, int level, QByteArray* out)
+bool Writer::object(const QObject* o, bool enumsAsNames, int level, Sink* out)
 {
     const QMetaObject* meta = o->metaObject();
     const Shape& shape = shapeOf(meta);
@@ -217,8 +347,12 @@ bool Writer::object(const QObject* o, bool enumsAsNames, int level, QByteArray* 
         first = false;
         if (g >= groups.size() || (p < shape.properties.size() && shape.properties.at(p).key < groups[g].key)) {
             const Shape::Property& entry = shape.properties.at(p++);
-            const QMetaProperty property = meta->property(entry.index);
             out->append(entry.prefix);
+            if (entry.direct != QMetaType::UnknownType) {
+                direct(o, entry, out);
+                continue;
+            }
+            const QMetaProperty property = meta->property(entry.index);
             if (!value(ValueConverter::toTree(property, property.read(o), enumsAsNames), out))
                 return false;
             continue;
@@ -248,9 +382,11 @@ bool JsonDirectWriter::write(const QObject* object, QByteArray* out)
     if (!object || !out)
         return false;
     QByteArray text;
+    Sink sink(&text);
     Writer writer;
-    if (!writer.object(object, true, 1, &text))
+    if (!writer.object(object, true, 1, &sink))
         return false;
+    sink.finish();
     out->append(text);
     return true;
 }
@@ -287,6 +423,22 @@ bool JsonDirectWriter::numberOf(const QVariant& value, double* number)
 
 void JsonDirectWriter::appendNumber(QByteArray* out, double value)
 {
+    Sink sink(out);
+    appendNumberTo(&sink, value);
+    sink.finish();
+}
+
+void JsonDirectWriter::appendString(QByteArray* out, const QString& text)
+{
+    Sink sink(out);
+    appendStringTo(&sink, text);
+    sink.finish();
+}
+
+namespace {
+
+void appendNumberTo(Sink* out, double value)
+{
     if (!std::isfinite(value)) {
         out->append("null");
         return;
@@ -313,7 +465,7 @@ void JsonDirectWriter::appendNumber(QByteArray* out, double value)
     out->append(QByteArray::number(value, whole ? 'f' : 'g', QLocale::FloatingPointShortest));
 }
 
-void JsonDirectWriter::appendString(QByteArray* out, const QString& text)
+void appendStringTo(Sink* out, const QString& text)
 {
     const ushort* u = text.utf16();
     const int n = text.size();
@@ -324,9 +476,7 @@ void JsonDirectWriter::appendString(QByteArray* out, const QString& text)
         while (run < n && u[run] >= 0x20 && u[run] < 0x80 && u[run] != '"' && u[run] != '\\')
             ++run;
         if (run > i) {
-            const int start = out->size();
-            out->resize(start + (run - i));
-            char* dst = out->data() + start;
+            char* dst = out->take(run - i);
             for (int k = i; k < run; ++k)
                 *dst++ = char(u[k]);
             i = run;
@@ -368,3 +518,5 @@ void JsonDirectWriter::appendString(QByteArray* out, const QString& text)
         ++i;
     }
 }
+
+} // namespace

@@ -114,7 +114,22 @@ bool SerializeToJson::loadJson(QObject* object, QByteArray json, const Serialize
         qCWarning(lcSerializer) << "loadJson: no object to load into";
         return false;
     }
-    // The whole text is parsed before the object is touched.
+    // The whole text is checked before the object is touched. Strict JSON
+    // is read straight into the records; the rest (errors included) is left
+    // to the toolkit's parser, which decides as it always has.
+    switch (JsonDirectLoader::loadText(object, json, factory)) {
+    case JsonDirectLoader::Loaded:
+        return true;
+    case JsonDirectLoader::NotObject:
+        qCWarning(lcSerializer) << "loadJson: the JSON text is not an object";
+        return false;
+    case JsonDirectLoader::TooDeep:
+        qCWarning(lcSerializer) << "loadJson: the JSON records nest deeper than" << Serializer::MaxDepth
+                                << "levels; refused";
+        return false;
+    case JsonDirectLoader::Undecided:
+        break;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
