@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the main program on the simulated rig.
+# Installs what is missing, builds, and starts the main program on the
+# simulated rig; the program starts the communication server from its own
+# folder. Arguments go to the program ("scripts/run.sh zh" only stores the
+# language).
+#   BUILD_DIR   build folder (default: build)
+#   CMAKE_ARGS  further cmake arguments at configure time
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 
 "$root/scripts/deps.sh"
-BUILD_DIR="$build_dir" "$root/scripts/build.sh"
+# shellcheck disable=SC2086
+BUILD_DIR="$build_dir" "$root/scripts/build.sh" ${CMAKE_ARGS:-}
 
-program="$build_dir/bin/Tessmate"
-if [[ ! -x "$program" ]]; then
-  echo "run: the main program is not part of this build yet; only the libraries and their tests are." >&2
-  exit 1
-fi
-exec "$program" "$@"
+exec "$build_dir/bin/Tessmate" "$@"

@@ -155,6 +155,141 @@
     </message>
 </context>
 <context>
+    <name>AppGuider</name>
+    <message>
+        <source>功能</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>程序已启动。</source>
+        <translation>The program is already running.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>新建离线设计</source>
+        <translation>New offline design</translation>
+    </message>
+    <message>
+        <source>新建在线设计</source>
+        <translation>New online design</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>最近打开</source>
+        <translation>Recently opened</translation>
+    </message>
+    <message>
+        <source>设备列表</source>
+        <translation>Device list</translation>
+    </message>
+    <message>
+        <source>正在刷新设备</source>
+        <translation>Refreshing devices</translation>
+    </message>
+    <message>
+        <source>台</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>屏列表</source>
+        <translation>Screen list</translation>
+    </message>
+    <message>
+        <source>正在刷新显示屏信息</source>
+        <translation>Refreshing screen information</translation>
+    </message>
+    <message>
+        <source>编辑窗口尚未提供，新设计停在交接处。</source>
+        <translation>The editing window is not available yet; the new design stops at the hand-over.</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation>Project file</translation>
+    </message>
+    <message>
+        <source>编辑窗口尚未提供，工程停在交接处。</source>
+        <translation>The editing window is not available yet; the project stops at the hand-over.</translation>
+    </message>
+    <message>
+        <source>是否删除当前历史记录?</source>
+        <translation>Delete the current history entry?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>K-Relay不支持当前设备的设置!</source>
+        <translation>K-Relay does not support the settings of this device!</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen </translation>
+    </message>
+    <message>
+        <source>双击配屏</source>
+        <translation>Double-click to configure the screen</translation>
+    </message>
+    <message>
+        <source>编辑窗口尚未提供，显示屏停在交接处。</source>
+        <translation>The editing window is not available yet; the screens stop at the hand-over.</translation>
+    </message>
+    <message>
+        <source>服务已连接</source>
+        <translation>Service connected</translation>
+    </message>
+    <message>
+        <source>服务未连接</source>
+        <translation>Service not connected</translation>
+    </message>
+    <message>
+        <source>服务已退出</source>
+        <translation>Service has exited</translation>
+    </message>
+    <message>
+        <source>通讯服务未正常运行,请重新启动软件!</source>
+        <translation>The communication service is not running properly, please restart the software!</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？</source>
+        <translation>The underlying communication service has exited and the working window will close. Save the current project?</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSelectionFrame</name>
     <message>
         <source>厂商</source>
@@ -324,6 +459,25 @@
     <message>
         <source>在线设备</source>
         <translation>Online devices</translation>
+    </message>
+</context>
+<context>
+    <name>FaultReportDialog</name>
+    <message>
+        <source>程序异常退出</source>
+        <translation>The program ended unexpectedly</translation>
+    </message>
+    <message>
+        <source>程序异常退出，崩溃报告已保存到：</source>
+        <translation>The program ended unexpectedly. The crash report was saved to:</translation>
+    </message>
+    <message>
+        <source>程序：%1  版本：%2  启动时间：%3</source>
+        <translation>Program: %1  Version: %2  Started: %3</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

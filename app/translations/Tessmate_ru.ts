@@ -155,6 +155,141 @@
     </message>
 </context>
 <context>
+    <name>AppGuider</name>
+    <message>
+        <source>功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程序已启动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建离线设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建在线设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新显示屏信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑窗口尚未提供，新设计停在交接处。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑窗口尚未提供，工程停在交接处。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否删除当前历史记录?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-Relay不支持当前设备的设置!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双击配屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑窗口尚未提供，显示屏停在交接处。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务已连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务已退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯服务未正常运行,请重新启动软件!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CabinetSelectionFrame</name>
     <message>
         <source>厂商</source>
@@ -323,6 +458,25 @@
     </message>
     <message>
         <source>在线设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaultReportDialog</name>
+    <message>
+        <source>程序异常退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程序异常退出，崩溃报告已保存到：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程序：%1  版本：%2  启动时间：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

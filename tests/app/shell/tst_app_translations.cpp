@@ -83,9 +83,12 @@ QStringList translatedSourceDirs()
         if (area != QLatin1String("translations"))
             dirs << app.filePath(area);
     }
-    const QString dialogs = QStringLiteral(TESSMATE_APP_SOURCE_DIR "/../platform/edgelessdialog");
-    if (QDir(dialogs).exists())
-        dirs << QDir::cleanPath(dialogs);
+    // The platform windows that load the main program's translations.
+    for (const char* folder : {"/../platform/edgelessdialog", "/../platform/faultreporter"}) {
+        const QString path = QStringLiteral(TESSMATE_APP_SOURCE_DIR) + QLatin1String(folder);
+        if (QDir(path).exists())
+            dirs << QDir::cleanPath(path);
+    }
     return dirs;
 }
 

@@ -1,0 +1,114 @@
+// The start window's watch over the communication server link.
+#include "AppGuider.h"
+
+#include "CustomMegBox.h"
+#include "DeviceDataAdapter.h"
+#include "ProcessControl.h"
+#include "ProgramFolder.h"
+#include "ShellLog.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+AppGuider::ExitHandler& AppGuider::exitHandler()
+{
+    static ExitHandler handler;
+    return handler;
+}
+
+AppGuider::ExitHandler AppGuider::setExitHandler(ExitHandler handler)
+{
+    ExitHandler previous = exitHandler();
+    exitHandler() = std::move(handler);
+    return previous;
+}
+
+void AppGuider::startServerLink()
+{
+    m_serverPath = ProgramFolder::path() + QLatin1Char('/') + DeviceDataAdapter::serverProgramName() + QLatin1Char('/')
+                   + ProcessControl::executableName(DeviceDataAdapter::serverProgramName());
+    m_serverConnected = m_adapter->initServerLink(m_serverPath);
+    setServerStatus(m_serverConnected ? ServerStatus::Connected : ServerStatus::NotConnected);
+}
+
+void AppGuider::setServerStatus(ServerStatus status)
+{
+    m_serverStatus = status;
+    m_statusOverride.clear();
+    QString text;
+    switch (status) {
+    case ServerStatus::Connected:
+        text = tr("服务已连接");
+        break;
+    case ServerStatus::NotConnected:
+        text = tr("服务未连接");
+        break;
+    case ServerStatus::Exited:
+        text = tr("服务已退出");
+        break;
+    }
+    m_labelStatus->setText(text);
+}
+
+void AppGuider::showStatus(const QString& text)
+{
+    m_statusOverride = text;
+    m_labelStatus->setText(text);
+}
+
+QString AppGuider::statusText() const
+{
+    return m_labelStatus->text();
+}
+
+bool AppGuider::checkServerConnection()
+{
+    if (m_serverConnected) {
+        emit signal_serverConnected(true);
+        return true;
+    }
+    if (!m_adapter)
+        m_adapter = DeviceDataAdapter::getInstance();
+    m_serverConnected = m_adapter->reconnectServer(m_serverPath);
+    if (!m_serverConnected) {
+        setServerStatus(ServerStatus::NotConnected);
+        const int answer = CustomMegBox::questionMessageBox(this, tr("提示"), tr("通讯服务未正常运行,请重新启动软件!"),
+                                                            tr("确定"), tr("取消"));
+        if (answer == 1)
+            endProgram();
+        return false;
+    }
+    setServerStatus(ServerStatus::Connected);
+    emit signal_serverConnected(true);
+    return true;
+}
+
+void AppGuider::endProgram()
+{
+    // Language changes and deleted recent entries live only in memory until
+    // the configuration is written: write it before the program ends.
+    saveConfiguration();
+    m_exiting = true;
+    if (exitHandler())
+        exitHandler()(0);
+    else
+        QCoreApplication::exit(0);
+}
+
+void AppGuider::slot_notifyRegisterErrEvent(void* /*sender*/, NotifyRegisterErrorEventArgs* /*args*/)
+{
+    if (!m_serverConnected)
+        return;
+    m_serverConnected = false;
+    if (m_designOpen) {
+        const int answer = CustomMegBox::questionMessageBox(
+            this, tr("提示"), tr("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？"), tr("是"), tr("否"));
+        if (answer == 1)
+            emit signal_saveProject();
+    }
+    emit signal_serverConnected(false);
+    clearDeviceList();
+    clearScreenList();
+    setServerStatus(ServerStatus::Exited);
+    slot_screenConfigWndClosed(false);
+}

@@ -1,0 +1,200 @@
+// The main program's three ways through its start: storing the language of
+// the argument, meeting a running instance, and the interactive start that
+// a later start brings forward.
+
+#include "MainTestSupport.h"
+
+#include "CustomMegBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+using MainTest::Run;
+
+namespace {
+
+const QString Chinese = QStringLiteral("中文(zh-cn)");
+const QString English = QStringLiteral("English(en)");
+const QStringList AlreadyRunning{QStringLiteral("dialog"), QStringLiteral("提示"), QStringLiteral("程序已启动。"),
+                                 QStringLiteral("确定")};
+
+// A question's texts in any order behind its kind.
+bool asked(const QStringList& question, const QStringList& expected)
+{
+    if (question.isEmpty() || question.first() != expected.first())
+        return false;
+    for (const QString& text : expected) {
+        if (!question.contains(text))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestMainProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void transcriptAnswersQuestions();
+    void languageRun_data();
+    void languageRun();
+    void secondInstance_data();
+    void secondInstance();
+    void interactiveRunIsBroughtForward();
+
+private:
+    QTemporaryDir m_runtime;
+};
+
+void TestMainProgram::initTestCase()
+{
+    QVERIFY(QFileInfo(QStringLiteral(TESSMATE_PROGRAM)).isExecutable());
+    QVERIFY(QFileInfo(QStringLiteral(TESSMATE_FIRST_INSTANCE)).isExecutable());
+    QVERIFY(MainTest::setUpProcess(&m_runtime));
+}
+
+// The seam's transcript, the way the other process is answered: the box is
+// never shown, it counts as accepted, its texts are recorded.
+void TestMainProgram::transcriptAnswersQuestions()
+{
+    Run run;
+    QVERIFY(run.isValid());
+    qputenv("TESSMATE_MODAL_TRANSCRIPT", QFile::encodeName(run.transcriptPath()));
+    const int answer = CustomMegBox::questionMessageBox(nullptr, QStringLiteral("提示"), QStringLiteral("两\t行\n文字"),
+                                                        QStringLiteral("是"), QStringLiteral("否"));
+    qunsetenv("TESSMATE_MODAL_TRANSCRIPT");
+    QCOMPARE(answer, 1);
+    const QList<QStringList> questions = run.questions();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(asked(questions.first(), {"dialog", "提示", "两 行 文字", "是", "否"}),
+             qPrintable(questions.first().join('|')));
+}
+
+void TestMainProgram::languageRun_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("z") << QStringList{"z"} << Chinese;
+    QTest::newRow("zh") << QStringList{"zh"} << Chinese;
+    QTest::newRow("zh, further ignored") << QStringList{"zh", "en"} << Chinese;
+    QTest::newRow("Z") << QStringList{"Z"} << English;
+    QTest::newRow("e") << QStringList{"e"} << English;
+    QTest::newRow("en") << QStringList{"en"} << English;
+    QTest::newRow("fr") << QStringList{"fr"} << English;
+    QTest::newRow("empty") << QStringList{""} << English;
+    QTest::newRow("en, further ignored") << QStringList{"en", "zh"} << English;
+}
+
+// The argument's language lands in config.cfg, over the other one stored
+// before; nothing is shown and the start window is never started.
+void TestMainProgram::languageRun()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, stored);
+    Run run;
+    QVERIFY(run.isValid());
+    QVERIFY(run.storeLanguage(stored == Chinese ? English : Chinese));
+
+    QByteArray output;
+    QCOMPARE(run.run(arguments, &output), 0);
+    QCOMPARE(run.storedLanguage(), stored);
+    QVERIFY2(run.questions().isEmpty(), output.constData());
+    QVERIFY2(!output.contains("start window shown"), output.constData());
+    QVERIFY(!MainTest::serverRunning());
+
+    // Without any configuration before, the file is made.
+    Run fresh;
+    QVERIFY(!QFile::exists(fresh.configPath()));
+    QCOMPARE(fresh.run(arguments), 0);
+    QCOMPARE(fresh.storedLanguage(), stored);
+}
+
+void TestMainProgram::secondInstance_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no argument") << QStringList();
+    QTest::newRow("language argument") << QStringList{"en"};
+}
+
+// While another process holds the id, a start asks "程序已启动。" (in the
+// stored language), sends "raise_window_noop" and ends with 0, storing no
+// language even when it was given one.
+void TestMainProgram::secondInstance()
+{
+    QFETCH(QStringList, arguments);
+    Run run;
+    QVERIFY(run.isValid());
+    QVERIFY(run.storeLanguage(Chinese));
+    const QByteArray before = run.configBytes();
+
+    QProcess first;
+    first.setProcessEnvironment(run.environment());
+    first.start(QStringLiteral(TESSMATE_FIRST_INSTANCE), QStringList());
+    QByteArray firstOutput;
+    QVERIFY2(MainTest::waitForLine(&first, "primary", &firstOutput), firstOutput.constData());
+
+    QByteArray output;
+    const int code = run.run(arguments, &output);
+    const bool delivered = MainTest::waitForLine(&first, "message raise_window_noop", &firstOutput, 10000);
+    first.kill();
+    first.waitForFinished(5000);
+
+    QCOMPARE(code, 0);
+    const QList<QStringList> questions = run.questions();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(asked(questions.first(), AlreadyRunning), qPrintable(questions.first().join('|')));
+    QVERIFY2(delivered, firstOutput.constData());
+    QCOMPARE(firstOutput.count("message "), 1);
+    QCOMPARE(run.configBytes(), before);
+    QVERIFY2(!output.contains("start window shown"), output.constData());
+    QVERIFY(!MainTest::serverRunning());
+}
+
+// The real program as the first instance: it makes its crash report folder,
+// shows the start window, and a later start reaches it.
+void TestMainProgram::interactiveRunIsBroughtForward()
+{
+    Run run;
+    QVERIFY(run.isValid());
+    QVERIFY(run.storeLanguage(Chinese));
+    const QString logFolder = QFileInfo(QStringLiteral(TESSMATE_PROGRAM)).absolutePath() + QStringLiteral("/log");
+    QDir().rmdir(logFolder); // only when empty: earlier reports stay
+
+    QProcess first;
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(&first, {});
+    QByteArray firstOutput;
+    const bool shown = MainTest::waitForLine(&first, "start window shown", &firstOutput);
+    int code = -1;
+    bool reached = false;
+    if (shown) {
+        const int at = firstOutput.indexOf("start window shown");
+        qInfo("%s", firstOutput.mid(at, firstOutput.indexOf('\n', at) - at).constData());
+        code = run.run({});
+        reached = MainTest::waitForLine(&first, "message from a later start: raise_window_noop", &firstOutput, 10000);
+    }
+    first.kill();
+    first.waitForFinished(5000);
+    // The server the program started, with this process's title.
+    const bool serverStarted = MainTest::quitServer();
+    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), 10000);
+
+    QVERIFY2(shown, firstOutput.right(4000).constData());
+    QVERIFY(serverStarted);
+    QVERIFY(QFileInfo(logFolder).isDir());
+    QCOMPARE(code, 0);
+    // Both processes record into the transcript; the later one asked once.
+    int alreadyRunning = 0;
+    for (const QStringList& question : run.questions())
+        alreadyRunning += asked(question, AlreadyRunning) ? 1 : 0;
+    QCOMPARE(alreadyRunning, 1);
+    QVERIFY2(reached, firstOutput.right(4000).constData());
+}
+
+QTEST_MAIN(TestMainProgram)
+#include "tst_main_program.moc"

@@ -1,0 +1,132 @@
+// Screenshots of the start window for eyes, over the real server with the
+// build's default rig, once in Chinese and once in English, saved as PNG
+// files into the gallery folder of the build tree.
+
+#include "AdapterTestSupport.h"
+#include "ShellTestSupport.h"
+
+#include "AppConstants.h"
+#include "AppGuider.h"
+#include "EquipListWidget.h"
+#include "StyleHelper.h"
+#include "SystemConfig.h"
+#include "SystemConfigManager.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace {
+
+QString galleryPath(const QString& file)
+{
+    return QDir(QStringLiteral(TESSMATE_BIN_DIR "/../gallery/shell")).absoluteFilePath(file);
+}
+
+} // namespace
+
+class TestShellAppGuiderGallery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void shots_data();
+    void shots();
+
+private:
+    AdapterTest::Environment m_env;
+    AdapterTest::ProgramFolder m_folder;
+    QTemporaryDir m_files;
+    AppGuider* m_guider = nullptr;
+};
+
+void TestShellAppGuiderGallery::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    QVERIFY(m_files.isValid());
+    QVERIFY(QDir().mkpath(galleryPath(".")));
+    QVERIFY(m_folder.create());
+    ProgramFolder::setPath(m_folder.path());
+    AdapterTest::loadCapabilities(m_folder.path() + AppConstants::DevicesFolder);
+    QDir().mkpath(m_folder.path() + QStringLiteral("/Lang"));
+    for (const QString& name : QDir(QStringLiteral(TESSMATE_BIN_DIR "/Lang")).entryList({"*.qm"}, QDir::Files))
+        QFile::copy(QStringLiteral(TESSMATE_BIN_DIR "/Lang/") + name, m_folder.path() + QStringLiteral("/Lang/") + name);
+    // The pictures of the program folder, as the build lays them out.
+    const QString source = QStringLiteral(TESSMATE_APP_SOURCE_DIR "/shell/programfolder/Resource");
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = m_folder.path() + QStringLiteral("/Resource/") + QDir(source).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+
+    {
+        SystemConfigManager* manager = SystemConfigManager::getInstance();
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + AppConstants::DatasFolder;
+        QVERIFY(manager->loadSystemConfig(AppConstants::ConfigFile, folder));
+        SystemConfig* config = manager->getSystemConfig();
+        config->setLangType(AppConstants::LangZhCN);
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString live = m_files.filePath(QStringLiteral("Stadium east.srcx"));
+        QFile file(live);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        config->addRecentProject(live, now.addSecs(-60));
+        config->addRecentProject(m_files.filePath(QStringLiteral("Lobby wall.srcx")), now.addSecs(-3600));
+        config->addRecentProject(m_files.filePath(QStringLiteral("Stage left.srcx")), now.addDays(-2));
+        QVERIFY(manager->writeSystemConfig(AppConstants::ConfigFile, folder));
+        SystemConfigManager::deleteInstance();
+    }
+    // The program sets the global style sheet for the whole application.
+    qApp->setStyleSheet(StyleHelper::readStyleFile(":/qss/global_style.css"));
+    DeviceDataAdapter::getInstance()->setLinkWaits(AdapterTest::shortWaits());
+    m_guider = new AppGuider;
+    m_guider->initialize();
+    m_guider->show();
+    m_guider->retranslateUi();
+    QVERIFY(QTest::qWaitForWindowExposed(m_guider));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_guider->deviceListWidget()->getDeviceItemList().isEmpty(), 30000);
+}
+
+void TestShellAppGuiderGallery::cleanupTestCase()
+{
+    delete m_guider;
+    m_guider = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AdapterTest::stopAdapter(m_folder);
+    DeviceCapabilityCollection::deleteInstance();
+}
+
+void TestShellAppGuiderGallery::shots_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("chinese") << AppConstants::LangZhCN << "zh";
+    QTest::newRow("english") << AppConstants::LangEn << "en";
+}
+
+void TestShellAppGuiderGallery::shots()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, suffix);
+    m_guider->applyLanguage(language);
+    QCOMPARE(m_guider->currentLanguage(), language);
+    QTest::qWait(100);
+    const QPixmap shot = m_guider->grab();
+    QCOMPARE(shot.size(), QSize(803, 713));
+    const QString file = galleryPath(QStringLiteral("appguider_%1.png").arg(suffix));
+    QVERIFY2(shot.save(file), qPrintable(file));
+    const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 8, qPrintable(file + ": nearly flat picture"));
+}
+
+QTEST_MAIN(TestShellAppGuiderGallery)
+#include "tst_shell_appguider_gallery.moc"
