@@ -7,6 +7,7 @@
 
 #include "AppConstants.h"
 #include "AppGuider.h"
+#include "ModalSeam.h"
 #include "EquipListWidget.h"
 #include "StyleHelper.h"
 #include "SystemConfig.h"
@@ -126,6 +127,20 @@ void TestShellAppGuiderGallery::shots()
             colours.insert(image.pixel(x, y));
     }
     QVERIFY2(colours.size() > 8, qPrintable(file + ": nearly flat picture"));
+
+    // The new online design over the rig's devices, as the dialog shows it.
+    QString dialogFile;
+    const ModalSeam::DialogAnswerer previous = ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+        dialog->show();
+        QTest::qWait(100);
+        dialogFile = galleryPath(QStringLiteral("appguider_newonline_%1.png").arg(suffix));
+        dialog->grab().save(dialogFile);
+        dialog->hide();
+        return int(QDialog::Rejected);
+    });
+    m_guider->slot_newOnLine();
+    ModalSeam::setDialogAnswerer(previous);
+    QVERIFY2(!dialogFile.isEmpty() && QFileInfo::exists(dialogFile), "the new online design dialog was not shown");
 }
 
 QTEST_MAIN(TestShellAppGuiderGallery)
