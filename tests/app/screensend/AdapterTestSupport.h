@@ -25,6 +25,8 @@
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
 #include "DeviceDataAdapter.h"
+#include "HWScreenDataAccessor.h"
+#include "ScreenDataInSoftSpace.h"
 #include "IPaxServerBaseProxy.h"
 #include "LinkSettings.h"
 #include "ProcessControl.h"
@@ -429,5 +431,34 @@ public:
 
     QList<Result> results;
 };
+
+// Writes the screens of map to their cards through the main build's send
+// road, then frees the lists and screens (the device keys stay the
+// caller's). The number of reports the write gave (one when it ended);
+// *success is its result.
+inline int writeStoredScreens(HWScreenDataAccessor::DeviceScreenMap& map, bool* success, int boundMs = 30000)
+{
+    int reports = 0;
+    *success = false;
+    {
+        HWScreenDataAccessor writer(&map, {});
+        QObject::connect(&writer, &HWAccessorResData::notifySendBkResult, [&](QList<DataSendRes*>, bool ok) {
+            ++reports;
+            *success = ok;
+        });
+        writer.writeScreenDataToSoftwareSpace();
+        if (!QTest::qWaitFor([&] { return reports > 0; }, boundMs))
+            qWarning("writeStoredScreens: the write did not end within %d ms", boundMs);
+    }
+    for (QList<ScreenDataInSoftSpace*>* list : qAsConst(map)) {
+        for (ScreenDataInSoftSpace* screen : qAsConst(*list)) {
+            screen->clearChildLists();
+            delete screen;
+        }
+        delete list;
+    }
+    map.clear();
+    return reports;
+}
 
 } // namespace AdapterTest

@@ -307,24 +307,9 @@ void TestShellAppGuider::writeStoredScreen()
         screen->cabinetInDeviceList << c;
     }
     toWrite.insert(&card0, new QList<ScreenDataInSoftSpace*>{screen});
-    int reports = 0;
     bool success = false;
-    {
-        HWScreenDataAccessor writer(&toWrite, {});
-        connect(&writer, &HWAccessorResData::notifySendBkResult, this, [&](QList<DataSendRes*>, bool ok) {
-            ++reports;
-            success = ok;
-        });
-        writer.writeScreenDataToSoftwareSpace();
-        QTRY_VERIFY_WITH_TIMEOUT(reports > 0, Bound);
-    }
-    for (QList<ScreenDataInSoftSpace*>* list : qAsConst(toWrite)) {
-        for (ScreenDataInSoftSpace* s : qAsConst(*list)) {
-            s->clearChildLists();
-            delete s;
-        }
-        delete list;
-    }
+    const int reports = AdapterTest::writeStoredScreens(toWrite, &success, Bound);
+    QCOMPARE(reports, 1);
     QVERIFY(success);
     QCOMPARE(AdapterTest::peek(m_folder, RigTarget::deviceSpace(Port, 0), 0x05000000, 4), QByteArray("KDSD"));
 }

@@ -180,24 +180,8 @@ void TestShellPublisher::writeStoredScreens()
     HWScreenDataAccessor::DeviceScreenMap toWrite;
     toWrite.insert(&card0, new QList<ScreenDataInSoftSpace*>{storedScreen(m_stage, QStringLiteral("Stage"), 3, 0)});
     toWrite.insert(&card1, new QList<ScreenDataInSoftSpace*>{storedScreen(m_side, QStringLiteral("Side"), 2, 64)});
-    int reports = 0;
     bool success = false;
-    {
-        HWScreenDataAccessor writer(&toWrite, {});
-        connect(&writer, &HWAccessorResData::notifySendBkResult, this, [&](QList<DataSendRes*>, bool ok) {
-            ++reports;
-            success = ok;
-        });
-        writer.writeScreenDataToSoftwareSpace();
-        QTRY_VERIFY_WITH_TIMEOUT(reports > 0, Bound);
-    }
-    for (QList<ScreenDataInSoftSpace*>* list : qAsConst(toWrite)) {
-        for (ScreenDataInSoftSpace* s : qAsConst(*list)) {
-            s->clearChildLists();
-            delete s;
-        }
-        delete list;
-    }
+    const int reports = AdapterTest::writeStoredScreens(toWrite, &success, Bound);
     QCOMPARE(reports, 1);
     QVERIFY(success);
     for (int device : {0, 1}) {
