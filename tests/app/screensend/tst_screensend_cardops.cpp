@@ -280,6 +280,7 @@ DeviceDataAdapter* TestScreenSendCardOps::start(bool refresh)
             });
     QList<DeviceBaseInfo*> known;
     m_adapter->updateDeviceList(&known);
+    qDeleteAll(known);
     if (refresh) {
         bool done = false;
         connect(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, m_context,
@@ -1045,6 +1046,7 @@ void TestScreenSendCardOps::refusedSendsEndOnce()
     });
     QList<DeviceBaseInfo*> known;
     adapter->updateDeviceList(&known);
+    qDeleteAll(known);
     std::unique_ptr<DeviceBaseInfo> device(makeDevice(Com3, 0));
     adapter->setListDeviceBase({device.get()}, {}, {});
 
@@ -1201,6 +1203,7 @@ void TestScreenSendCardOps::throughTheServerProgram()
     auto stop = qScopeGuard([&folder] { AdapterTest::stopAdapter(folder); });
     QVERIFY(linked);
     QList<DeviceBaseInfo*> known;
+    auto freeKnown = qScopeGuard([&known] { qDeleteAll(known); });
     QVERIFY(QTest::qWaitFor(
         [&] {
             adapter->updateDeviceList(&known);
