@@ -205,10 +205,9 @@ void DeviceDataAdapter::releaseAccessors()
     sendCardAccessor = nullptr;
 }
 
-void DeviceDataAdapter::ConnectController()
+bool DeviceDataAdapter::ConnectController()
 {
-    if (proxy)
-        proxy->ConnectController();
+    return proxy && proxy->ConnectController();
 }
 
 bool DeviceDataAdapter::isServerConnected()

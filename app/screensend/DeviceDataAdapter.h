@@ -87,7 +87,8 @@ public:
     bool registerServer();
     bool startServerLink();
     void unRegisterServer();
-    void ConnectController();
+    // Whether the proxy took the request (false without a link).
+    bool ConnectController();
     bool isServerConnected();
     bool restartServerProgram(QString serverPath);
     // Stops every process of the current user named name whose executable

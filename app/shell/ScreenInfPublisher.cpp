@@ -85,9 +85,7 @@ void ScreenInfPublisher::refreshScreenInfo(void* tag)
 void ScreenInfPublisher::askConnectAll()
 {
     m_askAfterRead = false;
-    IPaxServerBaseProxy* proxy = m_adapter ? m_adapter->serverProxy() : nullptr;
-    // The adapter's own call hides a refusal; the proxy's answer tells it.
-    if (!proxy || !proxy->ConnectController()) {
+    if (!m_adapter || !m_adapter->ConnectController()) {
         qCWarning(lcShell, "ScreenInfPublisher: no server link to connect the controllers; the refresh ends");
         QTimer::singleShot(0, this, [this] {
             if (m_refreshRequested && !m_reading)
