@@ -418,8 +418,9 @@ void AppGuider::newDesign(bool online)
     form->setProjectPath(m_projectFolder);
     form->setAutoLineChecked(m_config->getAutoLine());
     form->setOnlineMode(online);
+    form->updateCabinetSelection();
     if (online)
-        form->updateCabinetSelection();
+        form->updateCabinetTree();
     if (ModalSeam::exec(form) != QDialog::Accepted)
         return;
 

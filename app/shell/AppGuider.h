@@ -230,7 +230,8 @@ private:
     bool m_designOpen = false;
     bool m_designOnline = false;
     QString m_projectFolder;
-    QPoint m_dragOffset{0, 0};
+    // (-1, -1) while no drag runs.
+    QPoint m_dragOffset{-1, -1};
     QString m_globalStyle;
 
     // Owned copies of the publisher's devices at its last announcement.

@@ -38,6 +38,12 @@ SystemConfigManager* SystemConfigManager::getInstance()
     return s_instance;
 }
 
+SystemConfigManager::~SystemConfigManager()
+{
+    delete m_systemConfig;
+    delete m_copyRightInfo;
+}
+
 void SystemConfigManager::deleteInstance()
 {
     delete s_instance;

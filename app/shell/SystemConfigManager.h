@@ -14,7 +14,7 @@ class SystemConfigManager
 {
 public:
     static SystemConfigManager* getInstance();
-    // Destroys the instance; the records it handed out stay valid.
+    // Destroys the instance with the records it handed out.
     static void deleteInstance();
 
     SystemConfig* getSystemConfig() const { return m_systemConfig; }
@@ -43,7 +43,7 @@ public:
 
 private:
     SystemConfigManager() = default;
-    ~SystemConfigManager() = default;
+    ~SystemConfigManager();
     SystemConfigManager(const SystemConfigManager&) = delete;
     SystemConfigManager& operator=(const SystemConfigManager&) = delete;
 

@@ -6,6 +6,7 @@
 #include "DirHelper.h"
 #include "ObjectCreators.h"
 #include "ParseHalv.h"
+#include "ProgramFolder.h"
 #include "SerializeToXML.h"
 #include "ShellLog.h"
 
@@ -66,7 +67,7 @@ CabinetLibraryManager* CabinetLibraryManager::getInstance()
 {
     static CabinetLibraryManager* instance =
         new CabinetLibraryManager(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                                  QCoreApplication::applicationDirPath());
+                                  ProgramFolder::path());
     return instance;
 }
 

@@ -30,7 +30,7 @@ public:
 
     // A library under `dataLocation` + "/Cabinets/" with the delivered types
     // of `programFolder`; getInstance() uses the application data location
-    // and the executable's folder.
+    // and the program folder.
     CabinetLibraryManager(const QString& dataLocation, const QString& programFolder);
     ~CabinetLibraryManager();
     CabinetLibraryManager(const CabinetLibraryManager&) = delete;

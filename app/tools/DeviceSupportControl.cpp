@@ -13,12 +13,14 @@ DeviceSupportControl* DeviceSupportControl::getInstance()
 
 DeviceSupportControl::DeviceSupportControl()
     : m_config(new DeviceSupportConfig)
+    , m_ownConfig(m_config)
 {
 }
 
 DeviceSupportControl::DeviceSupportControl(const DeviceSupportControl& other)
     : QObject(nullptr)
     , m_config(other.m_config ? new DeviceSupportConfig(*other.m_config) : new DeviceSupportConfig)
+    , m_ownConfig(m_config)
 {
 }
 
@@ -31,6 +33,6 @@ DeviceSupportControl& DeviceSupportControl::operator=(const DeviceSupportControl
 
 DeviceSupportControl::~DeviceSupportControl()
 {
-    delete m_config;
     m_config = nullptr;
+    delete m_ownConfig;
 }

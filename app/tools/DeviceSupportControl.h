@@ -27,4 +27,7 @@ public:
 private:
     static DeviceSupportControl* s_instance;
     DeviceSupportConfig* m_config;
+    // The empty configuration made with the control: the control's own, kept
+    // (and freed with it) whatever configuration is installed later.
+    DeviceSupportConfig* m_ownConfig;
 };

@@ -83,7 +83,8 @@ void EdgelessDialog::setLayout(QLayout* layout)
         // A widget keeps its first layout: replace the content widget.
         auto* fresh = new QWidget(this);
         fresh->setObjectName(m_content->objectName());
-        m_mainLayout->replaceWidget(m_content, fresh);
+        // The layout hands back the old item; it is ours to free.
+        delete m_mainLayout->replaceWidget(m_content, fresh);
         delete m_content;
         m_content = fresh;
     }

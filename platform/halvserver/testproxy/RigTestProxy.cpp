@@ -288,8 +288,12 @@ void RigTestProxy::complete(const std::shared_ptr<Pending>& pending, const RigRe
     const QString line = RigLineCodec::replyLine(pending->request, reply);
     PackageBase* answer = RigLineCodec::replyPackage(pending->replyType, line);
     answer->setUserToken(pending->package->getUserToken());
+    // As the real proxy: a receiver that went away cannot free the answer.
+    const bool received = pending->package->hasCompletionReceivers();
     emit pending->package->CompleteRequestEvent(this, answer);
     PackageBase::clear(pending->package);
+    if (!received)
+        PackageBase::clear(answer);
 }
 
 RigReply RigTestProxy::localReply(const Pending& pending, int commResult) const

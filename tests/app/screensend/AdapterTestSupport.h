@@ -382,12 +382,20 @@ public:
         return adapter;
     }
 
-    // Deletes the adapter, then ends the proxy's link (pending requests cancelled).
+    // Lets the requests still on their way finish and their answers arrive
+    // (an answer queued to a receiver that is deleted first would be lost),
+    // deletes the adapter, then ends the proxy's link (what is still pending
+    // is cancelled).
     void detach()
     {
         if (!m_attached)
             return;
         m_attached = false;
+        QDeadlineTimer settle(5000);
+        while (m_proxy->pendingRequestCount() > 0 && !settle.hasExpired())
+            QTest::qWait(5);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         DeviceDataAdapter::deleteInstance();
         m_proxy->UnRegister();
         m_proxy->Terminate();

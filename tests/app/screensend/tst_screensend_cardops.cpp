@@ -1014,6 +1014,9 @@ void TestScreenSendCardOps::mirrorWalkWithALostReportEnds()
     QVERIFY(start());
     QVERIFY(disconnect(m_adapter->sendingCardAccessor(), &HardwareInteractBase::OnNotifyCompletedEvent, m_adapter,
                        nullptr));
+    // Whoever got the report instead owns it.
+    connect(m_adapter->sendingCardAccessor(), &HardwareInteractBase::OnNotifyCompletedEvent, m_context,
+            [](ResultDataBase* result) { delete result; });
     QVERIFY(m_rig->rig()->armFault(
                 QJsonDocument::fromJson(R"({"select":{"target":"COM3|0","addr":"0x0200003A"},"reply":{"ack":4}})")
                     .object())

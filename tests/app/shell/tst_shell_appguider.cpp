@@ -590,12 +590,21 @@ void TestShellAppGuider::serverGoneAsksToSaveAndRetryExitSavesConfiguration()
     SystemConfig* config = SystemConfigManager::getInstance()->getSystemConfig();
     config->removeRecentProject(m_existing);
 
-    // The server cannot come back: the retry asks to restart, "确定" ends the program.
+    // The server cannot come back: the retry asks to restart; "取消" stays at
+    // the start window, "确定" ends the program.
     QVERIFY(QFile::remove(m_folder.serverPath()));
     int exitCode = -1;
     AppGuider::setExitHandler([&](int code) { exitCode = code; });
     modal.clear();
     m_handOver.names.clear();
+    modal.setAnswer(0);
+    m_guider->slot_newOnLine();
+    QVERIFY(modal.saw(QStringLiteral("通讯服务未正常运行,请重新启动软件!")));
+    QCOMPARE(exitCode, -1);
+    QVERIFY(m_guider->isVisible());
+    QVERIFY(m_handOver.names.isEmpty());
+    modal.clear();
+    modal.setAnswer(1);
     m_guider->slot_newOnLine();
     QVERIFY(modal.saw(QStringLiteral("通讯服务未正常运行,请重新启动软件!")));
     QCOMPARE(modal.count(), 1);

@@ -7,6 +7,8 @@
 
 #include "AppConstants.h"
 #include "AppGuider.h"
+#include "CabinetData.h"
+#include "CabinetLibraryManager.h"
 #include "ModalSeam.h"
 #include "EquipListWidget.h"
 #include "StyleHelper.h"
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTreeWidget>
 
 namespace {
 
@@ -63,6 +66,16 @@ void TestShellAppGuiderGallery::initTestCase()
         const QString target = m_folder.path() + QStringLiteral("/Resource/") + QDir(source).relativeFilePath(file);
         QDir().mkpath(QFileInfo(target).path());
         QFile::copy(file, target);
+    }
+
+    // The cabinet types the program folder delivers, for the new design's cabinet selection.
+    const QString types = QStringLiteral(TESSMATE_BIN_DIR "/rcfgxFile");
+    QDirIterator typeFiles(types, {QStringLiteral("*.rcfgx")}, QDir::Files, QDirIterator::Subdirectories);
+    while (typeFiles.hasNext()) {
+        const QString file = typeFiles.next();
+        const QString target = m_folder.path() + QStringLiteral("/rcfgxFile/") + QDir(types).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).path());
+        QVERIFY(QFile::copy(file, target));
     }
 
     {
@@ -130,7 +143,10 @@ void TestShellAppGuiderGallery::shots()
 
     // The new online design over the rig's devices, as the dialog shows it.
     QString dialogFile;
+    int makers = -1;
     const ModalSeam::DialogAnswerer previous = ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+        if (auto* tree = dialog->findChild<QTreeWidget*>())
+            makers = tree->topLevelItemCount();
         dialog->show();
         QTest::qWait(100);
         dialogFile = galleryPath(QStringLiteral("appguider_newonline_%1.png").arg(suffix));
@@ -140,6 +156,13 @@ void TestShellAppGuiderGallery::shots()
     });
     m_guider->slot_newOnLine();
     ModalSeam::setDialogAnswerer(previous);
+    const QList<CabinetData*> types = CabinetLibraryManager::getInstance()->getCabinetList();
+    QSet<QString> libraryMakers;
+    for (const CabinetData* type : types)
+        libraryMakers.insert(type->property("Factory").toString());
+    QVERIFY2(libraryMakers.contains(QStringLiteral("Tessmate")), "the delivered cabinet types are not in the library");
+    // The online design offers the library's types, one branch per maker.
+    QCOMPARE(makers, libraryMakers.size());
     QVERIFY2(!dialogFile.isEmpty() && QFileInfo::exists(dialogFile), "the new online design dialog was not shown");
 }
 

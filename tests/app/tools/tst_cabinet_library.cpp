@@ -111,7 +111,10 @@ private slots:
         QVERIFY(readAll(binary).startsWith("RCCB"));
         QList<HWBinDataBlockInfo*> blocks;
         QVERIFY(ScannerCardFileManager::loadScannerCardFile(binary, blocks));
-        QCOMPARE(blocks.size(), ScannerCardFileManager::standardBlockList().size());
+        const QList<HWBinDataBlockInfo*> standard = ScannerCardFileManager::standardBlockList();
+        const int standardCount = standard.size();
+        qDeleteAll(standard);
+        QCOMPARE(blocks.size(), standardCount);
         const HWBinDataBlockInfo* parameters = nullptr;
         for (const HWBinDataBlockInfo* block : blocks)
             parameters = block->Register == 0x02000000 ? block : parameters;
