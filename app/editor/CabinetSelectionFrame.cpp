@@ -59,6 +59,10 @@ CabinetSelectionFrame::CabinetSelectionFrame(QWidget* parent)
     connect(m_manufacturerBox, &QComboBox::currentTextChanged, this,
             &CabinetSelectionFrame::slot_manufacturerNameCurrentIndexChanged);
     connect(m_typeBox, &QComboBox::currentTextChanged, this, &CabinetSelectionFrame::slot_UpdateType);
+    // The type entries are pictures with captions: the box's own item text
+    // stays empty, so a choice is announced with the caption instead.
+    connect(m_typeBox, &ComboBoxEx::signal_clickedItem, this,
+            [this](int) { slot_UpdateType(m_typeBox->getText()); });
     retranslateUi();
 }
 

@@ -61,6 +61,16 @@ int CreateScreenSizeFrame::getRowCount() const
     return m_rowsBox->value();
 }
 
+SpinBoxEx* CreateScreenSizeFrame::getColumnsSpinBox() const
+{
+    return m_columnsBox;
+}
+
+SpinBoxEx* CreateScreenSizeFrame::getRowsSpinBox() const
+{
+    return m_rowsBox;
+}
+
 void CreateScreenSizeFrame::retranslateUi()
 {
     m_columnsLabel->setText(tr("箱体列数"));

@@ -19,6 +19,8 @@ public:
     int getColumnCount() const;
     int getRowCount() const;
     void retranslateUi();
+    SpinBoxEx* getColumnsSpinBox() const;
+    SpinBoxEx* getRowsSpinBox() const;
 
 public slots:
     void slot_setScreenSize(QSize size);

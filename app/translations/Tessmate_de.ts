@@ -92,6 +92,33 @@
     </message>
 </context>
 <context>
+    <name>AddCabinetsDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.箱体选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.屏体大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddOffLineDevicesDialog</name>
     <message>
         <source>添加设备</source>
@@ -290,6 +317,61 @@
     </message>
 </context>
 <context>
+    <name>CabinetGridBuilder</name>
+    <message>
+        <source>没有选择箱体类型。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体尺寸 %1x%2 无效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体列数和行数 %1x%2 无效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有选择连线方式。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的设备型号 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备型号 %1 没有发送口描述。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏体 %1x%2 过大。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备型号 %1 的输出口数 %2 无效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体 %1x%2 超出设备最大带载 %3x%4。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一个箱体 %1x%2 超出一个输出口的带载。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏体需要 %1 台设备，超过上限 %2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一个输出口带不下一整列 %1 个箱体，请减小设备最大带载高度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一个输出口带不下一整行 %1 个箱体，请减小设备最大带载宽度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CabinetSelectionFrame</name>
     <message>
         <source>厂商</source>
@@ -447,6 +529,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceControl</name>
+    <message>
+        <source>旋转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DevicesMacthing</name>
     <message>
         <source>匹配设备</source>
@@ -499,6 +592,256 @@
     <name>LoadingDialog</name>
     <message>
         <source>loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SceneView</name>
+    <message>
+        <source>背视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前屏幕已禁止编辑，不能连线。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenScene</name>
+    <message>
+        <source>接收卡参数回读只支持单个箱体操作。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读只支持单个箱体操作。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体厂家或型号名称无效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前已经添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个箱体,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单屏最多只能添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最后一次添加箱体操作撤销。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前没有选中箱体或连线，不能断开连线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前没有选中箱体或连线，不能反转连线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反转连线只能操作连续箱体或单个连线。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只选中一个箱体不能反转连线。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕文件无法加载：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画布 1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁止编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示连线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送卡信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>界面收缩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消组合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>置顶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>置底</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回读参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加到组合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部分箱体超出当前分辨率，不进行连线。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部分箱体超出当前网口带载，不进行连线。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前没有选中箱体，不能连线。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

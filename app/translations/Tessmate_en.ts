@@ -92,6 +92,33 @@
     </message>
 </context>
 <context>
+    <name>AddCabinetsDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>批量添加</source>
+        <translation>Add in batch</translation>
+    </message>
+    <message>
+        <source>1.箱体选择</source>
+        <translation>1. Cabinet type</translation>
+    </message>
+    <message>
+        <source>2.屏体大小</source>
+        <translation>2. Screen size</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>AddOffLineDevicesDialog</name>
     <message>
         <source>添加设备</source>
@@ -290,6 +317,61 @@
     </message>
 </context>
 <context>
+    <name>CabinetGridBuilder</name>
+    <message>
+        <source>没有选择箱体类型。</source>
+        <translation>No cabinet type is chosen.</translation>
+    </message>
+    <message>
+        <source>箱体尺寸 %1x%2 无效。</source>
+        <translation>The cabinet size %1x%2 is not valid.</translation>
+    </message>
+    <message>
+        <source>箱体列数和行数 %1x%2 无效。</source>
+        <translation>%1 columns by %2 rows of cabinets is not valid.</translation>
+    </message>
+    <message>
+        <source>没有选择连线方式。</source>
+        <translation>No wiring pattern is chosen.</translation>
+    </message>
+    <message>
+        <source>未知的设备型号 %1。</source>
+        <translation>Unknown device model %1.</translation>
+    </message>
+    <message>
+        <source>设备型号 %1 没有发送口描述。</source>
+        <translation>Device model %1 has no description of its outputs.</translation>
+    </message>
+    <message>
+        <source>屏体 %1x%2 过大。</source>
+        <translation>The screen %1x%2 is too large.</translation>
+    </message>
+    <message>
+        <source>设备型号 %1 的输出口数 %2 无效。</source>
+        <translation>Device model %1 has an invalid number of outputs (%2).</translation>
+    </message>
+    <message>
+        <source>箱体 %1x%2 超出设备最大带载 %3x%4。</source>
+        <translation>A %1x%2 cabinet exceeds the device&apos;s largest load of %3x%4.</translation>
+    </message>
+    <message>
+        <source>一个箱体 %1x%2 超出一个输出口的带载。</source>
+        <translation>One %1x%2 cabinet exceeds the load of one output port.</translation>
+    </message>
+    <message>
+        <source>屏体需要 %1 台设备，超过上限 %2。</source>
+        <translation>The screen needs %1 devices, more than the limit of %2.</translation>
+    </message>
+    <message>
+        <source>一个输出口带不下一整列 %1 个箱体，请减小设备最大带载高度。</source>
+        <translation>One output port cannot carry a whole column of %1 cabinets; reduce the device&apos;s largest load height.</translation>
+    </message>
+    <message>
+        <source>一个输出口带不下一整行 %1 个箱体，请减小设备最大带载宽度。</source>
+        <translation>One output port cannot carry a whole row of %1 cabinets; reduce the device&apos;s largest load width.</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSelectionFrame</name>
     <message>
         <source>厂商</source>
@@ -447,6 +529,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceControl</name>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+</context>
+<context>
     <name>DevicesMacthing</name>
     <message>
         <source>匹配设备</source>
@@ -500,6 +593,256 @@
     <message>
         <source>loading...</source>
         <translation>loading...</translation>
+    </message>
+</context>
+<context>
+    <name>SceneView</name>
+    <message>
+        <source>背视图</source>
+        <translation>Back view</translation>
+    </message>
+    <message>
+        <source>当前屏幕已禁止编辑，不能连线。</source>
+        <translation>Editing of this screen is disabled; it cannot be wired.</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>解组</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenScene</name>
+    <message>
+        <source>接收卡参数回读只支持单个箱体操作。</source>
+        <translation>Receiving-card parameters can be read back for one cabinet at a time only.</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读只支持单个箱体操作。</source>
+        <translation>Receiving-card firmware can be read back for one cabinet at a time only.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>箱体厂家或型号名称无效。</source>
+        <translation>The cabinet maker or type name is not valid.</translation>
+    </message>
+    <message>
+        <source>当前已经添加</source>
+        <translation>Added so far: </translation>
+    </message>
+    <message>
+        <source>个箱体,</source>
+        <translation> cabinets; </translation>
+    </message>
+    <message>
+        <source>单屏最多只能添加</source>
+        <translation>a screen holds at most </translation>
+    </message>
+    <message>
+        <source>最后一次添加箱体操作撤销。</source>
+        <translation>the last addition is undone.</translation>
+    </message>
+    <message>
+        <source>当前没有选中箱体或连线，不能断开连线</source>
+        <translation>No cabinet or line is selected; nothing can be disconnected</translation>
+    </message>
+    <message>
+        <source>当前没有选中箱体或连线，不能反转连线</source>
+        <translation>No cabinet or line is selected; nothing can be reversed</translation>
+    </message>
+    <message>
+        <source>反转连线只能操作连续箱体或单个连线。</source>
+        <translation>Only consecutive cabinets or a single line can be reversed.</translation>
+    </message>
+    <message>
+        <source>只选中一个箱体不能反转连线。</source>
+        <translation>A single selected cabinet cannot be reversed.</translation>
+    </message>
+    <message>
+        <source>屏幕文件无法加载：</source>
+        <translation>The screen file cannot be loaded: </translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>画布 1:1</source>
+        <translation>Canvas 1:1</translation>
+    </message>
+    <message>
+        <source>禁止编辑</source>
+        <translation>Disable editing</translation>
+    </message>
+    <message>
+        <source>显示连线</source>
+        <translation>Show lines</translation>
+    </message>
+    <message>
+        <source>发送卡信息</source>
+        <translation>Sending card info</translation>
+    </message>
+    <message>
+        <source>接收卡序号</source>
+        <translation>Receiving card number</translation>
+    </message>
+    <message>
+        <source>网口信息</source>
+        <translation>Port info</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>界面收缩</source>
+        <translation>Collapse panels</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>取消组合</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>删除连接</source>
+        <translation>Delete connection</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>置顶</source>
+        <translation>Bring to top</translation>
+    </message>
+    <message>
+        <source>置底</source>
+        <translation>Send to bottom</translation>
+    </message>
+    <message>
+        <source>更新参数</source>
+        <translation>Update parameters</translation>
+    </message>
+    <message>
+        <source>回读参数</source>
+        <translation>Read back parameters</translation>
+    </message>
+    <message>
+        <source>箱体信息</source>
+        <translation>Cabinet info</translation>
+    </message>
+    <message>
+        <source>添加到组合</source>
+        <translation>Add to group</translation>
+    </message>
+    <message>
+        <source>部分箱体超出当前分辨率，不进行连线。</source>
+        <translation>Some cabinets lie beyond the current resolution; they are not wired.</translation>
+    </message>
+    <message>
+        <source>部分箱体超出当前网口带载，不进行连线。</source>
+        <translation>Some cabinets exceed the current port&apos;s load; they are not wired.</translation>
+    </message>
+    <message>
+        <source>当前没有选中箱体，不能连线。</source>
+        <translation>No cabinet is selected; nothing can be wired.</translation>
     </message>
 </context>
 <context>

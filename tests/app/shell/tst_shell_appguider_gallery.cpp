@@ -2,6 +2,7 @@
 // build's default rig, once in Chinese and once in English, saved as PNG
 // files into the gallery folder of the build tree.
 
+#include "GallerySupport.h"
 #include "AdapterTestSupport.h"
 #include "ShellTestSupport.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 QString galleryPath(const QString& file)
 {
-    return QDir(QStringLiteral(TESSMATE_BIN_DIR "/../gallery/shell")).absoluteFilePath(file);
+    return gallery::path(QStringLiteral("shell"), file);
 }
 
 } // namespace
@@ -133,13 +134,7 @@ void TestShellAppGuiderGallery::shots()
     QCOMPARE(shot.size(), QSize(803, 713));
     const QString file = galleryPath(QStringLiteral("appguider_%1.png").arg(suffix));
     QVERIFY2(shot.save(file), qPrintable(file));
-    const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    }
-    QVERIFY2(colours.size() > 8, qPrintable(file + ": nearly flat picture"));
+    QVERIFY2(gallery::distinctColours(shot) > 8, qPrintable(file + ": nearly flat picture"));
 
     // The new online design over the rig's devices, as the dialog shows it.
     QString dialogFile;

@@ -1,6 +1,7 @@
 // Screenshots of the shell's dialogs and widgets for eyes, once with the
 // Chinese source texts and once in English, saved as PNG files into the
 // gallery folder of the build tree.
+#include "GallerySupport.h"
 #include "AddCabinetForm.h"
 #include "AddCabinetImportForm.h"
 #include "AddOffLineDevicesDialog.h"
@@ -58,24 +59,12 @@ namespace {
 
 QString galleryPath(const QString& file)
 {
-    return QDir(QStringLiteral(TESSMATE_BIN_DIR "/../gallery/shell")).absoluteFilePath(file);
+    return gallery::path(QStringLiteral("shell"), file);
 }
 
 void saveShot(QWidget* widget, const QString& file)
 {
-    widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget));
-    QTest::qWait(50);
-    const QPixmap shot = widget->grab();
-    QVERIFY2(shot.save(galleryPath(file)), qPrintable(galleryPath(file)));
-    const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2) {
-            colours.insert(image.pixel(x, y));
-        }
-    }
-    QVERIFY2(colours.size() > 8, qPrintable(file + ": nearly flat picture"));
+    gallery::saveShot(widget, QStringLiteral("shell"), file);
 }
 
 CabinetButton* cabinetButton(const QString& name, int width, int height)
@@ -103,7 +92,6 @@ private slots:
     void shots();
 
 private:
-    void installLanguage(const QString& language);
     void createProject(const QString& suffix, bool online);
     void offlineDevices(const QString& suffix);
     void about(const QString& suffix);
@@ -119,7 +107,7 @@ private:
     void statusBar(const QString& suffix);
 
     QTemporaryDir m_dir;
-    QTranslator* m_translator = nullptr;
+    gallery::Language m_language;
 };
 
 void TestShellGallery::initTestCase()
@@ -155,7 +143,7 @@ void TestShellGallery::initTestCase()
 
 void TestShellGallery::cleanupTestCase()
 {
-    installLanguage(QString());
+    m_language.install(QString());
 }
 
 void TestShellGallery::init()
@@ -163,34 +151,17 @@ void TestShellGallery::init()
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
 }
 
-void TestShellGallery::installLanguage(const QString& language)
-{
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-        m_translator = nullptr;
-    }
-    if (language.isEmpty()) {
-        return;
-    }
-    m_translator = new QTranslator;
-    const QString file = QStringLiteral(TESSMATE_BIN_DIR "/Lang/Tessmate_%1.qm").arg(language);
-    QVERIFY2(m_translator->load(file), qPrintable(file));
-    QCoreApplication::installTranslator(m_translator);
-}
 
 void TestShellGallery::shots_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("chinese") << QString();
-    QTest::newRow("english") << QString("en");
+    gallery::addLanguageRows();
 }
 
 void TestShellGallery::shots()
 {
     QFETCH(QString, language);
-    installLanguage(language);
-    const QString suffix = language.isEmpty() ? QString("zh") : language;
+    QVERIFY2(m_language.install(language), qPrintable(language));
+    const QString suffix = gallery::suffixOf(language);
     createProject(suffix, false);
     createProject(suffix, true);
     offlineDevices(suffix);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CabinetWiring.h"
+#include "StructCabinet.h"
+
+#include <QUndoCommand>
+
+class CabinetControl;
+class ScreenScene;
+
+// Wires a cabinet as the first cabinet (chain position 0) of the port in
+// `portData`; undo takes it out of the device frame and gives back the
+// wiring it had when the command was made (unwired, as a rule).
+class AddOneCabinetToDevice : public QUndoCommand
+{
+public:
+    AddOneCabinetToDevice(ScreenScene* scene, CabinetControl* item, const StructCabinet& portData,
+                          QUndoCommand* parent = nullptr);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    ScreenScene* m_scene = nullptr;
+    CabinetControl* m_item = nullptr;
+    StructCabinet m_portData;
+    signed char m_deviceIndex = -1;
+    signed char m_portIndex = -1;
+    // The wiring before the command, given back whole by undo.
+    CabinetWiring m_oldWiring;
+};

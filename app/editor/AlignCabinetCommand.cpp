@@ -1,0 +1,30 @@
+#include "AlignCabinetCommand.h"
+
+#include "ScreenScene.h"
+
+AlignCabinetCommand::AlignCabinetCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
+                                         const QPointF& ptStart, const QPointF& ptEnd, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_items(std::move(items))
+    , m_offset(ptOffset)
+    , m_scene(scene)
+    , m_start(ptStart)
+    , m_end(ptEnd)
+{
+}
+
+AlignCabinetCommand::~AlignCabinetCommand() = default;
+
+void AlignCabinetCommand::redo()
+{
+    if (m_scene) {
+        m_scene->moveCabinets(m_items, m_offset, m_start, m_end, false);
+    }
+}
+
+void AlignCabinetCommand::undo()
+{
+    if (m_scene) {
+        m_scene->moveCabinets(m_items, m_offset, m_start, m_end, true);
+    }
+}

@@ -1,0 +1,45 @@
+#include "AssignPortCommand.h"
+
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "ScreenScene.h"
+
+AssignPortCommand::AssignPortCommand(ScreenScene* scene, CabinetControl* item, const DeviceBaseInfo& device,
+                                     signed char port, QUndoCommand* parent)
+    : QUndoCommand(parent), m_scene(scene), m_item(item), m_newDevice(device), m_newPort(port)
+{
+    CabinetInfo* info = item ? item->getCabinetInfo() : nullptr;
+    if (info) {
+        if (info->getDeviceInfo())
+            m_oldDevice = *info->getDeviceInfo();
+        m_oldPort = info->getUnPortID();
+    }
+}
+
+AssignPortCommand::~AssignPortCommand() = default;
+
+void AssignPortCommand::redo()
+{
+    apply(m_newDevice, m_newPort);
+}
+
+void AssignPortCommand::undo()
+{
+    apply(m_oldDevice, m_oldPort);
+}
+
+void AssignPortCommand::apply(const DeviceBaseInfo& device, signed char port)
+{
+    CabinetInfo* info = m_item ? m_item->getCabinetInfo() : nullptr;
+    if (!info)
+        return;
+    DeviceBaseInfo* own = info->getDeviceInfo();
+    const bool otherDevice = own && (own->getDeviceID() != device.getDeviceID()
+                                     || own->getCommPortName() != device.getCommPortName());
+    if (m_scene && otherDevice && m_item->getDeviceControl() && !m_item->hasLine())
+        m_scene->detachCabinetFromDevice(m_item);
+    if (own)
+        *own = device;
+    info->setUnPortID(port);
+    m_item->update();
+}

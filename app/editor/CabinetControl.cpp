@@ -1,0 +1,578 @@
+#include "CabinetControl.h"
+
+#include "AppConstants.h"
+#include "CabinetCenterControl.h"
+#include "CabinetInfo.h"
+#include "CommonFunction.h"
+#include "DeviceBaseInfo.h"
+#include "EditorState.h"
+#include "LineControl.h"
+#include "RotationCenterControl.h"
+
+#include <QCursor>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+namespace {
+
+const QString kDragFormat = QStringLiteral("CabinetInfo");
+
+// Reads the cabinet type of a drag; false for foreign or broken data.
+bool readDragCabinet(const QMimeData* mime, StructCabinet* cabinet)
+{
+    if (!mime || !mime->hasFormat(kDragFormat))
+        return false;
+    return StructCabinet::decodeCabinetInfo(mime->data(kDragFormat), cabinet);
+}
+
+} // namespace
+
+CabinetControl::CabinetControl(int kind, CabinetInfo* info)
+    : QObject(nullptr), QGraphicsPolygonItem(nullptr), m_kind(kind), m_language(AppConstants::LangZhCN)
+{
+    m_cabinetInfo = new CabinetInfo(this);
+
+    m_unwiredFill = QColor(218, 218, 218, 255);
+    m_dragOverFill = QColor(72, 109, 154, 255);
+    m_selectedFill = QColor(76, 184, 254, 255);
+    m_unwiredBorder = QColor(84, 84, 84, 255);
+    fillPortColors();
+    m_width = m_cabinetInfo->getWidth();
+    m_height = m_cabinetInfo->getHeight();
+    m_moveRect = QRectF(0, 0, 30000, 30000);
+
+    const double w = m_width;
+    const double h = m_height;
+    QPolygonF polygon;
+    if (m_kind == 0)
+        polygon << QPointF(-w / 2, -h / 2) << QPointF(w / 2, -h / 2) << QPointF(w / 2, h / 2)
+                << QPointF(-w / 2, h / 2) << QPointF(-w / 2, -h / 2);
+
+    m_centerControl = new CabinetCenterControl(0, 0);
+    m_centerControl->attachToCabinet(this);
+    m_centerControl->setCabinetSize(w, h);
+
+    setPolygon(polygon);
+    setAcceptDrops(true);
+    setFlag(QGraphicsItem::ItemIsMovable, false);
+    setFlag(QGraphicsItem::ItemIsSelectable, true);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setFlag(QGraphicsItem::ItemIsFocusable, true);
+    setAcceptHoverEvents(true);
+    setZValue(m_baseZValue);
+    setTransformOriginPoint(w / 2, h / 2);
+
+    m_rotationCenterControl = new RotationCenterControl();
+    m_rotationCenterControl->setGroupCenter(false);
+    // Shown only while the cabinet is selected in its frame's edit mode.
+    m_rotationCenterControl->setHandlesVisible(false);
+
+    // The record is assigned last so that the assignment's own changes never
+    // reach a half-built item; width and height stay the caller's to set.
+    if (info)
+        *m_cabinetInfo = *info;
+}
+
+CabinetControl::~CabinetControl()
+{
+    EditorState::forgetDragItem(this);
+    if (m_inLineConnection)
+        disconnect(m_inLineConnection);
+    if (m_outLineConnection)
+        disconnect(m_outLineConnection);
+    m_inLine = nullptr;
+    m_outLine = nullptr;
+    delete m_centerControl;
+    m_centerControl = nullptr;
+    delete m_rotationCenterControl;
+    m_rotationCenterControl = nullptr;
+    // Cleared before the base destructors run: a removal from the scene
+    // they trigger must find no record.
+    CabinetInfo* record = m_cabinetInfo;
+    m_cabinetInfo = nullptr;
+    delete record;
+}
+
+CabinetControl* CabinetControl::clone() const
+{
+    CabinetControl* copy = new CabinetControl(0);
+    copy->setShowOnlineState(m_showOnlineState);
+    copy->setSnaptoGrid(m_snapToGrid);
+    copy->setSnaptoCabinet(m_snapToCabinet);
+    copy->sendinfoVisableChanged(m_showSendInfo);
+    copy->receiveInfoVisableChanged(m_showReceiveInfo);
+    copy->netportInfoVisableChanged(m_showPortInfo);
+    copy->setWidth(m_width);
+    copy->setHeight(m_height);
+    copy->m_centerControl->setCabinetSize(m_width, m_height);
+    copy->setPos(scenePos());
+    if (m_cabinetInfo)
+        *copy->m_cabinetInfo = *m_cabinetInfo;
+    return copy;
+}
+
+void CabinetControl::setWidth(double width)
+{
+    m_width = width;
+    if (m_cabinetInfo)
+        m_cabinetInfo->setWidth(static_cast<unsigned int>(width));
+}
+
+void CabinetControl::setHeight(double height)
+{
+    m_height = height;
+    if (m_cabinetInfo)
+        m_cabinetInfo->setHeight(static_cast<unsigned int>(height));
+}
+
+void CabinetControl::setOnLine(bool online)
+{
+    m_online = online;
+    if (m_cabinetInfo)
+        m_cabinetInfo->setToOnLine(online);
+    update();
+}
+
+bool CabinetControl::isOnline() const
+{
+    return m_cabinetInfo && m_cabinetInfo->isOnline();
+}
+
+void CabinetControl::setPortInfo(const StructCabinet& port, unsigned short connectId)
+{
+    if (!m_cabinetInfo)
+        return;
+    if (DeviceBaseInfo* device = m_cabinetInfo->getDeviceInfo()) {
+        device->setDeviceID(static_cast<signed char>(port.deviceIndex));
+        device->setCommPortName(port.portName);
+        device->setDevModelID(port.deviceType);
+        device->setDevOnlineState(static_cast<unsigned char>(port.onlineState));
+    }
+    m_cabinetInfo->setUnPortID(static_cast<signed char>(port.portIndex));
+    m_cabinetInfo->setUnConnectID(connectId);
+    update();
+}
+
+void CabinetControl::setLines(LineControl* in, LineControl* out)
+{
+    // The argument-less form of the position signal reaches the line on
+    // every emission; one connection per side, replaced with the line.
+    if (in) {
+        if (m_inLineConnection)
+            disconnect(m_inLineConnection);
+        m_inLine = in;
+        m_inLineConnection = connect(this, &CabinetControl::cabinetPositionChanged, in, &LineControl::cabinetPosChanged);
+    }
+    if (out) {
+        if (m_outLineConnection)
+            disconnect(m_outLineConnection);
+        m_outLine = out;
+        m_outLineConnection =
+            connect(this, &CabinetControl::cabinetPositionChanged, out, &LineControl::cabinetPosChanged);
+    }
+}
+
+bool CabinetControl::removeLines(bool in, bool out)
+{
+    bool outRemoved = false;
+    if (in && m_inLine) {
+        disconnect(m_inLineConnection);
+        m_inLineConnection = QMetaObject::Connection();
+        m_inLine = nullptr;
+    }
+    if (out && m_outLine) {
+        outRemoved = disconnect(m_outLineConnection);
+        m_outLineConnection = QMetaObject::Connection();
+        m_outLine = nullptr;
+    }
+    return outRemoved;
+}
+
+QGraphicsItem* CabinetControl::getInLineItem() const
+{
+    return m_inLine;
+}
+
+QGraphicsItem* CabinetControl::getOutLineItem() const
+{
+    return m_outLine;
+}
+
+void CabinetControl::highLightLines()
+{
+    if (m_inLine || m_outLine)
+        emit cabinetLineHightLight(this);
+}
+
+void CabinetControl::notifyPositionChanged()
+{
+    emit cabinetPositionChanged(this);
+}
+
+void CabinetControl::setDragStatus(bool on)
+{
+    m_dragOver = on;
+    update();
+}
+
+void CabinetControl::setRotationCenter(const QPointF& scenePoint)
+{
+    m_rotationCenter = scenePoint - scenePos();
+    if (m_cabinetInfo)
+        m_cabinetInfo->setRotationCenter(scenePoint);
+}
+
+QFont CabinetControl::textFont() const
+{
+    QFont font(m_language == AppConstants::LangZhCN ? QStringLiteral("宋体") : QStringLiteral("Calibri"));
+    // A scale of (nearly) zero never reaches the division.
+    const bool zoomedOut = m_scale < 1.0 && m_scale > 0.000001;
+    const int size = zoomedOut ? static_cast<int>(m_textPointSize / m_scale + 0.5) : static_cast<int>(m_textPointSize);
+    font.setPointSize(qMax(1, size));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+bool CabinetControl::drawsText() const
+{
+    return m_width > 64 && m_height > 64 && m_scale >= 0.4;
+}
+
+QRectF CabinetControl::boundingRect() const
+{
+    const qreal m = m_movingMargin;
+    return QRectF(-m, -m, m_width + m, m_height + m);
+}
+
+QPainterPath CabinetControl::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void CabinetControl::updateCenterShape()
+{
+    if (!m_centerControl)
+        return;
+    bool rect = false;
+    bool triangle = false;
+    if (m_inLine && !m_outLine)
+        rect = true;
+    else if (!m_inLine && m_outLine)
+        triangle = true;
+    else if (!m_inLine && !m_outLine)
+        triangle = m_deviceControl != nullptr;
+    m_centerControl->setRectShape(rect);
+    m_centerControl->setTriangleShape(triangle);
+}
+
+void CabinetControl::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    Q_UNUSED(widget)
+    const QTransform startTransform = painter->worldTransform();
+    const double w = m_width;
+    const double h = m_height;
+    const signed char port = m_cabinetInfo ? m_cabinetInfo->getUnPortID() : static_cast<signed char>(-1);
+
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    updateCenterShape();
+
+    QColor fill;
+    if (m_dragOver)
+        fill = m_dragOverFill;
+    else if (option && (option->state & QStyle::State_Selected))
+        fill = m_selectedFill;
+    else if (!m_deviceControl)
+        fill = m_unwiredFill;
+    else
+        fill = m_portFillColors.value(port);
+
+    QPen border(m_deviceControl ? m_portBorderColors.value(port) : m_unwiredBorder, 0, Qt::SolidLine, Qt::SquareCap,
+                Qt::BevelJoin);
+    const QLineF edges[4] = {QLineF(0, 0, w, 0), QLineF(w, 0, w, h), QLineF(w, h, 0, h), QLineF(0, h, 0, 0)};
+
+    if (m_beacon) {
+        const QColor green(0, 255, 126);
+        painter->setBrush(QBrush(green));
+        painter->setOpacity(0.8);
+        painter->fillRect(QRectF(0, 0, w, h), green);
+        painter->setPen(QColor(0, 226, 112));
+        painter->drawRect(QRectF(0, 0, w, h));
+        painter->setPen(QPen(Qt::white, 3));
+        const QPointF rhombus[5] = {QPointF(w / 2 - 1, 0), QPointF(w, h / 2 - 1), QPointF(w / 2 - 1, h),
+                                    QPointF(0, h / 2 - 1), QPointF(w / 2 - 1, 0)};
+        painter->drawPolyline(rhombus, 5);
+        painter->drawLines(edges, 4);
+        painter->setOpacity(1.0);
+        return;
+    }
+
+    painter->setBrush(QBrush(fill));
+    painter->setOpacity(isEnabled() ? 0.8 : 0.5);
+    painter->fillRect(QRectF(0, 0, w, h), fill);
+    painter->setPen(border);
+    painter->drawLines(edges, 4);
+
+    QFont font = textFont();
+    painter->setOpacity(1.0);
+    if (!drawsText())
+        return;
+
+    font.setStyleStrategy(QFont::ForceOutline);
+    painter->setFont(font);
+    painter->setPen(QColor(80, 80, 80));
+    painter->drawLine(QPointF(1, 6), QPointF(6, 1));
+    painter->drawLine(QPointF(1, 10), QPointF(10, 1));
+
+    int x = 5;
+    if (EditorState::viewModel() == 1) {
+        const QTransform& t = startTransform;
+        painter->setWorldTransform(
+            QTransform(-t.m11(), -t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()));
+        x = static_cast<int>(-w / 0.8 + 5);
+    }
+    painter->scale(0.8, 0.8);
+    if (m_showReceiveInfo) {
+        const QString text =
+            (m_deviceControl && m_cabinetInfo) ? m_cabinetInfo->receiveInfo(false) : QStringLiteral("NC");
+        painter->drawText(QPointF(x, 28), text);
+    }
+    painter->setWorldTransform(startTransform);
+}
+
+void CabinetControl::sendinfoVisableChanged(bool visible)
+{
+    m_showSendInfo = visible;
+    update();
+}
+
+void CabinetControl::receiveInfoVisableChanged(bool visible)
+{
+    m_showReceiveInfo = visible;
+    update();
+}
+
+void CabinetControl::netportInfoVisableChanged(bool visible)
+{
+    m_showPortInfo = visible;
+    update();
+}
+
+void CabinetControl::setShowOnlineState(bool show)
+{
+    m_showOnlineState = show;
+}
+
+void CabinetControl::setSnaptoGrid(bool snap)
+{
+    m_snapToGrid = snap;
+}
+
+void CabinetControl::setSnaptoCabinet(bool snap)
+{
+    m_snapToCabinet = snap;
+}
+
+void CabinetControl::setSetpofGrid(int step)
+{
+    m_gridStep = step;
+}
+
+void CabinetControl::setWidthOfGrid(int width)
+{
+    m_gridWidth = width;
+}
+
+void CabinetControl::setHeightOfGrid(int height)
+{
+    m_gridHeight = height;
+}
+
+void CabinetControl::setScale(double scale)
+{
+    m_scale = scale;
+}
+
+void CabinetControl::slot_sysLanguageChanged(void* sender, QString language)
+{
+    Q_UNUSED(sender)
+    m_language = language;
+}
+
+void CabinetControl::slot_updateItemCallapse(bool moving)
+{
+    const float margin = moving ? 20.0f : 0.0f;
+    if (margin == m_movingMargin)
+        return;
+    prepareGeometryChange();
+    m_movingMargin = margin;
+}
+
+void CabinetControl::cabinetPropertySlot() {}
+void CabinetControl::cabinetCopySlot() {}
+void CabinetControl::cabinetPasteSlot() {}
+void CabinetControl::cabinetSetGroupSlot() {}
+void CabinetControl::cabinetUnGroupSlot() {}
+void CabinetControl::cabinetRotateSlot() {}
+void CabinetControl::cabinetSendConfigSlot() {}
+void CabinetControl::cabinetDeleteSlot() {}
+
+void CabinetControl::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_pressed = true;
+    if (event->button() == Qt::LeftButton)
+        m_pressPos = scenePos();
+    else if (event->button() == Qt::RightButton)
+        setSelected(true);
+    event->accept();
+}
+
+void CabinetControl::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (isSelected())
+        return;
+    if (m_pressed)
+        slot_updateItemCallapse(false);
+    QGraphicsPolygonItem::mouseMoveEvent(event);
+    m_moved = true;
+}
+
+void CabinetControl::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    slot_updateItemCallapse(false);
+    QGraphicsPolygonItem::mouseReleaseEvent(event);
+    if (m_pressed) {
+        if (m_moved)
+            emit moveCabinetSignal(this, m_pressPos);
+        else if (m_doubleClicked)
+            m_doubleClicked = false;
+        else if (event->button() == Qt::LeftButton && m_inGroup)
+            emit cabinetmousePress(this);
+    }
+    m_pressed = false;
+    m_moved = false;
+}
+
+void CabinetControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsPolygonItem::mouseDoubleClickEvent(event);
+    m_doubleClicked = true;
+    setSelected(true);
+    emit cabinetDBClick(this);
+}
+
+void CabinetControl::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    setCursor(Qt::ArrowCursor);
+    QGraphicsPolygonItem::hoverEnterEvent(event);
+}
+
+QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    // Hot while thousands of cabinets move per step: no allocation, no walk.
+    switch (change) {
+    case ItemPositionChange:
+        if (m_cabinetInfo && value.type() == QVariant::PointF) {
+            const QPointF p = value.toPointF();
+            m_cabinetInfo->setPositionX(p.x());
+            m_cabinetInfo->setPositionY(p.y());
+        }
+        break;
+    case ItemPositionHasChanged:
+    case ItemRotationHasChanged:
+        // Announced once the item stands at its new place, so that lines,
+        // groups and frames that read it follow at once, not a step behind.
+        if (m_cabinetInfo) {
+            if (change == ItemRotationHasChanged) {
+                const QPointF p = scenePos();
+                m_cabinetInfo->setPositionX(p.x());
+                m_cabinetInfo->setPositionY(p.y());
+            }
+            if (m_cabinetInfo->getUnConnectID() != 0xFFFF)
+                emit cabinetPositionChanged(this);
+            emit positionChange();
+        }
+        break;
+    case ItemSelectedChange:
+    case ItemSelectedHasChanged: {
+        const bool selected = value.toBool();
+        emit cabinetSelectedChanged(this, selected);
+        if (m_rotationCenterControl) {
+            const DeviceBaseInfo* device = m_cabinetInfo ? m_cabinetInfo->getDeviceInfo() : nullptr;
+            const bool canShow = m_deviceControl && m_editMode && device &&
+                                 CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
+            m_rotationCenterControl->setHandlesVisible(canShow && selected);
+        }
+        update();
+        break;
+    }
+    default:
+        break;
+    }
+    return value;
+}
+
+void CabinetControl::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    StructCabinet cabinet;
+    if (!readDragCabinet(event->mimeData(), &cabinet))
+        return;
+    if (cabinet.cabinetWidth == static_cast<int>(m_width) && cabinet.cabinetHeight == static_cast<int>(m_height)) {
+        m_dragOver = true;
+        emit cabinetDragEnterSignal(this, true, cabinet.cabinetCount);
+        update();
+    }
+}
+
+void CabinetControl::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    Q_UNUSED(event)
+    emit cabinetDragEnterSignal(this, false, 0);
+    if (!m_keepDragOver)
+        m_dragOver = false;
+    update();
+}
+
+void CabinetControl::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    m_dragOver = false;
+    StructCabinet cabinet;
+    if (readDragCabinet(event->mimeData(), &cabinet))
+        emit cabinetDropSignal(this, cabinet);
+    update();
+}
+
+void CabinetControl::fillPortColors()
+{
+    struct Tables
+    {
+        QMap<signed char, QColor> fill;
+        QMap<signed char, QColor> border;
+    };
+    // Built once; every cabinet shares them (implicitly shared, no copy per item).
+    static const Tables tables = [] {
+        static const int rows[16][6] = {
+            {36, 211, 201, 5, 245, 231},   {221, 123, 236, 222, 4, 255}, {95, 199, 84, 19, 147, 6},
+            {98, 114, 234, 5, 31, 224},    {232, 230, 21, 131, 130, 13}, {239, 151, 66, 201, 99, 1},
+            {241, 129, 129, 168, 10, 10},  {111, 181, 247, 0, 131, 255}, {177, 179, 251, 60, 86, 252},
+            {255, 210, 210, 255, 60, 60},  {210, 233, 255, 60, 166, 255}, {244, 210, 255, 216, 60, 255},
+            {151, 216, 215, 45, 193, 195}, {255, 191, 134, 255, 147, 50}, {252, 251, 196, 224, 221, 37},
+            {181, 226, 174, 6, 192, 2},
+        };
+        Tables t;
+        for (int i = 0; i < 16; ++i) {
+            const int* r = rows[i];
+            t.fill.insert(static_cast<signed char>(i), QColor(r[0], r[1], r[2], 255));
+            t.border.insert(static_cast<signed char>(i), QColor(r[3], r[4], r[5], 255));
+        }
+        return t;
+    }();
+    m_portFillColors = tables.fill;
+    m_portBorderColors = tables.border;
+}

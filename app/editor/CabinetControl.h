@@ -1,0 +1,194 @@
+#pragma once
+
+#include "StructCabinet.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsPolygonItem>
+#include <QMap>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class CabinetCenterControl;
+class CabinetInfo;
+class DeviceControl;
+class LineControl;
+class RotationCenterControl;
+
+// One cabinet of a screen layout on the editor canvas. Owns its record (also
+// its QObject parent), its centre handle (a child item) and its rotation
+// centre handle (a separate top-level item the scene adds and shows).
+// Drawn over (0, 0)-(width, height) of item coordinates.
+class CabinetControl : public QObject, public QGraphicsPolygonItem
+{
+    Q_OBJECT
+
+public:
+    enum { Type = QGraphicsItem::UserType + 2 };
+
+    explicit CabinetControl(int kind = 0, CabinetInfo* info = nullptr);
+    ~CabinetControl() override;
+
+    int type() const override { return Type; }
+
+    // A new unwired item with this item's display flags, size, scene position
+    // and a copy of its record; the caller owns it.
+    CabinetControl* clone() const;
+
+    CabinetInfo* getCabinetInfo() const { return m_cabinetInfo; }
+    double getWidth() const { return m_width; }
+    double getHeight() const { return m_height; }
+    void setWidth(double width);
+    void setHeight(double height);
+    void setOnLine(bool online);
+    bool isOnline() const;
+    bool isShowOnlineState() const { return m_showOnlineState; }
+    double getScale() const { return m_scale; }
+    void setDeviceControl(DeviceControl* device) { m_deviceControl = device; }
+    DeviceControl* getDeviceControl() const { return m_deviceControl; }
+    void setPortInfo(const StructCabinet& port, unsigned short connectId);
+
+    void setLines(LineControl* in, LineControl* out);
+    bool removeLines(bool in, bool out);
+    QGraphicsItem* getInLineItem() const;
+    QGraphicsItem* getOutLineItem() const;
+    bool hasLine() const { return m_inLine || m_outLine; }
+    bool hasInLine() const { return m_inLine != nullptr; }
+    bool hasOutLine() const { return m_outLine != nullptr; }
+    void highLightLines();
+    void notifyPositionChanged();
+
+    void setDragStatus(bool on);
+    void setKeepDragStatus(bool on) { m_keepDragOver = on; }
+    bool isDragStatus() const { return m_dragOver; }
+    bool isKeepDragStatus() const { return m_keepDragOver; }
+    void setInGroup(bool inGroup) { m_inGroup = inGroup; }
+    bool isInGroup() const { return m_inGroup; }
+    void setEditMode(bool on) { m_editMode = on; }
+    bool isEditMode() const { return m_editMode; }
+    void setBeaconStatus(bool on) { m_beacon = on; }
+    bool isBeaconStatus() const { return m_beacon; }
+
+    CabinetCenterControl* getCabinetCenterControl() const { return m_centerControl; }
+    RotationCenterControl* getRotationCenterControl() const { return m_rotationCenterControl; }
+    void setRotationCenter(const QPointF& scenePoint);
+    QPointF getRotationCenter() const { return m_rotationCenter; }
+    void setPressAngle(double angle) { m_pressAngle = angle; }
+    double getPressAngle() const { return m_pressAngle; }
+    void setAngle(double angle) { m_angle = angle; }
+    double getAngle() const { return m_angle; }
+    void setMoveRect(const QRectF& rect) { m_moveRect = rect; }
+    QRectF getMoveRect() const { return m_moveRect; }
+
+    // Colours of an output port (0-based); invalid for a port without a row.
+    QColor portFillColor(signed char port) const { return m_portFillColors.value(port); }
+    QColor portBorderColor(signed char port) const { return m_portBorderColors.value(port); }
+    // The font the cabinet text is drawn with at the current language and scale.
+    QFont textFont() const;
+    // Whether the corner mark and the text are drawn at the current size and scale.
+    bool drawsText() const;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
+
+public slots:
+    void sendinfoVisableChanged(bool visible);
+    void receiveInfoVisableChanged(bool visible);
+    void netportInfoVisableChanged(bool visible);
+    void setShowOnlineState(bool show);
+    void setSnaptoGrid(bool snap);
+    void setSnaptoCabinet(bool snap);
+    void setSetpofGrid(int step);
+    void setWidthOfGrid(int width);
+    void setHeightOfGrid(int height);
+    void setScale(double scale);
+    void slot_sysLanguageChanged(void* sender, QString language);
+    void slot_updateItemCallapse(bool moving);
+
+    // Not connected: the cabinet context actions are the scene's.
+    void cabinetPropertySlot();
+    void cabinetCopySlot();
+    void cabinetPasteSlot();
+    void cabinetSetGroupSlot();
+    void cabinetUnGroupSlot();
+    void cabinetRotateSlot();
+    void cabinetSendConfigSlot();
+    void cabinetDeleteSlot();
+
+signals:
+    void cabinetmousePress(QGraphicsItem* item);
+    void cabinetSelectedChanged(QGraphicsItem* item, bool selected);
+    void cabinetPositionChanged(QGraphicsItem* item = nullptr);
+    void cabinetLineHightLight(QGraphicsItem* item);
+    void cabinetCenterPress(QGraphicsItem* item);
+    void positionChange();
+    void moveCabinetSignal(CabinetControl* cabinet, QPointF pressPos);
+    void cabinetDragEnterSignal(QGraphicsItem* item, bool entered, int count);
+    void cabinetDropSignal(QGraphicsItem* item, StructCabinet cabinet);
+    void cabinetDBClick(QGraphicsItem* item);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
+
+private:
+    void fillPortColors();
+    void updateCenterShape();
+
+    CabinetCenterControl* m_centerControl = nullptr;
+    double m_baseZValue = 1.1;
+    float m_movingMargin = 0.0f;
+    double m_textPointSize = 12.0;
+    int m_kind = 0;
+    CabinetInfo* m_cabinetInfo = nullptr;
+    DeviceControl* m_deviceControl = nullptr;
+    LineControl* m_inLine = nullptr;
+    LineControl* m_outLine = nullptr;
+    QMetaObject::Connection m_inLineConnection;
+    QMetaObject::Connection m_outLineConnection;
+    double m_width = 128.0;
+    double m_height = 128.0;
+    QColor m_unwiredFill;
+    QColor m_unwiredBorder;
+    QColor m_selectedFill;
+    QColor m_dragOverFill;
+    bool m_online = false;
+    bool m_showOnlineState = false;
+    bool m_beacon = false;
+    bool m_showSendInfo = false;
+    bool m_showReceiveInfo = false;
+    bool m_showPortInfo = false;
+    bool m_snapToGrid = false;
+    bool m_snapToCabinet = false;
+    int m_gridStep = 10;
+    int m_gridWidth = 10;
+    int m_gridHeight = 10;
+    bool m_pressed = false;
+    bool m_moved = false;
+    QPointF m_pressPos;
+    bool m_dragOver = false;
+    bool m_doubleClicked = false;
+    bool m_keepDragOver = false;
+    bool m_inGroup = false;
+    bool m_editMode = false;
+    QRectF m_moveRect;
+    double m_scale = 1.0;
+    QString m_language;
+    RotationCenterControl* m_rotationCenterControl = nullptr;
+    QPointF m_rotationCenter;
+    double m_pressAngle = 0.0;
+    double m_angle = 0.0;
+    QMap<signed char, QColor> m_portFillColors;
+    QMap<signed char, QColor> m_portBorderColors;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointF>
+#include <QUndoCommand>
+
+class CabinetControl;
+class ScreenScene;
+
+// Turns one cabinet to a new angle about an origin (item coordinates).
+class CabinetRotateCommand : public QUndoCommand
+{
+public:
+    CabinetRotateCommand(ScreenScene* scene, CabinetControl* item, QPointF origin, double newAngle,
+                         double oldAngle, QUndoCommand* parent = nullptr);
+    ~CabinetRotateCommand() override;
+
+    void redo() override;
+    void undo() override;
+
+    // The angle in [0, 360): 370 -> 10, -10 -> 350, 360 and -360 -> 0; a NaN
+    // or infinite angle gives 0.
+    static double normalizeAngle(double angle);
+
+private:
+    void apply(double angle, const QPointF& centre);
+
+    ScreenScene* m_scene = nullptr;
+    CabinetControl* m_item = nullptr;
+    QPointF m_origin;
+    double m_newAngle = 0;
+    double m_oldAngle = 0;
+    QPointF m_handlePos;
+    QPointF m_oldCenter;  // the record's rotation centre before the turn
+};

@@ -1,0 +1,66 @@
+#include "MoveCabinetsCommand.h"
+
+#include "CabinetControl.h"
+#include "DeviceControl.h"
+#include "ScreenScene.h"
+
+MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
+                                         const QPointF& ptStart, const QPointF& ptEnd, bool skipFirstRedo,
+                                         QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_items(std::move(items))
+    , m_offset(ptOffset)
+    , m_scene(scene)
+    , m_start(ptStart)
+    , m_end(ptEnd)
+    , m_skipFirstRedo(skipFirstRedo ? 1 : 0)
+{
+    m_cabinets.reserve(m_items.size());
+    for (QGraphicsItem* item : qAsConst(m_items)) {
+        if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item)) {
+            m_cabinets.append(cabinet);
+        }
+    }
+}
+
+MoveCabinetsCommand::~MoveCabinetsCommand() = default;
+
+void MoveCabinetsCommand::redo()
+{
+    if (m_skipFirstRedo) {
+        m_skipFirstRedo = 0;
+        return;
+    }
+    move(false);
+}
+
+void MoveCabinetsCommand::undo()
+{
+    move(true);
+}
+
+void MoveCabinetsCommand::move(bool isUndo)
+{
+    if (!m_scene) {
+        return;
+    }
+    // The moved cabinets and their announcements reach each device frame as
+    // one batch: a frame recomputes once per step, not once per cabinet.
+    QVector<DeviceControl*> frames;
+    for (CabinetControl* cabinet : qAsConst(m_cabinets)) {
+        DeviceControl* frame = cabinet->getDeviceControl();
+        if (frame && !frames.contains(frame)) {
+            frames.append(frame);
+        }
+    }
+    for (DeviceControl* frame : qAsConst(frames)) {
+        frame->beginCabinetMoves();
+    }
+    m_scene->moveCabinets(m_items, m_offset, m_start, m_end, isUndo);
+    for (CabinetControl* cabinet : qAsConst(m_cabinets)) {
+        emit cabinet->cabinetPositionChanged(cabinet);
+    }
+    for (DeviceControl* frame : qAsConst(frames)) {
+        frame->endCabinetMoves();
+    }
+}

@@ -1,0 +1,189 @@
+#include "RotationCenterControl.h"
+
+#include "RotationControl.h"
+#include "RotationLeverControl.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+const double kSceneExtent = 30000.0;
+
+} // namespace
+
+RotationCenterControl::RotationCenterControl() : QObject(nullptr), QGraphicsItem(nullptr)
+{
+    setAcceptDrops(false);
+    setFlag(QGraphicsItem::ItemIsMovable, true);
+    setFlag(QGraphicsItem::ItemIsSelectable, false);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setFlag(QGraphicsItem::ItemIsFocusable, false);
+    setPos(0, 0);
+    setZValue(3.2);
+    m_rotationControl = new RotationControl();
+}
+
+RotationCenterControl::~RotationCenterControl()
+{
+    RotationControl* handle = m_rotationControl;
+    m_rotationControl = nullptr;
+    delete handle;
+}
+
+void RotationCenterControl::setCenterPosition(double x, double y)
+{
+    const QPointF p(x, y);
+    const QPointF q = scenePos();
+    if (m_rotationControl) {
+        m_rotationControl->moveBy(p.x() - q.x(), p.y() - q.y());
+        m_rotationControl->setCenter(p);
+    }
+    setPos(p);
+    if (m_rotationControl) {
+        m_rotationControl->placeOnLever();
+        m_rotationControl->updateLever();
+    }
+}
+
+void RotationCenterControl::setCenterPosition(QPointF point)
+{
+    const QPointF q = scenePos();
+    if (m_rotationControl)
+        m_rotationControl->moveBy(point.x() - q.x(), point.y() - q.y());
+    setPos(point);
+    if (m_rotationControl) {
+        m_rotationControl->setCenter(point);
+        m_rotationControl->placeOnLever();
+        m_rotationControl->updateLever();
+    }
+}
+
+void RotationCenterControl::setHandlesVisible(bool visible)
+{
+    setVisible(visible);
+    if (m_rotationControl)
+        m_rotationControl->setHandleVisible(visible);
+}
+
+void RotationCenterControl::updateLever()
+{
+    if (m_rotationControl)
+        m_rotationControl->updateLever();
+}
+
+void RotationCenterControl::setColor(QColor color)
+{
+    m_color = color;
+    if (m_rotationControl)
+        m_rotationControl->setColor(color);
+    update();
+}
+
+void RotationCenterControl::updateDiameters()
+{
+    if (!(m_scale > 0.000001))
+        return;
+    m_outerSceneDiameter = m_outerDiameter / m_scale;
+    m_innerSceneDiameter = m_innerDiameter / m_scale;
+}
+
+void RotationCenterControl::slot_setCurrScale(double scale)
+{
+    // The geometry follows the scale at once, not only at the next paint.
+    prepareGeometryChange();
+    m_scale = scale;
+    updateDiameters();
+    if (m_rotationControl)
+        m_rotationControl->setScale(scale);
+}
+
+QRectF RotationCenterControl::boundingRect() const
+{
+    const double d = m_outerSceneDiameter;
+    return QRectF(-d / 2, -d / 2, d, d);
+}
+
+QPainterPath RotationCenterControl::shape() const
+{
+    QPainterPath path;
+    path.addEllipse(boundingRect());
+    return path;
+}
+
+void RotationCenterControl::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    Q_UNUSED(option)
+    Q_UNUSED(widget)
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const double before = m_outerSceneDiameter;
+    updateDiameters();
+    if (before != m_outerSceneDiameter)
+        prepareGeometryChange();
+    const double D = m_outerSceneDiameter;
+    const double d = m_innerSceneDiameter;
+    QPen pen(m_color);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(QBrush(m_color));
+    painter->drawEllipse(QRectF(-D / 2, -D / 2, D, D));
+    QPen black(Qt::black);
+    black.setCosmetic(true);
+    painter->setPen(black);
+    painter->setBrush(QBrush(Qt::black));
+    painter->drawEllipse(QRectF(-d / 2, -d / 2, d, d));
+    painter->restore();
+}
+
+void RotationCenterControl::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsItem::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        m_lastPoint = scenePos();
+    }
+}
+
+void RotationCenterControl::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    QGraphicsItem::mouseMoveEvent(event);
+
+    // Keep the whole disc on the canvas (the handle has no parent item).
+    const double half = m_outerSceneDiameter / 2;
+    if (scenePos().x() - half < 0)
+        setPos(half, scenePos().y());
+    if (scenePos().y() - half < 0)
+        setPos(scenePos().x(), half);
+    if (scenePos().x() + half > kSceneExtent)
+        setPos(kSceneExtent - half, scenePos().y());
+    if (scenePos().y() + half > kSceneExtent)
+        setPos(scenePos().x(), kSceneExtent - half);
+
+    if (!m_held && m_rotationControl) {
+        const QPointF p = event->scenePos();
+        m_rotationControl->moveBy(p.x() - m_lastPoint.x(), p.y() - m_lastPoint.y());
+        m_lastPoint = p;
+        m_rotationControl->setCenter(p);
+        m_rotationControl->updateLever();
+    }
+}
+
+void RotationCenterControl::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsItem::mouseReleaseEvent(event);
+    m_pressed = false;
+    emit signal_rotationCenterChanged(this, true);
+}
+
+QVariant RotationCenterControl::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemPositionHasChanged) {
+        emit signal_rotationCenterChanged(this, m_changeFinished);
+        updateLever();
+    }
+    return QGraphicsItem::itemChange(change, value);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsItem>
+#include <QObject>
+#include <QPointF>
+
+class RotationControl;
+
+// The point a cabinet or a group turns about: a small disc the user drags.
+// Owns the rotation handle (which owns its lever); all three are separate
+// top-level items that the owner and the scene add, stack and show.
+class RotationCenterControl : public QObject, public QGraphicsItem
+{
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+
+public:
+    enum { Type = QGraphicsItem::UserType + 11 };
+
+    RotationCenterControl();
+    ~RotationCenterControl() override;
+
+    void setCenterPosition(double x, double y);
+    void setCenterPosition(QPointF point);
+    void setHandlesVisible(bool visible);
+    void updateLever();
+    void setColor(QColor color);
+    QColor color() const { return m_color; }
+    void setGroupCenter(bool on) { m_groupCenter = on; }
+    bool isGroupCenter() const { return m_groupCenter; }
+    void setGroupIndex(const int& index) { m_groupIndex = index; }
+    int groupIndex() const { return m_groupIndex; }
+    void setHeld(bool held) { m_held = held; }
+    bool isHeld() const { return m_held; }
+    void setChangeFinished(bool finished) { m_changeFinished = finished; }
+    bool isChangeFinished() const { return m_changeFinished; }
+    bool isPressed() const { return m_pressed; }
+    double viewScale() const { return m_scale; }
+    RotationControl* rotationControl() const { return m_rotationControl; }
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
+
+public slots:
+    void slot_setCurrScale(double scale);
+
+signals:
+    void signal_rotationCenterChanged(RotationCenterControl* control, bool finished);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    void updateDiameters();
+
+    int m_outerDiameter = 10;
+    int m_innerDiameter = 4;
+    bool m_pressed = false;
+    bool m_groupCenter = false;
+    bool m_changeFinished = false;
+    bool m_held = false;
+    int m_groupIndex = 0;
+    double m_scale = 1.0;
+    double m_outerSceneDiameter = 10.0;
+    double m_innerSceneDiameter = 4.0;
+    QPointF m_lastPoint;
+    RotationControl* m_rotationControl = nullptr;
+    QColor m_color = QColor(255, 190, 34);
+};

@@ -1,0 +1,1345 @@
+#include "ScreenScene.h"
+
+#include "CabinetCenterControl.h"
+#include "CabinetControl.h"
+#include "CabinetsSelectRectControl.h"
+#include "CommonFunction.h"
+#include "DeviceBtnItem.h"
+#include "DeviceControl.h"
+#include "EditorLog.h"
+#include "EditorState.h"
+#include "GroupControl.h"
+#include "LineControl.h"
+#include "MoveCabinetsCommand.h"
+#include "OpacityControl.h"
+#include "RotationCenterControl.h"
+#include "SceneInfo.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QPen>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int SceneExtent = 30000;
+constexpr quint16 Unconnected = 0xFFFF;
+
+CabinetControl* asCabinet(QGraphicsItem* item)
+{
+    return qgraphicsitem_cast<CabinetControl*>(item);
+}
+
+// Same communication port name and device index: the key of a device frame.
+bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
+{
+    return a && b && a->getDeviceID() == b->getDeviceID() && a->getCommPortName() == b->getCommPortName();
+}
+
+const QString CloseNormal = QStringLiteral(":/Resource/Image/screenScene/svgbtn_close_normal.svg");
+const QString CloseHover = QStringLiteral(":/Resource/Image/screenScene/svgbtn_close_hover.svg");
+const QString ClosePressed = QStringLiteral(":/Resource/Image/screenScene/svgbtn_close_pressed.svg");
+const QString RotationNormal = QStringLiteral(":/Resource/Image/screenScene/svgbtn_rotation_normal.svg");
+const QString RotationHover = QStringLiteral(":/Resource/Image/screenScene/svgbtn_rotation_hover.svg");
+const QString RotationPressed = QStringLiteral(":/Resource/Image/screenScene/svgbtn_rotation_pressed.svg");
+const QString OffsetNormal = QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_normal.svg");
+const QString OffsetHover = QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_hover.svg");
+const QString OffsetPressed = QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_pressed.svg");
+
+} // namespace
+
+// ---- construction and destruction ------------------------------------------
+
+ScreenScene::ScreenScene(unsigned char screenIndex, const QString& screenFilePath)
+    : QGraphicsScene(nullptr)
+{
+    // No index: items move all the time and the scene holds thousands of them.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_screenIndex = screenIndex;
+    initScene(screenFilePath);
+    clearSelection();
+    m_selectedItems.clear();
+    // Created after the load: loading never reads the current device.
+    m_currentDevice = new DeviceBaseInfo();
+}
+
+ScreenScene::~ScreenScene()
+{
+    // Nobody outside hears about the teardown.
+    blockSignals(true);
+    m_pendingLine = nullptr;
+    m_lineStartCabinet = nullptr;
+    m_lineEndCabinet = nullptr;
+    m_lastAddedCabinet = nullptr;
+    releaseBeaconTimer();
+    m_loadedCabinets.clear();
+    m_lastAddedItems.clear();
+    m_selectedItems.clear();
+    m_movingItems.clear();
+    m_beaconCabinets.clear();
+
+    // Commands first, while everything they point at still exists: each one
+    // frees what it holds out of the scene, and destroyed cabinets leave the
+    // cabinet list through forgetCabinetObject.
+    if (m_undoStack) {
+        m_undoStack->clear();
+    }
+
+    delete m_cabinetMenu;
+    m_cabinetMenu = nullptr;
+    delete m_sceneMenu;
+    m_sceneMenu = nullptr;
+
+    const QList<QGraphicsItem*> cabinets = getCabinetItems();
+    m_cabinetItems.clear();
+    m_cabinetSlots.clear();
+    m_freeCabinetSlots = 0;
+
+    // Groups let their cabinets go before anything is freed.
+    for (GroupControl* group : qAsConst(m_groups)) {
+        const QList<QGraphicsItem*> members = group->getItems();
+        for (QGraphicsItem* member : members) {
+            group->removeItem(member);
+        }
+    }
+    for (QGraphicsItem* item : qAsConst(m_copiedItems)) {
+        if (asCabinet(item)) {
+            delete item;
+        }
+    }
+    m_copiedItems.clear();
+
+    // No cabinet keeps a pointer to a line or a frame that may go first.
+    for (QGraphicsItem* item : cabinets) {
+        CabinetControl* cabinet = asCabinet(item);
+        cabinet->removeLines(true, true);
+        cabinet->setDeviceControl(nullptr);
+    }
+
+    // What is out of the scene is freed one by one; what is in it goes in
+    // one sweep below (removing items one at a time from an unindexed scene
+    // costs a search each).
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (group->scene() != this) {
+            delete group;
+        }
+    }
+    m_groups.clear();
+    m_selectedGroups.clear();
+    // Frames before their cabinets: a frame would otherwise unlist each of
+    // its thousands of cabinets one at a time as they go.
+    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+        delete frame;
+    }
+    m_deviceControls.clear();
+    m_currentDeviceControl = nullptr;
+    for (QGraphicsItem* item : cabinets) {
+        if (item->scene() != this) {
+            delete item;
+        }
+    }
+    if (m_canvasItem && m_canvasItem->scene() != this) {
+        delete m_canvasItem;
+    }
+    m_canvasItem = nullptr;
+    if (m_selectRectItem && m_selectRectItem->scene() != this) {
+        delete m_selectRectItem;
+    }
+    m_selectRectItem = nullptr;
+    delete m_currentDevice;
+    m_currentDevice = nullptr;
+    delete m_sceneInfo;
+    m_sceneInfo = nullptr;
+
+    // Cabinets, lines, frames, groups and handles still in the scene, while
+    // this class still exists, so no item reaches a half-destroyed scene.
+    clear();
+    delete m_undoStack;
+    m_undoStack = nullptr;
+}
+
+void ScreenScene::initScene(const QString& screenFilePath)
+{
+    m_sceneInfo = new SceneInfo();
+    m_sceneInfo->setScnenIndex(-1);
+    m_sceneInfo->setScreenName(QString());
+    m_sceneInfo->setScnenIndex(m_screenIndex);
+    m_cabinetItems.clear();
+
+    m_currentResolution = QSize(1920, 1080);
+    m_uuid = QUuid::createUuid();
+
+    createMenus();
+    for (QMenu* menu : {m_sceneMenu, m_cabinetMenu}) {
+        if (menu) {
+            menu->setStyleSheet(QString::fromLatin1(menuStyleSheet()));
+        }
+    }
+
+    relayToCabinets();
+    m_undoStack = new QUndoStack(this);
+    m_undoStack->setUndoLimit(1000);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &ScreenScene::undoStackChangedSlot);
+    m_selectedGroups.clear();
+
+    m_canvasItem = new OpacityControl(QPointF(0, 0), 1, 1, QSizeF(64, 64));
+    putItemIntoScene(m_canvasItem, true);
+    m_canvasItem->hide();
+    m_canvasItem->setAutoConnectPreview(m_autoLined);
+    connect(this, &ScreenScene::signal_sysLanguageChanged, m_canvasItem, &OpacityControl::slot_sysLanguageChanged);
+
+    m_selectRectItem = new CabinetsSelectRectControl();
+    m_selectRectItem->setPos(-1000, -1000);
+    putItemIntoScene(m_selectRectItem, true);
+
+    m_copiedItems.clear();
+    m_selectedItems.clear();
+    m_contextPos = QPointF(0, 0);
+
+    loadInitialScreenFile(screenFilePath);
+
+    m_beaconTimer = new QTimer();
+    m_beaconTimer->setInterval(m_beaconInterval);
+    connect(m_beaconTimer, &QTimer::timeout, this, &ScreenScene::slot_beaconStatusChanged);
+    m_showLines = true;
+}
+
+void ScreenScene::loadInitialScreenFile(const QString& screenFilePath)
+{
+    // The view is not connected yet: no changSceneMode.
+    m_sceneMode = SelectMode;
+    if (!screenFilePath.isEmpty()) {
+        loadScreenXml(screenFilePath);
+    }
+}
+
+const char* ScreenScene::menuStyleSheet()
+{
+    return "QMenu{background-color:rgb(53,56,62);color: rgb(230,230,230);border: 1px solid rgb(30,30,34);}"
+           "QMenu::item{padding: 5px 18px 5px 18px;background-color:rgb(53,56,62);}"
+           "QMenu:item:disabled{color:rgb(76,76,76);}"
+           "QMenu::item:selected{background:rgb(230,112,7);}"
+           "QMenu::indicator{width: 18px;height: 18px;}"
+           "QMenu::indicator:exclusive:checked{image: url(:/Resource/Image/qMenu/icon_tick.png);}"
+           "QMenu::indicator:exclusive:checked:selected{image: url(:/Resource/Image/qMenu/icon_tick.png);}"
+           "QMenu::right-arrow{margin: 5px;image: url(:/Resource/Image/qMenu/btn_arrow_scrollbar_right.png);}";
+}
+
+void ScreenScene::registerCabinetItem(QGraphicsItem* item)
+{
+    CabinetControl* cabinet = asCabinet(item);
+    if (!cabinet || m_cabinetSlots.contains(cabinet)) {
+        return;
+    }
+    m_cabinetSlots.insert(cabinet, m_cabinetItems.size());
+    m_cabinetItems.append(item);
+    // A command that frees a cabinet it held out of the scene must not leave
+    // a dangling entry behind.
+    connect(cabinet, &QObject::destroyed, this, &ScreenScene::forgetCabinetObject);
+}
+
+void ScreenScene::forgetCabinetObject(QObject* object)
+{
+    const auto it = m_cabinetSlots.find(object);
+    if (it == m_cabinetSlots.end()) {
+        return;
+    }
+    QGraphicsItem* item = m_cabinetItems.at(it.value());
+    m_cabinetItems[it.value()] = nullptr;
+    m_cabinetSlots.erase(it);
+    ++m_freeCabinetSlots;
+    if (m_freeCabinetSlots > 64 && m_freeCabinetSlots * 2 > m_cabinetItems.size()) {
+        m_cabinetItems.removeAll(nullptr);
+        m_freeCabinetSlots = 0;
+        for (int i = 0; i < m_cabinetItems.size(); ++i) {
+            m_cabinetSlots[static_cast<CabinetControl*>(m_cabinetItems.at(i))] = i;
+        }
+    }
+    // Only the pointer value is compared: the object is half destroyed.
+    auto* cabinet = static_cast<CabinetControl*>(object);
+    m_loadedCabinets.removeOne(cabinet);
+    m_lastAddedItems.removeOne(item);
+    m_selectedItems.removeOne(item);
+    m_movingItems.removeOne(item);
+    m_beaconCabinets.removeOne(cabinet);
+    if (m_lastAddedCabinet == cabinet) {
+        m_lastAddedCabinet = nullptr;
+    }
+    if (m_lineStartCabinet == cabinet) {
+        m_lineStartCabinet = nullptr;
+    }
+    if (m_lineEndCabinet == cabinet) {
+        m_lineEndCabinet = nullptr;
+    }
+}
+
+QList<QGraphicsItem*> ScreenScene::getCabinetItems() const
+{
+    QList<QGraphicsItem*> result;
+    result.reserve(m_cabinetItems.size() - m_freeCabinetSlots);
+    for (QGraphicsItem* item : m_cabinetItems) {
+        if (item) {
+            result.append(item);
+        }
+    }
+    return result;
+}
+
+QList<CabinetControl*> ScreenScene::cabinetsInScene() const
+{
+    QList<CabinetControl*> result;
+    result.reserve(m_cabinetItems.size());
+    for (QGraphicsItem* item : m_cabinetItems) {
+        if (item && item->scene() == this) {
+            result.append(static_cast<CabinetControl*>(item));
+        }
+    }
+    return result;
+}
+
+QList<QGraphicsItem*> ScreenScene::itemsTopmostFirst() const
+{
+    // The rectangle form sorts by the toolkit's own stacking rules; this
+    // rectangle holds any item the editor can place.
+    return items(QRectF(-1.0e7, -1.0e7, 2.0e7, 2.0e7), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+}
+
+// ---- plain state --------------------------------------------------------------
+
+void ScreenScene::setScreenName(const QString& name)
+{
+    m_screenName = name;
+    if (m_sceneInfo) {
+        m_sceneInfo->setScreenName(name);
+    }
+    for (CabinetControl* cabinet : cabinetsInScene()) {
+        cabinet->getCabinetInfo()->setScreenName(name);
+    }
+}
+
+void ScreenScene::setAutoLined(bool on)
+{
+    m_autoLined = on;
+    if (m_canvasItem) {
+        m_canvasItem->setAutoConnectPreview(on);
+    }
+}
+
+void ScreenScene::setCanvasInfoText(const QString& line1, const QString& line2, const QString& line3)
+{
+    if (m_canvasItem) {
+        m_canvasItem->setInfoTexts(line1, line2, line3);
+    }
+}
+
+void ScreenScene::releaseBeaconTimer()
+{
+    if (!m_beaconTimer) {
+        return;
+    }
+    m_beaconTimer->stop();
+    disconnect(m_beaconTimer, nullptr, this, nullptr);
+    delete m_beaconTimer;
+    m_beaconTimer = nullptr;
+}
+
+void ScreenScene::showProperty()
+{
+    emit showPropertySignal(m_gridColor, m_sceneMode == PanMode, m_moveWidth, m_moveHeight);
+}
+
+void ScreenScene::restoreView()
+{
+    emit restoreViewSignal();
+}
+
+void ScreenScene::enableScene(bool enable)
+{
+    emit enableViewSignal(enable);
+}
+
+void ScreenScene::showLineCtrl(bool show)
+{
+    m_showLines = show;
+    const QList<QGraphicsItem*> all = items();
+    for (QGraphicsItem* item : all) {
+        if (item->type() == LineControl::Type) {
+            item->setVisible(show);
+        }
+    }
+}
+
+void ScreenScene::showSendInfo(bool show)
+{
+    m_showSendInfo = show;
+    emit sendInfoVisableChanged(show);
+}
+
+void ScreenScene::showReciveInfo(bool show)
+{
+    m_showReciveInfo = show;
+    emit receiveInfoVisableChanged(show);
+}
+
+void ScreenScene::showNetPortInfo(bool show)
+{
+    m_showNetPortInfo = show;
+    emit netportInfoVisableChanged(show);
+}
+
+void ScreenScene::slot_shrinkageScence()
+{
+    emit signal_shrinkageScence();
+}
+
+void ScreenScene::slot_shrinkChecked(bool checked)
+{
+    if (m_actShrink) {
+        m_actShrink->setChecked(checked);
+    }
+}
+
+void ScreenScene::showOnlineState(bool show)
+{
+    m_showOnlineState = show;
+    emit onlineStateVisableChanged(show);
+    update();
+}
+
+void ScreenScene::setShowType(SceneShowType type)
+{
+    m_showType = type;
+}
+
+void ScreenScene::setMode(SceneMode mode)
+{
+    m_sceneMode = mode;
+}
+
+void ScreenScene::enterAddLineMode(QGraphicsItem* item)
+{
+    m_sceneMode = AddLineMode;
+    emit changSceneMode(AddLineMode);
+    CabinetControl* picked = asCabinet(item);
+    if (!m_lineStartCabinet) {
+        m_lineStartCabinet = picked;
+        return;
+    }
+    const CabinetInfo* start = m_lineStartCabinet->getCabinetInfo();
+    if (start->getDeviceInfo()->getDeviceID() != -1 && picked) {
+        const CabinetInfo* info = picked->getCabinetInfo();
+        if (info->getDeviceInfo()->getDeviceID() != start->getDeviceInfo()->getDeviceID()
+            || info->getUnPortID() != start->getUnPortID()
+            || info->getDeviceInfo()->getCommPortName() != start->getDeviceInfo()->getCommPortName()) {
+            m_lineStartCabinet = picked;
+            return;
+        }
+    }
+    m_lineEndCabinet = picked;
+}
+
+void ScreenScene::undoStackChangedSlot(int)
+{
+    if (m_addCabinetQuota != -1 && m_addCabinetQuota >= m_currentPortInfo.cabinetCount) {
+        emit addHaveDeviceCabinet(m_currentPortInfo);
+    }
+}
+
+void ScreenScene::slot_cutItemChanged(bool cut)
+{
+    if (m_cutPending) {
+        // Emptying the clipboard hands the clones to the scene's own list.
+        for (QGraphicsItem* item : qAsConst(m_copiedItems)) {
+            registerCabinetItem(item);
+        }
+        m_copiedItems.clear();
+    }
+    m_cutPending = cut;
+}
+
+void ScreenScene::slot_setCurrDeviceResolution(const QSize& resolution)
+{
+    m_currentResolution = resolution;
+}
+
+void ScreenScene::slot_readCabinetPara()
+{
+    const QList<QGraphicsItem*> selected = getSelectedCabinetItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    if (selected.size() > 1) {
+        emit updateStatusBarMessage(tr("接收卡参数回读只支持单个箱体操作。"), true);
+        return;
+    }
+    emit signal_readScannerConfigFile(asCabinet(selected.first())->getCabinetInfo());
+}
+
+void ScreenScene::slot_readCabinetFirmware()
+{
+    const QList<QGraphicsItem*> selected = getSelectedCabinetItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    if (selected.size() > 1) {
+        emit updateStatusBarMessage(tr("接收卡固件程序回读只支持单个箱体操作。"), true);
+        return;
+    }
+    emit signal_readScannerFirmware(asCabinet(selected.first())->getCabinetInfo());
+}
+
+void ScreenScene::cabinetPosChanged() {}
+
+// ---- item bookkeeping of the undo commands ----------------------------------
+
+void ScreenScene::cancelAddLine()
+{
+    if (m_sceneMode == AddLineMode) {
+        endAddLine();
+    }
+}
+
+void ScreenScene::endAddLine()
+{
+    m_lineStartCabinet = nullptr;
+    if (m_pendingLine) {
+        LineControl* line = m_pendingLine;
+        m_pendingLine = nullptr;
+        CabinetControl* start = asCabinet(line->getStartItem());
+        // A wired chain head keeps its device; any other start cabinet left
+        // without lines leaves its frame, as when a line is taken out.
+        const bool keep = start && !start->hasInLine() && start->getDeviceControl()
+                          && start->getCabinetInfo()->getUnConnectID() != Unconnected;
+        if (line->scene() == this) {
+            removeItem(line);
+        }
+        if (start) {
+            // The drawing line is normally not linked; never unlink a real one.
+            if (start->getOutLineItem() == line) {
+                start->removeLines(false, true);
+            }
+            if (!keep && !start->hasInLine() && !start->hasOutLine()) {
+                detachCabinetFromDevice(start);
+            }
+            if (CabinetCenterControl* centre = start->getCabinetCenterControl()) {
+                centre->updateSize(false);
+            }
+        }
+        m_lineEndCabinet = nullptr;
+        delete line;
+    }
+    m_sceneMode = SelectMode;
+    emit changSceneMode(SelectMode);
+}
+
+void ScreenScene::removeItemNoUndo(QGraphicsItem* item, bool removeFromScene)
+{
+    if (!item) {
+        return;
+    }
+    if (removeFromScene && item->scene() == this) {
+        removeItem(item);
+    }
+    if (CabinetControl* cabinet = asCabinet(item)) {
+        if (cabinet == m_lineStartCabinet) {
+            m_lineStartCabinet = nullptr;
+        }
+        if (cabinet == m_lineEndCabinet) {
+            m_lineEndCabinet = nullptr;
+        }
+        m_selectedItems.removeOne(item);
+        if (!cabinet->hasLine() && cabinet->getDeviceControl()) {
+            detachCabinetFromDevice(cabinet);
+        }
+        detachRotationHandles(cabinet);
+        return;
+    }
+    if (LineControl* line = qgraphicsitem_cast<LineControl*>(item)) {
+        if (CabinetControl* start = asCabinet(line->getStartItem())) {
+            start->removeLines(false, true);
+            if (!start->hasInLine()) {
+                detachCabinetFromDevice(start);
+            }
+        }
+        if (CabinetControl* end = asCabinet(line->getEndItem())) {
+            if (end == m_lineStartCabinet) {
+                m_lineStartCabinet = nullptr;
+            }
+            end->removeLines(true, false);
+            if (!end->hasOutLine()) {
+                detachCabinetFromDevice(end);
+            }
+        }
+        return;
+    }
+    if (GroupControl* group = qgraphicsitem_cast<GroupControl*>(item)) {
+        detachRotationHandles(group);
+        m_groups.removeOne(group);
+    }
+}
+
+void ScreenScene::detachCabinetFromDevice(QGraphicsItem* item)
+{
+    CabinetControl* cabinet = asCabinet(item);
+    if (!cabinet) {
+        return;
+    }
+    CabinetInfo* info = cabinet->getCabinetInfo();
+    info->setModelId(-1);
+    if (info->getDeviceInfo()->getDeviceID() == -1) {
+        return;
+    }
+    emit HaveDeviceCabinetCountChanged();
+    DeviceControl* frame = cabinet->getDeviceControl();
+    if (!frame || !m_deviceControls.contains(frame)) {
+        frame = findDeviceControl(info->getDeviceInfo());
+    }
+    if (!frame) {
+        return;
+    }
+    frame->removeCabinetItem(cabinet);
+    cabinet->setDeviceControl(nullptr);
+    if (!frame->getCabinetItems().isEmpty()) {
+        return;
+    }
+    emit signal_removeDeviceControl(m_screenName, DeviceBaseInfo(*frame->getDeviceBaseInfo()));
+    disconnect(frame, &DeviceControl::signal_deviceCtrlMoving, this, &ScreenScene::slot_deviceCtrlMoveing);
+    disconnect(frame, &DeviceControl::signal_deviceCtrlMoveStop, this, &ScreenScene::slot_currDeviceMoved);
+    m_deviceControls.removeOne(frame);
+    if (m_currentDeviceControl == frame) {
+        m_currentDeviceControl = nullptr;
+    }
+    if (frame->scene() == this) {
+        removeItem(frame);
+    }
+    delete frame;
+}
+
+void ScreenScene::connectCabinetSignals(CabinetControl* cabinet)
+{
+    // Once per cabinet; the scene's broadcasts reach the cabinets through
+    // relayToCabinets instead of one connection per cabinet and signal (a
+    // signal with thousands of connections makes every further connect slow).
+    static const char* const Connected = "screenSceneConnected";
+    if (!cabinet || cabinet->property(Connected).toBool()) {
+        return;
+    }
+    cabinet->setProperty(Connected, true);
+    connect(cabinet, &CabinetControl::cabinetLineHightLight, this, &ScreenScene::heightLight);
+    connect(cabinet, &CabinetControl::cabinetCenterPress, this, &ScreenScene::enterAddLineMode);
+    connect(cabinet, &CabinetControl::cabinetDragEnterSignal, this, &ScreenScene::updateDragStatus);
+    connect(cabinet, &CabinetControl::cabinetDropSignal, this, &ScreenScene::disposeDropEvent);
+    connect(cabinet, &CabinetControl::positionChange, this, &ScreenScene::cabinetPosChanged);
+    connect(cabinet, &CabinetControl::cabinetDBClick, this, &ScreenScene::groupCabinetHaveDBClick);
+}
+
+void ScreenScene::relayToCabinets()
+{
+    // Every cabinet this scene placed hears the display settings, also while
+    // an undo command holds it out of the scene (as a connection would).
+    const auto each = [this](auto&& call) {
+        for (QGraphicsItem* item : qAsConst(m_cabinetItems)) {
+            if (item) {
+                call(static_cast<CabinetControl*>(item));
+            }
+        }
+    };
+    connect(this, &ScreenScene::sendInfoVisableChanged, this,
+            [each](bool on) { each([on](CabinetControl* c) { c->sendinfoVisableChanged(on); }); });
+    connect(this, &ScreenScene::receiveInfoVisableChanged, this,
+            [each](bool on) { each([on](CabinetControl* c) { c->receiveInfoVisableChanged(on); }); });
+    connect(this, &ScreenScene::netportInfoVisableChanged, this,
+            [each](bool on) { each([on](CabinetControl* c) { c->netportInfoVisableChanged(on); }); });
+    connect(this, &ScreenScene::setSnaptoGrid, this,
+            [each](bool on) { each([on](CabinetControl* c) { c->setSnaptoGrid(on); }); });
+    connect(this, &ScreenScene::setSnaptoCabinet, this,
+            [each](bool on) { each([on](CabinetControl* c) { c->setSnaptoCabinet(on); }); });
+    connect(this, &ScreenScene::setMoveStep, this,
+            [each](int v) { each([v](CabinetControl* c) { c->setSetpofGrid(v); }); });
+    connect(this, &ScreenScene::setMoveWidth, this,
+            [each](int v) { each([v](CabinetControl* c) { c->setWidthOfGrid(v); }); });
+    connect(this, &ScreenScene::setMoveHeight, this,
+            [each](int v) { each([v](CabinetControl* c) { c->setHeightOfGrid(v); }); });
+    connect(this, &ScreenScene::onlineStateVisableChanged, this,
+            [each](bool on) { each([on](CabinetControl* c) { c->setShowOnlineState(on); }); });
+    connect(this, &ScreenScene::signal_viewScaleChanged, this,
+            [each](double scale) { each([scale](CabinetControl* c) { c->setScale(scale); }); });
+    connect(this, &ScreenScene::signal_sysLanguageChanged, this, [each](void* sender, const QString& language) {
+        each([sender, &language](CabinetControl* c) { c->slot_sysLanguageChanged(sender, language); });
+    });
+    connect(this, &ScreenScene::signal_movingCabinets, this,
+            [each](bool moving) { each([moving](CabinetControl* c) { c->slot_updateItemCallapse(moving); }); });
+}
+
+// ---- device frames and stacking order ----------------------------------------
+
+DeviceControl* ScreenScene::getCurrDeviceControl()
+{
+    if (m_deviceControls.isEmpty()) {
+        m_currentDeviceControl = nullptr;
+    }
+    return m_currentDeviceControl;
+}
+
+DeviceControl* ScreenScene::findDeviceControl(DeviceBaseInfo* device) const
+{
+    if (!device) {
+        return nullptr;
+    }
+    for (DeviceControl* frame : m_deviceControls) {
+        if (sameDevice(frame->getDeviceBaseInfo(), device)) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+bool ScreenScene::hasDeviceControlFor(CabinetControl* cabinet) const
+{
+    if (!cabinet) {
+        return false;
+    }
+    const DeviceBaseInfo* device = cabinet->getCabinetInfo()->getDeviceInfo();
+    for (DeviceControl* frame : m_deviceControls) {
+        if (frame->scene() == this && sameDevice(frame->getDeviceBaseInfo(), device)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScreenScene::slot_currDeviceMoved(DeviceControl* frame, QPointF displacement, QPointF p1, QPointF p2)
+{
+    if (!frame) {
+        return;
+    }
+    const QList<QGraphicsItem*> cabinets = frame->getCabinetItems();
+    if (cabinets.isEmpty() || (std::abs(displacement.x()) < 1.0 && std::abs(displacement.y()) < 1.0)) {
+        return;
+    }
+    m_undoStack->beginMacro(QString());
+    m_undoStack->push(new MoveCabinetsCommand(cabinets, displacement, this, p1, p2, true));
+    m_undoStack->endMacro();
+}
+
+void ScreenScene::bringToTop(DeviceControl* frame)
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    m_topZValue += m_zStep;
+    if (frame) {
+        frame->setZValue(m_topZValue);
+    }
+    m_topZValue += m_zStep;
+    for (QGraphicsItem* item : selected) {
+        setItemZValue(item, m_topZValue);
+        if (CabinetControl* cabinet = asCabinet(item)) {
+            cabinet->notifyPositionChanged();
+        }
+    }
+    m_topZValue += m_zStep;
+}
+
+void ScreenScene::bringToTop()
+{
+    bringToTop(nullptr);
+}
+
+void ScreenScene::sendToBottom()
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    m_bottomZValue -= m_zStep;
+    for (QGraphicsItem* item : selected) {
+        setItemZValue(item, m_bottomZValue);
+        if (CabinetControl* cabinet = asCabinet(item)) {
+            cabinet->notifyPositionChanged();
+        }
+    }
+    m_bottomZValue -= m_zStep;
+}
+
+void ScreenScene::setItemZValue(QGraphicsItem* item, double z)
+{
+    if (!item) {
+        return;
+    }
+    if (CabinetControl* cabinet = asCabinet(item)) {
+        cabinet->setZValue(z);
+        if (QGraphicsItem* in = cabinet->getInLineItem()) {
+            in->setZValue(z + m_zStep);
+        }
+        if (QGraphicsItem* out = cabinet->getOutLineItem()) {
+            out->setZValue(z + m_zStep);
+        }
+    } else if (item->type() == GroupControl::Type) {
+        item->setZValue(z);
+    }
+}
+
+void ScreenScene::commitCabinetMove(const QPointF& from, const QPointF& to)
+{
+    const QPointF offset = to - from;
+    if (std::abs(offset.x()) >= 1.0 || std::abs(offset.y()) >= 1.0) {
+        m_undoStack->beginMacro(QString());
+        m_undoStack->push(new MoveCabinetsCommand(m_movingItems, offset, this, from, to, false));
+        m_undoStack->endMacro();
+    }
+    for (QGraphicsItem* item : qAsConst(m_movingItems)) {
+        item->setSelected(true);
+        CabinetControl* cabinet = asCabinet(item);
+        if (cabinet && m_deviceEditMode
+            && CommonFunction::isDeviceSurpportRotation(cabinet->getCabinetInfo()->getDeviceInfo()->getDevModelID())) {
+            if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
+                if (handle->scene() == this) {
+                    handle->show();
+                }
+            }
+        }
+    }
+    m_movingItems.clear();
+}
+
+// ---- background, grid and view scale -------------------------------------------
+
+void ScreenScene::setShowGrid(bool on)
+{
+    m_showGrid = on;
+    update();
+}
+
+void ScreenScene::setGridColor(const QColor& color)
+{
+    m_gridColor = color;
+    update();
+}
+
+void ScreenScene::applySnapToGrid(bool on)
+{
+    m_snapToGrid = on;
+    if (m_selectRectItem) {
+        m_selectRectItem->setSnapToGrid(on);
+    }
+    emit setSnaptoGrid(on);
+}
+
+void ScreenScene::applySnapToCabinet(bool on)
+{
+    m_snapToCabinet = on;
+    if (m_selectRectItem) {
+        m_selectRectItem->setSnapToCabinet(on);
+    }
+    emit setSnaptoCabinet(on);
+}
+
+void ScreenScene::applyMoveStep(int step)
+{
+    m_moveStep = step;
+    if (m_selectRectItem) {
+        m_selectRectItem->setMoveStep(step);
+    }
+    update();
+    emit setMoveStep(step);
+}
+
+void ScreenScene::applyMoveWidth(int width)
+{
+    m_moveWidth = width;
+    if (m_selectRectItem) {
+        m_selectRectItem->setMoveWidth(width);
+    }
+    update();
+    emit setMoveWidth(width);
+}
+
+void ScreenScene::applyMoveHeight(int height)
+{
+    m_moveHeight = height;
+    if (m_selectRectItem) {
+        m_selectRectItem->setMoveHeight(height);
+    }
+    update();
+    emit setMoveHeight(height);
+}
+
+void ScreenScene::viewScaleChanged(double scale)
+{
+    if (m_showGrid) {
+        m_gridVisibleAtScale = m_moveWidth * scale >= 5.0 && m_moveHeight * scale >= 5.0;
+    }
+    if (m_actRestoreView) {
+        m_actRestoreView->setEnabled(scale != 1.0);
+    }
+    if (DeviceControl* frame = getCurrDeviceControl()) {
+        frame->layoutInfoItems();
+    }
+}
+
+void ScreenScene::setViewScale(double scale)
+{
+    m_viewScale = scale;
+    emit signal_viewScaleChanged(scale);
+    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+        frame->setScale(scale);
+    }
+}
+
+void ScreenScene::setFrontView(bool front)
+{
+    m_frontView = front;
+    update();
+    if (DeviceControl* frame = getCurrDeviceControl()) {
+        frame->layoutInfoItems();
+    }
+}
+
+void ScreenScene::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    painter->fillRect(rect, QColor(91, 96, 106));
+    if (!m_showGrid || !m_gridVisibleAtScale || m_moveWidth < 1 || m_moveHeight < 1) {
+        return;
+    }
+    QPen pen(m_gridColor);
+    pen.setWidth(0);
+    painter->setPen(pen);
+    const int extent = SceneExtent + m_gridExtentMargin;
+    // Only the lines that cross the exposed rectangle: at step 1 the whole
+    // grid would be 60,000 lines per repaint.
+    const double top = std::max(0.0, rect.top());
+    const double bottom = std::min(double(extent), rect.bottom());
+    const double left = std::max(0.0, rect.left());
+    const double right = std::min(double(extent), rect.right());
+    if (top > bottom || left > right) {
+        return;
+    }
+    const int columns = extent / m_moveWidth;
+    const int firstColumn = std::max(0, int(std::ceil(left / m_moveWidth)));
+    const int lastColumn = std::min(columns - 1, int(std::floor(right / m_moveWidth)));
+    for (int i = firstColumn; i <= lastColumn; ++i) {
+        const double x = double(i) * m_moveWidth;
+        painter->drawLine(QPointF(x, top), QPointF(x, bottom));
+    }
+    const int rows = extent / m_moveHeight;
+    const int firstRow = std::max(0, int(std::ceil(top / m_moveHeight)));
+    const int lastRow = std::min(rows - 1, int(std::floor(bottom / m_moveHeight)));
+    for (int j = firstRow; j <= lastRow; ++j) {
+        const double y = double(j) * m_moveHeight;
+        painter->drawLine(QPointF(left, y), QPointF(right, y));
+    }
+}
+
+// ---- device frames of wired cabinets, edit mode ------------------------------
+
+void ScreenScene::addCabinetToDeviceFrame(QGraphicsItem* item)
+{
+    CabinetControl* cabinet = asCabinet(item);
+    if (!cabinet) {
+        return;
+    }
+    cabinet->setZValue(m_topZValue);
+    CabinetInfo* info = cabinet->getCabinetInfo();
+    DeviceBaseInfo* device = info->getDeviceInfo();
+    if (device->getDeviceID() == -1) {
+        emit signal_cabinetsInDeviceChanged(nullptr);
+        return;
+    }
+    DeviceControl* frame = findDeviceControl(device);
+    if (!frame) {
+        frame = new DeviceControl(quint16(m_deviceControls.size() + 1), device, QString());
+        if (m_currentDevice) {
+            frame->setVisible(*frame->getDeviceBaseInfo() == *m_currentDevice);
+        }
+        connect(frame, &DeviceControl::signal_deviceCtrlMoving, this, &ScreenScene::slot_deviceCtrlMoveing);
+        connect(frame, &DeviceControl::signal_selectCabinetsInDevice, this,
+                &ScreenScene::slot_selectCabinetsInDevice);
+        connect(frame, &DeviceControl::signal_enterEditMode, this, &ScreenScene::slot_enterEditMode);
+        connect(frame, &DeviceControl::signal_setDefaultCursor, this, &ScreenScene::signal_setViewDefaultCursor);
+        connect(frame, &DeviceControl::signal_deviceCtrlMoveStop, this, &ScreenScene::slot_currDeviceMoved);
+        frame->setMapPosition(QPoint(info->getOffsetX(), info->getOffsetY()));
+        moveCabinetToFrame(cabinet, frame);
+        frame->setScale(m_viewScale);
+        if (!m_deviceControls.contains(frame)) {
+            m_deviceControls.append(frame);
+        }
+        addItem(frame);
+        emit AddDeviceControlSignal(frame);
+        m_currentDeviceControl = frame;
+        emit signal_deviceSelectChanged(CommonFunction::isDeviceSurpportRotation(device->getDevModelID())
+                                            ? OperateRotate
+                                            : OperateOffset);
+        bringToTop(frame);
+        frame->slot_recalculateInfoPos();
+        emit HaveDeviceCabinetCountChanged();
+    } else {
+        moveCabinetToFrame(cabinet, frame);
+        emit HaveDeviceCabinetCountChanged();
+    }
+    emit signal_cabinetsInDeviceChanged(frame);
+}
+
+void ScreenScene::moveCabinetToFrame(CabinetControl* cabinet, DeviceControl* frame)
+{
+    // The cabinet's own frame pointer keeps a cabinet that comes back twice
+    // from being listed twice; a frame only takes a cabinet that has none.
+    DeviceControl* current = cabinet->getDeviceControl();
+    if (current == frame) {
+        return;
+    }
+    if (current) {
+        current->removeCabinetItem(cabinet);
+        cabinet->setDeviceControl(nullptr);
+    }
+    frame->addCabinetItem(cabinet);
+}
+
+void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
+{
+    if (!item) {
+        return;
+    }
+    if (addToScene && item->scene() != this) {
+        addItem(item);
+    }
+    if (CabinetControl* cabinet = asCabinet(item)) {
+        attachRotationHandles(cabinet);
+        if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
+            if (handle->scene() == this) {
+                cabinet->setRotationCenter(handle->scenePos());
+            }
+        }
+        return;
+    }
+    if (LineControl* line = qgraphicsitem_cast<LineControl*>(item)) {
+        if (line != m_pendingLine) {
+            line->setZValue(m_topZValue + 0.001);
+            addCabinetToDeviceFrame(line->getStartItem());
+            addCabinetToDeviceFrame(line->getEndItem());
+        }
+        return;
+    }
+    if (GroupControl* group = qgraphicsitem_cast<GroupControl*>(item)) {
+        if (!m_groups.contains(group)) {
+            m_groups.append(group);
+        }
+        attachRotationHandles(group);
+    }
+}
+
+void ScreenScene::applyDeviceEditMode(DeviceControl* frame, bool enter)
+{
+    if (!frame) {
+        return;
+    }
+    m_deviceEditMode = enter;
+    emit signal_enterEditMode(frame, enter);
+    DeviceBtnItem* button = frame->getDeviceBtnItem();
+    if (enter) {
+        clearSelection();
+        if (button) {
+            button->setImagePaths(CloseNormal, CloseHover, ClosePressed);
+            button->setToolTip(tr("关闭"));
+        }
+        emit signal_editModeChanged(OperateExit);
+    } else if (CommonFunction::isDeviceSurpportRotation(frame->getDeviceBaseInfo()->getDevModelID())) {
+        if (button) {
+            button->setImagePaths(RotationNormal, RotationHover, RotationPressed);
+            button->setToolTip(tr("旋转"));
+        }
+        emit signal_editModeChanged(OperateRotate);
+    } else {
+        if (button) {
+            button->setImagePaths(OffsetNormal, OffsetHover, OffsetPressed);
+            button->setToolTip(tr("偏移"));
+        }
+        emit signal_editModeChanged(OperateOffset);
+    }
+    const QRectF moveRect = enter ? frame->getFrameRect() : QRectF(0, 0, 0, 0);
+    for (CabinetControl* cabinet : cabinetsInScene()) {
+        const bool own = cabinet->getDeviceControl() == frame;
+        if (own) {
+            cabinet->setEditMode(enter);
+            cabinet->setMoveRect(moveRect);
+            continue;
+        }
+        cabinet->setEnabled(!enter);
+        if (QGraphicsItem* in = cabinet->getInLineItem()) {
+            in->setEnabled(!enter);
+        }
+        if (QGraphicsItem* out = cabinet->getOutLineItem()) {
+            out->setEnabled(!enter);
+        }
+    }
+    clearSelection();
+    m_selectedItems.clear();
+    frame->update();
+    update();
+}
+
+// ---- selection, highlighting, current port -----------------------------------
+
+QList<QGraphicsItem*> ScreenScene::getSelectedCabinetItems() const
+{
+    QList<QGraphicsItem*> result;
+    const QList<QGraphicsItem*> selected = selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->type() == CabinetControl::Type) {
+            result.append(item);
+        }
+    }
+    return result;
+}
+
+QList<CabinetInfo*> ScreenScene::getSelectedCabinetInfos() const
+{
+    QList<CabinetInfo*> result;
+    const QList<QGraphicsItem*> selected = selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (CabinetControl* cabinet = asCabinet(item)) {
+            result.append(cabinet->getCabinetInfo());
+        }
+    }
+    return result;
+}
+
+QList<CabinetInfo*> ScreenScene::getAllCabinetInfos() const
+{
+    QList<CabinetInfo*> result;
+    const QList<QGraphicsItem*> all = itemsTopmostFirst();
+    for (QGraphicsItem* item : all) {
+        if (CabinetControl* cabinet = asCabinet(item)) {
+            result.append(cabinet->getCabinetInfo());
+        }
+    }
+    return result;
+}
+
+void ScreenScene::updateSelection()
+{
+    emit sceneHasChangedSignal(this);
+    if (m_keyHeld || !m_arrowKeysReleased) {
+        return;
+    }
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    int cabinetCount = 0;
+    QList<GroupControl*> groups;
+    for (QGraphicsItem* item : selected) {
+        if (item->type() != CabinetControl::Type) {
+            continue;
+        }
+        ++cabinetCount;
+        collectGroupOfItem(item, groups);
+    }
+    if (groups.isEmpty()) {
+        return;
+    }
+    const QSet<QGraphicsItem*> listed(m_selectedItems.begin(), m_selectedItems.end());
+    int total = 0;
+    for (GroupControl* group : qAsConst(groups)) {
+        const QList<QGraphicsItem*> members = group->getItems();
+        for (QGraphicsItem* member : members) {
+            if (!listed.contains(member)) {
+                return;
+            }
+        }
+    }
+    for (GroupControl* group : qAsConst(groups)) {
+        group->setGroupSelected(true);
+        total += group->getItems().size();
+    }
+    if (cabinetCount == total) {
+        for (GroupControl* group : qAsConst(groups)) {
+            emit group->signal_groupCabinetsSelect(group);
+        }
+    }
+}
+
+void ScreenScene::heightLight(QGraphicsItem* item)
+{
+    CabinetControl* cabinet = asCabinet(item);
+    if (!cabinet) {
+        return;
+    }
+    m_selectedItems.clear();
+    QList<QGraphicsItem*> chain = getPreviousCabinets(cabinet);
+    chain.append(cabinet);
+    chain.append(getNextCabinets(cabinet));
+    QList<QGraphicsItem*> lines;
+    for (QGraphicsItem* member : qAsConst(chain)) {
+        CabinetControl* link = asCabinet(member);
+        if (!link) {
+            continue;
+        }
+        link->setSelected(true);
+        m_selectedItems.append(link);
+        if (QGraphicsItem* in = link->getInLineItem()) {
+            lines.append(in);
+        }
+        if (QGraphicsItem* out = link->getOutLineItem()) {
+            lines.append(out);
+        }
+    }
+    for (QGraphicsItem* line : qAsConst(lines)) {
+        line->setSelected(true);
+    }
+}
+
+void ScreenScene::updateDragStatus(QGraphicsItem* item, bool entered, int)
+{
+    CabinetControl* cabinet = asCabinet(item);
+    m_previousCabinets.clear();
+    m_nextCabinets.clear();
+    CabinetControl* last = EditorState::lastDragItem();
+    if (entered && cabinet) {
+        QList<QGraphicsItem*> chain = getPreviousCabinets(cabinet);
+        chain.append(getNextCabinets(cabinet));
+        if (last && chain.contains(last)) {
+            last->setKeepDragStatus(true);
+        }
+        EditorState::setLastDragItem(cabinet);
+        for (QGraphicsItem* member : qAsConst(chain)) {
+            if (CabinetControl* link = asCabinet(member)) {
+                link->setDragStatus(true);
+            }
+        }
+        return;
+    }
+    if (cabinet && cabinet == last) {
+        for (CabinetControl* other : cabinetsInScene()) {
+            other->setDragStatus(false);
+        }
+        last->setKeepDragStatus(false);
+        return;
+    }
+    if (last) {
+        last->setKeepDragStatus(false);
+    }
+}
+
+void ScreenScene::slot_selectCabinetsInDevice(DeviceControl* frame)
+{
+    if (!frame) {
+        return;
+    }
+    bringToTop(frame);
+    m_selectedItems = frame->getCabinetItems();
+    updateSelection();
+}
+
+void ScreenScene::selectPortCabinets(const StructCabinet& port)
+{
+    clearSelection();
+    m_selectedItems.clear();
+    getPortCabinetItems(port.portName, quint8(port.deviceIndex), quint8(port.portIndex), m_selectedItems);
+    for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
+        item->setSelected(true);
+    }
+    bringToTop();
+    updateSelection();
+}
+
+void ScreenScene::setCurrentPortInfo(const StructCabinet& port, bool keepModeAndSelection)
+{
+    if (!m_currentDevice) {
+        m_currentDevice = new DeviceBaseInfo();
+    }
+    m_currentDevice->setCommPortName(port.portName);
+    m_currentDevice->setDeviceID(static_cast<signed char>(port.deviceIndex));
+    m_currentDevice->setDevModelID(port.deviceType);
+    m_currentDevice->setHasChildPort(true);
+    m_currentDevice->setDevOnlineState(static_cast<unsigned char>(port.onlineState));
+    m_currentPortIndex = qint16(port.portIndex);
+    m_currentDeviceIndex = qint16(port.deviceIndex);
+    if (!keepModeAndSelection) {
+        selectPortCabinets(port);
+        m_sceneMode = SelectMode;
+        emit changSceneMode(SelectMode);
+    }
+}
+
+bool ScreenScene::setAddCabinetInfo(const QString& factory, const QString& cabinetName, float physicalWidth,
+                                    float physicalHeight, float weight, int power, int voltage, float pixelPitch)
+{
+    // The names become a file name under the project's cabinet folder: a
+    // separator, ".." or a control character would leave that folder.
+    const auto unsafe = [](const QString& name) {
+        if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':'))
+            || name.contains(QLatin1String(".."))) {
+            return true;
+        }
+        for (const QChar c : name) {
+            if (c.category() == QChar::Other_Control) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (unsafe(factory) || unsafe(cabinetName)) {
+        qCWarning(lcEditor) << "cabinet template refused: unsafe maker or type name" << factory << cabinetName;
+        emit updateStatusBarMessage(tr("箱体厂家或型号名称无效。"), true);
+        return false;
+    }
+    m_addFactory = factory;
+    m_addCabinetName = cabinetName;
+    m_currentPortInfo.cabinetsize = physicalWidth;
+    m_currentPortInfo.cabinetHsize = physicalHeight;
+    m_currentPortInfo.cabinetweight = weight;
+    m_currentPortInfo.cabinetpower = power;
+    m_currentPortInfo.cabinetVoltage = voltage;
+    m_currentPortInfo.cabinetPointspace = pixelPitch;
+    m_addCabinetFilePath = cabinetFilePath(factory, cabinetName, m_addCabinetSize.width(), m_addCabinetSize.height());
+    return true;
+}
+
+// ---- sorting orders ---------------------------------------------------------------
+
+bool ScreenScene::lessByPort(CabinetControl* a, CabinetControl* b)
+{
+    return a->getCabinetInfo()->getUnPortID() < b->getCabinetInfo()->getUnPortID();
+}
+
+bool ScreenScene::lessByConnect(QGraphicsItem* a, QGraphicsItem* b)
+{
+    return asCabinet(a)->getCabinetInfo()->getUnConnectID() < asCabinet(b)->getCabinetInfo()->getUnConnectID();
+}
+
+bool ScreenScene::greaterByConnect(QGraphicsItem* a, QGraphicsItem* b)
+{
+    return asCabinet(a)->getCabinetInfo()->getUnConnectID() > asCabinet(b)->getCabinetInfo()->getUnConnectID();
+}
+
+bool ScreenScene::lessByX(QGraphicsItem* a, QGraphicsItem* b)
+{
+    return a->scenePos().x() < b->scenePos().x();
+}
+
+bool ScreenScene::greaterByX(QGraphicsItem* a, QGraphicsItem* b)
+{
+    return a->scenePos().x() > b->scenePos().x();
+}
+
+bool ScreenScene::lessByY(QGraphicsItem* a, QGraphicsItem* b)
+{
+    return a->scenePos().y() < b->scenePos().y();
+}
+
+bool ScreenScene::greaterByY(QGraphicsItem* a, QGraphicsItem* b)
+{
+    return a->scenePos().y() > b->scenePos().y();
+}
+
+bool ScreenScene::lessByZ(QGraphicsItem* a, QGraphicsItem* b)
+{
+    return a->zValue() < b->zValue();
+}

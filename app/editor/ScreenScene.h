@@ -1,0 +1,629 @@
+#pragma once
+
+#include "EditorTypes.h"
+
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+#include "StructCabinet.h"
+
+#include <QColor>
+#include <QGraphicsScene>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QUuid>
+
+class CabinetControl;
+class CabinetsSelectRectControl;
+class DeviceControl;
+class GroupControl;
+class LineControl;
+class OpacityControl;
+class QAction;
+class QGraphicsSceneContextMenuEvent;
+class QGraphicsSceneMouseEvent;
+class QKeyEvent;
+class QMenu;
+class QPainter;
+class QPainterPath;
+class QTimer;
+class QUndoStack;
+class QWidget;
+class RotationCenterControl;
+class RotationControl;
+class SceneInfo;
+
+// The scene of one screen of a project: cabinets, connection lines, groups,
+// device frames, the placement area and the selection move frame, the two
+// context menus and the screen's undo stack.
+//
+// Ownership: the scene keeps a list of every cabinet item it placed and frees
+// those still listed when it goes. An undo command that holds a cabinet out
+// of the scene owns it and may free it; the scene then forgets it. The scene
+// also owns the groups, the device frames and the clipboard clones. Commands
+// never delete items that are in the scene. Teardown clears the undo stack
+// first, so commands free what they hold while everything they point at
+// still exists.
+//
+// The class is split by topic over several files; each block below names
+// the file that implements it.
+class ScreenScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    // Port groups of a connect or reversal: (port key, cabinet items), kept in
+    // the order the operation walks them.
+    using PortGroups = QList<QPair<StructCabinet, QList<QGraphicsItem*>>>;
+
+    // ---- ScreenScene.cpp: construction, state, accessors -----------------
+    ScreenScene(unsigned char screenIndex, const QString& screenFilePath);
+    ~ScreenScene() override;
+
+    void initScene(const QString& screenFilePath);
+    void loadInitialScreenFile(const QString& screenFilePath);
+
+    unsigned char getScreenIndex() const { return m_screenIndex; }
+    QString getScreenName() const { return m_screenName; }
+    // Also the screen record's ScreenName and every cabinet's SCreenName.
+    void setScreenName(const QString& name);
+    QUuid getUuid() const { return m_uuid; }
+    void setUuid(const QUuid& uuid) { m_uuid = uuid; }
+    QUndoStack* getUndoStack() const { return m_undoStack; }
+    SceneInfo* getSceneInfo() const { return m_sceneInfo; }
+    SceneMode getMode() const { return m_sceneMode; }
+    bool isEditDisabled() const { return m_sceneMode == PanMode; }
+    bool isShowGrid() const { return m_showGrid; }
+    bool isSnapToGrid() const { return m_snapToGrid; }
+    bool isSnapToCabinet() const { return m_snapToCabinet; }
+    bool isShowSendInfo() const { return m_showSendInfo; }
+    bool isShowReciveInfo() const { return m_showReciveInfo; }
+    bool isShowNetPortInfo() const { return m_showNetPortInfo; }
+    bool isShowOnlineState() const { return m_showOnlineState; }
+    bool isShowLines() const { return m_showLines; }
+    bool isAutoLined() const { return m_autoLined; }
+    bool isDeviceEditMode() const { return m_deviceEditMode; }
+    bool isFrontView() const { return m_frontView; }
+    double getViewScale() const { return m_viewScale; }
+    void setAutoLined(bool on);
+    void setMessageParent(QWidget* parent) { m_messageParent = parent; }
+    QWidget* getMessageParent() const { return m_messageParent; }
+    void setMaxCabinetNum(quint16 maxNum) { m_maxCabinetNum = maxNum; }
+    quint16 getMaxCabinetNum() const { return m_maxCabinetNum; }
+    quint16 getCabinetCount() const { return m_cabinetCount; }
+    QList<QGraphicsItem*> getCopiedItems() const { return m_copiedItems; }
+    void setCanvasInfoText(const QString& line1, const QString& line2, const QString& line3);
+    QSize getCurrentResolution() const { return m_currentResolution; }
+    qint16 getCurrentDeviceIndex() const { return m_currentDeviceIndex; }
+    qint16 getCurrentPortIndex() const { return m_currentPortIndex; }
+    DeviceBaseInfo* getCurrentDevice() const { return m_currentDevice; }
+    StructCabinet getCurrentPortInfo() const { return m_currentPortInfo; }
+    int getChainCounter() const { return m_chainCounter; }
+    OpacityControl* getCanvasItem() const { return m_canvasItem; }
+    CabinetsSelectRectControl* getSelectRectItem() const { return m_selectRectItem; }
+    // Every cabinet item this scene placed that still exists (in the scene or
+    // held out of it by an undo command), in placing order.
+    QList<QGraphicsItem*> getCabinetItems() const;
+    // Cabinet items currently in the scene, in placing order (no scene walk).
+    QList<CabinetControl*> cabinetsInScene() const;
+    // Every item of the scene in true stacking order, topmost first. (Without
+    // an index, QGraphicsScene::items(order) ignores the order.)
+    QList<QGraphicsItem*> itemsTopmostFirst() const;
+    // Stops, disconnects and deletes the locate timer.
+    void releaseBeaconTimer();
+
+    // Line drawing of the add-line mode.
+    void cancelAddLine();
+    void endAddLine();
+    // Bookkeeping when an undo command takes an item out of the screen.
+    void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene);
+    void detachCabinetFromDevice(QGraphicsItem* cabinet);
+    // Connects a cabinet item's signals and slots to the scene's.
+    void connectCabinetSignals(CabinetControl* cabinet);
+
+    // Device frames and stacking order.
+    QList<DeviceControl*> getDeviceControls() const { return m_deviceControls; }
+    DeviceControl* getCurrDeviceControl();
+    void setCurrDeviceControl(DeviceControl* frame) { m_currentDeviceControl = frame; }
+    DeviceControl* findDeviceControl(DeviceBaseInfo* device) const;
+    bool hasDeviceControlFor(CabinetControl* cabinet) const;
+    void setItemZValue(QGraphicsItem* item, double z);
+    // End of a cabinet drag: one undo step for the moved cabinets.
+    void commitCabinetMove(const QPointF& from, const QPointF& to);
+
+    // Background, grid and view scale.
+    void setShowGrid(bool on);
+    void setGridColor(const QColor& color);
+    QColor getGridColor() const { return m_gridColor; }
+    void applySnapToGrid(bool on);
+    void applySnapToCabinet(bool on);
+    void applyMoveStep(int step);
+    void applyMoveWidth(int width);
+    void applyMoveHeight(int height);
+    int getMoveStep() const { return m_moveStep; }
+    int getMoveWidth() const { return m_moveWidth; }
+    int getMoveHeight() const { return m_moveHeight; }
+    void setViewScale(double scale);
+    void setFrontView(bool front);
+
+    // Device frames of wired cabinets and the device edit mode.
+    void addCabinetToDeviceFrame(QGraphicsItem* cabinet);
+    void putItemIntoScene(QGraphicsItem* item, bool addToScene);
+    void applyDeviceEditMode(DeviceControl* frame, bool enter);
+
+    // Selection, chain highlighting and the current port.
+    QList<QGraphicsItem*> getSelectedCabinetItems() const;
+    QList<CabinetInfo*> getSelectedCabinetInfos() const;
+    QList<CabinetInfo*> getAllCabinetInfos() const;
+    void updateSelection();
+    void selectPortCabinets(const StructCabinet& port);
+    void setCurrentPortInfo(const StructCabinet& port, bool keepModeAndSelection);
+    // The template of the next added cabinets; false (nothing stored) for a
+    // maker or type name that could leave the cabinet folder.
+    bool setAddCabinetInfo(const QString& factory, const QString& cabinetName, float physicalWidth,
+                           float physicalHeight, float weight, int power, int voltage, float pixelPitch);
+    QString getAddCabinetFilePath() const { return m_addCabinetFilePath; }
+    QString getAddFactory() const { return m_addFactory; }
+    QString getAddCabinetName() const { return m_addCabinetName; }
+
+    // Sorting orders of item lists (strict less-than; equal keys not less).
+    static bool lessByPort(CabinetControl* a, CabinetControl* b);
+    static bool lessByConnect(QGraphicsItem* a, QGraphicsItem* b);
+    static bool greaterByConnect(QGraphicsItem* a, QGraphicsItem* b);
+    static bool lessByX(QGraphicsItem* a, QGraphicsItem* b);
+    static bool greaterByX(QGraphicsItem* a, QGraphicsItem* b);
+    static bool lessByY(QGraphicsItem* a, QGraphicsItem* b);
+    static bool greaterByY(QGraphicsItem* a, QGraphicsItem* b);
+    static bool lessByZ(QGraphicsItem* a, QGraphicsItem* b);
+
+    // ---- ScreenSceneAdd.cpp: adding cabinets ------------------------------
+    void setAddCabinetFlag(bool flag);
+    void setAddCabinetSize(const QSize& size, int quota);
+    void setAddHavedCabinet(const StructCabinet& entry, bool flag);
+    QSize getAddCabinetSize() const { return m_addCabinetSize; }
+    // True (and cabinetCount unchanged) when adding would pass the limit; the
+    // status bar then names the would-be count and the limit. 32-bit sums.
+    bool isCabinetLimitExceeded(int adding);
+    void recountCabinets();
+    // Block of a drag in add mode: clamps end to the scene, returns the
+    // anchor corner code 0-3 and adjusts both points.
+    int computeDragBlock(QPointF& start, QPointF& end, int& rows, int& cols, const QSize& cell) const;
+    void setAddRowMode(bool on);
+    void setCanvasItemVisible(bool on);
+    void setAddModeActive(bool on);
+    StructCabinet makeCurrentPortRecord() const;
+    void applyCurrentPort(CabinetControl* cabinet);
+    void applyPortRecord(CabinetControl* cabinet, const StructCabinet& entry);
+    // Next free chain position of a port (highest Connect + 1); a pure query.
+    int nextConnectIndex(CabinetControl* except, qint8 deviceIndex, qint8 port, const QString& portName) const;
+    void assignCabinetToPort(CabinetControl* cabinet, DeviceBaseInfo* device, bool withChain, bool restore,
+                             qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex);
+    QGraphicsItem* nextInChain(CabinetControl* cabinet, const QList<QGraphicsItem*>& items) const;
+    int lineNextConnect(QGraphicsItem* line) const;
+
+    bool placeCabinetItem(CabinetControl* item, int x, int y, bool fromRecord, bool inBatch);
+    bool addCabinetGrid(int rows, int columns, bool autoConnect, LineConnectType pattern, int x0, int y0);
+    void addCabinetsInArea(const QPointF& press, const QPointF& current, bool commit);
+    // Single click in add-cabinet mode at the release point.
+    void addCabinetAtPoint(const QPointF& point);
+    // "/Cabinets/<factory>_<name>_<w>x<h>.rcfgx"
+    static QString cabinetFilePath(const QString& factory, const QString& name, int width, int height);
+    static double leverLengthFor(double itemHeight);
+
+    // ---- ScreenSceneFile.cpp: the screen file -----------------------------
+    // False when the file could not be written (nothing half-written stays).
+    bool saveScreenXml(const QString& path);
+    // Refuses a malformed, truncated or impossible file as a whole: the scene
+    // stays as it was and lastLoadError() says why.
+    bool loadScreenXml(const QString& path);
+    QString lastLoadError() const { return m_lastLoadError; }
+    void loadCabinets(const QList<CabinetInfo*>& records, bool cabinetLoading = false);
+    void addCabinetInfos(const QList<CabinetInfo*>& records);
+    void restorePseudoPortCounter();
+    void rebuildLinesFromRecords();
+    QList<CabinetControl*> getLoadedCabinets() const { return m_loadedCabinets; }
+    QList<QGraphicsItem*> getLastAddedItems() const { return m_lastAddedItems; }
+
+    // ---- ScreenSceneWiring.cpp: chains, patterns, connecting --------------
+    bool linkCabinets(CabinetControl* first, CabinetControl* second, bool targetCheck, bool keepNumbers);
+    void renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect = 0xFFFF,
+                         quint16 endConnect = 0xFFFF);
+    void sortByConnect(QList<QGraphicsItem*>& items) const;
+    void sortCabinets(QList<QGraphicsItem*>& items, bool byPort) const;
+    void orderCabinetsForLine(QList<QGraphicsItem*> items, LineConnectType type);
+    QGraphicsItem* lineStartCabinet(QList<QGraphicsItem*>& items, LineConnectType type);
+    void takeLineRow(QGraphicsItem* start, QList<QGraphicsItem*>& working, LineConnectType type);
+    void sortCabinetsByPos(QList<QGraphicsItem*>& items, bool byX, bool descending) const;
+    QList<QGraphicsItem*> rowOfCabinet(bool descending, QList<QGraphicsItem*> items, QGraphicsItem* reference,
+                                       bool downward);
+    QList<QGraphicsItem*> columnOfCabinet(bool descending, QList<QGraphicsItem*> items, QGraphicsItem* reference,
+                                          bool rightward);
+    void setConnectLineType(LineConnectType type, const QList<QGraphicsItem*>& newItems = QList<QGraphicsItem*>());
+    void connectCabinets(LineConnectType type, const QList<QGraphicsItem*>& newItems);
+    void collectPortGroups(QList<QGraphicsItem*> newItems, PortGroups& groups);
+    void linkPortChain(LineConnectType type, const QList<QGraphicsItem*>& newItems,
+                       const QList<QGraphicsItem*>& accepted, const StructCabinet& portKey);
+    QList<QGraphicsItem*> getOrderedCabinets() const { return m_orderedCabinets; }
+
+    // ---- ScreenScenePortLoad.cpp: port load and resolution check ----------
+    void getPortCabinetItems(const QString& portName, quint8 deviceIndex, quint8 port, QList<QGraphicsItem*>& out);
+    void getPortCabinetsCorners(int type, const StructCabinet& port, QPointF& start, QPointF& end);
+    QList<QGraphicsItem*> filterCabinetsByPortLoad(const StructCabinet& port, QPointF start, QPointF end, int type,
+                                                   const QList<QGraphicsItem*>& items);
+
+    // ---- ScreenSceneChains.cpp: chain walks, line editing, reversal -------
+    QList<QGraphicsItem*> getPreviousCabinets(QGraphicsItem* item);
+    QList<QGraphicsItem*> getNextCabinets(QGraphicsItem* item);
+    QGraphicsItem* getLastCabinetOfPort(QGraphicsItem* cabinet,
+                                        const QList<QGraphicsItem*>& skip = QList<QGraphicsItem*>());
+    void unlinkItem(QGraphicsItem* item, bool reversing, bool rewiring);
+    void deleteCabinetItem(QGraphicsItem* item);
+    void applyLineDeletion(QGraphicsItem* line, const QList<QGraphicsItem*>& stored, bool deleting, bool reversing,
+                           bool rewiring, bool lineItself);
+    void renumberUnwiredChain(QGraphicsItem* line, bool deleting);
+    void deleteSelectedLines();
+    void revolveLine();
+    void revolveCabinetRuns(const QList<QGraphicsItem*>& cabinets);
+    bool groupRunsByPort(const QList<QGraphicsItem*>& cabinets, PortGroups& runs);
+    void revolveCabinetRun(const QList<QGraphicsItem*>& cabinets);
+
+    // ---- ScreenSceneInput.cpp: (mouse and key overrides, protected) -------
+
+    // ---- ScreenSceneMenus.cpp: menus and the selected-item list -----------
+    void retranslateMenus();
+    void updateContextMenuActions(QGraphicsItem* item);
+    // The menu's zoom entries follow the view's zoom buttons.
+    void setZoomActionsEnabled(bool zoomIn, bool zoomOut);
+    void collectSelectedItems(bool keepSingle);
+    void selectArea(const QPainterPath& path);
+    void setSelectAll();
+    QList<QGraphicsItem*> getSelectedItemList() const { return m_selectedItems; }
+
+    // ---- ScreenSceneMove.cpp: moving cabinets and device frames -----------
+    void moveDeviceCabinets(const QPointF& offset, const QList<QGraphicsItem*>& cabinets);
+    void setCabinetPos(double x, double y);
+    void updateScreenData();
+    QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const;
+    void refitGroup(GroupControl* group);
+    void moveSelectionByKey(int key);
+    void prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem);
+
+    // ---- ScreenSceneLater.cpp: built in the next issue (stubs now) --------
+    // rotation
+    void attachRotationHandles(QGraphicsItem* item);
+    void detachRotationHandles(QGraphicsItem* item);
+    bool canRotateItems(const QList<QGraphicsItem*>& items) const;
+    bool canRotateSelection() const;
+    bool isSelectionReorientable() const;
+    void reorientSelectedCabinets();
+    void setCabinetRotationCenter(double x, double y);
+    void reanchorCabinetRotation(CabinetControl* cabinet, RotationCenterControl* handle);
+    void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin);
+    void rotateGroup(GroupControl* group, double angle, const QPointF& centre);
+    void reanchorGroupRotation(GroupControl* group, RotationCenterControl* handle);
+    void placeRotationHandle(QGraphicsItem* item);
+    static QPointF rotatePoint(const QPointF& p, const QPointF& centre, double radians);
+    static double dragAngle(const QPointF& previousPoint, const QPointF& currentPoint, const QPointF& centre);
+    static bool isClockwiseTurn(const QPointF& a, const QPointF& b, const QPointF& centre);
+    void rotateSelectedCabinets(double angle, bool relative);
+    void rotateSelectedGroups(double angle, bool relative);
+    void rotateByLever(double step, bool revert);
+    void applyRotatePoint(QGraphicsItem* item, enumRotatePoint point);
+    void setCabinetRotatePoint(enumRotatePoint point);
+    void setGroupRotatePoint(enumRotatePoint point);
+    void setGroupRotationCenter(double x, double y);
+    // groups
+    GroupControl* getGroupOfItem(QGraphicsItem* item) const;
+    void collectGroupOfItem(QGraphicsItem* item, QList<GroupControl*>& groups) const;
+    bool isSelectionWholeGroup(GroupControl* group) const;
+    bool isSelectionOutsideOneGroup() const;
+    void setSelectedGroupPos(double x, double y);
+    bool setSelectedGroupName(const QString& name);
+    void setSelectedGroupColor(const QColor& color);
+    void setGroup();
+    void unGroup(QGraphicsItem* item);
+    bool canUnGroup();
+    bool collectSelectedGroups();
+    void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group);
+    void removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group);
+    void rebuildGroupsFromRecords();
+    bool showSelectedGroupProperty();
+    QList<GroupControl*> getGroups() const { return m_groups; }
+    // alignment
+    void alignSelectedCabinets(CabinetAlignMentType type);
+    // clipboard and deletion
+    void copyCabinets();
+    void receiveCopiedItems(const QList<QGraphicsItem*>& items);
+    void cutCabinets();
+    void pasteCabinets();
+    void pasteCopiedItems();
+    void sortCopiedItems();
+    void deleteSomethings();
+    void clearScreen();
+    // drop, device replacement, device edit mode
+    void deleteDeviceCabinets(DeviceBaseInfo* device);
+    void replaceDevice(DeviceBaseInfo* oldDevice, DeviceBaseInfo* newDevice);
+    void releaseDeviceCabinets(signed char deviceIndex, const QString& portName);
+    void keepDeviceCabinetsOrigin(DeviceControl* frame, bool enter);
+    // locate blinking
+    void startBeacon(const QList<QGraphicsItem*>& items);
+    void stopBeacon();
+
+signals:
+    void sendInfoVisableChanged(bool visible);
+    void receiveInfoVisableChanged(bool visible);
+    void netportInfoVisableChanged(bool visible);
+    void onlineStateVisableChanged(bool visible);
+    void changSceneMode(SceneMode mode);
+    void restoreViewSignal();
+    void enableViewSignal(bool enable);
+    void setSnaptoGrid(bool on);
+    void setSnaptoCabinet(bool on);
+    void setMoveStep(int step);
+    void setMoveWidth(int width);
+    void setMoveHeight(int height);
+    void showPropertySignal(const QColor& gridColor, bool editDisabled, int moveWidth, int moveHeight);
+    void updateStatusBarMessage(const QString& text, bool error);
+    void signal_shrinkageScence();
+    void signal_actionSelectALLTriggered();
+    void signal_actionFitInTriggered();
+    void signal_actionZoomInTriggered();
+    void signal_actionZoomOutTriggered();
+    void signal_readScannerConfigFile(CabinetInfo* cabinet);
+    void signal_readScannerFirmware(CabinetInfo* cabinet);
+    void signal_sysLanguageChanged(void* sender, const QString& language);
+    void cutItemsSignal();
+    void signal_clearFocus();
+    void addCabinetsSignal();
+    void sceneHasChangedSignal(QObject* scene);
+    void addHaveDeviceCabinet(const StructCabinet& entry);
+    void HaveDeviceCabinetCountChanged();
+    void AddDeviceControlSignal(DeviceControl* frame);
+    void paraUpdateCabinets(const QList<CabinetInfo*>& cabinets);
+    void signal_keySpaceOperate();
+    void signal_itemCopied(const QList<QGraphicsItem*>& items);
+    void signal_cabinetRoteted(double angle);
+    void signal_showGroupProperty(GroupControl* group);
+    void signal_viewScaleChanged(double scale);
+    void signal_showMultipleGroupProperty(bool multiple);
+    void signal_screenDataChanged();
+    void signal_selectPortChanged(const StructCabinet& port);
+    void signal_cabinetPaste();
+    void signal_movingCabinets(bool moving);
+    void signal_clickedInScene();
+    void signal_opControlPosChanged(const QPointF& pos);
+    void signal_cutItemsFlagChanged(bool cut);
+    void signal_setViewDefaultCursor();
+    void signal_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool on, BeaconStatus status);
+    void signal_openCurrPortMapping(DeviceBaseInfo* device, uchar port);
+    void signal_sendScannerFirmware(const QList<CabinetInfo*>& cabinets);
+    void signal_cabinetsInDeviceChanged(DeviceControl* frame);
+    void signal_enterEditMode(DeviceControl* frame, bool enter);
+    void signal_editModeChanged(OperateDeviceItemStatus status);
+    void signal_deviceSelectChanged(OperateDeviceItemStatus status);
+    void signal_deviceOffsetChange(DeviceControl* frame);
+    void signal_showProcessDlgMovingCabinets(bool show);
+    void signal_getCurrDeviceResolution(DeviceBaseInfo* device);
+    void signal_removeDeviceControl(const QString& screenName, const DeviceBaseInfo& device);
+
+public slots:
+    // ScreenScene.cpp
+    void showProperty();
+    void restoreView();
+    void enableScene(bool enable);
+    void showLineCtrl(bool show);
+    void showSendInfo(bool show);
+    void showReciveInfo(bool show);
+    void showNetPortInfo(bool show);
+    void slot_shrinkageScence();
+    void slot_shrinkChecked(bool checked);
+    void showOnlineState(bool show);
+    void setShowType(SceneShowType type);
+    void setMode(SceneMode mode);
+    void enterAddLineMode(QGraphicsItem* item);
+    void undoStackChangedSlot(int index);
+    void slot_cutItemChanged(bool cut);
+    void slot_setCurrDeviceResolution(const QSize& resolution);
+    void slot_readCabinetPara();
+    void slot_readCabinetFirmware();
+    void viewScaleChanged(double scale);
+    void heightLight(QGraphicsItem* item);
+    void bringToTop(DeviceControl* frame);
+    void bringToTop();
+    void sendToBottom();
+    void updateDragStatus(QGraphicsItem* item, bool entered, int unused);
+    void cabinetPosChanged();
+    void slot_selectCabinetsInDevice(DeviceControl* frame);
+    void slot_currDeviceMoved(DeviceControl* frame, QPointF displacement, QPointF p1, QPointF p2);
+
+    // ScreenSceneChains.cpp
+    void cabinetDelLineAction();
+
+    // ScreenSceneMove.cpp
+    void slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
+                                bool isUndo);
+    void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo);
+    void updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* frame);
+
+    // ScreenSceneLater.cpp (next issue; stubs now, their menu actions disabled)
+    void cabinetCopyAction();
+    void cabinetCutAction();
+    void cabinetSetGroupAction();
+    void cabinetUnGroupAction();
+    void cabinetDeleteAction();
+    void pasteAction();
+    void deleteAllAction();
+    void updateCabinetPara();
+    void slot_setGroupProperty(GroupControl* group);
+    void disposeDropEvent(QGraphicsItem* target, StructCabinet dropped);
+    void groupCabinetHaveDBClick(QGraphicsItem* item);
+    void slot_groupRotationCenterPosChanged(RotationCenterControl* centerControl, bool isMovingCenterManually);
+    void slot_cabinetRotationCenterPosChanged(RotationCenterControl* centerControl, bool finished);
+    void slot_addCabinetsToGroup(bool checked);
+    void slot_enterEditMode(DeviceControl* frame, bool isSetting);
+    void slot_beaconStatusChanged();
+    void slot_startBeaconStatus();
+    void slot_stopBeaconStatus();
+    void slot_sendCabinetFirmware();
+    void slot_currDeviceModeChanged(OperateDeviceItemStatus status);
+
+protected:
+    // ScreenSceneMenus.cpp
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    // ScreenSceneInput.cpp
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    // ScreenScene.cpp
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    // ScreenSceneMenus.cpp: creates the actions and both menus (called once
+    // by initScene; the menus get the dark style sheet there).
+    void createMenus();
+
+    // ScreenScene.cpp
+    void registerCabinetItem(QGraphicsItem* item);
+    void forgetCabinetObject(QObject* object);
+    static const char* menuStyleSheet();
+    void moveCabinetToFrame(CabinetControl* cabinet, DeviceControl* frame);
+    // Connects the scene's display broadcasts to every placed cabinet.
+    void relayToCabinets();
+
+    // ScreenSceneAdd.cpp
+    CabinetControl* createCabinetOfCurrentType();
+    // Top-left cabinet and pattern of a dragged block by its anchor corner.
+    QPoint blockOrigin(int anchor, const QPointF& press, const QPointF& current, int rows, int cols,
+                       LineConnectType* pattern) const;
+
+    // ScreenSceneFile.cpp (draft parse + take-over helpers live there)
+    bool takeOverLoadedRecords(const QList<CabinetInfo*>& records, bool cabinetLoading);
+    // A cabinet item made from a record, with the values the record's copy
+    // and assignment leave out (supply voltage, model id, port name).
+    static CabinetControl* cabinetFromRecord(const CabinetInfo* record);
+    static void copyUncopiedFields(CabinetInfo* to, const CabinetInfo* from);
+    // One record in the serialiser's element form (keys in character-code
+    // order, child records nested at their key's place).
+    static void writeFileRecord(QString& out, const QObject* record, bool skipEmpty, int depth);
+
+    // ---- identity and records ----
+    unsigned char m_screenIndex = 0;
+    QString m_screenName;
+    SceneInfo* m_sceneInfo = nullptr;
+    QUuid m_uuid;
+    QUndoStack* m_undoStack = nullptr;
+    QWidget* m_messageParent = nullptr;
+    QString m_lastLoadError;
+
+    // ---- mode and current port ----
+    SceneMode m_sceneMode = SelectMode;
+    SceneShowType m_showType = SceneShowNormal;
+    DeviceBaseInfo* m_currentDevice = nullptr; // owned
+    qint16 m_currentDeviceIndex = -1;
+    qint16 m_currentPortIndex = -1;
+    QSize m_currentResolution = QSize(1920, 1080);
+    // The current port entry and the add template in one record (maker, name,
+    // physical sizes, weight, power, voltage, pitch; cabinetCount = available).
+    StructCabinet m_currentPortInfo;
+    QString m_addCabinetFilePath;
+    // Maker and type name of the add template (the record has no such fields).
+    QString m_addFactory;
+    QString m_addCabinetName;
+    bool m_addCabinetFlag = false; // the template comes from read-back cabinets
+    QSize m_addCabinetSize = QSize(-1, -1);
+    int m_addCabinetQuota = -1; // -1 unlimited
+    CabinetControl* m_lastAddedCabinet = nullptr;
+    int m_chainCounter = -1; // pseudo-port counter of device-less chains
+    qint8 m_rowParity = 0;
+    LineControl* m_reversingLine = nullptr;
+    quint16 m_cabinetCount = 0;
+    quint16 m_maxCabinetNum = 0;
+
+    // ---- shared input state ----
+    LineControl* m_pendingLine = nullptr;
+    CabinetControl* m_lineStartCabinet = nullptr;
+    CabinetControl* m_lineEndCabinet = nullptr;
+    bool m_keyHeld = false;
+    bool m_arrowKeysReleased = true;
+    QPointF m_contextPos;
+    QPointF m_leverPrevious;
+    QPointF m_leverCurrent;
+    QPointF m_leverCentre;
+    RotationControl* m_pressedLever = nullptr;
+    bool m_deviceEditMode = false;
+    DeviceControl* m_currentDeviceControl = nullptr;
+    bool m_frontView = true;
+    QPointF m_editModeOrigin;
+    bool m_groupDoubleClicked = false;
+    bool m_ungroupedCabinetSelected = false;
+    bool m_cutPending = false;
+    bool m_cabinetRemoved = false;
+    bool m_chainHeadRemoved = false;
+
+    // ---- stacking and display ----
+    double m_bottomZValue = 0.8;
+    double m_topZValue = 1.5;
+    double m_zStep = 0.00001;
+    double m_viewScale = 1.0;
+    bool m_showSendInfo = false;
+    bool m_showReciveInfo = false;
+    bool m_showNetPortInfo = false;
+    bool m_showOnlineState = false;
+    bool m_showLines = true;
+    bool m_showGrid = false;
+    bool m_gridVisibleAtScale = true;
+    QColor m_gridColor;
+    bool m_snapToGrid = false;
+    bool m_snapToCabinet = false;
+    int m_moveStep = 0;
+    int m_moveWidth = 0;
+    int m_moveHeight = 0;
+    bool m_autoLined = false;
+    int m_gridExtentMargin = 20;
+    int m_alignmentLimit = 512;
+
+    // ---- locate blink ----
+    int m_beaconInterval = 500;
+    QTimer* m_beaconTimer = nullptr;
+    bool m_beaconPhase = false;
+    QList<CabinetControl*> m_beaconCabinets;
+
+    // ---- lists ----
+    // Owning (see the class comment), in placing order. A destroyed cabinet
+    // leaves a null slot (cheap even when thousands go at once) until the
+    // list is compacted.
+    QList<QGraphicsItem*> m_cabinetItems;
+    QHash<QObject*, int> m_cabinetSlots;
+    int m_freeCabinetSlots = 0;
+    QList<CabinetControl*> m_loadedCabinets;   // created by the last load
+    QList<QGraphicsItem*> m_lastAddedItems;    // added by the last addCabinetInfos
+    QList<QGraphicsItem*> m_selectedItems;     // working selection list
+    QList<QGraphicsItem*> m_copiedItems;       // owning clipboard clones
+    QList<GroupControl*> m_groups;             // owning
+    QList<DeviceControl*> m_deviceControls;    // owning
+    QSet<GroupControl*> m_selectedGroups;      // groups holding selected cabinets
+    QList<QGraphicsItem*> m_previousCabinets;  // chain walk scratch: upstream
+    QList<QGraphicsItem*> m_nextCabinets;      // downstream
+    QList<QGraphicsItem*> m_orderedCabinets;   // wiring order
+    QList<QGraphicsItem*> m_movingItems;       // cabinets of a drag
+
+    // ---- owned auxiliary objects ----
+    OpacityControl* m_canvasItem = nullptr;
+    CabinetsSelectRectControl* m_selectRectItem = nullptr;
+    QMenu* m_sceneMenu = nullptr;
+    QMenu* m_cabinetMenu = nullptr;
+
+    // Private helpers and members of ScreenSceneWiring/PortLoad/Chains.cpp.
+#include "ScreenSceneWiringPrivate.inc"
+    // Private helpers and members of ScreenSceneInput/Menus/Move.cpp.
+#include "ScreenSceneInputPrivate.inc"
+};

@@ -1,0 +1,621 @@
+// Chain walks, taking cabinets and lines out of their chains (with the
+// renumbering a line deletion performs), deleting a cabinet with its lines,
+// and breaking and reversing connection lines.
+
+#include "ScreenScene.h"
+
+#include "AddLineCommand.h"
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "DeleteLineCommand.h"
+#include "DeleteOneCabinetFromDevice.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceControl.h"
+#include "LineControl.h"
+#include "deleteCabinetCommand.h"
+#include "setConnectIDCommand.h"
+#include "updateCabinetLineCommand.h"
+#include "updateLineCommand.h"
+
+#include <QMap>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+CabinetControl* asCabinet(QGraphicsItem* item)
+{
+    return item ? qgraphicsitem_cast<CabinetControl*>(item) : nullptr;
+}
+
+LineControl* asLine(QGraphicsItem* item)
+{
+    return item ? qgraphicsitem_cast<LineControl*>(item) : nullptr;
+}
+
+LineControl* inLineOf(CabinetControl* cabinet)
+{
+    return cabinet ? asLine(cabinet->getInLineItem()) : nullptr;
+}
+
+LineControl* outLineOf(CabinetControl* cabinet)
+{
+    return cabinet ? asLine(cabinet->getOutLineItem()) : nullptr;
+}
+
+quint16 connectOf(QGraphicsItem* item)
+{
+    CabinetControl* cabinet = asCabinet(item);
+    return cabinet && cabinet->getCabinetInfo() ? cabinet->getCabinetInfo()->getUnConnectID() : quint16(0xFFFF);
+}
+
+void setConnect(QGraphicsItem* item, quint16 value)
+{
+    if (CabinetControl* cabinet = asCabinet(item))
+        cabinet->getCabinetInfo()->setUnConnectID(value);
+}
+
+void setPort(QGraphicsItem* item, signed char port)
+{
+    if (CabinetControl* cabinet = asCabinet(item))
+        cabinet->getCabinetInfo()->setUnPortID(port);
+}
+
+void unwire(QGraphicsItem* item)
+{
+    setPort(item, -1);
+    setConnect(item, 0xFFFF);
+}
+
+bool belongsToDevice(QGraphicsItem* item)
+{
+    CabinetControl* cabinet = asCabinet(item);
+    return cabinet && cabinet->getCabinetInfo() && cabinet->getCabinetInfo()->isBelongDevice();
+}
+
+// Walks a chain from a cabinet along incoming (upstream) or outgoing lines.
+// A ring (from a corrupt file) ends at the first cabinet met twice.
+void walkChain(QGraphicsItem* from, bool upstream, QList<QGraphicsItem*>& out)
+{
+    CabinetControl* current = asCabinet(from);
+    if (!current)
+        return;
+    QSet<QGraphicsItem*> seen;
+    seen.insert(current);
+    while (current) {
+        LineControl* line = upstream ? inLineOf(current) : outLineOf(current);
+        if (!line)
+            break;
+        QGraphicsItem* next = upstream ? line->getStartItem() : line->getEndItem();
+        CabinetControl* cabinet = asCabinet(next);
+        if (!cabinet || seen.contains(cabinet))
+            break;
+        out.append(cabinet);
+        seen.insert(cabinet);
+        current = cabinet;
+    }
+}
+
+} // namespace
+
+ScreenScene::DetachedLines::~DetachedLines()
+{
+    // Lines that went back into the scene were freed with it (and left this
+    // list when they were destroyed).
+    const QList<QGraphicsItem*> doomed = items;
+    items.clear();
+    for (QGraphicsItem* item : doomed)
+        if (!item->scene())
+            delete item;
+}
+
+// ---- walks ------------------------------------------------------------------
+
+QList<QGraphicsItem*> ScreenScene::getPreviousCabinets(QGraphicsItem* item)
+{
+    m_previousCabinets.clear();
+    walkChain(item, true, m_previousCabinets);
+    return m_previousCabinets;
+}
+
+QList<QGraphicsItem*> ScreenScene::getNextCabinets(QGraphicsItem* item)
+{
+    m_nextCabinets.clear();
+    walkChain(item, false, m_nextCabinets);
+    return m_nextCabinets;
+}
+
+QGraphicsItem* ScreenScene::getLastCabinetOfPort(QGraphicsItem* cabinet, const QList<QGraphicsItem*>& skip)
+{
+    CabinetControl* given = asCabinet(cabinet);
+    if (!given || !given->getCabinetInfo())
+        return nullptr;
+    CabinetInfo* info = given->getCabinetInfo();
+    DeviceBaseInfo* device = info->getDeviceInfo();
+    const signed char deviceIndex = device ? device->getDeviceID() : -1;
+    const QString portName = device ? device->getCommPortName() : QString();
+    const signed char port = info->getUnPortID();
+    const QSet<QGraphicsItem*> skipped(skip.cbegin(), skip.cend());
+
+    QGraphicsItem* result = nullptr;
+    quint16 best = 0;
+    const QList<CabinetControl*> cabinets = cabinetsInScene();
+    for (CabinetControl* candidate : cabinets) {
+        if (candidate == given || skipped.contains(candidate))
+            continue;
+        CabinetInfo* other = candidate->getCabinetInfo();
+        DeviceBaseInfo* otherDevice = other ? other->getDeviceInfo() : nullptr;
+        if (!otherDevice || otherDevice->getDeviceID() != deviceIndex || other->getUnPortID() != port
+            || otherDevice->getCommPortName() != portName)
+            continue;
+        const quint16 connect = other->getUnConnectID();
+        if (connect == 0xFFFF)
+            continue;
+        if (connect >= best) {
+            best = connect;
+            result = candidate;
+        }
+    }
+    return result;
+}
+
+// ---- taking items out of chains --------------------------------------------
+
+void ScreenScene::unlinkItem(QGraphicsItem* item, bool reversing, bool rewiring)
+{
+    if (CabinetControl* cabinet = asCabinet(item)) {
+        CabinetControl* previous = nullptr;
+        CabinetControl* next = nullptr;
+        if (LineControl* in = inLineOf(cabinet)) {
+            previous = asCabinet(in->getStartItem());
+            pushWiring(new DeleteLineCommand(this, in, reversing, rewiring, false));
+        }
+        if (LineControl* out = outLineOf(cabinet)) {
+            next = asCabinet(out->getEndItem());
+            pushWiring(new DeleteLineCommand(this, out, reversing, rewiring, false));
+        }
+        if (previous && next)
+            pushWiring(new AddLineCommand(this, new LineControl(previous, next), reversing));
+        return;
+    }
+    LineControl* line = asLine(item);
+    if (!line)
+        return;
+    if (line->getStartItem() && line->getEndItem()) {
+        pushWiring(new DeleteLineCommand(this, line, reversing, rewiring, true));
+        return;
+    }
+    // A half line is no link of any chain: it leaves the scene at once, but
+    // is kept alive with the scene because a command may still point at it.
+    removeItemNoUndo(line, true);
+    if (!m_detachedLines.items.contains(line)) {
+        m_detachedLines.items.append(line);
+        QGraphicsItem* kept = line;
+        connect(line, &QObject::destroyed, this, [this, kept]() { m_detachedLines.items.removeAll(kept); });
+    }
+}
+
+void ScreenScene::deleteCabinetItem(QGraphicsItem* item)
+{
+    CabinetControl* cabinet = asCabinet(item);
+    if (!cabinet)
+        return;
+    beginWiringMacro();
+    if (cabinet->hasOutLine() && !cabinet->hasInLine())
+        m_chainHeadRemoved = true;
+    m_previousCabinets.clear();
+    m_nextCabinets.clear();
+    getNextCabinets(cabinet);
+    getPreviousCabinets(cabinet);
+    m_cabinetRemoved = true;
+
+    CabinetControl* previous = nullptr;
+    CabinetControl* next = nullptr;
+    if (LineControl* in = inLineOf(cabinet)) {
+        previous = asCabinet(in->getStartItem());
+        pushWiring(new DeleteLineCommand(this, in, false, true, false));
+    }
+    if (LineControl* out = outLineOf(cabinet)) {
+        next = asCabinet(out->getEndItem());
+        pushWiring(new DeleteLineCommand(this, out, false, true, false));
+    }
+    if (previous && next)
+        pushWiring(new AddLineCommand(this, new LineControl(previous, next), false));
+    // Group membership: groups and their commands come with the group editing.
+    pushWiring(new deleteCabinetCommand(this, cabinet));
+    endWiringMacro();
+}
+
+// ---- renumbering of a line deletion -----------------------------------------
+
+void ScreenScene::applyLineDeletion(QGraphicsItem* lineItem, const QList<QGraphicsItem*>& stored, bool deleting,
+                                    bool reversing, bool rewiring, bool lineItself)
+{
+    LineControl* line = asLine(lineItem);
+    if (!line)
+        return;
+    CabinetControl* start = asCabinet(line->getStartItem());
+    CabinetControl* end = asCabinet(line->getEndItem());
+
+    if (reversing) {
+        if ((line == m_reversingLine || m_reversedLines.contains(line)) && start && end) {
+            const quint16 a = connectOf(start);
+            setConnect(start, connectOf(end));
+            setConnect(end, a);
+        }
+        return;
+    }
+
+    if (rewiring) {
+        if (!start)
+            return;
+        int value = -1;
+        if (start->hasInLine()) {
+            value = connectOf(start);
+        } else if (start->hasLine()) {
+            setConnect(start, 0);
+            value = deleting ? -1 : 0;
+        }
+        for (QGraphicsItem* item : stored)
+            setConnect(item, static_cast<quint16>(++value));
+        return;
+    }
+
+    if (!start || !end)
+        return;
+    if (!belongsToDevice(end)) {
+        renumberUnwiredChain(line, deleting);
+        return;
+    }
+    const QList<QGraphicsItem*> after = getNextCabinets(start);
+
+    if (!lineItself) {
+        if (deleting) {
+            const quint16 base = connectOf(start);
+            setConnect(end, base);
+            quint16 number = base;
+            for (QGraphicsItem* item : after)
+                setConnect(item, number++);
+            if (!end->hasOutLine())
+                setConnect(end, 0xFFFF);
+            if (connectOf(start) == 0)
+                setConnect(start, 0xFFFF);
+        } else {
+            quint16 value = connectOf(end);
+            if (value == 0xFFFF)
+                value = connectOf(start);
+            if (value == 0xFFFF)
+                value = 0;
+            setConnect(start, value);
+            for (QGraphicsItem* item : after)
+                setConnect(item, ++value);
+        }
+        return;
+    }
+
+    if (deleting) {
+        if (!start->hasInLine())
+            unwire(start);
+        // The lines below are deleted by the cascade the command built when
+        // it was made; here only the numbers change.
+        for (QGraphicsItem* item : after)
+            if (belongsToDevice(item))
+                unwire(item);
+    } else {
+        quint16 value = connectOf(start);
+        if (!start->hasInLine() && value == 0xFFFF) {
+            setConnect(start, 0);
+            value = 0;
+        }
+        setConnect(end, static_cast<quint16>(value + 1));
+        for (QGraphicsItem* item : stored)
+            setConnect(item, ++value);
+    }
+}
+
+void ScreenScene::renumberUnwiredChain(QGraphicsItem* lineItem, bool deleting)
+{
+    LineControl* line = asLine(lineItem);
+    CabinetControl* start = line ? asCabinet(line->getStartItem()) : nullptr;
+    CabinetControl* end = line ? asCabinet(line->getEndItem()) : nullptr;
+    if (!start || !end)
+        return;
+
+    auto numberFrom = [this](CabinetControl* head, signed char port, quint16 first) {
+        setPort(head, port);
+        setConnect(head, first);
+        const QList<QGraphicsItem*> after = getNextCabinets(head);
+        quint16 number = first;
+        for (QGraphicsItem* item : after) {
+            setPort(item, port);
+            setConnect(item, ++number);
+        }
+    };
+
+    if (deleting) {
+        const signed char counterPort = static_cast<signed char>(m_chainCounter & 0xFF);
+        if (!start->hasInLine()) {
+            unwire(start);
+            if (end->hasOutLine())
+                numberFrom(end, counterPort, 0);
+            else
+                unwire(end);
+        } else if (!end->hasOutLine()) {
+            unwire(end);
+        } else {
+            ++m_chainCounter;
+            numberFrom(end, static_cast<signed char>(m_chainCounter & 0xFF), 0);
+        }
+        return;
+    }
+
+    if (end->hasOutLine() && start->hasInLine())
+        --m_chainCounter;
+    if (!start->hasInLine()) {
+        setPort(start, static_cast<signed char>(m_chainCounter & 0xFF));
+        setConnect(start, 0);
+    }
+    numberFrom(end, start->getCabinetInfo()->getUnPortID(), static_cast<quint16>(connectOf(start) + 1));
+}
+
+// ---- breaking ---------------------------------------------------------------
+
+void ScreenScene::cabinetDelLineAction()
+{
+    beginWiringMacro();
+    deleteSelectedLines();
+    endWiringMacro();
+}
+
+void ScreenScene::deleteSelectedLines()
+{
+    const QList<QGraphicsItem*> selection = selectedItems();
+    m_selectedItems.clear();
+    QList<LineControl*> lines;
+    for (QGraphicsItem* item : selection) {
+        if (asCabinet(item))
+            m_selectedItems.append(item);
+        else if (LineControl* line = asLine(item))
+            lines.append(line);
+    }
+    if (m_selectedItems.isEmpty() && lines.isEmpty()) {
+        emit updateStatusBarMessage(tr("当前没有选中箱体或连线，不能断开连线"), false);
+        return;
+    }
+    beginWiringMacro();
+
+    if (m_selectedItems.isEmpty()) {
+        // Only the line nearest the chain's head is broken; on equal numbers
+        // the line selected later wins.
+        LineControl* chosen = nullptr;
+        quint16 best = 0xFFFF;
+        for (LineControl* line : qAsConst(lines)) {
+            const quint16 connect = connectOf(line->getStartItem());
+            if (!chosen || connect <= best) {
+                chosen = line;
+                best = connect;
+            }
+        }
+        unlinkItem(chosen, false, false);
+        lines.first()->setSelected(true);
+        endWiringMacro();
+        emit sceneHasChangedSignal(this);
+        updateScreenData();
+        return;
+    }
+
+    if (m_selectedItems.size() == 1) {
+        CabinetControl* cabinet = asCabinet(m_selectedItems.first());
+        if (!cabinet->getDeviceControl()) {
+            endWiringMacro();
+            return;
+        }
+        if (!cabinet->hasInLine()) {
+            if (!cabinet->hasOutLine())
+                pushWiring(new DeleteOneCabinetFromDevice(this, cabinet, makeCurrentPortRecord()));
+            else
+                unlinkItem(cabinet, false, false);
+            cabinet->setSelected(true);
+            endWiringMacro();
+            emit sceneHasChangedSignal(this);
+            updateScreenData();
+            return;
+        }
+    }
+
+    // Tail end first, so that each cut sees its chain below already cut.
+    QList<QGraphicsItem*> ordered = m_selectedItems;
+    std::sort(ordered.begin(), ordered.end(),
+              [](QGraphicsItem* a, QGraphicsItem* b) { return connectOf(a) > connectOf(b); });
+    m_selectedItems = ordered;
+    for (QGraphicsItem* item : qAsConst(ordered)) {
+        CabinetControl* cabinet = asCabinet(item);
+        if (!cabinet->getDeviceControl())
+            continue;
+        if (cabinet->hasLine())
+            unlinkItem(cabinet, false, false);
+        else
+            pushWiring(new DeleteOneCabinetFromDevice(this, cabinet, makeCurrentPortRecord()));
+    }
+    // The broken cabinets leave their chains as an undoable change; their
+    // offsets were cleared by the line and device commands above.
+    for (QGraphicsItem* item : qAsConst(ordered)) {
+        if (connectOf(item) != 0xFFFF)
+            pushWiring(new setConnectIDCommand(this, asCabinet(item), 0xFFFF));
+    }
+    for (QGraphicsItem* item : qAsConst(ordered))
+        item->setSelected(true);
+    endWiringMacro();
+    emit sceneHasChangedSignal(this);
+    updateScreenData();
+}
+
+// ---- reversing --------------------------------------------------------------
+
+void ScreenScene::revolveLine()
+{
+    const QList<QGraphicsItem*> selection = selectedItems();
+    if (selection.isEmpty()) {
+        emit updateStatusBarMessage(tr("当前没有选中箱体或连线，不能反转连线"), false);
+        return;
+    }
+    QList<LineControl*> lines;
+    QList<QGraphicsItem*> cabinets;
+    for (QGraphicsItem* item : selection) {
+        if (LineControl* line = asLine(item))
+            lines.append(line);
+        else if (CabinetControl* cabinet = asCabinet(item))
+            if (cabinet->getDeviceControl())
+                cabinets.append(item);
+    }
+
+    if (lines.size() == 1) {
+        revolveSingleLine(lines.first());
+    } else if (!cabinets.isEmpty()) {
+        revolveCabinetRuns(cabinets);
+        for (QGraphicsItem* item : qAsConst(cabinets))
+            item->setSelected(true);
+    } else if (lines.size() >= 2) {
+        emit updateStatusBarMessage(tr("反转连线只能操作连续箱体或单个连线。"), false);
+    }
+    updateScreenData();
+}
+
+void ScreenScene::revolveSingleLine(LineControl* line)
+{
+    CabinetControl* a = asCabinet(line->getStartItem());
+    CabinetControl* b = asCabinet(line->getEndItem());
+    if (!a || !b)
+        return;
+    beginWiringMacro();
+    m_reversingLine = line;
+    LineControl* before = inLineOf(a);
+    LineControl* after = outLineOf(b);
+    m_reversedLines.remove(before);
+    m_reversedLines.remove(after);
+    m_reversedLines.insert(line);
+    CabinetControl* z = before ? asCabinet(before->getStartItem()) : nullptr;
+    CabinetControl* d = after ? asCabinet(after->getEndItem()) : nullptr;
+
+    unlinkItem(line, true, false);
+    if (before)
+        unlinkItem(before, true, false);
+    if (after)
+        unlinkItem(after, true, false);
+
+    if (before)
+        linkCabinets(z, b, true, true);
+    linkCabinets(b, a, true, true);
+    if (after)
+        linkCabinets(a, d, false, true);
+    endWiringMacro();
+}
+
+bool ScreenScene::groupRunsByPort(const QList<QGraphicsItem*>& cabinets, PortGroups& runs)
+{
+    if (cabinets.isEmpty())
+        return false;
+    // Device key "<device index><port name>" in text order, then Port.
+    QMap<QString, QMap<quint8, QList<QGraphicsItem*>>> byDevice;
+    for (QGraphicsItem* item : cabinets) {
+        CabinetControl* cabinet = asCabinet(item);
+        if (!cabinet)
+            continue;
+        CabinetInfo* info = cabinet->getCabinetInfo();
+        DeviceBaseInfo* device = info->getDeviceInfo();
+        const QString key = QString::number(device ? device->getDeviceID() : -1)
+            + (device ? device->getCommPortName() : QString());
+        byDevice[key][static_cast<quint8>(info->getUnPortID())].append(item);
+    }
+    for (auto device = byDevice.begin(); device != byDevice.end(); ++device) {
+        for (auto port = device->begin(); port != device->end(); ++port) {
+            QList<QGraphicsItem*> run = port.value();
+            sortByConnect(run);
+            runs.append(qMakePair(portKeyOfCabinet(asCabinet(run.first())), run));
+        }
+    }
+    return true;
+}
+
+void ScreenScene::revolveCabinetRuns(const QList<QGraphicsItem*>& cabinets)
+{
+    PortGroups runs;
+    if (!groupRunsByPort(cabinets, runs))
+        return;
+    beginWiringMacro();
+    for (const auto& run : qAsConst(runs))
+        revolveCabinetRun(run.second);
+    endWiringMacro();
+}
+
+bool ScreenScene::checkRevolvableRun(QList<QGraphicsItem*>& run)
+{
+    sortByConnect(run);
+    if (run.size() == 1) {
+        emit updateStatusBarMessage(tr("只选中一个箱体不能反转连线。"), false);
+        return false;
+    }
+    const quint16 first = connectOf(run.first());
+    const quint16 last = connectOf(run.last());
+    const QSet<QGraphicsItem*> members(run.cbegin(), run.cend());
+    for (QGraphicsItem* item : qAsConst(run)) {
+        CabinetControl* cabinet = asCabinet(item);
+        LineControl* in = inLineOf(cabinet);
+        LineControl* out = outLineOf(cabinet);
+        QGraphicsItem* before = in ? in->getStartItem() : nullptr;
+        QGraphicsItem* after = out ? out->getEndItem() : nullptr;
+        if ((before && connectOf(before) >= first && !members.contains(before))
+            || (after && connectOf(after) <= last && !members.contains(after))) {
+            emit updateStatusBarMessage(tr("反转连线只能操作连续箱体或单个连线。"), false);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ScreenScene::revolveCabinetRun(const QList<QGraphicsItem*>& cabinets)
+{
+    QList<QGraphicsItem*> run;
+    for (QGraphicsItem* item : cabinets)
+        if (asCabinet(item))
+            run.append(item);
+    if (run.isEmpty() || !checkRevolvableRun(run))
+        return;
+
+    CabinetControl* first = asCabinet(run.first());
+    CabinetControl* last = asCabinet(run.last());
+    const int n = run.size();
+    const int h = n / 2;
+    const int m = n - h;
+    const quint16 span = static_cast<quint16>(connectOf(last) - connectOf(first));
+
+    beginWiringMacro();
+    for (int i = 0; i < h; ++i)
+        pushWiring(new setConnectIDCommand(this, asCabinet(run[i]),
+                                           static_cast<quint16>(connectOf(run[i]) + span - 2 * i)));
+    for (int j = 0; j < m; ++j)
+        pushWiring(new setConnectIDCommand(
+            this, asCabinet(run[h + j]), static_cast<quint16>(connectOf(run[h + j]) + 2 * (m - 1) - span - 2 * j)));
+
+    const QSet<QGraphicsItem*> members(run.cbegin(), run.cend());
+    QList<LineControl*> inner;
+    for (QGraphicsItem* item : qAsConst(run)) {
+        LineControl* out = outLineOf(asCabinet(item));
+        if (out && members.contains(out->getEndItem()))
+            inner.append(out);
+    }
+
+    if (LineControl* in = inLineOf(first))
+        pushWiring(new updateLineCommand(in, asCabinet(in->getStartItem()), last));
+    else
+        pushWiring(new updateCabinetLineCommand(last, true, false));
+    if (LineControl* out = outLineOf(last))
+        pushWiring(new updateLineCommand(out, first, asCabinet(out->getEndItem())));
+    else
+        pushWiring(new updateCabinetLineCommand(first, false, true));
+
+    for (int i = 0; i < inner.size() && i + 1 < run.size(); ++i)
+        pushWiring(new updateLineCommand(inner[i], asCabinet(run[i + 1]), asCabinet(run[i])));
+    endWiringMacro();
+}

@@ -1,0 +1,445 @@
+// Moving cabinets and device frames: the one move routine behind drags, key
+// moves, position input, alignment and their undo; the turned bounding
+// rectangle, the group refit and the refresh after an edit.
+
+#include "ScreenScene.h"
+
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "CabinetsSelectRectControl.h"
+#include "CommonFunction.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceControl.h"
+#include "GroupControl.h"
+#include "LineControl.h"
+#include "MoveCabinetsCommand.h"
+#include "RotationCenterControl.h"
+
+#include <QUndoStack>
+
+#include <cmath>
+
+namespace {
+
+constexpr double CanvasExtent = 30000.0;
+constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
+constexpr double SamePointTolerance = 1e-12;
+
+// Whether an angle (degrees) leaves a cabinet turned: its whole degrees are
+// no multiple of 360.
+bool isTurnedAngle(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return true;
+    return static_cast<long long>(degrees) % 360 != 0;
+}
+
+// Scene point of an item's local origin; a plain top-level item needs no
+// scene transform for it.
+QPointF sceneOrigin(const QGraphicsItem* item)
+{
+    if (!item->parentItem() && item->rotation() == 0.0 && item->scale() == 1.0 && item->transform().isIdentity())
+        return item->pos();
+    return item->mapToScene(QPointF(0.0, 0.0));
+}
+
+// Moves one cabinet by d and its rotation-centre handle along with it.
+void shiftCabinet(CabinetControl* cabinet, const QPointF& d)
+{
+    RotationCenterControl* handle = cabinet->getRotationCenterControl();
+    // A top-level handle's position is its scene position (and cheaper).
+    const QPointF handlePos = !handle ? QPointF() : handle->parentItem() ? handle->scenePos() : handle->pos();
+    cabinet->setPos(cabinet->pos() + d);
+    if (handle)
+        handle->setCenterPosition(handlePos + d);
+}
+
+} // namespace
+
+QList<QGraphicsItem*> ScreenScene::selectedCabinetItems() const
+{
+    QList<QGraphicsItem*> cabinets;
+    const QList<QGraphicsItem*> selection = selectedItems();
+    cabinets.reserve(selection.size());
+    for (QGraphicsItem* item : selection) {
+        if (item->type() == CabinetControl::Type)
+            cabinets.append(item);
+    }
+    return cabinets;
+}
+
+QList<DeviceControl*> ScreenScene::framesOf(const QList<QGraphicsItem*>& cabinets)
+{
+    QList<DeviceControl*> frames;
+    for (QGraphicsItem* item : cabinets) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        DeviceControl* frame = cabinet ? cabinet->getDeviceControl() : nullptr;
+        if (frame && !frames.contains(frame))
+            frames.append(frame);
+    }
+    return frames;
+}
+
+void ScreenScene::moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
+                               bool isUndo)
+{
+    const QPointF d = isUndo ? -offset : offset;
+
+    QList<GroupControl*> groups;
+    QList<CabinetControl*> freeCabinets;
+    QSet<QGraphicsItem*> grouped;
+    freeCabinets.reserve(cabinets.size());
+    for (QGraphicsItem* item : qAsConst(cabinets)) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        if (!cabinet)
+            continue;
+        // A cabinet marked as grouped whose group cannot be found moves on
+        // its own rather than staying behind.
+        if (cabinet->isInGroup() && getGroupOfItem(cabinet)) {
+            collectGroupOfItem(cabinet, groups);
+            grouped.insert(cabinet);
+        } else {
+            freeCabinets.append(cabinet);
+        }
+    }
+
+    // Every moved cabinet announces its move to its device frame; the frames
+    // recompute once for the whole step instead of once per cabinet.
+    const QList<DeviceControl*> frames = framesOf(cabinets);
+    for (DeviceControl* frame : frames)
+        frame->beginCabinetMoves();
+
+    for (CabinetControl* cabinet : qAsConst(freeCabinets))
+        shiftCabinet(cabinet, d);
+
+    for (GroupControl* group : qAsConst(groups)) {
+        const double angle = group->getGroupAngle();
+        const QPointF centre = group->getGroupCenter();
+        const QList<QGraphicsItem*> members = group->getItems();
+        int movedMembers = 0;
+        for (QGraphicsItem* member : members) {
+            if (grouped.contains(member))
+                ++movedMembers;
+        }
+
+        rotateGroup(group, 0.0, centre);
+        group->resetTransform();
+        if (movedMembers == members.size()) {
+            for (QGraphicsItem* member : members) {
+                CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
+                if (!cabinet)
+                    continue;
+                shiftCabinet(cabinet, d);
+                if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
+                    cabinet->getCabinetInfo()->setRotationCenter(handle->scenePos());
+            }
+            group->updatePosition(group->getGroupRect().translated(d));
+            rotateGroup(group, angle, centre);
+            group->moveGroupCenter(centre.x() + d.x(), centre.y() + d.y());
+        } else {
+            // Part of the group moves: by the drag of the points when there
+            // is one, else by the offset; the group's centre stays.
+            QPointF shift = isUndo ? start - end : end - start;
+            if (std::abs(end.x() - start.x()) <= SamePointTolerance
+                && std::abs(end.y() - start.y()) <= SamePointTolerance)
+                shift = d;
+            for (QGraphicsItem* member : members) {
+                if (grouped.contains(member))
+                    member->setPos(member->pos() + shift);
+            }
+            refitGroup(group);
+            rotateGroup(group, angle, centre);
+            slot_groupRotationCenterPosChanged(group->getRotationCenterControl(), false);
+        }
+    }
+
+    for (DeviceControl* frame : frames)
+        frame->endCabinetMoves();
+}
+
+void ScreenScene::slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
+                                         bool isUndo)
+{
+    m_deviceFrameDragged = true;
+    moveCabinets(cabinets, offset, start, end, isUndo);
+    m_deviceFrameDragged = false;
+}
+
+void ScreenScene::moveDeviceCabinets(const QPointF& offset, const QList<QGraphicsItem*>& cabinets)
+{
+    if (std::abs(offset.x()) >= 1.0 || std::abs(offset.y()) >= 1.0) {
+        m_undoStack->beginMacro(QString());
+        m_undoStack->push(new MoveCabinetsCommand(cabinets, offset, this, QPointF(), QPointF(), false));
+        m_undoStack->endMacro();
+        clearFocus();
+    }
+    emit signal_deviceOffsetChange(getCurrDeviceControl());
+    updateScreenData();
+}
+
+void ScreenScene::setCabinetPos(double x, double y)
+{
+    const QList<QGraphicsItem*> cabinets = selectedCabinetItems();
+    for (QGraphicsItem* item : cabinets) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        const CabinetInfo* info = cabinet->getCabinetInfo();
+        const QPointF from(info->getPosX(), info->getPosY());
+        const QPointF to(x, y);
+        // One undo entry per cabinet, also for a cabinet already in place.
+        m_undoStack->push(new MoveCabinetsCommand({item}, to - from, this, from, to, false));
+        updateScreenData();
+        if (LineControl* line = qgraphicsitem_cast<LineControl*>(cabinet->getInLineItem()))
+            line->updateLinePosition();
+        if (LineControl* line = qgraphicsitem_cast<LineControl*>(cabinet->getOutLineItem()))
+            line->updateLinePosition();
+        if (m_deviceEditMode) {
+            if (DeviceControl* frame = getCurrDeviceControl())
+                emit signal_deviceOffsetChange(frame);
+        }
+    }
+    if (cabinets.isEmpty())
+        return;
+    updateScreenData();
+    clearFocus();
+}
+
+void ScreenScene::updateScreenData()
+{
+    // A held arrow key or a dragged device frame refreshes once at its end.
+    if (m_keyHeld || !m_arrowKeysReleased || m_deviceFrameDragged)
+        return;
+    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+        DeviceBaseInfo* device = frame ? frame->getDeviceInfo() : nullptr;
+        if (device && CommonFunction::isDeviceSurpportRotation(device->getDevModelID()))
+            updateDeviceControlOffsetWhileRotatingCabinets(frame);
+    }
+    if (m_deviceControls.isEmpty())
+        m_currentDeviceControl = nullptr;
+    else if (m_currentDeviceControl)
+        m_currentDeviceControl->slot_recalculateInfoPos();
+    emit signal_screenDataChanged();
+}
+
+void ScreenScene::updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* frame)
+{
+    if (!frame || m_deviceEditMode)
+        return;
+    const QList<QGraphicsItem*> cabinets = frame->getCabinetItems();
+    bool anyCabinet = false;
+    for (QGraphicsItem* item : cabinets)
+        anyCabinet = anyCabinet || item->type() == CabinetControl::Type;
+    if (!anyCabinet)
+        return;
+    DeviceBaseInfo* device = frame->getDeviceInfo();
+    const bool turns = device && CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
+    const QRectF bounds =
+        turns ? CommonFunction::getCabinetItemsRectRegion(cabinets) : turnedItemsRect(cabinets, nullptr);
+    const QRectF before = frame->sceneBoundingRect();
+    frame->setDevicePosition(bounds.topLeft());
+    // Setting the map position recomputes the frame rectangle from the new
+    // device position.
+    frame->setMapPosition(frame->getMapPosition());
+    update(before.united(frame->sceneBoundingRect()));
+}
+
+QRectF ScreenScene::getRotatedItemsRect(const QList<QGraphicsItem*>& items) const
+{
+    return turnedItemsRect(items, &m_outlines);
+}
+
+QRectF ScreenScene::turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QPolygonF>* outlines) const
+{
+    if (outlines)
+        outlines->clear();
+    // The extremes start from the first corner, so that any coordinate (also
+    // -1 or a negative one) counts.
+    bool haveCorner = false;
+    double minX = -1.0;
+    double minY = -1.0;
+    double maxX = -1.0;
+    double maxY = -1.0;
+    for (QGraphicsItem* item : items) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        if (!cabinet)
+            continue;
+        const QPointF p = sceneOrigin(cabinet);
+        const double w = cabinet->getWidth();
+        const double h = cabinet->getHeight();
+        const CabinetInfo* info = cabinet->getCabinetInfo();
+        const double radians = (info ? info->getRotationAngle() : 0.0) * DegreesToRadians;
+        const double c = std::cos(radians);
+        const double s = std::sin(radians);
+        const QPointF corners[4] = {QPointF(0.0, 0.0), QPointF(w, 0.0), QPointF(w, h), QPointF(0.0, h)};
+        QPolygonF outline;
+        outline.reserve(4);
+        for (const QPointF& corner : corners) {
+            const QPointF turned(p.x() + corner.x() * c - corner.y() * s, p.y() + corner.x() * s + corner.y() * c);
+            if (!haveCorner) {
+                minX = maxX = turned.x();
+                minY = maxY = turned.y();
+                haveCorner = true;
+            } else {
+                minX = qMin(minX, turned.x());
+                minY = qMin(minY, turned.y());
+                maxX = qMax(maxX, turned.x());
+                maxY = qMax(maxY, turned.y());
+            }
+            outline.append(turned);
+        }
+        if (outlines)
+            outlines->append(outline);
+    }
+    if (!haveCorner)
+        return QRectF(-1.0, -1.0, 0.0, 0.0);
+    if (outlines) {
+        for (QPolygonF& outline : *outlines)
+            outline.translate(-minX, -minY);
+    }
+    return QRectF(minX, minY, maxX - minX, maxY - minY);
+}
+
+void ScreenScene::refitGroup(GroupControl* group)
+{
+    if (!group)
+        return;
+    const double groupAngle = group->getGroupAngle();
+    const QList<QGraphicsItem*> members = group->getItems();
+    // Measure the cabinets as the unturned group sees them, then turn them
+    // back to their own angles.
+    for (QGraphicsItem* member : members) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
+        if (!cabinet)
+            continue;
+        CabinetInfo* info = cabinet->getCabinetInfo();
+        const double angle = info->getRotationAngle();
+        cabinet->setPressAngle(angle);
+        cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
+        cabinet->setRotation(angle - groupAngle);
+        info->setRotationAngle(static_cast<float>(angle - groupAngle));
+    }
+    group->updatePosition(getRotatedItemsRect(members));
+    for (QGraphicsItem* member : members) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
+        if (!cabinet)
+            continue;
+        CabinetInfo* info = cabinet->getCabinetInfo();
+        info->setRotationAngle(static_cast<float>(cabinet->getPressAngle()));
+        cabinet->setPressAngle(0.0);
+        cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
+        cabinet->setRotation(info->getRotationAngle());
+        emit cabinet->cabinetPositionChanged(cabinet);
+    }
+}
+
+void ScreenScene::moveSelectionByKey(int key)
+{
+    moveSelectionByKey(key, selectedItems());
+}
+
+void ScreenScene::moveSelectionByKey(int key, const QList<QGraphicsItem*>& selection)
+{
+    const double stepX = m_snapToGrid ? qMax(1, m_moveWidth) : 1;
+    const double stepY = m_snapToGrid ? qMax(1, m_moveHeight) : 1;
+    QPointF offset;
+    switch (key) {
+    case Qt::Key_Right:
+        // In the back view the picture is mirrored: the keys follow the screen.
+        offset.setX(m_frontView ? stepX : -stepX);
+        break;
+    case Qt::Key_Left:
+        offset.setX(m_frontView ? -stepX : stepX);
+        break;
+    case Qt::Key_Up:
+        offset.setY(-stepY);
+        break;
+    case Qt::Key_Down:
+        offset.setY(stepY);
+        break;
+    default:
+        return;
+    }
+
+    QList<QGraphicsItem*> cabinets;
+    cabinets.reserve(selection.size());
+    for (QGraphicsItem* item : selection) {
+        if (item->type() == CabinetControl::Type)
+            cabinets.append(item);
+    }
+    if (cabinets.isEmpty())
+        return;
+    const QRectF bounds = turnedItemsRect(cabinets, nullptr);
+
+    if (m_deviceEditMode) {
+        if (DeviceControl* frame = getCurrDeviceControl()) {
+            const QRectF frameRect = frame->getFrameRect();
+            if (key == Qt::Key_Left && frameRect.left() > bounds.left())
+                return;
+            if (key == Qt::Key_Up && frameRect.top() > bounds.top())
+                return;
+        }
+    }
+
+    const QRectF moved = bounds.translated(offset);
+    if (moved.left() < 0.0 || moved.top() < 0.0 || moved.left() + moved.width() >= CanvasExtent
+        || moved.top() + moved.height() >= CanvasExtent)
+        return;
+
+    m_undoStack->beginMacro(QString());
+    m_undoStack->push(new MoveCabinetsCommand(cabinets, offset, this, QPointF(), QPointF(), false));
+    m_undoStack->endMacro();
+}
+
+void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem)
+{
+    // With Ctrl the press only toggles the selection.
+    if (m_ctrlHeld)
+        return;
+    m_movingItems.clear();
+
+    bool turned = false;
+    QRectF bounds;
+    CabinetControl* pressed = qgraphicsitem_cast<CabinetControl*>(pressedItem);
+    if (pressed && !pressedOnCabinet) {
+        // A press on a cabinet outside the selection drags that cabinet alone.
+        if (pressed->isInGroup() || !pressed->isEnabled())
+            return;
+        clearSelection();
+        pressed->setSelected(true);
+        m_movingItems.append(pressed);
+        turned = isTurnedAngle(pressed->getCabinetInfo()->getRotationAngle());
+        bounds = getRotatedItemsRect(m_movingItems);
+        m_frameDragInProgress = true;
+    } else {
+        m_movingItems = selectedCabinetItems();
+        for (QGraphicsItem* item : qAsConst(m_movingItems)) {
+            const CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+            turned = turned || isTurnedAngle(static_cast<float>(cabinet->getCabinetInfo()->getRotationAngle()));
+        }
+        bounds = getRotatedItemsRect(m_movingItems);
+        if (m_movingItems.isEmpty() || !pressedOnCabinet) {
+            if (!m_frameDragInProgress)
+                return;
+        } else {
+            m_frameDragInProgress = true;
+        }
+    }
+
+    if (m_outlines.isEmpty())
+        return;
+    CabinetsSelectRectControl* frame = m_selectRectItem;
+    if (!frame)
+        return;
+    if (m_deviceEditMode && !m_movingItems.isEmpty()) {
+        if (DeviceControl* device = getCurrDeviceControl())
+            frame->setLimitRect(device->getFrameRect());
+    }
+    m_frameStartPos = bounds.topLeft();
+    frame->setPos(bounds.topLeft());
+    frame->setFrameWidth(bounds.width());
+    frame->setFrameHeight(bounds.height());
+    // A turned cabinet does not snap: its outline is no rectangle.
+    frame->setSnapSuppressed(turned);
+    frame->setCabinetOutlines(m_outlines);
+    frame->update();
+    emit signal_movingCabinets(true);
+}

@@ -1,0 +1,727 @@
+// Port chains: linking two cabinets, chain renumbering for an added line,
+// the serpentine wiring patterns and the connect operation that wires
+// selected (or newly added) cabinets to output ports.
+
+#include "ScreenScene.h"
+
+#include "AddLineCommand.h"
+#include "AddOneCabinetToDevice.h"
+#include "AssignPortCommand.h"
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "CabinetRotateCommand.h"
+#include "CommonFunction.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceControl.h"
+#include "LineControl.h"
+#include "RotationCenterControl.h"
+#include "setConnectIDCommand.h"
+
+#include <QUndoStack>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const double kRowTolerance = 0.5;
+
+CabinetControl* asCabinet(QGraphicsItem* item)
+{
+    return item ? qgraphicsitem_cast<CabinetControl*>(item) : nullptr;
+}
+
+LineControl* inLineOf(CabinetControl* cabinet)
+{
+    return cabinet ? qgraphicsitem_cast<LineControl*>(cabinet->getInLineItem()) : nullptr;
+}
+
+quint16 connectOf(QGraphicsItem* item)
+{
+    CabinetControl* cabinet = asCabinet(item);
+    return cabinet && cabinet->getCabinetInfo() ? cabinet->getCabinetInfo()->getUnConnectID() : quint16(0xFFFF);
+}
+
+quint8 portByteOf(QGraphicsItem* item)
+{
+    CabinetControl* cabinet = asCabinet(item);
+    return cabinet && cabinet->getCabinetInfo() ? static_cast<quint8>(cabinet->getCabinetInfo()->getUnPortID())
+                                                : quint8(0xFF);
+}
+
+void setConnect(CabinetControl* cabinet, quint16 value)
+{
+    cabinet->getCabinetInfo()->setUnConnectID(value);
+}
+
+bool belongsToDevice(CabinetControl* cabinet)
+{
+    return cabinet && cabinet->getCabinetInfo() && cabinet->getCabinetInfo()->isBelongDevice();
+}
+
+// Start number of a line's start cabinet: 0 at a chain head, else one
+// after the cabinet before it.
+quint16 startNumberFor(CabinetControl* start)
+{
+    LineControl* in = inLineOf(start);
+    if (!in)
+        return 0;
+    QGraphicsItem* before = in->getStartItem();
+    if (!before)
+        return 1;
+    return static_cast<quint16>(connectOf(before) + 1);
+}
+
+} // namespace
+
+// ---- helpers of the fragment ------------------------------------------------
+
+void ScreenScene::beginWiringMacro()
+{
+    ++m_wiringMacroDepth;
+}
+
+void ScreenScene::endWiringMacro()
+{
+    if (m_wiringMacroDepth > 0 && --m_wiringMacroDepth == 0) {
+        if (m_wiringMacroOpen)
+            m_undoStack->endMacro();
+        m_wiringMacroOpen = false;
+        m_rotationSupportCache.clear();
+        m_coaxialSupportCache.clear();
+    }
+}
+
+void ScreenScene::pushWiring(QUndoCommand* command)
+{
+    if (m_wiringMacroDepth > 0 && !m_wiringMacroOpen) {
+        m_undoStack->beginMacro(QString());
+        m_wiringMacroOpen = true;
+    }
+    m_undoStack->push(command);
+}
+
+bool ScreenScene::deviceSupportsRotation(int modelId)
+{
+    if (m_wiringMacroDepth == 0)
+        return CommonFunction::isDeviceSurpportRotation(modelId);
+    auto it = m_rotationSupportCache.constFind(modelId);
+    if (it != m_rotationSupportCache.constEnd())
+        return it.value();
+    const bool supported = CommonFunction::isDeviceSurpportRotation(modelId);
+    m_rotationSupportCache.insert(modelId, supported);
+    return supported;
+}
+
+bool ScreenScene::sendcardSupportsCoaxial(int modelId)
+{
+    if (m_wiringMacroDepth == 0)
+        return CommonFunction::isSendcardSurpportCoaxial(modelId);
+    auto it = m_coaxialSupportCache.constFind(modelId);
+    if (it != m_coaxialSupportCache.constEnd())
+        return it.value();
+    const bool supported = CommonFunction::isSendcardSurpportCoaxial(modelId);
+    m_coaxialSupportCache.insert(modelId, supported);
+    return supported;
+}
+
+StructCabinet ScreenScene::portKeyOfCabinet(CabinetControl* cabinet)
+{
+    StructCabinet key;
+    CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
+    DeviceBaseInfo* device = info ? info->getDeviceInfo() : nullptr;
+    key.portName = device ? device->getCommPortName() : QString();
+    key.deviceType = device ? device->getDevModelID() : -1;
+    key.deviceIndex = device ? device->getDeviceID() : -1;
+    key.onlineState = device ? device->getDevOnlineState() : 0;
+    key.portIndex = info ? info->getUnPortID() : -1;
+    return key;
+}
+
+bool ScreenScene::samePort(const StructCabinet& a, const StructCabinet& b)
+{
+    return static_cast<quint8>(a.deviceIndex) == static_cast<quint8>(b.deviceIndex)
+        && static_cast<quint8>(a.portIndex) == static_cast<quint8>(b.portIndex) && a.portName == b.portName;
+}
+
+void ScreenScene::assignCurrentPortUndoable(CabinetControl* cabinet)
+{
+    if (!cabinet || !cabinet->getCabinetInfo())
+        return;
+    DeviceBaseInfo device;
+    if (m_currentDevice)
+        device = *m_currentDevice;
+    device.setDeviceID(static_cast<signed char>(m_currentDeviceIndex));
+    pushWiring(new AssignPortCommand(this, cabinet, device, static_cast<signed char>(m_currentPortIndex)));
+}
+
+void ScreenScene::assignPortUndoable(CabinetControl* cabinet, const StructCabinet& port)
+{
+    CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
+    if (!info)
+        return;
+    DeviceBaseInfo device;
+    if (info->getDeviceInfo())
+        device = *info->getDeviceInfo();
+    device.setCommPortName(port.portName);
+    device.setDeviceID(static_cast<signed char>(port.deviceIndex));
+    device.setDevModelID(port.deviceType);
+    device.setHasChildPort(true);
+    pushWiring(new AssignPortCommand(this, cabinet, device, static_cast<signed char>(port.portIndex)));
+}
+
+// ---- linking and renumbering ------------------------------------------------
+
+bool ScreenScene::linkCabinets(CabinetControl* first, CabinetControl* second, bool targetCheck, bool keepNumbers)
+{
+    if (!first || !second || first == second || first->hasOutLine())
+        return false;
+    if (targetCheck && second->hasLine())
+        return false;
+
+    first->setZValue(m_bottomZValue);
+    second->setZValue(m_bottomZValue);
+    auto* line = new LineControl(first, second);
+    pushWiring(new AddLineCommand(this, line, keepNumbers));
+
+    for (CabinetControl* cabinet : {first, second}) {
+        CabinetInfo* info = cabinet->getCabinetInfo();
+        DeviceBaseInfo* device = info->getDeviceInfo();
+        const int model = device ? device->getDevModelID() : -1;
+        const double angle = info->getRotationAngle();
+        // A NaN angle compares unequal to 0 and is turned back too.
+        if (deviceSupportsRotation(model) || angle == 0.0)
+            continue;
+        if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
+            handle->setChangeFinished(true);
+        applyRotatePoint(cabinet, RotateCenter);
+        pushWiring(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), 0.0, angle));
+    }
+    return true;
+}
+
+void ScreenScene::renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect,
+                                  quint16 endConnect)
+{
+    if (keepNumbers || !line)
+        return;
+    CabinetControl* start = asCabinet(line->getStartItem());
+    CabinetControl* end = asCabinet(line->getEndItem());
+    if (!start || !end)
+        return;
+
+    if (belongsToDevice(start) && belongsToDevice(end)) {
+        const QList<QGraphicsItem*> after = getNextCabinets(end);
+        if (!takingBack) {
+            const quint16 s = startNumberFor(start);
+            setConnect(start, s);
+            setConnect(end, static_cast<quint16>(s + 1));
+            quint16 next = static_cast<quint16>(s + 2);
+            for (QGraphicsItem* item : after)
+                setConnect(asCabinet(item), next++);
+        } else {
+            setConnect(start, startConnect);
+            setConnect(end, endConnect);
+            quint16 next = static_cast<quint16>(endConnect + 1);
+            for (QGraphicsItem* item : after)
+                setConnect(asCabinet(item), next++);
+        }
+        return;
+    }
+
+    // A chain of cabinets without a device numbers its Port from the
+    // pseudo-port counter.
+    auto reset = [](CabinetControl* cabinet) {
+        cabinet->getCabinetInfo()->setUnPortID(-1);
+        cabinet->getCabinetInfo()->setUnConnectID(0xFFFF);
+    };
+    if (!takingBack) {
+        quint16 s = 0;
+        if (!start->hasInLine())
+            ++m_chainCounter;
+        else
+            s = startNumberFor(start);
+        const signed char port = static_cast<signed char>(m_chainCounter & 0xFF);
+        start->getCabinetInfo()->setUnPortID(port);
+        end->getCabinetInfo()->setUnPortID(port);
+        setConnect(start, s);
+        setConnect(end, static_cast<quint16>(s + 1));
+    } else if (start->hasInLine()) {
+        reset(end);
+    } else {
+        reset(start);
+        --m_chainCounter;
+        reset(end);
+    }
+}
+
+void ScreenScene::sortByConnect(QList<QGraphicsItem*>& items) const
+{
+    std::sort(items.begin(), items.end(),
+              [](QGraphicsItem* a, QGraphicsItem* b) { return connectOf(a) < connectOf(b); });
+}
+
+void ScreenScene::sortCabinets(QList<QGraphicsItem*>& items, bool byPort) const
+{
+    if (!byPort) {
+        sortByConnect(items);
+        return;
+    }
+    std::sort(items.begin(), items.end(),
+              [](QGraphicsItem* a, QGraphicsItem* b) { return portByteOf(a) < portByteOf(b); });
+}
+
+// ---- wiring patterns --------------------------------------------------------
+
+void ScreenScene::sortCabinetsByPos(QList<QGraphicsItem*>& items, bool byX, bool descending) const
+{
+    // Keys read once: a scene position is a transform walk.
+    std::vector<std::pair<double, QGraphicsItem*>> keyed;
+    keyed.reserve(size_t(items.size()));
+    for (QGraphicsItem* item : qAsConst(items)) {
+        const QPointF pos = item->scenePos();
+        keyed.emplace_back(byX ? pos.x() : pos.y(), item);
+    }
+    if (descending)
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    else
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < items.size(); ++i)
+        items[i] = keyed[size_t(i)].second;
+}
+
+QGraphicsItem* ScreenScene::lineStartCabinet(QList<QGraphicsItem*>& items, LineConnectType type)
+{
+    if (items.isEmpty())
+        return nullptr;
+    switch (type) {
+    case LeftTopToRightBottom:
+    case TopRightToBottomLeft:
+        sortCabinetsByPos(items, false, false);
+        break;
+    case RightTopToLeftBottom:
+    case BottomRightToTopLeft:
+        sortCabinetsByPos(items, true, true);
+        break;
+    case RightBottomToLeftTop:
+    case BottomLeftToTopRight:
+        sortCabinetsByPos(items, false, true);
+        break;
+    case LeftBottomToRightTop:
+    case TopLeftToBottomRight:
+        sortCabinetsByPos(items, true, false);
+        break;
+    default:
+        return nullptr;
+    }
+    return items.first();
+}
+
+QList<QGraphicsItem*> ScreenScene::rowOfCabinet(bool descending, QList<QGraphicsItem*> items,
+                                                QGraphicsItem* reference, bool downward)
+{
+    QList<QGraphicsItem*> row;
+    CabinetControl* ref = asCabinet(reference);
+    if (!ref)
+        return row;
+    const double y = ref->scenePos().y();
+    const double h = ref->getHeight();
+    for (QGraphicsItem* item : qAsConst(items)) {
+        const double yc = item->scenePos().y();
+        if (downward ? yc < y + h - kRowTolerance : yc > y - h + kRowTolerance)
+            row.append(item);
+    }
+    sortCabinetsByPos(row, true, descending);
+    return row;
+}
+
+QList<QGraphicsItem*> ScreenScene::columnOfCabinet(bool descending, QList<QGraphicsItem*> items,
+                                                   QGraphicsItem* reference, bool rightward)
+{
+    QList<QGraphicsItem*> column;
+    CabinetControl* ref = asCabinet(reference);
+    if (!ref)
+        return column;
+    const double x = ref->scenePos().x();
+    const double w = ref->getWidth();
+    for (QGraphicsItem* item : qAsConst(items)) {
+        const double xc = item->scenePos().x();
+        if (rightward ? xc < x + w - kRowTolerance : xc > x - w + kRowTolerance)
+            column.append(item);
+    }
+    sortCabinetsByPos(column, false, descending);
+    return column;
+}
+
+void ScreenScene::takeLineRow(QGraphicsItem* start, QList<QGraphicsItem*>& working, LineConnectType type)
+{
+    if (!start || type < LeftTopToRightBottom || type > BottomRightToTopLeft)
+        return;
+    // The runs of rowOfCabinet / columnOfCabinet over positions read once
+    // (a scene position is a transform walk), one pass per run instead of a
+    // sort per run, and a loop where the runs suggest a recursion.
+    struct Cell
+    {
+        QGraphicsItem* item;
+        double x;
+        double y;
+        double w;
+        double h;
+    };
+    std::vector<Cell> cells;
+    cells.reserve(size_t(working.size()));
+    int current = -1;
+    for (QGraphicsItem* item : qAsConst(working)) {
+        CabinetControl* cabinet = asCabinet(item);
+        const QPointF pos = item->scenePos();
+        if (item == start && current < 0)
+            current = int(cells.size());
+        cells.push_back(Cell{item, pos.x(), pos.y(), cabinet ? cabinet->getWidth() : 0.0,
+                             cabinet ? cabinet->getHeight() : 0.0});
+    }
+    if (current < 0)
+        return;
+
+    const bool rows = type == LeftTopToRightBottom || type == RightBottomToLeftTop || type == TopRightToBottomLeft
+        || type == BottomLeftToTopRight;
+    // Rows: downward cut for 0 and 4; columns: rightward cut for 3 and 5.
+    const bool forward = type == LeftTopToRightBottom || type == TopRightToBottomLeft
+        || type == LeftBottomToRightTop || type == TopLeftToBottomRight;
+    // Descending sort on odd runs (else on even runs).
+    const bool descendingWhenOdd = type == LeftTopToRightBottom || type == RightTopToLeftBottom
+        || type == TopLeftToBottomRight || type == BottomLeftToTopRight;
+
+    std::vector<char> taken(cells.size(), 0);
+    size_t remaining = cells.size();
+    std::vector<int> run;
+    while (current >= 0) {
+        m_rowParity = static_cast<qint8>(m_rowParity % 2);
+        const bool descending = (m_rowParity == 1) == descendingWhenOdd;
+        const Cell s = cells[size_t(current)];
+        run.clear();
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (taken[i])
+                continue;
+            const Cell& c = cells[i];
+            bool keep;
+            if (rows)
+                keep = forward ? c.y < s.y + s.h - kRowTolerance : c.y > s.y - s.h + kRowTolerance;
+            else
+                keep = forward ? c.x < s.x + s.w - kRowTolerance : c.x > s.x - s.w + kRowTolerance;
+            if (keep)
+                run.push_back(int(i));
+        }
+        if (run.empty())
+            run.push_back(current); // a start cabinet always belongs to its own run
+        std::sort(run.begin(), run.end(), [&](int a, int b) {
+            const double ka = rows ? cells[size_t(a)].x : cells[size_t(a)].y;
+            const double kb = rows ? cells[size_t(b)].x : cells[size_t(b)].y;
+            return descending ? ka > kb : ka < kb;
+        });
+        ++m_rowParity;
+        for (int i : run) {
+            m_orderedCabinets.append(cells[size_t(i)].item);
+            taken[size_t(i)] = 1;
+        }
+        remaining -= run.size();
+
+        // Next start: the extreme remaining cabinet of the pattern's corner.
+        current = -1;
+        if (remaining == 0)
+            break;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (taken[i])
+                continue;
+            if (current < 0) {
+                current = int(i);
+                continue;
+            }
+            const Cell& c = cells[i];
+            const Cell& best = cells[size_t(current)];
+            bool better = false;
+            switch (type) {
+            case LeftTopToRightBottom:
+            case TopRightToBottomLeft: better = c.y < best.y; break;
+            case RightTopToLeftBottom:
+            case BottomRightToTopLeft: better = c.x > best.x; break;
+            case RightBottomToLeftTop:
+            case BottomLeftToTopRight: better = c.y > best.y; break;
+            default: better = c.x < best.x; break;
+            }
+            if (better)
+                current = int(i);
+        }
+    }
+
+    QList<QGraphicsItem*> rest;
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (!taken[i])
+            rest.append(cells[i].item);
+    working.swap(rest);
+}
+
+void ScreenScene::orderCabinetsForLine(QList<QGraphicsItem*> items, LineConnectType type)
+{
+    QList<QGraphicsItem*> copy = items;
+    QGraphicsItem* start = lineStartCabinet(copy, type);
+    if (!start)
+        return;
+    takeLineRow(start, items, type);
+}
+
+// ---- connecting -------------------------------------------------------------
+
+void ScreenScene::setConnectLineType(LineConnectType type, const QList<QGraphicsItem*>& newItems)
+{
+    if (m_currentDeviceIndex < 0 || m_currentPortIndex < 0)
+        return;
+    beginWiringMacro();
+    connectCabinets(type, newItems);
+    endWiringMacro();
+    update();
+}
+
+void ScreenScene::connectCabinets(LineConnectType type, const QList<QGraphicsItem*>& newItems)
+{
+    if (m_currentDeviceIndex < 0 || m_currentPortIndex < 0)
+        return;
+    const QList<QGraphicsItem*> selection = selectedItems();
+    if (selection.isEmpty() && newItems.isEmpty()) {
+        emit updateStatusBarMessage(tr("当前没有选中箱体，不能连线。"), false);
+        return;
+    }
+    beginWiringMacro();
+
+    m_selectedItems.clear();
+    for (QGraphicsItem* item : selection)
+        if (asCabinet(item))
+            m_selectedItems.append(item);
+
+    emit signal_getCurrDeviceResolution(m_currentDevice);
+
+    PortGroups groups;
+    // A single selected cabinet is re-wired on the current port; cabinets
+    // just added come as a list instead and are never taken for it.
+    if (m_selectedItems.size() == 1 && newItems.isEmpty()) {
+        CabinetControl* cabinet = asCabinet(m_selectedItems.first());
+        deleteSelectedLines();
+        groups.append(qMakePair(makeCurrentPortRecord(), QList<QGraphicsItem*>{cabinet}));
+        const int model = m_currentDevice ? m_currentDevice->getDevModelID() : -1;
+        // Turned about the cabinet's own rotation origin (item coordinates),
+        // so that an undo turns it back in place.
+        if (!deviceSupportsRotation(model))
+            pushWiring(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), 0.0,
+                                                cabinet->getCabinetInfo()->getRotationAngle()));
+    } else {
+        collectPortGroups(newItems, groups);
+    }
+
+    // Map order: device index, output port, then communication port name.
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
+        const quint8 da = static_cast<quint8>(a.first.deviceIndex);
+        const quint8 db = static_cast<quint8>(b.first.deviceIndex);
+        if (da != db)
+            return da < db;
+        const quint8 pa = static_cast<quint8>(a.first.portIndex);
+        const quint8 pb = static_cast<quint8>(b.first.portIndex);
+        if (pa != pb)
+            return pa < pb;
+        return a.first.portName < b.first.portName;
+    });
+
+    for (const auto& group : qAsConst(groups)) {
+        QPointF start;
+        QPointF end;
+        getPortCabinetsCorners(type, group.first, start, end);
+        m_orderedCabinets.clear();
+        m_rowParity = 0;
+        orderCabinetsForLine(group.second, type);
+        m_rowParity = 0;
+        const QList<QGraphicsItem*> accepted =
+            filterCabinetsByPortLoad(group.first, start, end, type, m_orderedCabinets);
+        if (!accepted.isEmpty()) {
+            m_orderedCabinets.clear();
+            linkPortChain(type, newItems, accepted, group.first);
+        }
+    }
+
+    for (QGraphicsItem* item : qAsConst(m_selectedItems))
+        item->setSelected(true);
+    endWiringMacro();
+    update();
+    updateScreenData();
+    updateSelection();
+}
+
+void ScreenScene::collectPortGroups(QList<QGraphicsItem*> newItems, PortGroups& groups)
+{
+    if (!newItems.isEmpty()) {
+        QList<QGraphicsItem*> cabinets;
+        for (QGraphicsItem* item : qAsConst(newItems))
+            if (asCabinet(item))
+                cabinets.append(item);
+        if (!cabinets.isEmpty())
+            groups.append(qMakePair(portKeyOfCabinet(asCabinet(cabinets.last())), cabinets));
+        return;
+    }
+
+    QList<QGraphicsItem*> unwired;
+    QList<QGraphicsItem*> wired;
+    for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
+        CabinetControl* cabinet = asCabinet(item);
+        if (!cabinet)
+            continue;
+        if (cabinet->hasLine()) {
+            wired.append(item);
+        } else {
+            assignCurrentPortUndoable(cabinet);
+            unwired.append(item);
+        }
+    }
+    const StructCabinet currentKey = makeCurrentPortRecord();
+    if (wired.isEmpty()) {
+        groups.append(qMakePair(currentKey, unwired));
+        return;
+    }
+
+    const QSet<QGraphicsItem*> selectedSet(m_selectedItems.cbegin(), m_selectedItems.cend());
+    QList<StructCabinet> handled;
+    for (QGraphicsItem* item : qAsConst(wired)) {
+        const StructCabinet key = portKeyOfCabinet(asCabinet(item));
+        bool seen = false;
+        for (const StructCabinet& other : qAsConst(handled))
+            seen = seen || samePort(other, key);
+        if (seen)
+            continue;
+        handled.append(key);
+        QList<QGraphicsItem*> members;
+        for (QGraphicsItem* other : qAsConst(wired))
+            if (samePort(portKeyOfCabinet(asCabinet(other)), key))
+                members.append(other);
+        groups.append(qMakePair(key, members));
+
+        // A port left with a single unselected cabinet gives it to the group.
+        QList<QGraphicsItem*> onPort;
+        getPortCabinetItems(key.portName, static_cast<quint8>(key.deviceIndex), static_cast<quint8>(key.portIndex),
+                            onPort);
+        QGraphicsItem* lone = nullptr;
+        int count = 0;
+        for (QGraphicsItem* other : qAsConst(onPort)) {
+            if (connectOf(other) == 0xFFFF || other->isSelected() || selectedSet.contains(other))
+                continue;
+            lone = other;
+            ++count;
+        }
+        if (count == 1)
+            unwired.append(lone);
+    }
+
+    bool merged = false;
+    for (auto& group : groups) {
+        if (samePort(group.first, currentKey)) {
+            group.second.append(unwired);
+            merged = true;
+            break;
+        }
+    }
+    if (!merged)
+        groups.append(qMakePair(currentKey, unwired));
+
+    for (QGraphicsItem* item : qAsConst(wired))
+        unlinkItem(item, false, true);
+}
+
+CabinetControl* ScreenScene::portTailForLinking(const StructCabinet& port, const QSet<QGraphicsItem*>& skip)
+{
+    QList<QGraphicsItem*> onPort;
+    getPortCabinetItems(port.portName, static_cast<quint8>(port.deviceIndex), static_cast<quint8>(port.portIndex),
+                        onPort);
+    CabinetControl* tail = nullptr;
+    int best = -1;
+    for (QGraphicsItem* item : qAsConst(onPort)) {
+        if (skip.contains(item) || item->isSelected())
+            continue;
+        const quint16 connect = connectOf(item);
+        // An unconnected cabinet in the frame is no chain tail.
+        if (connect == 0xFFFF)
+            continue;
+        if (connect > best) {
+            best = connect;
+            tail = asCabinet(item);
+        }
+    }
+    return tail;
+}
+
+void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*>& newItems,
+                                const QList<QGraphicsItem*>& accepted, const StructCabinet& portKey)
+{
+    m_orderedCabinets.clear();
+    m_rowParity = 0;
+    if (accepted.isEmpty())
+        return;
+    beginWiringMacro();
+
+    const QSet<QGraphicsItem*> fresh(newItems.cbegin(), newItems.cend());
+    // The commands clear the selection as they go, so the cabinets being
+    // connected are skipped through the selected-item list for every group.
+    QSet<QGraphicsItem*> skip = fresh;
+    for (QGraphicsItem* item : qAsConst(m_selectedItems))
+        skip.insert(item);
+    CabinetControl* tail = portTailForLinking(portKey, skip);
+    orderCabinetsForLine(accepted, type);
+
+    auto needsPort = [](CabinetControl* cabinet) {
+        CabinetInfo* info = cabinet->getCabinetInfo();
+        DeviceBaseInfo* device = info->getDeviceInfo();
+        return info->getUnPortID() == -1 || !device || static_cast<quint8>(device->getDeviceID()) == 0xFF;
+    };
+
+    if (m_orderedCabinets.size() == 1) {
+        CabinetControl* cabinet = asCabinet(m_orderedCabinets.first());
+        if (tail) {
+            assignPortUndoable(cabinet, portKey);
+            linkCabinets(tail, cabinet, true, false);
+        } else {
+            pushWiring(new AddOneCabinetToDevice(this, cabinet, portKey));
+        }
+    } else {
+        CabinetControl* previous = tail;
+        for (QGraphicsItem* item : qAsConst(m_orderedCabinets)) {
+            CabinetControl* cabinet = asCabinet(item);
+            if (previous && cabinet) {
+                if (needsPort(previous))
+                    assignPortUndoable(previous, portKey);
+                if (needsPort(cabinet))
+                    assignPortUndoable(cabinet, portKey);
+                linkCabinets(previous, cabinet, true, false);
+            }
+            previous = cabinet;
+        }
+    }
+
+    if (!newItems.isEmpty()) {
+        QList<QGraphicsItem*> cabinets;
+        for (QGraphicsItem* item : newItems)
+            if (asCabinet(item))
+                cabinets.append(item);
+        if (!cabinets.isEmpty()) {
+            sortByConnect(cabinets);
+            QGraphicsItem* first = cabinets.first();
+            CabinetControl* portTail = asCabinet(getLastCabinetOfPort(first, newItems));
+            if (portTail && belongsToDevice(portTail) && !fresh.contains(portTail)) {
+                const QList<QGraphicsItem*> after = getNextCabinets(portTail);
+                if (!after.isEmpty()) {
+                    quint16 number = connectOf(after.first());
+                    for (QGraphicsItem* item : after) {
+                        // Only numbers that differ need a command.
+                        if (connectOf(item) != number)
+                            pushWiring(new setConnectIDCommand(this, asCabinet(item), number));
+                        ++number;
+                    }
+                }
+            }
+        }
+    }
+    endWiringMacro();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QUndoCommand>
+
+class CabinetControl;
+class ScreenScene;
+
+// Sets a cabinet's chain position (Connect).
+class setConnectIDCommand : public QUndoCommand
+{
+public:
+    setConnectIDCommand(ScreenScene* scene, CabinetControl* item, unsigned short newConnect,
+                        QUndoCommand* parent = nullptr);
+    ~setConnectIDCommand() override;
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void apply(unsigned short connect);
+
+    ScreenScene* m_scene = nullptr;
+    CabinetControl* m_item = nullptr;
+    unsigned short m_newConnect = 0xFFFF;
+    unsigned short m_oldConnect = 0xFFFF;
+};

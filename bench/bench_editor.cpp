@@ -1,0 +1,746 @@
+// The layout editor's scene on full screens: 2,500 cabinets (the per-screen
+// limit) and 25,000 (the limit raised for this run only), each operation
+// beside a plain QGraphicsScene doing the same item work and hand-written
+// QDomDocument code writing and reading a file of the same size and shape.
+//
+//   bench_editor [--runs N] [--big-runs M] [--small-only | --big-only]
+//                [--move-steps K]
+//                (default 7 runs at 2,500, 3 at 25,000, 1 move step)
+//
+// Each run's figures are printed as they come (a slow run still shows what
+// it measured), then the table of medians and the goals.
+// One run on a fresh scene, in this order:
+//   block add   addCabinetsInArea: the add mode's dragged block (one undo
+//               step), every cabinet on output port 0 of one sending device;
+//   new screen  CabinetGridBuilder::createCabinetGrid (numbered chain) and
+//               loadCabinets into a second fresh scene (lines rebuilt from the
+//               chain positions);
+//   select all  setSelectAll;
+//   wiring      setConnectLineType, serpentine from the top-left corner;
+//   move        moveSelectionByKey(Qt::Key_Right), then the same step as a
+//               key press and release sent to the scene (K steps each, the
+//               run's figure their median);
+//   save/load   saveScreenXml, loadScreenXml into a third fresh scene;
+//   undo all    the undo stack back to index 0;
+//   teardown    deleting the scene and its stack.
+// Each time runs to the settled event loop (posted events and deferred
+// deletions delivered), for the scene and the plain counterparts alike.
+// Every run checks what it did in the records (count, positions, chain
+// positions, lines) and the program fails when a check fails.
+//
+// The cabinets are small enough that the one port carries the whole chain
+// (port load and the current resolution refuse cabinets otherwise):
+// 50 x 50 of 16 x 16 px and 250 x 100 of 5 x 5 px.
+
+#include "CabinetControl.h"
+#include "CabinetData.h"
+#include "CabinetGridBuilder.h"
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapabilityCollection.h"
+#include "LineControl.h"
+#include "ScreenScene.h"
+#include "StructCabinet.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMap>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QVector>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int ModelId = 0x0101;
+
+struct Shape
+{
+    int columns;
+    int rows;
+    int cell;
+    int count() const { return columns * rows; }
+};
+
+
+enum Op {
+    OpBlockAdd,
+    OpNewScreen,
+    OpSelectAll,
+    OpWiring,
+    OpMoveCall,
+    OpMoveKey,
+    OpSave,
+    OpLoad,
+    OpSaveLoad,
+    OpUndoAll,
+    OpTeardown,
+    PlainAdd,
+    PlainMove,
+    PlainRemove,
+    PlainShapedMove,
+    DomWrite,
+    DomRead,
+    DomWriteRead,
+    OpCount
+};
+
+const char* const OpNames[OpCount] = {
+    "block add (addCabinetsInArea)",
+    "new screen (grid builder + loadCabinets)",
+    "select all (setSelectAll)",
+    "automatic wiring (serpentine 0)",
+    "move one step (moveSelectionByKey)",
+    "move one step (key press + release)",
+    "save (saveScreenXml)",
+    "load (loadScreenXml, fresh scene)",
+    "save + load",
+    "undo all (stack to index 0)",
+    "teardown (delete scene)",
+    "plain scene: add polygon items",
+    "plain scene: move all by setPos",
+    "plain scene: remove and delete",
+    "plain scene, editor-shaped: move",
+    "QDomDocument: build + write",
+    "QDomDocument: read + parse",
+    "QDomDocument: write + read",
+};
+
+// Prints each figure as it is taken (the slow size: a run lasts minutes).
+bool g_trace = false;
+int g_moveSteps = 1;
+
+QString figure(double ms)
+{
+    if (ms < 0)
+        return QStringLiteral("-");
+    return QString::number(ms, 'f', ms < 10 ? 2 : 1);
+}
+
+// Figures of one operation over the runs, in milliseconds.
+struct Series : QVector<double>
+{
+    const char* name = nullptr;
+    Series& operator<<(double ms)
+    {
+        append(ms);
+        if (g_trace && name) {
+            std::printf("    %-42s %10s ms\n", name, qPrintable(figure(ms)));
+            std::fflush(stdout);
+        }
+        return *this;
+    }
+};
+
+struct Result
+{
+    Result()
+    {
+        for (int op = 0; op < OpCount; ++op)
+            ms[op].name = OpNames[op];
+    }
+    Series ms[OpCount];
+    long peakKb = 0;
+    int failures = 0;
+};
+
+double median(QVector<double> s)
+{
+    if (s.isEmpty())
+        return -1.0;
+    std::sort(s.begin(), s.end());
+    const int n = s.size();
+    return n % 2 ? s.at(n / 2) : (s.at(n / 2 - 1) + s.at(n / 2)) / 2.0;
+}
+
+// Runs what the operation left for the event loop (deferred deletions,
+// queued updates): the user sees the result only after that.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Time of one operation up to the settled event loop; what earlier
+// operations left is settled first, outside the time.
+double timeMs(const std::function<void()>& work)
+{
+    settle();
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    settle();
+    return double(clock.nsecsElapsed()) / 1.0e6;
+}
+
+long peakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+bool check(Result& result, bool ok, const char* what, int count)
+{
+    if (!ok) {
+        ++result.failures;
+        std::fprintf(stderr, "bench_editor: check failed at %d cabinets: %s\n", count, what);
+    }
+    return ok;
+}
+
+// The fake sending-card model the device records name: 4 Ethernet ports.
+bool loadModel(const QString& folder)
+{
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(QStringLiteral("model_0101.xml")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n <Version>4.4</Version>\n"
+               " <Name>model 0101</Name>\n <ModelID>257</ModelID>\n <DeviceType>0</DeviceType>\n"
+               " <sendProperty>\n  <SupportScreen>true</SupportScreen>\n  <NetPortCount>4</NetPortCount>\n"
+               " </sendProperty>\n</DeviceCapability>\n");
+    file.close();
+    DeviceCapabilityCollection::deleteInstance();
+    return DeviceCapabilityCollection::createInstance(folder) != nullptr;
+}
+
+DeviceBaseInfo sendingDevice()
+{
+    DeviceBaseInfo d;
+    d.setDevModelID(ModelId);
+    d.setCommPortName(QStringLiteral("COM3"));
+    d.setDeviceID(0);
+    d.setHasChildPort(true);
+    d.setIsEnabled8BitLoad(true);
+    return d;
+}
+
+StructCabinet portRecord(const DeviceBaseInfo& d, int port)
+{
+    StructCabinet record;
+    record.portName = d.getCommPortName();
+    record.deviceType = d.getDevModelID();
+    record.deviceIndex = d.getDeviceID();
+    record.portIndex = port;
+    record.onlineState = d.getDevOnlineState();
+    return record;
+}
+
+std::unique_ptr<ScreenScene> newScene(quint8 index, int limit)
+{
+    auto scene = std::make_unique<ScreenScene>(index, QString());
+    scene->setMaxCabinetNum(quint16(limit));
+    return scene;
+}
+
+// Lines in the scene whose both ends are cabinets (one walk, not timed).
+int countLines(ScreenScene* scene)
+{
+    int n = 0;
+    for (QGraphicsItem* item : scene->items()) {
+        if (LineControl* line = qgraphicsitem_cast<LineControl*>(item))
+            n += line->getStartItem() && line->getEndItem() ? 1 : 0;
+    }
+    return n;
+}
+
+// Every cabinet on port 0 with chain positions 0 .. n-1, each once.
+bool isOneChain(ScreenScene* scene, int count)
+{
+    const QList<CabinetControl*> cabinets = scene->cabinetsInScene();
+    if (cabinets.size() != count)
+        return false;
+    QVector<bool> seen(count, false);
+    for (CabinetControl* cabinet : cabinets) {
+        const CabinetInfo* info = cabinet->getCabinetInfo();
+        const int connect = info->getUnConnectID();
+        if (info->getUnPortID() != 0 || connect >= count || seen.at(connect))
+            return false;
+        seen[connect] = true;
+    }
+    return true;
+}
+
+// Every line runs from its start cabinet's centre to its end cabinet's.
+bool linesFollow(ScreenScene* scene)
+{
+    for (QGraphicsItem* item : scene->items()) {
+        LineControl* line = qgraphicsitem_cast<LineControl*>(item);
+        if (!line || !line->getStartItem() || !line->getEndItem())
+            continue;
+        const auto centre = [](QGraphicsItem* end) {
+            CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(end);
+            return cabinet ? cabinet->mapToScene(QPointF(cabinet->getWidth() / 2.0, cabinet->getHeight() / 2.0))
+                           : QPointF();
+        };
+        const QLineF drawn(line->mapToScene(line->line().p1()), line->mapToScene(line->line().p2()));
+        if (QLineF(drawn.p1(), centre(line->getStartItem())).length() > 1e-6
+            || QLineF(drawn.p2(), centre(line->getEndItem())).length() > 1e-6)
+            return false;
+    }
+    return true;
+}
+
+QVector<int> positionsX(ScreenScene* scene)
+{
+    QVector<int> xs;
+    for (CabinetControl* cabinet : scene->cabinetsInScene())
+        xs << cabinet->getCabinetInfo()->getPositionX();
+    return xs;
+}
+
+bool shiftedBy(const QVector<int>& before, const QVector<int>& after, int dx)
+{
+    if (before.size() != after.size())
+        return false;
+    for (int i = 0; i < before.size(); ++i) {
+        if (after.at(i) != before.at(i) + dx)
+            return false;
+    }
+    return true;
+}
+
+// ---- the scene ----------------------------------------------------------------
+
+void sceneRun(const Shape& shape, const QString& folder, Result& result)
+{
+    const int n = shape.count();
+    const int cell = shape.cell;
+    const DeviceBaseInfo device = sendingDevice();
+    auto scene = newScene(1, n);
+    scene->setCurrentPortInfo(portRecord(device, 0), true);
+    scene->getCurrentDevice()->setIsEnabled8BitLoad(true);
+    scene->setAddCabinetSize(QSize(cell, cell), -1);
+    scene->setAddCabinetInfo(QStringLiteral("Maker"), QStringLiteral("Type"), 500, 500, 5, 10, 220, 2.5f);
+
+    // The dragged block: from the first cell's centre to the last cell's far
+    // corner, so that the block has exactly columns x rows cells.
+    const QPointF press(100 + cell / 2.0, 100 + cell / 2.0);
+    const QPointF current(press.x() + double(shape.columns) * cell, press.y() + double(shape.rows) * cell);
+    result.ms[OpBlockAdd] << timeMs([&] { scene->addCabinetsInArea(press, current, true); });
+    check(result, scene->cabinetsInScene().size() == n, "block add: cabinet count", n);
+
+    result.ms[OpSelectAll] << timeMs([&] { scene->setSelectAll(); });
+    check(result, scene->getSelectedCabinetItems().size() == n, "select all: selection", n);
+
+    result.ms[OpWiring] << timeMs([&] { scene->setConnectLineType(LeftTopToRightBottom); });
+    check(result, isOneChain(scene.get(), n), "wiring: chain positions 0..n-1 on port 0", n);
+    check(result, countLines(scene.get()) == n - 1, "wiring: n-1 lines", n);
+
+    // Each run's move figure is the median of g_moveSteps steps (1 unless
+    // asked: more steps give a profiler more to see).
+    scene->setSelectAll();
+    const QVector<int> before = positionsX(scene.get());
+    QVector<double> steps;
+    for (int i = 0; i < g_moveSteps; ++i)
+        steps << timeMs([&] { scene->moveSelectionByKey(Qt::Key_Right); });
+    result.ms[OpMoveCall] << median(steps);
+    const QVector<int> afterCall = positionsX(scene.get());
+    check(result, shiftedBy(before, afterCall, g_moveSteps), "move: every record one pixel right per step", n);
+
+    steps.clear();
+    for (int i = 0; i < g_moveSteps; ++i) {
+        steps << timeMs([&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(scene.get(), &press);
+            QCoreApplication::sendEvent(scene.get(), &release);
+        });
+    }
+    result.ms[OpMoveKey] << median(steps);
+    check(result, shiftedBy(afterCall, positionsX(scene.get()), g_moveSteps), "key move: one pixel per step", n);
+    check(result, linesFollow(scene.get()), "move: the lines follow their cabinets", n);
+
+    const QString path = QDir(folder).filePath(QStringLiteral("SceneInfo_1.xml"));
+    QFile::remove(path);
+    bool saved = false;
+    const double saveMs = timeMs([&] { saved = scene->saveScreenXml(path); });
+    result.ms[OpSave] << saveMs;
+    check(result, saved, "save: written", n);
+    {
+        auto loaded = newScene(3, n);
+        bool ok = false;
+        const double loadMs = timeMs([&] { ok = loaded->loadScreenXml(path); });
+        result.ms[OpLoad] << loadMs;
+        result.ms[OpSaveLoad] << saveMs + loadMs;
+        check(result, ok, "load: accepted", n);
+        check(result, isOneChain(loaded.get(), n), "load: the chain came back", n);
+        check(result, countLines(loaded.get()) == n - 1, "load: n-1 lines rebuilt", n);
+    }
+
+    QUndoStack* stack = scene->getUndoStack();
+    result.ms[OpUndoAll] << timeMs([&] { stack->setIndex(0); });
+    check(result, scene->cabinetsInScene().isEmpty(), "undo all: no cabinet left in the scene", n);
+    check(result, countLines(scene.get()) == 0, "undo all: no line left", n);
+
+    ScreenScene* raw = scene.release();
+    result.ms[OpTeardown] << timeMs([&] { delete raw; });
+
+    // The new-screen road: records of a numbered chain, taken over as a load.
+    CabinetData type;
+    type.setFactory(QStringLiteral("Maker"));
+    type.setCabinet(QStringLiteral("Type"));
+    type.setWidth(cell);
+    type.setheight(cell);
+    DeviceBaseInfo wired = sendingDevice();
+    auto fresh = newScene(2, n);
+    result.ms[OpNewScreen] << timeMs([&] {
+        CabinetGridBuilder builder(DeviceCapabilityCollection::getInstance()
+                                       ? DeviceCapabilityCollection::getInstance()->getDeviceCapMap()
+                                       : QMap<int, DeviceCapability*>());
+        QList<CabinetInfo*> records;
+        builder.createCabinetGrid(&type, shape.rows, shape.columns, 0, true, 0, CabinetGridBuilder::kOrigin,
+                                  CabinetGridBuilder::kOrigin, &wired, records);
+        fresh->loadCabinets(records);
+        qDeleteAll(records);
+    });
+    check(result, isOneChain(fresh.get(), n), "new screen: chain of records", n);
+    check(result, countLines(fresh.get()) == n - 1, "new screen: n-1 lines", n);
+}
+
+// ---- the plain counterparts ------------------------------------------------------
+
+void plainSceneRun(const Shape& shape, Result& result)
+{
+    const int n = shape.count();
+    const double cell = shape.cell;
+    QGraphicsScene scene;
+    // The editor's scene keeps no index either.
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    scene.setSceneRect(0, 0, 30000, 30000);
+    QList<QGraphicsPolygonItem*> items;
+    items.reserve(n);
+    const QPolygonF outline(QRectF(0, 0, cell, cell));
+    result.ms[PlainAdd] << timeMs([&] {
+        for (int r = 0; r < shape.rows; ++r) {
+            for (int c = 0; c < shape.columns; ++c) {
+                auto* item = new QGraphicsPolygonItem(outline);
+                item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
+                item->setPos(100 + c * cell, 100 + r * cell);
+                scene.addItem(item);
+                items << item;
+            }
+        }
+    });
+    result.ms[PlainMove] << timeMs([&] {
+        for (QGraphicsPolygonItem* item : qAsConst(items))
+            item->setPos(item->pos() + QPointF(1, 0));
+    });
+    result.ms[PlainRemove] << timeMs([&] {
+        for (QGraphicsPolygonItem* item : qAsConst(items)) {
+            scene.removeItem(item);
+            delete item;
+        }
+    });
+
+    // The item structure of a wired cabinet: its outline, a top-level handle
+    // item at its centre and a line from the previous cabinet's centre. A
+    // step moves outline and handle and redraws each line once: the floor
+    // for a scene built of these items.
+    QList<QGraphicsItem*> moving;
+    QList<QGraphicsLineItem*> lines;
+    const QPointF half(cell / 2, cell / 2);
+    QPointF previous;
+    for (int r = 0; r < shape.rows; ++r) {
+        for (int c = 0; c < shape.columns; ++c) {
+            const QPointF at(100 + c * cell, 100 + r * cell);
+            auto* item = new QGraphicsPolygonItem(outline);
+            item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
+            item->setPos(at);
+            scene.addItem(item);
+            auto* handle = scene.addEllipse(QRectF(-2, -2, 4, 4));
+            handle->setPos(at + half);
+            moving << item << handle;
+            if (r || c)
+                lines << scene.addLine(QLineF(previous, at + half));
+            previous = at + half;
+        }
+    }
+    result.ms[PlainShapedMove] << timeMs([&] {
+        for (QGraphicsItem* item : qAsConst(moving))
+            item->setPos(item->pos() + QPointF(1, 0));
+        for (QGraphicsLineItem* line : qAsConst(lines))
+            line->setLine(line->line().translated(1, 0));
+    });
+    scene.clear();
+}
+
+// The element names of a cabinet record of the screen file: 37 values and
+// the nested device record of 9.
+const char* const CabinetFields[] = {
+    "Angle", "CabinetConfigPath", "Catalog", "Connect", "Factory", "FilePath", "GroupAngle", "GroupCenterX",
+    "GroupCenterY", "GroupColor", "GroupHeihgt", "GroupID", "GroupName", "GroupWidth", "GroupX", "GroupY",
+    "Height", "Name", "OffsetX", "OffsetY", "PixelPitch", "Port", "RotationCenterX", "RotationCenterY",
+    "SCreenName", "ScenePosX", "ScenePosY", "ScreenOffsetX", "ScreenOffsetY", "Uuid", "Width", "cabinetHsize",
+    "cabinetPointspace", "cabinetVoltage", "cabinetpower", "cabinetsize", "cabinetweight"};
+const char* const DeviceFields[] = {"ConnectCount", "DeviceID",  "DeviceName",  "DeviceType", "Enabled8BitLoad",
+                                    "HasChildPort", "OnlineState", "PortCount", "PortName"};
+
+QString fieldValue(int cabinet, int field, const Shape& shape)
+{
+    switch (field) {
+    case 1:
+        return QStringLiteral("/Cabinets/Maker_Type_%1x%1.rcfgx").arg(shape.cell);
+    case 3:
+        return QString::number(cabinet);
+    case 4:
+        return QStringLiteral("Maker");
+    case 5:
+    case 12:
+    case 29:
+        return QString();
+    case 9:
+        return QStringLiteral("4281558681");
+    case 16:
+    case 30:
+        return QString::number(shape.cell);
+    case 17:
+        return QStringLiteral("Type");
+    case 24:
+        return QStringLiteral("1");
+    case 25:
+        return QString::number(100 + (cabinet % shape.columns) * shape.cell);
+    case 26:
+        return QString::number(100 + (cabinet / shape.columns) * shape.cell);
+    case 32:
+        return QStringLiteral("2.5");
+    default:
+        return QStringLiteral("0");
+    }
+}
+
+void appendText(QDomDocument& document, QDomElement& parent, const QString& name, const QString& value)
+{
+    QDomElement e = document.createElement(name);
+    if (!value.isEmpty())
+        e.appendChild(document.createTextNode(value));
+    parent.appendChild(e);
+}
+
+void plainDomRun(const Shape& shape, const QString& folder, Result& result)
+{
+    const int n = shape.count();
+    const QString path = QDir(folder).filePath(QStringLiteral("plain.xml"));
+    const double writeMs = timeMs([&] {
+        QDomDocument document;
+        document.appendChild(
+            document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+        QDomElement root = document.createElement(QStringLiteral("SceneInfo"));
+        document.appendChild(root);
+        appendText(document, root, QStringLiteral("ScnenIndex"), QStringLiteral("1"));
+        appendText(document, root, QStringLiteral("ScreenName"), QStringLiteral("1"));
+        for (int i = 0; i < n; ++i) {
+            QDomElement cabinet = document.createElement(QStringLiteral("CabinetInfo"));
+            root.appendChild(cabinet);
+            for (int f = 0; f < 37; ++f) {
+                appendText(document, cabinet, QLatin1String(CabinetFields[f]), fieldValue(i, f, shape));
+                if (f == 3) {
+                    QDomElement device = document.createElement(QStringLiteral("DeviceBaseInfo"));
+                    cabinet.appendChild(device);
+                    for (const char* name : DeviceFields)
+                        appendText(document, device, QLatin1String(name),
+                                   std::strcmp(name, "PortName") == 0 ? QStringLiteral("COM3")
+                                                                       : QStringLiteral("0"));
+                }
+            }
+        }
+        QSaveFile out(path);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(document.toByteArray(1));
+            out.commit();
+        }
+    });
+    long long sum = 0;
+    int cabinets = 0;
+    const double readMs = timeMs([&] {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly))
+            return;
+        QDomDocument document;
+        if (!document.setContent(in.readAll()))
+            return;
+        // Every value read and converted, as a loader would.
+        for (QDomElement cabinet = document.documentElement().firstChildElement(QStringLiteral("CabinetInfo"));
+             !cabinet.isNull(); cabinet = cabinet.nextSiblingElement(QStringLiteral("CabinetInfo"))) {
+            ++cabinets;
+            for (QDomElement e = cabinet.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                if (e.tagName() == QLatin1String("DeviceBaseInfo")) {
+                    for (QDomElement d = e.firstChildElement(); !d.isNull(); d = d.nextSiblingElement())
+                        sum += d.text().toInt();
+                } else {
+                    sum += qint64(e.text().toDouble());
+                }
+            }
+        }
+    });
+    check(result, cabinets == n && sum > 0, "plain file: every cabinet read back", n);
+    result.ms[DomWrite] << writeMs;
+    result.ms[DomRead] << readMs;
+    result.ms[DomWriteRead] << writeMs + readMs;
+}
+
+Result runShape(const Shape& shape, int runs, const QString& folder)
+{
+    Result result;
+    std::printf("%d cabinets (%d x %d of %d x %d px), %d runs\n", shape.count(), shape.columns, shape.rows,
+                shape.cell, shape.cell, runs);
+    std::fflush(stdout);
+    g_trace = shape.count() > 5000;
+    for (int i = 0; i < runs; ++i) {
+        sceneRun(shape, folder, result);
+        plainSceneRun(shape, result);
+        plainDomRun(shape, folder, result);
+        std::printf("  run %d:", i + 1);
+        for (int op = 0; op < OpCount; ++op)
+            std::printf(" %s", qPrintable(figure(result.ms[op].value(i, -1.0))));
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    result.peakKb = peakKb();
+    return result;
+}
+
+QString ratio(double a, double b)
+{
+    if (a < 0 || b <= 0)
+        return QStringLiteral("-");
+    return QString::number(a / b, 'f', 1) + QLatin1Char('x');
+}
+
+const char* verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int runs = 7;
+    int bigRuns = 3;
+    bool smallOnly = false;
+    bool bigOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = qMax(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--big-runs") == 0 && i + 1 < argc)
+            bigRuns = qMax(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--small-only") == 0)
+            smallOnly = true;
+        else if (std::strcmp(argv[i], "--big-only") == 0)
+            bigOnly = true;
+        else if (std::strcmp(argv[i], "--move-steps") == 0 && i + 1 < argc)
+            g_moveSteps = qMax(1, std::atoi(argv[++i]));
+    }
+
+    // Private settings and data folders: nothing of the user's is read or
+    // written.
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "bench_editor: no temporary folder\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The refused-cabinet and trace messages are not what is measured.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    if (!loadModel(home.filePath(QStringLiteral("Devices")))) {
+        std::fprintf(stderr, "bench_editor: cannot load the device model\n");
+        return 1;
+    }
+
+    const Shape small{50, 50, 16};
+    const Shape big{250, 100, 5};
+    std::printf("bench_editor: the layout editor's scene against a plain QGraphicsScene and QDomDocument\n");
+    Result a;
+    if (!bigOnly)
+        a = runShape(small, runs, home.path());
+    Result b;
+    if (!smallOnly)
+        b = runShape(big, bigRuns, home.path());
+
+    std::printf("\nmedians in ms (%d runs at 2,500, %d at 25,000)\n", bigOnly ? 0 : runs, smallOnly ? 0 : bigRuns);
+    std::printf("%-42s %10s %10s %8s\n", "operation", "2,500", "25,000", "growth");
+    for (int op = 0; op < OpCount; ++op) {
+        const double x = median(a.ms[op]);
+        const double y = median(b.ms[op]);
+        std::printf("%-42s %10s %10s %8s\n", OpNames[op], qPrintable(figure(x)), qPrintable(figure(y)),
+                    qPrintable(ratio(y, x)));
+    }
+    std::printf("\nscene against plain (median of scene / median of plain)\n");
+    const struct { Op scene; Op plain; const char* what; } pairs[] = {
+        {OpBlockAdd, PlainAdd, "block add / plain add"},
+        {OpNewScreen, PlainAdd, "new screen / plain add"},
+        {OpMoveCall, PlainMove, "move (call) / plain setPos"},
+        {OpMoveKey, PlainMove, "move (key) / plain setPos"},
+        {OpMoveCall, PlainShapedMove, "move (call) / editor-shaped plain move"},
+        {OpMoveKey, PlainShapedMove, "move (key) / editor-shaped plain move"},
+        {OpUndoAll, PlainRemove, "undo all / plain remove"},
+        {OpSave, DomWrite, "save / DOM write"},
+        {OpLoad, DomRead, "load / DOM read"},
+        {OpSaveLoad, DomWriteRead, "save + load / DOM write + read"},
+    };
+    std::printf("%-42s %10s %10s\n", "pair", "2,500", "25,000");
+    for (const auto& p : pairs) {
+        std::printf("%-42s %10s %10s\n", p.what, qPrintable(ratio(median(a.ms[p.scene]), median(a.ms[p.plain]))),
+                    qPrintable(ratio(median(b.ms[p.scene]), median(b.ms[p.plain]))));
+    }
+
+    if (!bigOnly)
+        std::printf("\npeak resident memory: %ld MiB after the 2,500 runs", a.peakKb / 1024);
+    if (!smallOnly)
+        std::printf("%s%ld MiB after the 25,000 runs", bigOnly ? "\npeak resident memory: " : ", ", b.peakKb / 1024);
+    std::printf("\n\ngoals\n");
+    if (!bigOnly) {
+        const double move = std::max(median(a.ms[OpMoveCall]), median(a.ms[OpMoveKey]));
+        const double plainMove = median(a.ms[PlainMove]);
+        std::printf("  move 2,500 one step (slower of call and key) under 16 ms: %s ms  %s\n",
+                    qPrintable(figure(move)), verdict(move < 16.0));
+        std::printf("  move 2,500 within 3x the plain scene: %s  %s\n", qPrintable(ratio(move, plainMove)),
+                    verdict(move <= 3.0 * plainMove));
+        const double wiring = median(a.ms[OpWiring]);
+        std::printf("  automatic wiring 2,500 under 50 ms: %s ms  %s\n", qPrintable(figure(wiring)),
+                    verdict(wiring < 50.0));
+        const double file = median(a.ms[OpSaveLoad]);
+        std::printf("  save + load 2,500 under 500 ms: %s ms  %s\n", qPrintable(figure(file)),
+                    verdict(file < 500.0));
+    }
+    if (!smallOnly && !bigOnly) {
+        QStringList over;
+        for (int op = 0; op < PlainAdd; ++op) {
+            const double x = median(a.ms[op]);
+            const double y = median(b.ms[op]);
+            if (x > 0 && y > 12.0 * x)
+                over << QString::fromLatin1(OpNames[op]);
+        }
+        std::printf("  every operation at 25,000 within 12x of 2,500: %s%s%s\n", verdict(over.isEmpty()),
+                    over.isEmpty() ? "" : ": ", qPrintable(over.join(QStringLiteral("; "))));
+    }
+    const int failures = a.failures + b.failures;
+    std::printf("checks: %s\n", failures ? "FAILED (see the messages above)" : "all passed");
+    std::fflush(stdout);
+    // A scene may still hold items that refer to the collection.
+    DeviceCapabilityCollection::deleteInstance();
+    return failures ? 2 : 0;
+}

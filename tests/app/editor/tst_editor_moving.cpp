@@ -1,0 +1,241 @@
+// Moving cabinets and device frames: the turned bounding rectangle, moves of
+// a device's cabinets (its frame follows) and position input, each read back
+// from the cabinet records and undone.
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "CabinetsSelectRectControl.h"
+#include "DeviceControl.h"
+#include "EditorState.h"
+#include "EditorTestSupport.h"
+#include "ScreenScene.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+bool nearlyEqual(const QRectF& a, const QRectF& b)
+{
+    const double tolerance = 1e-9;
+    return std::abs(a.x() - b.x()) < tolerance && std::abs(a.y() - b.y()) < tolerance
+           && std::abs(a.width() - b.width()) < tolerance && std::abs(a.height() - b.height()) < tolerance;
+}
+
+QString text(const QRectF& r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QList<QPointF> exactPositions(const QList<CabinetControl*>& cabinets)
+{
+    QList<QPointF> positions;
+    for (const CabinetControl* cabinet : cabinets)
+        positions << QPointF(cabinet->getCabinetInfo()->getPosX(), cabinet->getCabinetInfo()->getPosY());
+    return positions;
+}
+
+QList<QGraphicsItem*> asItems(const QList<CabinetControl*>& cabinets)
+{
+    QList<QGraphicsItem*> items;
+    for (CabinetControl* cabinet : cabinets)
+        items << cabinet;
+    return items;
+}
+
+} // namespace
+
+class TestEditorMoving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rotatedItemsRect_data();
+    void rotatedItemsRect();
+    void deviceCabinetsMoveWithTheirFrame_data();
+    void deviceCabinetsMoveWithTheirFrame();
+    void frameDragIsOneUndoStep();
+    void positionInputIsOneStepPerCabinet();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScreenScene> m_scene;
+};
+
+void TestEditorMoving::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qRegisterMetaType<DeviceControl*>();
+    editortest::loadModels(m_dir.filePath(QStringLiteral("Devices")));
+}
+
+void TestEditorMoving::init()
+{
+    EditorState::reset();
+    m_scene = editortest::makeScene();
+}
+
+void TestEditorMoving::cleanup()
+{
+    m_scene.reset();
+}
+
+void TestEditorMoving::rotatedItemsRect_data()
+{
+    // Each cabinet: position, size and record angle (degrees).
+    using Cabinet = QPair<QRectF, double>;
+    QTest::addColumn<QList<Cabinet>>("cabinets");
+    QTest::addColumn<QRectF>("expected");
+
+    QTest::newRow("unturned") << QList<Cabinet>{{QRectF(100, 50, 64, 32), 0.0}} << QRectF(100, 50, 64, 32);
+    QTest::newRow("turned 90") << QList<Cabinet>{{QRectF(100, 50, 64, 32), 90.0}} << QRectF(68, 50, 32, 64);
+    QTest::newRow("two, one turned 180")
+        << QList<Cabinet>{{QRectF(0, 0, 100, 50), 0.0}, {QRectF(200, 100, 50, 50), 180.0}} << QRectF(0, 0, 200, 100);
+    // Coordinates of -1 and below count like any other.
+    QTest::newRow("left of the canvas") << QList<Cabinet>{{QRectF(-100, -100, 50, 50), 0.0}}
+                                        << QRectF(-100, -100, 50, 50);
+    QTest::newRow("corner at -1") << QList<Cabinet>{{QRectF(-1, -1, 64, 64), 0.0}, {QRectF(-80, 10, 10, 10), 0.0}}
+                                  << QRectF(-80, -1, 143, 64);
+    QTest::newRow("no cabinet") << QList<Cabinet>{} << QRectF(-1, -1, 0, 0);
+}
+
+void TestEditorMoving::rotatedItemsRect()
+{
+    using Cabinet = QPair<QRectF, double>;
+    QFETCH(QList<Cabinet>, cabinets);
+    QFETCH(QRectF, expected);
+
+    QList<CabinetInfo*> records;
+    for (const Cabinet& c : cabinets) {
+        CabinetInfo* r = editortest::record(QPoint(0, 0), c.first.size().toSize());
+        r->setRotationAngle(float(c.second));
+        records << r;
+    }
+    const QList<CabinetControl*> placed = editortest::place(m_scene.get(), records);
+    QCOMPARE(placed.size(), cabinets.size());
+    QList<QGraphicsItem*> items;
+    for (int i = 0; i < placed.size(); ++i) {
+        // The measurement reads the record angle and the item's origin.
+        placed.at(i)->setRotation(0);
+        placed.at(i)->setPos(cabinets.at(i).first.topLeft());
+        items << placed.at(i);
+    }
+    items << m_scene->getSelectRectItem(); // not a cabinet: skipped
+
+    const QRectF bounds = m_scene->getRotatedItemsRect(items);
+    QVERIFY2(nearlyEqual(bounds, expected), qPrintable(text(bounds) + QStringLiteral(" != ") + text(expected)));
+}
+
+void TestEditorMoving::deviceCabinetsMoveWithTheirFrame_data()
+{
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<int>("steps");
+
+    QTest::newRow("moved") << QPointF(100, 50) << 1;
+    QTest::newRow("backwards") << QPointF(-30, -1) << 1;
+    // Below one unit in both directions nothing is recorded.
+    QTest::newRow("too small") << QPointF(0.5, -0.9) << 0;
+}
+
+void TestEditorMoving::deviceCabinetsMoveWithTheirFrame()
+{
+    QFETCH(QPointF, offset);
+    QFETCH(int, steps);
+
+    const DeviceBaseInfo device = editortest::device();
+    const QList<CabinetControl*> row = editortest::placeRow(m_scene.get(), 3, QSize(128, 128), QPoint(200, 300),
+                                                            &device, 0);
+    DeviceControl* frame = row.at(0)->getDeviceControl();
+    QVERIFY(frame);
+    QCOMPARE(m_scene->getDeviceControls().size(), 1);
+    const QRectF frameBefore = frame->getFrameRect();
+    const QList<QPointF> before = exactPositions(row);
+    const editortest::Snapshot snapshotBefore = editortest::snapshot(m_scene.get());
+    QSignalSpy offsetChanged(m_scene.get(), &ScreenScene::signal_deviceOffsetChange);
+    QUndoStack* stack = m_scene->getUndoStack();
+    const int count = stack->count();
+
+    m_scene->moveDeviceCabinets(offset, frame->getCabinetItems());
+
+    QCOMPARE(offsetChanged.count(), 1);
+    QCOMPARE(stack->count(), count + steps);
+    const QPointF applied = steps ? offset : QPointF();
+    const QList<QPointF> after = exactPositions(row);
+    for (int i = 0; i < row.size(); ++i)
+        QCOMPARE(after.at(i), before.at(i) + applied);
+    QCOMPARE(frame->getFrameRect(), frameBefore.translated(applied));
+
+    if (steps) {
+        stack->undo();
+        QCOMPARE(editortest::difference(snapshotBefore, editortest::snapshot(m_scene.get())), QString());
+        QCOMPARE(frame->getFrameRect(), frameBefore);
+    }
+}
+
+void TestEditorMoving::frameDragIsOneUndoStep()
+{
+    const DeviceBaseInfo device = editortest::device();
+    const QList<CabinetControl*> row = editortest::placeRow(m_scene.get(), 3, QSize(128, 128), QPoint(200, 300),
+                                                            &device, 0);
+    DeviceControl* frame = row.at(0)->getDeviceControl();
+    QVERIFY(frame);
+    const QRectF frameBefore = frame->getFrameRect();
+    const editortest::Snapshot before = editortest::snapshot(m_scene.get());
+    const QList<QPointF> start = exactPositions(row);
+    QUndoStack* stack = m_scene->getUndoStack();
+    const int count = stack->count();
+
+    // The frame announces its drag step by step, then the whole drag.
+    const QList<QGraphicsItem*> items = asItems(row);
+    const QPointF from(250, 250);
+    QPointF at = from;
+    for (const QPointF& step : {QPointF(10, 0), QPointF(15, 5), QPointF(5, 20)}) {
+        emit frame->signal_deviceCtrlMoving(items, step, at, at + step, false);
+        at += step;
+    }
+    emit frame->signal_deviceCtrlMoveStop(frame, at - from, from, at);
+
+    const QList<QPointF> moved = exactPositions(row);
+    for (int i = 0; i < row.size(); ++i)
+        QCOMPARE(moved.at(i), start.at(i) + QPointF(30, 25));
+    QCOMPARE(frame->getFrameRect(), frameBefore.translated(30, 25));
+    QCOMPARE(stack->count(), count + 1);
+
+    stack->undo();
+    QCOMPARE(editortest::difference(before, editortest::snapshot(m_scene.get())), QString());
+    stack->redo();
+    QCOMPARE(exactPositions(row), moved);
+}
+
+void TestEditorMoving::positionInputIsOneStepPerCabinet()
+{
+    const QList<CabinetControl*> row = editortest::placeRow(m_scene.get(), 3, QSize(100, 100), QPoint(0, 0));
+    row.at(0)->setSelected(true);
+    row.at(2)->setSelected(true);
+    const editortest::Snapshot before = editortest::snapshot(m_scene.get());
+    QUndoStack* stack = m_scene->getUndoStack();
+    const int count = stack->count();
+
+    m_scene->setCabinetPos(500.25, 400);
+    QCOMPARE(exactPositions(row), (QList<QPointF>{{500.25, 400}, {100, 0}, {500.25, 400}}));
+    QCOMPARE(row.at(0)->getCabinetInfo()->getPositionX(), 500);
+    QCOMPARE(stack->count(), count + 2);
+
+    // A cabinet already in place still gets its own entry.
+    m_scene->setCabinetPos(500.25, 400);
+    QCOMPARE(stack->count(), count + 4);
+
+    stack->setIndex(count);
+    QCOMPARE(editortest::difference(before, editortest::snapshot(m_scene.get())), QString());
+}
+
+QTEST_MAIN(TestEditorMoving)
+#include "tst_editor_moving.moc"

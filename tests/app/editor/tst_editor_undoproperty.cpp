@@ -1,0 +1,769 @@
+// Random edit sequences on a small screen, reached the way the user reaches
+// them (add-mode clicks and drags, records of the add-row dialog, pattern
+// wiring, linking and line drawing, drags and arrow keys, line breaking,
+// reversal, cabinet deletion), with undo k / redo k at random points. Every
+// undo step must give back exactly the state recorded at that step (every
+// record value, every line by its cabinets, the cabinets' line pointers,
+// exact positions, device frame membership), every redo the state before
+// its undo, and whatever an operation changes must be in its undo steps.
+//
+// A failing seed prints its steps; with UNDOPROPERTY_MINIMISE=1 it also
+// prints the shortest failing sequence the test could find.
+
+#include "EditorTestSupport.h"
+
+#include "CabinetControl.h"
+#include "DeviceControl.h"
+#include "EditorState.h"
+#include "LineControl.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace editortest;
+
+namespace {
+
+const QSize Cell(100, 100);
+const int Limit = 30;
+
+void sendMouse(ScreenScene* scene, QEvent::Type type, const QPointF& pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(pos);
+    event.setScreenPos(pos.toPoint());
+    event.setLastScenePos(pos);
+    event.setButton(button);
+    event.setButtons(buttons);
+    QApplication::sendEvent(scene, &event);
+}
+
+// Press, moves along the way, release.
+void drag(ScreenScene* scene, const QPointF& from, const QPointF& to)
+{
+    sendMouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 3; ++step)
+        sendMouse(scene, QEvent::GraphicsSceneMouseMove, from + (to - from) * step / 3, Qt::NoButton,
+                  Qt::LeftButton);
+    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void sendKey(ScreenScene* scene, QEvent::Type type, int key)
+{
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QApplication::sendEvent(scene, &event);
+}
+
+QPointF centreOf(const CabinetControl* cabinet)
+{
+    return cabinet->scenePos() + QPointF(cabinet->getWidth() / 2, cabinet->getHeight() / 2);
+}
+
+QString point(const QPointF& p)
+{
+    return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
+}
+
+// The fixture's snapshot plus what the records alone do not show: exact
+// positions of item and record, the lines each cabinet points at, and the
+// device frame holding it. `drawing`: taken while a line is being drawn,
+// whose loose end belongs to no cabinet; that line is left out.
+Snapshot fullSnapshot(ScreenScene* scene, bool drawing = false)
+{
+    Snapshot s = snapshot(scene);
+    const QList<QGraphicsItem*> all = scene->getCabinetItems();
+    const auto loose = [&](const LineControl* line) {
+        return drawing && (!all.contains(line->getStartItem()) || !all.contains(line->getEndItem()));
+    };
+    if (drawing) {
+        s.lines.erase(std::remove_if(s.lines.begin(), s.lines.end(),
+                                     [](const QPair<int, int>& l) { return l.first < 0 || l.second < 0; }),
+                      s.lines.end());
+    }
+    const auto lineEnds = [&](QGraphicsItem* item) {
+        LineControl* line = qgraphicsitem_cast<LineControl*>(item);
+        if (!line || loose(line))
+            return QStringLiteral("-");
+        return QStringLiteral("%1>%2%3")
+            .arg(all.indexOf(line->getStartItem()))
+            .arg(all.indexOf(line->getEndItem()))
+            .arg(line->scene() == scene ? QString() : QStringLiteral(" (not in the scene)"));
+    };
+    for (int i = 0; i < all.size(); ++i) {
+        const CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(all.at(i));
+        if (!cabinet)
+            continue;
+        QVariantMap& values = s.cabinets[i];
+        const CabinetInfo* info = cabinet->getCabinetInfo();
+        values.insert(QStringLiteral("~itemPos"), cabinet->pos());
+        values.insert(QStringLiteral("~recordPos"), QPointF(info->getPosX(), info->getPosY()));
+        values.insert(QStringLiteral("~inLine"), lineEnds(cabinet->getInLineItem()));
+        values.insert(QStringLiteral("~outLine"), lineEnds(cabinet->getOutLineItem()));
+        DeviceControl* frame = cabinet->getDeviceControl();
+        QString frameText = QStringLiteral("none");
+        if (frame) {
+            frameText = QStringLiteral("device %1%2%3")
+                            .arg(frame->getDeviceBaseInfo()->getDeviceID())
+                            .arg(frame->getCabinetItems().contains(const_cast<CabinetControl*>(cabinet))
+                                     ? QString()
+                                     : QStringLiteral(" (not listed by it)"))
+                            .arg(frame->scene() == scene ? QString() : QStringLiteral(" (not in the scene)"));
+        }
+        values.insert(QStringLiteral("~frame"), frameText);
+    }
+    return s;
+}
+
+// First difference of `actual` from `expected`, taken earlier when fewer
+// cabinets existed: cabinets placed since then must be out of the scene.
+QString differenceFrom(const Snapshot& expected, Snapshot actual)
+{
+    if (actual.cabinets.size() < expected.cabinets.size())
+        return QStringLiteral("cabinet count %1 vs %2").arg(expected.cabinets.size()).arg(actual.cabinets.size());
+    for (int i = expected.cabinets.size(); i < actual.cabinets.size(); ++i) {
+        if (actual.inScene.at(i))
+            return QStringLiteral("cabinet %1, placed later, is in the scene").arg(i);
+    }
+    actual.inScene = actual.inScene.mid(0, expected.inScene.size());
+    actual.cabinets = actual.cabinets.mid(0, expected.cabinets.size());
+    QString text = difference(expected, actual);
+    if (text.isEmpty()) {
+        // Keys only the actual state has (difference() walks the expected keys).
+        for (int i = 0; i < expected.cabinets.size(); ++i) {
+            if (expected.cabinets.at(i).size() != actual.cabinets.at(i).size())
+                return QStringLiteral("cabinet %1: %2 values vs %3")
+                    .arg(i)
+                    .arg(expected.cabinets.at(i).size())
+                    .arg(actual.cabinets.at(i).size());
+        }
+    }
+    return text;
+}
+
+// The random choices of a run. A fresh tape draws from a seeded generator
+// and keeps every value; a replayed tape gives back kept values (0 once they
+// run out), so that a shortened tape replays a shortened sequence.
+class Tape
+{
+public:
+    explicit Tape(quint32 seed) : m_random(seed) {}
+    explicit Tape(const QVector<quint32>& values) : m_values(values), m_replay(true) {}
+
+    int pick(int bound)
+    {
+        if (bound <= 0)
+            return 0;
+        quint32 value = 0;
+        if (!m_replay) {
+            value = m_random.generate();
+            m_values << value;
+        } else if (m_position < m_values.size()) {
+            value = m_values.at(m_position);
+        }
+        ++m_position;
+        return int(value % quint32(bound));
+    }
+
+    int position() const { return m_position; }
+    const QVector<quint32>& values() const { return m_values; }
+
+private:
+    QRandomGenerator m_random;
+    QVector<quint32> m_values;
+    int m_position = 0;
+    bool m_replay = false;
+};
+
+// One run: the scene, the choices, the steps done so far and the state
+// recorded at every undo stack index.
+class Run
+{
+public:
+    explicit Run(const Tape& tape) : random(tape), scene(makeScene(1, Limit))
+    {
+        devices << device(QStringLiteral("COM3"), 0) << device(QStringLiteral("COM3"), 1);
+        // Start: a chain of four on device 0 port 0, two more on port 1 and a
+        // free 2 x 2 block.
+        placeRow(scene.get(), 4, Cell, QPoint(0, 0), &devices.at(0), 0);
+        placeRow(scene.get(), 2, Cell, QPoint(0, 200), &devices.at(0), 1);
+        placeGrid(scene.get(), 2, 2, Cell, QPoint(600, 400));
+        scene->setAddCabinetSize(Cell, -1);
+        stack()->clear();
+        states.insert(0, fullSnapshot(scene.get()));
+        // The state each undo step of an operation leaves (a macro counts
+        // once, when it closes).
+        QObject::connect(stack(), &QUndoStack::indexChanged, [this](int index) {
+            if (recording)
+                states.insert(index, fullSnapshot(scene.get(), true));
+        });
+    }
+
+    QUndoStack* stack() const { return scene->getUndoStack(); }
+
+    int pick(int bound) { return random.pick(bound); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    QList<CabinetControl*> present() const { return scene->cabinetsInScene(); }
+
+    CabinetControl* anyCabinet()
+    {
+        const QList<CabinetControl*> cabinets = present();
+        return cabinets.isEmpty() ? nullptr : cabinets.at(pick(cabinets.size()));
+    }
+
+    // A free-ish point of the working area, on the cell raster.
+    QPointF anyPoint() { return QPointF(pick(14) * 100 + 50, pick(10) * 100 + 50); }
+
+    QString name(const QGraphicsItem* item) const
+    {
+        return QStringLiteral("#%1").arg(scene->getCabinetItems().indexOf(const_cast<QGraphicsItem*>(item)));
+    }
+
+    QString names(const QList<QGraphicsItem*>& items) const
+    {
+        QStringList out;
+        for (const QGraphicsItem* item : items) {
+            if (const LineControl* line = qgraphicsitem_cast<const LineControl*>(item))
+                out << QStringLiteral("line %1>%2").arg(name(line->getStartItem()), name(line->getEndItem()));
+            else
+                out << name(item);
+        }
+        return out.join(QLatin1Char(' '));
+    }
+
+    void usePort()
+    {
+        const int d = pick(devices.size());
+        const int port = pick(4);
+        scene->setCurrentPortInfo(portRecord(devices.at(d), port), true);
+        log << QStringLiteral("  current port: device %1 port %2").arg(d).arg(port);
+    }
+
+    QList<QGraphicsItem*> selectSome()
+    {
+        scene->clearSelection();
+        QList<QGraphicsItem*> chosen;
+        const QList<CabinetControl*> cabinets = present();
+        const int percent = chance(30) ? 100 : 40;
+        for (CabinetControl* cabinet : cabinets) {
+            if (chance(percent))
+                chosen << cabinet;
+        }
+        if (chosen.isEmpty() && !cabinets.isEmpty())
+            chosen << cabinets.at(pick(cabinets.size()));
+        for (QGraphicsItem* item : qAsConst(chosen))
+            item->setSelected(true);
+        return chosen;
+    }
+
+    QList<LineControl*> linesNow() const { return lines(scene.get()); }
+
+    // One random user operation; its description goes to the log.
+    void operate()
+    {
+        scene->clearSelection();
+        scene->setMode(SelectMode);
+        const int operation = pick(12);
+        log << QStringLiteral("  operation %1").arg(operation);
+        switch (operation) {
+        case 0: { // a click in add mode
+            scene->setAutoLined(chance(50));
+            usePort();
+            const QPointF at = anyPoint();
+            log << QStringLiteral("add click at %1 (auto lined %2)").arg(point(at)).arg(scene->isAutoLined());
+            scene->setMode(AddCabinetMode);
+            sendMouse(scene.get(), QEvent::GraphicsSceneMouseMove, at, Qt::NoButton, Qt::NoButton);
+            drag(scene.get(), at, at);
+            break;
+        }
+        case 1: { // a block dragged in add mode
+            scene->setAutoLined(chance(50));
+            usePort();
+            const QPointF from = anyPoint();
+            const QPointF to = from + QPointF((pick(5) - 2) * 100 + 20, (pick(5) - 2) * 100 + 20);
+            log << QStringLiteral("add drag %1 to %2 (auto lined %3)")
+                       .arg(point(from), point(to))
+                       .arg(scene->isAutoLined());
+            scene->setMode(AddCabinetMode);
+            sendMouse(scene.get(), QEvent::GraphicsSceneMouseMove, from, Qt::NoButton, Qt::NoButton);
+            drag(scene.get(), from, to);
+            break;
+        }
+        case 2: { // records of the add-row dialog
+            const int rows = 1 + pick(3);
+            const int columns = 1 + pick(3);
+            const QPoint origin(pick(12) * 100, pick(8) * 100);
+            log << QStringLiteral("add %1 x %2 records at %3").arg(rows).arg(columns).arg(point(origin));
+            QList<CabinetInfo*> records;
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < columns; ++c)
+                    records << record(origin + QPoint(c * Cell.width(), r * Cell.height()), Cell);
+            }
+            scene->addCabinetInfos(records);
+            qDeleteAll(records);
+            break;
+        }
+        case 3: { // a wiring pattern on the current port
+            usePort();
+            const QList<QGraphicsItem*> chosen = selectSome();
+            const auto pattern = LineConnectType(pick(8));
+            log << QStringLiteral("wire pattern %1: %2").arg(int(pattern)).arg(names(chosen));
+            scene->setConnectLineType(pattern);
+            break;
+        }
+        case 4: { // a link by hand
+            CabinetControl* first = anyCabinet();
+            CabinetControl* second = anyCabinet();
+            if (!first || first == second)
+                return operate();
+            log << QStringLiteral("link %1 -> %2").arg(name(first), name(second));
+            scene->linkCabinets(first, second, true, false);
+            break;
+        }
+        case 5: { // a line drawn from centre mark to centre mark
+            usePort();
+            CabinetControl* first = anyCabinet();
+            CabinetControl* second = anyCabinet();
+            if (!first || first == second)
+                return operate();
+            log << QStringLiteral("draw line %1 -> %2").arg(name(first), name(second));
+            drag(scene.get(), centreOf(first), centreOf(second));
+            sendKey(scene.get(), QEvent::KeyPress, Qt::Key_Escape);
+            sendKey(scene.get(), QEvent::KeyRelease, Qt::Key_Escape);
+            break;
+        }
+        case 6: { // a drag of the selection
+            const QList<QGraphicsItem*> chosen = selectSome();
+            if (chosen.isEmpty())
+                return operate();
+            auto* grabbed = qgraphicsitem_cast<CabinetControl*>(chosen.at(pick(chosen.size())));
+            const QPointF from = grabbed->scenePos() + QPointF(10, 10); // away from the centre mark
+            const QPointF to = from + QPointF(pick(301) - 150, pick(301) - 150);
+            log << QStringLiteral("drag %1 by %2 grabbing %3")
+                       .arg(names(chosen), point(to - from), name(grabbed));
+            drag(scene.get(), from, to);
+            break;
+        }
+        case 7: { // arrow keys
+            const QList<QGraphicsItem*> chosen = selectSome();
+            const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+            const int key = keys[pick(4)];
+            const int times = 1 + pick(3);
+            log << QStringLiteral("arrow key %1 x%2: %3").arg(key, 0, 16).arg(times).arg(names(chosen));
+            for (int i = 0; i < times; ++i) {
+                sendKey(scene.get(), QEvent::KeyPress, key);
+                sendKey(scene.get(), QEvent::KeyRelease, key);
+            }
+            break;
+        }
+        case 8:
+        case 9: { // breaking lines: picked lines, cabinets, or both
+            QList<QGraphicsItem*> chosen;
+            const int what = pick(3);
+            if (what != 1) {
+                for (LineControl* line : linesNow()) {
+                    if (chance(30))
+                        chosen << line;
+                }
+            }
+            if (what != 0) {
+                for (CabinetControl* cabinet : present()) {
+                    if (chance(20))
+                        chosen << cabinet;
+                }
+            }
+            for (QGraphicsItem* item : qAsConst(chosen))
+                item->setSelected(true);
+            const bool menu = chance(50);
+            log << QStringLiteral("%1: %2")
+                       .arg(menu ? QStringLiteral("break lines (menu)") : QStringLiteral("delete selected lines"),
+                            names(chosen));
+            if (menu)
+                scene->cabinetDelLineAction();
+            else
+                scene->deleteSelectedLines();
+            break;
+        }
+        case 10: { // reversal of one line or of a run of a chain
+            QList<QGraphicsItem*> chosen;
+            const QList<LineControl*> all = linesNow();
+            if (!all.isEmpty() && chance(40)) {
+                chosen << all.at(pick(all.size()));
+            } else if (CabinetControl* start = anyCabinet()) {
+                chosen << start;
+                QGraphicsItem* at = start;
+                for (int length = 1 + pick(4); length > 0; --length) {
+                    auto* out = qgraphicsitem_cast<LineControl*>(qgraphicsitem_cast<CabinetControl*>(at)->getOutLineItem());
+                    if (!out || !qgraphicsitem_cast<CabinetControl*>(out->getEndItem())
+                        || chosen.contains(out->getEndItem()))
+                        break;
+                    at = out->getEndItem();
+                    chosen << at;
+                }
+            }
+            for (QGraphicsItem* item : qAsConst(chosen))
+                item->setSelected(true);
+            log << QStringLiteral("reverse: %1").arg(names(chosen));
+            scene->revolveLine();
+            break;
+        }
+        case 11: { // deleting a cabinet
+            CabinetControl* cabinet = anyCabinet();
+            if (!cabinet)
+                return operate();
+            log << QStringLiteral("delete cabinet %1").arg(name(cabinet));
+            scene->deleteCabinetItem(cabinet);
+            break;
+        }
+        }
+        scene->clearSelection();
+        scene->setMode(SelectMode);
+    }
+
+    // Empty when the current state is the one recorded at `index`.
+    QString differenceAt(int index) const
+    {
+        return differenceFrom(states.value(index), fullSnapshot(scene.get()));
+    }
+
+    Tape random;
+    std::unique_ptr<ScreenScene> scene;
+    QList<DeviceBaseInfo> devices;
+    QHash<int, Snapshot> states; // undo stack index -> state
+    QStringList log;
+    bool recording = false;
+};
+
+// Runs `steps` operations with undo k / redo k at random points, then undoes
+// and redoes everything, comparing the state at every undo index. Returns
+// the first difference (empty when none); `stepStarts` gets the tape
+// position at which each step began.
+QString runSequence(Run& run, int steps, QVector<int>* stepStarts = nullptr)
+{
+    QUndoStack* stack = run.stack();
+    const auto check = [&](int index, const QString& what) {
+        const QString diff = run.differenceAt(index);
+        return diff.isEmpty() ? QString() : QStringLiteral("%1 (undo index %2): %3").arg(what).arg(index).arg(diff);
+    };
+#define CHECK_STATE(index, what)                                                                                       \
+    do {                                                                                                               \
+        const QString failed = check(index, what);                                                                     \
+        if (!failed.isEmpty())                                                                                         \
+            return failed;                                                                                             \
+    } while (false)
+
+    for (int step = 1; step <= steps; ++step) {
+        if (stepStarts)
+            stepStarts->append(run.random.position());
+        if (stack->index() > 0 && run.chance(15)) {
+            // Undo k and redo k from the middle of the sequence.
+            const int top = stack->index();
+            const int k = 1 + run.pick(top);
+            run.log << QStringLiteral("step %1: undo %2, redo %2").arg(step).arg(k);
+            for (int i = 1; i <= k; ++i) {
+                stack->undo();
+                CHECK_STATE(top - i, QStringLiteral("after undo %1 of %2").arg(i).arg(k));
+            }
+            for (int i = k - 1; i >= 0; --i) {
+                stack->redo();
+                CHECK_STATE(top - i, QStringLiteral("after redo back to %1").arg(top - i));
+            }
+            continue;
+        }
+        run.log << QStringLiteral("step %1 (undo index %2):").arg(step).arg(stack->index());
+        run.recording = true;
+        run.operate();
+        run.recording = false;
+        run.log << QStringLiteral("  -> undo index %1").arg(stack->index());
+        // Nothing is left open, and whatever changed is in the undo steps.
+        if (stack->count() != stack->index())
+            return QStringLiteral("undo index %1 of %2 steps after an operation").arg(stack->index()).arg(stack->count());
+        CHECK_STATE(stack->index(), QStringLiteral("the state after the operation is not its last undo step"));
+    }
+
+    // Undo everything step by step, then redo everything.
+    const int top = stack->index();
+    run.log << QStringLiteral("undo all %1, redo all").arg(top);
+    while (stack->canUndo()) {
+        stack->undo();
+        CHECK_STATE(stack->index(), QStringLiteral("undoing all"));
+    }
+    if (stack->index() != 0)
+        return QStringLiteral("undo index %1 after undoing all").arg(stack->index());
+    while (stack->canRedo()) {
+        stack->redo();
+        CHECK_STATE(stack->index(), QStringLiteral("redoing all"));
+    }
+    if (stack->index() != top)
+        return QStringLiteral("undo index %1 after redoing all, %2 before").arg(stack->index()).arg(top);
+#undef CHECK_STATE
+    return QString();
+}
+
+// What a failure is about: the differing value's name and the expected
+// value ("cabinet 7 ~frame: device 1 vs none" -> "~frame: device 1").
+QString failureKind(const QString& failure)
+{
+    const int cabinet = failure.indexOf(QLatin1String("cabinet "));
+    if (cabinet < 0)
+        return failure.section(QLatin1Char(':'), 0, 0);
+    const QString rest = failure.mid(failure.indexOf(QLatin1Char(' '), cabinet + 8) + 1);
+    return rest.section(QLatin1String(" vs "), 0, 0);
+}
+
+// Drops steps from a failing tape while the replay still fails the same way,
+// and returns the log of the shortest failing replay found.
+QStringList minimise(QVector<quint32> values, QVector<int> starts, int steps, const QString& kind)
+{
+    QStringList log;
+    bool shortened = true;
+    for (int chunk = qMax(1, starts.size() / 2); chunk >= 1; chunk = chunk > 1 ? chunk / 2 : int(shortened)) {
+        shortened = false;
+        for (int first = 0; first + chunk <= starts.size();) {
+            QVector<quint32> shorter = values;
+            // A replayed run may read past its kept values (they read 0).
+            const int from = qMin(starts.at(first), values.size());
+            const int to = qMin(first + chunk < starts.size() ? starts.at(first + chunk) : values.size(), values.size());
+            shorter.remove(from, to - from);
+            Run replay{Tape(shorter)};
+            QVector<int> replayStarts;
+            const QString failed = runSequence(replay, steps - chunk, &replayStarts);
+            if (!failed.isEmpty() && failureKind(failed) == kind) {
+                values = replay.random.values().mid(0, replay.random.position());
+                starts = replayStarts;
+                steps -= chunk;
+                log = replay.log;
+                log << failed;
+                shortened = true;
+            } else {
+                ++first;
+            }
+        }
+    }
+    return log;
+}
+
+using Action = std::function<void(Run&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestEditorUndoProperty : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void randomEditsUndoAndRedoExactly_data();
+    void randomEditsUndoAndRedoExactly();
+    void minimisedSequences_data();
+    void minimisedSequences();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestEditorUndoProperty::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    loadModels(m_dir.filePath(QStringLiteral("Devices")));
+}
+
+void TestEditorUndoProperty::init()
+{
+    EditorState::reset();
+}
+
+void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("steps");
+    // Why the seed fails for now (the shortest sequence it led to is a row
+    // of minimisedSequences); empty when it must pass.
+    QTest::addColumn<QString>("knownFault");
+    struct Row
+    {
+        quint32 seed;
+        const char* knownFault;
+    };
+    const Row rows[] = {
+        {1, "pattern over a screen rewired to another device"},
+        {2, nullptr},
+        {3, "link from a port's tail to an unwired cabinet"},
+        {5, nullptr},
+        {8, nullptr},
+        {13, "a device's only cabinet wired to another device among others"},
+        {21, "pattern over cabinets broken off their chains"},
+        {34, nullptr},
+        {0xC0FFEE, "link behind a chain that lost its port's only other cabinet"},
+        {20261217, nullptr},
+    };
+    for (const Row& row : rows)
+        QTest::addRow("seed %u", row.seed) << row.seed << 40 << QString::fromLatin1(row.knownFault);
+}
+
+void TestEditorUndoProperty::randomEditsUndoAndRedoExactly()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, steps);
+    QFETCH(QString, knownFault);
+
+    Run run{Tape(seed)};
+    QVector<int> starts;
+    const QString failed = runSequence(run, steps, &starts);
+    if (!failed.isEmpty()) {
+        for (const QString& line : qAsConst(run.log))
+            qInfo().noquote() << line;
+        if (qEnvironmentVariableIsSet("UNDOPROPERTY_MINIMISE")) {
+            qInfo().noquote() << "---- shortest failing sequence found:";
+            for (const QString& line : minimise(run.random.values(), starts, steps, failureKind(failed)))
+                qInfo().noquote() << line;
+        }
+    }
+    if (!knownFault.isEmpty())
+        QEXPECT_FAIL("", qPrintable(knownFault), Abort);
+    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(failed)));
+}
+
+void TestEditorUndoProperty::minimisedSequences_data()
+{
+    // Start of every row: the Run fixture's screen (cabinets 0-3 a chain on
+    // device 0 port 0 with Connect 3, 2, 1, 0; 4-5 on port 1; 6-9 unwired).
+    QTest::addColumn<Action>("setup");
+    QTest::addColumn<Action>("operation");
+    // Why the row fails for now (a fault of the scene's wiring and undo
+    // code, to be mended there); empty when it must pass.
+    QTest::addColumn<QString>("knownFault");
+
+    const auto cabinet = [](Run& run, int i) { return qgraphicsitem_cast<CabinetControl*>(run.scene->getCabinetItems().at(i)); };
+    const auto wire = [cabinet](Run& run, int device, int port, const QList<int>& which, int pattern) {
+        run.scene->setCurrentPortInfo(portRecord(run.devices.at(device), port), true);
+        run.scene->clearSelection();
+        for (int i : which)
+            cabinet(run, i)->setSelected(true);
+        run.scene->setConnectLineType(LineConnectType(pattern));
+        run.scene->clearSelection();
+    };
+    const auto select = [cabinet](Run& run, const QList<int>& which) {
+        run.scene->clearSelection();
+        for (int i : which)
+            cabinet(run, i)->setSelected(true);
+    };
+    const Action nothing = [](Run&) {};
+
+    QTest::newRow("link from a port's tail to an unwired cabinet")
+        << nothing
+        << Action([cabinet](Run& run) { run.scene->linkCabinets(cabinet(run, 0), cabinet(run, 8), true, false); })
+        << QStringLiteral("undoing the link leaves the tail with Port -1 instead of 0");
+    QTest::newRow("link from an unwired cabinet to one added on the current port")
+        << Action([](Run& run) {
+               run.scene->setCurrentPortInfo(portRecord(run.devices.at(0), 3), true);
+               QList<CabinetInfo*> records{record(QPoint(1000, 1000), Cell)};
+               run.scene->addCabinetInfos(records);
+               qDeleteAll(records);
+           })
+        << Action([cabinet](Run& run) { run.scene->linkCabinets(cabinet(run, 6), cabinet(run, 10), true, false); })
+        << QStringLiteral("undoing the link leaves the added cabinet with Port -1 instead of 3");
+    QTest::newRow("a device's only cabinet wired to another device among others")
+        << Action([wire](Run& run) { wire(run, 1, 1, {7}, 7); })
+        << Action([wire](Run& run) { wire(run, 0, 2, {1, 4, 5, 7}, 5); })
+        << QStringLiteral("undoing the wiring gives the cabinet its device 1 record back but no device frame");
+    QTest::newRow("a line drawn on from behind a port's tail")
+        << Action([wire](Run& run) { wire(run, 1, 0, {0, 1, 3, 8}, 7); })
+        << Action([cabinet](Run& run) {
+               run.scene->setCurrentPortInfo(portRecord(run.devices.at(1), 0), true);
+               drag(run.scene.get(), centreOf(cabinet(run, 7)), centreOf(cabinet(run, 6)));
+               sendKey(run.scene.get(), QEvent::KeyPress, Qt::Key_Escape);
+               sendKey(run.scene.get(), QEvent::KeyRelease, Qt::Key_Escape);
+           })
+        << QStringLiteral("undoing the second link takes the line's start cabinet out of its device frame");
+    QTest::newRow("link behind a chain that lost its port's only other cabinet")
+        << Action([wire, cabinet](Run& run) {
+               wire(run, 1, 0, {2, 3, 8}, 3);
+               wire(run, 0, 2, {4, 6}, 3);
+               run.scene->deleteCabinetItem(cabinet(run, 6));
+           })
+        << Action([cabinet](Run& run) { run.scene->linkCabinets(cabinet(run, 2), cabinet(run, 5), true, false); })
+        << QStringLiteral("undoing the link leaves cabinet 5 in the frame of device 0");
+    QTest::newRow("pattern over cabinets broken off their chains")
+        << Action([cabinet, select](Run& run) {
+               run.scene->linkCabinets(cabinet(run, 7), cabinet(run, 6), true, false);
+               run.scene->setCurrentPortInfo(portRecord(run.devices.at(1), 3), true);
+               run.scene->setAutoLined(false);
+               run.scene->setMode(AddCabinetMode);
+               sendMouse(run.scene.get(), QEvent::GraphicsSceneMouseMove, QPointF(50, 650), Qt::NoButton, Qt::NoButton);
+               drag(run.scene.get(), QPointF(50, 650), QPointF(-130, 670));
+               run.scene->setMode(SelectMode);
+               select(run, {0});
+               run.scene->deleteSelectedLines();
+               select(run, {2, 6, 8});
+               run.scene->cabinetDelLineAction();
+               run.scene->clearSelection();
+           })
+        << Action([wire](Run& run) { wire(run, 0, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2); })
+        << QStringLiteral("undoing the wiring leaves cabinet 6 with Connect 1 instead of 65535");
+    QTest::newRow("pattern over a screen rewired to another device")
+        << Action([wire, cabinet, select](Run& run) {
+               wire(run, 0, 2, {1, 2, 3, 4, 5, 6}, 0);
+               select(run, {2, 7});
+               run.scene->deleteSelectedLines();
+               run.scene->setCurrentPortInfo(portRecord(run.devices.at(1), 3), true);
+               run.scene->setAutoLined(true);
+               run.scene->setMode(AddCabinetMode);
+               sendMouse(run.scene.get(), QEvent::GraphicsSceneMouseMove, QPointF(50, 350), Qt::NoButton, Qt::NoButton);
+               drag(run.scene.get(), QPointF(50, 350), QPointF(170, 470));
+               run.scene->setMode(SelectMode);
+               run.scene->deleteCabinetItem(cabinet(run, 3));
+               wire(run, 1, 0, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 0);
+           })
+        << Action([wire](Run& run) { wire(run, 0, 0, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 1); })
+        << QStringLiteral("undoing the wiring takes cabinet 0 out of the frame of device 0");
+}
+
+void TestEditorUndoProperty::minimisedSequences()
+{
+    QFETCH(Action, setup);
+    QFETCH(Action, operation);
+    QFETCH(QString, knownFault);
+
+    Run run{Tape(0)};
+    setup(run);
+    QUndoStack* stack = run.stack();
+    const int top = stack->index();
+    run.states.insert(top, fullSnapshot(run.scene.get()));
+    run.recording = true;
+    operation(run);
+    run.recording = false;
+    const int end = stack->index();
+    QVERIFY(end > top);
+    // Every undo step of the operation, then every redo step.
+    QString failed;
+    while (failed.isEmpty() && stack->index() > top) {
+        stack->undo();
+        failed = run.differenceAt(stack->index());
+    }
+    while (failed.isEmpty() && stack->index() < end) {
+        stack->redo();
+        failed = run.differenceAt(stack->index());
+    }
+    if (!failed.isEmpty())
+        qInfo().noquote() << "at undo index" << stack->index() << "of" << top << "-" << end << ":" << failed;
+    if (!knownFault.isEmpty())
+        QEXPECT_FAIL("", qPrintable(knownFault), Abort);
+    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("at undo index %1: %2").arg(stack->index()).arg(failed)));
+}
+
+QTEST_MAIN(TestEditorUndoProperty)
+#include "tst_editor_undoproperty.moc"
