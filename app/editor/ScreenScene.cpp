@@ -236,7 +236,7 @@ void ScreenScene::registerCabinetItem(QGraphicsItem* item)
     if (!cabinet || m_cabinetSlots.contains(cabinet)) {
         return;
     }
-    m_cabinetSlots.insert(cabinet, m_cabinetItems.size());
+    m_cabinetSlots.insert(cabinet, CabinetSlot{m_cabinetItems.size(), cabinet});
     m_cabinetItems.append(item);
     // A command that frees a cabinet it held out of the scene must not leave
     // a dangling entry behind.
@@ -249,19 +249,20 @@ void ScreenScene::forgetCabinetObject(QObject* object)
     if (it == m_cabinetSlots.end()) {
         return;
     }
-    QGraphicsItem* item = m_cabinetItems.at(it.value());
-    m_cabinetItems[it.value()] = nullptr;
+    QGraphicsItem* item = m_cabinetItems.at(it->index);
+    // Only the pointer value is compared from here on: the object is half destroyed.
+    CabinetControl* const cabinet = it->cabinet;
+    m_cabinetItems[it->index] = nullptr;
     m_cabinetSlots.erase(it);
     ++m_freeCabinetSlots;
     if (m_freeCabinetSlots > 64 && m_freeCabinetSlots * 2 > m_cabinetItems.size()) {
         m_cabinetItems.removeAll(nullptr);
         m_freeCabinetSlots = 0;
         for (int i = 0; i < m_cabinetItems.size(); ++i) {
-            m_cabinetSlots[static_cast<CabinetControl*>(m_cabinetItems.at(i))] = i;
+            auto* live = static_cast<CabinetControl*>(m_cabinetItems.at(i));
+            m_cabinetSlots[live].index = i;
         }
     }
-    // Only the pointer value is compared: the object is half destroyed.
-    auto* cabinet = static_cast<CabinetControl*>(object);
     m_loadedCabinets.removeOne(cabinet);
     m_lastAddedItems.removeOne(item);
     m_selectedItems.removeOne(item);
@@ -602,6 +603,11 @@ void ScreenScene::detachCabinetFromDevice(QGraphicsItem* item)
     if (!frame) {
         return;
     }
+    leaveDeviceFrame(cabinet, frame);
+}
+
+void ScreenScene::leaveDeviceFrame(CabinetControl* cabinet, DeviceControl* frame)
+{
     frame->removeCabinetItem(cabinet);
     cabinet->setDeviceControl(nullptr);
     if (!frame->getCabinetItems().isEmpty()) {

@@ -18,6 +18,9 @@
 #include <QSize>
 #include <QString>
 #include <QUuid>
+#include <QVector>
+
+#include <memory>
 
 class CabinetControl;
 class CabinetsSelectRectControl;
@@ -124,6 +127,10 @@ public:
     // Bookkeeping when an undo command takes an item out of the screen.
     void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene);
     void detachCabinetFromDevice(QGraphicsItem* cabinet);
+    // The wiring of every placed cabinet, and putting the cabinets of one
+    // wiring operation into their state before (undoing) or after it.
+    QVector<struct CabinetWiringState> takeWiringSnapshot() const;
+    void settleWiring(struct WiringChange& change, bool undoing);
     // Connects a cabinet item's signals and slots to the scene's.
     void connectCabinetSignals(CabinetControl* cabinet);
 
@@ -602,7 +609,15 @@ private:
     // leaves a null slot (cheap even when thousands go at once) until the
     // list is compacted.
     QList<QGraphicsItem*> m_cabinetItems;
-    QHash<QObject*, int> m_cabinetSlots;
+    // Where each placed cabinet stands in m_cabinetItems, with its pointer
+    // taken while it was alive: a cabinet that is being destroyed is never
+    // cast again.
+    struct CabinetSlot
+    {
+        int index = -1;
+        CabinetControl* cabinet = nullptr;
+    };
+    QHash<QObject*, CabinetSlot> m_cabinetSlots;
     int m_freeCabinetSlots = 0;
     QList<CabinetControl*> m_loadedCabinets;   // created by the last load
     QList<QGraphicsItem*> m_lastAddedItems;    // added by the last addCabinetInfos

@@ -446,7 +446,7 @@ bool ScreenScene::placeCabinetItem(CabinetControl* item, int x, int y, bool from
             leverHandle->placeOnLever();
         }
         applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
-        m_undoStack->push(new AddCabinetCommand(item, this, QPointF(x, y)));
+        pushWiring(new AddCabinetCommand(item, this, QPointF(x, y)));
         if (m_currentDevice) {
             info->setDeviceinfo(m_currentDevice);
         }
@@ -507,14 +507,14 @@ bool ScreenScene::placeCabinetItem(CabinetControl* item, int x, int y, bool from
             m_lastAddedCabinet = tailCabinet;
             if (!portHasOthers) {
                 StructCabinet port = makeCurrentPortRecord();
-                m_undoStack->push(new setConnectIDCommand(this, item, 0));
-                m_undoStack->push(new SetCabinetDataCommand(item, this, port, m_currentDevice, false, true, true));
+                pushWiring(new setConnectIDCommand(this, item, 0));
+                pushWiring(new SetCabinetDataCommand(item, this, port, m_currentDevice, false, true, true));
                 m_currentPortInfo.portIndex = m_currentPortIndex;
             } else if (tailCabinet) {
-                m_undoStack->push(new AddLineCommand(this, new LineControl(tailCabinet, item), false));
+                pushWiring(new AddLineCommand(this, new LineControl(tailCabinet, item), false));
             }
         } else if (m_lastAddedCabinet && m_lastAddedCabinet != item) {
-            m_undoStack->push(new AddLineCommand(this, new LineControl(m_lastAddedCabinet, item), false));
+            pushWiring(new AddLineCommand(this, new LineControl(m_lastAddedCabinet, item), false));
         }
         m_lastAddedCabinet = item;
     }
@@ -586,9 +586,9 @@ void ScreenScene::addCabinetsInArea(const QPointF& press, const QPointF& current
     }
     LineConnectType pattern = LeftTopToRightBottom;
     const QPoint origin = blockOrigin(anchor, start, end, rows, cols, &pattern);
-    m_undoStack->beginMacro(QString());
+    beginWiringMacro();
     addCabinetGrid(rows, cols, m_autoLined, pattern, origin.x(), origin.y());
-    m_undoStack->endMacro();
+    endWiringMacro();
 }
 
 void ScreenScene::addCabinetAtPoint(const QPointF& point)
@@ -604,7 +604,7 @@ void ScreenScene::addCabinetAtPoint(const QPointF& point)
     if (isCabinetLimitExceeded(1)) {
         return;
     }
-    m_undoStack->beginMacro(QString());
+    beginWiringMacro();
     CabinetControl* item = createCabinetOfCurrentType();
     if (m_addCabinetQuota != -1) {
         --m_currentPortInfo.cabinetCount;
@@ -612,6 +612,6 @@ void ScreenScene::addCabinetAtPoint(const QPointF& point)
     const int halfWidth = m_addCabinetSize.width() / 2;
     const int halfHeight = m_addCabinetSize.height() / 2;
     placeCabinetItem(item, int(point.x() - halfWidth), int(point.y() - halfHeight), false, false);
-    m_undoStack->endMacro();
+    endWiringMacro();
     updateScreenData();
 }

@@ -157,6 +157,17 @@ QGraphicsItem* ScreenScene::getLastCabinetOfPort(QGraphicsItem* cabinet, const Q
             result = candidate;
         }
     }
+    // The chain's real end: a cabinet with a line out is no tail, whatever
+    // its number says, and a line from it would cut the chain.
+    QSet<QGraphicsItem*> seen;
+    while (result && !seen.contains(result)) {
+        seen.insert(result);
+        LineControl* out = outLineOf(asCabinet(result));
+        QGraphicsItem* next = out ? out->getEndItem() : nullptr;
+        if (!asCabinet(next) || next == given || seen.contains(next))
+            break;
+        result = next;
+    }
     return result;
 }
 

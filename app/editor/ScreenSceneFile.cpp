@@ -637,7 +637,7 @@ void ScreenScene::addCabinetInfos(const QList<CabinetInfo*>& records)
     if (records.isEmpty() || isCabinetLimitExceeded(records.size())) {
         return;
     }
-    m_undoStack->beginMacro(QString());
+    beginWiringMacro();
     m_lastAddedItems.clear();
     for (CabinetInfo* record : records) {
         if (!record) {
@@ -648,7 +648,7 @@ void ScreenScene::addCabinetInfos(const QList<CabinetInfo*>& records)
         applyRotatePoint(item, RotateCenter);
         m_lastAddedItems.append(item);
     }
-    m_undoStack->endMacro();
+    endWiringMacro();
     m_sceneMode = SelectMode;
     emit changSceneMode(SelectMode);
 }

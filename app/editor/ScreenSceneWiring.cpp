@@ -16,6 +16,8 @@
 #include "LineControl.h"
 #include "RotationCenterControl.h"
 #include "setConnectIDCommand.h"
+#include "WiringState.h"
+#include "WiringStateCommand.h"
 
 #include <QUndoStack>
 
@@ -78,18 +80,36 @@ quint16 startNumberFor(CabinetControl* start)
 
 void ScreenScene::beginWiringMacro()
 {
-    ++m_wiringMacroDepth;
+    if (m_wiringMacroDepth++ == 0) {
+        m_wiringChange = std::make_shared<WiringChange>();
+        m_wiringChange->scratch = takeWiringSnapshot();
+        m_wiringChange->counterBefore = m_chainCounter;
+    }
 }
 
 void ScreenScene::endWiringMacro()
 {
-    if (m_wiringMacroDepth > 0 && --m_wiringMacroDepth == 0) {
+    if (m_wiringMacroDepth == 0 || --m_wiringMacroDepth > 0)
+        return;
+    std::shared_ptr<WiringChange> change = std::move(m_wiringChange);
+    m_wiringChange.reset();
+    if (change) {
+        recordWiringChange(*change);
+        const bool changed = !change->before.isEmpty() || change->counterBefore != change->counterAfter;
+        // A record written outside any command still gets its undo step.
+        if (!m_wiringMacroOpen && changed) {
+            m_undoStack->beginMacro(QString());
+            m_undoStack->push(new WiringStateCommand(this, change, WiringStateCommand::Role::Open));
+            m_wiringMacroOpen = true;
+        }
         if (m_wiringMacroOpen)
-            m_undoStack->endMacro();
-        m_wiringMacroOpen = false;
-        m_rotationSupportCache.clear();
-        m_coaxialSupportCache.clear();
+            m_undoStack->push(new WiringStateCommand(this, change, WiringStateCommand::Role::Close));
     }
+    if (m_wiringMacroOpen)
+        m_undoStack->endMacro();
+    m_wiringMacroOpen = false;
+    m_rotationSupportCache.clear();
+    m_coaxialSupportCache.clear();
 }
 
 void ScreenScene::pushWiring(QUndoCommand* command)
@@ -97,8 +117,100 @@ void ScreenScene::pushWiring(QUndoCommand* command)
     if (m_wiringMacroDepth > 0 && !m_wiringMacroOpen) {
         m_undoStack->beginMacro(QString());
         m_wiringMacroOpen = true;
+        if (m_wiringChange)
+            m_undoStack->push(new WiringStateCommand(this, m_wiringChange, WiringStateCommand::Role::Open));
     }
     m_undoStack->push(command);
+}
+
+// ---- exact undo of wiring operations ----------------------------------------
+
+QVector<CabinetWiringState> ScreenScene::takeWiringSnapshot() const
+{
+    return takeWiringStates(m_cabinetItems);
+}
+
+void ScreenScene::recordWiringChange(WiringChange& change)
+{
+    const QVector<CabinetWiringState> now = takeWiringSnapshot();
+    QHash<const CabinetControl*, int> earlier;
+    earlier.reserve(change.scratch.size());
+    for (int i = 0; i < change.scratch.size(); ++i)
+        earlier.insert(change.scratch.at(i).cabinet.data(), i);
+    for (const CabinetWiringState& state : now) {
+        const auto it = earlier.constFind(state.cabinet.data());
+        if (it == earlier.constEnd()) {
+            change.after.append(state);  // placed by the operation
+            continue;
+        }
+        const CabinetWiringState& was = change.scratch.at(it.value());
+        if (!was.sameAs(state)) {
+            change.before.append(was);
+            change.after.append(state);
+        }
+    }
+    change.counterAfter = m_chainCounter;
+    change.scratch.clear();
+    change.recorded = true;
+}
+
+void ScreenScene::settleWiring(WiringChange& change, bool undoing)
+{
+    const QVector<CabinetWiringState>& target = undoing ? change.before : change.after;
+    for (const CabinetWiringState& state : target)
+        applyWiringState(state);
+    // Cabinets the operation placed are out of the screen after its undo.
+    QSet<const CabinetControl*> settled;
+    settled.reserve(change.after.size());
+    for (const CabinetWiringState& state : qAsConst(change.after))
+        settled.insert(state.cabinet.data());
+    // Cabinets the operation left alone, touched on the way by its steps.
+    const QVector<CabinetWiringState> scratch = std::move(change.scratch);
+    change.scratch.clear();
+    if (!scratch.isEmpty()) {
+        QHash<const CabinetControl*, int> kept;
+        kept.reserve(scratch.size());
+        for (int i = 0; i < scratch.size(); ++i)
+            kept.insert(scratch.at(i).cabinet.data(), i);
+        const QVector<CabinetWiringState> now = takeWiringSnapshot();
+        for (const CabinetWiringState& state : now) {
+            if (!state.cabinet || settled.contains(state.cabinet.data()))
+                continue;
+            const auto it = kept.constFind(state.cabinet.data());
+            if (it != kept.constEnd() && !scratch.at(it.value()).sameAs(state))
+                applyWiringState(scratch.at(it.value()));
+        }
+    }
+    m_chainCounter = undoing ? change.counterBefore : change.counterAfter;
+    update();
+}
+
+void ScreenScene::applyWiringState(const CabinetWiringState& state)
+{
+    CabinetControl* cabinet = state.cabinet.data();
+    CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
+    if (!info)
+        return;
+    const auto write = [&]() {
+        if (state.device)
+            info->setDeviceinfo(const_cast<DeviceBaseInfo*>(state.device.get()));
+        info->setUnPortID(state.port);
+        info->setUnConnectID(state.connect);
+        info->setModelId(state.modelId);
+        info->setOffsetX(state.offsetX);
+        info->setOffsetY(state.offsetY);
+    };
+    if (DeviceControl* frame = cabinet->getDeviceControl()) {
+        const DeviceBaseInfo* device = frame->getDeviceBaseInfo();
+        if (!device || device->getDeviceID() != state.frameDevice)
+            leaveDeviceFrame(cabinet, frame);
+    }
+    write();
+    if (state.frameDevice != CabinetWiringState::NoFrame && !cabinet->getDeviceControl()) {
+        addCabinetToDeviceFrame(cabinet);
+        write();  // joining a frame takes the frame's offsets
+    }
+    cabinet->update();
 }
 
 bool ScreenScene::deviceSupportsRotation(int modelId)
@@ -179,6 +291,7 @@ bool ScreenScene::linkCabinets(CabinetControl* first, CabinetControl* second, bo
     if (targetCheck && second->hasLine())
         return false;
 
+    beginWiringMacro();
     first->setZValue(m_bottomZValue);
     second->setZValue(m_bottomZValue);
     auto* line = new LineControl(first, second);
@@ -197,6 +310,7 @@ bool ScreenScene::linkCabinets(CabinetControl* first, CabinetControl* second, bo
         applyRotatePoint(cabinet, RotateCenter);
         pushWiring(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), 0.0, angle));
     }
+    endWiringMacro();
     return true;
 }
 
@@ -671,10 +785,13 @@ void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*
     CabinetControl* tail = portTailForLinking(portKey, skip);
     orderCabinetsForLine(accepted, type);
 
-    auto needsPort = [](CabinetControl* cabinet) {
+    // Every cabinet of the chain is on the chain's port, also one that came
+    // from another port (the lone cabinet a port was left with).
+    auto needsPort = [&portKey](CabinetControl* cabinet) {
         CabinetInfo* info = cabinet->getCabinetInfo();
         DeviceBaseInfo* device = info->getDeviceInfo();
-        return info->getUnPortID() == -1 || !device || static_cast<quint8>(device->getDeviceID()) == 0xFF;
+        return info->getUnPortID() == -1 || !device || static_cast<quint8>(device->getDeviceID()) == 0xFF
+            || !samePort(portKeyOfCabinet(cabinet), portKey);
     };
 
     if (m_orderedCabinets.size() == 1) {

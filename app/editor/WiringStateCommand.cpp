@@ -1,0 +1,38 @@
+#include "WiringStateCommand.h"
+
+#include "ScreenScene.h"
+#include "WiringState.h"
+
+WiringStateCommand::WiringStateCommand(ScreenScene* scene, std::shared_ptr<WiringChange> change, Role role,
+                                       QUndoCommand* parent)
+    : QUndoCommand(parent), m_scene(scene), m_change(std::move(change)), m_role(role)
+{
+}
+
+WiringStateCommand::~WiringStateCommand() = default;
+
+void WiringStateCommand::redo()
+{
+    if (!m_scene || !m_change)
+        return;
+    if (!m_pushed) {
+        // Pushed while the operation runs: the scene records the change
+        // when the operation ends.
+        m_pushed = true;
+        return;
+    }
+    if (m_role == Role::Open)
+        m_change->scratch = m_scene->takeWiringSnapshot();
+    else
+        m_scene->settleWiring(*m_change, false);
+}
+
+void WiringStateCommand::undo()
+{
+    if (!m_scene || !m_change)
+        return;
+    if (m_role == Role::Close)
+        m_change->scratch = m_scene->takeWiringSnapshot();
+    else
+        m_scene->settleWiring(*m_change, true);
+}
