@@ -473,6 +473,13 @@ void CabinetControl::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
     QGraphicsPolygonItem::hoverEnterEvent(event);
 }
 
+int CabinetControl::s_announcementsHeld = 0;
+
+void CabinetControl::holdPositionAnnouncements(bool hold)
+{
+    s_announcementsHeld += hold ? 1 : (s_announcementsHeld > 0 ? -1 : 0);
+}
+
 QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     // Hot while thousands of cabinets move per step: no allocation, no walk.
@@ -494,6 +501,8 @@ QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& v
                 m_cabinetInfo->setPositionX(p.x());
                 m_cabinetInfo->setPositionY(p.y());
             }
+            if (s_announcementsHeld > 0)
+                break;
             if (m_cabinetInfo->getUnConnectID() != 0xFFFF)
                 emit cabinetPositionChanged(this);
             emit positionChange();

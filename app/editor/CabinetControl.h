@@ -119,6 +119,11 @@ public slots:
     void cabinetSendConfigSlot();
     void cabinetDeleteSlot();
 
+    // While held (a batch move), moved cabinets do not announce each new
+    // position; the batch announces once at its end.
+    static void holdPositionAnnouncements(bool hold);
+    static bool positionAnnouncementsHeld() { return s_announcementsHeld > 0; }
+
 signals:
     void cabinetmousePress(QGraphicsItem* item);
     void cabinetSelectedChanged(QGraphicsItem* item, bool selected);
@@ -143,6 +148,7 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent* event) override;
 
 private:
+    static int s_announcementsHeld;
     void fillPortColors();
     void updateCenterShape();
 

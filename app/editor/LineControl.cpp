@@ -121,11 +121,20 @@ void LineControl::updateLinePosition()
     if (!m_startItem || !m_endItem)
         return;
     // Centres through the cabinets' own transforms: rotated cabinets give
-    // their true centres.
-    const QPointF start =
-        mapFromItem(m_startItem, QPointF(m_startItem->getWidth() / 2, m_startItem->getHeight() / 2));
-    const QPointF end = mapFromItem(m_endItem, QPointF(m_endItem->getWidth() / 2, m_endItem->getHeight() / 2));
-    setLine(QLineF(start, end));
+    // their true centres. An untransformed top-level cabinet and line (the
+    // common case, thousands per move step) need no transform walk.
+    const bool plainLine =
+        !parentItem() && pos().isNull() && rotation() == 0.0 && scale() == 1.0 && transform().isIdentity();
+    const auto centreOf = [&](CabinetControl* cabinet) {
+        const QPointF half(cabinet->getWidth() / 2, cabinet->getHeight() / 2);
+        if (plainLine && !cabinet->parentItem() && cabinet->rotation() == 0.0 && cabinet->scale() == 1.0
+            && cabinet->transform().isIdentity())
+            return cabinet->pos() + half;
+        return mapFromItem(cabinet, half);
+    };
+    const QLineF next(centreOf(m_startItem), centreOf(m_endItem));
+    if (next != line())
+        setLine(next);
 }
 
 void LineControl::cabinetPosChanged()

@@ -2,7 +2,10 @@
 
 #include "CabinetControl.h"
 #include "DeviceControl.h"
+#include "LineControl.h"
 #include "ScreenScene.h"
+
+#include <QSet>
 
 MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
                                          const QPointF& ptStart, const QPointF& ptEnd, bool skipFirstRedo,
@@ -56,10 +59,28 @@ void MoveCabinetsCommand::move(bool isUndo)
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->beginCabinetMoves();
     }
+    CabinetControl::holdPositionAnnouncements(true);
     m_scene->moveCabinets(m_items, m_offset, m_start, m_end, isUndo);
+    CabinetControl::holdPositionAnnouncements(false);
+    // One announcement per cabinet after the step. A free cabinet's
+    // listeners are its frame and its lines: told directly, each line once
+    // rather than once per end.
+    QSet<LineControl*> lines;
+    lines.reserve(m_cabinets.size() + 1);
     for (CabinetControl* cabinet : qAsConst(m_cabinets)) {
-        emit cabinet->cabinetPositionChanged(cabinet);
+        if (cabinet->isInGroup()) {
+            emit cabinet->cabinetPositionChanged(cabinet);
+            continue;
+        }
+        if (DeviceControl* frame = cabinet->getDeviceControl())
+            frame->cabinetPosChanged(cabinet);
+        if (auto* in = qgraphicsitem_cast<LineControl*>(cabinet->getInLineItem()))
+            lines.insert(in);
+        if (auto* out = qgraphicsitem_cast<LineControl*>(cabinet->getOutLineItem()))
+            lines.insert(out);
     }
+    for (LineControl* line : qAsConst(lines))
+        line->updateLinePosition();
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->endCabinetMoves();
     }
