@@ -36,10 +36,15 @@ void AssignPortCommand::apply(const DeviceBaseInfo& device, signed char port)
     DeviceBaseInfo* own = info->getDeviceInfo();
     const bool otherDevice = own && (own->getDeviceID() != device.getDeviceID()
                                      || own->getCommPortName() != device.getCommPortName());
-    if (m_scene && otherDevice && m_item->getDeviceControl() && !m_item->hasLine())
+    // A device frame holds only that device's cabinets: a cabinet wired to
+    // another device leaves it, and one in a chain joins the new device's.
+    const bool framed = m_item->getDeviceControl() != nullptr;
+    if (m_scene && otherDevice && framed)
         m_scene->detachCabinetFromDevice(m_item);
     if (own)
         *own = device;
     info->setUnPortID(port);
+    if (m_scene && otherDevice && framed && m_item->hasLine())
+        m_scene->addCabinetToDeviceFrame(m_item);
     m_item->update();
 }

@@ -445,6 +445,23 @@ public:
     bool recording = false;
 };
 
+// A cabinet shown in a device frame is wired to that device.
+QString frameMismatch(ScreenScene* scene)
+{
+    const QList<QGraphicsItem*> all = scene->getCabinetItems();
+    for (int i = 0; i < all.size(); ++i) {
+        const CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(all.at(i));
+        const DeviceControl* frame = cabinet ? cabinet->getDeviceControl() : nullptr;
+        if (!frame || cabinet->scene() != scene)
+            continue;
+        const int framed = const_cast<DeviceControl*>(frame)->getDeviceBaseInfo()->getDeviceID();
+        const int wired = cabinet->getCabinetInfo()->getDeviceInfo()->getDeviceID();
+        if (framed != wired)
+            return QStringLiteral("cabinet %1 ~frameOfRecord: device %2 vs device %3").arg(i).arg(wired).arg(framed);
+    }
+    return QString();
+}
+
 // Runs `steps` operations with undo k / redo k at random points, then undoes
 // and redoes everything, comparing the state at every undo index. Returns
 // the first difference (empty when none); `stepStarts` gets the tape
@@ -492,6 +509,9 @@ QString runSequence(Run& run, int steps, QVector<int>* stepStarts = nullptr)
                 .arg(stack->index())
                 .arg(stack->count());
         CHECK_STATE(stack->index(), QStringLiteral("the state after the operation is not its last undo step"));
+        const QString mismatch = frameMismatch(run.scene.get());
+        if (!mismatch.isEmpty())
+            return QStringLiteral("after the operation: %1").arg(mismatch);
     }
 
     // Undo everything step by step, then redo everything.
@@ -615,6 +635,7 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
         {14, nullptr},
         {21, nullptr},
         {23, nullptr},
+        {230, nullptr},
         {20261217, nullptr},
     };
     for (const Row& row : rows)
