@@ -23,6 +23,23 @@ void wiredRow(SceneFixture& f, int n)
     f.connect(LeftTopToRightBottom);
 }
 
+// The frame of device 0 moved in its edit mode: every cabinet of the frame
+// carries the frame's offset.
+void shiftFrame(SceneFixture& f, const QPoint& offset)
+{
+    f.cabinets[0]->getDeviceControl()->setMapPosition(offset);
+    for (CabinetControl* cabinet : qAsConst(f.cabinets)) {
+        cabinet->getCabinetInfo()->setOffsetX(offset.x());
+        cabinet->getCabinetInfo()->setOffsetY(offset.y());
+    }
+}
+
+QPoint offsetOf(const SceneFixture& f, int i)
+{
+    const CabinetInfo* info = f.cabinets[i]->getCabinetInfo();
+    return QPoint(info->getOffsetX(), info->getOffsetY());
+}
+
 // "c1,c3" selects cabinets 1 and 3, "l1" the line leaving cabinet 1.
 void selectListed(SceneFixture& f, const QString& listed)
 {
@@ -158,6 +175,7 @@ void TestEditorChains::breakSelection()
 
     SceneFixture f;
     wiredRow(f, length);
+    shiftFrame(f, QPoint(20, 10));
     const QStringList before = f.snapshot();
     const int count = f.stack()->count();
 
@@ -169,8 +187,9 @@ void TestEditorChains::breakSelection()
     QCOMPARE(joined(f.chainThrough(through)), chain);
     for (int i = 0; i < length; ++i) {
         CabinetInfo* info = f.cabinets[i]->getCabinetInfo();
+        // A cabinet out of its chain has no offset.
         if (info->getUnConnectID() == 0xFFFF && !f.cabinets[i]->hasLine())
-            QCOMPARE(info->getOffsetX(), 0);
+            QCOMPARE(offsetOf(f, i), QPoint(0, 0));
         const bool leaves = offDevice.split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QString::number(i));
         QCOMPARE(int(info->getDeviceInfo()->getDeviceID()), leaves ? -1 : 0);
     }

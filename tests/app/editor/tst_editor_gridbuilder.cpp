@@ -1,6 +1,7 @@
 // The grid builder of new screens: cell orders of the wiring patterns, the
-// records it makes, the split of a screen over devices and ports, and the
-// refusal of inputs that cannot give a complete grid.
+// records it makes, the split of a screen over devices and ports (in columns
+// or in rows, as the wiring pattern runs), and the refusal of inputs that
+// cannot give a complete grid.
 #include "CabinetData.h"
 #include "CabinetGridBuilder.h"
 #include "CabinetInfo.h"
@@ -129,6 +130,46 @@ QString checkChains(const QList<CabinetInfo*>& cabinets, int columns, int rows, 
     return QString();
 }
 
+// The splits of 20 x 10 cabinets of 128 x 128 over devices of 1920 x 1080
+// with 4 ports: 40 cabinets per port, 15 columns and 8 rows per device,
+// 2 x 2 device blocks.
+const QString kColumnRegions = "0:0:5:8:0:0 0:1:5:3:1024:0 2:0:5:8:0:640 2:1:5:3:1024:640 "
+                               "1:0:5:8:1408:0 1:1:5:1:2432:0 3:0:5:8:1408:640 3:1:5:1:2432:640";
+const QString kRowRegions = "0:0:4:10:0:0 0:1:2:10:0:512 1:0:4:10:1280:0 1:1:2:10:1280:512 "
+                            "2:0:4:10:0:768 3:0:4:10:1280:768";
+
+// The regions that built records cover, per (device, port) in the order the
+// records come, as regionsText writes them (offsets from the grid origin).
+QString regionsOfRecords(const QList<CabinetInfo*>& cabinets, int width, int height)
+{
+    QList<QPair<int, int>> order;
+    QMap<QPair<int, int>, QRect> cells;
+    for (const CabinetInfo* info : cabinets) {
+        const QPair<int, int> port(info->getDeviceInfo()->getDeviceID(), info->getUnPortID());
+        const QRect cell((info->getPositionX() - CabinetGridBuilder::kOrigin) / width,
+                         (info->getPositionY() - CabinetGridBuilder::kOrigin) / height, 1, 1);
+        if (!cells.contains(port)) {
+            order << port;
+            cells.insert(port, cell);
+        } else {
+            cells[port] |= cell;
+        }
+    }
+    QList<PortRegion> regions;
+    for (const auto& port : qAsConst(order)) {
+        const QRect r = cells.value(port);
+        PortRegion region;
+        region.deviceNumber = port.first;
+        region.portIndex = port.second;
+        region.rows = r.height();
+        region.columns = r.width();
+        region.x = r.x() * width;
+        region.y = r.y() * height;
+        regions << region;
+    }
+    return regionsText(regions);
+}
+
 } // namespace
 
 class TestGridBuilder : public QObject
@@ -142,6 +183,8 @@ private slots:
     void unwiredGridAndRecordFields();
     void split_data();
     void split();
+    void patternChoosesTheSplit_data();
+    void patternChoosesTheSplit();
     void offlineBuildCoversTheGridInChains_data();
     void offlineBuildCoversTheGridInChains();
     void onlineBuildWithTooFewDevices();
@@ -262,16 +305,8 @@ void TestGridBuilder::split_data()
     QTest::addColumn<bool>("columnWise");
     QTest::addColumn<QString>("regions");
     QTest::addColumn<QString>("devices");
-    // 20 x 10 cabinets of 128 x 128, devices of 1920 x 1080, 4 ports:
-    // 40 cabinets per port, 15 columns and 8 rows per device, 2 x 2 blocks.
-    QTest::newRow("column-wise") << true
-                                 << "0:0:5:8:0:0 0:1:5:3:1024:0 2:0:5:8:0:640 2:1:5:3:1024:640 "
-                                    "1:0:5:8:1408:0 1:1:5:1:2432:0 3:0:5:8:1408:640 3:1:5:1:2432:640"
-                                 << "0 2 1 3";
-    QTest::newRow("row-wise") << false
-                              << "0:0:4:10:0:0 0:1:2:10:0:512 1:0:4:10:1280:0 1:1:2:10:1280:512 "
-                                 "2:0:4:10:0:768 3:0:4:10:1280:768"
-                              << "0 1 2 3";
+    QTest::newRow("column-wise") << true << kColumnRegions << "0 2 1 3";
+    QTest::newRow("row-wise") << false << kRowRegions << "0 1 2 3";
 }
 
 void TestGridBuilder::split()
@@ -299,6 +334,51 @@ void TestGridBuilder::split()
         QCOMPARE(int(region.device->getDeviceID()), region.deviceNumber);
     }
     qDeleteAll(generated);
+}
+
+void TestGridBuilder::patternChoosesTheSplit_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<QString>("regions");
+    QTest::addColumn<QString>("devices");
+    // Patterns that run in columns give every port whole columns, the others whole rows.
+    for (int pattern = 0; pattern <= 7; ++pattern) {
+        const bool columnWise = pattern % 2 == 1;
+        QTest::newRow(qPrintable(QString("%1 %2").arg(pattern).arg(columnWise ? "column-wise" : "row-wise")))
+            << pattern << (columnWise ? kColumnRegions : kRowRegions) << (columnWise ? "0 2 1 3" : "0 1 2 3");
+    }
+}
+
+void TestGridBuilder::patternChoosesTheSplit()
+{
+    QFETCH(int, pattern);
+    QFETCH(QString, regions);
+    QFETCH(QString, devices);
+    Capabilities capabilities;
+    CabinetGridBuilder builder(capabilities.map());
+    const auto type = cabinetType(128, 128);
+    QList<CabinetInfo*> cabinets;
+    QList<DeviceBaseInfo*> generated;
+    QVERIFY2(builder.buildGridForModel(type.get(), kNetModel, 0, 20, 10, pattern, cabinets, generated, 1920, 1080),
+             qPrintable(builder.lastError()));
+    QCOMPARE(regionsOfRecords(cabinets, 128, 128), regions);
+    QCOMPARE(deviceOrder(generated), devices);
+    qDeleteAll(cabinets);
+    qDeleteAll(generated);
+
+    // The online road splits the same way over known devices.
+    DeviceBaseInfo known[4];
+    QList<DeviceBaseInfo*> listed;
+    for (int i = 0; i < 4; ++i) {
+        known[i] = DeviceBaseInfo(kNetModel, "COM3", static_cast<signed char>(i), false, 4);
+        listed << &known[i];
+    }
+    bool notEnough = false;
+    QVERIFY2(builder.buildGridForDevices(type.get(), listed, 0, 20, 10, pattern, cabinets, &notEnough, 1920, 1080),
+             qPrintable(builder.lastError()));
+    QVERIFY(!notEnough);
+    QCOMPARE(regionsOfRecords(cabinets, 128, 128), regions);
+    qDeleteAll(cabinets);
 }
 
 void TestGridBuilder::offlineBuildCoversTheGridInChains_data()

@@ -434,6 +434,7 @@ void TestEditorScreenFile::brokenFileIsRefusedWhole_data()
     QTest::newRow("wrong root") << QByteArray(golden).replace("SceneInfo>", "ProjectInfo>");
     QTest::newRow("a ring of chain positions") << screenFile(1, {wired(0, 0, 0), wired(100, 0, 1), wired(200, 0, 1)});
     QTest::newRow("negative width") << screenFile(1, {cabinetElement({{QStringLiteral("Width"), QStringLiteral("-128")}})});
+    QTest::newRow("negative height") << screenFile(1, {cabinetElement({{QStringLiteral("Height"), QStringLiteral("-128")}})});
     QTest::newRow("zero height") << screenFile(1, {cabinetElement({{QStringLiteral("Height"), QStringLiteral("0")}})});
     QTest::newRow("larger than the canvas") << screenFile(1, {cabinetElement({{QStringLiteral("Width"), QStringLiteral("30001")}})});
     QTest::newRow("port beyond the device") << screenFile(1, {wired(0, 4, 0)});

@@ -1,7 +1,8 @@
 // Wiring cabinets to output ports: the chain order of the eight serpentine
 // patterns (with the row tolerance), one undo step per connect, the chains
-// of cabinets without a device, the refusals of a single link, and the port
-// load and resolution limits at and one pixel beyond.
+// of cabinets without a device, the refusals of a single link, the numbers
+// of a link before a chain's head, and the port load and resolution limits
+// at and one pixel beyond.
 
 #include "WiringTestSupport.h"
 
@@ -52,6 +53,7 @@ private slots:
     void tailSkipsUnconnectedCabinets();
     void chainsWithoutDevice();
     void linkRefusals();
+    void headLinkRenumbersTheChain();
     void portLoadLimits_data();
     void portLoadLimits();
     void refusedCandidateKeepsTheRest();
@@ -257,6 +259,41 @@ void TestEditorWiring::linkRefusals()
     QCOMPARE(joined(f.chainThrough(1)), QStringLiteral("3,0,1"));
 }
 
+void TestEditorWiring::headLinkRenumbersTheChain()
+{
+    // Cabinet 0, broken off the head of the chain 0-1-2-3 on device 0, port
+    // 1, keeps its device and port; linked before the new head 1 it heads
+    // the chain again, numbered 0, 1, 2, 3 from it.
+    SceneFixture f;
+    for (int i = 0; i < 4; ++i)
+        f.place(i * 100, 0);
+    f.usePort(0, 1);
+    f.connect(LeftTopToRightBottom);
+    f.select(f.items({0}));
+    f.scene->cabinetDelLineAction();
+    QCOMPARE(joined(f.chainThrough(1)), QStringLiteral("1,2,3"));
+    QCOMPARE(connects(f, 4), QStringLiteral("-,0,1,2"));
+    QVERIFY(!f.cabinets[0]->hasLine());
+    const QStringList before = f.snapshot();
+    const int count = f.stack()->count();
+
+    QVERIFY(f.scene->linkCabinets(f.cabinets[0], f.cabinets[1], false, false));
+    QCOMPARE(f.stack()->count(), count + 1);
+    QCOMPARE(joined(f.chainThrough(3)), QStringLiteral("0,1,2,3"));
+    QCOMPARE(connects(f, 4), QStringLiteral("0,1,2,3"));
+    QVERIFY(f.outLine(0));
+    QCOMPARE(f.inLine(1), f.outLine(0));
+    QVERIFY(!f.inLine(0));
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(f.portOf(i), 1);
+        QCOMPARE(int(f.cabinets[i]->getCabinetInfo()->getDeviceInfo()->getDeviceID()), 0);
+    }
+    QCOMPARE(f.scene->getChainCounter(), -1);
+
+    f.stack()->undo();
+    QCOMPARE(f.snapshot(), before);
+}
+
 void TestEditorWiring::portLoadLimits_data()
 {
     QTest::addColumn<int>("model");
@@ -286,6 +323,22 @@ void TestEditorWiring::portLoadLimits_data()
                                                       << QRectF() << 0 << load;
     QTest::newRow("no 8-bit load: 570x570 within half") << kModel << false << hd << QRectF(0, 0, 570, 570)
                                                         << QRectF() << 1 << QString();
+    // Ethernet without 8-bit load carries 329861.09375 pixels: the next whole pixel, 329862, is over.
+    QTest::newRow("no 8-bit load: area equal to half the limit")
+        << kModel << false << hd << corner << QRectF(924, limitHeight / 2 - 100, 100, 100) << 2 << QString();
+    QTest::newRow("no 8-bit load: 329862 pixels over")
+        << kModel << false << hd << corner << QRectF(924, 329862.0 / 1024 - 100, 100, 100) << 1 << load;
+    // Coaxial: 1920 wide and 2070000 / 1920 = 1078.125 high, then one pixel more.
+    QTest::newRow("coaxial: area equal to the limit")
+        << kCoaxialModel << true << hd << corner << QRectF(1820, 2070000.0 / 1920 - 100, 100, 100) << 2
+        << QString();
+    QTest::newRow("coaxial: one pixel beyond the limit")
+        << kCoaxialModel << true << hd << corner << QRectF(1820, 2070001.0 / 1920 - 100, 100, 100) << 1 << load;
+    QTest::newRow("coaxial, no 8-bit load: area equal to half the limit")
+        << kCoaxialModel << false << hd << corner << QRectF(1820, 1035000.0 / 1920 - 100, 100, 100) << 2
+        << QString();
+    QTest::newRow("coaxial, no 8-bit load: one pixel beyond half")
+        << kCoaxialModel << false << hd << corner << QRectF(1820, 1035001.0 / 1920 - 100, 100, 100) << 1 << load;
     QTest::newRow("coaxial 1920x1080 over") << kCoaxialModel << true << hd << QRectF(0, 0, 1920, 1080)
                                             << QRectF() << 0 << load;
     QTest::newRow("coaxial 1920x1070 within") << kCoaxialModel << true << hd << QRectF(0, 0, 1920, 1070)

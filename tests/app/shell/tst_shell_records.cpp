@@ -4,6 +4,7 @@
 #include "AppConstants.h"
 #include "BackInfoConfig.h"
 #include "CabinetData.h"
+#include "CabinetInfo.h"
 #include "CabinetInDevice.h"
 #include "ColorParamConfig.h"
 #include "DeviceBaseInfo.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -161,6 +163,108 @@ private slots:
         QCOMPARE(colours->objectName(), QStringLiteral("ScreenColorParamConfig"));
         std::unique_ptr<QObject> colour(createColorParamConfig());
         QCOMPARE(colour->objectName(), QStringLiteral("ColorParamConfig"));
+    }
+
+    // The main program's cabinet record rounds the integer position.
+    void cabinetPositionRounds_data()
+    {
+        QTest::addColumn<double>("exact");
+        QTest::addColumn<int>("rounded");
+        QTest::newRow("2.5") << 2.5 << 3;
+        QTest::newRow("10.5") << 10.5 << 11;
+        QTest::newRow("-1.7") << -1.7 << -1;
+    }
+    void cabinetPositionRounds()
+    {
+        QFETCH(double, exact);
+        QFETCH(int, rounded);
+        CabinetInfo cabinet;
+        cabinet.setPositionX(exact);
+        cabinet.setPositionY(exact);
+        QCOMPARE(cabinet.getPositionX(), rounded);
+        QCOMPARE(cabinet.getPositionY(), rounded);
+        QCOMPARE(cabinet.getPosX(), exact);
+        QCOMPARE(cabinet.getPosY(), exact);
+        QCOMPARE(cabinet.property("ScenePosX").toInt(), rounded);
+    }
+
+    void cabinetTexts_data()
+    {
+        QTest::addColumn<bool>("wired");
+        QTest::addColumn<bool>("prefixed");
+        QTest::addColumn<QString>("send");
+        QTest::addColumn<QString>("receive");
+        QTest::addColumn<QString>("port");
+        // Wired: device 0, port 0, chain position 0. No translator is
+        // installed, so the no-master text is the source text.
+        const QString noMaster = QString::fromUtf8("无主设备");
+        QTest::newRow("wired, prefixed") << true << true << "C-1" << "RV-1" << "P-1";
+        QTest::newRow("wired, plain") << true << false << "1" << "1" << "1";
+        QTest::newRow("default record, prefixed") << false << true << "-1" << "NC" << noMaster;
+        QTest::newRow("default record, plain") << false << false << "-1" << "NC" << noMaster;
+    }
+    void cabinetTexts()
+    {
+        QFETCH(bool, wired);
+        QFETCH(bool, prefixed);
+        QFETCH(QString, send);
+        QFETCH(QString, receive);
+        QFETCH(QString, port);
+        CabinetInfo cabinet;
+        if (wired) {
+            cabinet.getDeviceInfo()->setDeviceID(0);
+            cabinet.setUnPortID(0);
+            cabinet.setUnConnectID(0);
+        }
+        QCOMPARE(cabinet.sendInfo(prefixed), send);
+        QCOMPARE(cabinet.receiveInfo(prefixed), receive);
+        QCOMPARE(cabinet.portInfo(prefixed), port);
+    }
+
+    // Copies leave out voltage, model id, online flag and port name (the
+    // screen file puts them back itself); the screen offsets are copied.
+    void cabinetCopies()
+    {
+        CabinetInfo original;
+        original.setCabinetVoltage(110);
+        original.setModelId(7);
+        original.setToOnLine(true);
+        original.setStrCommPortName(QStringLiteral("COM1"));
+        original.setScreenOffsetX(64);
+        original.setScreenOffsetY(-32);
+        original.setPositionX(2.5);
+        original.getDeviceInfo()->setDeviceID(3);
+
+        CabinetInfo copy(original);
+        QCOMPARE(copy.getCabinetVoltage(), 220);
+        QCOMPARE(copy.property("cabinetVoltage").toInt(), 220);
+        QCOMPARE(copy.getModelId(), 65535);
+        QVERIFY(!copy.isOnline());
+        QVERIFY(copy.getStrCommPortName().isEmpty());
+        QCOMPARE(copy.getScreenOffsetX(), 64);
+        QCOMPARE(copy.getScreenOffsetY(), -32);
+        QCOMPARE(copy.getPosX(), 2.5);
+        QCOMPARE(copy.getPositionX(), 3);
+        QCOMPARE(int(copy.getDeviceInfo()->getDeviceID()), 3);
+        QVERIFY(copy.getDeviceInfo() != original.getDeviceInfo());
+        QVERIFY(copy == original);
+
+        CabinetInfo target;
+        target.setCabinetVoltage(48);
+        target.setModelId(9);
+        target = original;
+        QCOMPARE(target.getCabinetVoltage(), 48);
+        QCOMPARE(target.getModelId(), 9);
+        QCOMPARE(target.getScreenOffsetX(), 64);
+        QVERIFY(target == original);
+
+        // Screen offsets take part in equality; in this build a NaN equals nothing.
+        target.setScreenOffsetY(0);
+        QVERIFY(target != original);
+        target.setScreenOffsetY(-32);
+        target.setRotationAngle(std::numeric_limits<float>::quiet_NaN());
+        original.setRotationAngle(std::numeric_limits<float>::quiet_NaN());
+        QVERIFY(target != original);
     }
 
     void projectRecordsReadWithoutElementsKeepDefaults()
