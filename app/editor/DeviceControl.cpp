@@ -3,6 +3,7 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
+#include "EditorTypes.h"
 #include "DeviceBtnItem.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
@@ -29,7 +30,7 @@ Q_CONSTRUCTOR_FUNCTION(registerFrameResources)
 
 namespace {
 
-constexpr double SceneExtent = 30000.0;
+constexpr double SceneExtent = CanvasSize;
 constexpr double LongNameWidth = 200.0;
 constexpr double ShortNameWidth = 184.0;
 constexpr double SettingItemWidth = 40.0;

@@ -9,6 +9,9 @@
 
 // type() codes of the editor's graphics items: UserType plus a fixed offset;
 // a dispatcher compares the code before any qgraphicsitem_cast.
+// Width and height of every screen's canvas, in pixels.
+constexpr int CanvasSize = 30000;
+
 enum EditorItemType : int {
     CabinetCenterControlType = QGraphicsItem::UserType + 1,      // 65537
     CabinetControlType = QGraphicsItem::UserType + 2,            // 65538

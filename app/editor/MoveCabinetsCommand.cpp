@@ -5,7 +5,8 @@
 #include "LineControl.h"
 #include "ScreenScene.h"
 
-#include <QSet>
+#include <algorithm>
+#include <vector>
 
 MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
                                          const QPointF& ptStart, const QPointF& ptEnd, bool skipFirstRedo,
@@ -65,8 +66,8 @@ void MoveCabinetsCommand::move(bool isUndo)
     // One announcement per cabinet after the step. A free cabinet's
     // listeners are its frame and its lines: told directly, each line once
     // rather than once per end.
-    QSet<LineControl*> lines;
-    lines.reserve(m_cabinets.size() + 1);
+    std::vector<LineControl*> lines;
+    lines.reserve(size_t(m_cabinets.size()) * 2);
     for (CabinetControl* cabinet : qAsConst(m_cabinets)) {
         if (cabinet->isInGroup()) {
             emit cabinet->cabinetPositionChanged(cabinet);
@@ -75,11 +76,13 @@ void MoveCabinetsCommand::move(bool isUndo)
         if (DeviceControl* frame = cabinet->getDeviceControl())
             frame->cabinetPosChanged(cabinet);
         if (auto* in = qgraphicsitem_cast<LineControl*>(cabinet->getInLineItem()))
-            lines.insert(in);
+            lines.push_back(in);
         if (auto* out = qgraphicsitem_cast<LineControl*>(cabinet->getOutLineItem()))
-            lines.insert(out);
+            lines.push_back(out);
     }
-    for (LineControl* line : qAsConst(lines))
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    for (LineControl* line : lines)
         line->updateLinePosition();
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->endCabinetMoves();

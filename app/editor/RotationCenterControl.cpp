@@ -1,5 +1,6 @@
 #include "RotationCenterControl.h"
 
+#include "EditorTypes.h"
 #include "RotationControl.h"
 #include "RotationLeverControl.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-const double kSceneExtent = 30000.0;
+const double kSceneExtent = CanvasSize;
 
 } // namespace
 
@@ -34,30 +35,19 @@ RotationCenterControl::~RotationCenterControl()
 
 void RotationCenterControl::setCenterPosition(double x, double y)
 {
-    const QPointF p(x, y);
-    const QPointF q = scenePos();
-    if (m_rotationControl) {
-        m_rotationControl->moveBy(p.x() - q.x(), p.y() - q.y());
-        m_rotationControl->setCenter(p);
-    }
-    setPos(p);
-    if (m_rotationControl) {
-        m_rotationControl->placeOnLever();
-        m_rotationControl->updateLever();
-    }
+    setCenterPosition(QPointF(x, y));
 }
 
 void RotationCenterControl::setCenterPosition(QPointF point)
 {
-    const QPointF q = scenePos();
-    if (m_rotationControl)
-        m_rotationControl->moveBy(point.x() - q.x(), point.y() - q.y());
+    // The lever knob is placed from the centre below; moving it along first
+    // would only move it twice, and the lever is drawn once, from the new
+    // centre to the placed knob.
+    m_placing = true;
     setPos(point);
-    if (m_rotationControl) {
-        m_rotationControl->setCenter(point);
-        m_rotationControl->placeOnLever();
-        m_rotationControl->updateLever();
-    }
+    m_placing = false;
+    if (m_rotationControl)
+        m_rotationControl->followCenter(point);
 }
 
 void RotationCenterControl::setHandlesVisible(bool visible)
@@ -183,7 +173,8 @@ QVariant RotationCenterControl::itemChange(GraphicsItemChange change, const QVar
 {
     if (change == ItemPositionHasChanged) {
         emit signal_rotationCenterChanged(this, m_changeFinished);
-        updateLever();
+        if (!m_placing)
+            updateLever();
     }
     return QGraphicsItem::itemChange(change, value);
 }

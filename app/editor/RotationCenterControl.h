@@ -65,6 +65,7 @@ private:
     bool m_groupCenter = false;
     bool m_changeFinished = false;
     bool m_held = false;
+    bool m_placing = false;  // setCenterPosition draws the lever itself
     int m_groupIndex = 0;
     double m_scale = 1.0;
     double m_outerSceneDiameter = 10.0;

@@ -92,6 +92,23 @@ void RotationControl::setHandleVisible(bool visible)
     setVisible(visible);
     if (m_lever)
         m_lever->setVisible(visible);
+    if (visible && m_placementPending) {
+        m_placementPending = false;
+        placeOnLever();
+        updateLever();
+    }
+}
+
+void RotationControl::followCenter(QPointF center)
+{
+    setCenter(center);
+    if (!isVisible()) {
+        m_placementPending = true;
+        return;
+    }
+    m_placementPending = false;
+    placeOnLever();
+    updateLever();
 }
 
 QRectF RotationControl::boundingRect() const

@@ -29,6 +29,9 @@ public:
     double leverLength() const { return m_leverLength; }
     void placeOnLever();
     void updateLever();
+    // Follows a moved centre: placed at once when shown, else when next
+    // shown (a hidden knob and lever need not move with every step).
+    void followCenter(QPointF center);
     void setScale(double scale);
     double viewScale() const { return m_scale; }
     void setColor(QColor color);
@@ -65,5 +68,6 @@ private:
     double m_scale = 1.0;
     QColor m_color = QColor(255, 190, 34);
     bool m_pressed = false;
+    bool m_placementPending = false;
     double m_leverLength = 100.0;
 };

@@ -37,7 +37,7 @@ Q_CONSTRUCTOR_FUNCTION(registerViewResources)
 
 namespace {
 
-const double kSceneExtent = 30000.0;
+const double kSceneExtent = CanvasSize;
 const double kZoomInLimit = 80.0;
 const double kZoomOutLimit = -60.0;
 const int kZoomStep = 2;

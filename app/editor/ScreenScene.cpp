@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int SceneExtent = 30000;
+constexpr int SceneExtent = CanvasSize;
 constexpr quint16 Unconnected = 0xFFFF;
 
 CabinetControl* asCabinet(QGraphicsItem* item)
@@ -60,6 +60,12 @@ ScreenScene::ScreenScene(unsigned char screenIndex, const QString& screenFilePat
 {
     // No index: items move all the time and the scene holds thousands of them.
     setItemIndexMethod(QGraphicsScene::NoIndex);
+    // The canvas is fixed; without a rect the scene measures all its items
+    // after every change to grow its bounds.
+    setSceneRect(0, 0, CanvasSize, CanvasSize);
+    // selectedItems() builds a new set on every call; arrow-key moves of
+    // thousands of cabinets read the selection kept since its last change.
+    connect(this, &QGraphicsScene::selectionChanged, this, [this]() { m_selectionCacheValid = false; });
     m_screenIndex = screenIndex;
     initScene(screenFilePath);
     clearSelection();
@@ -606,12 +612,20 @@ void ScreenScene::detachCabinetFromDevice(QGraphicsItem* item)
     leaveDeviceFrame(cabinet, frame);
 }
 
+QString ScreenScene::frameKey(const DeviceBaseInfo* device)
+{
+    return device ? QString::number(device->getDeviceID()) + QLatin1Char('@') + device->getCommPortName() : QString();
+}
+
 void ScreenScene::leaveDeviceFrame(CabinetControl* cabinet, DeviceControl* frame)
 {
     frame->removeCabinetItem(cabinet);
     cabinet->setDeviceControl(nullptr);
     if (!frame->getCabinetItems().isEmpty()) {
         return;
+    }
+    if (m_wiringMacroDepth > 0) {
+        m_droppedFrameOffsets.insert(frameKey(frame->getDeviceBaseInfo()), frame->getMapPosition());
     }
     emit signal_removeDeviceControl(m_screenName, DeviceBaseInfo(*frame->getDeviceBaseInfo()));
     disconnect(frame, &DeviceControl::signal_deviceCtrlMoving, this, &ScreenScene::slot_deviceCtrlMoveing);
@@ -970,7 +984,9 @@ void ScreenScene::addCabinetToDeviceFrame(QGraphicsItem* item)
         connect(frame, &DeviceControl::signal_enterEditMode, this, &ScreenScene::slot_enterEditMode);
         connect(frame, &DeviceControl::signal_setDefaultCursor, this, &ScreenScene::signal_setViewDefaultCursor);
         connect(frame, &DeviceControl::signal_deviceCtrlMoveStop, this, &ScreenScene::slot_currDeviceMoved);
-        frame->setMapPosition(QPoint(info->getOffsetX(), info->getOffsetY()));
+        const auto dropped = m_droppedFrameOffsets.constFind(frameKey(device));
+        frame->setMapPosition(dropped != m_droppedFrameOffsets.constEnd() ? dropped.value()
+                                                                          : QPoint(info->getOffsetX(), info->getOffsetY()));
         moveCabinetToFrame(cabinet, frame);
         frame->setScale(m_viewScale);
         if (!m_deviceControls.contains(frame)) {

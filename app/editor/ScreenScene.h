@@ -528,6 +528,10 @@ private:
     SceneInfo* m_sceneInfo = nullptr;
     QUuid m_uuid;
     QUndoStack* m_undoStack = nullptr;
+    // The selection as of its last change (see selectionForMove).
+    QList<QGraphicsItem*> m_selectionCache;
+    bool m_selectionCacheValid = false;
+    const QList<QGraphicsItem*>& selectionForMove();
     QWidget* m_messageParent = nullptr;
     QString m_lastLoadError;
 

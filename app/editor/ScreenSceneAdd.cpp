@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double SceneExtent = 30000.0;
+constexpr double SceneExtent = CanvasSize;
 constexpr quint16 Unconnected = 0xFFFF;
 
 CabinetControl* asCabinet(QGraphicsItem* item)

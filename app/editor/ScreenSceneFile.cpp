@@ -30,7 +30,7 @@
 namespace {
 
 constexpr quint16 Unconnected = 0xFFFF;
-constexpr int SceneExtent = 30000;
+constexpr int SceneExtent = CanvasSize;
 // Far above what a screen of 65535 cabinets takes (about 2 KiB each).
 constexpr qint64 MaxScreenFileBytes = 256LL * 1024 * 1024;
 constexpr int MaxCabinetRecords = 0xFFFF;

@@ -647,7 +647,7 @@ void ScreenScene::keyPressEvent(QKeyEvent* event)
         return;
     }
     // The selection is read once: a key move does not change it.
-    const QList<QGraphicsItem*> selection = selectedItems();
+    const QList<QGraphicsItem*> selection = selectionForMove();
     if (isArrowKey(key)) {
         m_keyHeld = true;
         m_arrowKeysReleased = false;

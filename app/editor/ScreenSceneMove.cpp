@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double CanvasExtent = 30000.0;
+constexpr double CanvasExtent = CanvasSize;
 constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
 constexpr double SamePointTolerance = 1e-12;
 
@@ -84,6 +84,11 @@ void ScreenScene::moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, Q
                                bool isUndo)
 {
     const QPointF d = isUndo ? -offset : offset;
+    // Many items change at once: one update of the whole scene instead of
+    // one region per item (the scene ignores further regions until it has
+    // repainted).
+    if (cabinets.size() > 64)
+        update();
 
     QList<GroupControl*> groups;
     QList<CabinetControl*> freeCabinets;
@@ -266,12 +271,14 @@ QRectF ScreenScene::turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QP
         const double w = cabinet->getWidth();
         const double h = cabinet->getHeight();
         const CabinetInfo* info = cabinet->getCabinetInfo();
-        const double radians = (info ? info->getRotationAngle() : 0.0) * DegreesToRadians;
-        const double c = std::cos(radians);
-        const double s = std::sin(radians);
+        const double angle = info ? info->getRotationAngle() : 0.0;
+        const double radians = angle * DegreesToRadians;
+        const double c = angle == 0.0 ? 1.0 : std::cos(radians);
+        const double s = angle == 0.0 ? 0.0 : std::sin(radians);
         const QPointF corners[4] = {QPointF(0.0, 0.0), QPointF(w, 0.0), QPointF(w, h), QPointF(0.0, h)};
         QPolygonF outline;
-        outline.reserve(4);
+        if (outlines)
+            outline.reserve(4);
         for (const QPointF& corner : corners) {
             const QPointF turned(p.x() + corner.x() * c - corner.y() * s, p.y() + corner.x() * s + corner.y() * c);
             if (!haveCorner) {
@@ -284,7 +291,8 @@ QRectF ScreenScene::turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QP
                 maxX = qMax(maxX, turned.x());
                 maxY = qMax(maxY, turned.y());
             }
-            outline.append(turned);
+            if (outlines)
+                outline.append(turned);
         }
         if (outlines)
             outlines->append(outline);
@@ -331,9 +339,18 @@ void ScreenScene::refitGroup(GroupControl* group)
     }
 }
 
+const QList<QGraphicsItem*>& ScreenScene::selectionForMove()
+{
+    if (!m_selectionCacheValid) {
+        m_selectionCache = selectedItems();
+        m_selectionCacheValid = true;
+    }
+    return m_selectionCache;
+}
+
 void ScreenScene::moveSelectionByKey(int key)
 {
-    moveSelectionByKey(key, selectedItems());
+    moveSelectionByKey(key, selectionForMove());
 }
 
 void ScreenScene::moveSelectionByKey(int key, const QList<QGraphicsItem*>& selection)

@@ -110,6 +110,7 @@ void ScreenScene::endWiringMacro()
     m_wiringMacroOpen = false;
     m_rotationSupportCache.clear();
     m_coaxialSupportCache.clear();
+    m_droppedFrameOffsets.clear();
 }
 
 void ScreenScene::pushWiring(QUndoCommand* command)

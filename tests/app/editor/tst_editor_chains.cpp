@@ -187,9 +187,14 @@ void TestEditorChains::breakSelection()
     QCOMPARE(joined(f.chainThrough(through)), chain);
     for (int i = 0; i < length; ++i) {
         CabinetInfo* info = f.cabinets[i]->getCabinetInfo();
-        // A cabinet out of its chain has no offset.
+        // A cabinet out of its chain has no offset; one still in it keeps the
+        // device's, and so does the frame.
         if (info->getUnConnectID() == 0xFFFF && !f.cabinets[i]->hasLine())
             QCOMPARE(offsetOf(f, i), QPoint(0, 0));
+        else if (f.cabinets[i]->hasLine())
+            QCOMPARE(offsetOf(f, i), QPoint(20, 10));
+        if (f.cabinets[i]->hasLine())
+            QCOMPARE(f.cabinets[i]->getDeviceControl()->getMapPosition(), QPoint(20, 10));
         const bool leaves = offDevice.split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QString::number(i));
         QCOMPARE(int(info->getDeviceInfo()->getDeviceID()), leaves ? -1 : 0);
     }
@@ -225,6 +230,7 @@ void TestEditorChains::reverse()
 
     SceneFixture f;
     wiredRow(f, length);
+    shiftFrame(f, QPoint(20, 10));
     const QStringList before = f.snapshot();
     const int count = f.stack()->count();
 
@@ -234,8 +240,12 @@ void TestEditorChains::reverse()
 
     const QList<int> order = f.chainThrough(0);
     QCOMPARE(joined(order), chain);
-    for (int k = 0; k < order.size(); ++k)
+    for (int k = 0; k < order.size(); ++k) {
         QCOMPARE(int(f.connectOf(order[k])), k);
+        // A reversed chain stays where its device puts it.
+        QCOMPARE(offsetOf(f, order[k]), QPoint(20, 10));
+        QCOMPARE(f.cabinets[order[k]]->getDeviceControl()->getMapPosition(), QPoint(20, 10));
+    }
     if (!message.isEmpty()) {
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.first().at(0).toString(), message);
