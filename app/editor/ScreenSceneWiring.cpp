@@ -325,6 +325,36 @@ void ScreenScene::renumberForLine(LineControl* line, bool takingBack, bool keepN
     if (!start || !end)
         return;
 
+    // A chain lies on one port: a line between a device's chain and cabinets
+    // of no device gives those cabinets (the part before the start, or the
+    // end and what follows it) the device's port before numbering.
+    if (!takingBack && belongsToDevice(start) != belongsToDevice(end)) {
+        const CabinetInfo* wired = (belongsToDevice(start) ? start : end)->getCabinetInfo();
+        QList<CabinetControl*> joining;
+        if (belongsToDevice(start)) {
+            for (QGraphicsItem* item : getNextCabinets(end))
+                joining.append(asCabinet(item));
+            joining.prepend(end);
+        } else {
+            QSet<CabinetControl*> seen;
+            for (CabinetControl* at = start; at && !seen.contains(at);) {
+                seen.insert(at);
+                joining.append(at);
+                LineControl* in = inLineOf(at);
+                at = in ? asCabinet(in->getStartItem()) : nullptr;
+            }
+        }
+        for (CabinetControl* cabinet : qAsConst(joining)) {
+            if (!cabinet || belongsToDevice(cabinet))
+                continue;
+            cabinet->getCabinetInfo()->setDeviceinfo(wired->getDeviceInfo());
+            cabinet->getCabinetInfo()->setUnPortID(wired->getUnPortID());
+            // The line's own ends join the frame when the line is placed.
+            if (cabinet != start && cabinet != end && cabinet->scene() == this)
+                addCabinetToDeviceFrame(cabinet);
+        }
+    }
+
     if (belongsToDevice(start) && belongsToDevice(end)) {
         const QList<QGraphicsItem*> after = getNextCabinets(end);
         if (!takingBack) {

@@ -54,6 +54,8 @@ private slots:
     void chainsWithoutDevice();
     void linkRefusals();
     void headLinkRenumbersTheChain();
+    void cabinetsWithoutDeviceJoinTheChain_data();
+    void cabinetsWithoutDeviceJoinTheChain();
     void portLoadLimits_data();
     void portLoadLimits();
     void refusedCandidateKeepsTheRest();
@@ -289,6 +291,51 @@ void TestEditorWiring::headLinkRenumbersTheChain()
         QCOMPARE(int(f.cabinets[i]->getCabinetInfo()->getDeviceInfo()->getDeviceID()), 0);
     }
     QCOMPARE(f.scene->getChainCounter(), -1);
+
+    f.stack()->undo();
+    QCOMPARE(f.snapshot(), before);
+}
+
+void TestEditorWiring::cabinetsWithoutDeviceJoinTheChain_data()
+{
+    // Cabinets 0-1 are a chain of no device, 2-3-4 the chain of device 0,
+    // port 1; the link joins them into one chain on port 1.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("chain");
+
+    QTest::newRow("tail of no device before the head") << 1 << 2 << "0,1,2,3,4";
+    QTest::newRow("the device's tail before a head of no device") << 4 << 0 << "2,3,4,0,1";
+}
+
+void TestEditorWiring::cabinetsWithoutDeviceJoinTheChain()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, chain);
+
+    SceneFixture f;
+    f.place(0, 100);
+    f.place(100, 100);
+    QVERIFY(f.scene->linkCabinets(f.cabinets[0], f.cabinets[1], true, false));
+    for (int i = 0; i < 3; ++i)
+        f.place(i * 100, 0);
+    f.usePort(0, 1);
+    f.connect(LeftTopToRightBottom, {2, 3, 4});
+    QCOMPARE(connects(f, 5), QStringLiteral("0,1,0,1,2"));
+    QCOMPARE(int(f.cabinets[0]->getCabinetInfo()->getDeviceInfo()->getDeviceID()), -1);
+    const QStringList before = f.snapshot();
+
+    QVERIFY(f.scene->linkCabinets(f.cabinets[from], f.cabinets[to], false, false));
+    const QStringList order = chain.split(QLatin1Char(','));
+    QCOMPARE(joined(f.chainThrough(order.first().toInt())), chain);
+    for (int k = 0; k < order.size(); ++k) {
+        const int i = order.at(k).toInt();
+        QCOMPARE(int(f.connectOf(i)), k);
+        QCOMPARE(f.portOf(i), 1);
+        QCOMPARE(int(f.cabinets[i]->getCabinetInfo()->getDeviceInfo()->getDeviceID()), 0);
+        QVERIFY(f.cabinets[i]->getDeviceControl());
+    }
 
     f.stack()->undo();
     QCOMPARE(f.snapshot(), before);
