@@ -347,11 +347,19 @@ public:
             if (chosen.isEmpty())
                 return operate();
             auto* grabbed = qgraphicsitem_cast<CabinetControl*>(chosen.at(pick(chosen.size())));
-            const QPointF from = grabbed->scenePos() + QPointF(10, 10); // away from the centre mark
+            // Inside the grabbed cabinet, away from its centre mark, also when turned.
+            const QPointF from = grabbed->mapToScene(QPointF(10, 10));
             const QPointF to = from + QPointF(pick(301) - 150, pick(301) - 150);
             log << QStringLiteral("drag %1 by %2 grabbing %3")
                        .arg(names(chosen), point(to - from), name(grabbed));
             drag(scene.get(), from, to);
+            // Another cabinet's centre mark above the grabbed point turns the
+            // press into line drawing; the user ends it with Escape.
+            if (scene->getMode() == AddLineMode) {
+                log << QStringLiteral("  pressed a centre mark: line drawing, ended with Escape");
+                sendKey(scene.get(), QEvent::KeyPress, Qt::Key_Escape);
+                sendKey(scene.get(), QEvent::KeyRelease, Qt::Key_Escape);
+            }
             break;
         }
         case 7: { // arrow keys
