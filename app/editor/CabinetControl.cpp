@@ -35,6 +35,7 @@ CabinetControl::CabinetControl(int kind, CabinetInfo* info)
     : QObject(nullptr), QGraphicsPolygonItem(nullptr), m_kind(kind), m_language(AppConstants::LangZhCN)
 {
     m_cabinetInfo = new CabinetInfo(this);
+    connect(this, &CabinetControl::cabinetPositionChanged, this, &CabinetControl::followLines);
 
     m_unwiredFill = QColor(218, 218, 218, 255);
     m_dragOverFill = QColor(72, 109, 154, 255);
@@ -80,10 +81,6 @@ CabinetControl::CabinetControl(int kind, CabinetInfo* info)
 CabinetControl::~CabinetControl()
 {
     EditorState::forgetDragItem(this);
-    if (m_inLineConnection)
-        disconnect(m_inLineConnection);
-    if (m_outLineConnection)
-        disconnect(m_outLineConnection);
     m_inLine = nullptr;
     m_outLine = nullptr;
     delete m_centerControl;
@@ -159,37 +156,30 @@ void CabinetControl::setPortInfo(const StructCabinet& port, unsigned short conne
 
 void CabinetControl::setLines(LineControl* in, LineControl* out)
 {
-    // The argument-less form of the position signal reaches the line on
-    // every emission; one connection per side, replaced with the line.
-    if (in) {
-        if (m_inLineConnection)
-            disconnect(m_inLineConnection);
+    if (in)
         m_inLine = in;
-        m_inLineConnection = connect(this, &CabinetControl::cabinetPositionChanged, in, &LineControl::cabinetPosChanged);
-    }
-    if (out) {
-        if (m_outLineConnection)
-            disconnect(m_outLineConnection);
+    if (out)
         m_outLine = out;
-        m_outLineConnection =
-            connect(this, &CabinetControl::cabinetPositionChanged, out, &LineControl::cabinetPosChanged);
-    }
 }
 
 bool CabinetControl::removeLines(bool in, bool out)
 {
     bool outRemoved = false;
-    if (in && m_inLine) {
-        disconnect(m_inLineConnection);
-        m_inLineConnection = QMetaObject::Connection();
+    if (in && m_inLine)
         m_inLine = nullptr;
-    }
     if (out && m_outLine) {
-        outRemoved = disconnect(m_outLineConnection);
-        m_outLineConnection = QMetaObject::Connection();
         m_outLine = nullptr;
+        outRemoved = true;
     }
     return outRemoved;
+}
+
+void CabinetControl::followLines()
+{
+    if (m_inLine)
+        m_inLine->cabinetPosChanged();
+    if (m_outLine)
+        m_outLine->cabinetPosChanged();
 }
 
 QGraphicsItem* CabinetControl::getInLineItem() const

@@ -161,8 +161,10 @@ private:
     DeviceControl* m_deviceControl = nullptr;
     LineControl* m_inLine = nullptr;
     LineControl* m_outLine = nullptr;
-    QMetaObject::Connection m_inLineConnection;
-    QMetaObject::Connection m_outLineConnection;
+    // The lines follow the position signal through this one connection
+    // (made once), not through a connection per line that wiring would make
+    // and break thousands of times.
+    void followLines();
     double m_width = 128.0;
     double m_height = 128.0;
     QColor m_unwiredFill;
