@@ -1150,14 +1150,14 @@ void ScreenScene::updateSelection()
     if (m_keyHeld || !m_arrowKeysReleased) {
         return;
     }
-    const QList<QGraphicsItem*> selected = selectedItems();
+    const QList<QGraphicsItem*> selected = selectionForMove();
     if (selected.isEmpty()) {
         return;
     }
     int cabinetCount = 0;
     QList<GroupControl*> groups;
     for (QGraphicsItem* item : selected) {
-        if (item->type() != CabinetControl::Type) {
+        if (item->type() != CabinetControl::Type || !item->isSelected()) {
             continue;
         }
         ++cabinetCount;

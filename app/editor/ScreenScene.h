@@ -528,7 +528,8 @@ private:
     SceneInfo* m_sceneInfo = nullptr;
     QUuid m_uuid;
     QUndoStack* m_undoStack = nullptr;
-    // The selection as of its last change (see selectionForMove).
+    // The selection as of its last change: selectedItems() builds a new set
+    // on every call, too slow for every key press on thousands of cabinets.
     QList<QGraphicsItem*> m_selectionCache;
     bool m_selectionCacheValid = false;
     const QList<QGraphicsItem*>& selectionForMove();

@@ -684,6 +684,6 @@ void ScreenScene::keyReleaseEvent(QKeyEvent* event)
     updateSelection();
     updateScreenData();
     m_ctrlHeld = false;
-    if (selectedItems().isEmpty())
+    if (selectionForMove().isEmpty())
         QGraphicsScene::keyReleaseEvent(event);
 }

@@ -339,6 +339,7 @@ void ScreenScene::refitGroup(GroupControl* group)
     }
 }
 
+// Valid until the scene reports a selection change.
 const QList<QGraphicsItem*>& ScreenScene::selectionForMove()
 {
     if (!m_selectionCacheValid) {
