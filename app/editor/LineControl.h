@@ -18,6 +18,15 @@ class LineControl : public QObject, public QGraphicsLineItem
 public:
     enum { Type = QGraphicsItem::UserType + 3 };
 
+    // Marks the line for one update in a batch move; false when marked already.
+    bool markForBatchUpdate()
+    {
+        const bool first = !m_batchMarked;
+        m_batchMarked = true;
+        return first;
+    }
+    void clearBatchMark() { m_batchMarked = false; }
+
     LineControl(CabinetControl* start, CabinetControl* end);
     // The line the user is drawing: its free end follows setEndPoint.
     LineControl(CabinetControl* start, QPointF end);
@@ -50,6 +59,7 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    bool m_batchMarked = false;
     void setUpPen();
     double boundingMargin() const;
 

@@ -5,7 +5,6 @@
 #include "LineControl.h"
 #include "ScreenScene.h"
 
-#include <algorithm>
 #include <vector>
 
 MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
@@ -75,15 +74,16 @@ void MoveCabinetsCommand::move(bool isUndo)
         }
         if (DeviceControl* frame = cabinet->getDeviceControl())
             frame->cabinetPosChanged(cabinet);
-        if (auto* in = qgraphicsitem_cast<LineControl*>(cabinet->getInLineItem()))
-            lines.push_back(in);
-        if (auto* out = qgraphicsitem_cast<LineControl*>(cabinet->getOutLineItem()))
-            lines.push_back(out);
+        for (QGraphicsItem* item : {cabinet->getInLineItem(), cabinet->getOutLineItem()}) {
+            auto* line = item ? qgraphicsitem_cast<LineControl*>(item) : nullptr;
+            if (line && line->markForBatchUpdate())
+                lines.push_back(line);
+        }
     }
-    std::sort(lines.begin(), lines.end());
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    for (LineControl* line : lines)
+    for (LineControl* line : lines) {
+        line->clearBatchMark();
         line->updateLinePosition();
+    }
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->endCabinetMoves();
     }
