@@ -41,6 +41,16 @@ bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
     return a && b && a->getDeviceID() == b->getDeviceID() && a->getCommPortName() == b->getCommPortName();
 }
 
+// Undo takes items out in the reverse order of their coming: look from the
+// end, so that taking thousands out one by one stays linear.
+template <typename T>
+void removeFromBack(QList<T>& list, const T& value)
+{
+    const int at = list.lastIndexOf(value);
+    if (at >= 0)
+        list.removeAt(at);
+}
+
 const QString CloseNormal = QStringLiteral(":/Resource/Image/screenScene/svgbtn_close_normal.svg");
 const QString CloseHover = QStringLiteral(":/Resource/Image/screenScene/svgbtn_close_hover.svg");
 const QString ClosePressed = QStringLiteral(":/Resource/Image/screenScene/svgbtn_close_pressed.svg");
@@ -269,11 +279,11 @@ void ScreenScene::forgetCabinetObject(QObject* object)
             m_cabinetSlots[live].index = i;
         }
     }
-    m_loadedCabinets.removeOne(cabinet);
-    m_lastAddedItems.removeOne(item);
-    m_selectedItems.removeOne(item);
-    m_movingItems.removeOne(item);
-    m_beaconCabinets.removeOne(cabinet);
+    removeFromBack(m_loadedCabinets, cabinet);
+    removeFromBack(m_lastAddedItems, item);
+    removeFromBack(m_selectedItems, item);
+    removeFromBack(m_movingItems, item);
+    removeFromBack(m_beaconCabinets, cabinet);
     if (m_lastAddedCabinet == cabinet) {
         m_lastAddedCabinet = nullptr;
     }
@@ -559,7 +569,7 @@ void ScreenScene::removeItemNoUndo(QGraphicsItem* item, bool removeFromScene)
         if (cabinet == m_lineEndCabinet) {
             m_lineEndCabinet = nullptr;
         }
-        m_selectedItems.removeOne(item);
+        removeFromBack(m_selectedItems, item);
         if (!cabinet->hasLine() && cabinet->getDeviceControl()) {
             detachCabinetFromDevice(cabinet);
         }
