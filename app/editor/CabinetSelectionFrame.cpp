@@ -26,7 +26,8 @@ CabinetSelectionFrame::CabinetSelectionFrame(QWidget* parent)
     m_typeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_manufacturerBox = new QComboBox(this);
-    m_manufacturerBox->setFixedSize(135, 28);
+    // Wide enough for a type name with its size, as the list shows it.
+    m_manufacturerBox->setFixedSize(220, 28);
     auto* manufacturerView = new QListView(m_manufacturerBox);
     m_manufacturerBox->setView(manufacturerView);
     manufacturerView->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
@@ -34,7 +35,7 @@ CabinetSelectionFrame::CabinetSelectionFrame(QWidget* parent)
 
     m_typeBox = new ComboBoxEx(this, QStringLiteral(":/Resource/Image/combBox/combBox_normal.png"),
                                QStringLiteral(":/Resource/Image/combBox/combBox_down.png"));
-    m_typeBox->setFixedSize(135, 28);
+    m_typeBox->setFixedSize(220, 28);
     m_typeBox->setListViewWidth(220);
     m_typeBox->setIsDrawText(true);
 
