@@ -120,3 +120,13 @@ void CabinetCenterControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event
     if (m_cabinet)
         m_cabinet->highLightLines();
 }
+
+CabinetControl* CabinetCenterControl::cabinetOfMark(QGraphicsItem* item)
+{
+    auto* mark = item ? qgraphicsitem_cast<CabinetCenterControl*>(item) : nullptr;
+    if (!mark)
+        return nullptr;
+    if (CabinetControl* cabinet = mark->cabinet())
+        return cabinet;
+    return qgraphicsitem_cast<CabinetControl*>(mark->parentItem());
+}

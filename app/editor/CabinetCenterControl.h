@@ -25,6 +25,8 @@ public:
     bool isTriangleShape() const { return m_triangleShape; }
     double currentSize() const { return m_currentSize; }
     CabinetControl* cabinet() const { return m_cabinet; }
+    // The cabinet whose centre mark the item is; null for any other item.
+    static CabinetControl* cabinetOfMark(QGraphicsItem* item);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;

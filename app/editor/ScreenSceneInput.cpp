@@ -31,16 +31,6 @@ namespace {
 
 constexpr double SamePointTolerance = 1e-12;
 
-CabinetControl* cabinetOfCentreMark(QGraphicsItem* item)
-{
-    CabinetCenterControl* mark = qgraphicsitem_cast<CabinetCenterControl*>(item);
-    if (!mark)
-        return nullptr;
-    if (CabinetControl* cabinet = mark->cabinet())
-        return cabinet;
-    return qgraphicsitem_cast<CabinetControl*>(mark->parentItem());
-}
-
 bool isArrowKey(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
@@ -186,7 +176,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_pressPos = pos;
     // Whatever the press records (port assignment, link) is one undo step.
     beginWiringMacro();
-    CabinetControl* markCabinet = hitType == CabinetCenterControl::Type ? cabinetOfCentreMark(hit) : nullptr;
+    CabinetControl* markCabinet = hitType == CabinetCenterControl::Type ? CabinetCenterControl::cabinetOfMark(hit) : nullptr;
     if (!hit) {
         requestMode(SelectMode);
         clearSelection();
@@ -403,7 +393,7 @@ void ScreenScene::sweepPendingLine(const QPointF& scenePos)
     }
     bool taken = false;
     for (QGraphicsItem* item : under) {
-        CabinetControl* target = cabinetOfCentreMark(item);
+        CabinetControl* target = CabinetCenterControl::cabinetOfMark(item);
         CabinetControl* start = m_pendingLine ? qgraphicsitem_cast<CabinetControl*>(m_pendingLine->getStartItem())
                                               : nullptr;
         if (!target || !start || target == start)

@@ -23,20 +23,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace {
-
-CabinetControl* cabinetOfMark(QGraphicsItem* item)
-{
-    CabinetCenterControl* mark = qgraphicsitem_cast<CabinetCenterControl*>(item);
-    if (!mark)
-        return nullptr;
-    if (CabinetControl* cabinet = mark->cabinet())
-        return cabinet;
-    return qgraphicsitem_cast<CabinetControl*>(mark->parentItem());
-}
-
-} // namespace
-
 void ScreenScene::createMenus()
 {
     auto make = [this](bool checkable) {
@@ -305,7 +291,7 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
                 cabinet = selected;
                 break;
             }
-            if (CabinetControl* marked = cabinetOfMark(item)) {
+            if (CabinetControl* marked = CabinetCenterControl::cabinetOfMark(item)) {
                 cabinet = marked;
                 break;
             }
@@ -318,7 +304,7 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
             m_sceneMenu->exec(event->screenPos());
             m_selectedItems.clear();
         }
-    } else if (CabinetControl* marked = cabinetOfMark(top)) {
+    } else if (CabinetControl* marked = CabinetCenterControl::cabinetOfMark(top)) {
         marked->setSelected(true);
         if (!m_selectedItems.contains(marked))
             m_selectedItems.append(marked);
@@ -359,7 +345,7 @@ void ScreenScene::collectSelectedItems(bool keepSingle)
             m_selectedItems = group->getItems();
         else
             m_selectedItems.append(item);
-    } else if (CabinetControl* marked = cabinetOfMark(item)) {
+    } else if (CabinetControl* marked = CabinetCenterControl::cabinetOfMark(item)) {
         m_selectedItems.append(marked);
     } else if (keepSingle && type == LineControl::Type) {
         m_selectedItems.append(item);
