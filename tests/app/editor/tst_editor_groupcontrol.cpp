@@ -21,8 +21,9 @@ struct Fixture
     Fixture()
     {
         for (int i = 0; i < 3; ++i) {
-            auto* info = new CabinetInfo(100, 50);
-            auto* cabinet = new CabinetControl(0, info);
+            // The cabinet copies the record.
+            CabinetInfo info(100, 50);
+            auto* cabinet = new CabinetControl(0, &info);
             cabinet->setPos(i * 100, 0);
             scene.addItem(cabinet);
             cabinets << cabinet;
