@@ -921,6 +921,13 @@ void ScreenScene::setViewScale(double scale)
     for (DeviceControl* frame : qAsConst(m_deviceControls)) {
         frame->setScale(scale);
     }
+    // A line's box grows with its arrow when zoomed out: each line hears the
+    // new zoom through its start cabinet.
+    for (CabinetControl* cabinet : cabinetsInScene()) {
+        if (auto* line = qgraphicsitem_cast<LineControl*>(cabinet->getOutLineItem())) {
+            line->setScale(scale);
+        }
+    }
 }
 
 void ScreenScene::setFrontView(bool front)
@@ -1051,6 +1058,7 @@ void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
         return;
     }
     if (LineControl* line = qgraphicsitem_cast<LineControl*>(item)) {
+        line->setScale(m_viewScale);
         if (line != m_pendingLine) {
             line->setZValue(m_topZValue + 0.001);
             addCabinetToDeviceFrame(line->getStartItem());

@@ -220,22 +220,26 @@ bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nested
 // How many output ports a device of this record can have.
 int portLimitOf(const DeviceBaseInfo* device)
 {
-    if (device->getPortCount() > 0) {
-        return device->getPortCount();
-    }
+    // The model's own count where the model is known: a file cannot give a
+    // device more ports than it has.
+    int modelCount = 0;
     if (DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance()) {
         const QMap<int, DeviceCapability*> capabilities = collection->getDeviceCapMap();
         const DeviceCapability* capability = capabilities.value(device->getDevModelID(), nullptr);
         if (capability && capability->m_sendProperty) {
-            const int count = std::max({capability->m_sendProperty->getNetCount(),
-                                        capability->m_sendProperty->getCoaxialCount(),
-                                        capability->m_sendProperty->getFibreCount()});
-            if (count > 0) {
-                return count;
-            }
+            modelCount = std::max({capability->m_sendProperty->getNetCount(),
+                                   capability->m_sendProperty->getCoaxialCount(),
+                                   capability->m_sendProperty->getFibreCount()});
         }
     }
-    return DefaultPortLimit;
+    const int fileCount = device->getPortCount();
+    if (fileCount > 0 && modelCount > 0) {
+        return std::min(fileCount, modelCount);
+    }
+    if (fileCount > 0) {
+        return fileCount;
+    }
+    return modelCount > 0 ? modelCount : DefaultPortLimit;
 }
 
 // Checks that need every record: ports beyond their device, and two cabinets
@@ -572,14 +576,18 @@ bool ScreenScene::loadScreenXml(const QString& path)
         return false;
     }
 
+    const int index = draft.hasScreenIndex ? draft.screenIndex : int(m_screenIndex);
+    if (index == -1) {
+        m_lastLoadError = tr("屏幕文件无法加载：") + QStringLiteral("the screen has no number");
+        qCWarning(lcEditor).noquote() << "screen file" << path << "refused: no screen number";
+        emit updateStatusBarMessage(m_lastLoadError, true);
+        return false;
+    }
+
     // Taken over from here on.
     m_screenName = draft.screenName;
     if (m_sceneInfo) {
         m_sceneInfo->setScreenName(draft.screenName);
-    }
-    const int index = draft.hasScreenIndex ? draft.screenIndex : int(m_screenIndex);
-    if (index == -1) {
-        return false;
     }
     m_screenIndex = static_cast<unsigned char>(index);
     if (m_sceneInfo) {

@@ -124,17 +124,21 @@ QByteArray screenFile(int index, const QList<QByteArray>& cabinets, const QByteA
     return xml + "</SceneInfo>\n";
 }
 
-QByteArray wired(int x, int port, int connect, const QString& portName = QStringLiteral("COM3"))
+QByteArray wired(int x, int port, int connect, const QString& portName = QStringLiteral("COM3"),
+                 const QString& portCount = QString())
 {
-    return cabinetElement({{QStringLiteral("ScenePosX"), QString::number(x)},
-                           {QStringLiteral("ScenePosY"), QStringLiteral("0")},
-                           {QStringLiteral("Width"), QStringLiteral("100")},
-                           {QStringLiteral("Height"), QStringLiteral("100")},
-                           {QStringLiteral("Port"), QString::number(port)},
-                           {QStringLiteral("Connect"), QString::number(connect)},
-                           {QStringLiteral("D:DeviceID"), QStringLiteral("0")},
-                           {QStringLiteral("D:DeviceType"), QString::number(NetModel)},
-                           {QStringLiteral("D:PortName"), portName}});
+    QList<QPair<QString, QString>> keys{{QStringLiteral("ScenePosX"), QString::number(x)},
+                                        {QStringLiteral("ScenePosY"), QStringLiteral("0")},
+                                        {QStringLiteral("Width"), QStringLiteral("100")},
+                                        {QStringLiteral("Height"), QStringLiteral("100")},
+                                        {QStringLiteral("Port"), QString::number(port)},
+                                        {QStringLiteral("Connect"), QString::number(connect)},
+                                        {QStringLiteral("D:DeviceID"), QStringLiteral("0")},
+                                        {QStringLiteral("D:DeviceType"), QString::number(NetModel)},
+                                        {QStringLiteral("D:PortName"), portName}};
+    if (!portCount.isEmpty())
+        keys.append({QStringLiteral("D:PortCount"), portCount});
+    return cabinetElement(keys);
 }
 
 } // namespace
@@ -418,7 +422,9 @@ void TestEditorScreenFile::noScreenNumber()
     QVERIFY(writeAll(in, screenFile(-1, {wired(0, 0, 0)}, "Named")));
     auto scene = makeScene(5);
     QVERIFY(!scene->loadScreenXml(in));
-    QCOMPARE(scene->getScreenName(), QStringLiteral("Named"));
+    // Refused before anything is taken over: the scene keeps its name.
+    QVERIFY(scene->getScreenName() != QStringLiteral("Named"));
+    QVERIFY(!scene->lastLoadError().isEmpty());
     QVERIFY(scene->cabinetsInScene().isEmpty());
     QCOMPARE(scene->getScreenIndex(), quint8(5));
     QVERIFY(!scene->loadScreenXml(QString()));
@@ -438,6 +444,8 @@ void TestEditorScreenFile::brokenFileIsRefusedWhole_data()
     QTest::newRow("zero height") << screenFile(1, {cabinetElement({{QStringLiteral("Height"), QStringLiteral("0")}})});
     QTest::newRow("larger than the canvas") << screenFile(1, {cabinetElement({{QStringLiteral("Width"), QStringLiteral("30001")}})});
     QTest::newRow("port beyond the device") << screenFile(1, {wired(0, 4, 0)});
+    QTest::newRow("port beyond the model, the file claiming more") << screenFile(1, {wired(0, 8, 0, QStringLiteral("COM3"), QStringLiteral("16"))});
+    QTest::newRow("no screen number") << screenFile(-1, {wired(0, 0, 0)}, "Named");
     QTest::newRow("port below none") << screenFile(1, {wired(0, -2, 0)});
     QTest::newRow("chain position beyond 16 bits") << screenFile(1, {wired(0, 0, 65536)});
     QTest::newRow("device index beyond a byte") << screenFile(1, {cabinetElement({{QStringLiteral("D:DeviceID"), QStringLiteral("300")}})});

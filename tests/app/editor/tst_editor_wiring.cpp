@@ -56,6 +56,7 @@ private slots:
     void headLinkRenumbersTheChain();
     void cabinetsWithoutDeviceJoinTheChain_data();
     void cabinetsWithoutDeviceJoinTheChain();
+    void linesFollowTheViewScale();
     void portLoadLimits_data();
     void portLoadLimits();
     void refusedCandidateKeepsTheRest();
@@ -339,6 +340,21 @@ void TestEditorWiring::cabinetsWithoutDeviceJoinTheChain()
 
     f.stack()->undo();
     QCOMPARE(f.snapshot(), before);
+}
+
+void TestEditorWiring::linesFollowTheViewScale()
+{
+    // Zoomed out, the arrow is larger in scene units: the line's box grows
+    // with it, also for a line drawn after the zoom.
+    SceneFixture f;
+    f.placeGrid(3, 1);
+    f.usePort(0, 1);
+    f.connect(LeftTopToRightBottom, {0, 1});
+    const double atOne = f.outLine(0)->boundingRect().height();
+    f.scene->setViewScale(0.25);
+    QVERIFY(f.outLine(0)->boundingRect().height() > atOne);
+    QVERIFY(f.scene->linkCabinets(f.cabinets[1], f.cabinets[2], true, false));
+    QCOMPARE(f.outLine(1)->boundingRect().height(), f.outLine(0)->boundingRect().height());
 }
 
 void TestEditorWiring::portLoadLimits_data()
