@@ -54,10 +54,6 @@ void ScreenScene::slot_setGroupProperty(GroupControl*) {}
 void ScreenScene::groupCabinetHaveDBClick(QGraphicsItem*) {}
 void ScreenScene::slot_addCabinetsToGroup(bool) {}
 
-// ---- alignment ---------------------------------------------------------------------
-
-void ScreenScene::alignSelectedCabinets(CabinetAlignMentType) {}
-
 // ---- clipboard and deletion ----------------------------------------------------------
 
 void ScreenScene::copyCabinets() {}

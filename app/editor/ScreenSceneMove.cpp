@@ -4,6 +4,8 @@
 
 #include "ScreenScene.h"
 
+#include "AlignCabinetCommand.h"
+#include "AlignCommand.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CabinetsSelectRectControl.h"
@@ -460,4 +462,71 @@ void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* press
     frame->setCabinetOutlines(m_outlines);
     frame->update();
     emit signal_movingCabinets(true);
+}
+
+// ---- alignment ----------------------------------------------------------------
+
+namespace {
+
+// How far a unit with the bounding rectangle r moves to line up with the
+// selection's rectangle s.
+QPointF alignmentOffset(CabinetAlignMentType type, const QRectF& s, const QRectF& r)
+{
+    switch (type) {
+    case AlignmentLeft:
+        return QPointF(s.x() - r.x(), 0.0);
+    case AlignmentRight:
+        return QPointF((s.x() + s.width()) - (r.x() + r.width()), 0.0);
+    case AlignmentTop:
+        return QPointF(0.0, s.y() - r.y());
+    case AlignmentBottom:
+        return QPointF(0.0, (s.y() + s.height()) - (r.y() + r.height()));
+    case AlignmentVerCenter:
+        return QPointF(0.0, (s.y() + s.height() / 2.0) - r.y() - r.height() / 2.0);
+    case AlignmentHorCenter:
+        return QPointF((s.x() + s.width() / 2.0) - r.x() - r.width() / 2.0, 0.0);
+    }
+    return QPointF();
+}
+
+} // namespace
+
+void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
+{
+    if (m_selectedItems.size() > m_alignmentLimit) {
+        emit updateStatusBarMessage(tr("选择箱体太多，对齐操作最多能操作512个箱体。"), false);
+        return;
+    }
+    const QRectF selection = getRotatedItemsRect(m_selectedItems);
+
+    m_undoStack->beginMacro(QString());
+    auto* parent = new AlignCommand(m_selectedItems);
+    // A selected group moves as one unit, by its own rectangle.
+    QSet<QGraphicsItem*> handled;
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (!group->isGroupSelected())
+            continue;
+        const QList<QGraphicsItem*> members = group->getItems();
+        for (QGraphicsItem* member : members)
+            handled.insert(member);
+        const QRectF rect =
+            group->getGroupAngle() <= 0.00001 ? group->getGroupRect() : getRotatedItemsRect(members);
+        const QPointF offset = alignmentOffset(type, selection, rect);
+        new AlignCabinetCommand(members, offset, this, QPointF(0.0, 0.0), offset, parent);
+    }
+    for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        if (!cabinet || handled.contains(item))
+            continue;
+        const QPointF p = cabinet->scenePos();
+        const QRectF rect = cabinet->getCabinetInfo()->getRotationAngle() <= 0.00001
+                                ? QRectF(p, QSizeF(cabinet->getWidth(), cabinet->getHeight()))
+                                : getRotatedItemsRect({item});
+        const QPointF offset = alignmentOffset(type, selection, rect);
+        new AlignCabinetCommand({item}, offset, this, p, p + offset, parent);
+    }
+    m_undoStack->push(parent);
+    m_undoStack->endMacro();
+    updateScreenData();
+    update();
 }

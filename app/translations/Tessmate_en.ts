@@ -844,6 +844,10 @@
         <source>当前没有选中箱体，不能连线。</source>
         <translation>No cabinet is selected; nothing can be wired.</translation>
     </message>
+    <message>
+        <source>选择箱体太多，对齐操作最多能操作512个箱体。</source>
+        <translation>Too many cabinets are selected: alignment handles at most 512 cabinets.</translation>
+    </message>
 </context>
 <context>
     <name>TessmateSpace::EdgelessDialog</name>

@@ -64,6 +64,10 @@ private slots:
     void deviceCabinetsMoveWithTheirFrame();
     void frameDragIsOneUndoStep();
     void positionInputIsOneStepPerCabinet();
+    void alignment_data();
+    void alignment();
+    void alignmentLimit_data();
+    void alignmentLimit();
 
 private:
     QTemporaryDir m_dir;
@@ -235,6 +239,95 @@ void TestEditorMoving::positionInputIsOneStepPerCabinet()
 
     stack->setIndex(count);
     QCOMPARE(editortest::difference(before, editortest::snapshot(m_scene.get())), QString());
+}
+
+// Three cabinets of different sizes, scattered: (100,100) 100x50,
+// (300,220) 60x60 and (180,400) 40x100; their box is (100,100) 260x400.
+void TestEditorMoving::alignment_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<QPointF>>("expected");
+
+    QTest::newRow("left") << int(AlignmentLeft)
+                          << QList<QPointF>{{100, 100}, {100, 220}, {100, 400}};
+    QTest::newRow("right") << int(AlignmentRight)
+                           << QList<QPointF>{{260, 100}, {300, 220}, {320, 400}};
+    QTest::newRow("top") << int(AlignmentTop)
+                         << QList<QPointF>{{100, 100}, {300, 100}, {180, 100}};
+    QTest::newRow("bottom") << int(AlignmentBottom)
+                            << QList<QPointF>{{100, 450}, {300, 440}, {180, 400}};
+    QTest::newRow("vertical middles") << int(AlignmentVerCenter)
+                                      << QList<QPointF>{{100, 275}, {300, 270}, {180, 250}};
+    QTest::newRow("horizontal middles") << int(AlignmentHorCenter)
+                                        << QList<QPointF>{{180, 100}, {200, 220}, {210, 400}};
+    QTest::newRow("unknown value moves nothing") << 9
+                                                 << QList<QPointF>{{100, 100}, {300, 220}, {180, 400}};
+}
+
+void TestEditorMoving::alignment()
+{
+    QFETCH(int, type);
+    QFETCH(QList<QPointF>, expected);
+
+    QList<CabinetControl*> cabinets = editortest::place(
+        m_scene.get(), {editortest::record(QPoint(100, 100), QSize(100, 50)),
+                        editortest::record(QPoint(300, 220), QSize(60, 60)),
+                        editortest::record(QPoint(180, 400), QSize(40, 100))});
+    m_scene->setSelectAll();
+    const QList<QPointF> before = exactPositions(cabinets);
+    QUndoStack* stack = m_scene->getUndoStack();
+    const int count = stack->count();
+
+    m_scene->alignSelectedCabinets(CabinetAlignMentType(type));
+    QCOMPARE(stack->count(), count + 1);
+    QCOMPARE(exactPositions(cabinets), expected);
+    for (CabinetControl* cabinet : qAsConst(cabinets))
+        QCOMPARE(cabinet->pos(), QPointF(cabinet->getCabinetInfo()->getPosX(), cabinet->getCabinetInfo()->getPosY()));
+
+    stack->undo();
+    QCOMPARE(exactPositions(cabinets), before);
+    stack->redo();
+    QCOMPARE(exactPositions(cabinets), expected);
+}
+
+void TestEditorMoving::alignmentLimit_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("aligned");
+    QTest::newRow("512 are aligned") << 512 << true;
+    QTest::newRow("513 are refused") << 513 << false;
+    QTest::newRow("one cabinet aligns with itself") << 1 << true;
+}
+
+void TestEditorMoving::alignmentLimit()
+{
+    QFETCH(int, count);
+    QFETCH(bool, aligned);
+
+    // A staircase: every cabinet one pixel lower and further right.
+    QList<CabinetInfo*> records;
+    for (int i = 0; i < count; ++i)
+        records << editortest::record(QPoint(10 + i, 10 + i), QSize(10, 10));
+    QList<CabinetControl*> cabinets = editortest::place(m_scene.get(), records);
+    m_scene->setSelectAll();
+    const QList<QPointF> before = exactPositions(cabinets);
+    QUndoStack* stack = m_scene->getUndoStack();
+    const int steps = stack->count();
+    QSignalSpy messages(m_scene.get(), &ScreenScene::updateStatusBarMessage);
+
+    m_scene->alignSelectedCabinets(AlignmentLeft);
+    if (!aligned) {
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(0).toString(),
+                 QStringLiteral("选择箱体太多，对齐操作最多能操作512个箱体。"));
+        QCOMPARE(stack->count(), steps);
+        QCOMPARE(exactPositions(cabinets), before);
+        return;
+    }
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(stack->count(), steps + 1);
+    for (const CabinetControl* cabinet : qAsConst(cabinets))
+        QCOMPARE(cabinet->getCabinetInfo()->getPosX(), 10.0);
 }
 
 QTEST_MAIN(TestEditorMoving)
