@@ -20,6 +20,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QPainterPath>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -273,7 +274,7 @@ public:
     {
         scene->clearSelection();
         scene->setMode(SelectMode);
-        const int operation = pick(12);
+        const int operation = pick(13);
         log << QStringLiteral("  operation %1").arg(operation);
         switch (operation) {
         case 0: { // a click in add mode
@@ -432,6 +433,23 @@ public:
                 return operate();
             log << QStringLiteral("delete cabinet %1").arg(name(cabinet));
             scene->deleteCabinetItem(cabinet);
+            break;
+        }
+        case 12: { // alignment of the cabinets in a rubber band
+            const QPointF corner = anyPoint();
+            const QRectF band(corner, QSizeF(100 + pick(8) * 100, 100 + pick(6) * 100));
+            const int type = pick(6);
+            QPainterPath path;
+            path.addRect(band);
+            scene->selectArea(path);
+            log << QStringLiteral("align %1 in (%2,%3 %4x%5): %6")
+                       .arg(type)
+                       .arg(band.x())
+                       .arg(band.y())
+                       .arg(band.width())
+                       .arg(band.height())
+                       .arg(names(scene->selectedItems()));
+            scene->alignSelectedCabinets(CabinetAlignMentType(type));
             break;
         }
         }
