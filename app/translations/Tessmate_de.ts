@@ -383,6 +383,41 @@
     </message>
 </context>
 <context>
+    <name>CabinetsAlignmentDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>顶端对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底端对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>垂直居中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水平居中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对齐方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CreateProjectForm</name>
     <message>
         <source>一般模式</source>
