@@ -18,9 +18,6 @@ void ScreenScene::rotateItemAbout(QGraphicsItem*, double, const QPointF&) {}
 void ScreenScene::rotateGroup(GroupControl*, double, const QPointF&) {}
 void ScreenScene::reanchorGroupRotation(GroupControl*, RotationCenterControl*) {}
 void ScreenScene::placeRotationHandle(QGraphicsItem*) {}
-QPointF ScreenScene::rotatePoint(const QPointF& p, const QPointF&, double) { return p; }
-double ScreenScene::dragAngle(const QPointF&, const QPointF&, const QPointF&) { return 0.0; }
-bool ScreenScene::isClockwiseTurn(const QPointF&, const QPointF&, const QPointF&) { return false; }
 void ScreenScene::rotateSelectedCabinets(double, bool) {}
 void ScreenScene::rotateSelectedGroups(double, bool) {}
 void ScreenScene::rotateByLever(double, bool) {}

@@ -19,6 +19,7 @@
 
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -529,4 +530,39 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
     m_undoStack->endMacro();
     updateScreenData();
     update();
+}
+
+// ---- rotation geometry ----------------------------------------------------------
+
+QPointF ScreenScene::rotatePoint(const QPointF& p, const QPointF& centre, double radians)
+{
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double dx = p.x() - centre.x();
+    const double dy = p.y() - centre.y();
+    return QPointF(centre.x() + dx * c - dy * s, centre.y() + dx * s + dy * c);
+}
+
+double ScreenScene::dragAngle(const QPointF& previousPoint, const QPointF& currentPoint, const QPointF& centre)
+{
+    const auto squared = [](const QPointF& a, const QPointF& b) {
+        const double dx = a.x() - b.x();
+        const double dy = a.y() - b.y();
+        return dx * dx + dy * dy;
+    };
+    const double ac = squared(previousPoint, centre);
+    const double bc = squared(currentPoint, centre);
+    if (ac < 0.000001 || bc < 0.000001)
+        return 0.0;
+    const double ab = squared(previousPoint, currentPoint);
+    // Rounding can put the cosine a hair outside [-1, 1], where acos gives NaN.
+    const double cosine = std::max(-1.0, std::min(1.0, (ac + bc - ab) / (2.0 * std::sqrt(ac) * std::sqrt(bc))));
+    const double degrees = std::acos(cosine) * 180.0 / M_PI;
+    return isClockwiseTurn(previousPoint, currentPoint, centre) ? degrees : -degrees;
+}
+
+bool ScreenScene::isClockwiseTurn(const QPointF& a, const QPointF& b, const QPointF& centre)
+{
+    // Clockwise on the screen (y down): the cross product (A - C) x (B - C) is positive.
+    return (a.x() - centre.x()) * (b.y() - centre.y()) - (a.y() - centre.y()) * (b.x() - centre.x()) > 0.0;
 }

@@ -64,6 +64,10 @@ private slots:
     void deviceCabinetsMoveWithTheirFrame();
     void frameDragIsOneUndoStep();
     void positionInputIsOneStepPerCabinet();
+    void rotatePoint_data();
+    void rotatePoint();
+    void dragAngle_data();
+    void dragAngle();
     void alignment_data();
     void alignment();
     void alignmentLimit_data();
@@ -239,6 +243,72 @@ void TestEditorMoving::positionInputIsOneStepPerCabinet()
 
     stack->setIndex(count);
     QCOMPARE(editortest::difference(before, editortest::snapshot(m_scene.get())), QString());
+}
+
+void TestEditorMoving::rotatePoint_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<QPointF>("expected");
+
+    // A cabinet at (100,100) turned 90 degrees about a handle at (150,100):
+    // its unturned place about the handle is (150,150).
+    QTest::newRow("back about the handle") << QPointF(100, 100) << QPointF(150, 100) << -90.0 << QPointF(150, 150);
+    QTest::newRow("a quarter clockwise on the screen") << QPointF(110, 100) << QPointF(100, 100) << 90.0
+                                                       << QPointF(100, 110);
+    QTest::newRow("half a turn") << QPointF(130, 90) << QPointF(100, 100) << 180.0 << QPointF(70, 110);
+    QTest::newRow("the centre stays") << QPointF(5, 5) << QPointF(5, 5) << 37.0 << QPointF(5, 5);
+}
+
+void TestEditorMoving::rotatePoint()
+{
+    QFETCH(QPointF, point);
+    QFETCH(QPointF, centre);
+    QFETCH(double, degrees);
+    QFETCH(QPointF, expected);
+    const QPointF turned = ScreenScene::rotatePoint(point, centre, degrees * M_PI / 180.0);
+    QVERIFY2(std::hypot(turned.x() - expected.x(), turned.y() - expected.y()) < 1e-9,
+             qPrintable(QStringLiteral("(%1,%2)").arg(turned.x()).arg(turned.y())));
+}
+
+void TestEditorMoving::dragAngle_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("a quarter clockwise") << QPointF(110, 100) << QPointF(100, 110) << 90.0;
+    QTest::newRow("a quarter counter-clockwise") << QPointF(100, 110) << QPointF(110, 100) << -90.0;
+    QTest::newRow("straight out: no turn") << QPointF(110, 100) << QPointF(130, 100) << 0.0;
+    // Collinear points off the axes, where the cosine may round past 1.
+    const QPointF a(102.409, 97.184);
+    QTest::newRow("straight out off the axes") << a << QPointF(100, 100) + (a - QPointF(100, 100)) * 5 << 0.0;
+    QTest::newRow("across the centre counts counter-clockwise") << QPointF(110, 100) << QPointF(90, 100) << -180.0;
+    QTest::newRow("from the centre itself") << QPointF(100, 100.0005) << QPointF(100, 110) << 0.0;
+    QTest::newRow("to the centre itself") << QPointF(110, 100) << QPointF(100.0005, 100) << 0.0;
+}
+
+void TestEditorMoving::dragAngle()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(double, expected);
+    const double angle = ScreenScene::dragAngle(from, to, QPointF(100, 100));
+    QVERIFY2(!std::isnan(angle), "NaN angle");
+    QVERIFY2(std::abs(angle - expected) < 1e-6, qPrintable(QString::number(angle)));
+    // Successive small moves along a circle add up to the whole turn.
+    if (expected == 90.0) {
+        double sum = 0.0;
+        QPointF previous = from;
+        for (int step = 1; step <= 90; ++step) {
+            const double r = step * M_PI / 180.0;
+            const QPointF next(100 + 10 * std::cos(r), 100 + 10 * std::sin(r));
+            sum += ScreenScene::dragAngle(previous, next, QPointF(100, 100));
+            previous = next;
+        }
+        QVERIFY2(std::abs(sum - 90.0) < 1e-6, qPrintable(QString::number(sum)));
+    }
 }
 
 // Three cabinets of different sizes, scattered: (100,100) 100x50,
