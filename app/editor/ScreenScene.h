@@ -301,8 +301,7 @@ public:
     void moveSelectionByKey(int key);
     void prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem);
 
-    // ---- ScreenSceneLater.cpp: built in the next issue (stubs now) --------
-    // rotation
+    // ---- ScreenSceneRotate.cpp: rotation of cabinets and groups ---------
     void attachRotationHandles(QGraphicsItem* item);
     void detachRotationHandles(QGraphicsItem* item);
     bool canRotateItems(const QList<QGraphicsItem*>& items) const;
@@ -325,7 +324,8 @@ public:
     void setCabinetRotatePoint(enumRotatePoint point);
     void setGroupRotatePoint(enumRotatePoint point);
     void setGroupRotationCenter(double x, double y);
-    // groups
+
+    // ---- ScreenSceneGroups.cpp: groups ------------------------------------
     GroupControl* getGroupOfItem(QGraphicsItem* item) const;
     void collectGroupOfItem(QGraphicsItem* item, QList<GroupControl*>& groups) const;
     bool isSelectionWholeGroup(GroupControl* group) const;
@@ -342,9 +342,11 @@ public:
     void rebuildGroupsFromRecords();
     bool showSelectedGroupProperty();
     QList<GroupControl*> getGroups() const { return m_groups; }
-    // alignment
+
+    // ---- ScreenSceneMove.cpp: alignment ----------------------------------
     void alignSelectedCabinets(CabinetAlignMentType type);
-    // clipboard and deletion
+
+    // ---- ScreenSceneClipboard.cpp: clipboard and deletion ----------------
     void copyCabinets();
     void receiveCopiedItems(const QList<QGraphicsItem*>& items);
     void cutCabinets();
@@ -353,7 +355,8 @@ public:
     void sortCopiedItems();
     void deleteSomethings();
     void clearScreen();
-    // drop, device replacement, device edit mode
+
+    // ---- ScreenSceneDevice.cpp: drop, device replacement, edit mode, blink 
     void deleteDeviceCabinets(DeviceBaseInfo* device);
     void replaceDevice(DeviceBaseInfo* oldDevice, DeviceBaseInfo* newDevice);
     void releaseDeviceCabinets(signed char deviceIndex, const QString& portName);
@@ -458,21 +461,27 @@ public slots:
     void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo);
     void updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* frame);
 
-    // ScreenSceneLater.cpp (next issue; stubs now, their menu actions disabled)
-    void cabinetCopyAction();
-    void cabinetCutAction();
+    // ScreenSceneRotate.cpp
+    void slot_groupRotationCenterPosChanged(RotationCenterControl* centerControl, bool isMovingCenterManually);
+    void slot_cabinetRotationCenterPosChanged(RotationCenterControl* centerControl, bool finished);
+
+    // ScreenSceneGroups.cpp
     void cabinetSetGroupAction();
     void cabinetUnGroupAction();
+    void slot_setGroupProperty(GroupControl* group);
+    void slot_addCabinetsToGroup(bool checked);
+    void groupCabinetHaveDBClick(QGraphicsItem* item);
+
+    // ScreenSceneClipboard.cpp
+    void cabinetCopyAction();
+    void cabinetCutAction();
     void cabinetDeleteAction();
     void pasteAction();
     void deleteAllAction();
+
+    // ScreenSceneDevice.cpp
     void updateCabinetPara();
-    void slot_setGroupProperty(GroupControl* group);
     void disposeDropEvent(QGraphicsItem* target, StructCabinet dropped);
-    void groupCabinetHaveDBClick(QGraphicsItem* item);
-    void slot_groupRotationCenterPosChanged(RotationCenterControl* centerControl, bool isMovingCenterManually);
-    void slot_cabinetRotationCenterPosChanged(RotationCenterControl* centerControl, bool finished);
-    void slot_addCabinetsToGroup(bool checked);
     void slot_enterEditMode(DeviceControl* frame, bool isSetting);
     void slot_beaconStatusChanged();
     void slot_startBeaconStatus();
@@ -646,4 +655,9 @@ private:
 #include "ScreenSceneWiringPrivate.inc"
     // Private helpers and members of ScreenSceneInput/Menus/Move.cpp.
 #include "ScreenSceneInputPrivate.inc"
+    // Private helpers and members of the topic files, one each.
+#include "ScreenSceneRotatePrivate.inc"
+#include "ScreenSceneGroupsPrivate.inc"
+#include "ScreenSceneClipboardPrivate.inc"
+#include "ScreenSceneDevicePrivate.inc"
 };
