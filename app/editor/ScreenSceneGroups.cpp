@@ -2,10 +2,32 @@
 // Not built yet: these change nothing and answer "no"; their menu actions stay disabled.
 #include "ScreenScene.h"
 
+#include "CabinetControl.h"
+#include "GroupControl.h"
+
 // ---- groups ----------------------------------------------------------------------
 
-GroupControl* ScreenScene::getGroupOfItem(QGraphicsItem*) const { return nullptr; }
-void ScreenScene::collectGroupOfItem(QGraphicsItem*, QList<GroupControl*>&) const {}
+GroupControl* ScreenScene::getGroupOfItem(QGraphicsItem* item) const
+{
+    CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+    if (!cabinet || !cabinet->isInGroup()) {
+        return nullptr;
+    }
+    for (GroupControl* group : m_groups) {
+        if (group->getItems().contains(item)) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
+void ScreenScene::collectGroupOfItem(QGraphicsItem* item, QList<GroupControl*>& groups) const
+{
+    GroupControl* group = getGroupOfItem(item);
+    if (group && !groups.contains(group)) {
+        groups.append(group);
+    }
+}
 bool ScreenScene::isSelectionWholeGroup(GroupControl*) const { return false; }
 bool ScreenScene::isSelectionOutsideOneGroup() const { return false; }
 void ScreenScene::setSelectedGroupPos(double, double) {}
