@@ -17,6 +17,9 @@
 //               chain positions);
 //   select all  setSelectAll;
 //   wiring      setConnectLineType, serpentine from the top-left corner;
+//   align       setSelectAll + alignSelectedCabinets (refused: more than
+//               512 selected), then the 512 first placed cabinets selected
+//               and aligned left (one undo step);
 //   move        moveSelectionByKey(Qt::Key_Right), then the same step as a
 //               key press and release sent to the scene (K steps each, the
 //               run's figure their median);
@@ -84,6 +87,8 @@ enum Op {
     OpNewScreen,
     OpSelectAll,
     OpWiring,
+    OpSelectAlign,
+    OpAlign512,
     OpMoveCall,
     OpMoveKey,
     OpSave,
@@ -95,6 +100,7 @@ enum Op {
     PlainMove,
     PlainRemove,
     PlainShapedMove,
+    PlainMove512,
     DomWrite,
     DomRead,
     DomWriteRead,
@@ -106,6 +112,8 @@ const char* const OpNames[OpCount] = {
     "new screen (grid builder + loadCabinets)",
     "select all (setSelectAll)",
     "automatic wiring (serpentine 0)",
+    "select all + align left (refused > 512)",
+    "align left 512 (the most accepted)",
     "move one step (moveSelectionByKey)",
     "move one step (key press + release)",
     "save (saveScreenXml)",
@@ -117,6 +125,7 @@ const char* const OpNames[OpCount] = {
     "plain scene: move all by setPos",
     "plain scene: remove and delete",
     "plain scene, editor-shaped: move",
+    "plain scene, editor-shaped: align 512",
     "QDomDocument: build + write",
     "QDomDocument: read + parse",
     "QDomDocument: write + read",
@@ -345,6 +354,35 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
     check(result, isOneChain(scene.get(), n), "wiring: chain positions 0..n-1 on port 0", n);
     check(result, countLines(scene.get()) == n - 1, "wiring: n-1 lines", n);
 
+    // Select all and align: the whole screen is over the alignment limit, so
+    // the answer is the refusal, with nothing moved.
+    {
+        const QVector<int> xs = positionsX(scene.get());
+        const int steps = scene->getUndoStack()->count();
+        result.ms[OpSelectAlign] << timeMs([&] {
+            scene->setSelectAll();
+            scene->alignSelectedCabinets(AlignmentLeft);
+        });
+        check(result, positionsX(scene.get()) == xs && scene->getUndoStack()->count() == steps,
+              "select all + align: refused, nothing moved", n);
+    }
+    // The largest alignment accepted: 512 cabinets of the screen, left.
+    {
+        const QList<CabinetControl*> cabinets = scene->cabinetsInScene();
+        scene->clearSelection();
+        const int k = qMin(512, cabinets.size());
+        for (int i = 0; i < k; ++i)
+            cabinets.at(i)->setSelected(true);
+        scene->collectSelectedItems(false);
+        const int steps = scene->getUndoStack()->count();
+        result.ms[OpAlign512] << timeMs([&] { scene->alignSelectedCabinets(AlignmentLeft); });
+        bool aligned = scene->getUndoStack()->count() == steps + 1;
+        for (int i = 0; i < k && aligned; ++i)
+            aligned = cabinets.at(i)->getCabinetInfo()->getPositionX() == 100;
+        check(result, aligned, "align 512: one undo step, every left edge on the selection's", n);
+        check(result, linesFollow(scene.get()), "align 512: the lines follow their cabinets", n);
+    }
+
     // Each run's move figure is the median of g_moveSteps steps (1 unless
     // asked: more steps give a profiler more to see).
     scene->setSelectAll();
@@ -479,6 +517,20 @@ void plainSceneRun(const Shape& shape, Result& result)
             item->setPos(item->pos() + QPointF(1, 0));
         for (QGraphicsLineItem* line : qAsConst(lines))
             line->setLine(line->line().translated(1, 0));
+    });
+    // Alignment's floor: the first 512 cabinets (outline and handle) put on
+    // one left edge, and the lines that end at them redrawn.
+    const int k = qMin(512, n);
+    result.ms[PlainMove512] << timeMs([&] {
+        for (int i = 0; i < k; ++i) {
+            QGraphicsItem* outlineItem = moving.at(2 * i);
+            QGraphicsItem* handle = moving.at(2 * i + 1);
+            const double dx = 100 - outlineItem->pos().x();
+            outlineItem->setPos(100, outlineItem->pos().y());
+            handle->setPos(handle->pos() + QPointF(dx, 0));
+        }
+        for (int i = 0; i < qMin(k, lines.size()); ++i)
+            lines.at(i)->setLine(QLineF(moving.at(2 * i + 1)->pos(), moving.at(2 * i + 3)->pos()));
     });
     scene.clear();
 }
@@ -696,6 +748,7 @@ int main(int argc, char* argv[])
         {OpMoveKey, PlainMove, "move (key) / plain setPos"},
         {OpMoveCall, PlainShapedMove, "move (call) / editor-shaped plain move"},
         {OpMoveKey, PlainShapedMove, "move (key) / editor-shaped plain move"},
+        {OpAlign512, PlainMove512, "align 512 / editor-shaped plain align"},
         {OpUndoAll, PlainRemove, "undo all / plain remove"},
         {OpSave, DomWrite, "save / DOM write"},
         {OpLoad, DomRead, "load / DOM read"},
@@ -719,6 +772,10 @@ int main(int argc, char* argv[])
                     qPrintable(figure(move)), verdict(move < 16.0));
         std::printf("  move 2,500 within 3x the plain scene: %s  %s\n", qPrintable(ratio(move, plainMove)),
                     verdict(move <= 3.0 * plainMove));
+        const double align = median(a.ms[OpAlign512]);
+        const double plainAlign = median(a.ms[PlainMove512]);
+        std::printf("  align 512 within 3x the plain scene: %s  %s\n", qPrintable(ratio(align, plainAlign)),
+                    verdict(align <= 3.0 * plainAlign));
         const double wiring = median(a.ms[OpWiring]);
         std::printf("  automatic wiring 2,500 under 50 ms: %s ms  %s\n", qPrintable(figure(wiring)),
                     verdict(wiring < 50.0));

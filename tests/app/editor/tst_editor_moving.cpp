@@ -63,6 +63,7 @@ private slots:
     void deviceCabinetsMoveWithTheirFrame_data();
     void deviceCabinetsMoveWithTheirFrame();
     void frameDragIsOneUndoStep();
+    void alignmentRefitsTheDeviceFrame();
     void positionInputIsOneStepPerCabinet();
     void rotatePoint_data();
     void rotatePoint();
@@ -358,6 +359,26 @@ void TestEditorMoving::alignment()
     QCOMPARE(exactPositions(cabinets), before);
     stack->redo();
     QCOMPARE(exactPositions(cabinets), expected);
+}
+
+// The units of an alignment move one by one; the frame of their device must
+// still end up at their top-left corner, after the step and after its undo.
+void TestEditorMoving::alignmentRefitsTheDeviceFrame()
+{
+    const DeviceBaseInfo device = editortest::device();
+    const QList<CabinetControl*> row = editortest::placeRow(m_scene.get(), 3, QSize(128, 128), QPoint(200, 300),
+                                                            &device, 0);
+    DeviceControl* frame = row.at(0)->getDeviceControl();
+    QVERIFY(frame);
+    QCOMPARE(frame->getFrameRect().topLeft(), QPointF(200, 300));
+    m_scene->moveCabinets({row.at(0)}, QPointF(0, -100), QPointF(), QPointF(), false);
+    QCOMPARE(frame->getFrameRect().topLeft(), QPointF(200, 200));
+
+    m_scene->setSelectAll();
+    m_scene->alignSelectedCabinets(AlignmentBottom);
+    QCOMPARE(frame->getFrameRect().topLeft(), QPointF(200, 300));
+    m_scene->getUndoStack()->undo();
+    QCOMPARE(frame->getFrameRect().topLeft(), QPointF(200, 200));
 }
 
 void TestEditorMoving::alignmentLimit_data()
