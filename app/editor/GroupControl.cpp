@@ -36,8 +36,14 @@ GroupControl::GroupControl(QList<QGraphicsItem*> cabinets)
 
 GroupControl::~GroupControl()
 {
-    // The members may already be gone when the scene tears down; they are
-    // neither touched nor deleted here (the connections end with this object).
+    // Members are not deleted; one destroyed earlier has already left the
+    // list (slot_memberDestroyed), so every one still listed is alive and no
+    // longer counts as grouped. The connections end with this object.
+    for (QGraphicsItem* item : qAsConst(m_cabinets)) {
+        if (CabinetControl* member = qgraphicsitem_cast<CabinetControl*>(item)) {
+            member->setInGroup(false);
+        }
+    }
     delete m_centerControl;
 }
 

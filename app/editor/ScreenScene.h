@@ -330,7 +330,12 @@ public:
     void collectGroupOfItem(QGraphicsItem* item, QList<GroupControl*>& groups) const;
     bool isSelectionWholeGroup(GroupControl* group) const;
     bool isSelectionOutsideOneGroup() const;
+    // (x, 0) sets X, (0, y) sets Y; both given sets both. A coordinate of 0
+    // cannot be told from "unchanged" here: setSelectedGroupPosX/Y carry it.
     void setSelectedGroupPos(double x, double y);
+    void setSelectedGroupPosX(double x);
+    void setSelectedGroupPosY(double y);
+    // False, with an information box, for a name some group already has.
     bool setSelectedGroupName(const QString& name);
     void setSelectedGroupColor(const QColor& color);
     void setGroup();

@@ -1,11 +1,44 @@
 // Groups of cabinets: forming, dissolving, joining, leaving, properties.
-// Not built yet: these change nothing and answer "no"; their menu actions stay disabled.
 #include "ScreenScene.h"
 
+#include "AddCabinetsToGroupCommand.h"
+#include "CabinetCenterControl.h"
 #include "CabinetControl.h"
+#include "CustomMegBox.h"
+#include "EditorLog.h"
 #include "GroupControl.h"
+#include "GroupRecord.h"
+#include "MoveCabinetsCommand.h"
+#include "RotationCenterControl.h"
+#include "SetGroupCommand.h"
+#include "UnGroupCommand.h"
+#include "removeCabinetFromGroupCommand.h"
 
-// ---- groups ----------------------------------------------------------------------
+#include <QAction>
+#include <QMap>
+#include <QSet>
+#include <QUndoStack>
+
+#include <climits>
+
+namespace {
+
+// Numbers of new groups, shared by every screen of the process. It only
+// grows (loading raises it to the largest number loaded), so a new group's
+// number is above every number made or loaded before in this run.
+unsigned int s_groupCounter = 0;
+
+void moveHandleTo(QGraphicsItem* item, const QPointF& point)
+{
+    CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+    if (cabinet && cabinet->getRotationCenterControl()) {
+        cabinet->getRotationCenterControl()->setCenterPosition(point);
+    }
+}
+
+} // namespace
+
+// ---- queries ---------------------------------------------------------------------
 
 GroupControl* ScreenScene::getGroupOfItem(QGraphicsItem* item) const
 {
@@ -28,21 +61,471 @@ void ScreenScene::collectGroupOfItem(QGraphicsItem* item, QList<GroupControl*>& 
         groups.append(group);
     }
 }
-bool ScreenScene::isSelectionWholeGroup(GroupControl*) const { return false; }
-bool ScreenScene::isSelectionOutsideOneGroup() const { return false; }
-void ScreenScene::setSelectedGroupPos(double, double) {}
-bool ScreenScene::setSelectedGroupName(const QString&) { return false; }
-void ScreenScene::setSelectedGroupColor(const QColor&) {}
-void ScreenScene::setGroup() {}
-void ScreenScene::unGroup(QGraphicsItem*) {}
-bool ScreenScene::canUnGroup() { return false; }
-bool ScreenScene::collectSelectedGroups() { return false; }
-void ScreenScene::addCabinetsToGroup(const QList<QGraphicsItem*>&, GroupControl*) {}
-void ScreenScene::removeCabinetsFromGroup(const QList<QGraphicsItem*>&, GroupControl*) {}
-void ScreenScene::rebuildGroupsFromRecords() {}
-bool ScreenScene::showSelectedGroupProperty() { return false; }
-void ScreenScene::cabinetSetGroupAction() {}
-void ScreenScene::cabinetUnGroupAction() {}
-void ScreenScene::slot_setGroupProperty(GroupControl*) {}
-void ScreenScene::groupCabinetHaveDBClick(QGraphicsItem*) {}
-void ScreenScene::slot_addCabinetsToGroup(bool) {}
+
+bool ScreenScene::isSelectionWholeGroup(GroupControl* group) const
+{
+    if (!group) {
+        return false;
+    }
+    const QList<QGraphicsItem*> cabinets = selectedCabinetItems();
+    if (cabinets.size() != group->getItemCount()) {
+        return false;
+    }
+    const unsigned int id = static_cast<unsigned int>(group->getGroupId());
+    for (QGraphicsItem* item : cabinets) {
+        if (grouprecord::of(item)->getGroupID() != id) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScreenScene::isSelectionOutsideOneGroup() const
+{
+    const QList<QGraphicsItem*> selection = selectedItems();
+    bool first = true;
+    GroupControl* previous = nullptr;
+    for (QGraphicsItem* item : selection) {
+        if (item->type() != CabinetControl::Type) {
+            continue;
+        }
+        GroupControl* group = getGroupOfItem(item);
+        if (!group || (!first && group != previous)) {
+            return true;
+        }
+        previous = group;
+        first = false;
+    }
+    return false;
+}
+
+bool ScreenScene::canUnGroup()
+{
+    const QList<QGraphicsItem*> selection = selectedItems();
+    if (selection.isEmpty()) {
+        return false;
+    }
+    if (selection.size() == 1 && selection.first()->type() == CabinetCenterControl::Type) {
+        return false;
+    }
+    return collectSelectedGroups();
+}
+
+bool ScreenScene::collectSelectedGroups()
+{
+    m_selectedGroups.clear();
+    const QList<QGraphicsItem*> selection = selectedItems();
+    for (QGraphicsItem* item : selection) {
+        if (GroupControl* group = getGroupOfItem(item)) {
+            m_selectedGroups.insert(group);
+        }
+    }
+    return !m_selectedGroups.isEmpty();
+}
+
+bool ScreenScene::showSelectedGroupProperty()
+{
+    const QList<QGraphicsItem*> selection = selectedItems();
+    if (selection.isEmpty()) {
+        return false;
+    }
+    QList<GroupControl*> groups;
+    for (QGraphicsItem* item : selection) {
+        if (item->type() != CabinetControl::Type) {
+            continue;
+        }
+        GroupControl* group = getGroupOfItem(item);
+        if (!group) {
+            return false;
+        }
+        if (!groups.contains(group)) {
+            groups.append(group);
+        }
+    }
+    if (groups.isEmpty()) {
+        return false;
+    }
+    emit signal_showMultipleGroupProperty(groups.size() > 1);
+    GroupControl* first = groups.first();
+    if (first->getRotationCenterControl()->isVisible()) {
+        emit signal_showGroupProperty(first);
+        return true;
+    }
+    return false;
+}
+
+QList<QGraphicsItem*> ScreenScene::selectedListCabinets() const
+{
+    QList<QGraphicsItem*> cabinets;
+    QSet<QGraphicsItem*> seen;
+    for (QGraphicsItem* item : m_selectedItems) {
+        if (item && item->type() == CabinetControl::Type && !seen.contains(item)) {
+            seen.insert(item);
+            cabinets.append(item);
+        }
+    }
+    return cabinets;
+}
+
+// ---- forming and dissolving ------------------------------------------------------
+
+bool ScreenScene::groupNumberAvailable()
+{
+    // Numbers stay positive ints (the group item's number) and never wrap
+    // to 0, which means "no group" in a record.
+    if (s_groupCounter >= static_cast<unsigned int>(INT_MAX)) {
+        qCWarning(lcEditor) << "no group number left; the largest loaded group number is" << s_groupCounter;
+        return false;
+    }
+    return true;
+}
+
+void ScreenScene::connectGroupSignals(GroupControl* group)
+{
+    connect(group, &GroupControl::signal_groupCabinetsSelect, this, &ScreenScene::slot_setGroupProperty,
+            Qt::UniqueConnection);
+    connect(group, &GroupControl::signal_updateGroupProperty, this, &ScreenScene::slot_setGroupProperty,
+            Qt::UniqueConnection);
+}
+
+void ScreenScene::cabinetSetGroupAction()
+{
+    // Nothing to group makes no (empty) undo step.
+    if (selectedListCabinets().isEmpty() || !groupNumberAvailable()) {
+        return;
+    }
+    m_undoStack->beginMacro(QString());
+    setGroup();
+    m_undoStack->endMacro();
+    update();
+}
+
+void ScreenScene::setGroup()
+{
+    const QList<QGraphicsItem*> cabinets = selectedListCabinets();
+    if (cabinets.isEmpty() || !groupNumberAvailable()) {
+        return;
+    }
+    // Cabinets leave the groups they are in; the last one leaving dissolves
+    // its group.
+    for (QGraphicsItem* item : cabinets) {
+        GroupControl* old = getGroupOfItem(item);
+        if (!old) {
+            continue;
+        }
+        if (old->getItemCount() == 1) {
+            m_undoStack->push(new UnGroupCommand(this, old, old->getItems()));
+        } else {
+            m_undoStack->push(
+                new removeCabinetFromGroupCommand(this, old, qgraphicsitem_cast<CabinetControl*>(item)));
+            reanchorGroupRotation(old, old->getRotationCenterControl());
+        }
+    }
+
+    // A name another group of this screen already carries (renamed or
+    // loaded) is passed over, so that names stay unique.
+    QSet<QString> names;
+    for (GroupControl* group : qAsConst(m_groups)) {
+        names.insert(group->getGroupName());
+    }
+    do {
+        ++s_groupCounter;
+    } while (s_groupCounter < static_cast<unsigned int>(INT_MAX)
+             && names.contains(QStringLiteral("Group%1").arg(s_groupCounter)));
+    auto* group = new GroupControl(cabinets);
+    group->setGroupId(static_cast<int>(s_groupCounter));
+    group->setGroupName(QStringLiteral("Group%1").arg(s_groupCounter));
+    m_undoStack->push(new SetGroupCommand(this, group, cabinets));
+    connectGroupSignals(group);
+
+    group->setGroupCenter(group->getGroupCenter());
+    group->getRotationCenterControl()->setGroupIndex(group->getGroupId());
+    applyRotatePoint(group, RotateCenter);
+    const QPointF centre = group->getGroupCenter();
+    for (QGraphicsItem* item : cabinets) {
+        moveHandleTo(item, centre);
+        grouprecord::setCentre(item, centre);
+    }
+
+    m_selectedItems.clear();
+    clearSelection();
+}
+
+void ScreenScene::cabinetUnGroupAction()
+{
+    const QList<QGraphicsItem*> selection = selectedItems();
+    bool any = false;
+    for (QGraphicsItem* item : selection) {
+        if (getGroupOfItem(item)) {
+            any = true;
+            break;
+        }
+    }
+    if (!any) {
+        return;
+    }
+    m_undoStack->beginMacro(QString());
+    // The first cabinet of a group dissolves it; its other cabinets then
+    // belong to no group and add nothing.
+    for (QGraphicsItem* item : selection) {
+        unGroup(item);
+    }
+    m_undoStack->endMacro();
+    update();
+}
+
+void ScreenScene::unGroup(QGraphicsItem* item)
+{
+    GroupControl* group = getGroupOfItem(item);
+    if (!group) {
+        return;
+    }
+    m_undoStack->push(new UnGroupCommand(this, group, group->getItems()));
+}
+
+// ---- joining and leaving a group that stays ---------------------------------------
+
+void ScreenScene::addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group)
+{
+    if (!group) {
+        return;
+    }
+    const double angle = group->getGroupAngle();
+    const QPointF centre = group->getGroupCenter();
+    QList<QGraphicsItem*> members = group->getItems();
+    QSet<QGraphicsItem*> known(members.cbegin(), members.cend());
+    for (QGraphicsItem* item : cabinets) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        // A cabinet of another group would end up in two.
+        if (!cabinet || known.contains(item) || getGroupOfItem(item)) {
+            continue;
+        }
+        known.insert(item);
+        moveHandleTo(item, centre);
+        members.append(item);
+    }
+    group->setCabinets(members);
+    // The frame is measured with the cabinets as the unturned group holds
+    // them (refitGroup, at the group's angle), then the group is turned to
+    // its angle again; its records then carry the turned corner as always.
+    refitGroup(group);
+    rotateGroup(group, angle, centre);
+}
+
+void ScreenScene::removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group)
+{
+    if (!group) {
+        return;
+    }
+    const double angle = group->getGroupAngle();
+    const QPointF centre = group->getGroupCenter();
+    const QList<QGraphicsItem*> members = group->getItems();
+    const QSet<QGraphicsItem*> known(members.cbegin(), members.cend());
+    for (QGraphicsItem* item : cabinets) {
+        if (!known.contains(item)) {
+            continue;
+        }
+        moveHandleTo(item, centre);
+        group->removeItem(item);
+        applyRotatePoint(item, RotateCenter);
+    }
+    refitGroup(group);
+    rotateGroup(group, angle, centre);
+}
+
+void ScreenScene::rebuildGroupsFromRecords()
+{
+    QMap<unsigned int, QList<QGraphicsItem*>> byNumber;
+    for (CabinetControl* cabinet : qAsConst(m_loadedCabinets)) {
+        const unsigned int number = cabinet ? cabinet->getCabinetInfo()->getGroupID() : 0;
+        if (number != 0) {
+            byNumber[number].append(cabinet);
+        }
+    }
+    for (auto it = byNumber.cbegin(); it != byNumber.cend(); ++it) {
+        const QList<QGraphicsItem*>& items = it.value();
+        // The first record speaks for the group; read it before the group's
+        // setters write into every record.
+        const CabinetInfo* first = grouprecord::of(items.first());
+        const QString name = first->getGroupName();
+        const QColor colour = QColor::fromRgb(first->getGroupColor());
+        const double angle = first->getGroupAngle();
+        const QRectF rect(first->getGroupPosX(), first->getGroupPosY(), first->getGroupWidth(),
+                          first->getGroupHeight());
+        const QPointF centre(first->getGroupCenterX(), first->getGroupCenterY());
+
+        auto* group = new GroupControl(items);
+        group->setGroupId(static_cast<int>(it.key()));
+        group->setGroupName(name);
+        group->setGroupColor(colour);
+        group->setGroupAngle(angle);
+        connectGroupSignals(group);
+        putItemIntoScene(group, true);
+
+        group->updatePosition(rect);
+        group->setGroupCenter(centre);
+        group->getRotationCenterControl()->setGroupIndex(group->getGroupId());
+        rotateGroup(group, angle, centre);
+        for (QGraphicsItem* item : items) {
+            grouprecord::of(item)->setGroupAngle(angle);
+        }
+        placeRotationHandle(group);
+        refitGroup(group);
+        applyRotatePoint(group, RotateCenter);
+
+        if (s_groupCounter < it.key()) {
+            s_groupCounter = it.key();
+        }
+    }
+}
+
+// ---- the group shown in the property panel ------------------------------------------
+
+void ScreenScene::slot_setGroupProperty(GroupControl* group)
+{
+    if (!group) {
+        return;
+    }
+    const QList<QGraphicsItem*> members = group->getItems();
+    if (canRotateItems(members)) {
+        group->getRotationCenterControl()->setHandlesVisible(true);
+    }
+    group->setGroupSelected(true);
+    for (QGraphicsItem* item : members) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        if (cabinet && cabinet->getRotationCenterControl()) {
+            cabinet->getRotationCenterControl()->setHandlesVisible(false);
+        }
+    }
+    emit signal_showMultipleGroupProperty(!isSelectionWholeGroup(group));
+    emit signal_showGroupProperty(group);
+}
+
+void ScreenScene::setSelectedGroupPos(double x, double y)
+{
+    if (x != 0.0 && y == 0.0) {
+        moveMarkedGroups(GroupAxis::X, QPointF(x, 0.0));
+    } else if (x == 0.0 && y != 0.0) {
+        moveMarkedGroups(GroupAxis::Y, QPointF(0.0, y));
+    } else {
+        moveMarkedGroups(GroupAxis::Both, QPointF(x, y));
+    }
+}
+
+void ScreenScene::setSelectedGroupPosX(double x)
+{
+    moveMarkedGroups(GroupAxis::X, QPointF(x, 0.0));
+}
+
+void ScreenScene::setSelectedGroupPosY(double y)
+{
+    moveMarkedGroups(GroupAxis::Y, QPointF(0.0, y));
+}
+
+void ScreenScene::moveMarkedGroups(GroupAxis axis, const QPointF& target)
+{
+    QList<GroupControl*> marked;
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (group->isGroupSelected()) {
+            marked.append(group);
+        }
+    }
+    if (marked.isEmpty()) {
+        return;
+    }
+    m_undoStack->beginMacro(QString());
+    for (GroupControl* group : qAsConst(marked)) {
+        const QPointF from = group->getGroupPos();
+        QPointF to = from;
+        if (axis != GroupAxis::Y) {
+            to.setX(target.x());
+        }
+        if (axis != GroupAxis::X) {
+            to.setY(target.y());
+        }
+        // Also for a zero offset: the step records that the value was set.
+        m_undoStack->push(new MoveCabinetsCommand(group->getItems(), to - from, this, QPointF(), QPointF(), false));
+    }
+    m_undoStack->endMacro();
+    update();
+}
+
+bool ScreenScene::setSelectedGroupName(const QString& name)
+{
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (group->getGroupName() == name) {
+            CustomMegBox::informationMessageBox(m_messageParent, tr("提示"), tr("该组名已经存在，请重新输入！"),
+                                                tr("确定"));
+            return false;
+        }
+    }
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (group->isGroupSelected()) {
+            group->setGroupName(name);
+            return true;
+        }
+    }
+    // No group is shown in the panel: nothing took the name.
+    return false;
+}
+
+void ScreenScene::setSelectedGroupColor(const QColor& color)
+{
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (group->isGroupSelected()) {
+            group->setGroupColor(color);
+        }
+    }
+}
+
+void ScreenScene::slot_addCabinetsToGroup(bool)
+{
+    const QAction* action = qobject_cast<QAction*>(sender());
+    if (!action) {
+        return;
+    }
+    GroupControl* target = nullptr;
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (group->getGroupName() == action->text()) {
+            target = group;
+            break;
+        }
+    }
+    if (!target) {
+        return;
+    }
+    const QPointF centre = target->getGroupCenter();
+    const QList<QGraphicsItem*> members = target->getItems();
+    for (QGraphicsItem* member : members) {
+        moveHandleTo(member, centre);
+    }
+    // Cabinets of a group stay where they are (the submenu is offered only
+    // when no selected cabinet is grouped).
+    QList<QGraphicsItem*> cabinets;
+    const QList<QGraphicsItem*> selected = selectedCabinetItems();
+    for (QGraphicsItem* item : selected) {
+        if (!qgraphicsitem_cast<CabinetControl*>(item)->isInGroup()) {
+            cabinets.append(item);
+        }
+    }
+    if (cabinets.isEmpty()) {
+        return;
+    }
+    m_undoStack->beginMacro(QString());
+    m_undoStack->push(new AddCabinetsToGroupCommand(this, cabinets, target));
+    m_undoStack->endMacro();
+    update();
+}
+
+void ScreenScene::groupCabinetHaveDBClick(QGraphicsItem* item)
+{
+    // Every cabinet reports its double clicks; only a grouped one is taken
+    // on its own (the next selected-item list then stays as it is).
+    CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+    if (!cabinet || !cabinet->isInGroup()) {
+        return;
+    }
+    m_selectedItems.clear();
+    m_selectedItems.append(item);
+    m_groupDoubleClicked = true;
+}

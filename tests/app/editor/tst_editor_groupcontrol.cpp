@@ -52,6 +52,7 @@ private slots:
     void selectionCountHidesTheHandle();
     void membersConnectOnceAndLeaveCleanly();
     void pressSelectsTheOtherMembersAndTheirLines();
+    void destroyedGroupReleasesItsMembers();
 };
 
 void TestGroupControl::emptyGroup()
@@ -90,6 +91,7 @@ void TestGroupControl::rectangleAndRotatedCorner_data()
     QTest::newRow("0") << 0.0 << QPointF(10, 20);
     QTest::newRow("90") << 90.0 << QPointF(85, -5);
     QTest::newRow("180") << 180.0 << QPointF(110, 70);
+    QTest::newRow("270") << 270.0 << QPointF(35, 95);
 }
 
 void TestGroupControl::rectangleAndRotatedCorner()
@@ -284,6 +286,19 @@ void TestGroupControl::pressSelectsTheOtherMembersAndTheirLines()
     QVERIFY(fixture.cabinets.at(1)->isSelected());
     QVERIFY(!fixture.cabinets.at(2)->isSelected());
     QVERIFY(line->isSelected());
+}
+
+void TestGroupControl::destroyedGroupReleasesItsMembers()
+{
+    Fixture fixture;
+    auto* group = new GroupControl(fixture.items);
+    QVERIFY(fixture.cabinets.at(0)->isInGroup());
+    delete group;
+    for (CabinetControl* cabinet : qAsConst(fixture.cabinets))
+        QVERIFY(!cabinet->isInGroup());
+    // Nothing of the group is left connected.
+    emit fixture.cabinets.at(1)->cabinetmousePress(fixture.cabinets.at(1));
+    QVERIFY(!fixture.cabinets.at(0)->isSelected());
 }
 
 QTEST_MAIN(TestGroupControl)

@@ -466,9 +466,11 @@ void TestEditorInput::menuStates_data()
     QTest::addColumn<QStringList>("disabled");
     QTest::addColumn<QStringList>("checked");
 
-    const QStringList notYet = {QStringLiteral("剪切"),    QStringLiteral("复制"),     QStringLiteral("删除"),
-                                QStringLiteral("清空"),    QStringLiteral("组合"),     QStringLiteral("取消组合"),
-                                QStringLiteral("添加到组合"), QStringLiteral("更新参数"), QStringLiteral("回读参数")};
+    // Ungrouped cabinets can be grouped; with no group on the screen there is
+    // nothing to ungroup or to add to.
+    const QStringList notYet = {QStringLiteral("剪切"),     QStringLiteral("复制"),       QStringLiteral("删除"),
+                                QStringLiteral("清空"),     QStringLiteral("取消组合"),   QStringLiteral("添加到组合"),
+                                QStringLiteral("更新参数"), QStringLiteral("回读参数")};
     QTest::newRow("empty scene") << QStringLiteral("empty") << QStringLiteral("SceneMenu")
                                  << QStringList{QStringLiteral("属性"), QStringLiteral("画布 1:1"),
                                                 QStringLiteral("显示连线"), QStringLiteral("箱体信息")}
@@ -480,21 +482,23 @@ void TestEditorInput::menuStates_data()
                                       << QStringList{QStringLiteral("禁止编辑"), QStringLiteral("显示连线")};
     QTest::newRow("one cabinet") << QStringLiteral("one") << QStringLiteral("CabinetMenu")
                                  << QStringList{QStringLiteral("删除连接"), QStringLiteral("置顶"),
-                                                QStringLiteral("置底")}
+                                                QStringLiteral("置底"), QStringLiteral("组合")}
                                  << notYet << QStringList();
     QTest::newRow("two wired cabinets") << QStringLiteral("wired") << QStringLiteral("CabinetMenu")
                                         << QStringList{QStringLiteral("删除连接"), QStringLiteral("置顶"),
-                                                       QStringLiteral("置底")}
+                                                       QStringLiteral("置底"), QStringLiteral("组合")}
                                         << notYet << QStringList();
     QTest::newRow("device edit mode") << QStringLiteral("editmode") << QStringLiteral("CabinetMenu")
-                                      << QStringList{QStringLiteral("置顶"), QStringLiteral("置底")}
+                                      << QStringList{QStringLiteral("置顶"), QStringLiteral("置底"),
+                                                     QStringLiteral("组合")}
                                       << (QStringList(notYet) << QStringLiteral("删除连接")) << QStringList();
     // Without the right press an unselected cabinet gets no menu; the right
     // press selects it first.
     QTest::newRow("unselected cabinet") << QStringLiteral("unselected") << QString() << QStringList()
                                         << QStringList() << QStringList();
     QTest::newRow("right press") << QStringLiteral("rightpress") << QStringLiteral("CabinetMenu")
-                                 << QStringList{QStringLiteral("删除连接")} << notYet << QStringList();
+                                 << QStringList{QStringLiteral("删除连接"), QStringLiteral("组合")} << notYet
+                                 << QStringList();
 }
 
 void TestEditorInput::menuStates()

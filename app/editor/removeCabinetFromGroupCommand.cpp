@@ -1,0 +1,53 @@
+#include "removeCabinetFromGroupCommand.h"
+
+#include "CabinetControl.h"
+#include "GroupControl.h"
+#include "GroupRecord.h"
+#include "RotationCenterControl.h"
+#include "ScreenScene.h"
+
+removeCabinetFromGroupCommand::removeCabinetFromGroupCommand(ScreenScene* scene, GroupControl* group,
+                                                             CabinetControl* item, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_scene(scene)
+    , m_group(group)
+    , m_item(item)
+{
+    if (group) {
+        m_groupId = group->getGroupId();
+        m_color = group->getGroupColor();
+        m_name = group->getGroupName();
+    }
+}
+
+void removeCabinetFromGroupCommand::redo()
+{
+    if (!m_group || !m_item || !m_scene) {
+        return;
+    }
+    m_group->removeItem(m_item);
+    grouprecord::leave(m_item, m_group->getBaseColor());
+    m_scene->applyRotatePoint(m_item, RotateCenter);
+    grouprecord::storePosition(m_item);
+    m_scene->refitGroup(m_group);
+    m_scene->clearSelection();
+    m_scene->update();
+}
+
+void removeCabinetFromGroupCommand::undo()
+{
+    if (!m_group || !m_item || !m_scene) {
+        return;
+    }
+    m_group->addItem(m_item);
+    grouprecord::join(m_item, m_groupId, m_name, m_color, m_group->getGroupAngle());
+    const QPointF centre = m_group->getGroupCenter();
+    if (RotationCenterControl* handle = m_item->getRotationCenterControl()) {
+        handle->setCenterPosition(centre);
+    }
+    grouprecord::storePosition(m_item);
+    m_scene->refitGroup(m_group);
+    grouprecord::setCentre(m_item, centre);
+    m_scene->clearSelection();
+    m_scene->update();
+}

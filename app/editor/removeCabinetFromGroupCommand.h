@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QUndoCommand>
+
+class CabinetControl;
+class GroupControl;
+class ScreenScene;
+
+// Takes one cabinet out of its group, which stays in the scene with its
+// other members and refits its frame around them. Holds nothing out of the
+// scene.
+class removeCabinetFromGroupCommand : public QUndoCommand
+{
+public:
+    removeCabinetFromGroupCommand(ScreenScene* scene, GroupControl* group, CabinetControl* item,
+                                  QUndoCommand* parent = nullptr);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    ScreenScene* m_scene = nullptr;
+    QPointer<GroupControl> m_group;
+    QPointer<CabinetControl> m_item;
+    int m_groupId = 0;
+    QColor m_color;
+    QString m_name;
+};
