@@ -118,11 +118,9 @@ void ScreenScene::createMenus()
     m_cabinetMenu->addAction(m_actUpdatePara);
     m_cabinetMenu->addAction(m_actReadPara);
 
-    // Clipboard, deletion, groups and the parameter update are not built yet:
-    // their entries stay disabled until their operations exist.
-    m_laterActions = {m_actPaste,  m_actCut,   m_actCopy,       m_actGroup,
-                      m_actUnGroup, m_actDelete, m_actClear,    m_addToGroupMenu->menuAction(),
-                      m_actUpdatePara};
+    // Groups and the parameter update are not built yet: their entries stay
+    // disabled until their operations exist.
+    m_laterActions = {m_actGroup, m_actUnGroup, m_addToGroupMenu->menuAction(), m_actUpdatePara};
     for (QAction* action : qAsConst(m_laterActions))
         action->setEnabled(false);
 
