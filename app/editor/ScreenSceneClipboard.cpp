@@ -14,6 +14,8 @@
 #include "LineControl.h"
 #include "OpacityControl.h"
 #include "ReplaceCabinetInfo.h"
+#include "RotationCenterControl.h"
+#include "RotationControl.h"
 
 #include <QAction>
 #include <QSet>
@@ -300,6 +302,15 @@ bool ScreenScene::pasteCopiedItems()
         preparePastedClone(clone);
         clone->setTransformOriginPoint(clone->getRotationCenter());
         clone->setRotation(info->getRotationAngle());
+        // The rotation handle on the clone's rotation centre, as for a loaded
+        // cabinet: adding the clone takes the record's centre from it.
+        if (RotationCenterControl* handle = clone->getRotationCenterControl()) {
+            if (RotationControl* lever = handle->rotationControl()) {
+                lever->setLeverLength(leverLengthFor(clone->getHeight()));
+            }
+            handle->setCenterPosition(clone->mapToScene(clone->getRotationCenter()));
+        }
+        placeRotationHandle(clone);
         registerCabinetItem(clone);
 
         emit addCabinetsSignal();
