@@ -1024,7 +1024,12 @@ QList<QGraphicsItem*> SceneView::copyCabinets()
 
 void SceneView::pasteCabinets(QList<QGraphicsItem*> items)
 {
-    m_screenScene->receiveCopiedItems(items);
+    // The scene pastes its own clipboard. Taking the list over again would
+    // start the paste offset anew and put every paste on the first one, so
+    // only a list the scene holds no copies of yet is handed over.
+    if (!m_screenScene->holdsCopiesOf(items) && !items.isEmpty()) {
+        m_screenScene->receiveCopiedItems(items);
+    }
     m_screenScene->pasteCabinets();
 }
 

@@ -352,11 +352,17 @@ public:
     void alignSelectedCabinets(CabinetAlignMentType type);
 
     // ---- ScreenSceneClipboard.cpp: clipboard and deletion ----------------
+    // The clipboard holds clones that are never shown; the scene owns them.
     void copyCabinets();
     void receiveCopiedItems(const QList<QGraphicsItem*>& items);
+    // Whether the clipboard already holds copies of these items (they are
+    // the clipboard, or the list it was last received from); only the
+    // pointer values are compared.
+    bool holdsCopiesOf(const QList<QGraphicsItem*>& items) const;
     void cutCabinets();
     void pasteCabinets();
-    void pasteCopiedItems();
+    // False when nothing was pasted (empty clipboard, cabinet limit).
+    bool pasteCopiedItems();
     void sortCopiedItems();
     void deleteSomethings();
     void clearScreen();
@@ -483,10 +489,10 @@ public slots:
     void cabinetDeleteAction();
     void pasteAction();
     void deleteAllAction();
+    void disposeDropEvent(QGraphicsItem* target, StructCabinet dropped);
 
     // ScreenSceneDevice.cpp
     void updateCabinetPara();
-    void disposeDropEvent(QGraphicsItem* target, StructCabinet dropped);
     void slot_enterEditMode(DeviceControl* frame, bool isSetting);
     void slot_beaconStatusChanged();
     void slot_startBeaconStatus();

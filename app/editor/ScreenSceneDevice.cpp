@@ -4,7 +4,6 @@
 
 // ---- drop, device replacement, device edit mode ----------------------------------------
 
-void ScreenScene::disposeDropEvent(QGraphicsItem*, StructCabinet) {}
 void ScreenScene::deleteDeviceCabinets(DeviceBaseInfo*) {}
 void ScreenScene::replaceDevice(DeviceBaseInfo*, DeviceBaseInfo*) {}
 void ScreenScene::releaseDeviceCabinets(signed char, const QString&) {}

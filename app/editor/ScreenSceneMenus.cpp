@@ -118,9 +118,9 @@ void ScreenScene::createMenus()
     m_cabinetMenu->addAction(m_actUpdatePara);
     m_cabinetMenu->addAction(m_actReadPara);
 
-    // Clipboard, deletion and the parameter update are not built yet: their
-    // entries stay disabled until their operations exist.
-    m_laterActions = {m_actPaste, m_actCut, m_actCopy, m_actDelete, m_actClear, m_actUpdatePara};
+    // The parameter update is not built yet: its entry stays disabled until
+    // its operation exists.
+    m_laterActions = {m_actUpdatePara};
     for (QAction* action : qAsConst(m_laterActions))
         action->setEnabled(false);
 

@@ -468,37 +468,48 @@ void TestEditorInput::menuStates_data()
 
     // Ungrouped cabinets can be grouped; with no group on the screen there is
     // nothing to ungroup or to add to.
-    const QStringList notYet = {QStringLiteral("剪切"),     QStringLiteral("复制"),       QStringLiteral("删除"),
-                                QStringLiteral("清空"),     QStringLiteral("取消组合"),   QStringLiteral("添加到组合"),
-                                QStringLiteral("更新参数"), QStringLiteral("回读参数")};
+    const QStringList notYet = {QStringLiteral("取消组合"), QStringLiteral("添加到组合"), QStringLiteral("更新参数"),
+                                QStringLiteral("回读参数")};
+    // Off in the device edit mode only.
+    const QStringList editing = {QStringLiteral("剪切"), QStringLiteral("复制"), QStringLiteral("删除"),
+                                 QStringLiteral("清空")};
     QTest::newRow("empty scene") << QStringLiteral("empty") << QStringLiteral("SceneMenu")
                                  << QStringList{QStringLiteral("属性"), QStringLiteral("画布 1:1"),
                                                 QStringLiteral("显示连线"), QStringLiteral("箱体信息")}
                                  << QStringList{QStringLiteral("粘贴")} << QStringList{QStringLiteral("显示连线")};
+    QTest::newRow("clipboard") << QStringLiteral("clipboard") << QStringLiteral("SceneMenu")
+                               << QStringList{QStringLiteral("粘贴")} << QStringList()
+                               << QStringList{QStringLiteral("显示连线")};
+    QTest::newRow("clipboard, device edit mode")
+        << QStringLiteral("clipboard editmode") << QStringLiteral("SceneMenu") << QStringList()
+        << QStringList{QStringLiteral("粘贴")} << QStringList{QStringLiteral("显示连线")};
     QTest::newRow("editing disabled") << QStringLiteral("pan") << QStringLiteral("SceneMenu")
                                       << QStringList{QStringLiteral("禁止编辑")}
                                       << QStringList{QStringLiteral("画布 1:1"), QStringLiteral("显示连线"),
                                                      QStringLiteral("箱体信息")}
                                       << QStringList{QStringLiteral("禁止编辑"), QStringLiteral("显示连线")};
     QTest::newRow("one cabinet") << QStringLiteral("one") << QStringLiteral("CabinetMenu")
-                                 << QStringList{QStringLiteral("删除连接"), QStringLiteral("置顶"),
-                                                QStringLiteral("置底"), QStringLiteral("组合")}
+                                 << (QStringList{QStringLiteral("删除连接"), QStringLiteral("置顶"),
+                                                 QStringLiteral("置底"), QStringLiteral("组合")}
+                                     + editing)
                                  << notYet << QStringList();
     QTest::newRow("two wired cabinets") << QStringLiteral("wired") << QStringLiteral("CabinetMenu")
-                                        << QStringList{QStringLiteral("删除连接"), QStringLiteral("置顶"),
-                                                       QStringLiteral("置底"), QStringLiteral("组合")}
+                                        << (QStringList{QStringLiteral("删除连接"), QStringLiteral("置顶"),
+                                                        QStringLiteral("置底"), QStringLiteral("组合")}
+                                            + editing)
                                         << notYet << QStringList();
     QTest::newRow("device edit mode") << QStringLiteral("editmode") << QStringLiteral("CabinetMenu")
                                       << QStringList{QStringLiteral("置顶"), QStringLiteral("置底"),
                                                      QStringLiteral("组合")}
-                                      << (QStringList(notYet) << QStringLiteral("删除连接")) << QStringList();
+                                      << (QStringList(notYet) + editing << QStringLiteral("删除连接"))
+                                      << QStringList();
     // Without the right press an unselected cabinet gets no menu; the right
     // press selects it first.
     QTest::newRow("unselected cabinet") << QStringLiteral("unselected") << QString() << QStringList()
                                         << QStringList() << QStringList();
     QTest::newRow("right press") << QStringLiteral("rightpress") << QStringLiteral("CabinetMenu")
-                                 << QStringList{QStringLiteral("删除连接"), QStringLiteral("组合")} << notYet
-                                 << QStringList();
+                                 << (QStringList{QStringLiteral("删除连接"), QStringLiteral("组合")} + editing)
+                                 << notYet << QStringList();
 }
 
 void TestEditorInput::menuStates()
@@ -515,6 +526,14 @@ void TestEditorInput::menuStates()
     QPointF at(600, 600); // empty canvas
     if (setup == QLatin1String("pan")) {
         m_scene->setMode(PanMode);
+    } else if (setup.startsWith(QLatin1String("clipboard"))) {
+        free.at(0)->setSelected(true);
+        m_scene->copyCabinets();
+        m_scene->clearSelection();
+        if (setup.endsWith(QLatin1String("editmode"))) {
+            QVERIFY(wired.at(0)->getDeviceControl());
+            m_scene->applyDeviceEditMode(wired.at(0)->getDeviceControl(), true);
+        }
     } else if (setup == QLatin1String("one")) {
         free.at(0)->setSelected(true);
         at = QPointF(10, 410);
