@@ -11,8 +11,11 @@
 #include "DeleteOneCabinetFromDevice.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
+#include "GroupControl.h"
 #include "LineControl.h"
+#include "UnGroupCommand.h"
 #include "deleteCabinetCommand.h"
+#include "removeCabinetFromGroupCommand.h"
 #include "setConnectIDCommand.h"
 #include "updateCabinetLineCommand.h"
 #include "updateLineCommand.h"
@@ -233,7 +236,15 @@ void ScreenScene::deleteCabinetItem(QGraphicsItem* item)
     }
     if (previous && next)
         pushWiring(new AddLineCommand(this, new LineControl(previous, next), false));
-    // Group membership: groups and their commands come with the group editing.
+    // A deleted cabinet leaves its group; the last one dissolves it.
+    if (GroupControl* group = getGroupOfItem(cabinet)) {
+        if (group->getItemCount() == 1) {
+            pushWiring(new UnGroupCommand(this, group, group->getItems()));
+        } else {
+            pushWiring(new removeCabinetFromGroupCommand(this, group, cabinet));
+            reanchorGroupRotation(group, group->getRotationCenterControl());
+        }
+    }
     pushWiring(new deleteCabinetCommand(this, cabinet));
     endWiringMacro();
 }

@@ -885,6 +885,8 @@ void TestEditorGroups::undoRestoresEveryRecordAndLine_data()
     QTest::newRow("ungroup two groups") << "ungroup w1 f1";
     QTest::newRow("add to a group") << "add f2 f3";
     QTest::newRow("move a group") << "move";
+    QTest::newRow("delete a grouped cabinet") << "delete w1";
+    QTest::newRow("delete a whole group") << "delete f0 f1";
 }
 
 void TestEditorGroups::undoRestoresEveryRecordAndLine()
@@ -923,6 +925,17 @@ void TestEditorGroups::undoRestoresEveryRecordAndLine()
         m_scene->cabinetUnGroupAction();
     } else if (verb == QLatin1String("add")) {
         addSelectionTo(m_scene.get(), g->getGroupName());
+    } else if (verb == QLatin1String("delete")) {
+        m_scene->deleteSomethings();
+        // The deleted cabinets left their groups; the last one dissolved its group.
+        if (items.contains(wired.at(1))) {
+            const QList<QGraphicsItem*> left = g->getItems();
+            QCOMPARE(QSet<QGraphicsItem*>(left.cbegin(), left.cend()),
+                     (QSet<QGraphicsItem*>{wired.at(0), wired.at(2)}));
+            QCOMPARE(left.size(), 2);
+        } else {
+            QVERIFY(!m_scene->getGroups().contains(h));
+        }
     } else {
         g->setGroupSelected(true);
         m_scene->setSelectedGroupPos(0, 800);
