@@ -1,7 +1,8 @@
 // Random edit sequences on a small screen, reached the way the user reaches
 // them (add-mode clicks and drags, records of the add-row dialog, pattern
 // wiring, linking and line drawing, drags and arrow keys, line breaking,
-// reversal, cabinet deletion), with undo k / redo k at random points. Every
+// reversal, cabinet deletion, alignment, grouping and ungrouping, copy and
+// paste, deletion and cut), with undo k / redo k at random points. Every
 // undo step must give back exactly the state recorded at that step (every
 // record value, every line by its cabinets, the cabinets' line pointers,
 // exact positions, device frame membership), every redo the state before
@@ -15,6 +16,7 @@
 
 #include "CabinetControl.h"
 #include "DeviceControl.h"
+#include "GroupControl.h"
 #include "EditorState.h"
 #include "LineControl.h"
 
@@ -121,6 +123,23 @@ Snapshot fullSnapshot(ScreenScene* scene, bool drawing = false)
                             .arg(frame->scene() == scene ? QString() : QStringLiteral(" (not in the scene)"));
         }
         values.insert(QStringLiteral("~frame"), frameText);
+        // The group item holding the cabinet, and the turn of the item itself.
+        const GroupControl* group = scene->getGroupOfItem(const_cast<CabinetControl*>(cabinet));
+        values.insert(QStringLiteral("~group"),
+                      group ? QStringLiteral("%1 %2 at %3, %4 deg%5")
+                                  .arg(group->getGroupId())
+                                  .arg(group->getGroupName())
+                                  .arg(point(group->getGroupRect().topLeft()))
+                                  .arg(group->getGroupAngle())
+                                  .arg(group->scene() == scene ? QString() : QStringLiteral(" (not in the scene)"))
+                            : QStringLiteral("none"));
+        values.insert(QStringLiteral("~inGroupFlag"), cabinet->isInGroup());
+        // Unturned, the origin of the turn shows nowhere.
+        values.insert(QStringLiteral("~turn"), qFuzzyIsNull(cabinet->rotation())
+                                                   ? QStringLiteral("0")
+                                                   : QStringLiteral("%1 about %2")
+                                                         .arg(cabinet->rotation())
+                                                         .arg(point(cabinet->transformOriginPoint())));
     }
     return s;
 }
@@ -274,7 +293,7 @@ public:
     {
         scene->clearSelection();
         scene->setMode(SelectMode);
-        const int operation = pick(13);
+        const int operation = pick(17);
         log << QStringLiteral("  operation %1").arg(operation);
         switch (operation) {
         case 0: { // a click in add mode
@@ -450,6 +469,43 @@ public:
                        .arg(band.height())
                        .arg(names(scene->selectedItems()));
             scene->alignSelectedCabinets(CabinetAlignMentType(type));
+            break;
+        }
+        case 13: { // grouping the selection (the cabinets leave their old groups)
+            const QList<QGraphicsItem*> chosen = selectSome();
+            scene->collectSelectedItems(true);
+            log << QStringLiteral("group: %1").arg(names(chosen));
+            scene->cabinetSetGroupAction();
+            break;
+        }
+        case 14: { // dissolving the groups of the selection
+            const QList<QGraphicsItem*> chosen = selectSome();
+            log << QStringLiteral("ungroup: %1").arg(names(chosen));
+            scene->cabinetUnGroupAction();
+            break;
+        }
+        case 15: { // copy and paste, once or twice
+            const QList<QGraphicsItem*> chosen = selectSome();
+            const int times = 1 + pick(2);
+            log << QStringLiteral("copy and paste x%1: %2").arg(times).arg(names(chosen));
+            scene->copyCabinets();
+            for (int i = 0; i < times; ++i)
+                scene->pasteCabinets();
+            break;
+        }
+        case 16: { // deleting or cutting the selection, lines included
+            const QList<QGraphicsItem*> chosen = selectSome();
+            for (LineControl* line : linesNow()) {
+                if (chance(20))
+                    line->setSelected(true);
+            }
+            const bool cut = chance(40);
+            log << QStringLiteral("%1: %2").arg(cut ? QStringLiteral("cut") : QStringLiteral("delete"),
+                                                names(scene->selectedItems()));
+            if (cut)
+                scene->cutCabinets();
+            else
+                scene->deleteSomethings();
             break;
         }
         }
