@@ -717,7 +717,6 @@ OperateDeviceItemStatus SceneView::getOperateButtonState() const
 
 void SceneView::slot_enterEditMode(DeviceControl* device, bool editing)
 {
-    Q_UNUSED(device)
     m_deviceEditing = editing;
     const bool enabled = !editing;
     for (QAction* action : {m_copyAction, m_pasteAction, m_deleteAction}) {
@@ -726,6 +725,7 @@ void SceneView::slot_enterEditMode(DeviceControl* device, bool editing)
     for (QToolButton* button : {m_copyButton, m_pasteButton, m_deleteButton, m_alignmentButton}) {
         button->setEnabled(enabled);
     }
+    emit signal_deviceEnterEditMode(device, editing);
 }
 
 // ---- relays from the scene -------------------------------------------------

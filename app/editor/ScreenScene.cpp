@@ -86,7 +86,12 @@ ScreenScene::ScreenScene(unsigned char screenIndex, const QString& screenFilePat
 
 ScreenScene::~ScreenScene()
 {
-    // Nobody outside hears about the teardown.
+    // A locate still running ends with its status while every record is
+    // alive, so the receiving cards can be switched back.
+    if (isBeaconRunning() || !m_beaconCabinets.isEmpty()) {
+        stopBeacon();
+    }
+    // Nobody outside hears about the rest of the teardown.
     blockSignals(true);
     m_pendingLine = nullptr;
     m_lineStartCabinet = nullptr;

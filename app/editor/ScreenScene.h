@@ -375,6 +375,8 @@ public:
     // locate blinking
     void startBeacon(const QList<QGraphicsItem*>& items);
     void stopBeacon();
+    bool isBeaconRunning() const;
+    QList<CabinetControl*> getBeaconCabinets() const { return m_beaconCabinets; }
 
 signals:
     void sendInfoVisableChanged(bool visible);

@@ -203,11 +203,16 @@ void ScreenScene::unlinkItem(QGraphicsItem* item, bool reversing, bool rewiring)
     // A half line is no link of any chain: it leaves the scene at once, but
     // is kept alive with the scene because a command may still point at it.
     removeItemNoUndo(line, true);
-    if (!m_detachedLines.items.contains(line)) {
-        m_detachedLines.items.append(line);
-        QGraphicsItem* kept = line;
-        connect(line, &QObject::destroyed, this, [this, kept]() { m_detachedLines.items.removeAll(kept); });
-    }
+    keepDetachedLine(line);
+}
+
+void ScreenScene::keepDetachedLine(LineControl* line)
+{
+    if (!line || m_detachedLines.items.contains(line))
+        return;
+    m_detachedLines.items.append(line);
+    QGraphicsItem* kept = line;
+    connect(line, &QObject::destroyed, this, [this, kept]() { m_detachedLines.items.removeAll(kept); });
 }
 
 void ScreenScene::deleteCabinetItem(QGraphicsItem* item)

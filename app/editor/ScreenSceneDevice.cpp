@@ -1,22 +1,327 @@
-// Drops onto cabinets, device replacement and the device edit mode; the locate blink and the cabinet requests.
-// Not built yet: these change nothing and answer "no"; their menu actions stay disabled.
+// Device replacement and release, the device edit mode; the locate blink and
+// the cabinet requests that the main window carries to the receiving cards.
 #include "ScreenScene.h"
 
-// ---- drop, device replacement, device edit mode ----------------------------------------
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceControl.h"
+#include "EnterEditModeCommand.h"
+#include "LineControl.h"
+#include "MoveCabinetsCommand.h"
 
-void ScreenScene::deleteDeviceCabinets(DeviceBaseInfo*) {}
-void ScreenScene::replaceDevice(DeviceBaseInfo*, DeviceBaseInfo*) {}
-void ScreenScene::releaseDeviceCabinets(signed char, const QString&) {}
-void ScreenScene::keepDeviceCabinetsOrigin(DeviceControl*, bool) {}
-void ScreenScene::slot_enterEditMode(DeviceControl*, bool) {}
-void ScreenScene::slot_currDeviceModeChanged(OperateDeviceItemStatus) {}
+#include <QTimer>
+#include <QUndoStack>
 
-// ---- locate blinking and cabinet requests ------------------------------------------------
+#include <cmath>
 
-void ScreenScene::startBeacon(const QList<QGraphicsItem*>&) {}
-void ScreenScene::stopBeacon() {}
-void ScreenScene::slot_beaconStatusChanged() {}
-void ScreenScene::slot_startBeaconStatus() {}
-void ScreenScene::slot_stopBeaconStatus() {}
-void ScreenScene::updateCabinetPara() {}
-void ScreenScene::slot_sendCabinetFirmware() {}
+namespace {
+
+constexpr quint16 Unconnected = 0xFFFF;
+constexpr double OriginTolerance = 0.00001;
+
+CabinetControl* asCabinet(QGraphicsItem* item)
+{
+    return qgraphicsitem_cast<CabinetControl*>(item);
+}
+
+} // namespace
+
+// ---- device replacement and release ------------------------------------------
+
+QList<CabinetControl*> ScreenScene::cabinetsOfDevice(const DeviceBaseInfo& device) const
+{
+    QList<CabinetControl*> result;
+    for (CabinetControl* cabinet : cabinetsInScene()) {
+        const DeviceBaseInfo* own = cabinet->getCabinetInfo()->getDeviceInfo();
+        if (own && *own == device) {
+            result.append(cabinet);
+        }
+    }
+    return result;
+}
+
+void ScreenScene::deleteDeviceCabinets(DeviceBaseInfo* device)
+{
+    if (!device) {
+        return;
+    }
+    // A copy: the record may belong to a cabinet that goes.
+    const DeviceBaseInfo wanted(*device);
+    QList<CabinetControl*> doomed = cabinetsOfDevice(wanted);
+    while (!doomed.isEmpty()) {
+        deleteItem(doomed.takeFirst());
+    }
+}
+
+void ScreenScene::replaceDevice(DeviceBaseInfo* oldDevice, DeviceBaseInfo* newDevice)
+{
+    if (!oldDevice || !newDevice) {
+        return;
+    }
+    const DeviceBaseInfo from(*oldDevice);
+    const DeviceBaseInfo to(*newDevice);
+    const QList<CabinetControl*> cabinets = cabinetsOfDevice(from);
+    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+        if (!(*frame->getDeviceBaseInfo() == from)) {
+            continue;
+        }
+        disconnect(frame, &DeviceControl::signal_deviceCtrlMoving, nullptr, nullptr);
+        disconnect(frame, &DeviceControl::signal_deviceCtrlMoveStop, nullptr, nullptr);
+        m_deviceControls.removeOne(frame);
+        // The scene must not keep the frame it is about to free.
+        if (m_currentDeviceControl == frame) {
+            m_currentDeviceControl = nullptr;
+        }
+        if (frame->scene() == this) {
+            removeItem(frame);
+        }
+        delete frame;
+        break;
+    }
+    for (CabinetControl* cabinet : cabinets) {
+        CabinetInfo* info = cabinet->getCabinetInfo();
+        info->setDeviceinfo(const_cast<DeviceBaseInfo*>(&to));
+        if (DeviceControl* frame = cabinet->getDeviceControl()) {
+            frame->removeCabinetItem(cabinet);
+        }
+        cabinet->setDeviceControl(nullptr);
+        addCabinetToDeviceFrame(cabinet);
+    }
+}
+
+void ScreenScene::releaseDeviceCabinets(signed char deviceIndex, const QString& portName)
+{
+    const QList<CabinetControl*> cabinets = cabinetsInScene();
+    for (CabinetControl* cabinet : cabinets) {
+        cabinet->setSelected(false);
+    }
+    for (CabinetControl* cabinet : cabinets) {
+        CabinetInfo* info = cabinet->getCabinetInfo();
+        DeviceBaseInfo* device = info->getDeviceInfo();
+        if (device->getDeviceID() != deviceIndex || device->getCommPortName() != portName) {
+            continue;
+        }
+        if (!cabinet->hasLine()) {
+            detachCabinetFromDevice(cabinet);
+        } else {
+            // Lines go without undo; commands may still point at them, so
+            // they stay alive with the scene.
+            for (const bool incoming : {true, false}) {
+                auto* line = qgraphicsitem_cast<LineControl*>(incoming ? cabinet->getInLineItem()
+                                                                       : cabinet->getOutLineItem());
+                if (!line) {
+                    continue;
+                }
+                removeItemNoUndo(line, true);
+                keepDetachedLine(line);
+            }
+            // The last line's removal may have left the cabinet in its frame
+            // (a chain that crossed into another device's cabinet).
+            if (cabinet->getDeviceControl()) {
+                detachCabinetFromDevice(cabinet);
+            }
+        }
+        info->setUnConnectID(Unconnected);
+        info->setUnPortID(static_cast<signed char>(-1));
+        device->setDeviceID(static_cast<signed char>(-1));
+        info->setModelId(-1);
+        device->setCommPortName(QString());
+    }
+    emit sceneHasChangedSignal(this);
+    update();
+}
+
+// ---- device edit mode --------------------------------------------------------
+
+DeviceControl* ScreenScene::frameInEditModeOtherThan(const DeviceControl* frame) const
+{
+    for (DeviceControl* other : m_deviceControls) {
+        if (other != frame && other->isEditMode()) {
+            return other;
+        }
+    }
+    return nullptr;
+}
+
+void ScreenScene::slot_enterEditMode(DeviceControl* frame, bool isSetting)
+{
+    if (!frame || !m_deviceControls.contains(frame)) {
+        return;
+    }
+    // One frame at a time: the scene keeps one edit-mode origin, and another
+    // frame's switch would leave the first one in edit mode for good.
+    if (frameInEditModeOtherThan(frame)) {
+        frame->setEditMode(false);
+        return;
+    }
+    m_currentDeviceControl = frame;
+    m_undoStack->beginMacro(QString());
+    m_undoStack->push(new EnterEditModeCommand(this, frame->getCabinetItems(), isSetting));
+    keepDeviceCabinetsOrigin(frame, isSetting);
+    m_undoStack->endMacro();
+}
+
+void ScreenScene::keepDeviceCabinetsOrigin(DeviceControl* frame, bool enter)
+{
+    if (!frame) {
+        return;
+    }
+    const QList<QGraphicsItem*> cabinets = frame->getCabinetItems();
+    if (enter) {
+        m_editModeOrigin = getRotatedItemsRect(cabinets).topLeft();
+        return;
+    }
+    if (std::abs(m_editModeOrigin.x()) < OriginTolerance && std::abs(m_editModeOrigin.y()) < OriginTolerance) {
+        return;
+    }
+    const QPointF now = getRotatedItemsRect(cabinets).topLeft();
+    const QPointF kept = m_editModeOrigin;
+    m_undoStack->push(new MoveCabinetsCommand(cabinets, kept - now, this, now, kept, false));
+    m_editModeOrigin = QPointF(0, 0);
+}
+
+void ScreenScene::slot_currDeviceModeChanged(OperateDeviceItemStatus status)
+{
+    if (m_deviceControls.isEmpty()) {
+        m_currentDeviceControl = nullptr;
+        return;
+    }
+    DeviceControl* frame = m_deviceControls.contains(m_currentDeviceControl) ? m_currentDeviceControl : nullptr;
+    if (!frame || !m_currentDevice) {
+        return;
+    }
+    const DeviceBaseInfo* device = frame->getDeviceBaseInfo();
+    if (device->getDeviceID() != m_currentDevice->getDeviceID()
+        || device->getCommPortName() != m_currentDevice->getCommPortName()) {
+        return;
+    }
+    slot_enterEditMode(frame, int(status) < int(OperateExit));
+}
+
+// ---- locate blinking -----------------------------------------------------------
+
+void ScreenScene::slot_startBeaconStatus()
+{
+    QList<CabinetInfo*> records;
+    const QList<QGraphicsItem*> selected = selectedItems();
+    for (QGraphicsItem* item : selected) {
+        CabinetControl* cabinet = asCabinet(item);
+        if (!cabinet) {
+            continue;
+        }
+        records.append(cabinet->getCabinetInfo());
+        if (!m_beaconCabinets.contains(cabinet)) {
+            m_beaconCabinets.append(cabinet);
+        }
+    }
+    if (isBeaconRunning()) {
+        emit signal_setBeaconStatus(records, true, BeaconChanged);
+        return;
+    }
+    if (m_beaconTimer) {
+        m_beaconTimer->start(m_beaconInterval);
+    }
+    emit signal_setBeaconStatus(records, true, BeaconStarted);
+}
+
+void ScreenScene::startBeacon(const QList<QGraphicsItem*>& items)
+{
+    QList<CabinetControl*> found;
+    QList<CabinetInfo*> records;
+    for (QGraphicsItem* item : items) {
+        if (CabinetControl* cabinet = asCabinet(item)) {
+            found.append(cabinet);
+            records.append(cabinet->getCabinetInfo());
+        }
+    }
+    emit signal_setBeaconStatus(records, true, BeaconStarted);
+    if (found.isEmpty()) {
+        // Nothing to locate: cabinets that were locating are not left
+        // frozen in their locate look, and the locate ends with its status.
+        if (!m_beaconCabinets.isEmpty()) {
+            stopBeacon();
+        }
+        m_beaconCabinets.clear();
+        return;
+    }
+    m_beaconCabinets.append(found);
+    if (m_beaconTimer && !m_beaconTimer->isActive()) {
+        m_beaconTimer->start(m_beaconInterval);
+    }
+}
+
+void ScreenScene::stopBeacon()
+{
+    m_beaconPhase = false;
+    QList<CabinetInfo*> records;
+    for (CabinetControl* cabinet : qAsConst(m_beaconCabinets)) {
+        cabinet->setBeaconStatus(false);
+        records.append(cabinet->getCabinetInfo());
+    }
+    m_beaconCabinets.clear();
+    update();
+    if (m_beaconTimer && m_beaconTimer->isActive()) {
+        m_beaconTimer->stop();
+    }
+    emit signal_setBeaconStatus(records, false, BeaconStopped);
+}
+
+void ScreenScene::slot_beaconStatusChanged()
+{
+    // The last locating cabinet was freed meanwhile: the locate ends.
+    if (m_beaconCabinets.isEmpty()) {
+        stopBeacon();
+        return;
+    }
+    m_beaconPhase = !m_beaconPhase;
+    for (CabinetControl* cabinet : qAsConst(m_beaconCabinets)) {
+        cabinet->setBeaconStatus(m_beaconPhase);
+    }
+    update();
+}
+
+void ScreenScene::slot_stopBeaconStatus()
+{
+    m_beaconPhase = false;
+    QList<CabinetInfo*> records;
+    const QList<QGraphicsItem*> selected = selectedItems();
+    for (QGraphicsItem* item : selected) {
+        CabinetControl* cabinet = asCabinet(item);
+        if (!cabinet) {
+            continue;
+        }
+        records.append(cabinet->getCabinetInfo());
+        cabinet->setBeaconStatus(false);
+        m_beaconCabinets.removeAll(cabinet);
+    }
+    update();
+    if (m_beaconCabinets.isEmpty()) {
+        if (m_beaconTimer && m_beaconTimer->isActive()) {
+            m_beaconTimer->stop();
+        }
+        emit signal_setBeaconStatus(records, false, BeaconStopped);
+    } else {
+        emit signal_setBeaconStatus(records, false, BeaconChanged);
+    }
+}
+
+bool ScreenScene::isBeaconRunning() const
+{
+    return m_beaconTimer && m_beaconTimer->isActive();
+}
+
+// ---- cabinet requests ------------------------------------------------------------
+
+void ScreenScene::updateCabinetPara()
+{
+    emit paraUpdateCabinets(getSelectedCabinetInfos());
+}
+
+void ScreenScene::slot_sendCabinetFirmware()
+{
+    const QList<CabinetInfo*> records = getSelectedCabinetInfos();
+    if (!records.isEmpty()) {
+        emit signal_sendScannerFirmware(records);
+    }
+}

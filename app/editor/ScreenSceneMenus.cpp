@@ -118,12 +118,6 @@ void ScreenScene::createMenus()
     m_cabinetMenu->addAction(m_actUpdatePara);
     m_cabinetMenu->addAction(m_actReadPara);
 
-    // The parameter update is not built yet: its entry stays disabled until
-    // its operation exists.
-    m_laterActions = {m_actUpdatePara};
-    for (QAction* action : qAsConst(m_laterActions))
-        action->setEnabled(false);
-
     retranslateMenus();
 }
 

@@ -6,6 +6,7 @@
 
 #include "CabinetsSelectRectControl.h"
 #include "DeviceControl.h"
+#include "GroupControl.h"
 #include "OpacityControl.h"
 #include "SceneInfo.h"
 
@@ -29,6 +30,7 @@ private slots:
     void newSceneHoldsOnlyItsTwoHelpers();
     void teardownFreesEveryCabinetOnce_data();
     void teardownFreesEveryCabinetOnce();
+    void teardownWithGroupsUndoneStackAndClipboard();
 
     void framesFollowTheirCabinets();
     void lineTakenOutDetachesLoneCabinets();
@@ -143,6 +145,74 @@ void TestEditorScene::teardownFreesEveryCabinetOnce()
     QCOMPARE(destroyed.size(), 7);
     for (int count : destroyed)
         QCOMPARE(count, 1);
+}
+
+// Everything at once: groups (one held by a done ungrouping), cabinets held
+// out of the scene by a done deletion and by undone additions and a paste,
+// clipboard clones, wired cabinets in a device frame. Every cabinet and
+// group is destroyed exactly once (the sanitizer run also sees double
+// frees and use after free during the teardown).
+void TestEditorScene::teardownWithGroupsUndoneStackAndClipboard()
+{
+    QHash<QObject*, int> freed;
+    const auto watch = [this, &freed](QObject* object) {
+        if (!object || freed.contains(object))
+            return;
+        freed.insert(object, 0);
+        connect(object, &QObject::destroyed, this, [&freed](QObject* gone) { ++freed[gone]; });
+    };
+    const auto select = [](ScreenScene* scene, const QList<CabinetControl*>& cabinets) {
+        scene->clearSelection();
+        for (CabinetControl* c : cabinets)
+            c->setSelected(true);
+        scene->collectSelectedItems(false);
+    };
+
+    auto scene = makeScene();
+    const DeviceBaseInfo d = device();
+    const QList<CabinetControl*> chain = placeRow(scene.get(), 6, QSize(100, 100), QPoint(0, 0), &d, 0);
+    const QList<CabinetControl*> free = placeGrid(scene.get(), 6, 1, QSize(100, 100), QPoint(0, 300));
+    QUndoStack* stack = scene->getUndoStack();
+
+    select(scene.get(), free.mid(0, 2));
+    scene->cabinetSetGroupAction();
+    select(scene.get(), free.mid(2, 2));
+    scene->cabinetSetGroupAction();
+    GroupControl* dissolved = scene->getGroupOfItem(free.at(2));
+    select(scene.get(), {free.at(2)});
+    scene->cabinetUnGroupAction();
+    QCOMPARE(scene->getGroups().size(), 1);
+    select(scene.get(), chain.mid(3, 3));
+    scene->deleteSomethings(); // held out by a done step
+    select(scene.get(), free.mid(3, 3));
+    scene->copyCabinets();
+    QCOMPARE(scene->getCopiedItems().size(), 3);
+    scene->setAddCabinetSize(QSize(100, 100), -1);
+    scene->addCabinetAtPoint(QPointF(2000, 2000));
+    scene->addCabinetAtPoint(QPointF(2200, 2000));
+    scene->pasteCabinets();
+    const int steps = stack->count();
+    stack->undo(); // the paste
+    stack->undo(); // and both additions: held out by undone steps
+    stack->undo();
+    QCOMPARE(stack->index(), steps - 3);
+
+    for (QGraphicsItem* item : scene->getCabinetItems())
+        watch(qgraphicsitem_cast<CabinetControl*>(item));
+    for (QGraphicsItem* item : scene->getCopiedItems())
+        watch(qgraphicsitem_cast<CabinetControl*>(item));
+    for (GroupControl* group : scene->getGroups())
+        watch(group);
+    watch(dissolved);
+    int outOfScene = 0;
+    for (QGraphicsItem* item : scene->getCabinetItems())
+        outOfScene += item->scene() != scene.get() ? 1 : 0;
+    QCOMPARE(outOfScene, 3 + 2 + 3); // deleted, added, pasted
+    QCOMPARE(freed.size(), 12 + 2 + 3 + 3 + 2);
+
+    scene.reset();
+    for (auto it = freed.cbegin(); it != freed.cend(); ++it)
+        QCOMPARE(it.value(), 1);
 }
 
 void TestEditorScene::framesFollowTheirCabinets()

@@ -1,0 +1,454 @@
+// The device edit mode (through the frames' buttons, the view's device
+// button and its undo command), and the device operations of the main
+// window: replacing a device, deleting and releasing its cabinets.
+
+#include "EditorTestSupport.h"
+
+#include "DeviceControl.h"
+#include "EnterEditModeCommand.h"
+#include "SceneView.h"
+
+#include <QAction>
+#include <QGraphicsSceneMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace editortest;
+
+namespace {
+
+const QSize Cell(100, 100);
+
+QList<QGraphicsItem*> itemsOf(const QList<CabinetControl*>& cabinets)
+{
+    QList<QGraphicsItem*> out;
+    for (CabinetControl* c : cabinets)
+        out << c;
+    return out;
+}
+
+QPointF topLeftOf(ScreenScene* scene, const QList<CabinetControl*>& cabinets)
+{
+    return scene->getRotatedItemsRect(itemsOf(cabinets)).topLeft();
+}
+
+} // namespace
+
+class TestEditorDeviceMode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void frameButtonIsOneUndoStep();
+    void commandWithoutFramedCabinetDoesNothing_data();
+    void commandWithoutFramedCabinetDoesNothing();
+    void firstFramedCabinetDecides();
+    void leavingPutsTheCabinetsBack_data();
+    void leavingPutsTheCabinetsBack();
+    void viewButtonFollowsTheCurrentDevice_data();
+    void viewButtonFollowsTheCurrentDevice();
+    void oneFrameAtATime();
+
+    void replaceDeviceMovesCabinetsToItsFrame_data();
+    void replaceDeviceMovesCabinetsToItsFrame();
+    void deleteDeviceCabinetsOneStepEach();
+    void releaseDeviceCabinetsThroughTheView();
+
+    void updateParametersEntry();
+
+private:
+    // Two chains of two cabinets on devices 0 and 1 of COM3 (one frame
+    // each) and one cabinet without device.
+    void placeThree();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScreenScene> m_scene;
+    DeviceBaseInfo m_d0;
+    DeviceBaseInfo m_d1;
+    QList<CabinetControl*> m_own;
+    QList<CabinetControl*> m_other;
+    CabinetControl* m_loose = nullptr;
+};
+
+void TestEditorDeviceMode::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    loadModels(m_dir.filePath(QStringLiteral("Devices")));
+    qRegisterMetaType<DeviceControl*>();
+    qRegisterMetaType<OperateDeviceItemStatus>();
+    qRegisterMetaType<QList<CabinetInfo*>>();
+    m_d0 = device(QStringLiteral("COM3"), 0);
+    m_d1 = device(QStringLiteral("COM3"), 1);
+}
+
+void TestEditorDeviceMode::init()
+{
+    m_scene = makeScene();
+}
+
+void TestEditorDeviceMode::cleanup()
+{
+    m_scene.reset();
+    m_own.clear();
+    m_other.clear();
+    m_loose = nullptr;
+}
+
+void TestEditorDeviceMode::placeThree()
+{
+    m_own = placeRow(m_scene.get(), 2, Cell, QPoint(200, 100), &m_d0, 0);
+    m_other = placeRow(m_scene.get(), 2, Cell, QPoint(200, 400), &m_d1, 0);
+    m_loose = placeGrid(m_scene.get(), 1, 1, Cell, QPoint(200, 700)).first();
+    QVERIFY(m_own.first()->getDeviceControl());
+    QVERIFY(m_other.first()->getDeviceControl());
+    QVERIFY(m_own.first()->getDeviceControl() != m_other.first()->getDeviceControl());
+}
+
+// The frame's button, as a click reaches it: one undo step that freezes
+// everything outside the frame; undo and redo switch it back and forth.
+void TestEditorDeviceMode::frameButtonIsOneUndoStep()
+{
+    placeThree();
+    DeviceControl* frame = m_own.first()->getDeviceControl();
+    QUndoStack* stack = m_scene->getUndoStack();
+    QSignalSpy entered(m_scene.get(), &ScreenScene::signal_enterEditMode);
+
+    const auto checkEditing = [&](bool editing) {
+        QCOMPARE(m_scene->isDeviceEditMode(), editing);
+        QCOMPARE(frame->isEditMode(), editing);
+        for (CabinetControl* c : m_own) {
+            QVERIFY(c->isEnabled());
+            QCOMPARE(c->isEditMode(), editing);
+            QCOMPARE(c->getMoveRect(), editing ? frame->getFrameRect() : QRectF(0, 0, 0, 0));
+        }
+        for (CabinetControl* c : m_other + QList<CabinetControl*>{m_loose})
+            QCOMPARE(c->isEnabled(), !editing);
+        QCOMPARE(m_other.first()->getOutLineItem()->isEnabled(), !editing);
+        QVERIFY(m_own.first()->getOutLineItem()->isEnabled());
+        QVERIFY(m_scene->selectedItems().isEmpty());
+    };
+
+    m_other.first()->setSelected(true);
+    frame->slot_enterEidtMode();
+    QCOMPARE(stack->count(), 1);
+    checkEditing(true);
+    QCOMPARE(entered.last().at(1).toBool(), true);
+    // A frozen cabinet cannot be picked by the mouse.
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setScenePos(m_other.first()->sceneBoundingRect().center());
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    QCoreApplication::sendEvent(m_scene.get(), &press);
+    QVERIFY(!m_other.first()->isSelected());
+    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+    release.setScenePos(press.scenePos());
+    release.setButton(Qt::LeftButton);
+    QCoreApplication::sendEvent(m_scene.get(), &release);
+
+    stack->undo();
+    checkEditing(false);
+    stack->redo();
+    checkEditing(true);
+
+    frame->slot_enterEidtMode();
+    QCOMPARE(stack->count(), 2);
+    checkEditing(false);
+    QCOMPARE(entered.last().at(1).toBool(), false);
+    stack->undo();
+    checkEditing(true);
+}
+
+void TestEditorDeviceMode::commandWithoutFramedCabinetDoesNothing_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("empty list") << QStringLiteral("empty");
+    QTest::newRow("cabinet without device") << QStringLiteral("loose");
+    QTest::newRow("a line only") << QStringLiteral("line");
+}
+
+void TestEditorDeviceMode::commandWithoutFramedCabinetDoesNothing()
+{
+    QFETCH(QString, list);
+    placeThree();
+    QList<QGraphicsItem*> items;
+    if (list == QLatin1String("loose"))
+        items << m_loose;
+    else if (list == QLatin1String("line"))
+        items << m_own.first()->getOutLineItem();
+    QSignalSpy entered(m_scene.get(), &ScreenScene::signal_enterEditMode);
+    QSignalSpy states(m_scene.get(), &ScreenScene::signal_editModeChanged);
+
+    for (const bool isSetting : {true, false}) {
+        EnterEditModeCommand command(m_scene.get(), items, isSetting);
+        command.redo();
+        command.undo();
+        command.redo();
+    }
+    QCOMPARE(entered.count(), 0);
+    QCOMPARE(states.count(), 0);
+    QVERIFY(!m_scene->isDeviceEditMode());
+    for (CabinetControl* c : m_scene->cabinetsInScene()) {
+        QVERIFY(c->isEnabled());
+        QVERIFY(!c->isEditMode());
+    }
+    for (DeviceControl* frame : m_scene->getDeviceControls())
+        QVERIFY(!frame->isEditMode());
+}
+
+void TestEditorDeviceMode::firstFramedCabinetDecides()
+{
+    placeThree();
+    DeviceControl* other = m_other.first()->getDeviceControl();
+    EnterEditModeCommand command(m_scene.get(), {m_loose, m_other.last(), m_own.first()}, true);
+    command.redo();
+    QVERIFY(other->isEditMode());
+    QVERIFY(!m_own.first()->getDeviceControl()->isEditMode());
+    QVERIFY(!m_own.first()->isEnabled());
+    command.undo();
+    QVERIFY(!other->isEditMode());
+    QVERIFY(!m_scene->isDeviceEditMode());
+    QVERIFY(m_own.first()->isEnabled());
+}
+
+// What the cabinets do inside the edit mode does not shift where the
+// frame's cabinets start: leaving moves them back, in the same undo step.
+void TestEditorDeviceMode::leavingPutsTheCabinetsBack_data()
+{
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<int>("leaveSteps"); // commands in the leaving step
+    QTest::newRow("away from the corner") << QPoint(200, 100) << 2;
+    QTest::newRow("at exactly (0, 0): no correction") << QPoint(0, 0) << 1;
+}
+
+void TestEditorDeviceMode::leavingPutsTheCabinetsBack()
+{
+    QFETCH(QPoint, origin);
+    QFETCH(int, leaveSteps);
+    const QList<CabinetControl*> row = placeRow(m_scene.get(), 3, Cell, origin, &m_d0, 0);
+    DeviceControl* frame = row.first()->getDeviceControl();
+    QUndoStack* stack = m_scene->getUndoStack();
+
+    frame->slot_enterEidtMode();
+    const QPointF offset(60, 40);
+    m_scene->moveCabinets(itemsOf(row), offset, QPointF(), offset, false);
+    const QPointF moved = topLeftOf(m_scene.get(), row);
+    QCOMPARE(moved, QPointF(origin) + offset);
+
+    frame->slot_enterEidtMode();
+    QVERIFY(!m_scene->isDeviceEditMode());
+    QCOMPARE(stack->count(), 2);
+    QCOMPARE(stack->command(1)->childCount(), leaveSteps);
+    const QPointF expected = leaveSteps == 2 ? QPointF(origin) : moved;
+    QCOMPARE(topLeftOf(m_scene.get(), row), expected);
+    QCOMPARE(QPointF(row.first()->getCabinetInfo()->getPositionX(), row.first()->getCabinetInfo()->getPositionY()),
+             expected);
+
+    // Undoing the leave: back where the cabinets stood in the edit mode.
+    stack->undo();
+    QVERIFY(m_scene->isDeviceEditMode());
+    QCOMPARE(topLeftOf(m_scene.get(), row), moved);
+    stack->redo();
+    QCOMPARE(topLeftOf(m_scene.get(), row), expected);
+}
+
+void TestEditorDeviceMode::viewButtonFollowsTheCurrentDevice_data()
+{
+    QTest::addColumn<QString>("currentPort");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("offset, frame of the current device") << QStringLiteral("d0") << int(OperateOffset) << true;
+    QTest::newRow("rotate, frame of the current device") << QStringLiteral("d0") << int(OperateRotate) << true;
+    QTest::newRow("exit") << QStringLiteral("d0") << int(OperateExit) << false;
+    QTest::newRow("frame of another device") << QStringLiteral("d1") << int(OperateRotate) << false;
+}
+
+void TestEditorDeviceMode::viewButtonFollowsTheCurrentDevice()
+{
+    QFETCH(QString, currentPort);
+    QFETCH(int, status);
+    QFETCH(bool, editing);
+    placeThree();
+    DeviceControl* frame = m_own.first()->getDeviceControl();
+    m_scene->setCurrentPortInfo(portRecord(currentPort == QLatin1String("d0") ? m_d0 : m_d1, 0), true);
+    m_scene->setCurrDeviceControl(frame);
+    const int before = m_scene->getUndoStack()->count();
+
+    m_scene->slot_currDeviceModeChanged(OperateDeviceItemStatus(status));
+    QCOMPARE(m_scene->isDeviceEditMode(), editing);
+    QCOMPARE(frame->isEditMode(), editing);
+    QCOMPARE(m_other.first()->isEnabled(), !editing);
+    QCOMPARE(m_scene->getUndoStack()->count(), before + (currentPort == QLatin1String("d0") ? 1 : 0));
+    if (editing) {
+        m_scene->slot_currDeviceModeChanged(OperateExit);
+        QVERIFY(!m_scene->isDeviceEditMode());
+        QVERIFY(!frame->isEditMode());
+        QVERIFY(m_other.first()->isEnabled());
+    }
+}
+
+// A second frame's button while one frame edits is refused: the first one
+// would otherwise stay in its edit mode after the scene left it.
+void TestEditorDeviceMode::oneFrameAtATime()
+{
+    placeThree();
+    DeviceControl* frame = m_own.first()->getDeviceControl();
+    DeviceControl* other = m_other.first()->getDeviceControl();
+    frame->slot_enterEidtMode();
+    other->slot_enterEidtMode();
+    QCOMPARE(m_scene->getUndoStack()->count(), 1);
+    QVERIFY(frame->isEditMode());
+    QVERIFY(!other->isEditMode());
+    QVERIFY(!m_other.first()->isEnabled());
+
+    frame->slot_enterEidtMode();
+    QVERIFY(!m_scene->isDeviceEditMode());
+    for (CabinetControl* c : m_scene->cabinetsInScene())
+        QVERIFY(c->isEnabled());
+}
+
+void TestEditorDeviceMode::replaceDeviceMovesCabinetsToItsFrame_data()
+{
+    QTest::addColumn<int>("newIndex");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("inNewFrame");
+    QTest::newRow("to a device without frame") << 2 << 2 << 2;
+    QTest::newRow("to a device that has one") << 1 << 1 << 4;
+}
+
+void TestEditorDeviceMode::replaceDeviceMovesCabinetsToItsFrame()
+{
+    QFETCH(int, newIndex);
+    QFETCH(int, frames);
+    QFETCH(int, inNewFrame);
+    placeThree();
+    QPointer<DeviceControl> oldFrame = m_own.first()->getDeviceControl();
+    m_scene->setCurrDeviceControl(oldFrame);
+    const int steps = m_scene->getUndoStack()->count();
+    DeviceBaseInfo from = m_d0;
+    DeviceBaseInfo to = device(QStringLiteral("COM3"), static_cast<signed char>(newIndex));
+
+    m_scene->replaceDevice(&from, &to);
+    QVERIFY(oldFrame.isNull());
+    QCOMPARE(m_scene->getDeviceControls().size(), frames);
+    DeviceControl* current = m_scene->getCurrDeviceControl();
+    QVERIFY(!current || m_scene->getDeviceControls().contains(current));
+    DeviceControl* newFrame = m_own.first()->getDeviceControl();
+    QVERIFY(newFrame);
+    QVERIFY(*newFrame->getDeviceBaseInfo() == to);
+    QCOMPARE(newFrame->getCabinetItems().size(), inNewFrame);
+    for (CabinetControl* c : m_own) {
+        QVERIFY(*c->getCabinetInfo()->getDeviceInfo() == to);
+        QCOMPARE(c->getDeviceControl(), newFrame);
+        QCOMPARE(c->getCabinetInfo()->getUnPortID(), static_cast<signed char>(0)); // the port stays
+    }
+    QCOMPARE(m_own.first()->getCabinetInfo()->getUnConnectID(), quint16(0));
+    QCOMPARE(m_own.last()->getCabinetInfo()->getUnConnectID(), quint16(1));
+    for (CabinetControl* c : m_other)
+        QVERIFY(*c->getCabinetInfo()->getDeviceInfo() == m_d1);
+    // No undo step of its own.
+    QCOMPARE(m_scene->getUndoStack()->count(), steps);
+}
+
+void TestEditorDeviceMode::deleteDeviceCabinetsOneStepEach()
+{
+    placeThree();
+    const Snapshot before = snapshot(m_scene.get());
+    DeviceBaseInfo gone = m_d0;
+    m_scene->deleteDeviceCabinets(nullptr);
+    QCOMPARE(m_scene->getUndoStack()->count(), 0);
+
+    m_scene->deleteDeviceCabinets(&gone);
+    QCOMPARE(m_scene->cabinetsInScene().size(), 3);
+    for (CabinetControl* c : m_own)
+        QVERIFY(c->scene() != m_scene.get());
+    QCOMPARE(m_scene->getDeviceControls().size(), 1);
+    QCOMPARE(m_scene->getUndoStack()->count(), 2);
+    m_scene->getUndoStack()->undo();
+    m_scene->getUndoStack()->undo();
+    QCOMPARE(difference(before, snapshot(m_scene.get())), QString());
+    QCOMPARE(m_scene->getDeviceControls().size(), 2);
+}
+
+// The view takes the device index as a byte and hands it on signed.
+void TestEditorDeviceMode::releaseDeviceCabinetsThroughTheView()
+{
+    auto view = std::make_unique<SceneView>(1, QString(), 0);
+    ScreenScene* scene = view->getScreenScene();
+    scene->setMaxCabinetNum(2500);
+    const QList<CabinetControl*> released = placeRow(scene, 3, Cell, QPoint(0, 0), &m_d0, 2);
+    const QList<CabinetControl*> kept = placeRow(scene, 2, Cell, QPoint(0, 300), &m_d1, 0);
+    QList<QPointer<QObject>> releasedLines;
+    for (LineControl* line : lines(scene)) {
+        if (released.contains(qgraphicsitem_cast<CabinetControl*>(line->getStartItem())))
+            releasedLines << QPointer<QObject>(line);
+    }
+    QCOMPARE(releasedLines.size(), 2);
+    released.first()->setSelected(true);
+    QSignalSpy changed(scene, &ScreenScene::sceneHasChangedSignal);
+
+    view->releaseDeviceCabinets(quint8(0), QStringLiteral("COM3"));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(scene->selectedItems().isEmpty());
+    for (CabinetControl* c : released) {
+        const CabinetInfo* info = c->getCabinetInfo();
+        QCOMPARE(c->scene(), scene); // the cabinets stay on the screen
+        QCOMPARE(info->getUnConnectID(), quint16(0xFFFF));
+        QCOMPARE(info->getUnPortID(), static_cast<signed char>(-1));
+        QCOMPARE(info->getDeviceInfo()->getDeviceID(), static_cast<signed char>(-1));
+        QCOMPARE(info->getModelId(), -1);
+        QVERIFY(info->getDeviceInfo()->getCommPortName().isEmpty());
+        QVERIFY(!c->hasLine());
+        QVERIFY(!c->getDeviceControl());
+    }
+    QCOMPARE(lines(scene).size(), 1);
+    QCOMPARE(scene->getDeviceControls().size(), 1);
+    for (CabinetControl* c : kept) {
+        QVERIFY(*c->getCabinetInfo()->getDeviceInfo() == m_d1);
+        QVERIFY(c->getDeviceControl());
+    }
+    QCOMPARE(scene->getUndoStack()->count(), 0);
+    // 0xFF is the "no device" index: the cabinets without device stay as they are.
+    view->releaseDeviceCabinets(quint8(0xFF), QString());
+    QCOMPARE(scene->cabinetsInScene().size(), 5);
+    QCOMPARE(lines(scene).size(), 1);
+
+    // The lines taken out live until the scene goes, and go with it.
+    for (const QPointer<QObject>& line : releasedLines)
+        QVERIFY(line);
+    view.reset();
+    for (const QPointer<QObject>& line : releasedLines)
+        QVERIFY(!line);
+}
+
+// "更新参数" hands the selected cabinets' records to the main window.
+void TestEditorDeviceMode::updateParametersEntry()
+{
+    placeThree();
+    QAction* update = nullptr;
+    for (QAction* action : m_scene->findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("更新参数"))
+            update = action;
+    }
+    QVERIFY(update);
+    QSignalSpy asked(m_scene.get(), &ScreenScene::paraUpdateCabinets);
+    m_own.first()->setSelected(true);
+    m_own.first()->getOutLineItem()->setSelected(true);
+    update->trigger();
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().first().value<QList<CabinetInfo*>>(),
+             QList<CabinetInfo*>{m_own.first()->getCabinetInfo()});
+    m_scene->clearSelection();
+    update->trigger();
+    QCOMPARE(asked.count(), 2);
+    QVERIFY(asked.last().first().value<QList<CabinetInfo*>>().isEmpty());
+}
+
+QTEST_MAIN(TestEditorDeviceMode)
+#include "tst_editor_devicemode.moc"
