@@ -883,6 +883,34 @@
         <source>选择箱体太多，对齐操作最多能操作512个箱体。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否清空当前屏幕?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体规格不同，不能置换。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该组名已经存在，请重新输入！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TessmateSpace::EdgelessDialog</name>
