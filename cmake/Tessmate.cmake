@@ -78,22 +78,15 @@ function(tessmate_add_tests)
       tessmate_require_targets("the tests in ${where}" ${lib})
     endif()
   endforeach()
-  set(pch_owner "")
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
     # Test tables compile slowly when optimised, and run fast enough without.
     target_compile_options(${name} PRIVATE -O0)
-    # The test framework pulls in all of QtCore: parse it once per folder.
-    # The tests of one folder share libraries, flags and definitions, so
-    # they can share the first one's precompiled header.
-    if(NOT pch_owner)
-      target_precompile_headers(${name} PRIVATE <QtTest>)
-      set(pch_owner ${name})
-    else()
-      target_precompile_headers(${name} REUSE_FROM ${pch_owner})
-    endif()
+    # No precompiled header: a test source spends little of its time in the
+    # test framework's headers, and each folder's header took 150 MB of disk
+    # per build for a second or so saved per source.
     target_compile_definitions(${name} PRIVATE
       TESSMATE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       TESSMATE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"

@@ -359,7 +359,7 @@ bool CabinetGridBuilder::plan(bool columnWise, int modelId, int coaxial, int cab
                 if ((k + 1) * step > along) {
                     lines = along - first;
                 }
-                // Never past the screen's edge (the Part replaces only when smaller than one step).
+                // Never past the screen's edge (a step is only shortened, never lengthened).
                 lines = std::min(lines, alongTotal - (a * along + first));
                 if (lines <= 0 || acrossHere <= 0) {
                     continue;

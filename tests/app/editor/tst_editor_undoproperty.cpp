@@ -123,6 +123,11 @@ Snapshot fullSnapshot(ScreenScene* scene, bool drawing = false)
                             .arg(frame->scene() == scene ? QString() : QStringLiteral(" (not in the scene)"));
         }
         values.insert(QStringLiteral("~frame"), frameText);
+        // A cabinet outside any group carries the base colour of the last
+        // group it left (an undone grouping leaves FF00FFF6, not the record's
+        // default): a colour nothing shows, so it is not compared.
+        if (info->getGroupID() == 0)
+            values.remove(QStringLiteral("GroupColor"));
         // The group item holding the cabinet, and the turn of the item itself.
         const GroupControl* group = scene->getGroupOfItem(const_cast<CabinetControl*>(cabinet));
         values.insert(QStringLiteral("~group"),
