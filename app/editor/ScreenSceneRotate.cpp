@@ -494,6 +494,26 @@ void ScreenScene::rotateByLever(double step, bool revert)
     QVector<CabinetWas> cabinets;
     QSet<QGraphicsItem*> held;
 
+    // The device frames of the turned cabinets recompute once for the step,
+    // not once per cabinet.
+    QList<QGraphicsItem*> touched = m_selectedItems;
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (group->isGroupSelected())
+            touched += group->getItems();
+    }
+    const QList<DeviceControl*> frames = framesOf(touched);
+    for (DeviceControl* frame : frames)
+        frame->beginCabinetMoves();
+    struct FramesDone
+    {
+        const QList<DeviceControl*>& frames;
+        ~FramesDone()
+        {
+            for (DeviceControl* frame : frames)
+                frame->endCabinetMoves();
+        }
+    } framesDone{frames};
+
     for (GroupControl* group : qAsConst(m_groups)) {
         if (!group->isGroupSelected())
             continue;
