@@ -41,7 +41,11 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
+#include "DeviceSupportConfig.h"
+#include "DeviceSupportControl.h"
+#include "GroupControl.h"
 #include "LineControl.h"
+#include "RotationCenterControl.h"
 #include "ScreenScene.h"
 #include "StructCabinet.h"
 
@@ -96,11 +100,13 @@ enum Op {
     OpSaveLoad,
     OpUndoAll,
     OpTeardown,
+    OpLever,
     PlainAdd,
     PlainMove,
     PlainRemove,
     PlainShapedMove,
     PlainMove512,
+    PlainLever,
     DomWrite,
     DomRead,
     DomWriteRead,
@@ -121,11 +127,13 @@ const char* const OpNames[OpCount] = {
     "save + load",
     "undo all (stack to index 0)",
     "teardown (delete scene)",
+    "lever: group of all, one step",
     "plain scene: add polygon items",
     "plain scene: move all by setPos",
     "plain scene: remove and delete",
     "plain scene, editor-shaped: move",
     "plain scene, editor-shaped: align 512",
+    "plain scene, editor-shaped: turn all",
     "QDomDocument: build + write",
     "QDomDocument: read + parse",
     "QDomDocument: write + read",
@@ -452,6 +460,36 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
     });
     check(result, isOneChain(fresh.get(), n), "new screen: chain of records", n);
     check(result, countLines(fresh.get()) == n - 1, "new screen: n-1 lines", n);
+
+    // The rotation lever of a group of every cabinet, one step of one degree:
+    // the press moved every member's rotation centre to the group's centre.
+    {
+        fresh->setSelectAll();
+        fresh->collectSelectedItems(true);
+        fresh->cabinetSetGroupAction();
+        GroupControl* group = fresh->getGroups().value(0);
+        if (check(result, group && group->getItemCount() == n, "lever: one group of every cabinet", n)) {
+            fresh->setSelectAll();
+            fresh->collectSelectedItems(true);
+            fresh->slot_setGroupProperty(group);
+            const QPointF centre = group->getGroupCenter();
+            for (CabinetControl* cabinet : fresh->cabinetsInScene())
+                cabinet->getRotationCenterControl()->setCenterPosition(centre);
+            QVector<double> turns;
+            for (int i = 0; i < g_moveSteps; ++i)
+                turns << timeMs([&] { fresh->rotateByLever(1.0, false); });
+            result.ms[OpLever] << median(turns);
+            bool turned = qAbs(group->getGroupAngle() - g_moveSteps) < 1e-9;
+            for (CabinetControl* cabinet : fresh->cabinetsInScene()) {
+                if (qAbs(cabinet->getCabinetInfo()->getRotationAngle() - g_moveSteps) > 1e-4) {
+                    turned = false;
+                    break;
+                }
+            }
+            check(result, turned, "lever: the group and every cabinet one degree further per step", n);
+            check(result, linesFollow(fresh.get()), "lever: the lines follow their cabinets", n);
+        }
+    }
 }
 
 // ---- the plain counterparts ------------------------------------------------------
@@ -532,6 +570,31 @@ void plainSceneRun(const Shape& shape, Result& result)
         for (int i = 0; i < qMin(k, lines.size()); ++i)
             lines.at(i)->setLine(QLineF(moving.at(2 * i + 1)->pos(), moving.at(2 * i + 3)->pos()));
     });
+    // The lever's floor: every outline and handle turned one degree further
+    // about the group's centre, and the turned outlines measured.
+    const QPointF centre(100 + shape.columns * cell / 2, 100 + shape.rows * cell / 2);
+    for (QGraphicsItem* item : qAsConst(moving))
+        item->setTransformOriginPoint(centre - item->pos());
+    double measured = 0;
+    result.ms[PlainLever] << timeMs([&] {
+        double minX = 1e300;
+        double maxX = -1e300;
+        for (int i = 0; i < moving.size(); ++i) {
+            QGraphicsItem* item = moving.at(i);
+            item->setRotation(item->rotation() + 1.0);
+            if (i % 2 == 0) {
+                const QPolygonF turned = item->mapToScene(outline);
+                for (const QPointF& p : turned) {
+                    minX = std::min(minX, p.x());
+                    maxX = std::max(maxX, p.x());
+                }
+            }
+        }
+        for (QGraphicsLineItem* line : qAsConst(lines))
+            line->setLine(line->line());
+        measured = maxX - minX;
+    });
+    check(result, measured > 0, "plain turn: outlines measured", n);
     scene.clear();
 }
 
@@ -749,6 +812,7 @@ int main(int argc, char* argv[])
         {OpMoveCall, PlainShapedMove, "move (call) / editor-shaped plain move"},
         {OpMoveKey, PlainShapedMove, "move (key) / editor-shaped plain move"},
         {OpAlign512, PlainMove512, "align 512 / editor-shaped plain align"},
+        {OpLever, PlainLever, "lever one step / editor-shaped plain turn"},
         {OpUndoAll, PlainRemove, "undo all / plain remove"},
         {OpSave, DomWrite, "save / DOM write"},
         {OpLoad, DomRead, "load / DOM read"},
@@ -776,6 +840,12 @@ int main(int argc, char* argv[])
         const double plainAlign = median(a.ms[PlainMove512]);
         std::printf("  align 512 within 3x the plain scene: %s  %s\n", qPrintable(ratio(align, plainAlign)),
                     verdict(align <= 3.0 * plainAlign));
+        const double lever = median(a.ms[OpLever]);
+        const double plainLever = median(a.ms[PlainLever]);
+        std::printf("  lever step, group of 2,500, under 16 ms: %s ms  %s\n", qPrintable(figure(lever)),
+                    verdict(lever < 16.0));
+        std::printf("  lever step, group of 2,500, within 3x the plain scene: %s  %s\n",
+                    qPrintable(ratio(lever, plainLever)), verdict(lever <= 3.0 * plainLever));
         const double wiring = median(a.ms[OpWiring]);
         std::printf("  automatic wiring 2,500 under 50 ms: %s ms  %s\n", qPrintable(figure(wiring)),
                     verdict(wiring < 50.0));

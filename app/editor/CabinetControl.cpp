@@ -85,7 +85,7 @@ CabinetControl::~CabinetControl()
     m_outLine = nullptr;
     delete m_centerControl;
     m_centerControl = nullptr;
-    delete m_rotationCenterControl;
+    delete m_rotationCenterControl.data();
     m_rotationCenterControl = nullptr;
     // Cleared before the base destructors run: a removal from the scene
     // they trigger must find no record.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RotationCenterControl.h"
 #include "StructCabinet.h"
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 
@@ -16,7 +18,6 @@ class CabinetCenterControl;
 class CabinetInfo;
 class DeviceControl;
 class LineControl;
-class RotationCenterControl;
 
 // One cabinet of a screen layout on the editor canvas. Owns its record (also
 // its QObject parent), its centre handle (a child item) and its rotation
@@ -193,7 +194,8 @@ private:
     QRectF m_moveRect;
     double m_scale = 1.0;
     QString m_language;
-    RotationCenterControl* m_rotationCenterControl = nullptr;
+    // Guarded: a scene that clears its items may free the handle first.
+    QPointer<RotationCenterControl> m_rotationCenterControl;
     QPointF m_rotationCenter;
     double m_pressAngle = 0.0;
     double m_angle = 0.0;

@@ -8,13 +8,14 @@
 #include <cmath>
 
 CabinetRotateCommand::CabinetRotateCommand(ScreenScene* scene, CabinetControl* item, QPointF origin, double newAngle,
-                                           double oldAngle, QUndoCommand* parent)
+                                           double oldAngle, QUndoCommand* parent, bool refitsGroup)
     : QUndoCommand(parent)
     , m_scene(scene)
     , m_item(item)
     , m_origin(origin)
     , m_newAngle(normalizeAngle(newAngle))
     , m_oldAngle(oldAngle)
+    , m_refitsGroup(refitsGroup)
 {
     if (m_item) {
         if (RotationCenterControl* handle = m_item->getRotationCenterControl()) {
@@ -75,8 +76,10 @@ void CabinetRotateCommand::apply(double angle, const QPointF& centre)
     const QPointF pos = m_item->scenePos();
     info->setPositionX(pos.x());
     info->setPositionY(pos.y());
-    if (GroupControl* group = m_scene->getGroupOfItem(m_item)) {
-        m_scene->refitGroup(group);
+    if (m_refitsGroup) {
+        if (GroupControl* group = m_scene->getGroupOfItem(m_item)) {
+            m_scene->refitGroup(group);
+        }
     }
     m_scene->placeRotationHandle(m_item);
     emit m_item->cabinetPositionChanged(m_item);

@@ -11,7 +11,7 @@ class CabinetRotateCommand : public QUndoCommand
 {
 public:
     CabinetRotateCommand(ScreenScene* scene, CabinetControl* item, QPointF origin, double newAngle,
-                         double oldAngle, QUndoCommand* parent = nullptr);
+                         double oldAngle, QUndoCommand* parent = nullptr, bool refitsGroup = true);
     ~CabinetRotateCommand() override;
 
     void redo() override;
@@ -31,4 +31,6 @@ private:
     double m_oldAngle = 0;
     QPointF m_handlePos;
     QPointF m_oldCenter;  // the record's rotation centre before the turn
+    // Off where the enclosing step refits the group once for all its cabinets.
+    bool m_refitsGroup = true;
 };

@@ -44,7 +44,7 @@ GroupControl::~GroupControl()
             member->setInGroup(false);
         }
     }
-    delete m_centerControl;
+    delete m_centerControl.data();
 }
 
 int GroupControl::type() const
@@ -109,7 +109,8 @@ QColor GroupControl::getGroupColor() const
 void GroupControl::setGroupColor(QColor const& color)
 {
     m_color = color;
-    m_centerControl->setColor(color);
+    if (m_centerControl)
+        m_centerControl->setColor(color);
     for (QGraphicsItem* item : qAsConst(m_cabinets)) {
         if (CabinetInfo* info = recordOf(item)) {
             info->setGroupColor(color.rgb());
@@ -141,7 +142,8 @@ QPointF GroupControl::getGroupCenter() const
 void GroupControl::setGroupCenter(QPointF const& centre)
 {
     m_center = centre;
-    m_centerControl->setCenterPosition(centre);
+    if (m_centerControl)
+        m_centerControl->setCenterPosition(centre);
     for (QGraphicsItem* item : qAsConst(m_cabinets)) {
         if (CabinetInfo* info = recordOf(item)) {
             info->setGroupCenterX(centre.x());
@@ -291,7 +293,8 @@ void GroupControl::updateSelectedCount(QGraphicsItem* cabinet, bool bselected)
         }
     }
     if (m_selectedMembers.size() != m_cabinets.size()) {
-        m_centerControl->setHandlesVisible(false);
+        if (m_centerControl)
+            m_centerControl->setHandlesVisible(false);
         m_groupSelected = false;
     }
     update();

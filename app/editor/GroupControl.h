@@ -7,10 +7,11 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
-class RotationCenterControl;
+#include "RotationCenterControl.h"
 
 // The canvas item of a named, coloured group of cabinets: a translucent
 // frame around the group's rectangle, the group's rotation centre with its
@@ -101,7 +102,8 @@ private:
     QPointF m_center = QPointF(-1, -1);
     double m_angle = 0;
     bool m_groupSelected = false;
-    RotationCenterControl* m_centerControl = nullptr;
+    // Guarded: a scene that clears its items may free the handle first.
+    QPointer<RotationCenterControl> m_centerControl;
     double m_rotationStartAngle = 0;
     QList<QGraphicsItem*> m_cabinets;
     // The same members for constant-time lookups (selection changes of

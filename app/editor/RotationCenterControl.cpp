@@ -28,7 +28,7 @@ RotationCenterControl::RotationCenterControl() : QObject(nullptr), QGraphicsItem
 
 RotationCenterControl::~RotationCenterControl()
 {
-    RotationControl* handle = m_rotationControl;
+    RotationControl* handle = m_rotationControl.data();
     m_rotationControl = nullptr;
     delete handle;
 }

@@ -4,8 +4,9 @@
 #include <QGraphicsItem>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 
-class RotationControl;
+#include "RotationControl.h"
 
 // The point a cabinet or a group turns about: a small disc the user drags.
 // Owns the rotation handle (which owns its lever); all three are separate
@@ -71,6 +72,7 @@ private:
     double m_outerSceneDiameter = 10.0;
     double m_innerSceneDiameter = 4.0;
     QPointF m_lastPoint;
-    RotationControl* m_rotationControl = nullptr;
+    // Guarded: a scene that clears its items may free the handle first.
+    QPointer<RotationControl> m_rotationControl;
     QColor m_color = QColor(255, 190, 34);
 };

@@ -43,7 +43,7 @@ RotationControl::RotationControl() : QObject(nullptr), QGraphicsItem(nullptr)
 
 RotationControl::~RotationControl()
 {
-    RotationLeverControl* lever = m_lever;
+    RotationLeverControl* lever = m_lever.data();
     m_lever = nullptr;
     delete lever;
 }

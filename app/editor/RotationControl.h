@@ -4,8 +4,9 @@
 #include <QGraphicsItem>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 
-class RotationLeverControl;
+#include "RotationLeverControl.h"
 
 // The disc the user drags around the rotation centre to turn a cabinet or a
 // group; it sits on a lever at a fixed distance in the direction of the
@@ -58,7 +59,8 @@ private:
     void updateDiameters();
 
     QPointF m_center;
-    RotationLeverControl* m_lever = nullptr;
+    // Guarded: a scene that clears its items may free the lever first.
+    QPointer<RotationLeverControl> m_lever;
     double m_diameter = 12.0;
     double m_outlineWidth = 2.0;
     double m_drawnDiameter = 12.0;

@@ -13,9 +13,12 @@
 #include "DeviceBtnItem.h"
 #include "DeviceControl.h"
 #include "GroupControl.h"
+#include "GroupRotateCommand.h"
+#include "LeverRotateCommand.h"
 #include "LineControl.h"
 #include "OpacityControl.h"
 #include "RotationCenterControl.h"
+#include "RotationCenterMoveCommand.h"
 #include "RotationControl.h"
 #include "RotationLeverControl.h"
 #include "SetCabinetDataCommand.h"
@@ -288,6 +291,8 @@ void ScreenScene::pressOnRotationHandle(RotationControl* handle)
     m_pressedLever = handle;
     m_leverPrevious = m_pressPos;
     m_leverCentre = handle->center();
+    m_leverMovedHandles.clear();
+    QList<QGraphicsItem*> groupMembers;
     for (GroupControl* group : qAsConst(m_groups)) {
         group->setRotationStartAngle(group->getGroupAngle());
         if (!group->isGroupSelected())
@@ -295,12 +300,23 @@ void ScreenScene::pressOnRotationHandle(RotationControl* handle)
         const QList<QGraphicsItem*> members = group->getItems();
         for (QGraphicsItem* member : members) {
             CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
-            if (cabinet && cabinet->getRotationCenterControl())
-                cabinet->getRotationCenterControl()->setCenterPosition(group->getGroupCenter());
+            if (!cabinet)
+                continue;
+            groupMembers.append(cabinet);
+            RotationCenterControl* centre = cabinet->getRotationCenterControl();
+            if (!centre || centre->scenePos() == group->getGroupCenter())
+                continue;
+            // The release records this move with the turn.
+            m_leverMovedHandles.append(qMakePair(centre, centre->scenePos()));
+            centre->setCenterPosition(group->getGroupCenter());
         }
     }
     m_selectedItems = selectedCabinetItems();
     for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        cabinet->setPressAngle(cabinet->getCabinetInfo()->getRotationAngle());
+    }
+    for (QGraphicsItem* item : qAsConst(groupMembers)) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
         cabinet->setPressAngle(cabinet->getCabinetInfo()->getRotationAngle());
     }
@@ -460,20 +476,48 @@ void ScreenScene::commitLeverRotation()
     requestMode(SelectMode);
     if (m_pressedLever)
         m_pressedLever->placeOnLever();
+    // The marked groups turned with their cabinets; the selected cabinets
+    // turned on their own.
+    QList<GroupControl*> groups;
     QList<CabinetControl*> turned;
-    for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
-        if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item))
-            turned.append(cabinet);
-    }
-    if (!turned.isEmpty()) {
-        m_undoStack->beginMacro(QString());
-        for (CabinetControl* cabinet : qAsConst(turned)) {
-            m_undoStack->push(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(),
-                                                       cabinet->getCabinetInfo()->getRotationAngle(),
-                                                       cabinet->getPressAngle()));
+    QSet<CabinetControl*> seen;
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (!group->isGroupSelected())
+            continue;
+        groups.append(group);
+        for (QGraphicsItem* member : group->getItems()) {
+            CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
+            if (cabinet && !seen.contains(cabinet)) {
+                seen.insert(cabinet);
+                turned.append(cabinet);
+            }
         }
+    }
+    for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        if (cabinet && !seen.contains(cabinet)) {
+            seen.insert(cabinet);
+            turned.append(cabinet);
+        }
+    }
+    if (!turned.isEmpty() || !groups.isEmpty()) {
+        // One step: the rotation centres the press moved, the groups' angles
+        // (from the angle each had at the press) and every cabinet's angle.
+        auto* step = new LeverRotateCommand(this, groups);
+        for (const auto& moved : qAsConst(m_leverMovedHandles))
+            new RotationCenterMoveCommand(moved.first, moved.second, step);
+        for (GroupControl* group : qAsConst(groups))
+            new GroupRotateCommand(this, group, group->getGroupCenter(), group->getGroupAngle(), true, step);
+        for (CabinetControl* cabinet : qAsConst(turned)) {
+            new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(),
+                                     cabinet->getCabinetInfo()->getRotationAngle(), cabinet->getPressAngle(), step,
+                                     false);
+        }
+        m_undoStack->beginMacro(QString());
+        m_undoStack->push(step);
         m_undoStack->endMacro();
     }
+    m_leverMovedHandles.clear();
     if (m_pressedLever)
         m_pressedLever->setPressed(false);
     m_pressedLever = nullptr;

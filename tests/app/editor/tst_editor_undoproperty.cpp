@@ -2,7 +2,9 @@
 // them (add-mode clicks and drags, records of the add-row dialog, pattern
 // wiring, linking and line drawing, drags and arrow keys, line breaking,
 // reversal, cabinet deletion, alignment, grouping and ungrouping, copy and
-// paste, deletion and cut), with undo k / redo k at random points. Every
+// paste, deletion and cut; with rotations also typed turns of cabinets and
+// groups and turns by the rotation lever), with undo k / redo k at random
+// points. Every
 // undo step must give back exactly the state recorded at that step (every
 // record value, every line by its cabinets, the cabinets' line pointers,
 // exact positions, device frame membership), every redo the state before
@@ -16,9 +18,13 @@
 
 #include "CabinetControl.h"
 #include "DeviceControl.h"
+#include "DeviceSupportConfig.h"
+#include "DeviceSupportControl.h"
 #include "GroupControl.h"
 #include "EditorState.h"
 #include "LineControl.h"
+#include "RotationCenterControl.h"
+#include "RotationControl.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
@@ -214,7 +220,8 @@ private:
 class Run
 {
 public:
-    explicit Run(const Tape& tape) : random(tape), scene(makeScene(1, Limit))
+    explicit Run(const Tape& tape, bool withRotations = false)
+        : random(tape), scene(makeScene(1, Limit)), rotations(withRotations)
     {
         devices << device(QStringLiteral("COM3"), 0) << device(QStringLiteral("COM3"), 1);
         // Start: a chain of four on device 0 port 0, two more on port 1 and a
@@ -298,7 +305,7 @@ public:
     {
         scene->clearSelection();
         scene->setMode(SelectMode);
-        const int operation = pick(17);
+        const int operation = pick(rotations ? 20 : 17);
         log << QStringLiteral("  operation %1").arg(operation);
         switch (operation) {
         case 0: { // a click in add mode
@@ -513,6 +520,84 @@ public:
                 scene->deleteSomethings();
             break;
         }
+        case 17: { // a typed angle for the selected cabinets
+            const QList<QGraphicsItem*> chosen = selectSome();
+            const double angles[] = {-360, -90, 30, 45, 90, 180, 270, 12.5};
+            const double angle = angles[pick(8)];
+            const bool relative = chance(50);
+            log << QStringLiteral("turn cabinets %1%2: %3").arg(relative ? "by " : "to ").arg(angle).arg(names(chosen));
+            scene->rotateSelectedCabinets(angle, relative);
+            break;
+        }
+        case 18: { // a typed angle for the groups of the selection
+            const QList<QGraphicsItem*> chosen = selectSome();
+            const double angles[] = {-360, -90, 30, 45, 90, 180, 270, 12.5};
+            const double angle = angles[pick(8)];
+            const bool relative = chance(50);
+            log << QStringLiteral("turn groups %1%2: %3").arg(relative ? "by " : "to ").arg(angle).arg(names(chosen));
+            scene->rotateSelectedGroups(angle, relative);
+            break;
+        }
+        case 19: { // the rotation lever of a group or of one cabinet
+            RotationCenterControl* centre = nullptr;
+            const QList<GroupControl*> groups = scene->getGroups();
+            QString what;
+            GroupControl* group = nullptr;
+            if (!groups.isEmpty() && chance(60)) {
+                group = groups.at(pick(groups.size()));
+                if (group->scene() != scene.get() || group->getItemCount() == 0)
+                    return operate();
+                for (QGraphicsItem* item : group->getItems())
+                    item->setSelected(true);
+                scene->slot_setGroupProperty(group);
+                centre = group->getRotationCenterControl();
+                what = QStringLiteral("group %1").arg(group->getGroupId());
+            } else {
+                CabinetControl* cabinet = anyCabinet();
+                if (!cabinet || cabinet->isInGroup())
+                    return operate();
+                cabinet->setSelected(true);
+                scene->collectSelectedItems(true);
+                centre = cabinet->getRotationCenterControl();
+                what = name(cabinet);
+            }
+            centre->setHandlesVisible(true);
+            RotationControl* knob = centre->rotationControl();
+            const QPointF grip = knob->scenePos();
+            const QPointF pivot = knob->center();
+            // Only a lever the pointer reaches (nothing above it) is turned.
+            const QList<QGraphicsItem*> under = scene->items(grip, Qt::IntersectsItemShape, Qt::DescendingOrder);
+            QGraphicsItem* top = nullptr;
+            for (QGraphicsItem* item : under) {
+                if (item->type() != DeviceControl::Type) {
+                    top = item;
+                    break;
+                }
+            }
+            if (top != knob) {
+                centre->setHandlesVisible(false);
+                if (group)
+                    group->setGroupSelected(false);
+                return operate();
+            }
+            const int steps = 1 + pick(6);
+            const double step = (pick(2) ? 1 : -1) * (5 + pick(40));
+            log << QStringLiteral("lever of %1: %2 steps of %3 deg").arg(what).arg(steps).arg(step);
+            const QPointF arm = grip - pivot;
+            sendMouse(scene.get(), QEvent::GraphicsSceneMousePress, grip, Qt::LeftButton, Qt::LeftButton);
+            QPointF at = grip;
+            for (int i = 1; i <= steps; ++i) {
+                const double a = i * step * M_PI / 180;
+                at = pivot + QPointF(arm.x() * std::cos(a) - arm.y() * std::sin(a),
+                                     arm.x() * std::sin(a) + arm.y() * std::cos(a));
+                sendMouse(scene.get(), QEvent::GraphicsSceneMouseMove, at, Qt::NoButton, Qt::LeftButton);
+            }
+            sendMouse(scene.get(), QEvent::GraphicsSceneMouseRelease, at, Qt::LeftButton, Qt::NoButton);
+            centre->setHandlesVisible(false);
+            if (group)
+                group->setGroupSelected(false);
+            break;
+        }
         }
         scene->clearSelection();
         scene->setMode(SelectMode);
@@ -530,6 +615,7 @@ public:
     QHash<int, Snapshot> states; // undo stack index -> state
     QStringList log;
     bool recording = false;
+    bool rotations = false;
 };
 
 // A cabinet shown in a device frame is wired to that device.
@@ -633,7 +719,7 @@ QString failureKind(const QString& failure)
 
 // Drops steps from a failing tape while the replay still fails the same way,
 // and returns the log of the shortest failing replay found.
-QStringList minimise(QVector<quint32> values, QVector<int> starts, int steps, const QString& kind)
+QStringList minimise(QVector<quint32> values, QVector<int> starts, int steps, const QString& kind, bool rotations)
 {
     QStringList log;
     bool shortened = true;
@@ -646,7 +732,7 @@ QStringList minimise(QVector<quint32> values, QVector<int> starts, int steps, co
             const int end = first + chunk < starts.size() ? starts.at(first + chunk) : values.size();
             const int to = qMin(end, values.size());
             shorter.remove(from, to - from);
-            Run replay{Tape(shorter)};
+            Run replay{Tape(shorter), rotations};
             QVector<int> replayStarts;
             const QString failed = runSequence(replay, steps - chunk, &replayStarts);
             if (!failed.isEmpty() && failureKind(failed) == kind) {
@@ -665,6 +751,40 @@ QStringList minimise(QVector<quint32> values, QVector<int> starts, int steps, co
 }
 
 using Action = std::function<void(Run&)>;
+
+// While it lives, the fake sending model can turn its cabinets.
+class RotatingModel
+{
+public:
+    RotatingModel(const QTemporaryDir& dir, bool on)
+    {
+        if (!on)
+            return;
+        const QString path = dir.filePath(QStringLiteral("deviceSupport.xml"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<Devices_Surpport_Rotation>"
+                                      "<DeviceID>%1</DeviceID></Devices_Surpport_Rotation>\n</Root>\n")
+                           .arg(NetModel)
+                           .toUtf8());
+        }
+        file.close();
+        m_config.loadDeviceSupportFile(path);
+        m_initial = DeviceSupportControl::getInstance()->getDeviceSupportConfig();
+        DeviceSupportControl::getInstance()->setDeviceSupportConfig(&m_config);
+        m_on = true;
+    }
+    ~RotatingModel()
+    {
+        if (m_on)
+            DeviceSupportControl::getInstance()->setDeviceSupportConfig(m_initial);
+    }
+
+private:
+    DeviceSupportConfig m_config;
+    DeviceSupportConfig* m_initial = nullptr;
+    bool m_on = false;
+};
 
 } // namespace
 
@@ -705,6 +825,7 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
     // Why the seed fails for now (the shortest sequence it led to is a row
     // of minimisedSequences); empty when it must pass.
     QTest::addColumn<QString>("knownFault");
+    QTest::addColumn<bool>("rotations");
     struct Row
     {
         quint32 seed;
@@ -726,11 +847,14 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
         {20261217, nullptr},
     };
     for (const Row& row : rows)
-        QTest::addRow("seed %u", row.seed) << row.seed << 40 << QString::fromLatin1(row.knownFault);
+        QTest::addRow("seed %u", row.seed) << row.seed << 40 << QString::fromLatin1(row.knownFault) << false;
+    // The same operations and turns of cabinets and groups.
+    for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u})
+        QTest::addRow("seed %u with rotations", seed) << seed << 40 << QString() << true;
     // More seeds to try: UNDOPROPERTY_SEEDS=7,8,34
     const QStringList extra = qEnvironmentVariable("UNDOPROPERTY_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& seed : extra)
-        QTest::addRow("extra seed %u", seed.toUInt()) << seed.toUInt() << 40 << QString();
+        QTest::addRow("extra seed %u", seed.toUInt()) << seed.toUInt() << 40 << QString() << true;
 }
 
 void TestEditorUndoProperty::randomEditsUndoAndRedoExactly()
@@ -738,8 +862,10 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly()
     QFETCH(quint32, seed);
     QFETCH(int, steps);
     QFETCH(QString, knownFault);
+    QFETCH(bool, rotations);
 
-    Run run{Tape(seed)};
+    const RotatingModel turning(m_dir, rotations);
+    Run run{Tape(seed), rotations};
     QVector<int> starts;
     const QString failed = runSequence(run, steps, &starts);
     const bool minimising = qEnvironmentVariableIsSet("UNDOPROPERTY_MINIMISE");
@@ -748,7 +874,7 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly()
             qInfo().noquote() << line;
         if (minimising) {
             qInfo().noquote() << "---- shortest failing sequence found:";
-            for (const QString& line : minimise(run.random.values(), starts, steps, failureKind(failed)))
+            for (const QString& line : minimise(run.random.values(), starts, steps, failureKind(failed), rotations))
                 qInfo().noquote() << line;
         }
     }

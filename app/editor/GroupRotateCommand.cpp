@@ -1,0 +1,65 @@
+#include "GroupRotateCommand.h"
+
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "CabinetRotateCommand.h"
+#include "GroupControl.h"
+#include "RotationCenterControl.h"
+#include "ScreenScene.h"
+
+GroupRotateCommand::GroupRotateCommand(ScreenScene* scene, GroupControl* group, QPointF newCentre, double newAngle,
+                                       bool fromRotationStart, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_scene(scene)
+    , m_group(group)
+    , m_newCentre(newCentre)
+    , m_newAngle(CabinetRotateCommand::normalizeAngle(newAngle))
+{
+    if (group) {
+        m_angleAtConstruction = group->getGroupAngle();
+        m_oldAngle = fromRotationStart ? group->getRotationStartAngle() : group->getGroupAngle();
+        m_oldCentre = group->getGroupCenter();
+    }
+}
+
+GroupRotateCommand::~GroupRotateCommand() = default;
+
+void GroupRotateCommand::redo()
+{
+    apply(m_newAngle, m_newCentre, m_newAngle - m_angleAtConstruction);
+}
+
+void GroupRotateCommand::undo()
+{
+    apply(m_oldAngle, m_oldCentre, m_angleAtConstruction - m_newAngle);
+}
+
+void GroupRotateCommand::apply(double groupAngle, const QPointF& centre, double cabinetTurn)
+{
+    GroupControl* group = m_group.data();
+    if (!group || !m_scene)
+        return;
+    m_scene->rotateGroup(group, groupAngle, centre);
+    const QList<QGraphicsItem*> members = group->getItems();
+    for (QGraphicsItem* item : members) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        if (!cabinet)
+            continue;
+        CabinetInfo* info = cabinet->getCabinetInfo();
+        if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
+            handle->setCenterPosition(centre);
+        // No turn: the record keeps its value bit for bit (a float sum and
+        // difference need not give it back).
+        if (cabinetTurn != 0.0) {
+            const double angle = CabinetRotateCommand::normalizeAngle(info->getRotationAngle() + cabinetTurn);
+            m_scene->rotateItemAbout(cabinet, angle, cabinet->getRotationCenter());
+            info->setRotationAngle(static_cast<float>(angle));
+            const QPointF pos = cabinet->scenePos();
+            info->setPositionX(pos.x());
+            info->setPositionY(pos.y());
+        }
+        m_scene->placeRotationHandle(cabinet);
+        emit cabinet->cabinetPositionChanged(cabinet);
+    }
+    m_scene->refitGroup(group);
+}

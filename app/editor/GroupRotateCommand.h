@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointF>
+#include <QPointer>
+#include <QUndoCommand>
+
+class GroupControl;
+class ScreenScene;
+
+// Turns a group and its cabinets to a new angle about a centre. The cabinets
+// turn by the difference between the new angle and the group's angle when
+// the command was made, so a command made after a live turn (the group
+// already at the new angle) leaves the cabinets' own angles alone.
+class GroupRotateCommand : public QUndoCommand
+{
+public:
+    // fromRotationStart: the old angle is the one the group noted when the
+    // interactive turn began, not its angle now.
+    GroupRotateCommand(ScreenScene* scene, GroupControl* group, QPointF newCentre, double newAngle,
+                       bool fromRotationStart, QUndoCommand* parent = nullptr);
+    ~GroupRotateCommand() override;
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void apply(double groupAngle, const QPointF& centre, double cabinetTurn);
+
+    ScreenScene* m_scene = nullptr;
+    QPointer<GroupControl> m_group;
+    QPointF m_newCentre;
+    QPointF m_oldCentre;
+    double m_newAngle = 0;
+    double m_oldAngle = 0;
+    double m_angleAtConstruction = 0;
+};

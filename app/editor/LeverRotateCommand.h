@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QUndoCommand>
+
+class GroupControl;
+class ScreenScene;
+
+// One turn by the rotation lever: its child commands put the moved rotation
+// centres, the groups and the cabinets at their places; then the turned
+// groups are refitted once each, in both directions, instead of once per
+// turned cabinet.
+class LeverRotateCommand : public QUndoCommand
+{
+public:
+    LeverRotateCommand(ScreenScene* scene, QList<GroupControl*> groups, QUndoCommand* parent = nullptr);
+    ~LeverRotateCommand() override;
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void refit();
+
+    ScreenScene* m_scene = nullptr;
+    QList<QPointer<GroupControl>> m_groups;
+};
