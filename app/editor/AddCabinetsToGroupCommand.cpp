@@ -20,7 +20,7 @@ AddCabinetsToGroupCommand::AddCabinetsToGroupCommand(ScreenScene* scene, QList<Q
     }
 }
 
-void AddCabinetsToGroupCommand::redo()
+void AddCabinetsToGroupCommand::applyRedo()
 {
     if (!m_group || !m_scene) {
         return;
@@ -37,7 +37,7 @@ void AddCabinetsToGroupCommand::redo()
     m_scene->addCabinetsToGroup(m_items, m_group);
 }
 
-void AddCabinetsToGroupCommand::undo()
+void AddCabinetsToGroupCommand::applyUndo()
 {
     if (!m_group || !m_scene) {
         return;
@@ -47,4 +47,20 @@ void AddCabinetsToGroupCommand::undo()
         grouprecord::storePosition(item);
     }
     m_scene->removeCabinetsFromGroup(m_items, m_group);
+}
+
+void AddCabinetsToGroupCommand::redo()
+{
+    const bool first = !m_centres.captured();
+    if (first)
+        m_centres.before(m_scene);
+    applyRedo();
+    if (first)
+        m_centres.after();
+}
+
+void AddCabinetsToGroupCommand::undo()
+{
+    applyUndo();
+    m_centres.restore();
 }

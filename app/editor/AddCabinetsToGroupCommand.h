@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QPointer>
+#include "RotationCentreKeeper.h"
+
 #include <QUndoCommand>
 
 class GroupControl;
@@ -19,6 +21,11 @@ public:
 
     void redo() override;
     void undo() override;
+
+private:
+    void applyRedo();
+    void applyUndo();
+    RotationCentreKeeper m_centres;
 
 private:
     ScreenScene* m_scene = nullptr;

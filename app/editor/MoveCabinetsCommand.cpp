@@ -28,7 +28,7 @@ MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPoi
 
 MoveCabinetsCommand::~MoveCabinetsCommand() = default;
 
-void MoveCabinetsCommand::redo()
+void MoveCabinetsCommand::applyRedo()
 {
     if (m_skipFirstRedo) {
         m_skipFirstRedo = 0;
@@ -37,7 +37,7 @@ void MoveCabinetsCommand::redo()
     move(false);
 }
 
-void MoveCabinetsCommand::undo()
+void MoveCabinetsCommand::applyUndo()
 {
     move(true);
 }
@@ -87,4 +87,20 @@ void MoveCabinetsCommand::move(bool isUndo)
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->endCabinetMoves();
     }
+}
+
+void MoveCabinetsCommand::redo()
+{
+    const bool first = !m_centres.captured();
+    if (first)
+        m_centres.before(m_scene);
+    applyRedo();
+    if (first)
+        m_centres.after();
+}
+
+void MoveCabinetsCommand::undo()
+{
+    applyUndo();
+    m_centres.restore();
 }

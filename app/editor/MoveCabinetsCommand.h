@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QPointF>
+#include "RotationCentreKeeper.h"
+
 #include <QUndoCommand>
 #include <QVector>
 
@@ -22,6 +24,11 @@ public:
 
     void redo() override;
     void undo() override;
+
+private:
+    void applyRedo();
+    void applyUndo();
+    RotationCentreKeeper m_centres;
 
 private:
     void move(bool isUndo);

@@ -1,5 +1,7 @@
 #include "ScreenScene.h"
 
+#include "GeometryMarkCommand.h"
+
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "CabinetsSelectRectControl.h"
@@ -757,9 +759,9 @@ void ScreenScene::slot_currDeviceMoved(DeviceControl* frame, QPointF displacemen
     if (cabinets.isEmpty() || (std::abs(displacement.x()) < 1.0 && std::abs(displacement.y()) < 1.0)) {
         return;
     }
-    m_undoStack->beginMacro(QString());
+    beginGeometryMacro();
     m_undoStack->push(new MoveCabinetsCommand(cabinets, displacement, this, p1, p2, true));
-    m_undoStack->endMacro();
+    endGeometryMacro();
 }
 
 void ScreenScene::bringToTop(DeviceControl* frame)
@@ -825,9 +827,9 @@ void ScreenScene::commitCabinetMove(const QPointF& from, const QPointF& to)
 {
     const QPointF offset = to - from;
     if (std::abs(offset.x()) >= 1.0 || std::abs(offset.y()) >= 1.0) {
-        m_undoStack->beginMacro(QString());
+        beginGeometryMacro();
         m_undoStack->push(new MoveCabinetsCommand(m_movingItems, offset, this, from, to, false));
-        m_undoStack->endMacro();
+        endGeometryMacro();
     }
     for (QGraphicsItem* item : qAsConst(m_movingItems)) {
         item->setSelected(true);
@@ -1387,4 +1389,19 @@ bool ScreenScene::greaterByY(QGraphicsItem* a, QGraphicsItem* b)
 bool ScreenScene::lessByZ(QGraphicsItem* a, QGraphicsItem* b)
 {
     return a->zValue() < b->zValue();
+}
+
+void ScreenScene::beginGeometryMacro()
+{
+    m_undoStack->beginMacro(QString());
+    auto keeper = std::make_shared<RotationCentreKeeper>();
+    m_geometryKeepers.append(keeper);
+    m_undoStack->push(new GeometryMarkCommand(this, keeper, GeometryMarkCommand::Opening));
+}
+
+void ScreenScene::endGeometryMacro()
+{
+    if (!m_geometryKeepers.isEmpty())
+        m_undoStack->push(new GeometryMarkCommand(this, m_geometryKeepers.takeLast(), GeometryMarkCommand::Closing));
+    m_undoStack->endMacro();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorTypes.h"
+#include "RotationCentreKeeper.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -550,6 +551,11 @@ private:
     SceneInfo* m_sceneInfo = nullptr;
     QUuid m_uuid;
     QUndoStack* m_undoStack = nullptr;
+    // A macro whose undo gives back every rotation centre and group geometry
+    // exactly (GeometryMarkCommand); they nest like macros.
+    void beginGeometryMacro();
+    void endGeometryMacro();
+    QVector<std::shared_ptr<RotationCentreKeeper>> m_geometryKeepers;
     // The selection as of its last change: selectedItems() builds a new set
     // on every call, too slow for every key press on thousands of cabinets.
     QList<QGraphicsItem*> m_selectionCache;

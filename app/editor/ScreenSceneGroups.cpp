@@ -194,9 +194,9 @@ void ScreenScene::cabinetSetGroupAction()
     if (selectedListCabinets().isEmpty() || !groupNumberAvailable()) {
         return;
     }
-    m_undoStack->beginMacro(QString());
+    beginGeometryMacro();
     setGroup();
-    m_undoStack->endMacro();
+    endGeometryMacro();
     update();
 }
 
@@ -264,13 +264,13 @@ void ScreenScene::cabinetUnGroupAction()
     if (!any) {
         return;
     }
-    m_undoStack->beginMacro(QString());
+    beginGeometryMacro();
     // The first cabinet of a group dissolves it; its other cabinets then
     // belong to no group and add nothing.
     for (QGraphicsItem* item : selection) {
         unGroup(item);
     }
-    m_undoStack->endMacro();
+    endGeometryMacro();
     update();
 }
 
@@ -433,7 +433,7 @@ void ScreenScene::moveMarkedGroups(GroupAxis axis, const QPointF& target)
     if (marked.isEmpty()) {
         return;
     }
-    m_undoStack->beginMacro(QString());
+    beginGeometryMacro();
     for (GroupControl* group : qAsConst(marked)) {
         const QPointF from = group->getGroupPos();
         QPointF to = from;
@@ -446,7 +446,7 @@ void ScreenScene::moveMarkedGroups(GroupAxis axis, const QPointF& target)
         // Also for a zero offset: the step records that the value was set.
         m_undoStack->push(new MoveCabinetsCommand(group->getItems(), to - from, this, QPointF(), QPointF(), false));
     }
-    m_undoStack->endMacro();
+    endGeometryMacro();
     update();
 }
 
@@ -511,9 +511,9 @@ void ScreenScene::slot_addCabinetsToGroup(bool)
     if (cabinets.isEmpty()) {
         return;
     }
-    m_undoStack->beginMacro(QString());
+    beginGeometryMacro();
     m_undoStack->push(new AddCabinetsToGroupCommand(this, cabinets, target));
-    m_undoStack->endMacro();
+    endGeometryMacro();
     update();
 }
 

@@ -176,9 +176,9 @@ void ScreenScene::slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF
 void ScreenScene::moveDeviceCabinets(const QPointF& offset, const QList<QGraphicsItem*>& cabinets)
 {
     if (std::abs(offset.x()) >= 1.0 || std::abs(offset.y()) >= 1.0) {
-        m_undoStack->beginMacro(QString());
+        beginGeometryMacro();
         m_undoStack->push(new MoveCabinetsCommand(cabinets, offset, this, QPointF(), QPointF(), false));
-        m_undoStack->endMacro();
+        endGeometryMacro();
         clearFocus();
     }
     emit signal_deviceOffsetChange(getCurrDeviceControl());
@@ -405,9 +405,9 @@ void ScreenScene::moveSelectionByKey(int key, const QList<QGraphicsItem*>& selec
         || moved.top() + moved.height() >= CanvasExtent)
         return;
 
-    m_undoStack->beginMacro(QString());
+    beginGeometryMacro();
     m_undoStack->push(new MoveCabinetsCommand(cabinets, offset, this, QPointF(), QPointF(), false));
-    m_undoStack->endMacro();
+    endGeometryMacro();
 }
 
 void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem)
@@ -500,7 +500,7 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
     }
     const QRectF selection = getRotatedItemsRect(m_selectedItems);
 
-    m_undoStack->beginMacro(QString());
+    beginGeometryMacro();
     auto* parent = new AlignCommand(m_selectedItems);
     // A selected group moves as one unit, by its own rectangle.
     QSet<QGraphicsItem*> handled;
@@ -527,7 +527,7 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
         new AlignCabinetCommand({item}, offset, this, p, p + offset, parent);
     }
     m_undoStack->push(parent);
-    m_undoStack->endMacro();
+    endGeometryMacro();
     updateScreenData();
     update();
 }

@@ -406,13 +406,13 @@ void ScreenScene::rotateSelectedCabinets(double angle, bool relative)
     // A turn that would take a cabinet off the canvas is refused whole.
     if (!cornersOnCanvas(corners))
         return;
-    m_undoStack->beginMacro(QString());
+    beginGeometryMacro();
     for (int i = 0; i < cabinets.size(); ++i) {
         CabinetControl* cabinet = cabinets.at(i);
         m_undoStack->push(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), angles.at(i),
                                                    cabinet->getCabinetInfo()->getRotationAngle()));
     }
-    m_undoStack->endMacro();
+    endGeometryMacro();
     updateScreenData();
     update();
 }
@@ -443,12 +443,12 @@ void ScreenScene::rotateSelectedGroups(double angle, bool relative)
     }
     if (!cornersOnCanvas(corners))
         return;
-    m_undoStack->beginMacro(QString());
+    beginGeometryMacro();
     for (int i = 0; i < groups.size(); ++i) {
         GroupControl* group = groups.at(i);
         m_undoStack->push(new GroupRotateCommand(this, group, group->getGroupCenter(), angles.at(i), false));
     }
-    m_undoStack->endMacro();
+    endGeometryMacro();
     update();
     updateScreenData();
 }

@@ -30,7 +30,7 @@ SetGroupCommand::~SetGroupCommand()
     }
 }
 
-void SetGroupCommand::redo()
+void SetGroupCommand::applyRedo()
 {
     if (!m_group || !m_scene) {
         return;
@@ -58,7 +58,7 @@ void SetGroupCommand::redo()
     m_scene->update();
 }
 
-void SetGroupCommand::undo()
+void SetGroupCommand::applyUndo()
 {
     if (!m_group || !m_scene) {
         return;
@@ -74,4 +74,20 @@ void SetGroupCommand::undo()
     m_holdsGroupOut = true;
     m_scene->clearSelection();
     m_scene->update();
+}
+
+void SetGroupCommand::redo()
+{
+    const bool first = !m_centres.captured();
+    if (first)
+        m_centres.before(m_scene);
+    applyRedo();
+    if (first)
+        m_centres.after();
+}
+
+void SetGroupCommand::undo()
+{
+    applyUndo();
+    m_centres.restore();
 }

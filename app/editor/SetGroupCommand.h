@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include "RotationCentreKeeper.h"
+
 #include <QUndoCommand>
 
 class GroupControl;
@@ -22,6 +24,11 @@ public:
 
     void redo() override;
     void undo() override;
+
+private:
+    void applyRedo();
+    void applyUndo();
+    RotationCentreKeeper m_centres;
 
 private:
     ScreenScene* m_scene = nullptr;

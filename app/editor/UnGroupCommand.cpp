@@ -31,7 +31,7 @@ UnGroupCommand::~UnGroupCommand()
     }
 }
 
-void UnGroupCommand::redo()
+void UnGroupCommand::applyRedo()
 {
     if (!m_group || !m_scene) {
         return;
@@ -54,7 +54,7 @@ void UnGroupCommand::redo()
     m_scene->update();
 }
 
-void UnGroupCommand::undo()
+void UnGroupCommand::applyUndo()
 {
     if (!m_group || !m_scene) {
         return;
@@ -82,4 +82,20 @@ void UnGroupCommand::undo()
     m_holdsGroupOut = false;
     m_scene->clearSelection();
     m_scene->update();
+}
+
+void UnGroupCommand::redo()
+{
+    const bool first = !m_centres.captured();
+    if (first)
+        m_centres.before(m_scene);
+    applyRedo();
+    if (first)
+        m_centres.after();
+}
+
+void UnGroupCommand::undo()
+{
+    applyUndo();
+    m_centres.restore();
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include "RotationCentreKeeper.h"
+
 #include <QUndoCommand>
 
 class GroupControl;
@@ -24,6 +26,11 @@ public:
 
     void redo() override;
     void undo() override;
+
+private:
+    void applyRedo();
+    void applyUndo();
+    RotationCentreKeeper m_centres;
 
 private:
     ScreenScene* m_scene = nullptr;

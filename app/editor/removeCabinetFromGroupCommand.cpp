@@ -20,7 +20,7 @@ removeCabinetFromGroupCommand::removeCabinetFromGroupCommand(ScreenScene* scene,
     }
 }
 
-void removeCabinetFromGroupCommand::redo()
+void removeCabinetFromGroupCommand::applyRedo()
 {
     if (!m_group || !m_item || !m_scene) {
         return;
@@ -34,7 +34,7 @@ void removeCabinetFromGroupCommand::redo()
     m_scene->update();
 }
 
-void removeCabinetFromGroupCommand::undo()
+void removeCabinetFromGroupCommand::applyUndo()
 {
     if (!m_group || !m_item || !m_scene) {
         return;
@@ -50,4 +50,27 @@ void removeCabinetFromGroupCommand::undo()
     grouprecord::setCentre(m_item, centre);
     m_scene->clearSelection();
     m_scene->update();
+}
+
+void removeCabinetFromGroupCommand::redo()
+{
+    const bool first = !m_centres.captured();
+    if (first) {
+        // The cabinet and the group it leaves: the rest of the scene stays.
+        QList<QGraphicsItem*> touched;
+        if (m_group)
+            touched = m_group->getItems();
+        if (m_item && !touched.contains(m_item))
+            touched.append(m_item);
+        m_centres.before(touched);
+    }
+    applyRedo();
+    if (first)
+        m_centres.after();
+}
+
+void removeCabinetFromGroupCommand::undo()
+{
+    applyUndo();
+    m_centres.restore();
 }

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include "RotationCentreKeeper.h"
+
 #include <QUndoCommand>
 
 class CabinetControl;
@@ -20,6 +22,11 @@ public:
 
     void redo() override;
     void undo() override;
+
+private:
+    void applyRedo();
+    void applyUndo();
+    RotationCentreKeeper m_centres;
 
 private:
     ScreenScene* m_scene = nullptr;

@@ -1,0 +1,29 @@
+#include "GeometryMarkCommand.h"
+
+#include "ScreenScene.h"
+
+GeometryMarkCommand::GeometryMarkCommand(ScreenScene* scene, std::shared_ptr<RotationCentreKeeper> keeper, Role role,
+                                         QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_scene(scene)
+    , m_keeper(std::move(keeper))
+    , m_role(role)
+{
+}
+
+void GeometryMarkCommand::redo()
+{
+    if (m_done || !m_keeper)
+        return;
+    m_done = true;
+    if (m_role == Opening)
+        m_keeper->before(m_scene);
+    else
+        m_keeper->after();
+}
+
+void GeometryMarkCommand::undo()
+{
+    if (m_role == Opening && m_keeper)
+        m_keeper->restore();
+}

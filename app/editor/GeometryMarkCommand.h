@@ -1,0 +1,30 @@
+#pragma once
+
+#include "RotationCentreKeeper.h"
+
+#include <QUndoCommand>
+
+#include <memory>
+
+class ScreenScene;
+
+// One of the two marks around a macro whose steps change rotation centres or
+// group geometry outside their own commands: the opening mark looks before
+// the first redo, the closing mark keeps what changed, and undoing the
+// opening mark (the macro's last undo) puts exactly that back.
+class GeometryMarkCommand : public QUndoCommand
+{
+public:
+    enum Role { Opening, Closing };
+    GeometryMarkCommand(ScreenScene* scene, std::shared_ptr<RotationCentreKeeper> keeper, Role role,
+                        QUndoCommand* parent = nullptr);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    ScreenScene* m_scene = nullptr;
+    std::shared_ptr<RotationCentreKeeper> m_keeper;
+    Role m_role = Opening;
+    bool m_done = false;
+};

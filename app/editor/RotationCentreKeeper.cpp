@@ -1,0 +1,92 @@
+#include "RotationCentreKeeper.h"
+
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "RotationCenterControl.h"
+#include "ScreenScene.h"
+
+#include <QSignalBlocker>
+
+bool RotationCentreKeeper::Centre::operator==(const Centre& o) const
+{
+    return handle == o.handle && pos == o.pos && origin == o.origin && relative == o.relative && record == o.record
+        && recordPos == o.recordPos && recordScenePos == o.recordScenePos && groupAngle == o.groupAngle
+        && groupCentre == o.groupCentre && groupPos == o.groupPos && groupSize == o.groupSize;
+}
+
+RotationCentreKeeper::Centre RotationCentreKeeper::read(CabinetControl* cabinet)
+{
+    Centre c;
+    c.cabinet = cabinet;
+    if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
+        c.handle = handle->parentItem() ? handle->scenePos() : handle->pos();
+    c.pos = cabinet->pos();
+    c.origin = cabinet->transformOriginPoint();
+    c.relative = cabinet->getRotationCenter();
+    const CabinetInfo* info = cabinet->getCabinetInfo();
+    c.record = info->getRotationCenter();
+    c.recordPos = QPointF(info->getPosX(), info->getPosY());
+    c.recordScenePos = QPoint(info->getPositionX(), info->getPositionY());
+    c.groupAngle = info->getGroupAngle();
+    c.groupCentre = QPointF(info->getGroupCenterX(), info->getGroupCenterY());
+    c.groupPos = QPointF(info->getGroupPosX(), info->getGroupPosY());
+    c.groupSize = QSize(info->getGroupWidth(), info->getGroupHeight());
+    return c;
+}
+
+void RotationCentreKeeper::before(const ScreenScene* scene)
+{
+    before(scene ? scene->getCabinetItems() : QList<QGraphicsItem*>());
+}
+
+void RotationCentreKeeper::before(const QList<QGraphicsItem*>& items)
+{
+    m_captured = true;
+    m_before.clear();
+    m_before.reserve(items.size());
+    for (QGraphicsItem* item : items) {
+        if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item))
+            m_before.append(read(cabinet));
+    }
+}
+
+void RotationCentreKeeper::after()
+{
+    // Only what the redo changed is kept.
+    QList<Centre> changed;
+    for (const Centre& c : qAsConst(m_before)) {
+        if (c.cabinet && !(read(c.cabinet) == c))
+            changed.append(c);
+    }
+    m_before = changed;
+}
+
+void RotationCentreKeeper::restore() const
+{
+    for (const Centre& c : m_before) {
+        CabinetControl* cabinet = c.cabinet;
+        if (!cabinet)
+            continue;
+        if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
+            // Put back as it stood: the scene must not re-anchor on this move.
+            const QSignalBlocker quiet(handle);
+            handle->setCenterPosition(c.handle);
+        }
+        cabinet->setPos(c.pos);
+        cabinet->setTransformOriginPoint(c.origin);
+        cabinet->setRotationCenter(cabinet->scenePos() + c.relative);
+        CabinetInfo* info = cabinet->getCabinetInfo();
+        info->setRotationCenter(c.record);
+        info->setPositionX(c.recordPos.x());
+        info->setPositionY(c.recordPos.y());
+        info->setPositionX(c.recordScenePos.x());
+        info->setPositionY(c.recordScenePos.y());
+        info->setGroupAngle(c.groupAngle);
+        info->setGroupCenterX(c.groupCentre.x());
+        info->setGroupCenterY(c.groupCentre.y());
+        info->setGroupPosX(c.groupPos.x());
+        info->setGroupPosY(c.groupPos.y());
+        info->setGroupWidth(c.groupSize.width());
+        info->setGroupHeight(c.groupSize.height());
+    }
+}
