@@ -7,7 +7,7 @@
 
 AddCabinetsToGroupCommand::AddCabinetsToGroupCommand(ScreenScene* scene, QList<QGraphicsItem*> items,
                                                      GroupControl* group, QUndoCommand* parent)
-    : QUndoCommand(parent)
+    : GeometryKeepingCommand(parent)
     , m_scene(scene)
     , m_group(group)
 {
@@ -49,18 +49,7 @@ void AddCabinetsToGroupCommand::applyUndo()
     m_scene->removeCabinetsFromGroup(m_items, m_group);
 }
 
-void AddCabinetsToGroupCommand::redo()
+QList<QGraphicsItem*> AddCabinetsToGroupCommand::keptCabinets() const
 {
-    const bool first = !m_centres.captured();
-    if (first)
-        m_centres.before(m_scene);
-    applyRedo();
-    if (first)
-        m_centres.after();
-}
-
-void AddCabinetsToGroupCommand::undo()
-{
-    applyUndo();
-    m_centres.restore();
+    return m_scene ? m_scene->getCabinetItems() : QList<QGraphicsItem*>();
 }

@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QPointer>
-#include "RotationCentreKeeper.h"
+#include "GeometryKeepingCommand.h"
 
 #include <QUndoCommand>
 
@@ -13,19 +13,16 @@ class ScreenScene;
 // Adds cabinets to an existing group (ScreenScene::addCabinetsToGroup) and,
 // on undo, takes them out again (ScreenScene::removeCabinetsFromGroup).
 // Holds nothing out of the scene.
-class AddCabinetsToGroupCommand : public QUndoCommand
+class AddCabinetsToGroupCommand : public GeometryKeepingCommand
 {
 public:
     AddCabinetsToGroupCommand(ScreenScene* scene, QList<QGraphicsItem*> items, GroupControl* group,
                               QUndoCommand* parent = nullptr);
 
-    void redo() override;
-    void undo() override;
-
 private:
-    void applyRedo();
-    void applyUndo();
-    RotationCentreKeeper m_centres;
+    void applyRedo() override;
+    void applyUndo() override;
+    QList<QGraphicsItem*> keptCabinets() const override;
 
 private:
     ScreenScene* m_scene = nullptr;

@@ -10,7 +10,7 @@
 MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
                                          const QPointF& ptStart, const QPointF& ptEnd, bool skipFirstRedo,
                                          QUndoCommand* parent)
-    : QUndoCommand(parent)
+    : GeometryKeepingCommand(parent)
     , m_items(std::move(items))
     , m_offset(ptOffset)
     , m_scene(scene)
@@ -89,18 +89,7 @@ void MoveCabinetsCommand::move(bool isUndo)
     }
 }
 
-void MoveCabinetsCommand::redo()
+QList<QGraphicsItem*> MoveCabinetsCommand::keptCabinets() const
 {
-    const bool first = !m_centres.captured();
-    if (first)
-        m_centres.before(m_scene);
-    applyRedo();
-    if (first)
-        m_centres.after();
-}
-
-void MoveCabinetsCommand::undo()
-{
-    applyUndo();
-    m_centres.restore();
+    return m_scene ? m_scene->getCabinetItems() : QList<QGraphicsItem*>();
 }

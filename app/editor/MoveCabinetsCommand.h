@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QPointF>
-#include "RotationCentreKeeper.h"
+#include "GeometryKeepingCommand.h"
 
 #include <QUndoCommand>
 #include <QVector>
@@ -14,7 +14,7 @@ class ScreenScene;
 // Moves cabinets by an offset through ScreenScene::moveCabinets. With
 // skipFirstRedo the first redo (the one push runs) does nothing because the
 // move was already shown live.
-class MoveCabinetsCommand : public QUndoCommand
+class MoveCabinetsCommand : public GeometryKeepingCommand
 {
 public:
     MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
@@ -22,13 +22,10 @@ public:
                         QUndoCommand* parent = nullptr);
     ~MoveCabinetsCommand() override;
 
-    void redo() override;
-    void undo() override;
-
 private:
-    void applyRedo();
-    void applyUndo();
-    RotationCentreKeeper m_centres;
+    void applyRedo() override;
+    void applyUndo() override;
+    QList<QGraphicsItem*> keptCabinets() const override;
 
 private:
     void move(bool isUndo);

@@ -8,7 +8,7 @@
 
 SetGroupCommand::SetGroupCommand(ScreenScene* scene, GroupControl* group, QList<QGraphicsItem*> items,
                                  QUndoCommand* parent)
-    : QUndoCommand(parent)
+    : GeometryKeepingCommand(parent)
     , m_scene(scene)
     , m_group(group)
 {
@@ -76,18 +76,7 @@ void SetGroupCommand::applyUndo()
     m_scene->update();
 }
 
-void SetGroupCommand::redo()
+QList<QGraphicsItem*> SetGroupCommand::keptCabinets() const
 {
-    const bool first = !m_centres.captured();
-    if (first)
-        m_centres.before(m_scene);
-    applyRedo();
-    if (first)
-        m_centres.after();
-}
-
-void SetGroupCommand::undo()
-{
-    applyUndo();
-    m_centres.restore();
+    return m_scene ? m_scene->getCabinetItems() : QList<QGraphicsItem*>();
 }

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include "RotationCentreKeeper.h"
+#include "GeometryKeepingCommand.h"
 
 #include <QUndoCommand>
 
@@ -15,20 +15,17 @@ class ScreenScene;
 // cabinets as its members, undo takes it out again and lets them go. While
 // the group is out of the scene because of this command (before the first
 // redo and after an undo), the command owns it.
-class SetGroupCommand : public QUndoCommand
+class SetGroupCommand : public GeometryKeepingCommand
 {
 public:
     SetGroupCommand(ScreenScene* scene, GroupControl* group, QList<QGraphicsItem*> items,
                     QUndoCommand* parent = nullptr);
     ~SetGroupCommand() override;
 
-    void redo() override;
-    void undo() override;
-
 private:
-    void applyRedo();
-    void applyUndo();
-    RotationCentreKeeper m_centres;
+    void applyRedo() override;
+    void applyUndo() override;
+    QList<QGraphicsItem*> keptCabinets() const override;
 
 private:
     ScreenScene* m_scene = nullptr;

@@ -10,7 +10,7 @@
 
 UnGroupCommand::UnGroupCommand(ScreenScene* scene, GroupControl* group, QList<QGraphicsItem*> items,
                                QUndoCommand* parent)
-    : QUndoCommand(parent)
+    : GeometryKeepingCommand(parent)
     , m_scene(scene)
     , m_group(group)
     , m_items(std::move(items))
@@ -84,18 +84,7 @@ void UnGroupCommand::applyUndo()
     m_scene->update();
 }
 
-void UnGroupCommand::redo()
+QList<QGraphicsItem*> UnGroupCommand::keptCabinets() const
 {
-    const bool first = !m_centres.captured();
-    if (first)
-        m_centres.before(m_scene);
-    applyRedo();
-    if (first)
-        m_centres.after();
-}
-
-void UnGroupCommand::undo()
-{
-    applyUndo();
-    m_centres.restore();
+    return m_scene ? m_scene->getCabinetItems() : QList<QGraphicsItem*>();
 }

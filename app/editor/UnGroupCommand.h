@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
-#include "RotationCentreKeeper.h"
+#include "GeometryKeepingCommand.h"
 
 #include <QUndoCommand>
 
@@ -17,20 +17,17 @@ class ScreenScene;
 // the scene, undo gives it back its members, number, name, colour, angle and
 // rectangle and puts it into the scene again. While the group is out of the
 // scene because of this command's redo, the command owns it.
-class UnGroupCommand : public QUndoCommand
+class UnGroupCommand : public GeometryKeepingCommand
 {
 public:
     UnGroupCommand(ScreenScene* scene, GroupControl* group, QList<QGraphicsItem*> items,
                    QUndoCommand* parent = nullptr);
     ~UnGroupCommand() override;
 
-    void redo() override;
-    void undo() override;
-
 private:
-    void applyRedo();
-    void applyUndo();
-    RotationCentreKeeper m_centres;
+    void applyRedo() override;
+    void applyUndo() override;
+    QList<QGraphicsItem*> keptCabinets() const override;
 
 private:
     ScreenScene* m_scene = nullptr;

@@ -8,7 +8,7 @@
 
 removeCabinetFromGroupCommand::removeCabinetFromGroupCommand(ScreenScene* scene, GroupControl* group,
                                                              CabinetControl* item, QUndoCommand* parent)
-    : QUndoCommand(parent)
+    : GeometryKeepingCommand(parent)
     , m_scene(scene)
     , m_group(group)
     , m_item(item)
@@ -52,25 +52,13 @@ void removeCabinetFromGroupCommand::applyUndo()
     m_scene->update();
 }
 
-void removeCabinetFromGroupCommand::redo()
+QList<QGraphicsItem*> removeCabinetFromGroupCommand::keptCabinets() const
 {
-    const bool first = !m_centres.captured();
-    if (first) {
-        // The cabinet and the group it leaves: the rest of the scene stays.
-        QList<QGraphicsItem*> touched;
-        if (m_group)
-            touched = m_group->getItems();
-        if (m_item && !touched.contains(m_item))
-            touched.append(m_item);
-        m_centres.before(touched);
-    }
-    applyRedo();
-    if (first)
-        m_centres.after();
-}
-
-void removeCabinetFromGroupCommand::undo()
-{
-    applyUndo();
-    m_centres.restore();
+    // The cabinet and the group it leaves: the rest of the scene stays.
+    QList<QGraphicsItem*> touched;
+    if (m_group)
+        touched = m_group->getItems();
+    if (m_item && !touched.contains(m_item))
+        touched.append(m_item);
+    return touched;
 }

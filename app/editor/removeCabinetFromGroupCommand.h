@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
-#include "RotationCentreKeeper.h"
+#include "GeometryKeepingCommand.h"
 
 #include <QUndoCommand>
 
@@ -14,19 +14,16 @@ class ScreenScene;
 // Takes one cabinet out of its group, which stays in the scene with its
 // other members and refits its frame around them. Holds nothing out of the
 // scene.
-class removeCabinetFromGroupCommand : public QUndoCommand
+class removeCabinetFromGroupCommand : public GeometryKeepingCommand
 {
 public:
     removeCabinetFromGroupCommand(ScreenScene* scene, GroupControl* group, CabinetControl* item,
                                   QUndoCommand* parent = nullptr);
 
-    void redo() override;
-    void undo() override;
-
 private:
-    void applyRedo();
-    void applyUndo();
-    RotationCentreKeeper m_centres;
+    void applyRedo() override;
+    void applyUndo() override;
+    QList<QGraphicsItem*> keptCabinets() const override;
 
 private:
     ScreenScene* m_scene = nullptr;

@@ -1,0 +1,17 @@
+#include "GeometryKeepingCommand.h"
+
+void GeometryKeepingCommand::redo()
+{
+    const bool first = !m_centres.captured();
+    if (first)
+        m_centres.before(keptCabinets());
+    applyRedo();
+    if (first)
+        m_centres.after();
+}
+
+void GeometryKeepingCommand::undo()
+{
+    applyUndo();
+    m_centres.restore();
+}
