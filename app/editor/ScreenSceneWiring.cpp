@@ -536,28 +536,43 @@ void ScreenScene::takeLineRow(QGraphicsItem* start, QList<QGraphicsItem*>& worki
     const bool descendingWhenOdd = type == LeftTopToRightBottom || type == RightTopToLeftBottom
         || type == TopLeftToBottomRight || type == BottomLeftToTopRight;
 
+    // The cut of a run keeps every remaining cell on one side of a line
+    // across the pattern, and the next start is the first remaining cell
+    // from the pattern's corner: in the cells ordered by the cut coordinate
+    // (ties by list order) both are the front of what remains, so the runs
+    // walk that order once instead of scanning every cell per run.
+    const auto cutKey = [&](const Cell& c) { return rows ? c.y : c.x; };
+    std::vector<int> order(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const double ka = cutKey(cells[size_t(a)]);
+        const double kb = cutKey(cells[size_t(b)]);
+        return forward ? ka < kb : ka > kb;
+    });
     std::vector<char> taken(cells.size(), 0);
     size_t remaining = cells.size();
+    size_t front = 0;
     std::vector<int> run;
     while (current >= 0) {
         m_rowParity = static_cast<qint8>(m_rowParity % 2);
         const bool descending = (m_rowParity == 1) == descendingWhenOdd;
         const Cell s = cells[size_t(current)];
+        const double cut = rows ? (forward ? s.y + s.h - kRowTolerance : s.y - s.h + kRowTolerance)
+                                : (forward ? s.x + s.w - kRowTolerance : s.x - s.w + kRowTolerance);
         run.clear();
-        for (size_t i = 0; i < cells.size(); ++i) {
-            if (taken[i])
-                continue;
-            const Cell& c = cells[i];
-            bool keep;
-            if (rows)
-                keep = forward ? c.y < s.y + s.h - kRowTolerance : c.y > s.y - s.h + kRowTolerance;
-            else
-                keep = forward ? c.x < s.x + s.w - kRowTolerance : c.x > s.x - s.w + kRowTolerance;
-            if (keep)
-                run.push_back(int(i));
+        for (size_t k = front; k < order.size(); ++k) {
+            const int i = order[k];
+            const double key = cutKey(cells[size_t(i)]);
+            if (!(forward ? key < cut : key > cut))
+                break;
+            if (!taken[size_t(i)])
+                run.push_back(i);
         }
         if (run.empty())
             run.push_back(current); // a start cabinet always belongs to its own run
+        // The run in list order, as the sort below has always been given it.
+        std::sort(run.begin(), run.end());
         std::sort(run.begin(), run.end(), [&](int a, int b) {
             const double ka = rows ? cells[size_t(a)].x : cells[size_t(a)].y;
             const double kb = rows ? cells[size_t(b)].x : cells[size_t(b)].y;
@@ -574,28 +589,10 @@ void ScreenScene::takeLineRow(QGraphicsItem* start, QList<QGraphicsItem*>& worki
         current = -1;
         if (remaining == 0)
             break;
-        for (size_t i = 0; i < cells.size(); ++i) {
-            if (taken[i])
-                continue;
-            if (current < 0) {
-                current = int(i);
-                continue;
-            }
-            const Cell& c = cells[i];
-            const Cell& best = cells[size_t(current)];
-            bool better = false;
-            switch (type) {
-            case LeftTopToRightBottom:
-            case TopRightToBottomLeft: better = c.y < best.y; break;
-            case RightTopToLeftBottom:
-            case BottomRightToTopLeft: better = c.x > best.x; break;
-            case RightBottomToLeftTop:
-            case BottomLeftToTopRight: better = c.y > best.y; break;
-            default: better = c.x < best.x; break;
-            }
-            if (better)
-                current = int(i);
-        }
+        while (front < order.size() && taken[size_t(order[front])])
+            ++front;
+        if (front < order.size())
+            current = order[front];
     }
 
     QList<QGraphicsItem*> rest;
