@@ -34,6 +34,9 @@ public:
     int groupIndex() const { return m_groupIndex; }
     void setHeld(bool held) { m_held = held; }
     bool isHeld() const { return m_held; }
+    // Whether a scene already passes its view scale on to this handle.
+    bool isScaleLinked() const { return m_scaleLinked; }
+    void setScaleLinked(bool linked) { m_scaleLinked = linked; }
     void setChangeFinished(bool finished) { m_changeFinished = finished; }
     bool isChangeFinished() const { return m_changeFinished; }
     bool isPressed() const { return m_pressed; }
@@ -66,6 +69,7 @@ private:
     bool m_groupCenter = false;
     bool m_changeFinished = false;
     bool m_held = false;
+    bool m_scaleLinked = false;
     bool m_placing = false;  // setCenterPosition draws the lever itself
     int m_groupIndex = 0;
     double m_scale = 1.0;

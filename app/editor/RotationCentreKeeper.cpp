@@ -52,19 +52,25 @@ void RotationCentreKeeper::before(const QList<QGraphicsItem*>& items)
 
 void RotationCentreKeeper::after()
 {
-    // Only what the redo changed is kept.
-    QList<Centre> changed;
+    // Only what the redo changed is kept. The step has not deleted anything
+    // it looked at yet: the cabinets it takes out are held by commands.
+    QVector<Centre> changed;
     for (const Centre& c : qAsConst(m_before)) {
-        if (c.cabinet && !(read(c.cabinet) == c))
+        if (!(read(c.cabinet) == c))
             changed.append(c);
     }
     m_before = changed;
+    m_guards.clear();
+    m_guards.reserve(m_before.size());
+    for (const Centre& c : qAsConst(m_before))
+        m_guards.append(c.cabinet);
 }
 
 void RotationCentreKeeper::restore() const
 {
-    for (const Centre& c : m_before) {
-        CabinetControl* cabinet = c.cabinet;
+    for (int i = 0; i < m_before.size(); ++i) {
+        const Centre& c = m_before.at(i);
+        CabinetControl* cabinet = m_guards.value(i);
         if (!cabinet)
             continue;
         if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {

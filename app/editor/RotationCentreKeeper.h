@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QVector>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
@@ -32,7 +33,7 @@ public:
 private:
     struct Centre
     {
-        QPointer<CabinetControl> cabinet;
+        CabinetControl* cabinet = nullptr;
         QPointF handle;
         QPointF pos;
         QPointF origin;
@@ -51,5 +52,8 @@ private:
     static Centre read(CabinetControl* cabinet);
 
     bool m_captured = false;
-    QList<Centre> m_before;
+    // Every cabinet looked at before the first redo; after it, only those it
+    // changed, each with a guard, since the step may outlive some of them.
+    QVector<Centre> m_before;
+    QVector<QPointer<CabinetControl>> m_guards;
 };

@@ -759,9 +759,9 @@ void ScreenScene::slot_currDeviceMoved(DeviceControl* frame, QPointF displacemen
     if (cabinets.isEmpty() || (std::abs(displacement.x()) < 1.0 && std::abs(displacement.y()) < 1.0)) {
         return;
     }
-    beginGeometryMacro();
+    m_undoStack->beginMacro(QString());
     m_undoStack->push(new MoveCabinetsCommand(cabinets, displacement, this, p1, p2, true));
-    endGeometryMacro();
+    m_undoStack->endMacro();
 }
 
 void ScreenScene::bringToTop(DeviceControl* frame)
@@ -827,9 +827,9 @@ void ScreenScene::commitCabinetMove(const QPointF& from, const QPointF& to)
 {
     const QPointF offset = to - from;
     if (std::abs(offset.x()) >= 1.0 || std::abs(offset.y()) >= 1.0) {
-        beginGeometryMacro();
+        m_undoStack->beginMacro(QString());
         m_undoStack->push(new MoveCabinetsCommand(m_movingItems, offset, this, from, to, false));
-        endGeometryMacro();
+        m_undoStack->endMacro();
     }
     for (QGraphicsItem* item : qAsConst(m_movingItems)) {
         item->setSelected(true);

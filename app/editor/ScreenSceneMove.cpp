@@ -176,9 +176,9 @@ void ScreenScene::slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF
 void ScreenScene::moveDeviceCabinets(const QPointF& offset, const QList<QGraphicsItem*>& cabinets)
 {
     if (std::abs(offset.x()) >= 1.0 || std::abs(offset.y()) >= 1.0) {
-        beginGeometryMacro();
+        m_undoStack->beginMacro(QString());
         m_undoStack->push(new MoveCabinetsCommand(cabinets, offset, this, QPointF(), QPointF(), false));
-        endGeometryMacro();
+        m_undoStack->endMacro();
         clearFocus();
     }
     emit signal_deviceOffsetChange(getCurrDeviceControl());
@@ -405,9 +405,9 @@ void ScreenScene::moveSelectionByKey(int key, const QList<QGraphicsItem*>& selec
         || moved.top() + moved.height() >= CanvasExtent)
         return;
 
-    beginGeometryMacro();
+    m_undoStack->beginMacro(QString());
     m_undoStack->push(new MoveCabinetsCommand(cabinets, offset, this, QPointF(), QPointF(), false));
-    endGeometryMacro();
+    m_undoStack->endMacro();
 }
 
 void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem)

@@ -92,9 +92,13 @@ void ScreenScene::attachRotationHandles(QGraphicsItem* item)
     } else {
         return;
     }
-    // Unique: an item put into the scene again (undo, redo) is not connected twice.
-    connect(this, &ScreenScene::signal_viewScaleChanged, handle, &RotationCenterControl::slot_setCurrScale,
-            Qt::UniqueConnection);
+    // An item put into the scene again (undo, redo) is not connected twice. The
+    // handle remembers it: a unique connection would search the scene's list
+    // of every handle connected before, once per cabinet.
+    if (!handle->isScaleLinked()) {
+        connect(this, &ScreenScene::signal_viewScaleChanged, handle, &RotationCenterControl::slot_setCurrScale);
+        handle->setScaleLinked(true);
+    }
     handle->slot_setCurrScale(m_viewScale);
     RotationControl* knob = handle->rotationControl();
     RotationLeverControl* lever = knob ? knob->lever() : nullptr;
@@ -272,6 +276,7 @@ void ScreenScene::reanchorCabinetRotation(CabinetControl* cabinet, RotationCente
     if (!cabinet || !handle)
         return;
     CabinetInfo* info = cabinet->getCabinetInfo();
+    const QPointF before = cabinet->scenePos();
     const QPointF h = handle->scenePos();
     const double angle = info->getRotationAngle();
     if (angle != 0.0 || cabinet->rotation() != 0.0) {
@@ -289,7 +294,10 @@ void ScreenScene::reanchorCabinetRotation(CabinetControl* cabinet, RotationCente
     const QPointF pos = cabinet->scenePos();
     info->setPositionX(pos.x());
     info->setPositionY(pos.y());
-    cabinet->notifyPositionChanged();
+    // The turn keeps the scene position; only a real change is announced
+    // (each announcement makes the cabinet's frame measure all its cabinets).
+    if (pos != before)
+        cabinet->notifyPositionChanged();
 }
 
 // ---- turning items and groups ------------------------------------------------------------
