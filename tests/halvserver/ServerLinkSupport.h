@@ -204,6 +204,9 @@ public:
                                    {QStringLiteral("fault"), QJsonDocument::fromJson(faultJson).object()}});
     }
 
+    // Requests the rig holds queued behind their port's request in flight.
+    qint64 waiting() const { return control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("waiting")}}); }
+
 private:
     QProcess m_process;
     QString m_title;

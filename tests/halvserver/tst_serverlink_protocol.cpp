@@ -330,6 +330,8 @@ void TestServerLinkProtocol::cancelAnswersWaitingRequests()
     QVERIFY(m_server.arm(R"({"kind":"silence","select":{"tag":"Hold"}})") > 0);
     QCOMPARE(m_client->send(server(), MessageIDs::readData, readLine(PortA, 1, 0, QStringLiteral("Hold"), 2, 60000)),
              LRESULT(1));
+    // The rig's thread takes it up in its own time; until then it waits too.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.waiting(), qint64(0), Bound);
     int w1 = 0;
     int w2 = 0;
     QCOMPARE(m_client->send(server(), MessageIDs::readData, readLine(PortA, 1, 0, QStringLiteral("Wait"), 2, 3000, &w1)),

@@ -299,6 +299,11 @@ int Rig::cancel(const QString& port, qint64 clientId)
     return taken.size();
 }
 
+int Rig::waitingCount() const
+{
+    return m_scheduler->waitingCount();
+}
+
 int Rig::pendingCount() const
 {
     return m_scheduler->pendingCount();

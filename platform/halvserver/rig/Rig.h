@@ -69,6 +69,7 @@ public:
     QThread* workerThread() const { return m_thread; }
     // Requests queued or in flight, and timed tasks.
     int pendingCount() const;
+    int waitingCount() const;
 
     // A snapshot; its spaces share their pages with the rig until either changes.
     RigTopology topology() const;

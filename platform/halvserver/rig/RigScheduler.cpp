@@ -83,6 +83,15 @@ int RigScheduler::pendingCount() const
     return n;
 }
 
+int RigScheduler::waitingCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    int n = 0;
+    for (const PortQueue& q : m_ports)
+        n += int(q.waiting.size());
+    return n;
+}
+
 void RigScheduler::kick()
 {
     if (!m_kickPending.exchange(true))

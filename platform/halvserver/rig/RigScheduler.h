@@ -42,6 +42,8 @@ public:
     void deliver(const Callback& callback, const QVector<RigReply>& replies);
     void runLater(qint64 realDelayMs, std::function<void()> task);
     int pendingCount() const;
+    // Requests queued behind their port's request in flight.
+    int waitingCount() const;
 
 private:
     struct PortQueue

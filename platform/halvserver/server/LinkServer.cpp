@@ -493,6 +493,8 @@ long LinkServer::command(const QByteArray& json)
         answer = 0;
         for (const Client& c : qAsConst(m_clients))
             answer += c.registered ? 1 : 0;
+    } else if (cmd == QLatin1String("waiting")) {
+        answer = m_rig->waitingCount();
     } else if (cmd == QLatin1String("quit")) {
         QMetaObject::invokeMethod(this, &LinkServer::quitRequested, Qt::QueuedConnection);
         answer = 1;

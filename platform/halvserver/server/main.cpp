@@ -28,6 +28,7 @@
 //   {"cmd":"flush"}               state file written now; 1, 0 on failure
 //   {"cmd":"equipmentChange"}     notify 9 with the table to every registered client; 1
 //   {"cmd":"clients"}             number of registered clients
+//   {"cmd":"waiting"}             requests queued behind their port's request in flight
 //   {"cmd":"quit"}                ends the server as SIGTERM does; 1
 // Anything else answers -1. A change of the equipment table (a topology
 // fault armed or coming due) is sent to every registered client as
