@@ -212,6 +212,33 @@ void ScreenScene::reorientSelectedCabinets()
 
 // ---- a cabinet's rotation centre -----------------------------------------------------
 
+namespace {
+
+// A rotation centre typed in a panel: a non-zero x or y replaces the
+// handle's, and the handle moves there as a final move (one undo step),
+// unless that lies left of or above the device frame. True when it moved.
+bool moveHandleByValue(RotationCenterControl* handle, const QRectF& frame, double x, double y, QPointF* moved)
+{
+    QPointF point = handle->scenePos();
+    if (x != 0.0)
+        point.setX(x);
+    if (y != 0.0)
+        point.setY(y);
+    if (point.x() < frame.left() - FrameSlack || point.y() < frame.top() - FrameSlack)
+        return false;
+    // A handle already there would report no change and keep its final mark
+    // for some later, unrelated move.
+    if (point == handle->scenePos())
+        return false;
+    handle->setChangeFinished(true);
+    handle->setCenterPosition(point);
+    if (moved)
+        *moved = point;
+    return true;
+}
+
+} // namespace
+
 void ScreenScene::setCabinetRotationCenter(double x, double y)
 {
     const QList<QGraphicsItem*> cabinets = selectedCabinetItems();
@@ -221,21 +248,9 @@ void ScreenScene::setCabinetRotationCenter(double x, double y)
         DeviceControl* frame = cabinet->getDeviceControl();
         if (!handle || !frame || !deviceTurns(cabinet))
             continue;
-        QPointF point = handle->scenePos();
-        if (x != 0.0)
-            point.setX(x);
-        if (y != 0.0)
-            point.setY(y);
-        const QRectF rect = frame->getFrameRect();
-        if (point.x() < rect.left() - FrameSlack || point.y() < rect.top() - FrameSlack)
-            continue;
-        // A handle already there would report no change and keep its final
-        // mark for some later, unrelated move.
-        if (point == handle->scenePos())
-            continue;
-        handle->setChangeFinished(true);
-        handle->setCenterPosition(point);
-        cabinet->getCabinetInfo()->setRotationCenter(point);
+        QPointF point;
+        if (moveHandleByValue(handle, frame->getFrameRect(), x, y, &point))
+            cabinet->getCabinetInfo()->setRotationCenter(point);
     }
     update();
 }
@@ -663,19 +678,7 @@ void ScreenScene::setGroupRotationCenter(double x, double y)
         DeviceControl* frame = first ? first->getDeviceControl() : nullptr;
         if (!handle || !frame)
             break;
-        QPointF point = handle->scenePos();
-        if (x != 0.0)
-            point.setX(x);
-        if (y != 0.0)
-            point.setY(y);
-        const QRectF rect = frame->getFrameRect();
-        if (point.x() < rect.left() - FrameSlack || point.y() < rect.top() - FrameSlack)
-            continue;
-        // Already there: no change would be reported to clear the final mark.
-        if (point == handle->scenePos())
-            continue;
-        handle->setChangeFinished(true);
-        handle->setCenterPosition(point);
+        moveHandleByValue(handle, frame->getFrameRect(), x, y, nullptr);
     }
     update();
 }
