@@ -16,7 +16,9 @@ void GeometryMarkCommand::redo()
     if (m_done || !m_keeper)
         return;
     m_done = true;
-    if (m_role == Opening)
+    if (m_role == Opening && m_limited)
+        m_keeper->before(m_cabinets);
+    else if (m_role == Opening)
         m_keeper->before(m_scene);
     else
         m_keeper->after();

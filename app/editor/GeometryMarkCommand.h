@@ -2,6 +2,7 @@
 
 #include "RotationCentreKeeper.h"
 
+#include <QList>
 #include <QUndoCommand>
 
 #include <memory>
@@ -18,6 +19,8 @@ public:
     enum Role { Opening, Closing };
     GeometryMarkCommand(ScreenScene* scene, std::shared_ptr<RotationCentreKeeper> keeper, Role role,
                         QUndoCommand* parent = nullptr);
+    // An opening mark that looks only at these cabinets.
+    void limitTo(const QList<QGraphicsItem*>& cabinets) { m_cabinets = cabinets; m_limited = true; }
 
     void redo() override;
     void undo() override;
@@ -27,4 +30,6 @@ private:
     std::shared_ptr<RotationCentreKeeper> m_keeper;
     Role m_role = Opening;
     bool m_done = false;
+    bool m_limited = false;
+    QList<QGraphicsItem*> m_cabinets;
 };

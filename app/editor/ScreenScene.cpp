@@ -1391,12 +1391,15 @@ bool ScreenScene::lessByZ(QGraphicsItem* a, QGraphicsItem* b)
     return a->zValue() < b->zValue();
 }
 
-void ScreenScene::beginGeometryMacro()
+void ScreenScene::beginGeometryMacro(const QList<QGraphicsItem*>& cabinets)
 {
     m_undoStack->beginMacro(QString());
     auto keeper = std::make_shared<RotationCentreKeeper>();
     m_geometryKeepers.append(keeper);
-    m_undoStack->push(new GeometryMarkCommand(this, keeper, GeometryMarkCommand::Opening));
+    auto* opening = new GeometryMarkCommand(this, keeper, GeometryMarkCommand::Opening);
+    if (!cabinets.isEmpty())
+        opening->limitTo(cabinets);
+    m_undoStack->push(opening);
 }
 
 void ScreenScene::endGeometryMacro()

@@ -553,7 +553,8 @@ private:
     QUndoStack* m_undoStack = nullptr;
     // A macro whose undo gives back every rotation centre and group geometry
     // exactly (GeometryMarkCommand); they nest like macros.
-    void beginGeometryMacro();
+    // With cabinets given, only those are looked at (the step touches no other).
+    void beginGeometryMacro(const QList<QGraphicsItem*>& cabinets = QList<QGraphicsItem*>());
     void endGeometryMacro();
     QVector<std::shared_ptr<RotationCentreKeeper>> m_geometryKeepers;
     // The selection as of its last change: selectedItems() builds a new set

@@ -500,7 +500,14 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
     }
     const QRectF selection = getRotatedItemsRect(m_selectedItems);
 
-    beginGeometryMacro();
+    // What alignment moves: the selected cabinets and the cabinets of the
+    // selected groups.
+    QList<QGraphicsItem*> moved = m_selectedItems;
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (group->isGroupSelected())
+            moved += group->getItems();
+    }
+    beginGeometryMacro(moved);
     auto* parent = new AlignCommand(m_selectedItems);
     // A selected group moves as one unit, by its own rectangle.
     QSet<QGraphicsItem*> handled;
