@@ -1,6 +1,7 @@
 #include "CabinetsAlignmentDialog.h"
 
 #include "StyleHelper.h"
+#include "Ui_CabinetsAlignmentDialog.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -42,51 +43,23 @@ CabinetsAlignmentDialog::CabinetsAlignmentDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("CabinetsAlignmentDialog"));
 
-    // Title row: the title between two spacers, and the close button.
-    auto* titleRow = new QWidget(this);
-    titleRow->setGeometry(10, 6, 300, 27);
-    auto* titleLayout = new QHBoxLayout(titleRow);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_title = new QLabel(titleRow);
-    m_title->setObjectName(QStringLiteral("lbTitle"));
-    m_title->setMaximumSize(150, 20);
-    m_title->setMargin(1);
-    titleLayout->addWidget(m_title);
-    titleLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_close = new QToolButton(titleRow);
-    m_close->setObjectName(QStringLiteral("toolButton_close"));
-    m_close->setFixedSize(30, 20);
-    titleLayout->addWidget(m_close);
-
-    auto* separator = new QLabel(this);
-    separator->setGeometry(5, 30, 298, 2);
-    separator->setFixedHeight(2);
-    separator->setStyleSheet(QStringLiteral("background:rgb(8,7,12);"));
-
-    auto* area = new QFrame(this);
-    area->setGeometry(5, 32, 294, 54);
-    area->setFixedSize(294, 54);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setLineWidth(0);
-    auto* grid = new QGridLayout(area);
-    grid->setSpacing(0);
-    grid->setContentsMargins(6, 5, 6, 0);
-    auto make = [area, grid](const char* formName, int column) {
-        auto* button = new QPushButton(area);
-        button->setObjectName(QLatin1String(formName));
-        button->setFixedSize(34, 34);
-        grid->addWidget(button, 0, column);
-        return button;
-    };
-    // Left to right: top, vertical centre, bottom, left, horizontal centre, right.
-    m_top = make("pushButton_top", 0);
-    m_verCenter = make("pushButton_vercenter", 1);
-    m_bottom = make("pushButton_bottom", 2);
-    m_left = make("pushButton_left", 3);
-    m_horCenter = make("pushButton_horcenter", 4);
-    m_right = make("pushButton_right", 5);
-    QMetaObject::connectSlotsByName(this);
+    // The shell's form of this dialog (it also connects the slots by form
+    // name); the title row and the separator are a little wider here.
+    Ui_CabinetsAlignmentDialog form;
+    form.setupUi(this);
+    form.layoutWidget->setGeometry(10, 6, 300, 27);
+    form.label->setGeometry(5, 30, 298, 2);
+    // The buttons stand in their row from the start, not only once shown.
+    form.gridLayout_2->activate();
+    form.horizontalLayout->activate();
+    m_title = form.lbTitle;
+    m_close = form.toolButton_close;
+    m_top = form.pushButton_top;
+    m_verCenter = form.pushButton_vercenter;
+    m_bottom = form.pushButton_bottom;
+    m_left = form.pushButton_left;
+    m_horCenter = form.pushButton_horcenter;
+    m_right = form.pushButton_right;
 
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(304, 100);
