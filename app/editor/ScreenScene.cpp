@@ -645,9 +645,15 @@ void ScreenScene::leaveDeviceFrame(CabinetControl* cabinet, DeviceControl* frame
         m_droppedFrameOffsets.insert(frameKey(frame->getDeviceBaseInfo()), frame->getMapPosition());
     }
     emit signal_removeDeviceControl(m_screenName, DeviceBaseInfo(*frame->getDeviceBaseInfo()));
+    destroyDeviceFrame(frame);
+}
+
+void ScreenScene::destroyDeviceFrame(DeviceControl* frame)
+{
     disconnect(frame, &DeviceControl::signal_deviceCtrlMoving, this, &ScreenScene::slot_deviceCtrlMoveing);
     disconnect(frame, &DeviceControl::signal_deviceCtrlMoveStop, this, &ScreenScene::slot_currDeviceMoved);
     m_deviceControls.removeOne(frame);
+    // The scene must not keep the frame it frees.
     if (m_currentDeviceControl == frame) {
         m_currentDeviceControl = nullptr;
     }

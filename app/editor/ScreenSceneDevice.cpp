@@ -66,17 +66,7 @@ void ScreenScene::replaceDevice(DeviceBaseInfo* oldDevice, DeviceBaseInfo* newDe
         if (!(*frame->getDeviceBaseInfo() == from)) {
             continue;
         }
-        disconnect(frame, &DeviceControl::signal_deviceCtrlMoving, nullptr, nullptr);
-        disconnect(frame, &DeviceControl::signal_deviceCtrlMoveStop, nullptr, nullptr);
-        m_deviceControls.removeOne(frame);
-        // The scene must not keep the frame it is about to free.
-        if (m_currentDeviceControl == frame) {
-            m_currentDeviceControl = nullptr;
-        }
-        if (frame->scene() == this) {
-            removeItem(frame);
-        }
-        delete frame;
+        destroyDeviceFrame(frame);
         break;
     }
     for (CabinetControl* cabinet : cabinets) {
