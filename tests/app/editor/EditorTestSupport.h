@@ -248,4 +248,21 @@ inline QString difference(const Snapshot& a, const Snapshot& b)
     return QString();
 }
 
+// A device support file whose device model turns its cabinets and, when
+// given, whose receiving-card model takes quarter turns.
+inline bool writeRotationSupport(const QString& path, int deviceModel, int scannerModel = -1)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n"
+                                  "<Devices_Surpport_Rotation><DeviceID>%1</DeviceID></Devices_Surpport_Rotation>\n")
+                       .arg(deviceModel);
+    if (scannerModel >= 0)
+        text += QStringLiteral("<Scanner_Surpport_Rotation><DeviceID>%1</DeviceID></Scanner_Surpport_Rotation>\n")
+                    .arg(scannerModel);
+    text += QStringLiteral("</Root>\n");
+    return file.write(text.toUtf8()) > 0;
+}
+
 } // namespace editortest

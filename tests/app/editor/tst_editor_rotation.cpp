@@ -79,16 +79,7 @@ void TestEditorRotation::initTestCase()
     QVERIFY(m_dir.isValid());
     loadModels(m_dir.filePath(QStringLiteral("Devices")));
     const QString path = m_dir.filePath(QStringLiteral("deviceSupport.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n"
-                              "<Devices_Surpport_Rotation><DeviceID>%1</DeviceID></Devices_Surpport_Rotation>\n"
-                              "<Scanner_Surpport_Rotation><DeviceID>%2</DeviceID></Scanner_Surpport_Rotation>\n"
-                              "</Root>\n")
-                   .arg(NetModel)
-                   .arg(ScannerModel)
-                   .toUtf8());
-    file.close();
+    QVERIFY(writeRotationSupport(path, NetModel, ScannerModel));
     m_support.loadDeviceSupportFile(path);
     m_initialSupport = DeviceSupportControl::getInstance()->getDeviceSupportConfig();
     DeviceSupportControl::getInstance()->setDeviceSupportConfig(&m_support);

@@ -46,14 +46,7 @@ void TestEditorRotationGallery::initTestCase()
     editortest::loadModels(m_dir.filePath("Devices"));
     // The gallery's device model turns its cabinets.
     const QString path = m_dir.filePath(QStringLiteral("deviceSupport.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n"
-                              "<Devices_Surpport_Rotation><DeviceID>%1</DeviceID></Devices_Surpport_Rotation>\n"
-                              "</Root>\n")
-                   .arg(editortest::NetModel)
-                   .toUtf8());
-    file.close();
+    QVERIFY(editortest::writeRotationSupport(path, editortest::NetModel));
     m_support.loadDeviceSupportFile(path);
     m_initialSupport = DeviceSupportControl::getInstance()->getDeviceSupportConfig();
     DeviceSupportControl::getInstance()->setDeviceSupportConfig(&m_support);
