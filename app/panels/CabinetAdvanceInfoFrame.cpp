@@ -16,6 +16,15 @@
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
 
+// The pane's pictures and the application style sheet live in this static
+// library, where nothing registers them on its own.
+static void registerAdvanceInfoResources()
+{
+    Q_INIT_RESOURCE(shell);
+    Q_INIT_RESOURCE(panels_cabinet);
+}
+Q_CONSTRUCTOR_FUNCTION(registerAdvanceInfoResources)
+
 namespace {
 
 constexpr int kRowSpacing = 10;

@@ -23,6 +23,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// The pane's pictures and the application style sheet live in this static
+// library, where nothing registers them on its own.
+static void registerCabinetPaneResources()
+{
+    Q_INIT_RESOURCE(shell);
+    Q_INIT_RESOURCE(panels_cabinet);
+}
+Q_CONSTRUCTOR_FUNCTION(registerCabinetPaneResources)
+
 namespace {
 
 struct TestPattern
