@@ -320,7 +320,7 @@
     <name>CabinetAdvanceInfoFrame</name>
     <message>
         <source>程序版本</source>
-        <translation>Program version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>刷新设备</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>旋转中心</source>
-        <translation>Rotation centre</translation>
+        <translation>Rot. centre</translation>
     </message>
     <message>
         <source>对齐</source>
