@@ -317,6 +317,37 @@
     </message>
 </context>
 <context>
+    <name>CabinetAdvanceInfoFrame</name>
+    <message>
+        <source>程序版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation>Refresh device</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>流水号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>灯板详情</source>
+        <translation>Module details</translation>
+    </message>
+</context>
+<context>
     <name>CabinetGridBuilder</name>
     <message>
         <source>没有选择箱体类型。</source>
@@ -369,6 +400,157 @@
     <message>
         <source>一个输出口带不下一整行 %1 个箱体，请减小设备最大带载宽度。</source>
         <translation>One output port cannot carry a whole row of %1 cabinets; reduce the device&apos;s largest load width.</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetPropertyFrame</name>
+    <message>
+        <source>正常显示</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <source>斜线</source>
+        <translation>Oblique lines</translation>
+    </message>
+    <message>
+        <source>256灰度</source>
+        <translation>256 grey levels</translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>发送卡</source>
+        <translation>Sending card</translation>
+    </message>
+    <message>
+        <source>网口号</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>制造商:</source>
+        <translation>Manufacturer:</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>重量</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>像素宽</source>
+        <translation>Pixel width</translation>
+    </message>
+    <message>
+        <source>像素高</source>
+        <translation>Pixel height</translation>
+    </message>
+    <message>
+        <source>箱体宽</source>
+        <translation>Cabinet width</translation>
+    </message>
+    <message>
+        <source>箱体高</source>
+        <translation>Cabinet height</translation>
+    </message>
+    <message>
+        <source>点间距</source>
+        <translation>Pixel pitch</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>重定向</source>
+        <translation>Redirect</translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation>Test pattern</translation>
+    </message>
+    <message>
+        <source>映射位置</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Comm. port</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>旋转中心</source>
+        <translation>Rot. centre</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>组合名称</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>组合颜色</source>
+        <translation>Group colour</translation>
     </message>
 </context>
 <context>
@@ -628,6 +810,17 @@
     <message>
         <source>loading...</source>
         <translation>loading...</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerCardProtocolVersionInfo</name>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remark</translation>
     </message>
 </context>
 <context>

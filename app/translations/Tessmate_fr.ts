@@ -317,6 +317,37 @@
     </message>
 </context>
 <context>
+    <name>CabinetAdvanceInfoFrame</name>
+    <message>
+        <source>程序版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>流水号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯板详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CabinetGridBuilder</name>
     <message>
         <source>没有选择箱体类型。</source>
@@ -368,6 +399,157 @@
     </message>
     <message>
         <source>一个输出口带不下一整行 %1 个箱体，请减小设备最大带载宽度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CabinetPropertyFrame</name>
+    <message>
+        <source>正常显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>斜线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制造商:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>像素宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>像素高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点间距</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重定向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>映射位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>组合名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>组合颜色</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -627,6 +809,17 @@
     <name>LoadingDialog</name>
     <message>
         <source>loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScannerCardProtocolVersionInfo</name>
+    <message>
+        <source>版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备注</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
