@@ -75,7 +75,7 @@ void TestPanelsSourceLists::dataBitList_data()
     QTest::addColumn<bool>("databit8");
     QTest::addColumn<bool>("databit12");
     QTest::addColumn<QStringList>("list");
-    QTest::addColumn<QList<bool>>("signals");
+    QTest::addColumn<QList<bool>>("reported");
     QTest::newRow("none") << false << false << QStringList() << QList<bool>();
     QTest::newRow("8 only") << true << false << QStringList({"8"}) << QList<bool>({false});
     QTest::newRow("12 only") << false << true << QStringList({"12"}) << QList<bool>({true});
@@ -87,7 +87,7 @@ void TestPanelsSourceLists::dataBitList()
     QFETCH(bool, databit8);
     QFETCH(bool, databit12);
     QFETCH(QStringList, list);
-    QFETCH(QList<bool>, signals);
+    QFETCH(QList<bool>, reported);
     DeviceCapability capability;
     capability.m_inputProperty->Databit8 = databit8;
     capability.m_inputProperty->Databit12 = databit12;
@@ -98,7 +98,7 @@ void TestPanelsSourceLists::dataBitList()
     QList<bool> seen;
     for (const QList<QVariant>& arguments : qAsConst(spy))
         seen.append(arguments.at(0).toBool());
-    QCOMPARE(seen, signals);
+    QCOMPARE(seen, reported);
     QCOMPARE(lists.getDataBitList(), list);
 }
 
