@@ -3,6 +3,7 @@
 #include "ProgressBarEx.h"
 #include "StyleHelper.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ CalcBandFrame::CalcBandFrame(QWidget* parent)
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->verticalScrollBar()->setStyleSheet(m_styleSheet);
     m_scrollArea->horizontalScrollBar()->setStyleSheet(m_styleSheet);
-    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setWidgetResizable(false);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_content = new QWidget;
@@ -52,6 +53,10 @@ CalcBandFrame::CalcBandFrame(QWidget* parent)
     m_rows->setRowStretch(999, 1);
     m_rows->setSpacing(m_gridSpacing);
     m_inner->setLayout(m_rows);
+    // Rows show after they are added; the content is fitted again each time
+    // its layout asks for it.
+    m_inner->installEventFilter(this);
+    m_content->installEventFilter(this);
     setStyleSheet(m_styleSheet);
 }
 
@@ -102,6 +107,30 @@ void CalcBandFrame::addPortRow(const QString& name, int minimum, int maximum, in
     m_lastBar = bar;
     m_lastPercent = percent;
     m_lastRowLayout = row;
+    // Shown now, not when the layout gets to it, so that the fitted size counts them.
+    if (m_inner->isVisible()) {
+        for (QWidget* widget : {static_cast<QWidget*>(nameLabel), static_cast<QWidget*>(bar),
+                                static_cast<QWidget*>(percent)})
+            widget->show();
+    }
+    fitContent();
+}
+
+bool CalcBandFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_inner || watched == m_content) && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, [this] { fitContent(); }, Qt::QueuedConnection);
+    return QFrame::eventFilter(watched, event);
+}
+
+void CalcBandFrame::fitContent()
+{
+    // The rows keep their own height and the area scrolls over them; its
+    // range, and with it the view of the newest row, follows at once.
+    m_content->layout()->activate();
+    const QSize viewport = m_scrollArea->viewport()->size();
+    m_content->resize(qMax(viewport.width(), m_content->minimumSizeHint().width()),
+                      qMax(viewport.height(), m_content->minimumSizeHint().height()));
 }
 
 void CalcBandFrame::updatePortLoad(int index, int capacity, int load)
@@ -147,6 +176,7 @@ void CalcBandFrame::on_rangeChanged(int minimum, int maximum)
 void CalcBandFrame::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    // The area ends inside the frame; its own layout places the rows.
+    // The area ends inside the frame.
     m_scrollArea->setGeometry(0, kAreaTop, width(), qMax(0, height() - kAreaTop - kAreaBottomGap));
+    fitContent();
 }

@@ -52,8 +52,11 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitContent();
+
     QLabel* m_caption = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_content = nullptr;

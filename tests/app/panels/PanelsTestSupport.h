@@ -153,6 +153,8 @@ public:
     // Waits until the rig has answered everything sent to it.
     void settle() const
     {
+        if (!m_rig)
+            return;
         const auto idle = [this] { return m_rig->proxy()->pendingRequestCount() == 0; };
         if (!QTest::qWaitFor(idle, Bound))
             qWarning("the rig did not answer everything in time");
