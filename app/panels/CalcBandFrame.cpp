@@ -39,6 +39,7 @@ CalcBandFrame::CalcBandFrame(QWidget* parent)
     m_scrollArea->setWidgetResizable(false);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_content = new QWidget;
     m_contentLayout = new QHBoxLayout(m_content);
     m_contentLayout->setSpacing(0);
@@ -52,6 +53,8 @@ CalcBandFrame::CalcBandFrame(QWidget* parent)
     m_rows->setColumnStretch(999, 1);
     m_rows->setRowStretch(999, 1);
     m_rows->setSpacing(m_gridSpacing);
+    // The rows use the whole width: no sideways scrolling of a port's percentage.
+    m_rows->setContentsMargins(0, 0, 0, 0);
     m_inner->setLayout(m_rows);
     // Rows show after they are added; the content is fitted again each time
     // its layout asks for it.

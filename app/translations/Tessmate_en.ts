@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>排布</source>
-        <translation>Arrangement</translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>分辨率</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>显示屏名称</source>
-        <translation>Screen name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>禁止编辑</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>起始地址</source>
-        <translation>Start address</translation>
+        <translation>Address</translation>
     </message>
 </context>
 <context>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>分辨率</source>
-        <translation>Resolution</translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>&lt;a style=&apos;color: rgb(210,210,210);font: SimSun Arial;&apos; href=&quot;高级/&quot;&gt;高级</source>
@@ -905,19 +905,19 @@
     </message>
     <message>
         <source>输入截取</source>
-        <translation>Input crop</translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation>Width</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>高</source>
-        <translation>Height</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>输出窗口</source>
-        <translation>Output window</translation>
+        <translation>Output</translation>
     </message>
 </context>
 <context>
@@ -1139,11 +1139,11 @@
     </message>
     <message>
         <source>视频源</source>
-        <translation>Video source</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>音频源</source>
-        <translation>Audio source</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>当前源</source>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>高级</source>
-        <translation>Advanced</translation>
+        <translation>More</translation>
     </message>
 </context>
 <context>
