@@ -182,6 +182,61 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsDialog</name>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>源类型</source>
+        <translation>Source type</translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation>Current source</translation>
+    </message>
+    <message>
+        <source>排布</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>刷新率</source>
+        <translation>Refresh rate</translation>
+    </message>
+    <message>
+        <source>位深</source>
+        <translation>Bit depth</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>设置失败，请检查设备连接！</source>
+        <translation>The setting failed. Please check the device connection!</translation>
+    </message>
+</context>
+<context>
     <name>AppGuider</name>
     <message>
         <source>功能</source>
@@ -600,6 +655,63 @@
     </message>
 </context>
 <context>
+    <name>CalcBandFrame</name>
+    <message>
+        <source>带载</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>网口</source>
+        <translation>Port </translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPropertyFrame</name>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>网格颜色</source>
+        <translation>Grid colour</translation>
+    </message>
+    <message>
+        <source>网格宽</source>
+        <translation>Grid width</translation>
+    </message>
+    <message>
+        <source>网格高</source>
+        <translation>Grid height</translation>
+    </message>
+    <message>
+        <source>显示屏名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>禁止编辑</source>
+        <translation>Disable editing</translation>
+    </message>
+    <message>
+        <source>不能输入</source>
+        <translation>Cannot enter</translation>
+    </message>
+</context>
+<context>
+    <name>ControllorProtocolFrame</name>
+    <message>
+        <source>启用控制</source>
+        <translation>Enable control</translation>
+    </message>
+    <message>
+        <source>协议</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>起始地址</source>
+        <translation>Address</translation>
+    </message>
+</context>
+<context>
     <name>CreateProjectForm</name>
     <message>
         <source>一般模式</source>
@@ -746,6 +858,13 @@
     </message>
 </context>
 <context>
+    <name>DataListGet</name>
+    <message>
+        <source>外部音频</source>
+        <translation>External audio</translation>
+    </message>
+</context>
+<context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
@@ -772,6 +891,41 @@
     </message>
 </context>
 <context>
+    <name>EquipmentProperty</name>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>端口号</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>网口数</source>
+        <translation>Net ports</translation>
+    </message>
+    <message>
+        <source>固件</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>映射</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(210,210,210);font: SimSun Arial;&apos; href=&quot;高级/&quot;&gt;高级</source>
+        <translation>&lt;a style=&apos;color: rgb(210,210,210);font: SimSun Arial;&apos; href=&quot;高级/&quot;&gt;Advanced</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
+        <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;Advanced</translation>
+    </message>
+</context>
+<context>
     <name>FaultReportDialog</name>
     <message>
         <source>程序异常退出</source>
@@ -788,6 +942,21 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>InputParamAdjustFrame</name>
+    <message>
+        <source>对比度</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturation</translation>
     </message>
 </context>
 <context>
@@ -810,6 +979,21 @@
     <message>
         <source>loading...</source>
         <translation>loading...</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseLockedFrame</name>
+    <message>
+        <source>锁相同步</source>
+        <translation>Genlock</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>低延迟模式</source>
+        <translation>Low latency mode</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1076,41 @@
     <message>
         <source>偏移</source>
         <translation>Offset</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenScaleFrame</name>
+    <message>
+        <source>启用缩放</source>
+        <translation>Enable scaling</translation>
+    </message>
+    <message>
+        <source>自动全屏缩放</source>
+        <translation>Auto full screen</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>输入截取</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>输出窗口</source>
+        <translation>Output</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1322,29 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SelectSourceFrame</name>
+    <message>
+        <source>自动切换</source>
+        <translation>Auto switch</translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>音频源</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation>Current source</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>More</translation>
     </message>
 </context>
 <context>

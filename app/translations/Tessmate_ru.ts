@@ -182,6 +182,61 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsDialog</name>
+    <message>
+        <source>常规</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>源类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位深</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置失败，请检查设备连接！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppGuider</name>
     <message>
         <source>功能</source>
@@ -600,6 +655,63 @@
     </message>
 </context>
 <context>
+    <name>CalcBandFrame</name>
+    <message>
+        <source>带载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPropertyFrame</name>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网格颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网格宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网格高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示屏名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁止编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControllorProtocolFrame</name>
+    <message>
+        <source>启用控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>协议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CreateProjectForm</name>
     <message>
         <source>一般模式</source>
@@ -746,6 +858,13 @@
     </message>
 </context>
 <context>
+    <name>DataListGet</name>
+    <message>
+        <source>外部音频</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
@@ -772,6 +891,41 @@
     </message>
 </context>
 <context>
+    <name>EquipmentProperty</name>
+    <message>
+        <source>型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>映射</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(210,210,210);font: SimSun Arial;&apos; href=&quot;高级/&quot;&gt;高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaultReportDialog</name>
     <message>
         <source>程序异常退出</source>
@@ -787,6 +941,21 @@
     </message>
     <message>
         <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputParamAdjustFrame</name>
+    <message>
+        <source>对比度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>饱和度</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -809,6 +978,21 @@
     <name>LoadingDialog</name>
     <message>
         <source>loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhaseLockedFrame</name>
+    <message>
+        <source>锁相同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低延迟模式</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -891,6 +1075,41 @@
     </message>
     <message>
         <source>偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenScaleFrame</name>
+    <message>
+        <source>启用缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动全屏缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入截取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出窗口</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1102,6 +1321,29 @@
     </message>
     <message>
         <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectSourceFrame</name>
+    <message>
+        <source>自动切换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
