@@ -28,4 +28,5 @@ void ColorTriangleObject::setForeColor(const QColor& color) { m_foreColor = colo
 int ColorTriangleObject::trigleLineWidth() const { return m_trigleLineWidth; }
 void ColorTriangleObject::setTrigleLineWidth(int width) { m_trigleLineWidth = width; }
 TrianglePoint& ColorTriangleObject::trianglePoint() { return m_trianglePoint; }
+const TrianglePoint& ColorTriangleObject::trianglePoint() const { return m_trianglePoint; }
 void ColorTriangleObject::setTrianglePoint(const TrianglePoint& point) { m_trianglePoint = point; }

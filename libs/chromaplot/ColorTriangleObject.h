@@ -25,6 +25,7 @@ public:
     void setTrigleLineWidth(int width);
 
     TrianglePoint& trianglePoint();
+    const TrianglePoint& trianglePoint() const;
     void setTrianglePoint(const TrianglePoint& point);
 
 private:

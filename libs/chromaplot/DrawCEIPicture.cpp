@@ -362,6 +362,10 @@ void DrawCEIPicture::ShowAnnotation(QPainter& painter, int x, int y, int x0, int
     case 7: break;
     default: ty = y - h / 2; break; // 0 and 8: to the right
     }
+    // Labels of the wavelengths near the image's border (500 nm at the left)
+    // are kept whole inside the image.
+    tx = std::max(0, std::min(tx, m_width - w));
+    ty = std::max(0, std::min(ty, m_height - h));
     painter.drawText(QRectF(tx, ty, w, h), text, QTextOption());
     painter.restore();
 }
