@@ -702,6 +702,25 @@
     </message>
 </context>
 <context>
+    <name>ScreenCanvasView</name>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScreenScene</name>
     <message>
         <source>接收卡参数回读只支持单个箱体操作。</source>
