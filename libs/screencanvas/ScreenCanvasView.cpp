@@ -149,6 +149,10 @@ void ScreenCanvasView::buildView()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addLayout(grid);
+    // The overlay was made before the view, which would stack above it.
+    for (QWidget* floating : {static_cast<QWidget*>(m_toolBar), static_cast<QWidget*>(m_shrinkBtn),
+                              static_cast<QWidget*>(m_noShrinkBtn), static_cast<QWidget*>(m_scaleLabel)})
+        floating->raise();
 }
 
 MonitorGraphicsView* ScreenCanvasView::view() const { return m_view; }

@@ -185,6 +185,12 @@ void TestCanvasView::foldButtons()
     QToolButton* noShrink = button(view, "ContentToolBtnNoShrink");
     QFrame* bar = view.findChild<QFrame*>(QStringLiteral("ViewContentFrame"));
     QVERIFY(!shrink->isVisible() && noShrink->isVisible() && bar->isVisible());
+    // The tool bar and the percent label float above the view, not behind it.
+    QWidget* top = view.childAt(bar->geometry().center());
+    QVERIFY2(top == bar || bar->isAncestorOf(top), top ? top->metaObject()->className() : "nothing");
+    // The label lets the mouse through; it is stacked above the view.
+    const QObjectList stack = view.children();
+    QVERIFY(stack.indexOf(scaleLabel(view)) > stack.indexOf(view.view()));
     noShrink->click();
     QVERIFY(shrink->isVisible() && !noShrink->isVisible() && !bar->isVisible());
     shrink->click();
