@@ -234,7 +234,8 @@ void TestView::signalsArePassedOn()
     sceneMouse(scene, QEvent::GraphicsSceneMousePress, scene->realToScene(QPointF(0.25, 0.55)), Qt::LeftButton);
     sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, scene->realToScene(QPointF(0.25, 0.55)), Qt::LeftButton);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(0).value<ColorTriangleObject>().trianglePoint().greenPos().x(), 0.25);
+    // Through the scene's pixels and back: within float precision.
+    QVERIFY(std::fabs(changed.at(0).at(0).value<ColorTriangleObject>().trianglePoint().greenPos().x() - 0.25) < 1e-6);
     QCOMPARE(temperature.count(), 1);
     QCOMPARE(info.count(), 1);
     QCOMPARE(released.count(), 1);
