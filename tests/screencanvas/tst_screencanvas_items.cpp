@@ -232,9 +232,12 @@ void TestCanvasItems::configItemsShowTheirCount()
     const QRgb badge = QColor(249, 64, 64).rgb();
     const QImage one = paintItem(&fan);
     QVERIFY(countColour(one, QRect(0, 0, 128, 128), badge) > 100);
-    // A wider count widens its text; the badge stays.
+    // A wider count widens its text, still centred on the badge.
+    const int oneWidth = fan.countRect().width();
     fan.setNumber(12);
-    QVERIFY(fan.countRect().width() > QRect(one.rect()).width() / 100);
+    QCOMPARE(fan.number(), 12);
+    QVERIFY(fan.countRect().width() > oneWidth);
+    QVERIFY(std::abs(fan.countRect().center().x() - fan.badgeCentre().x()) <= 1);
     const QImage twelve = paintItem(&fan);
     QVERIFY(twelve != one);
     // Not configured: neither icon nor badge.
