@@ -1079,6 +1079,25 @@
     </message>
 </context>
 <context>
+    <name>ScreenCanvasView</name>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScreenScaleFrame</name>
     <message>
         <source>启用缩放</source>
