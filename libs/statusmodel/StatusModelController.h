@@ -99,8 +99,8 @@ public:
     CabinetMonitorConfig* getCabinetMonitorConfig(CabinetInScreenModelData* cabinet) const;
     bool getIsSupportType(enum_userConfigure_type type) const;
     // The average of the valid temperatures (1000) or humidities (1002) of
-    // the cabinet's cards; 0 for other items. NaN when no card has a valid
-    // value (see cabinetAverage).
+    // the cabinet's cards; 0 for other items, and 0 (never NaN) when no card
+    // has a valid value, which the statistics count as a warning.
     double getTempAvergeValue(CabinetInScreenModelData* cabinet, enum_collectType type) const;
     FansModelData* getFansModelData(int index, QList<FansModelData*> fans) const;
     VoltageExpModelData* getPowerModelData(int index, QList<VoltageExpModelData*> powers) const;
@@ -137,9 +137,8 @@ public slots:
     void slot_readMonitorDataProcess(bool res, enum_socket_cmd_Type type, enum_collectType collectType) {}
 
 private:
-    // The average over the cards that have a valid value, or NaN when none
-    // has: the callers must treat "no value" themselves.
-    double cabinetAverage(CabinetInScreenModelData* cabinet, enum_collectType type) const;
+    // The average over the cards that have a valid value; false when none has.
+    bool cabinetAverage(CabinetInScreenModelData* cabinet, enum_collectType type, double* average) const;
     // Cabinet configurations of the live configuration by cabinet identity,
     // built once per statistics pass instead of a scan per cabinet.
     QHash<QString, CabinetMonitorConfig*> cabinetConfigIndex() const;
