@@ -197,12 +197,19 @@ void SoftwareSpaceController::backupRead(const QList<DataSendRes*>& failures, bo
 {
     QObject* accessor = m_backupAccessor;
     m_backupAccessor = nullptr;
-    if (!m_backupMap.isEmpty())
-        m_anyAnswered = true;
+    QSet<QString> failedPorts;
+    for (const DataSendRes* f : failures) {
+        if (f)
+            failedPorts.insert(f->portName);
+    }
     SendCardModelData* sendCards = modelController ? modelController->getSendCardModelData() : nullptr;
     if (sendCards) {
         QMap<QString, SendCardPortModelData*> ports = sendCards->getMapModelSendCardPort();
         for (auto it = m_backupMap.constBegin(); it != m_backupMap.constEnd(); ++it) {
+            // A port whose read failed keeps the pairs it had.
+            if (failedPorts.contains(it.key()))
+                continue;
+            m_anyAnswered = true;
             SendCardPortModelData* port = ports.value(it.key());
             if (!port) {
                 port = new SendCardPortModelData;
@@ -219,7 +226,6 @@ void SoftwareSpaceController::backupRead(const QList<DataSendRes*>& failures, bo
     }
     m_backupMap.clear();
     accessor->deleteLater();
-    Q_UNUSED(failures)
     Q_UNUSED(ok)
     // Nothing to read counts as done; every read failing does not.
     finishPass(m_anyAnswered || (m_requested == 0 && m_backupDevices.isEmpty()));

@@ -188,7 +188,7 @@ inline CabinetInScreenModelData* cabinet(StatusModelController* model, const cha
     return nullptr;
 }
 
-inline DeviceModelData* sender(StatusModelController* model, const QString& port)
+inline DeviceModelData* senderDevice(StatusModelController* model, const QString& port)
 {
     const SendCardPortModelData* p = model->getSendCardModelData()->getMapModelSendCardPort().value(port);
     return p && !p->getListModelSendCardUnit().isEmpty() ? p->getListModelSendCardUnit().first() : nullptr;

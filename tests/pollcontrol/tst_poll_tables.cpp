@@ -5,6 +5,11 @@
 #include "PollTestSupport.h"
 
 #include "DeviceSourceStateControllrt.h"
+#include "HotbackStatusController.h"
+#include "RefreshDevVersion.h"
+#include "ScannerBoardErrorRate.h"
+#include "ScannerBoardVersionController.h"
+#include "SoftwareSpaceController.h"
 #include "FansModelData.h"
 #include "GateModelData.h"
 #include "HumidityModelData.h"
@@ -59,6 +64,8 @@ private slots:
 
     void cardWalkOverTheRig();
     void refusedRequestsEndThePass();
+    void everyPollerEndsOnceWhenRefused_data();
+    void everyPollerEndsOnceWhenRefused();
 };
 
 void TestPollTables::temperature_data()
@@ -337,6 +344,75 @@ void TestPollTables::refusedRequestsEndThePass()
     QCOMPARE(card(&model, "A")->getTemperatureModelData()->getDTempearature(), 33.0);
     QVERIFY(proxy.rig()->log().isEmpty());
     proxy.Terminate();
+}
+
+void TestPollTables::everyPollerEndsOnceWhenRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("success");
+    QTest::newRow("hot backup: nobody answered") << int(en_Factory_HotbackStatus) << false;
+    QTest::newRow("software space: every read failed") << int(en_Factory_SoftwareSpace) << false;
+    QTest::newRow("card status") << int(en_Factory_ScannerAndMonitorCard) << true;
+    QTest::newRow("card versions") << int(en_Factory_ScannerBoardVersion) << true;
+    QTest::newRow("sender programs") << int(en_Factory_SenderCardInfo) << true;
+    QTest::newRow("version refresh") << int(en_Factory_RefreshDevVersion) << true;
+    QTest::newRow("input signals") << int(en_Factory_DeviceSourceState) << true;
+    QTest::newRow("error rates") << int(en_Factory_ScannerBoardErrorRate) << true;
+}
+
+void TestPollTables::everyPollerEndsOnceWhenRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, success);
+    QTemporaryDir caps;
+    QVERIFY(loadCapabilities(caps.path()));
+    RigTestProxy proxy;
+    QVERIFY(proxy.rig()->load(QJsonDocument::fromJson(rigText()).object()));
+    proxy.Initalize();
+    QVERIFY(proxy.Register(QString(), nullptr));
+    if (kind == en_Factory_SoftwareSpace) {
+        // Without an equipment table there is nothing to read, which is no
+        // failure: here the ports are known and every read fails instead.
+        QVERIFY(proxy.rig()->armFault(QJsonDocument::fromJson(R"({ "reply": { "comm": "timeout" } })").object()) > 0);
+    } else {
+        // Every request is refused from now on.
+        QVERIFY(proxy.UnRegister());
+    }
+    StatusModelController model;
+    fillModel(&model);
+    senderDevice(&model, Com3)->setDeviceSHotBackupType(1);
+    card(&model, "C")->getTemperatureModelData()->setDTempearature(31.0);
+    std::unique_ptr<HWDataControllerBase> poller;
+    const auto k = en_dev_Factory_Type(kind);
+    switch (k) {
+    case en_Factory_HotbackStatus: poller.reset(new HotbackStatusController(&proxy, k)); break;
+    case en_Factory_SoftwareSpace: poller.reset(new SoftwareSpaceController(&proxy, k)); break;
+    case en_Factory_ScannerAndMonitorCard: poller.reset(new Poller(&proxy, k)); break;
+    case en_Factory_ScannerBoardVersion: poller.reset(new ScannerBoardVersionController(&proxy, k)); break;
+    case en_Factory_SenderCardInfo: poller.reset(new SenderCardInfoController(&proxy, k)); break;
+    case en_Factory_RefreshDevVersion: poller.reset(new RefreshDevVersion(&proxy, k)); break;
+    case en_Factory_DeviceSourceState: poller.reset(new DeviceSourceStateControllrt(&proxy, k)); break;
+    case en_Factory_ScannerBoardErrorRate: poller.reset(new ScannerBoardErrorRate(&proxy, k)); break;
+    }
+    poller->modelController = &model;
+    // Another kind is ignored: nothing is sent, nothing reported.
+    QSignalSpy other(poller.get(), &HWDataControllerBase::signal_completedReadData);
+    poller->readDeviceInfo(k == en_Factory_SoftwareSpace ? en_Factory_HotbackStatus : en_Factory_SoftwareSpace);
+    QTest::qWait(20);
+    QVERIFY(other.isEmpty());
+
+    bool ok = !success;
+    QVERIFY(runPass(poller.get(), &ok));
+    QCOMPARE(ok, success);
+    QCOMPARE(senderDevice(&model, Com3)->getDeviceHotBackupType(), 1);
+    QCOMPARE(card(&model, "C")->getTemperatureModelData()->getDTempearature(), 31.0);
+    QCOMPARE(model.getScreenModeData()->getListScreenUnitModelData().size(), 2);
+    QVERIFY(model.getListFirmwareVersionInfo().size() <= 2); // sender entries carry the name only
+    if (kind != en_Factory_SoftwareSpace)
+        QVERIFY(proxy.rig()->log().isEmpty());
+    poller.reset();
+    proxy.Terminate();
+    DeviceCapabilityCollection::deleteInstance();
 }
 
 QTEST_GUILESS_MAIN(TestPollTables)
