@@ -5,6 +5,9 @@
 #include "PollTestSupport.h"
 
 #include "DeviceSourceStateControllrt.h"
+#include "ErrorRateModelData.h"
+#include "FirmwareVersionInfo.h"
+#include "SignalSourceModelData.h"
 #include "HotbackStatusController.h"
 #include "RefreshDevVersion.h"
 #include "ScannerBoardErrorRate.h"
@@ -64,6 +67,8 @@ private slots:
 
     void cardWalkOverTheRig();
     void refusedRequestsEndThePass();
+    void modelReplacedMidPass_data();
+    void modelReplacedMidPass();
     void everyPollerEndsOnceWhenRefused_data();
     void everyPollerEndsOnceWhenRefused();
 };
@@ -344,6 +349,79 @@ void TestPollTables::refusedRequestsEndThePass()
     QCOMPARE(card(&model, "A")->getTemperatureModelData()->getDTempearature(), 33.0);
     QVERIFY(proxy.rig()->log().isEmpty());
     proxy.Terminate();
+}
+
+void TestPollTables::modelReplacedMidPass_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("card status") << int(en_Factory_ScannerAndMonitorCard);
+    QTest::newRow("card versions") << int(en_Factory_ScannerBoardVersion);
+    QTest::newRow("error rates") << int(en_Factory_ScannerBoardErrorRate);
+    QTest::newRow("input signals") << int(en_Factory_DeviceSourceState);
+}
+
+// The monitor server rebuilds its records when a client sends new ones; a
+// pass in flight then writes into the new records, never the freed ones.
+void TestPollTables::modelReplacedMidPass()
+{
+    QFETCH(int, kind);
+    QTemporaryDir caps;
+    QVERIFY(loadCapabilities(caps.path()));
+    RigTestProxy proxy;
+    QVERIFY(proxy.rig()->load(QJsonDocument::fromJson(rigText()).object()));
+    proxy.Initalize();
+    QVERIFY(proxy.Register(QString(), nullptr));
+    StatusModelController model;
+    fillModel(&model);
+    const auto k = en_dev_Factory_Type(kind);
+    std::unique_ptr<HWDataControllerBase> poller;
+    if (k == en_Factory_ScannerAndMonitorCard)
+        poller.reset(new Poller(&proxy, k));
+    else if (k == en_Factory_ScannerBoardVersion)
+        poller.reset(new ScannerBoardVersionController(&proxy, k));
+    else if (k == en_Factory_ScannerBoardErrorRate)
+        poller.reset(new ScannerBoardErrorRate(&proxy, k));
+    else
+        poller.reset(new DeviceSourceStateControllrt(&proxy, k));
+    poller->modelController = &model;
+    bool replaced = false;
+    connect(poller.get(), &HWDataControllerBase::signal_resultProcess, this, [&] {
+        if (replaced)
+            return;
+        replaced = true;
+        QList<ScreenUnitModelData*> screens;
+        for (const ScreenUnitModelData* screen : model.getScreenModeData()->getListScreenUnitModelData())
+            screens.append(new ScreenUnitModelData(*screen));
+        model.getScreenModeData()->setListScreenUnitModelData(screens, true);
+        QMap<QString, SendCardPortModelData*> ports;
+        const auto held = model.getSendCardModelData()->getMapModelSendCardPort();
+        for (auto it = held.constBegin(); it != held.constEnd(); ++it)
+            ports.insert(it.key(), new SendCardPortModelData(*it.value()));
+        model.getSendCardModelData()->setMapModelSendCardPort(ports, true);
+    });
+    bool ok = false;
+    QVERIFY(runPass(poller.get(), &ok));
+    QVERIFY(ok);
+    QVERIFY(replaced);
+    switch (k) {
+    case en_Factory_ScannerAndMonitorCard:
+        QVERIFY(cabinet(&model, "E")->getIsOnline());
+        QCOMPARE(card(&model, "E")->getTemperatureModelData()->getDTempearature(), 42.5);
+        break;
+    case en_Factory_ScannerBoardVersion:
+        QCOMPARE(model.getListFirmwareVersionInfo().size(), 5);
+        break;
+    case en_Factory_ScannerBoardErrorRate:
+        QCOMPARE(card(&model, "A")->getErrorRateModelData()->getErrorRateList(), QList<int>({5}));
+        break;
+    default:
+        QCOMPARE(senderDevice(&model, Com10)->getSignalSource()->getSignalType(), 144);
+        QCOMPARE(senderDevice(&model, Com3)->getSignalSource()->getSignalType(), 160);
+        break;
+    }
+    poller.reset();
+    proxy.Terminate();
+    DeviceCapabilityCollection::deleteInstance();
 }
 
 void TestPollTables::everyPollerEndsOnceWhenRefused_data()
