@@ -62,8 +62,13 @@ QMap<int, SenderPortStateAccessor::LinkBKinfo> SenderPortStateAccessor::assemble
         info.IsRedundant = redundant.at(i);
         ports.insert(i, info);
     }
-    while (!ports.isEmpty() && ports.lastKey() >= netPorts)
-        ports.remove(ports.lastKey());
+    // By value: lastKey() refers into the node that remove() frees.
+    while (!ports.isEmpty()) {
+        const int last = ports.lastKey();
+        if (last < netPorts)
+            break;
+        ports.remove(last);
+    }
     return ports;
 }
 

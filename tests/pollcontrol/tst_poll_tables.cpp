@@ -65,6 +65,7 @@ private slots:
     void programUnits();
     void portRedundancy();
 
+    void copiesAndDeviceOrder();
     void cardWalkOverTheRig();
     void refusedRequestsEndThePass();
     void modelReplacedMidPass_data();
@@ -289,6 +290,25 @@ void TestPollTables::portRedundancy()
     QVERIFY(six.value(1).IsRedundant);
     QVERIFY(!six.value(2).IsRedundant);
     QCOMPARE(SenderPortStateAccessor::assemble(redundant, link, 20).size(), 8);
+}
+
+void TestPollTables::copiesAndDeviceOrder()
+{
+    RigTestProxy proxy;
+    StatusModelController model;
+    HotbackStatusController poller(&proxy, en_Factory_HotbackStatus);
+    QVERIFY(poller.devDataList().isEmpty());
+    poller.modelController = &model;
+    fillModel(&model);
+    const HotbackStatusController copy(poller);
+    QCOMPARE(copy.proxy(), static_cast<IPaxServerBaseProxy*>(&proxy));
+    QCOMPARE(copy.kind(), en_Factory_HotbackStatus);
+    QVERIFY(!copy.modelController);
+    // Ports in name order: COM10 before COM3.
+    QStringList ports;
+    for (const DeviceModelData* d : poller.devDataList())
+        ports << d->getStrCommPortName();
+    QCOMPARE(ports, QStringList({Com10, Com3}));
 }
 
 void TestPollTables::cardWalkOverTheRig()
