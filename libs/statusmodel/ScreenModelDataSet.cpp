@@ -51,7 +51,10 @@ QByteArray ScreenModelDataSet::serializeData()
 void ScreenModelDataSet::deserializeData(const QByteArray& text)
 {
     ScreenModelData reading;
-    SerializeToJson::loadJson(&reading, text, RecordFactories::screens(SCREEN_DATA_MODEL_NAME));
+    // The statistics come back too: a data set restores what it wrote.
+    Serializer::ObjectFactory factory = RecordFactories::screens(SCREEN_DATA_MODEL_NAME);
+    factory.insert(QStringLiteral("MonitorStatisticsModelData"), RecordFactories::creator<MonitorStatisticsModelData>());
+    SerializeToJson::loadJson(&reading, text, factory);
     QList<ScreenUnitModelData*> screens;
     for (ScreenUnitModelData* screen : RecordRelinker::find<ScreenUnitModelData>(&reading, QStringLiteral("ScreenUnitModelData"))) {
         QList<CabinetInScreenModelData*> cabinets;
