@@ -21,7 +21,7 @@ inline QByteArray programImage(quint32 length, const QByteArray& version, const 
 {
     QByteArray bytes(256, '\0');
     qToLittleEndian<quint32>(length, bytes.data());
-    bytes.replace(4, 4, version.left(4));
+    bytes.replace(4, 4, version.leftJustified(4, '\0', true));
     bytes.replace(8, qMin(remark.size(), 248), remark.left(248));
     bytes.reserve(int(256 + length));
     for (quint32 i = 0; i < length; ++i)
