@@ -69,6 +69,12 @@ LoadProgramAccessor::~LoadProgramAccessor()
     }
     if (m_running)
         setHighSpeed(false);
+    // Deleted by a receiver of one of our signals, a command is still on the
+    // stack: the event loop deletes them. Otherwise they go now.
+    if (m_fromCommand == 0) {
+        for (const QPointer<IupdatCommand>& command : qAsConst(m_discarded))
+            delete command.data();
+    }
 }
 
 bool LoadProgramAccessor::moduleIdMatches(const QString& moduleId, int modelId)
@@ -215,7 +221,7 @@ void LoadProgramAccessor::startLoad(const QString& dir)
         end(false, Load_FileOpenError);
         return;
     }
-    onCommandEnd(true, Load_StepDone);
+    advance(true, Load_StepDone);
 }
 
 bool LoadProgramAccessor::getFileInfo(const QString& dir, int& moduleId, QString& version)
@@ -259,6 +265,8 @@ void LoadProgramAccessor::discardCommand()
     m_command->discard();
     // The command may be the caller somewhere down the stack.
     m_command->deleteLater();
+    m_discarded.removeAll(nullptr);
+    m_discarded.append(m_command);
     m_command = nullptr;
 }
 
@@ -281,7 +289,25 @@ void LoadProgramAccessor::setHighSpeed(bool on)
         proxy->IsHighSpeed(on);
 }
 
+void LoadProgramAccessor::onCommandPercent(ST_DATAPROCESS process)
+{
+    QPointer<LoadProgramAccessor> self(this);
+    ++m_fromCommand;
+    emit signal_upDatePercent(process);
+    if (self)
+        --m_fromCommand;
+}
+
 void LoadProgramAccessor::onCommandEnd(bool ok, en_load_Error_type code)
+{
+    QPointer<LoadProgramAccessor> self(this);
+    ++m_fromCommand;
+    advance(ok, code);
+    if (self)
+        --m_fromCommand;
+}
+
+void LoadProgramAccessor::advance(bool ok, en_load_Error_type code)
 {
     setHighSpeed(false);
     if (!m_running)

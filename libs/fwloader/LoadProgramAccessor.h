@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -81,11 +82,13 @@ signals:
 
 private slots:
     void onCommandEnd(bool ok, Kv::NCDEFINE::en_load_Error_type code);
+    void onCommandPercent(Kv::NCDEFINE::ST_DATAPROCESS process);
 
 private:
     // Steps 1-4 of a start: the folder, its description, the model check.
     int readPackage(const QString& dir);
     void startLoad(const QString& dir);
+    void advance(bool ok, Kv::NCDEFINE::en_load_Error_type code);
     bool checkProgramFiles(QString* why);
     void discardCommand();
     void end(bool ok, Kv::NCDEFINE::en_load_Error_type code);
@@ -105,6 +108,10 @@ private:
     QList<Kv::NCDEFINE::load_DeviceBase> m_devices;
     std::unique_ptr<NLoad::DataPackage> m_package;
     NLoad::IupdatCommand* m_command = nullptr;
+    // Discarded commands not deleted yet (they may be on the stack).
+    QList<QPointer<NLoad::IupdatCommand>> m_discarded;
+    // Calls from a command into this accessor now running.
+    int m_fromCommand = 0;
     QList<Kv::NCDEFINE::load_DeviceBase> m_ports;
     qint64 m_updataAllFileLength = 0;
     // Decrypted length of every file, by file index, known before the first send.

@@ -186,12 +186,12 @@ void LoadProgramAccessor::runCommand(const CommandConfig& config)
     IupdatCommand* command = UpdateCommandFactory::createCommand(config.CmdName(), config.IsCommonCmd());
     if (!command) {
         qCInfo(lcFwLoader).noquote() << "no command is named" << config.CmdName() << "- the step is skipped";
-        onCommandEnd(true, Load_StepDone);
+        advance(true, Load_StepDone);
         return;
     }
     m_command = command;
     connect(command, &IupdatCommand::signal_updateEnd, this, &LoadProgramAccessor::onCommandEnd);
-    connect(command, &IupdatCommand::signal_updatePercent, this, &LoadProgramAccessor::signal_upDatePercent);
+    connect(command, &IupdatCommand::signal_updatePercent, this, &LoadProgramAccessor::onCommandPercent);
     command->setup(m_proxy, m_currentAddress, m_deviceKind, m_currentFile && m_fileIndex < step.fileCount
                                                                    ? m_currentFile->IsFileAddrNoIncrease()
                                                                    : false,
