@@ -172,9 +172,13 @@ bool LoadProgramAccessor::checkProgramFiles(QString* why)
     m_plainLengths.clear();
     const QList<FileInfo*> files = m_package->files();
     for (int i = 0; i < files.size(); ++i) {
-        DecryptedProgramFile copy;
+        // The first file's copy is the one its commands start with.
+        DecryptedProgramFile other;
+        DecryptedProgramFile& copy = i == 0 ? *m_decrypted : other;
         if (!copy.decrypt(m_packageFolder, files.at(i)->FileName(), why))
             return false;
+        if (i == 0)
+            m_decryptedIndex = 0;
         const qint64 length = QFileInfo(copy.path()).size();
         m_plainLengths.insert(i, length);
         for (const CommandConfig* command : files.at(i)->commands()) {
