@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace Kv {
 namespace NLoad {
 
 const QString DecryptedProgramFile::Suffix = QStringLiteral("_dn");
+
+DecryptedProgramFile::DecryptedProgramFile() = default;
 
 DecryptedProgramFile::~DecryptedProgramFile()
 {
@@ -42,12 +45,15 @@ bool DecryptedProgramFile::decrypt(const QString& packageFolder, const QString& 
     const QString source = packageFolder + QLatin1Char('/') + fileName;
     if (!QFileInfo(source).isFile())
         return fail(QStringLiteral("the program file %1 is missing").arg(source));
-    const QString target = source + Suffix;
-    // A stale copy from an earlier run is not this file's plain text.
-    QFile::remove(target);
+    m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tessmate-fw-XXXXXX"));
+    if (!m_dir->isValid()) {
+        m_dir.reset();
+        return fail(QStringLiteral("no private folder for the decrypted copy of %1").arg(source));
+    }
+    const QString target = m_dir->filePath(fileName + Suffix);
     CryptRc2 rc2;
     if (!rc2.ReadFileToEncryptOrDecrypt(source, target, CRYPT_DECRYPT, CRYPT_CBC_CHUNKED)) {
-        QFile::remove(target);
+        release();
         return fail(QStringLiteral("the program file %1 cannot be decrypted").arg(source));
     }
     m_path = target;
@@ -56,11 +62,11 @@ bool DecryptedProgramFile::decrypt(const QString& packageFolder, const QString& 
 
 void DecryptedProgramFile::release()
 {
-    if (m_path.isEmpty())
-        return;
-    if (!QFile::remove(m_path) && QFileInfo::exists(m_path))
+    if (!m_path.isEmpty() && !QFile::remove(m_path) && QFileInfo::exists(m_path))
         qCWarning(lcFwLoader).noquote() << "the decrypted copy" << m_path << "cannot be removed";
     m_path.clear();
+    // The folder goes whole, with anything a failed decryption left in it.
+    m_dir.reset();
 }
 
 } // namespace NLoad

@@ -13,6 +13,7 @@
 
 #include "CryptRc2.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -369,31 +370,43 @@ void TestFwLoaderPackage::workingCopy()
     const QByteArray encrypted = readFile(folder + "/a.dat");
     QVERIFY(encrypted != plain);
 
+    QString privateFolder;
     {
         DecryptedProgramFile copy;
         QVERIFY(copy.decrypt(folder, QStringLiteral("a.dat")));
-        QCOMPARE(copy.path(), folder + "/a.dat_dn");
+        // In a private folder of its own, never beside the package.
+        QCOMPARE(QFileInfo(copy.path()).fileName(), QStringLiteral("a.dat_dn"));
+        privateFolder = QFileInfo(copy.path()).absolutePath();
+        QVERIFY(privateFolder != QFileInfo(folder).absoluteFilePath());
+        QCOMPARE(QFile::permissions(privateFolder) & (QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeGroup | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+        QVERIFY(!QFileInfo::exists(folder + "/a.dat_dn"));
         QCOMPARE(readFile(copy.path()), plain);
         // The next file replaces the copy of the previous one.
+        const QString first = copy.path();
         QVERIFY(copy.decrypt(folder, QStringLiteral("b.dat")));
-        QVERIFY(!QFileInfo::exists(folder + "/a.dat_dn"));
-        QCOMPARE(readFile(folder + "/b.dat_dn"), plain);
+        QVERIFY(!QFileInfo::exists(first));
+        QCOMPARE(readFile(copy.path()), plain);
         QCOMPARE(readFile(folder + "/a.dat"), encrypted);
 
-        // A file that does not decrypt leaves no copy behind.
+        // A file that does not decrypt leaves no copy and no folder behind.
+        const QString second = QFileInfo(copy.path()).absolutePath();
         QVERIFY(writeFile(folder + "/bad.dat", QByteArray("not a chunked file")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
         QString error;
         QVERIFY(!copy.decrypt(folder, QStringLiteral("bad.dat"), &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(copy.path().isEmpty());
+        QVERIFY(!QFileInfo::exists(second));
         QVERIFY(!QFileInfo::exists(folder + "/bad.dat_dn"));
-        QVERIFY(!QFileInfo::exists(folder + "/b.dat_dn"));
 
         QVERIFY(copy.decrypt(folder, QStringLiteral("a.dat")));
+        privateFolder = QFileInfo(copy.path()).absolutePath();
     }
-    // The copy goes with its holder.
-    QVERIFY(!QFileInfo::exists(folder + "/a.dat_dn"));
+    // The copy and its folder go with their holder.
+    QVERIFY(!QFileInfo::exists(privateFolder));
+    QVERIFY(QDir(folder).entryList({QStringLiteral("*_dn")}).isEmpty());
 }
 
 void TestFwLoaderPackage::workingCopyRefusesOutsideNames_data()

@@ -4,6 +4,7 @@
 #include "RigCabinetInfoWindow.h"
 #include "RigCore.h"
 #include "RigEdidBanks.h"
+#include "RigProgramFlash.h"
 #include "RigFactoryReset.h"
 #include "RigGainImageMirror.h"
 #include "RigPortLinks.h"
@@ -48,6 +49,8 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
     m_core->addBehaviour(std::make_shared<RigCabinetInfoWindow>());
     m_core->addBehaviour(std::make_shared<RigEdidBanks>());
     m_core->addBehaviour(std::make_shared<RigPortLinks>());
+    m_core->addBehaviour(std::make_shared<RigProgramFlash>(RigProgramFlash::ReceivingCards));
+    m_core->addBehaviour(std::make_shared<RigProgramFlash>(RigProgramFlash::SendingDevices));
     m_scheduler = new RigScheduler([this](const RigRequest& r) { return process(r); },
                                    [this] {
                                        QMutexLocker lock(&m_mutex);

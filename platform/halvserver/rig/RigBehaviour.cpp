@@ -16,6 +16,11 @@ bool RigBehaviour::covers(int modelKind, int deviceType, quint32 address, int le
     return last >= m_first && first <= m_last;
 }
 
+bool RigBehaviour::holdsWrite(RigBehaviourContext&)
+{
+    return false;
+}
+
 void RigBehaviour::written(RigBehaviourContext&)
 {
 }

@@ -24,6 +24,9 @@ public:
     // modelKind is one RigModel::Kind; length 0 counts as 1.
     bool covers(int modelKind, int deviceType, quint32 address, int length) const;
 
+    // True when the bytes of this write must not reach the target's RAM
+    // (the behaviour keeps them itself in written()).
+    virtual bool holdsWrite(RigBehaviourContext& context);
     virtual void written(RigBehaviourContext& context);
     virtual void reading(RigBehaviourContext& context, QByteArray& data);
 

@@ -382,7 +382,15 @@ RigOutcome RigCore::process(const RigRequest& incoming)
     qint64 behaviourDelay = 0;
     if (r.isWrite()) {
         for (const Hit& hit : hits) {
-            hit.store->ram.write(r.address, r.data);
+            bool held = false;
+            for (const auto& b : m_behaviours) {
+                if (!b->covers(hit.model->kind, r.deviceType, r.address, r.data.size()))
+                    continue;
+                RigBehaviourContext context(m_topology, r, hit.target, *hit.model, t);
+                held = b->holdsWrite(context) || held;
+            }
+            if (!held)
+                hit.store->ram.write(r.address, r.data);
             out.changed = true;
             for (const auto& b : m_behaviours) {
                 if (!b->covers(hit.model->kind, r.deviceType, r.address, r.data.size()))

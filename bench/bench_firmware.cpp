@@ -1,0 +1,223 @@
+// A firmware upgrade of a 4 MiB program image on a sending card of the rig,
+// through the client proxy in high-speed mode to HalvServerProvider, beside
+// the link's own floor: the same number of write packages, of the same
+// sizes, to the same addresses, sent one at a time through the same proxy
+// (the loader sends one part in flight, so the floor is the round trips).
+// The figure is the ratio of the two times; best of --runs each.
+//
+//   bench_firmware [--part BYTES] [--runs N]     (defaults 1024, 3)
+
+#include "FirmwareTestSupport.h"
+
+#include "LoadProgramAccessor.h"
+#include "NLoadprogram.h"
+
+#include "LinkSettings.h"
+#include "PackageRequestWriteData.h"
+#include "PaxServerMessageProxy.h"
+#include "SpecialPackageRequest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUuid>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+using namespace FirmwareTest;
+
+namespace {
+
+const QString Port = QStringLiteral("COM3");
+constexpr int ImageBytes = 4 * 1024 * 1024;
+
+class Link
+{
+public:
+    bool open(const QString& folder, int part)
+    {
+        const QString rig = QDir(folder).filePath(QStringLiteral("rig.json"));
+        const QByteArray text = QStringLiteral(R"({ "server": { "enumerateMs": 20 },
+          "models": { "sc": { "kind": "sender", "modelId": "0x0101", "ports": 2 } },
+          "ports": [ { "name": "COM3", "maxPacket": %1, "devices": [ { "model": "sc" } ] } ] })")
+                                    .arg(part)
+                                    .toUtf8();
+        if (!writeFile(rig, text))
+            return false;
+        m_title = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        LinkSettings::setServerWindowTitle(m_title);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"),
+                       {QStringLiteral("--title"), m_title, QStringLiteral("--rig"), rig, QStringLiteral("--state"),
+                        QDir(folder).filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});
+        if (!m_server.waitForStarted(10000))
+            return false;
+        while (!m_server.canReadLine()) {
+            if (!m_server.waitForReadyRead(10000))
+                return false;
+        }
+        m_proxy = std::make_unique<PaxServerMessageProxy>();
+        m_proxy->Initalize();
+        if (!m_proxy->Register(QString(), nullptr))
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (!m_proxy->EquipmentTable().contains(Port) && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return m_proxy->EquipmentTable().contains(Port);
+    }
+
+    ~Link()
+    {
+        if (m_proxy)
+            m_proxy->Terminate();
+        m_proxy.reset();
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+    }
+
+    PaxServerMessageProxy* proxy() const { return m_proxy.get(); }
+
+private:
+    QString m_title;
+    QProcess m_server;
+    std::unique_ptr<PaxServerMessageProxy> m_proxy;
+};
+
+// ms of one upgrade; -1 when it failed.
+qint64 upgrade(Link& link, const QString& package)
+{
+    Kv::Load::NLoadprogram loader(link.proxy());
+    Kv::NCDEFINE::load_DeviceBase device;
+    device.commPortName = Port;
+    device.deviceIndex = 0;
+    device.modelId = 0x0101;
+    loader.setUpdataDevList({device});
+    QEventLoop loop;
+    bool ok = false;
+    QObject::connect(&loader, &Kv::Load::NLoadprogram::signal_upDataResult, &loop, [&](bool result) {
+        ok = result;
+        loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QElapsedTimer t;
+    t.start();
+    if (loader.update(package) != 4)
+        return -1;
+    if (!ok)
+        loop.exec();
+    return ok ? t.elapsed() : -1;
+}
+
+// ms of the same writes sent raw, one in flight, in high-speed mode.
+qint64 rawWrites(Link& link, const QByteArray& image, int part)
+{
+    link.proxy()->IsHighSpeed(true);
+    QEventLoop loop;
+    int offset = 0;
+    bool failed = false;
+    std::function<void()> next = [&] {
+        if (offset >= image.size()) {
+            loop.quit();
+            return;
+        }
+        const QByteArray bytes = image.mid(offset, part);
+        const quint32 address = DeviceFpgaArea + quint32(offset);
+        offset += bytes.size();
+        auto* write = new PackageRequestWriteData(Port, 0xFE, 0, 0, 0xFF, 0xFFFF, ushort(address >> 16),
+                                                  ushort(address & 0xFFFF), 0, 3000, QStringLiteral("Floor"), false,
+                                                  bytes, bytes.size());
+        write->setReserved2(SpecialId);
+        QObject::connect(write, &PackageBase::CompleteRequestEvent, link.proxy(), [&](void*, PackageBase* reply) {
+            failed = failed || !reply->isPackageSuccess();
+            PackageBase::clear(reply);
+            next();
+        });
+        if (!link.proxy()->SendRequestWriteData(write)) {
+            delete write;
+            failed = true;
+            loop.quit();
+        }
+    };
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QElapsedTimer t;
+    t.start();
+    next();
+    loop.exec();
+    const qint64 ms = t.elapsed();
+    link.proxy()->IsHighSpeed(false);
+    return failed || offset < image.size() ? -1 : ms;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const auto option = [&](const char* name, int fallback) {
+        const int at = args.indexOf(QString::fromLatin1(name));
+        return at > 0 && at + 1 < args.size() ? qMax(1, args.at(at + 1).toInt()) : fallback;
+    };
+    const int part = qBound(512, option("--part", 1024), 60000);
+    const int runs = option("--runs", 3);
+
+    QTemporaryDir runtime;
+    QTemporaryDir files;
+    if (!runtime.isValid() || !files.isValid())
+        return 1;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("TMPDIR", QFile::encodeName(files.path()));
+
+    // A whole image of 4 MiB: header, data, check bytes.
+    const QByteArray image =
+        withCheck(programImage(ImageBytes - 256 - 2, QByteArray::fromHex("04000001"), "bench FPGA", 4));
+    Package package;
+    File fpga{QStringLiteral("FPGA.dat"), QStringLiteral("FPGA_A"), false, false, false, {}};
+    fpga.commands = {Command{QStringLiteral("StartSpecialPack"), 0, QString(), 0, 3000, 0, SpecialId},
+                     Command{QStringLiteral("SendFileData"), DeviceFpgaArea, QString(), 0, 3000, 0, SpecialId},
+                     Command{QStringLiteral("ProgramSave"), SaveRegister, QStringLiteral("0"), 0, 3000, 0, SpecialId,
+                             true},
+                     Command{QStringLiteral("EndSpecialPack"), 0, QString(), 0, 3000, 0, SpecialId}};
+    package.files = {fpga};
+    const QString folder = files.filePath(QStringLiteral("package"));
+    if (!writePackage(folder, package, {{QStringLiteral("FPGA.dat"), image}}))
+        return 1;
+
+    Link link;
+    if (!link.open(files.path(), part)) {
+        std::fprintf(stderr, "bench_firmware: HalvServerProvider did not start or register\n");
+        return 1;
+    }
+    const int packages = (image.size() + part - 1) / part;
+    qint64 bestLoad = -1;
+    qint64 bestRaw = -1;
+    for (int i = 0; i < runs; ++i) {
+        const qint64 raw = rawWrites(link, image, part);
+        const qint64 load = upgrade(link, folder);
+        if (raw < 0 || load < 0) {
+            std::fprintf(stderr, "bench_firmware: run %d failed (raw %lld ms, upgrade %lld ms)\n", i,
+                         static_cast<long long>(raw), static_cast<long long>(load));
+            return 1;
+        }
+        bestRaw = bestRaw < 0 ? raw : std::min(bestRaw, raw);
+        bestLoad = bestLoad < 0 ? load : std::min(bestLoad, load);
+        std::printf("run %d: upgrade %lld ms, raw writes %lld ms\n", i, static_cast<long long>(load),
+                    static_cast<long long>(raw));
+    }
+    std::printf("4 MiB image, %d packages of %d bytes, high-speed mode, best of %d\n", packages, part, runs);
+    std::printf("  upgrade (decrypt, sequence, save)  %8lld ms\n", static_cast<long long>(bestLoad));
+    std::printf("  raw round trips (link floor)       %8lld ms\n", static_cast<long long>(bestRaw));
+    std::printf("  upgrade / floor                    %8.3f\n", bestRaw > 0 ? double(bestLoad) / double(bestRaw) : 0.0);
+    return 0;
+}
