@@ -151,6 +151,19 @@ void EdgelessDialog::setCancelButton(QPushButton* button)
     }
 }
 
+void EdgelessDialog::replaceTitleBar(TitleBar* titleBar)
+{
+    if (!titleBar || titleBar == m_titleBar) {
+        return;
+    }
+    titleBar->setTitle(m_titleBar->title());
+    delete m_mainLayout->replaceWidget(m_titleBar, titleBar);
+    delete m_titleBar;
+    m_titleBar = titleBar;
+    connect(m_titleBar, &TitleBar::signal_titleButtonClicked, this, &EdgelessDialog::slot_titleButtonClicked);
+    updateTitleBarVisibility();
+}
+
 QHBoxLayout* EdgelessDialog::buttonLayout() const
 {
     return m_buttonLayout;

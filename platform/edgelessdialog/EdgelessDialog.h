@@ -56,6 +56,10 @@ public:
     QHBoxLayout* buttonLayout() const;
 
 protected:
+    // Puts a title bar of a subclass's own type in place of the base's (which
+    // is deleted); its button clicks act as the base's did. Null is ignored.
+    void replaceTitleBar(TitleBar* titleBar);
+
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
