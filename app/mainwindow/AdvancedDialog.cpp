@@ -2,6 +2,7 @@
 
 #include "CheckBoxEx.h"
 #include "RadioButtonEx.h"
+#include "RibbonTools.h"
 #include "StyleHelper.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
@@ -9,7 +10,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -55,20 +55,7 @@ AdvancedDialog::AdvancedDialog(QWidget* parent)
     setCancelButtonVisible(true);
 
     m_pCloseButton = titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton);
-    m_pCloseButton->setToolTip(tr("关闭"));
-    m_pCloseButton->setStyleSheet(m_styleText);
-    titleBar()->setTitleButtonIcon(TessmateSpace::TitleBar::CloseButton,
-                                   QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
-    titleBar()->setTitleButtonVisible(TessmateSpace::TitleBar::LogoButton, false);
-
-    buttonLayout()->setSpacing(20);
-    buttonLayout()->setContentsMargins(20, 10, 20, 15);
-    okButton()->setText(tr("确定"));
-    okButton()->setFixedSize(70, 30);
-    okButton()->setProperty("class", QStringLiteral("Active"));
-    cancelButton()->setText(tr("取消"));
-    cancelButton()->setFixedSize(70, 30);
-    cancelButton()->setProperty("class", QStringLiteral("NoActive"));
+    RibbonTools::setUpDialogFrame(this, m_styleText, tr("关闭"), tr("确定"), tr("取消"));
     // The base already joins OK to accept() and Cancel to reject().
 
     initUI();

@@ -1,12 +1,26 @@
 #include "RibbonTools.h"
 
 #include "ComboBoxEx.h"
+#include "EdgelessDialog.h"
 #include "KvToolButton.h"
 #include "LabelEx.h"
+#include "TitleBar.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+// The ribbon's pictures, and the shell's style sheet and title bar pictures
+// that its dialogs use, are compiled into this static library, where nothing
+// registers them on its own; every tab and dialog of the ribbon reaches this file.
+static void registerRibbonResources()
+{
+    Q_INIT_RESOURCE(shell);
+    Q_INIT_RESOURCE(mainwindow);
+}
+Q_CONSTRUCTOR_FUNCTION(registerRibbonResources)
 
 namespace {
 
@@ -81,4 +95,25 @@ RibbonTools::ListButton RibbonTools::listButton(QWidget* parent, const QString& 
     column->addLayout(centredRow(parts.list));
     column->addLayout(centredRow(parts.caption));
     return parts;
+}
+
+void RibbonTools::setUpDialogFrame(TessmateSpace::EdgelessDialog* dialog, const QString& styleText,
+                                   const QString& closeTip, const QString& okText, const QString& cancelText)
+{
+    TessmateSpace::TitleBar* bar = dialog->titleBar();
+    QToolButton* close = bar->titleButton(TessmateSpace::TitleBar::CloseButton);
+    close->setToolTip(closeTip);
+    close->setStyleSheet(styleText);
+    bar->setTitleButtonIcon(TessmateSpace::TitleBar::CloseButton,
+                            QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
+    bar->setTitleButtonVisible(TessmateSpace::TitleBar::LogoButton, false);
+
+    dialog->buttonLayout()->setSpacing(20);
+    dialog->buttonLayout()->setContentsMargins(20, 10, 20, 15);
+    dialog->okButton()->setText(okText);
+    dialog->okButton()->setFixedSize(70, 30);
+    dialog->okButton()->setProperty("class", QStringLiteral("Active"));
+    dialog->cancelButton()->setText(cancelText);
+    dialog->cancelButton()->setFixedSize(70, 30);
+    dialog->cancelButton()->setProperty("class", QStringLiteral("NoActive"));
 }

@@ -8,6 +8,10 @@ class LabelEx;
 class QPushButton;
 class QWidget;
 
+namespace TessmateSpace {
+class EdgelessDialog;
+}
+
 // What the ribbon's tabs build alike: the image-above-text tool buttons with
 // their picture pairs, and the 66 x 70 button that carries a list and its
 // caption (language, view, test patterns).
@@ -39,4 +43,11 @@ public:
         LabelEx* caption = nullptr;
     };
     static ListButton listButton(QWidget* parent, const QString& caption, const char* listProperty);
+
+    // The frame the ribbon's dialogs share: title button 4 the close button
+    // (tool tip, the style text as its sheet, the close picture), button 0
+    // hidden, and the OK and Cancel buttons 70 x 30 in a row spaced 20 with
+    // margins 20, 10, 20, 15. The texts come translated by the dialog.
+    static void setUpDialogFrame(TessmateSpace::EdgelessDialog* dialog, const QString& styleText,
+                                 const QString& closeTip, const QString& okText, const QString& cancelText);
 };

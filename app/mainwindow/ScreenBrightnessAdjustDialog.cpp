@@ -8,6 +8,7 @@
 #include "DevicePropertyData.h"
 #include "LabelEx.h"
 #include "PortInfo.h"
+#include "RibbonTools.h"
 #include "ScreenColorParamConfig.h"
 #include "SliderEx.h"
 #include "SpinBoxEx.h"
@@ -16,7 +17,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -60,20 +60,8 @@ ScreenBrightnessAdjustDialog::ScreenBrightnessAdjustDialog(QWidget* parent)
     m_styleText = StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css"));
 
     m_pCloseButton = titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton);
-    m_pCloseButton->setToolTip(tr("关闭"));
-    m_pCloseButton->setStyleSheet(m_styleText);
-    titleBar()->setTitleButtonIcon(TessmateSpace::TitleBar::CloseButton,
-                                   QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
-    titleBar()->setTitleButtonVisible(TessmateSpace::TitleBar::LogoButton, false);
-
-    buttonLayout()->setSpacing(20);
-    buttonLayout()->setContentsMargins(20, 10, 20, 15);
-    okButton()->setText(tr("确定"));
-    okButton()->setFixedSize(70, 30);
-    okButton()->setProperty("class", QStringLiteral("Active"));
-    cancelButton()->setText(tr("取消"));
-    cancelButton()->setFixedSize(70, 30);
-    cancelButton()->setProperty("class", QStringLiteral("NoActive"));
+    // The OK and Cancel buttons stay hidden; each release takes effect at once.
+    RibbonTools::setUpDialogFrame(this, m_styleText, tr("关闭"), tr("确定"), tr("取消"));
 
     initContent();
 }
