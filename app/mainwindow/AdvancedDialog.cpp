@@ -111,6 +111,8 @@ void AdvancedDialog::initOptionFrame()
     m_pSnapToGridRadio = new RadioButtonEx(m_pOptionFrame);
     m_pSnapToGridRadio->setObjectName(QStringLiteral("SnapGirdRadio"));
     m_pSnapToGridRadio->setFixedHeight(20);
+    // The caption is shortened to the width it has when set, so it starts as wide as its neighbour.
+    m_pSnapToGridRadio->setMinimumWidth(150);
     m_pSnapToGridRadio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pSnapToGridRadio->setText(tr("吸附到网格"));
     connect(m_pSnapToGridRadio, &QRadioButton::clicked, this, &AdvancedDialog::slot_snapToGridRadioClicked);

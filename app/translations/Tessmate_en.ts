@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>箱体边缘吸附</source>
-        <translation>Snap to cabinet edges</translation>
+        <translation>Snap to edges</translation>
     </message>
     <message>
         <source>吸附到网格</source>
@@ -641,11 +641,11 @@
     </message>
     <message>
         <source>测试画面</source>
-        <translation>Test Pattern</translation>
+        <translation>Patterns</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation>Factory Reset</translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>亮度调节</source>
