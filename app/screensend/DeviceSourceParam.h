@@ -15,6 +15,9 @@ enum VideoSourceCode : int {
     VideoSourceHDMI = 0xA0,
 };
 
+// The name the input panes and their callers pass the codes under.
+using enumVideoSource = VideoSourceCode;
+
 // The video-source settings of one sending device: DVI offset, audio
 // source, fixed or automatically switched input, the current video source
 // and the picture parameters per source. Copies are independent values.

@@ -229,6 +229,61 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsDialog</name>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>源类型</source>
+        <translation>Source type</translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation>Current source</translation>
+    </message>
+    <message>
+        <source>排布</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>刷新率</source>
+        <translation>Refresh rate</translation>
+    </message>
+    <message>
+        <source>位深</source>
+        <translation>Bit depth</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>设置失败，请检查设备连接！</source>
+        <translation>The setting failed. Please check the device connection!</translation>
+    </message>
+</context>
+<context>
     <name>AppGuider</name>
     <message>
         <source>功能</source>
@@ -364,6 +419,37 @@
     </message>
 </context>
 <context>
+    <name>CabinetAdvanceInfoFrame</name>
+    <message>
+        <source>程序版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation>Refresh device</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>流水号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>灯板详情</source>
+        <translation>Module details</translation>
+    </message>
+</context>
+<context>
     <name>CabinetGridBuilder</name>
     <message>
         <source>没有选择箱体类型。</source>
@@ -419,6 +505,157 @@
     </message>
 </context>
 <context>
+    <name>CabinetPropertyFrame</name>
+    <message>
+        <source>正常显示</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <source>斜线</source>
+        <translation>Oblique lines</translation>
+    </message>
+    <message>
+        <source>256灰度</source>
+        <translation>256 grey levels</translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>发送卡</source>
+        <translation>Sending card</translation>
+    </message>
+    <message>
+        <source>网口号</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>制造商:</source>
+        <translation>Manufacturer:</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>重量</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>像素宽</source>
+        <translation>Pixel width</translation>
+    </message>
+    <message>
+        <source>像素高</source>
+        <translation>Pixel height</translation>
+    </message>
+    <message>
+        <source>箱体宽</source>
+        <translation>Cabinet width</translation>
+    </message>
+    <message>
+        <source>箱体高</source>
+        <translation>Cabinet height</translation>
+    </message>
+    <message>
+        <source>点间距</source>
+        <translation>Pixel pitch</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>重定向</source>
+        <translation>Redirect</translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation>Test pattern</translation>
+    </message>
+    <message>
+        <source>映射位置</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Comm. port</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>旋转中心</source>
+        <translation>Rot. centre</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>组合名称</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>组合颜色</source>
+        <translation>Group colour</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSelectionFrame</name>
     <message>
         <source>厂商</source>
@@ -462,6 +699,63 @@
     <message>
         <source>对齐方式</source>
         <translation>Alignment</translation>
+    </message>
+</context>
+<context>
+    <name>CalcBandFrame</name>
+    <message>
+        <source>带载</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>网口</source>
+        <translation>Port </translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPropertyFrame</name>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>网格颜色</source>
+        <translation>Grid colour</translation>
+    </message>
+    <message>
+        <source>网格宽</source>
+        <translation>Grid width</translation>
+    </message>
+    <message>
+        <source>网格高</source>
+        <translation>Grid height</translation>
+    </message>
+    <message>
+        <source>显示屏名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>禁止编辑</source>
+        <translation>Disable editing</translation>
+    </message>
+    <message>
+        <source>不能输入</source>
+        <translation>Cannot enter</translation>
+    </message>
+</context>
+<context>
+    <name>ControllorProtocolFrame</name>
+    <message>
+        <source>启用控制</source>
+        <translation>Enable control</translation>
+    </message>
+    <message>
+        <source>协议</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>起始地址</source>
+        <translation>Address</translation>
     </message>
 </context>
 <context>
@@ -611,6 +905,13 @@
     </message>
 </context>
 <context>
+    <name>DataListGet</name>
+    <message>
+        <source>外部音频</source>
+        <translation>External audio</translation>
+    </message>
+</context>
+<context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
@@ -699,6 +1000,41 @@
     </message>
 </context>
 <context>
+    <name>EquipmentProperty</name>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>端口号</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>网口数</source>
+        <translation>Net ports</translation>
+    </message>
+    <message>
+        <source>固件</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>映射</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(210,210,210);font: SimSun Arial;&apos; href=&quot;高级/&quot;&gt;高级</source>
+        <translation>&lt;a style=&apos;color: rgb(210,210,210);font: SimSun Arial;&apos; href=&quot;高级/&quot;&gt;Advanced</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
+        <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;Advanced</translation>
+    </message>
+</context>
+<context>
     <name>FaultReportDialog</name>
     <message>
         <source>程序异常退出</source>
@@ -730,6 +1066,21 @@
     <message>
         <source>关于</source>
         <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>InputParamAdjustFrame</name>
+    <message>
+        <source>对比度</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturation</translation>
     </message>
 </context>
 <context>
@@ -782,6 +1133,21 @@
     </message>
 </context>
 <context>
+    <name>PhaseLockedFrame</name>
+    <message>
+        <source>锁相同步</source>
+        <translation>Genlock</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>低延迟模式</source>
+        <translation>Low latency mode</translation>
+    </message>
+</context>
+<context>
     <name>ProjectToolWidget</name>
     <message>
         <source>新建</source>
@@ -806,6 +1172,17 @@
     <message>
         <source>语言</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerCardProtocolVersionInfo</name>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remark</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1285,60 @@
     <message>
         <source>亮度发送失败，请检查设备连接！</source>
         <translation>The brightness was not sent. Please check the device connection!</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCanvasView</name>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Fit</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenScaleFrame</name>
+    <message>
+        <source>启用缩放</source>
+        <translation>Enable scaling</translation>
+    </message>
+    <message>
+        <source>自动全屏缩放</source>
+        <translation>Auto full screen</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>输入截取</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>输出窗口</source>
+        <translation>Output</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1550,29 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SelectSourceFrame</name>
+    <message>
+        <source>自动切换</source>
+        <translation>Auto switch</translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>音频源</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation>Current source</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>More</translation>
     </message>
 </context>
 <context>

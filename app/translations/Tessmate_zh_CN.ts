@@ -229,6 +229,61 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsDialog</name>
+    <message>
+        <source>常规</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>源类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位深</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置失败，请检查设备连接！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppGuider</name>
     <message>
         <source>功能</source>
@@ -364,6 +419,37 @@
     </message>
 </context>
 <context>
+    <name>CabinetAdvanceInfoFrame</name>
+    <message>
+        <source>程序版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>流水号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯板详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CabinetGridBuilder</name>
     <message>
         <source>没有选择箱体类型。</source>
@@ -419,6 +505,157 @@
     </message>
 </context>
 <context>
+    <name>CabinetPropertyFrame</name>
+    <message>
+        <source>正常显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>斜线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制造商:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>像素宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>像素高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点间距</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重定向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>映射位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>组合名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>组合颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CabinetSelectionFrame</name>
     <message>
         <source>厂商</source>
@@ -461,6 +698,63 @@
     </message>
     <message>
         <source>对齐方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalcBandFrame</name>
+    <message>
+        <source>带载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPropertyFrame</name>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网格颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网格宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网格高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示屏名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁止编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControllorProtocolFrame</name>
+    <message>
+        <source>启用控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>协议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始地址</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -611,6 +905,13 @@
     </message>
 </context>
 <context>
+    <name>DataListGet</name>
+    <message>
+        <source>外部音频</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
@@ -699,6 +1000,41 @@
     </message>
 </context>
 <context>
+    <name>EquipmentProperty</name>
+    <message>
+        <source>型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>映射</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(210,210,210);font: SimSun Arial;&apos; href=&quot;高级/&quot;&gt;高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaultReportDialog</name>
     <message>
         <source>程序异常退出</source>
@@ -729,6 +1065,21 @@
     </message>
     <message>
         <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputParamAdjustFrame</name>
+    <message>
+        <source>对比度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>饱和度</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -782,6 +1133,21 @@
     </message>
 </context>
 <context>
+    <name>PhaseLockedFrame</name>
+    <message>
+        <source>锁相同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低延迟模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectToolWidget</name>
     <message>
         <source>新建</source>
@@ -805,6 +1171,17 @@
     </message>
     <message>
         <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScannerCardProtocolVersionInfo</name>
+    <message>
+        <source>版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备注</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -907,6 +1284,60 @@
     </message>
     <message>
         <source>亮度发送失败，请检查设备连接！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCanvasView</name>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenScaleFrame</name>
+    <message>
+        <source>启用缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动全屏缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入截取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出窗口</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1118,6 +1549,29 @@
     </message>
     <message>
         <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectSourceFrame</name>
+    <message>
+        <source>自动切换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

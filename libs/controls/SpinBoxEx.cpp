@@ -14,7 +14,12 @@ SpinBoxEx::SpinBoxEx(QWidget* parent)
 
 void SpinBoxEx::setShowValue(bool show)
 {
+    if (m_showValue == show)
+        return;
     m_showValue = show;
+    // Re-setting the suffix is the public way to have the shown text rebuilt,
+    // so "---" shows at once and not only at the next change of the value.
+    setSuffix(suffix());
 }
 
 bool SpinBoxEx::showValue() const

@@ -83,8 +83,8 @@ QStringList translatedSourceDirs()
         if (area != QLatin1String("translations"))
             dirs << app.filePath(area);
     }
-    // The platform windows that load the main program's translations.
-    for (const char* folder : {"/../platform/edgelessdialog", "/../platform/faultreporter"}) {
+    // The platform windows and libraries that load the main program's translations.
+    for (const char* folder : {"/../platform/edgelessdialog", "/../platform/faultreporter", "/../libs/screencanvas"}) {
         const QString path = QStringLiteral(TESSMATE_APP_SOURCE_DIR) + QLatin1String(folder);
         if (QDir(path).exists())
             dirs << QDir::cleanPath(path);

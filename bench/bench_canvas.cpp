@@ -1,0 +1,171 @@
+// The screen canvas on full screens: building and painting N error-rate
+// cabinets (with a five-point chart each) beside a plain QGraphicsScene with
+// N rectangle items of the same geometry, for N = 625, 2,500 (the per-screen
+// limit) and 10,000, so that the growth shows.
+//
+//   bench_canvas [--runs N]   (default 7)
+//
+// build   ScreenCanvasScene::addCabinets from the monitoring records (each
+//         item copies its record), plus the chart data set on every item;
+//         plain: N QGraphicsRectItem with pen and brush added to a scene;
+// paint   QGraphicsScene::render of the whole screen into a 1600 x 800 image;
+// copies  the record copies alone that the items make (new record, assignment),
+//         the part of the build that the monitoring record's size decides;
+// Figures are medians in ms; the goal is the canvas within 3x of the plain
+// scene at 2,500 and linear growth (time per cabinet steady across N).
+
+#include "CabinetInScreenModelData.h"
+#include "ErrorRateCabinetItem.h"
+#include "ScreenCanvasScene.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 64;
+
+struct Figures
+{
+    double build = 0;
+    double paint = 0;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void renderWhole(QGraphicsScene& scene, const QRectF& area)
+{
+    QImage image(1600, 800, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(image.rect()), area);
+}
+
+Figures runCanvas(const std::vector<std::unique_ptr<CabinetInScreenModelData>>& records, const QRectF& area)
+{
+    QList<CabinetInScreenModelData*> list;
+    for (const auto& record : records)
+        list << record.get();
+    Figures f;
+    ScreenCanvasScene scene;
+    scene.setSceneRect(area);
+    QElapsedTimer timer;
+    timer.start();
+    scene.addCabinets(list, CabinetType_ErrorRate);
+    int i = 0;
+    for (CabinetBaseItem* item : scene.cabinetItems()) {
+        auto* chart = static_cast<ErrorRateCabinetItem*>(item);
+        chart->setListChartData({i % 97, i % 53, 300, i % 31, i % 71});
+        chart->setLineValue(40);
+        ++i;
+    }
+    f.build = timer.nsecsElapsed() / 1e6;
+    if (scene.cabinetItems().size() != list.size()) {
+        std::fprintf(stderr, "canvas made %d items for %d records\n", scene.cabinetItems().size(), list.size());
+        std::exit(1);
+    }
+    timer.restart();
+    renderWhole(scene, area);
+    f.paint = timer.nsecsElapsed() / 1e6;
+    return f;
+}
+
+double runCopies(const std::vector<std::unique_ptr<CabinetInScreenModelData>>& records)
+{
+    std::vector<CabinetInScreenModelData*> copies;
+    copies.reserve(records.size());
+    QElapsedTimer timer;
+    timer.start();
+    for (const auto& record : records) {
+        auto* copy = new CabinetInScreenModelData;
+        *copy = *record;
+        copies.push_back(copy);
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    for (CabinetInScreenModelData* copy : copies)
+        delete copy;
+    return ms;
+}
+
+Figures runPlain(const std::vector<std::unique_ptr<CabinetInScreenModelData>>& records, const QRectF& area)
+{
+    Figures f;
+    QGraphicsScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    scene.setSceneRect(area);
+    QElapsedTimer timer;
+    timer.start();
+    for (const auto& record : records) {
+        auto* item = new QGraphicsRectItem(0, 0, record->getWidth(), record->getHeight());
+        item->setPos(record->getXPos(), record->getYPos());
+        item->setPen(QPen(QColor(84, 84, 84)));
+        item->setBrush(QColor(153, 153, 153));
+        item->setFlag(QGraphicsItem::ItemIsSelectable);
+        scene.addItem(item);
+    }
+    f.build = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    renderWhole(scene, area);
+    f.paint = timer.nsecsElapsed() / 1e6;
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int runs = 7;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == "--runs")
+            runs = std::max(1, QByteArray(argv[i + 1]).toInt());
+    }
+    std::printf("%8s %11s %11s %11s %11s %11s %9s %9s %9s %11s\n", "cabinets", "canvas bld", "copies",
+                "plain bld", "canvas pnt", "plain pnt", "ratio bld", "w/o copy", "ratio pnt", "us/cabinet");
+    for (int columns : {25, 50, 100}) {
+        const int rows = columns;
+        std::vector<std::unique_ptr<CabinetInScreenModelData>> records;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                auto record = std::make_unique<CabinetInScreenModelData>();
+                record->setXPos(c * kSize);
+                record->setYPos(r * kSize);
+                record->setWidth(kSize);
+                record->setHeight(kSize);
+                record->setConnnectID(static_cast<unsigned short>(r * columns + c));
+                records.push_back(std::move(record));
+            }
+        }
+        const QRectF area(0, 0, columns * kSize, rows * kSize);
+        std::vector<double> cb, pb, cp, pp, cc;
+        for (int run = 0; run < runs; ++run) {
+            const Figures canvas = runCanvas(records, area);
+            const Figures plain = runPlain(records, area);
+            cc.push_back(runCopies(records));
+            cb.push_back(canvas.build);
+            cp.push_back(canvas.paint);
+            pb.push_back(plain.build);
+            pp.push_back(plain.paint);
+        }
+        const double n = double(records.size());
+        std::printf("%8d %11.2f %11.2f %11.2f %11.2f %11.2f %9.2f %9.2f %9.2f %11.2f\n", int(n), median(cb),
+                    median(cc), median(pb), median(cp), median(pp), median(cb) / median(pb),
+                    (median(cb) - median(cc)) / median(pb), median(cp) / median(pp),
+                    (median(cb) + median(cp)) * 1000 / n);
+    }
+    std::printf("goal: canvas within 3x of the plain scene at 2,500 cabinets; us/cabinet steady as N grows\n");
+    return 0;
+}

@@ -1,0 +1,152 @@
+#include "CabinetBaseItem.h"
+
+#include "CabinetInScreenModelData.h"
+#include "CanvasArt.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QSvgRenderer>
+#include <QWidget>
+
+CabinetBaseItem::CabinetBaseItem(CabinetInScreenModelData* cabinet)
+    : QObject(nullptr)
+    , QGraphicsItem(nullptr)
+    , m_cabinet(new CabinetInScreenModelData)
+{
+    if (cabinet)
+        *m_cabinet = *cabinet;
+    setFlag(QGraphicsItem::ItemIsSelectable);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+    setAcceptHoverEvents(true);
+    setPos(m_cabinet->getXPos(), m_cabinet->getYPos());
+    show();
+}
+
+CabinetBaseItem::~CabinetBaseItem()
+{
+    if (m_widget) {
+        m_widget->setParent(nullptr);
+        delete m_widget.data();
+    }
+    delete m_cabinet;
+}
+
+int CabinetBaseItem::type() const
+{
+    return Type;
+}
+
+int CabinetBaseItem::cabinetWidth() const
+{
+    return m_cabinet->getWidth();
+}
+
+int CabinetBaseItem::cabinetHeight() const
+{
+    return m_cabinet->getHeight();
+}
+
+QRectF CabinetBaseItem::boundingRect() const
+{
+    return QRectF(0, 0, cabinetWidth(), cabinetHeight());
+}
+
+QPainterPath CabinetBaseItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void CabinetBaseItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    Q_UNUSED(widget)
+    const int width = cabinetWidth();
+    const int height = cabinetHeight();
+    const QRectF rect(0, 0, width, height);
+    painter->setOpacity(m_opacity);
+    if ((option->state & QStyle::State_Selected) && m_isSelect) {
+        painter->fillRect(rect, m_selectColor);
+    } else if (m_isDrawOffline) {
+        painter->fillRect(rect, m_offlineColor);
+        CanvasArt::offlineIcon()->render(painter, QRectF(width / 3, height / 3, width / 3, height / 3));
+    } else {
+        painter->fillRect(rect, m_backgroundColor);
+    }
+    painter->setPen(QPen(m_borderColor));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect);
+    if (width > 64 && height > 64) {
+        QFont font = painter->font();
+        font.setPointSizeF(m_textPointSize);
+        painter->setFont(font);
+        painter->drawText(QPointF(5, 20), QString::number(m_cabinet->getConnnectID() + 1));
+    }
+}
+
+CabinetInScreenModelData* CabinetBaseItem::getCabinetInfo()
+{
+    return m_cabinet;
+}
+
+void CabinetBaseItem::setCabinetInfo(CabinetInScreenModelData* cabinet)
+{
+    if (!cabinet || cabinet == m_cabinet)
+        return;
+    prepareGeometryChange();
+    delete m_cabinet;
+    m_cabinet = cabinet;
+}
+
+QColor CabinetBaseItem::cabinetBackGroundColor() const { return m_backgroundColor; }
+void CabinetBaseItem::setCabinetBackGroundColor(const QColor& color) { m_backgroundColor = color; }
+QColor CabinetBaseItem::cabinetBorderColor() const { return m_borderColor; }
+void CabinetBaseItem::setCabinetBorderColor(const QColor& color) { m_borderColor = color; }
+QColor CabinetBaseItem::getCabinetSelectColor() const { return m_selectColor; }
+void CabinetBaseItem::setCabinetSelectColor(const QColor& color) { m_selectColor = color; }
+QColor CabinetBaseItem::getCabinetHoverColor() const { return m_hoverColor; }
+void CabinetBaseItem::setCabinetHoverColor(const QColor& color) { m_hoverColor = color; }
+
+void CabinetBaseItem::setCabinetOfflineBorderColor(const QColor& color)
+{
+    m_offlineColor = color;
+    update();
+}
+
+void CabinetBaseItem::setIsDrawOffline(bool offline) { m_isDrawOffline = offline; }
+bool CabinetBaseItem::getIsDrawOffline() const { return m_isDrawOffline; }
+bool CabinetBaseItem::getIsSelect() const { return m_isSelect; }
+void CabinetBaseItem::setIsSelect(bool select) { m_isSelect = select; }
+QString CabinetBaseItem::strCurrStatus() const { return m_strCurrStatus; }
+void CabinetBaseItem::setStrCurrStatus(const QString& status) { m_strCurrStatus = status; }
+QWidget* CabinetBaseItem::getWidget() const { return m_widget.data(); }
+
+void CabinetBaseItem::setWidget(QWidget* widget)
+{
+    m_widget = widget;
+}
+
+void CabinetBaseItem::mousePressEvent(QGraphicsSceneMouseEvent* event) { QGraphicsItem::mousePressEvent(event); }
+void CabinetBaseItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) { QGraphicsItem::mouseReleaseEvent(event); }
+void CabinetBaseItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event) { QGraphicsItem::mouseMoveEvent(event); }
+
+void CabinetBaseItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    emit signal_itemDoubleClick();
+    QGraphicsItem::mouseDoubleClickEvent(event);
+}
+
+void CabinetBaseItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    emit signal_itemHoverEnter(pos() + QPointF(cabinetWidth() / 2, cabinetHeight() / 2));
+    QGraphicsItem::hoverEnterEvent(event);
+}
+
+void CabinetBaseItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) { QGraphicsItem::hoverMoveEvent(event); }
+
+void CabinetBaseItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    emit signal_itemHoverLeave();
+    QGraphicsItem::hoverLeaveEvent(event);
+}

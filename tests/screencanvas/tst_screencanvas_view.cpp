@@ -1,0 +1,241 @@
+// The canvas view: zoom steps and their limits with the percent label, the
+// 1:1 view, the fit (floor 0.4, empty 0.6, one step out, clipped to the
+// scene, measuring only the current item type), Control + wheel, the fold
+// buttons, held zoom buttons and the texts of the tool tips.
+#include "CanvasFixture.h"
+#include "CabinetBaseItem.h"
+#include "ErrorRateCabinetItem.h"
+#include "FanCabinetItem.h"
+#include "MonitorGraphicsView.h"
+#include "ScreenCanvasScene.h"
+#include "ScreenCanvasView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QTranslator>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+QLabel* scaleLabel(ScreenCanvasView& view)
+{
+    for (QLabel* label : view.findChildren<QLabel*>()) {
+        if (label->text().endsWith(QLatin1Char('%')))
+            return label;
+    }
+    return nullptr;
+}
+
+QToolButton* button(ScreenCanvasView& view, const char* name)
+{
+    return view.findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+void ctrlWheel(ScreenCanvasView& view, int delta, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    QWidget* viewport = view.view()->viewport();
+    const QPointF at(40, 40);
+    QWheelEvent event(at, viewport->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
+} // namespace
+
+class TestCanvasView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void zoomSteps_data();
+    void zoomSteps();
+    void restoreView();
+    void fit_data();
+    void fit();
+    void fitMeasuresTheCurrentTypeOnly();
+    void wheel();
+    void foldButtons();
+    void heldZoomButtonRepeats();
+    void selectionIsPassedOn();
+    void toolTips();
+};
+
+void TestCanvasView::zoomSteps_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("in");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("one in") << 1 << true << 3.0 << QStringLiteral("106%");
+    QTest::newRow("20 in") << 20 << true << 41.0 << QStringLiteral("227%");
+    QTest::newRow("40 in") << 40 << true << 81.0 << QStringLiteral("505%");
+    QTest::newRow("45 in stop at 81") << 45 << true << 81.0 << QStringLiteral("505%");
+    QTest::newRow("one out") << 1 << false << -1.0 << QStringLiteral("98%");
+    QTest::newRow("40 out stop at -61") << 40 << false << -61.0 << QStringLiteral("29%");
+}
+
+void TestCanvasView::zoomSteps()
+{
+    QFETCH(int, steps);
+    QFETCH(bool, in);
+    QFETCH(double, level);
+    QFETCH(QString, label);
+    ScreenCanvasView view;
+    QSignalSpy scale(&view, &ScreenCanvasView::scaleChanged);
+    for (int i = 0; i < steps; ++i)
+        in ? view.slot_zoomIn() : view.slot_zoomOut();
+    QCOMPARE(view.zoomLevel(), level);
+    QCOMPARE(scaleLabel(view)->text(), label);
+    QVERIFY(std::fabs(view.view()->transform().m11() - std::exp(level / 50)) < 1e-12);
+    QCOMPARE(view.scene()->scale(), view.currentScale());
+    QCOMPARE(scale.count(), std::min(steps, in ? 40 : 31));
+}
+
+void TestCanvasView::restoreView()
+{
+    ScreenCanvasView view;
+    view.slot_zoomIn();
+    QVERIFY(view.canRestoreView());
+    QMetaObject::invokeMethod(button(view, "RestorView"), "click");
+    QCOMPARE(scaleLabel(view)->text(), QStringLiteral("100%"));
+    QCOMPARE(view.view()->transform(), QTransform());
+    QVERIFY(!view.canRestoreView());
+    QVERIFY(!button(view, "RestorView")->isEnabled());
+    QVERIFY(view.canZoomIn() && view.canZoomOut());
+}
+
+void TestCanvasView::fit_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<double>("x0");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("empty scene") << 0 << 0.0 << QRectF(0, 0, 0, 0) << QStringLiteral("57%");
+    // 30 cabinets of 128 in a 600-pixel view: the exact fit is far below 0.4.
+    QTest::newRow("below the floor") << 30 << 1000.0 << QRectF(800, 800, 4240, 528) << QStringLiteral("38%");
+    QTest::newRow("near the origin") << 2 << 50.0 << QRectF(0, 0, 506, 506) << QString();
+    QTest::newRow("near the far edge") << 2 << 29700.0 << QRectF(29500, 29500, 500, 500) << QString();
+}
+
+void TestCanvasView::fit()
+{
+    QFETCH(int, columns);
+    QFETCH(double, x0);
+    QFETCH(QRectF, rect);
+    QFETCH(QString, label);
+    ScreenCanvasView view;
+    view.resize(600, 600);
+    const canvasfixture::Screen screen = canvasfixture::grid(columns, columns ? (columns > 2 ? 1 : 2) : 0, 128, x0, x0);
+    view.scene()->addCabinets(screen.list(), CabinetType_Base);
+    QCOMPARE(view.calculateItemsRect(), rect);
+    QSignalSpy scale(&view, &ScreenCanvasView::scaleChanged);
+    view.slot_zoomTofit();
+    QCOMPARE(scale.count(), 2);
+    if (!label.isEmpty())
+        QCOMPARE(scaleLabel(view)->text(), label);
+    // The fitted scale, one step smaller.
+    QVERIFY(std::fabs(scale.at(1).at(0).toDouble() - scale.at(0).at(0).toDouble() * std::exp(-0.04)) < 1e-9);
+    if (columns == 0)
+        QVERIFY(std::fabs(view.currentScale() - 0.6 * std::exp(-0.04)) < 1e-9);
+}
+
+void TestCanvasView::fitMeasuresTheCurrentTypeOnly()
+{
+    ScreenCanvasView view;
+    view.resize(600, 600);
+    canvasfixture::Screen near = canvasfixture::grid(1, 1, 100, 1000, 1000);
+    canvasfixture::Screen far = canvasfixture::grid(1, 1, 100, 20000, 20000);
+    view.scene()->addCabinet(near.records[0].get(), CabinetType_ErrorRate);
+    view.scene()->addCabinet(far.records[0].get(), CabinetType_Fan);
+    view.setCurrItemType(ErrorRateCabinetItem::Type);
+    QCOMPARE(view.calculateItemsRect(), QRectF(800, 800, 500, 500));
+    view.setCurrItemType(FanCabinetItem::Type);
+    QCOMPARE(view.calculateItemsRect(), QRectF(19800, 19800, 500, 500));
+    view.setCurrItemType(CabinetBaseItem::Type);
+    QCOMPARE(view.calculateItemsRect(), QRectF(0, 0, 0, 0));
+}
+
+void TestCanvasView::wheel()
+{
+    ScreenCanvasView view;
+    view.resize(400, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    ctrlWheel(view, 120);
+    QCOMPARE(view.zoomLevel(), 3.0);
+    ctrlWheel(view, -120);
+    QCOMPARE(view.zoomLevel(), 1.0);
+    const int before = view.view()->verticalScrollBar()->value();
+    ctrlWheel(view, -120, Qt::NoModifier);
+    QCOMPARE(view.zoomLevel(), 1.0);
+    QVERIFY(view.view()->verticalScrollBar()->value() > before);
+}
+
+void TestCanvasView::foldButtons()
+{
+    ScreenCanvasView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QToolButton* shrink = button(view, "ContentToolBtnShrink");
+    QToolButton* noShrink = button(view, "ContentToolBtnNoShrink");
+    QFrame* bar = view.findChild<QFrame*>(QStringLiteral("ViewContentFrame"));
+    QVERIFY(!shrink->isVisible() && noShrink->isVisible() && bar->isVisible());
+    // The tool bar and the percent label float above the view, not behind it.
+    QWidget* top = view.childAt(bar->geometry().center());
+    QVERIFY2(top == bar || bar->isAncestorOf(top), top ? top->metaObject()->className() : "nothing");
+    // The label lets the mouse through; it is stacked above the view.
+    const QObjectList stack = view.children();
+    QVERIFY(stack.indexOf(scaleLabel(view)) > stack.indexOf(view.view()));
+    noShrink->click();
+    QVERIFY(shrink->isVisible() && !noShrink->isVisible() && !bar->isVisible());
+    shrink->click();
+    QVERIFY(!shrink->isVisible() && noShrink->isVisible() && bar->isVisible());
+}
+
+void TestCanvasView::heldZoomButtonRepeats()
+{
+    ScreenCanvasView view;
+    QToolButton* zoomIn = button(view, "ZoomInBtn");
+    QMetaObject::invokeMethod(zoomIn, "pressed");
+    QTRY_VERIFY_WITH_TIMEOUT(view.zoomLevel() >= 5.0, 2000);
+    QMetaObject::invokeMethod(zoomIn, "released");
+    const double held = view.zoomLevel();
+    QTest::qWait(250);
+    QCOMPARE(view.zoomLevel(), held);
+}
+
+void TestCanvasView::selectionIsPassedOn()
+{
+    ScreenCanvasView view;
+    const canvasfixture::Screen screen = canvasfixture::grid(2, 1, 100);
+    view.scene()->addCabinets(screen.list(), CabinetType_Base);
+    QSignalSpy changed(&view, &ScreenCanvasView::signal_sceneItemSelectChanged);
+    view.scene()->cabinetItems().at(1)->setSelected(true);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestCanvasView::toolTips()
+{
+    ScreenCanvasView view;
+    QCOMPARE(button(view, "ZoomOutBtn")->toolTip(), QStringLiteral("缩小"));
+    QCOMPARE(button(view, "ZoomInBtn")->toolTip(), QStringLiteral("放大"));
+    QCOMPARE(button(view, "RestorView")->toolTip(), QStringLiteral("1:1"));
+    QCOMPARE(button(view, "ZoomToFit")->toolTip(), QStringLiteral("自适应"));
+    QCOMPARE(button(view, "ZoomInBtn")->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(TESSMATE_BIN_DIR "/Lang/Tessmate_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    view.updateLanguage();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(button(view, "ZoomOutBtn")->toolTip(), QStringLiteral("Zoom out"));
+    QCOMPARE(button(view, "ZoomInBtn")->toolTip(), QStringLiteral("Zoom in"));
+    QCOMPARE(button(view, "ZoomToFit")->toolTip(), QStringLiteral("Fit"));
+}
+
+QTEST_MAIN(TestCanvasView)
+#include "tst_screencanvas_view.moc"
