@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StatusModelEnums.h"
 #include "VideoSourceParam.h"
 
 #include <QMap>
@@ -15,8 +16,8 @@ enum VideoSourceCode : int {
     VideoSourceHDMI = 0xA0,
 };
 
-// The name the input panes and their callers pass the codes under.
-using enumVideoSource = VideoSourceCode;
+// The input panes and their callers pass the codes as the system-wide
+// enumVideoSource of the monitoring records, which holds these values too.
 
 // The video-source settings of one sending device: DVI offset, audio
 // source, fixed or automatically switched input, the current video source

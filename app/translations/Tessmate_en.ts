@@ -747,7 +747,7 @@
     <name>ControllorProtocolFrame</name>
     <message>
         <source>启用控制</source>
-        <translation>Enable control</translation>
+        <translation>Control</translation>
     </message>
     <message>
         <source>协议</source>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>低延迟模式</source>
-        <translation>Low latency mode</translation>
+        <translation>Low latency</translation>
     </message>
 </context>
 <context>

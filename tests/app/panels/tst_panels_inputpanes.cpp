@@ -70,7 +70,7 @@ QSize timingSize(const QByteArray& edid)
 
 } // namespace
 
-Q_DECLARE_METATYPE(VideoSourceCode)
+Q_DECLARE_METATYPE(enumVideoSource)
 
 class TestPanelsInputPanes : public QObject
 {
