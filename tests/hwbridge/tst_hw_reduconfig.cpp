@@ -219,6 +219,13 @@ void TestHwReduConfig::crossCardPairCopiesTheMasterPort()
     QCOMPARE(peek(0, 4).parameters.toHex(), master.parameters.toHex());
     Card expected = master;
     expected.parameters[0x1B] = char(0x80);
+    // The low nibbles of these bytes are the live link state of the outputs,
+    // which the card answers instead of memory; no output of this rig
+    // reaches a card.
+    for (int linkByte : {0x1F, 0x9F, 0x126, 0x127}) {
+        if (linkByte < expected.parameters.size())
+            expected.parameters[linkByte] = char(quint8(master.parameters.at(linkByte)) & 0xF0);
+    }
     expected.parameters.replace(107, 9, master.parameters.mid(89, 9));
     expected.portLoads.replace(96, 32, master.portLoads.mid(32, 32));
     expected.positions.replace(0x3000, 0x1000, master.positions.mid(0x1000, 0x1000));
