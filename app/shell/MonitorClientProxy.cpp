@@ -1,0 +1,130 @@
+#include "MonitorClientProxy.h"
+
+#include "KvThread.h"
+#include "MonitorMsgSocketClient.h"
+#include "ShellLog.h"
+
+#include "SerializeController.h"
+#include "SocketPackageData.h"
+#include "StatusModelController.h"
+
+#include <QMutexLocker>
+
+MonitorClientProxy::MonitorClientProxy()
+    : QObject(nullptr)
+{
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    m_sendThread = new Kv::COMFUN::KvThread;
+    m_sendThread->setInterval(50);
+    m_receiveThread = new Kv::COMFUN::KvThread;
+    m_receiveThread->setInterval(50);
+    connect(m_sendThread, &Kv::COMFUN::KvThread::doInfo, this, &MonitorClientProxy::doInfo, Qt::QueuedConnection);
+    connect(m_receiveThread, &Kv::COMFUN::KvThread::doInfo, this, &MonitorClientProxy::slot_notifyMsg,
+            Qt::QueuedConnection);
+    m_sendThread->start();
+    m_receiveThread->start();
+    m_serializer = new SerializeController;
+}
+
+MonitorClientProxy::~MonitorClientProxy()
+{
+    m_sendThread->stop();
+    delete m_sendThread;
+    m_receiveThread->stop();
+    delete m_receiveThread;
+    // The send thread's last tick may still be queued: the client goes here.
+    delete m_client;
+    delete m_serializer;
+}
+
+void MonitorClientProxy::setModelController(StatusModelController* controller)
+{
+    m_controller = controller;
+    m_serializer->modelController = controller;
+}
+
+void MonitorClientProxy::sendCmd(enum_socket_cmd_Type command)
+{
+    qCDebug(lcShell) << "sendCmd: " << int(command);
+    const QByteArray body = packRequest(command);
+    QMutexLocker lock(&m_sendMutex);
+    m_sendQueue.append(body);
+    while (m_sendQueue.size() > MaxQueuedRequests)
+        m_sendQueue.removeFirst();
+}
+
+QByteArray MonitorClientProxy::packRequest(enum_socket_cmd_Type command)
+{
+    const QByteArray payload = m_controller ? m_serializer->monitorClientPackSendRequest(command) : QByteArray();
+    return SocketPackageData::forPayload(uchar(command), payload).packSendRequest(uchar(command));
+}
+
+bool MonitorClientProxy::dispatchReply(SocketPackageData* body)
+{
+    if (m_controller)
+        m_serializer->monitorClientDeserializeJsonData(enum_socket_cmd_Type(body->OffsetCode), body->PackageData);
+    return true;
+}
+
+int MonitorClientProxy::queuedRequests() const
+{
+    QMutexLocker lock(&m_sendMutex);
+    return m_sendQueue.size();
+}
+
+void MonitorClientProxy::doInfo(bool finished)
+{
+    if (finished) {
+        delete m_client;
+        m_client = nullptr;
+        return;
+    }
+    if (!m_client) {
+        m_client = new MonitorMsgSocketClient;
+        connect(m_client, &MonitorMsgSocketClient::signal_receiveMsg, this, &MonitorClientProxy::slot_receiveMsg);
+        m_client->connectServer();
+    }
+    QByteArray body;
+    {
+        QMutexLocker lock(&m_sendMutex);
+        if (m_sendQueue.isEmpty())
+            return;
+        body = m_sendQueue.first();
+    }
+    // A request the server has not taken stays first in the queue.
+    if (!m_client->sendData(body))
+        return;
+    QMutexLocker lock(&m_sendMutex);
+    if (!m_sendQueue.isEmpty())
+        m_sendQueue.removeFirst();
+}
+
+void MonitorClientProxy::slot_notifyMsg(bool)
+{
+    if (m_busy)
+        return;
+    QByteArray message;
+    {
+        QMutexLocker lock(&m_receiveMutex);
+        if (m_receiveQueue.isEmpty())
+            return;
+        message = m_receiveQueue.takeFirst();
+    }
+    m_busy = true;
+    SocketPackageData body;
+    if (body.unPackageReply(message)) {
+        dispatchReply(&body);
+        emit singal_sendToModel(true, enum_socket_cmd_Type(body.OffsetCode));
+    } else {
+        // Dropped, so that one bad message never holds up the rest.
+        qCWarning(lcShell) << "monitor link: a message that is no frame body was dropped (" << message.size()
+                           << "bytes)";
+    }
+    m_busy = false;
+}
+
+void MonitorClientProxy::slot_receiveMsg(QByteArray message)
+{
+    QMutexLocker lock(&m_receiveMutex);
+    m_receiveQueue.append(message);
+}

@@ -1,0 +1,125 @@
+#include "MonitorMsgSocketClient.h"
+
+#include "KvThread.h"
+#include "ShellLog.h"
+
+#include "MonitorSocketName.h"
+
+#include <QLocalSocket>
+
+MonitorMsgSocketClient::MonitorMsgSocketClient()
+    : QObject(nullptr)
+    , m_thread(new Kv::COMFUN::KvThread)
+{
+    m_thread->setInterval(10);
+    connect(m_thread, &Kv::COMFUN::KvThread::doInfo, this, &MonitorMsgSocketClient::slot_notifyMsg,
+            Qt::QueuedConnection);
+    m_thread->start();
+    createSocket();
+}
+
+MonitorMsgSocketClient::~MonitorMsgSocketClient()
+{
+    m_thread->stop();
+    delete m_thread;
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+    delete m_socket;
+}
+
+void MonitorMsgSocketClient::createSocket()
+{
+    m_socket = new QLocalSocket;
+    connect(m_socket, &QLocalSocket::readyRead, this, &MonitorMsgSocketClient::slot_readData);
+    connect(m_socket, &QLocalSocket::connected, this, [this] { m_connected = true; });
+    connect(m_socket, &QLocalSocket::disconnected, this, &MonitorMsgSocketClient::slot_disconnect);
+    connect(m_socket, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
+        qCDebug(lcShell) << "monitor link:" << error;
+        if (m_socket->state() == QLocalSocket::UnconnectedState)
+            slot_disconnect();
+    });
+}
+
+bool MonitorMsgSocketClient::connectServer()
+{
+    if (!m_socket)
+        createSocket();
+    if (m_socket->state() == QLocalSocket::ConnectedState) {
+        m_connected = true;
+        return true;
+    }
+    if (m_socket->state() == QLocalSocket::UnconnectedState) {
+        const QString path = MonitorSocketName::path();
+        if (path.isEmpty()) {
+            qCDebug(lcShell) << "connect server error";
+            return false;
+        }
+        m_socket->connectToServer(path, QIODevice::ReadWrite);
+    }
+    return m_socket->state() == QLocalSocket::ConnectedState;
+}
+
+bool MonitorMsgSocketClient::sendData(const QByteArray& message)
+{
+    if (!m_connected || !m_socket || m_socket->state() != QLocalSocket::ConnectedState) {
+        if (!connectServer()) {
+            qCDebug(lcShell) << "connect sendData error";
+            return false;
+        }
+    }
+    const qint64 written = m_socket->write(MonitorFrameBuffer::frame(message));
+    qCDebug(lcShell) << " slot_WriteData tcp socket write to client:" << written;
+    return written >= 0;
+}
+
+bool MonitorMsgSocketClient::disconnectSocket()
+{
+    if (!m_socket || !m_socket->isOpen())
+        return false;
+    return m_socket->disconnect();
+}
+
+void MonitorMsgSocketClient::slot_readData()
+{
+    if (sender() != m_socket)
+        return;
+    m_buffer.append(m_socket->readAll());
+}
+
+void MonitorMsgSocketClient::slot_disconnect()
+{
+    m_connected = false;
+}
+
+void MonitorMsgSocketClient::slot_notifyMsg(bool finished)
+{
+    if (finished || m_busy)
+        return;
+    m_busy = true;
+    QByteArray message;
+    switch (m_buffer.take(&message)) {
+    case MonitorFrameBuffer::Take::Frame:
+        emit signal_receiveMsg(message);
+        break;
+    case MonitorFrameBuffer::Take::Refused:
+        resync();
+        break;
+    case MonitorFrameBuffer::Take::NeedMore:
+        break;
+    }
+    m_busy = false;
+}
+
+void MonitorMsgSocketClient::resync()
+{
+    // Nothing after a broken length can be trusted: start over on a new
+    // connection.
+    qCWarning(lcShell) << "monitor link: a frame length out of range; reconnecting";
+    m_buffer.clear();
+    m_connected = false;
+    if (m_socket)
+        m_socket->abort();
+    connectServer();
+}

@@ -1,0 +1,50 @@
+#include "ProcessInitiation.h"
+
+#include "ShellLog.h"
+
+#include "ProcessControl.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+
+ProcessInitiation* ProcessInitiation::s_instance = nullptr;
+
+ProcessInitiation* ProcessInitiation::getInstance()
+{
+    if (!s_instance)
+        s_instance = new ProcessInitiation;
+    return s_instance;
+}
+
+void ProcessInitiation::deleteInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+QString ProcessInitiation::monitorServerPath()
+{
+    return QStringLiteral("zizezizAderod/") + ProcessControl::executableName(QStringLiteral("statushost"));
+}
+
+bool ProcessInitiation::startZizezizAderod(const QString& relativePath)
+{
+    const QString fullPath = QCoreApplication::applicationDirPath() + QLatin1Char('/') + relativePath;
+    if (findProcess(QFileInfo(fullPath).fileName()))
+        return true;
+    if (!ProcessControl::startDetached(fullPath, {fullPath}))
+        qCWarning(lcShell) << "cannot start the monitor server" << fullPath;
+    // Keeps the window alive while the server comes up; callers must bear
+    // re-entrant events.
+    for (int i = 0; i < m_waitRounds; ++i) {
+        QThread::msleep(10);
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+bool ProcessInitiation::findProcess(const QString& name)
+{
+    return !ProcessControl::findByName(name).isEmpty();
+}

@@ -1,0 +1,34 @@
+// Monitor connection bytes as a receiver gets them: the input is the receive
+// buffer, cut into frames and parsed as bodies. Bodies that parse are packed
+// again and must parse to the same.
+#include "FuzzSupport.h"
+
+#include "MonitorFrameBuffer.h"
+#include "SocketPackageData.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::ensureApplication();
+    fuzz::InputCursor input(data, size);
+    // The first byte splits the input into two reads.
+    const size_t split = input.byte();
+    const QByteArray rest = input.rest();
+    MonitorFrameBuffer buffer;
+    buffer.append(rest.left(int(split)));
+    buffer.append(rest.mid(int(split)));
+    for (int guard = 0; guard < 4096; ++guard) {
+        QByteArray body;
+        if (buffer.take(&body) != MonitorFrameBuffer::Take::Frame)
+            break;
+        SocketPackageData parsed;
+        if (!parsed.unPackageReply(body))
+            continue;
+        SocketPackageData again;
+        if (!again.unPackageReply(parsed.packSendRequest(parsed.OffsetCode)) || again.PackageData != parsed.PackageData
+            || again.OffsetCode != parsed.OffsetCode)
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "statusmodel_export.h"
+
+#include "StatusModelEnums.h"
+#include "VersionModelData.h"
+#include "HumidityModelData.h"
+#include "WorkModelData.h"
+#include "VoltageModelData.h"
+#include "TemperatureModelData.h"
+#include "SmokeModelData.h"
+#include "ModelIDModelData.h"
+#include "ErrorRateModelData.h"
+#include "GateModelData.h"
+#include "WorkTimeModelData.h"
+#include "FansModelData.h"
+#include "VoltageExpModelData.h"
+#include "CableConnectModelData.h"
+
+#include <QList>
+#include <QObject>
+
+// The values read from one card of a cabinet: ten owned value records and
+// the owned lists of fans, power-supply channels and cable groups.
+class STATUSMODEL_EXPORT MonitorDataModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool IsOnline READ getIsOnline WRITE setIsOnline)
+
+public:
+    MonitorDataModel();
+    MonitorDataModel(const MonitorDataModel& other);
+    ~MonitorDataModel() override;
+    MonitorDataModel& operator=(const MonitorDataModel& other);
+
+    bool getIsOnline() const { return m_isOnline; }
+    void setIsOnline(bool value) { m_isOnline = value; }
+
+    VersionModelData* getVersionModelData() const { return m_version; }
+    // Copies the given record (program entries included) into the owned one.
+    void setVersionModelData(VersionModelData* record);
+    HumidityModelData* getHumidityModelData() const { return m_humidity; }
+    void setHumidityModelData(HumidityModelData* record);
+    WorkModelData* getWorkModelData() const { return m_work; }
+    void setWorkModelData(WorkModelData* record);
+    VoltageModelData* getVoltageModelData() const { return m_voltage; }
+    void setVoltageModelData(VoltageModelData* record);
+    TemperatureModelData* getTemperatureModelData() const { return m_temperature; }
+    void setTemperatureModelData(TemperatureModelData* record);
+    SmokeModelData* getSmokeModelData() const { return m_smoke; }
+    void setSmokeModelData(SmokeModelData* record);
+    ModelIDModelData* getModelIDModelData() const { return m_modelID; }
+    void setModelIDModelData(ModelIDModelData* record);
+    ErrorRateModelData* getErrorRateModelData() const { return m_errorRate; }
+    void setErrorRateModelData(ErrorRateModelData* record);
+    GateModelData* getGateModelData() const { return m_gate; }
+    void setGateModelData(GateModelData* record);
+    WorkTimeModelData* getWorkTimeModelData() const { return m_workTime; }
+    void setWorkTimeModelData(WorkTimeModelData* record);
+    QList<FansModelData*> getListFanInfo() const { return m_fans; }
+    // Takes the given records over; held ones not among them are deleted.
+    void setListFanInfo(QList<FansModelData*>& list);
+    QList<VoltageExpModelData*> getListVoltageExp() const { return m_voltageExp; }
+    // Takes the given records over; held ones not among them are deleted.
+    void setListVoltageExp(QList<VoltageExpModelData*>& list);
+    QList<CableConnectModelData*> getListCableConnectModelData() const { return m_cables; }
+    // Takes the given records over; held ones not among them are deleted.
+    void setListCableConnectModelData(QList<CableConnectModelData*>& list);
+    // Nothing to do: the readers re-link the loaded records themselves.
+    void deserializeData() {}
+
+    // Makes the record and its child records an object tree below parent,
+    // for the serializer.
+    void prepareForSerializeData(QObject* parent);
+    void prepareForDeserializeData() {}
+
+private:
+    VersionModelData* m_version = nullptr;
+    HumidityModelData* m_humidity = nullptr;
+    WorkModelData* m_work = nullptr;
+    VoltageModelData* m_voltage = nullptr;
+    TemperatureModelData* m_temperature = nullptr;
+    SmokeModelData* m_smoke = nullptr;
+    ModelIDModelData* m_modelID = nullptr;
+    ErrorRateModelData* m_errorRate = nullptr;
+    GateModelData* m_gate = nullptr;
+    WorkTimeModelData* m_workTime = nullptr;
+    QList<FansModelData*> m_fans;
+    QList<VoltageExpModelData*> m_voltageExp;
+    QList<CableConnectModelData*> m_cables;
+    bool m_isOnline = false;
+};

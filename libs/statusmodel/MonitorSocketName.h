@@ -1,0 +1,18 @@
+#pragma once
+
+#include "statusmodel_export.h"
+
+#include <QString>
+
+// Where the monitor server listens: "vellCareSver2.0" in the user's runtime
+// folder, which must be a folder of mode 0700 owned by the user, so that
+// no other local user can reach the socket or stand in for the server.
+class STATUSMODEL_EXPORT MonitorSocketName
+{
+public:
+    static const QString ServerName; // "vellCareSver2.0"
+
+    // The full socket path; empty when the runtime folder is missing or
+    // not private (nothing then listens or connects).
+    static QString path();
+};

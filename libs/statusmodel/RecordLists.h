@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+
+// Ownership helpers of the record lists. Every helper is safe when the given
+// list names records that the holder already holds (a list taken from the
+// holder's own getter): nothing is deleted before it has been copied, and
+// nothing is deleted twice. Internal to the library.
+namespace RecordLists {
+
+// A new record per given one (default construction, then assignment), in
+// order; null entries are skipped.
+template <typename T>
+QList<T*> copies(const QList<T*>& given)
+{
+    QList<T*> fresh;
+    fresh.reserve(given.size());
+    for (const T* record : given) {
+        if (!record)
+            continue;
+        T* copy = new T;
+        *copy = *record;
+        fresh.append(copy);
+    }
+    return fresh;
+}
+
+// held becomes copies of given; the records held before are deleted.
+template <typename T>
+void assignCopies(QList<T*>& held, const QList<T*>& given)
+{
+    QList<T*> fresh = copies(given);
+    qDeleteAll(held);
+    held = fresh;
+}
+
+// As assignCopies, and the given records are deleted too (those that were
+// not held, which are gone already).
+template <typename T>
+void assignCopiesConsuming(QList<T*>& held, const QList<T*>& given)
+{
+    QList<T*> fresh = copies(given);
+    const QSet<T*> old(held.cbegin(), held.cend());
+    qDeleteAll(held);
+    QSet<T*> done;
+    for (T* record : given) {
+        if (record && !old.contains(record) && !done.contains(record)) {
+            done.insert(record);
+            delete record;
+        }
+    }
+    held = fresh;
+}
+
+// held takes over the given pointers; the records held before that are not
+// among them are deleted. Null entries are dropped.
+template <typename T>
+void takeOver(QList<T*>& held, const QList<T*>& given)
+{
+    QList<T*> kept;
+    kept.reserve(given.size());
+    QSet<T*> seen;
+    for (T* record : given) {
+        if (record && !seen.contains(record)) {
+            seen.insert(record);
+            kept.append(record);
+        }
+    }
+    for (T* record : held) {
+        if (!seen.contains(record))
+            delete record;
+    }
+    held = kept;
+}
+
+// held takes over the given pointers and the records held before stay with
+// the caller, who is in charge of them. Null entries and repeats are dropped,
+// so that no record is owned twice.
+template <typename T>
+void storeShared(QList<T*>& held, const QList<T*>& given)
+{
+    if (&held == &given)
+        return;
+    QList<T*> kept;
+    kept.reserve(given.size());
+    QSet<T*> seen;
+    for (T* record : given) {
+        if (record && !seen.contains(record)) {
+            seen.insert(record);
+            kept.append(record);
+        }
+    }
+    held = kept;
+}
+
+// Replaces an owned single child by a given one: the old one is deleted
+// unless it is the same; null is refused (the owner keeps its child).
+template <typename T>
+bool replaceOwned(T*& held, T* given)
+{
+    if (!given || given == held)
+        return false;
+    delete held;
+    held = given;
+    return true;
+}
+
+// Every record of the list prepared below parent, in list order.
+template <typename T>
+void prepareAll(const QList<T*>& list, QObject* parent)
+{
+    for (T* record : list)
+        record->prepareForSerializeData(parent);
+}
+
+// Every record of the list re-parented to parent, in list order.
+template <typename T>
+void reparentAll(const QList<T*>& list, QObject* parent)
+{
+    for (T* record : list)
+        record->setParent(parent);
+}
+
+} // namespace RecordLists

@@ -1,0 +1,448 @@
+#include "SerializeController.h"
+
+#include "AppointRefreshModel.h"
+#include "ErrorRateModelData.h"
+#include "FirmwareVersionInfo.h"
+#include "HotBackupModelData.h"
+#include "LoadDeviceScanCardXml.h"
+#include "MonitorConfigData.h"
+#include "MonitorRefreshResultMode.h"
+#include "RecordFactories.h"
+#include "RecordLists.h"
+#include "RecordRelinker.h"
+#include "ScreenModelData.h"
+#include "SendCardModelData.h"
+#include "StatusModelController.h"
+#include "StatusModelLog.h"
+#include "StatusModelNames.h"
+#include "UserConfigureInfo.h"
+
+#include "SerializeToJson.h"
+#include "SerializeToXML.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+
+namespace {
+
+// The JSON of a throw-away copy of record, attached below a root of its own.
+template <typename T>
+QByteArray writeCopy(const T* record)
+{
+    QObject root;
+    auto* copy = new T;
+    *copy = *record;
+    copy->prepareForSerializeData(&root);
+    QByteArray bytes;
+    SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
+    return bytes;
+}
+
+// The payload loaded below root; false for an empty or unreadable one,
+// which must leave the controller as it was.
+bool load(QObject* root, const QByteArray& payload, const Serializer::ObjectFactory& factory)
+{
+    if (payload.trimmed().isEmpty())
+        return false;
+    return SerializeToJson::loadJson(root, payload, factory);
+}
+
+QString cabinetKey(const CabinetInScreenModelData* cabinet)
+{
+    return cabinet->getStrComName() + QLatin1Char('\x1f') + QString::number(cabinet->getDeviceID())
+        + QLatin1Char('-') + QString::number(cabinet->getConnnectID());
+}
+
+// The values of an error-rate record, without the object.
+struct ErrorRateCounts
+{
+    ErrorRateCounts() = default;
+    explicit ErrorRateCounts(const ErrorRateModelData& record)
+        : counts{record.getFirstErrorCount(), record.getSecondErrorCount(), record.getThirdErrorCount(),
+                 record.getFourthErrorCount(), record.getFifthErrorCount()}
+        , valid(record.getIsValid())
+        , collectType(record.getCollectType())
+    {
+    }
+
+    void applyTo(ErrorRateModelData* record) const
+    {
+        record->setFirstErrorCount(counts[0]);
+        record->setSecondErrorCount(counts[1]);
+        record->setThirdErrorCount(counts[2]);
+        record->setFourthErrorCount(counts[3]);
+        record->setFifthErrorCount(counts[4]);
+        record->setIsValid(valid);
+        record->setCollectType(collectType);
+    }
+
+    int counts[5] = {-1, -1, -1, -1, -1};
+    bool valid = false;
+    int collectType = collectErrorRate;
+};
+
+} // namespace
+
+SerializeController::SerializeController()
+    : QObject(nullptr)
+{
+}
+
+QByteArray SerializeController::serializeConfigData()
+{
+    modelController->setMonitorConfigData(modelController->getMonitorConfigData());
+    return writeCopy(modelController->getMonitorConfigData());
+}
+
+QByteArray SerializeController::serializeScreenData()
+{
+    return writeCopy(modelController->getScreenModeData());
+}
+
+QByteArray SerializeController::serializeSendCardData()
+{
+    return writeCopy(modelController->getSendCardModelData());
+}
+
+QByteArray SerializeController::serializeMonitorData()
+{
+    QObject root;
+    QByteArray bytes;
+    SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
+    return bytes;
+}
+
+QByteArray SerializeController::serializeErrorRateData()
+{
+    return writeCopy(modelController->getErrorRateModelData());
+}
+
+QByteArray SerializeController::serializeHotBackupData()
+{
+    return writeCopy(modelController->getHotBackupModelData());
+}
+
+QByteArray SerializeController::serializeRefreshResultMode()
+{
+    return writeCopy(modelController->getRefreshResult());
+}
+
+QByteArray SerializeController::serializeAppointRefreshModel()
+{
+    return writeCopy(modelController->getAppointRefreshModel());
+}
+
+QByteArray SerializeController::serializeDeviceInfo()
+{
+    // The entries themselves are lent to the root and taken back.
+    QObject root;
+    const QList<FirmwareVersionInfo*> entries = modelController->getListFirmwareVersionInfo();
+    for (FirmwareVersionInfo* entry : entries)
+        entry->prepareForSerializeData(&root);
+    QByteArray bytes;
+    SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
+    for (FirmwareVersionInfo* entry : entries) {
+        entry->setParent(nullptr);
+        for (ProgramModelData* program : entry->getListProgramInfo())
+            program->setParent(nullptr);
+    }
+    return bytes;
+}
+
+QByteArray SerializeController::serializeUserConfigureInfo()
+{
+    return QByteArray();
+}
+
+void SerializeController::deserializeConfigData(const QByteArray& payload)
+{
+    QObject root;
+    if (!load(&root, payload, RecordFactories::configuration()))
+        return;
+    for (MonitorConfigData* config : RecordRelinker::find<MonitorConfigData>(&root, MONITOR_CONFIG_DATA_NAME)) {
+        RecordRelinker::configuration(config);
+        modelController->setMonitorConfigData(config);
+    }
+}
+
+void SerializeController::deserializeScreenData(const QByteArray& payload, bool withErrorRate)
+{
+    QObject root;
+    if (!load(&root, payload, RecordFactories::screens(QStringLiteral("ScreenModelData"))))
+        return;
+    const QList<ScreenModelData*> models = RecordRelinker::find<ScreenModelData>(&root, QStringLiteral("ScreenModelData"));
+    if (models.isEmpty())
+        return;
+
+    // The receiving-card error counts of the previous model by cabinet
+    // identity: the first match within a screen, a later screen's match
+    // replacing it.
+    QHash<QString, ErrorRateCounts> previous;
+    if (!withErrorRate) {
+        for (ScreenUnitModelData* screen : modelController->getScreenModeData()->getListScreenUnitModelData()) {
+            QHash<QString, ErrorRateCounts> firstInScreen;
+            for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
+                const QString key = cabinetKey(cabinet);
+                if (!firstInScreen.contains(key))
+                    firstInScreen.insert(key, ErrorRateCounts(*cabinet->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()));
+            }
+            for (auto it = firstInScreen.cbegin(); it != firstInScreen.cend(); ++it)
+                previous.insert(it.key(), it.value());
+        }
+    }
+
+    for (ScreenModelData* model : models) {
+        QList<ScreenUnitModelData*> screens;
+        for (ScreenUnitModelData* screen : RecordRelinker::find<ScreenUnitModelData>(model, QStringLiteral("ScreenUnitModelData"))) {
+            QList<CabinetInScreenModelData*> cabinets;
+            for (CabinetInScreenModelData* cabinet :
+                 RecordRelinker::find<CabinetInScreenModelData>(screen, QStringLiteral("CabinetInScreenModelData"))) {
+                StatusModelDataSet* own = cabinet->getMonitorDataModel();
+                for (StatusModelDataSet* set : RecordRelinker::find<StatusModelDataSet>(cabinet, QStringLiteral("StatusModelDataSet"))) {
+                    for (MonitorDataModel* values : RecordRelinker::find<MonitorDataModel>(set, SCANNER_DATA_MODEL_NAME)) {
+                        RecordRelinker::valueSet(values, withErrorRate);
+                        if (!withErrorRate) {
+                            // Offline or new cabinets start unread.
+                            ErrorRateModelData counts;
+                            const auto kept = previous.constFind(cabinetKey(cabinet));
+                            if (cabinet->getIsOnline() && kept != previous.constEnd())
+                                kept->applyTo(&counts);
+                            values->setErrorRateModelData(&counts);
+                        }
+                        *set->scannerMonitorData() = *values;
+                    }
+                    for (MonitorDataModel* values : RecordRelinker::find<MonitorDataModel>(set, MONITOR_CARD_DATA_MODEL_NAME)) {
+                        RecordRelinker::valueSet(values, true);
+                        *set->monitorCardMonitorData() = *values;
+                    }
+                    *own = *set;
+                }
+                cabinets.append(cabinet);
+            }
+            // The screen's cabinets become copies of the loaded ones; the
+            // loaded ones stay below the root, which frees them.
+            QList<CabinetInScreenModelData*> copies = RecordLists::copies(cabinets);
+            screen->setListModelScanCardUnion(copies);
+            screens.append(screen);
+        }
+        QList<ScreenUnitModelData*> copies = RecordLists::copies(screens);
+        modelController->getScreenModeData()->setListScreenUnitModelData(copies, true);
+    }
+}
+
+void SerializeController::deserializeSendCardData(const QByteArray& payload)
+{
+    QObject root;
+    if (!load(&root, payload, RecordFactories::sendCards()))
+        return;
+    for (SendCardModelData* model : RecordRelinker::find<SendCardModelData>(&root, SENDCARD_DATA_MODEL_NAME)) {
+        SendCardModelData fresh;
+        RecordRelinker::sendCards(model, &fresh);
+        modelController->setSendCardModelData(&fresh);
+    }
+}
+
+void SerializeController::deserializeDeviceInfo(const QByteArray& payload)
+{
+    QObject root;
+    if (!load(&root, payload, RecordFactories::firmware()))
+        return;
+    QList<FirmwareVersionInfo*> entries;
+    for (FirmwareVersionInfo* entry : RecordRelinker::find<FirmwareVersionInfo>(&root, QStringLiteral("FirmwareVersionInfo"))) {
+        auto* copy = new FirmwareVersionInfo;
+        *copy = *entry;
+        copy->setListProgramInfo(RecordLists::copies(
+            RecordRelinker::find<ProgramModelData>(entry, QStringLiteral("ProgramModelData"))));
+        entries.append(copy);
+    }
+    modelController->setListFirmwareVersionInfo(entries, false);
+}
+
+void SerializeController::deserializeErrorRateData(const QByteArray& payload)
+{
+    QObject root;
+    if (!load(&root, payload, RecordFactories::errorRate()))
+        return;
+    for (ErrorRateModelData* record : RecordRelinker::find<ErrorRateModelData>(&root, QStringLiteral("ErrorRateModelData")))
+        modelController->setErrorRateModelData(record);
+}
+
+void SerializeController::deserializeHotBackupData(const QByteArray& payload)
+{
+    HotBackupModelData record;
+    if (!load(&record, payload, RecordFactories::hotBackup()))
+        return;
+    const QList<BackInfoModelData*> links = RecordRelinker::find<BackInfoModelData>(&record, BACKINFO_DATA_MODEL_NAME);
+    record.setListModelSendCardRedundancy(links);
+    modelController->setHotBackupModelData(&record);
+}
+
+void SerializeController::deserializeRefreshResultMode(const QByteArray& payload)
+{
+    QObject root;
+    if (!load(&root, payload, RecordFactories::refreshResult()))
+        return;
+    for (MonitorRefreshResultMode* record :
+         RecordRelinker::find<MonitorRefreshResultMode>(&root, QStringLiteral("MonitorRefreshResultMode")))
+        modelController->setRefreshResult(record);
+}
+
+void SerializeController::deserializeAppointRefreshModel(const QByteArray& payload)
+{
+    QObject root;
+    if (!load(&root, payload, RecordFactories::appointRefresh()))
+        return;
+    QList<AppointRefreshModel*> list = modelController->getAppointRefreshList();
+    list += RecordLists::copies(RecordRelinker::find<AppointRefreshModel>(&root, QStringLiteral("AppointRefreshModel")));
+    modelController->setAppointRefreshList(list);
+}
+
+void SerializeController::deserializeUserConfigureInfo()
+{
+    UserConfigureInfo record;
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/config/userConfigure.xml");
+    SerializeToXML reader;
+    reader.loadXml(&record, path, RecordFactories::userConfigure());
+    QList<ConfigureProperty*> entries = RecordRelinker::find<ConfigureProperty>(&record, CONFIGURE_PROPERTY_NAME);
+    record.setListConfigureProperty(entries);
+    modelController->setUserConfigureInfo(&record);
+}
+
+void SerializeController::deserializeDeviceScanCard()
+{
+    modelController->getLoadDeviceScanCard()->loadDevicesFromXML(QCoreApplication::applicationDirPath()
+                                                                  + QStringLiteral("/receivingCard"));
+}
+
+void SerializeController::getInfoVaild(FirmwareVersionInfo* info)
+{
+    if (!info)
+        return;
+    QList<FirmwareVersionInfo*> list = modelController->getListFirmwareVersionInfo();
+    for (FirmwareVersionInfo* entry : qAsConst(list)) {
+        bool same = entry->getDeviceType() == info->getDeviceType() && entry->getIDeviceID() == info->getIDeviceID()
+            && entry->getStrPortName() == info->getStrPortName();
+        if (entry->getDeviceType() == deviceTypeScanner)
+            same = same && entry->getIConnectID() == info->getIConnectID()
+                && entry->getINetPortID() == info->getINetPortID();
+        else if (entry->getDeviceType() != deviceTypeSender)
+            same = false;
+        if (same) {
+            if (entry != info)
+                *entry = *info;
+            return;
+        }
+    }
+    auto* copy = new FirmwareVersionInfo;
+    *copy = *info;
+    list.append(copy);
+    modelController->setListFirmwareVersionInfo(list, false);
+}
+
+QByteArray SerializeController::serializeServerMonitorData(enum_socket_cmd_Type type)
+{
+    switch (type) {
+    case Cmd_MonitorConfig:
+        return serializeConfigData();
+    case Cmd_MonitorData:
+        return serializeMonitorData();
+    case Cmd_ScreenData:
+    case Cmd_ErrorRateData:
+        return serializeScreenData();
+    case Cmd_SenderVersion:
+    case Cmd_ScannerVersion:
+    case Cmd_AllVersion:
+        return serializeDeviceInfo();
+    case Cmd_HotBackupData:
+        return serializeHotBackupData();
+    case Cmd_SendCardRefresh:
+    case Cmd_SendCardData:
+        return serializeSendCardData();
+    case Cmd_RefreshResult:
+        return serializeRefreshResultMode();
+    case Cmd_UserConfigure:
+        return serializeUserConfigureInfo();
+    default:
+        return QByteArray();
+    }
+}
+
+QByteArray SerializeController::monitorClientPackSendRequest(enum_socket_cmd_Type type)
+{
+    switch (type) {
+    case Cmd_MonitorConfig:
+        return serializeConfigData();
+    case Cmd_MonitorData:
+        return serializeMonitorData();
+    case Cmd_ErrorRateData:
+        return serializeAppointRefreshModel();
+    case Cmd_SenderVersion:
+    case Cmd_ScannerVersion:
+    case Cmd_AllVersion:
+        return serializeDeviceInfo();
+    case Cmd_ReconnectDevice:
+    case Cmd_SendCardData:
+        return serializeSendCardData();
+    default:
+        return QByteArray();
+    }
+}
+
+void SerializeController::deserializeServerMonitorData(enum_socket_cmd_Type type, const QByteArray& payload)
+{
+    switch (type) {
+    case Cmd_MonitorConfig:
+        deserializeConfigData(payload);
+        break;
+    case Cmd_MonitorData:
+        deserializeMonitorData(payload);
+        break;
+    case Cmd_ErrorRateData:
+        deserializeAppointRefreshModel(payload);
+        break;
+    case Cmd_AllVersion:
+        deserializeDeviceInfo(payload);
+        break;
+    case Cmd_HotBackupData:
+        deserializeHotBackupData(payload);
+        break;
+    case Cmd_SendCardData:
+        deserializeSendCardData(payload);
+        break;
+    default:
+        break;
+    }
+}
+
+void SerializeController::monitorClientDeserializeJsonData(enum_socket_cmd_Type type, const QByteArray& payload)
+{
+    switch (type) {
+    case Cmd_MonitorConfig:
+        deserializeConfigData(payload);
+        break;
+    case Cmd_MonitorData:
+        deserializeMonitorData(payload);
+        break;
+    case Cmd_ScreenData:
+        deserializeScreenData(payload, false);
+        break;
+    case Cmd_ErrorRateData:
+        deserializeScreenData(payload, true);
+        break;
+    case Cmd_SenderVersion:
+    case Cmd_ScannerVersion:
+    case Cmd_AllVersion:
+        deserializeDeviceInfo(payload);
+        break;
+    case Cmd_SendCardRefresh:
+    case Cmd_SendCardData:
+        deserializeSendCardData(payload);
+        break;
+    case Cmd_RefreshResult:
+        deserializeRefreshResultMode(payload);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,798 @@
+#include "StatusModelController.h"
+
+#include "AppointRefreshModel.h"
+#include "ErrorRateModelData.h"
+#include "FirmwareVersionInfo.h"
+#include "HotBackupModelData.h"
+#include "LoadDeviceScanCardXml.h"
+#include "MonitorConfigData.h"
+#include "MonitorRefreshResultMode.h"
+#include "RecordLists.h"
+#include "ScreenModelData.h"
+#include "SendCardModelData.h"
+#include "UserConfigureInfo.h"
+
+#include "DevXmlserialize.h"
+#include "DeviceCapability.h"
+
+namespace {
+
+QString cabinetKey(const QString& port, int device, int netPort, int connect)
+{
+    return port + QLatin1Char('\x1f') + QString::number(device) + QLatin1Char('-') + QString::number(netPort)
+        + QLatin1Char('-') + QString::number(connect);
+}
+
+QString keyOf(const CabinetInScreenModelData* cabinet)
+{
+    return cabinetKey(cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(),
+                      cabinet->getConnnectID());
+}
+
+QString keyOf(const CabinetMonitorConfig* config)
+{
+    return cabinetKey(config->getStrCommPortName(), config->getDeviceID(), config->getNetportID(),
+                      config->getConnectID());
+}
+
+bool hasMonitorCard(const CabinetMonitorConfig* config)
+{
+    return config->getMonitorCardConfigInfo() && config->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
+}
+
+// The state of one cabinet for one item; an error outweighs a warning.
+enum class CabinetState { Normal, Warning, Error };
+
+struct Tally
+{
+    int warning = 0;
+    int error = 0;
+
+    void add(CabinetState state)
+    {
+        if (state == CabinetState::Warning)
+            ++warning;
+        else if (state == CabinetState::Error)
+            ++error;
+    }
+};
+
+MonitorStatisticsModelData* statistics(enum_collectType item, int warning, int noWarning, int error)
+{
+    auto* record = new MonitorStatisticsModelData;
+    record->setECollectType(item);
+    record->setWarningData(warning);
+    record->setNoWarningData(noWarning);
+    record->setErrorData(error);
+    return record;
+}
+
+bool cableFault(const MonitorDataModel* values)
+{
+    for (const CableConnectModelData* cable : values->getListCableConnectModelData()) {
+        if (!cable->getBIsABCDOk() || !cable->getBIsCtrlOk() || !cable->getBIsDCLKOk() || !cable->getBIsLatchOk()
+            || !cable->getBIsOEOk())
+            return true;
+        for (const OneGroupRGBStatus* rgb : cable->getLsRGBStatus()) {
+            if (!rgb->getBIsBlueOk() || !rgb->getBIsGreenOk() || !rgb->getBIsRedOk() || !rgb->getBIsVRedOk())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+StatusModelController::StatusModelController(QObject* parent)
+    : QObject(parent)
+{
+    m_monitorConfig = new MonitorConfigData;
+    m_tempMonitorConfig = new MonitorConfigData;
+    m_screenModel = new ScreenModelData;
+    m_sendCardModel = new SendCardModelData;
+    m_errorRate = new ErrorRateModelData;
+    m_hotBackup = new HotBackupModelData;
+    m_refreshResult = new MonitorRefreshResultMode;
+    m_userConfigure = new UserConfigureInfo;
+    m_appointRefresh = new AppointRefreshModel;
+    m_scanCards = new LoadDeviceScanCardXml;
+}
+
+StatusModelController::StatusModelController(const StatusModelController& other)
+    : StatusModelController(nullptr)
+{
+    *this = other;
+}
+
+StatusModelController::~StatusModelController()
+{
+    delete m_monitorConfig;
+    delete m_tempMonitorConfig;
+    delete m_screenModel;
+    delete m_sendCardModel;
+    delete m_errorRate;
+    delete m_hotBackup;
+    delete m_refreshResult;
+    delete m_userConfigure;
+    delete m_appointRefresh;
+    delete m_scanCards;
+    qDeleteAll(m_appointRefreshList);
+    qDeleteAll(m_firmware);
+}
+
+StatusModelController& StatusModelController::operator=(const StatusModelController& other)
+{
+    if (this == &other)
+        return *this;
+    *m_monitorConfig = *other.m_monitorConfig;
+    *m_tempMonitorConfig = *other.m_tempMonitorConfig;
+    *m_screenModel = *other.m_screenModel;
+    *m_sendCardModel = *other.m_sendCardModel;
+    *m_errorRate = *other.m_errorRate;
+    *m_hotBackup = *other.m_hotBackup;
+    *m_refreshResult = *other.m_refreshResult;
+    *m_userConfigure = *other.m_userConfigure;
+    *m_appointRefresh = *other.m_appointRefresh;
+    RecordLists::assignCopies(m_firmware, other.m_firmware);
+    RecordLists::assignCopies(m_appointRefreshList, other.m_appointRefreshList);
+    m_lastRefreshCommand = other.m_lastRefreshCommand;
+    return *this;
+}
+
+void StatusModelController::setMonitorConfigData(MonitorConfigData* config)
+{
+    if (!config)
+        return;
+    if (config != m_monitorConfig)
+        *m_monitorConfig = *config;
+    if (config != m_tempMonitorConfig)
+        *m_tempMonitorConfig = *config;
+}
+
+void StatusModelController::setScreenModeData(ScreenModelData* screens)
+{
+    if (screens && screens != m_screenModel)
+        *m_screenModel = *screens;
+}
+
+void StatusModelController::setSendCardModelData(SendCardModelData* sendCards)
+{
+    if (sendCards && sendCards != m_sendCardModel)
+        *m_sendCardModel = *sendCards;
+}
+
+void StatusModelController::setErrorRateModelData(ErrorRateModelData* errorRate)
+{
+    if (errorRate && errorRate != m_errorRate)
+        *m_errorRate = *errorRate;
+}
+
+void StatusModelController::setHotBackupModelData(HotBackupModelData* hotBackup)
+{
+    if (hotBackup && hotBackup != m_hotBackup)
+        *m_hotBackup = *hotBackup;
+}
+
+void StatusModelController::setRefreshResult(MonitorRefreshResultMode* result)
+{
+    if (result && result != m_refreshResult)
+        *m_refreshResult = *result;
+}
+
+void StatusModelController::setUserConfigureInfo(UserConfigureInfo* info)
+{
+    if (info && info != m_userConfigure)
+        *m_userConfigure = *info;
+}
+
+void StatusModelController::setAppointRefreshModel(AppointRefreshModel* appoint)
+{
+    if (appoint && appoint != m_appointRefresh)
+        *m_appointRefresh = *appoint;
+}
+
+ScreenModelData* StatusModelController::getScreenModeDataForClient() const
+{
+    if (!m_screenModel)
+        return nullptr;
+    auto* copy = new ScreenModelData;
+    *copy = *m_screenModel;
+    return copy;
+}
+
+void StatusModelController::setAppointRefreshList(const QList<AppointRefreshModel*>& list)
+{
+    QList<AppointRefreshModel*> kept = list;
+    kept.removeAll(nullptr);
+    while (kept.size() > MaxAppointRefreshes)
+        kept.removeFirst();
+    const QSet<AppointRefreshModel*> held(m_appointRefreshList.cbegin(), m_appointRefreshList.cend());
+    const QSet<AppointRefreshModel*> keep(kept.cbegin(), kept.cend());
+    RecordLists::takeOver(m_appointRefreshList, kept);
+    // Entries dropped for the bound were handed to us: ours to free (the
+    // held ones among them are gone already).
+    QSet<AppointRefreshModel*> freed;
+    for (AppointRefreshModel* entry : list) {
+        if (entry && !keep.contains(entry) && !held.contains(entry) && !freed.contains(entry)) {
+            freed.insert(entry);
+            delete entry;
+        }
+    }
+}
+
+void StatusModelController::setListFirmwareVersionInfo(QList<FirmwareVersionInfo*>& list, bool)
+{
+    RecordLists::takeOver(m_firmware, list);
+}
+
+void StatusModelController::deleteListFirmwareVersionInfo()
+{
+    qDeleteAll(m_firmware);
+    m_firmware.clear();
+}
+
+void StatusModelController::setLoadDeviceScanCard(LoadDeviceScanCardXml* catalogue)
+{
+    RecordLists::replaceOwned(m_scanCards, catalogue);
+}
+
+void StatusModelController::refreshData(enum_socket_cmd_Type type)
+{
+    m_lastRefreshCommand = type;
+    emit signal_notiftyRefreshCommand(type);
+}
+
+MonitorDataModel* StatusModelController::getMonitorData(StatusModelDataSet* set,
+                                                        enum_collection_data_source source) const
+{
+    if (!set)
+        return nullptr;
+    switch (source) {
+    case sourceReceivingCard:
+        return set->scannerMonitorData();
+    case sourceMonitorCard:
+        return set->monitorCardMonitorData();
+    case sourceHubCard:
+        return set->hubMonitorData();
+    case sourceSmartModule:
+        return set->cmartModuleMonitorData();
+    case sourceAverage:
+        break;
+    }
+    return nullptr;
+}
+
+ScreenMonitorConfig* StatusModelController::getScreenMonitorConfig(QString screenName) const
+{
+    for (ScreenMonitorConfig* config : m_monitorConfig->getLsScreenConfigData()) {
+        if (config->getStrScreenName() == screenName)
+            return config;
+    }
+    return nullptr;
+}
+
+ScreenUnitModelData* StatusModelController::getScreenUnitModelData(QString screenName) const
+{
+    for (ScreenUnitModelData* screen : m_screenModel->getListScreenUnitModelData()) {
+        if (screen->getStrScreenName() == screenName)
+            return screen;
+    }
+    return nullptr;
+}
+
+CabinetMonitorConfig* StatusModelController::getCabinetMonitorConfig(CabinetInScreenModelData* cabinet) const
+{
+    if (!cabinet)
+        return nullptr;
+    const QString key = keyOf(cabinet);
+    CabinetMonitorConfig* found = nullptr;
+    for (ScreenMonitorConfig* screen : m_monitorConfig->getLsScreenConfigData()) {
+        for (CabinetMonitorConfig* config : screen->getListCabinetsInScreen()) {
+            if (keyOf(config) == key)
+                found = config;
+        }
+    }
+    return found;
+}
+
+QHash<QString, CabinetMonitorConfig*> StatusModelController::cabinetConfigIndex() const
+{
+    QHash<QString, CabinetMonitorConfig*> index;
+    for (ScreenMonitorConfig* screen : m_monitorConfig->getLsScreenConfigData()) {
+        for (CabinetMonitorConfig* config : screen->getListCabinetsInScreen())
+            index.insert(keyOf(config), config);
+    }
+    return index;
+}
+
+bool StatusModelController::getIsSupportType(enum_userConfigure_type type) const
+{
+    for (ConfigureProperty* entry : m_userConfigure->getListConfigureProperty()) {
+        if (entry->getConfigureType() == type)
+            return entry->getIsOpen();
+    }
+    return false;
+}
+
+bool StatusModelController::cabinetAverage(CabinetInScreenModelData* cabinet, enum_collectType type,
+                                           double* average) const
+{
+    if (!cabinet || !cabinet->getMonitorDataModel())
+        return false;
+    StatusModelDataSet* set = cabinet->getMonitorDataModel();
+    if (!set->scannerMonitorData() || !set->monitorCardMonitorData() || !set->hubMonitorData()
+        || !set->cmartModuleMonitorData())
+        return false;
+    QList<MonitorDataModel*> cards;
+    if (type == collectTemperature)
+        cards.append(set->scannerMonitorData());
+    else if (type != collectHumidity)
+        return false;
+    cards.append(set->monitorCardMonitorData());
+    if (getIsSupportType(userConfigHubCard))
+        cards.append(set->hubMonitorData());
+    if (getIsSupportType(userConfigSmartModule))
+        cards.append(set->cmartModuleMonitorData());
+    double sum = 0;
+    int count = 0;
+    for (MonitorDataModel* card : qAsConst(cards)) {
+        if (type == collectTemperature && card->getTemperatureModelData()->getIsValid()) {
+            sum += card->getTemperatureModelData()->getDTempearature();
+            ++count;
+        } else if (type == collectHumidity && card->getHumidityModelData()->getIsValid()) {
+            sum += card->getHumidityModelData()->getHumidity();
+            ++count;
+        }
+    }
+    if (count == 0)
+        return false;
+    *average = sum / count;
+    return true;
+}
+
+double StatusModelController::getTempAvergeValue(CabinetInScreenModelData* cabinet, enum_collectType type) const
+{
+    double average = 0;
+    return cabinetAverage(cabinet, type, &average) ? average : 0.0;
+}
+
+FansModelData* StatusModelController::getFansModelData(int index, QList<FansModelData*> fans) const
+{
+    for (FansModelData* fan : fans) {
+        if (fan && fan->getFanIndex() == index)
+            return fan;
+    }
+    return nullptr;
+}
+
+VoltageExpModelData* StatusModelController::getPowerModelData(int index, QList<VoltageExpModelData*> powers) const
+{
+    for (VoltageExpModelData* power : powers) {
+        if (power && power->getVoltageExtIndex() == index)
+            return power;
+    }
+    return nullptr;
+}
+
+int StatusModelController::getSignalSourceName(int modelId, QString name) const
+{
+    const auto capabilities = DevXmlserialize::getInstance()->getDeviceCapMap();
+    for (DeviceCapability* capability : capabilities) {
+        if (!capability || capability->modelID() != modelId)
+            continue;
+        for (auto it = capability->m_videoSourceInputs.cbegin(); it != capability->m_videoSourceInputs.cend(); ++it) {
+            if (it.value().name == name)
+                return it.key();
+        }
+    }
+    return videoSourceNone;
+}
+
+void StatusModelController::removeScreenCfg(QList<ScreenUnitModelData*>& screens,
+                                            QList<ScreenMonitorConfig*>& configs)
+{
+    QSet<QString> names;
+    for (ScreenUnitModelData* screen : qAsConst(screens))
+        names.insert(screen->getStrScreenName());
+    for (int i = 0; i < configs.size();) {
+        if (names.contains(configs.at(i)->getStrScreenName())) {
+            ++i;
+            continue;
+        }
+        delete configs.takeAt(i);
+    }
+}
+
+void StatusModelController::removeInvalidCab(ScreenUnitModelData* screen, ScreenMonitorConfig* config)
+{
+    if (!screen || !config)
+        return;
+    QSet<QString> cabinets;
+    for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion())
+        cabinets.insert(keyOf(cabinet));
+    QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
+    for (int i = 0; i < list.size();) {
+        if (cabinets.contains(keyOf(list.at(i)))) {
+            ++i;
+            continue;
+        }
+        delete list.takeAt(i);
+    }
+    config->setListCabinetsInScreen(list, false);
+}
+
+void StatusModelController::removeCab(ScreenUnitModelData* screen, QList<ScreenMonitorConfig*>& configs)
+{
+    for (ScreenMonitorConfig* config : qAsConst(configs)) {
+        if (config->getStrScreenName() == screen->getStrScreenName()) {
+            removeInvalidCab(screen, config);
+            return;
+        }
+    }
+    auto* config = new ScreenMonitorConfig;
+    config->setStrScreenName(screen->getStrScreenName());
+    config->setStrKeyName(screen->getKeyName());
+    configs.append(config);
+}
+
+void StatusModelController::updateMonitorScreenInfo()
+{
+    QList<ScreenMonitorConfig*> configs = m_monitorConfig->getLsScreenConfigData();
+    QList<ScreenUnitModelData*> screens = m_screenModel->getListScreenUnitModelData();
+    if (!configs.isEmpty())
+        removeScreenCfg(screens, configs);
+    for (ScreenUnitModelData* screen : qAsConst(screens))
+        removeCab(screen, configs);
+    m_monitorConfig->setLsScreenConfigData(configs, false);
+}
+
+void StatusModelController::initMonitorConfigData()
+{
+    QList<ScreenUnitModelData*> screens = m_screenModel->getListScreenUnitModelData();
+    if (screens.isEmpty()) {
+        QList<ScreenMonitorConfig*> none;
+        QList<ScreenMonitorConfig*> held = m_monitorConfig->getLsScreenConfigData();
+        m_monitorConfig->setLsScreenConfigData(none, false);
+        qDeleteAll(held);
+        return;
+    }
+    if (m_tempMonitorConfig->getLsScreenConfigData().isEmpty()) {
+        updateMonitorScreenInfo();
+        return;
+    }
+    QList<ScreenMonitorConfig*> configs = m_monitorConfig->getLsScreenConfigData();
+    removeScreenCfg(screens, configs);
+    const QList<ScreenMonitorConfig*> temporary = m_tempMonitorConfig->getLsScreenConfigData();
+    for (ScreenUnitModelData* screen : qAsConst(screens)) {
+        ScreenMonitorConfig* config = nullptr;
+        for (ScreenMonitorConfig* live : qAsConst(configs)) {
+            if (live->getStrScreenName() == screen->getStrScreenName()) {
+                config = live;
+                break;
+            }
+        }
+        if (!config) {
+            for (ScreenMonitorConfig* kept : temporary) {
+                if (kept->getStrScreenName() == screen->getStrScreenName()) {
+                    config = new ScreenMonitorConfig;
+                    *config = *kept;
+                    break;
+                }
+            }
+            if (!config) {
+                config = new ScreenMonitorConfig;
+                config->setStrScreenName(screen->getStrScreenName());
+            }
+            // Assignment keeps the key name of the target: a new
+            // configuration takes the screen's.
+            config->setStrKeyName(screen->getKeyName());
+            configs.append(config);
+        }
+        removeInvalidCab(screen, config);
+    }
+    m_monitorConfig->setLsScreenConfigData(configs, false);
+}
+
+void StatusModelController::initMonitorCabinetInfo()
+{
+    const QList<ScreenMonitorConfig*> configs = m_monitorConfig->getLsScreenConfigData();
+    for (ScreenUnitModelData* screen : m_screenModel->getListScreenUnitModelData()) {
+        for (ScreenMonitorConfig* config : configs) {
+            if (config->getStrScreenName() != screen->getStrScreenName())
+                continue;
+            QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
+            QSet<QString> configured;
+            for (CabinetMonitorConfig* cabinetConfig : qAsConst(list))
+                configured.insert(keyOf(cabinetConfig));
+            for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
+                const QString key = keyOf(cabinet);
+                if (configured.contains(key))
+                    continue;
+                auto* cabinetConfig = new CabinetMonitorConfig;
+                cabinetConfig->setStrCommPortName(cabinet->getStrComName());
+                cabinetConfig->setDeviceID(cabinet->getDeviceID());
+                cabinetConfig->setNetportID(cabinet->getNetPortID());
+                cabinetConfig->setConnectID(cabinet->getConnnectID());
+                list.append(cabinetConfig);
+                configured.insert(key);
+            }
+            config->setListCabinetsInScreen(list, false);
+        }
+    }
+}
+
+void StatusModelController::initSignalSourceModel()
+{
+    SignalSourceConfig* signalConfig = m_monitorConfig->getSignalSourceConfig();
+    if (!signalConfig || !signalConfig->getListSourceTypeConfig().isEmpty())
+        return;
+    const auto capabilities = DevXmlserialize::getInstance()->getDeviceCapMap();
+    QList<SignalSourceTypeConfig*> entries;
+    const auto ports = m_sendCardModel->getMapModelSendCardPort();
+    for (SendCardPortModelData* port : ports) {
+        if (!port)
+            break;
+        for (DeviceModelData* device : port->getListModelSendCardUnit()) {
+            for (DeviceCapability* capability : capabilities) {
+                if (!capability || capability->modelID() != device->getModelID())
+                    continue;
+                int signalIndex = 0;
+                for (auto it = capability->m_videoSourceInputs.cbegin();
+                     it != capability->m_videoSourceInputs.cend(); ++it) {
+                    const VideoSourceInput& input = it.value();
+                    if (input.number <= 0)
+                        continue;
+                    const int count = input.type == 1 ? 1 : input.number;
+                    for (int i = 0; i < count; ++i) {
+                        auto* entry = new SignalSourceTypeConfig;
+                        entry->setDeviceID(uchar(device->getDeviceId()));
+                        entry->setDevModelID(device->getModelID());
+                        entry->setStrCommPortName(device->getStrCommPortName());
+                        entry->setVideoSourceType(getSignalSourceName(device->getModelID(), input.name));
+                        entry->setSignalIndex(uchar(signalIndex++));
+                        entries.append(entry);
+                    }
+                }
+            }
+        }
+    }
+    signalConfig->setListSourceTypeConfig(entries, false);
+}
+
+void StatusModelController::initDeviceStatus()
+{
+    SignalSourceConfig* signalConfig = m_monitorConfig->getSignalSourceConfig();
+    if (!signalConfig)
+        return;
+    const auto ports = m_sendCardModel->getMapModelSendCardPort();
+    for (SendCardPortModelData* port : ports) {
+        if (!port)
+            break;
+        for (DeviceModelData* device : port->getListModelSendCardUnit()) {
+            bool hasSignal = true;
+            if (signalConfig->getIsCollect()) {
+                // A device without its signal record is passed over alone.
+                if (!device->getSignalSource())
+                    continue;
+                hasSignal = device->getSignalSource()->getIStatusSignal() != videoSignalNone;
+            }
+            bool redundant = false;
+            if (m_monitorConfig->getIsCollectHotbackupStatus()) {
+                for (NetPortHotBackupStatus* status : device->getLsNetPortRedundancyStatus()) {
+                    if (status->getIsRedundant()) {
+                        redundant = true;
+                        break;
+                    }
+                }
+            }
+            if (redundant)
+                device->setDeviceStatus(hasSignal ? deviceStatusRedundantWithSignal : deviceStatusRedundantNoSignal);
+            else
+                device->setDeviceStatus(hasSignal ? deviceStatusNormal : deviceStatusNoSignal);
+        }
+    }
+}
+
+void StatusModelController::initMonitorStatisticsModelData()
+{
+    const QHash<QString, CabinetMonitorConfig*> index = cabinetConfigIndex();
+    for (ScreenUnitModelData* screen : m_screenModel->getListScreenUnitModelData()) {
+        if (ScreenMonitorConfig* config = getScreenMonitorConfig(screen->getStrScreenName()))
+            countScreen(screen, config, index);
+    }
+}
+
+void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonitorConfig* config,
+                                        const QHash<QString, CabinetMonitorConfig*>& index)
+{
+    qDeleteAll(screen->getListMonitorStatisticsModelData());
+    QList<MonitorStatisticsModelData*> records;
+    const QList<CabinetInScreenModelData*> cabinets = screen->getListModelScanCardUnion();
+    if (cabinets.isEmpty()) {
+        screen->setListMonitorStatisticsModelData(records, false);
+        return;
+    }
+    int online = 0;
+    for (CabinetInScreenModelData* cabinet : cabinets)
+        online += cabinet->getIsOnline() ? 1 : 0;
+    records.append(statistics(collectOnline, 0, online, cabinets.size() - online));
+    if (online == 0) {
+        screen->setListMonitorStatisticsModelData(records, false);
+        return;
+    }
+
+    // The cabinets that take part: online and configured.
+    QList<QPair<CabinetInScreenModelData*, CabinetMonitorConfig*>> counted;
+    for (CabinetInScreenModelData* cabinet : cabinets) {
+        if (!cabinet->getIsOnline())
+            continue;
+        if (CabinetMonitorConfig* cabinetConfig = index.value(keyOf(cabinet)))
+            counted.append({cabinet, cabinetConfig});
+    }
+    auto record = [&](enum_collectType item, const Tally& tally) {
+        records.append(statistics(item, tally.warning, online - tally.warning - tally.error, tally.error));
+    };
+
+    // Temperature and humidity against one threshold; with source 0 the
+    // average of the cards, and no valid value at all is a warning.
+    auto threshold = [&](enum_collectType item, enum_collection_data_source source, double limit) {
+        Tally tally;
+        for (const auto& entry : qAsConst(counted)) {
+            CabinetInScreenModelData* cabinet = entry.first;
+            if (source == sourceAverage) {
+                double average = 0;
+                const bool valid = cabinetAverage(cabinet, item, &average);
+                tally.add(!valid || average > limit ? CabinetState::Warning : CabinetState::Normal);
+                continue;
+            }
+            MonitorDataModel* values = getMonitorData(cabinet->getMonitorDataModel(), source);
+            if (!values || (source == sourceMonitorCard && !hasMonitorCard(entry.second)))
+                continue;
+            bool valid = false;
+            double value = 0;
+            if (item == collectTemperature) {
+                valid = values->getTemperatureModelData()->getIsValid();
+                value = values->getTemperatureModelData()->getDTempearature();
+            } else {
+                valid = values->getHumidityModelData()->getIsValid();
+                value = values->getHumidityModelData()->getHumidity();
+            }
+            tally.add(!valid || value > limit ? CabinetState::Warning : CabinetState::Normal);
+        }
+        record(item, tally);
+    };
+    threshold(collectTemperature, config->getTempretureConfigInfo()->getDataSource(),
+              config->getTempretureConfigInfo()->getThresholdVal());
+    threshold(collectHumidity, config->getHumidityConfigInfo()->getDataSource(),
+              config->getHumidityConfigInfo()->getThresholdVal());
+
+    {
+        const VoltageConfigInfo* item = config->getVoltageConfigInfo();
+        Tally tally;
+        for (const auto& entry : qAsConst(counted)) {
+            MonitorDataModel* values = getMonitorData(entry.first->getMonitorDataModel(), item->getDataSource());
+            if (!values || (item->getDataSource() == sourceMonitorCard && !hasMonitorCard(entry.second)))
+                continue;
+            const VoltageModelData* voltage = values->getVoltageModelData();
+            const double value = voltage->getDVoltage();
+            if (!voltage->getIsValid())
+                tally.add(CabinetState::Warning);
+            else if (value < item->getThresholdErrorValue())
+                tally.add(CabinetState::Error);
+            else if (value <= item->getThresholdWarningValMin() || value >= item->getThresholdWarningValMax())
+                tally.add(CabinetState::Warning);
+        }
+        record(collectVoltage, tally);
+    }
+
+    {
+        Tally tally;
+        for (const auto& entry : qAsConst(counted)) {
+            MonitorDataModel* values = entry.first->getMonitorDataModel()->monitorCardMonitorData();
+            const FanConfigInfo* fans = entry.second->getFanConfigInfo();
+            if (!values || !hasMonitorCard(entry.second) || !fans)
+                continue;
+            const QList<FansModelData*> list = values->getListFanInfo();
+            const int divisor = qMax(1, fans->getPaulsNum());
+            for (int i = 0; i < fans->getFanCount(); ++i) {
+                const FansModelData* fan = getFansModelData(i, list);
+                if (!fan)
+                    continue;
+                if (!fan->getIsValid() || fan->getFanVeloty() / divisor < config->getThresholdPaulsNum()) {
+                    tally.add(CabinetState::Warning);
+                    break;
+                }
+            }
+        }
+        record(collectFans, tally);
+    }
+
+    {
+        Tally tally;
+        for (const auto& entry : qAsConst(counted)) {
+            StatusModelDataSet* set = entry.first->getMonitorDataModel();
+            const VoltageConfigInfo* item = entry.second->getVoltageExConfigInfo();
+            if (!item || !set->scannerMonitorData() || !set->monitorCardMonitorData())
+                continue;
+            const enum_collection_data_source source = item->getDataSource();
+            if (source != sourceReceivingCard && source != sourceMonitorCard)
+                continue;
+            const QList<VoltageExpModelData*> list = getMonitorData(set, source)->getListVoltageExp();
+            CabinetState state = CabinetState::Normal;
+            for (int i = 0; i < item->getPowerSupplyCount() && state != CabinetState::Error; ++i) {
+                const VoltageExpModelData* power = getPowerModelData(i, list);
+                if (!power)
+                    continue;
+                const double value = power->getVoltageExtValue();
+                if (source == sourceReceivingCard) {
+                    if (!power->getIsValid() || power->getScannerCardVoltExtState() == voltExtFault)
+                        state = CabinetState::Error;
+                } else if (!power->getIsValid()) {
+                    state = CabinetState::Warning;
+                } else if (value < item->getThresholdErrorValue()) {
+                    state = CabinetState::Error;
+                } else if (!(value > item->getThresholdWarningValMin() && value < item->getThresholdWarningValMax())) {
+                    state = CabinetState::Warning;
+                }
+            }
+            tally.add(state);
+        }
+        record(collectPowerSupply, tally);
+    }
+
+    auto monitorCardAlarm = [&](enum_collectType item) {
+        Tally tally;
+        for (const auto& entry : qAsConst(counted)) {
+            MonitorDataModel* values = entry.first->getMonitorDataModel()->monitorCardMonitorData();
+            if (!values || !hasMonitorCard(entry.second))
+                continue;
+            bool alarm = false;
+            if (item == collectGate)
+                alarm = !values->getGateModelData()->getIsValid() || values->getGateModelData()->getStatusGate();
+            else if (item == collectSmoke)
+                alarm = !values->getSmokeModelData()->getIsValid() || values->getSmokeModelData()->getStausSmoke();
+            else
+                alarm = cableFault(values);
+            tally.add(alarm ? CabinetState::Warning : CabinetState::Normal);
+        }
+        record(item, tally);
+    };
+    monitorCardAlarm(collectGate);
+    monitorCardAlarm(collectSmoke);
+    monitorCardAlarm(collectCable);
+
+    screen->setListMonitorStatisticsModelData(records, false);
+}
+
+void StatusModelController::slot_receiveMPNotifyData(bool res, enum_socket_cmd_Type type)
+{
+    switch (type) {
+    case Cmd_ScreenData:
+        initMonitorConfigData();
+        initMonitorCabinetInfo();
+        initMonitorStatisticsModelData();
+        emit signal_realTimeModelNotifyData(res, Cmd_ScreenData);
+        break;
+    case Cmd_ErrorRateData:
+        emit signal_errorRateModelNotifyData(res, Cmd_ErrorRateData);
+        break;
+    case Cmd_SenderVersion:
+    case Cmd_ScannerVersion:
+    case Cmd_AllVersion:
+        emit signal_versionInfoModelNotifyData(res, type);
+        break;
+    case Cmd_SendCardRefresh:
+        initSignalSourceModel();
+        initDeviceStatus();
+        emit signal_realTimeModelNotifyData(res, Cmd_SendCardRefresh);
+        break;
+    case Cmd_SendCardData:
+        emit signal_realTimeModelNotifyData(res, Cmd_ScreenData);
+        break;
+    case Cmd_RefreshResult:
+        emit signal_notiftyMonitorDataProcess(Cmd_RefreshResult);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "statusmodel_export.h"
+
+#include "StatusModelDataSet.h"
+
+#include <QByteArray>
+#include <QObject>
+
+// One cabinet's values as a JSON text of their own, outside the screen
+// model: the receiving-card and monitor-card values travel, the hub-card
+// and smart-module values stay as they are.
+class STATUSMODEL_EXPORT StatusModelDataControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    StatusModelDataControl();
+    StatusModelDataControl(const StatusModelDataControl& other);
+    ~StatusModelDataControl() override;
+    StatusModelDataControl& operator=(const StatusModelDataControl& other);
+
+    StatusModelDataSet* monitorDataSet() const { return m_set; }
+    // Takes the given set over; the one held before is deleted. Null is refused.
+    void setMonitorDataSet(StatusModelDataSet* set);
+
+    QByteArray serializeData();
+    // A text without a set leaves the values unchanged; of several sets the
+    // last one wins.
+    void deserializeData(const QByteArray& text);
+
+private:
+    StatusModelDataSet* m_set = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "StatusModelLog.h"
+
+Q_LOGGING_CATEGORY(lcStatusModel, "tessmate.statusmodel", QtInfoMsg)

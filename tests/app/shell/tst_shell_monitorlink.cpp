@@ -1,0 +1,196 @@
+// The main program's monitor link against a small server in the test: the
+// start-up requests wait for a server that is not up yet and go out in
+// order, answers reach the model controller, and a broken frame length is
+// survived by reconnecting.
+#include "MonitorClientProxy.h"
+#include "ProcessInitiation.h"
+
+#include "MonitorConfigData.h"
+#include "MonitorFrameBuffer.h"
+#include "MonitorSocketName.h"
+#include "ProcessControl.h"
+#include "SerializeController.h"
+#include "SocketPackageData.h"
+#include "StatusModelController.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Takes frames from every client and answers with what the test gives it.
+class FakeMonitorServer : public QObject
+{
+public:
+    bool listen()
+    {
+        m_server.setSocketOptions(QLocalServer::UserAccessOption);
+        connect(&m_server, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+                m_clients.append(socket);
+                connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                    m_buffer.append(socket->readAll());
+                    QByteArray body;
+                    while (m_buffer.take(&body) == MonitorFrameBuffer::Take::Frame)
+                        bodies.append(body);
+                });
+            }
+        });
+        return m_server.listen(MonitorSocketName::path());
+    }
+
+    void sendRaw(const QByteArray& bytes)
+    {
+        for (QLocalSocket* socket : qAsConst(m_clients))
+            socket->write(bytes);
+    }
+
+    void answer(enum_socket_cmd_Type command, const QByteArray& payload)
+    {
+        sendRaw(MonitorFrameBuffer::frame(SocketPackageData::forPayload(uchar(command), payload).packSendRequest(uchar(command))));
+    }
+
+    int clients() const { return m_clients.size(); }
+
+    QList<QByteArray> bodies;
+
+private:
+    QLocalServer m_server;
+    QList<QLocalSocket*> m_clients;
+    MonitorFrameBuffer m_buffer;
+};
+
+int commandOf(const QByteArray& body)
+{
+    SocketPackageData parsed;
+    return parsed.unPackageReply(body) ? parsed.OffsetCode : -1;
+}
+
+} // namespace
+
+class TestShellMonitorLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void socketIsPrivate();
+    void startUpRequestsWaitForTheServer();
+    void answersReachTheController();
+    void brokenLengthReconnects();
+    void findsProcessesByExactName();
+
+private:
+    QTemporaryDir m_runtime;
+};
+
+void TestShellMonitorLink::initTestCase()
+{
+    QVERIFY(m_runtime.isValid());
+    QVERIFY(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+}
+
+void TestShellMonitorLink::socketIsPrivate()
+{
+    QCOMPARE(MonitorSocketName::path(), m_runtime.path() + QStringLiteral("/vellCareSver2.0"));
+}
+
+void TestShellMonitorLink::startUpRequestsWaitForTheServer()
+{
+    StatusModelController controller;
+    controller.getMonitorConfigData()->setRefreshCycle(7000);
+    MonitorClientProxy proxy;
+    proxy.setModelController(&controller);
+    proxy.sendCmd(Cmd_UserConfigure);
+    proxy.sendCmd(Cmd_MonitorConfig);
+    proxy.sendCmd(Cmd_ReconnectDevice);
+    // No server: nothing is lost while the ticks go by.
+    QTest::qWait(300);
+    QCOMPARE(proxy.queuedRequests(), 3);
+
+    FakeMonitorServer server;
+    QVERIFY(server.listen());
+    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 3, 5000);
+    QCOMPARE(proxy.queuedRequests(), 0);
+    QCOMPARE(commandOf(server.bodies.at(0)), int(Cmd_UserConfigure));
+    QCOMPARE(commandOf(server.bodies.at(1)), int(Cmd_MonitorConfig));
+    QCOMPARE(commandOf(server.bodies.at(2)), int(Cmd_ReconnectDevice));
+    // 13 carries nothing: the 17 bytes of an empty request.
+    QCOMPARE(server.bodies.at(0), QByteArray::fromHex("00000200000000" "0d" "00" "00000000") + "%!!%");
+    SerializeController serializer;
+    serializer.modelController = &controller;
+    QCOMPARE(server.bodies.at(1),
+             SocketPackageData::forPayload(0, serializer.serializeConfigData()).packSendRequest(0));
+    QVERIFY(server.bodies.at(1).contains("\"RefreshCycle\":7000"));
+    QVERIFY(server.bodies.at(2).contains("Sendcard_Data_Model_Name"));
+}
+
+void TestShellMonitorLink::answersReachTheController()
+{
+    FakeMonitorServer server;
+    QVERIFY(server.listen());
+    StatusModelController controller;
+    MonitorClientProxy proxy;
+    proxy.setModelController(&controller);
+    QSignalSpy announced(&proxy, &MonitorClientProxy::singal_sendToModel);
+    proxy.sendCmd(Cmd_MonitorData);
+    QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 1, 5000);
+
+    StatusModelController serverModel;
+    serverModel.getMonitorConfigData()->setRefreshCycle(5000);
+    serverModel.getMonitorConfigData()->setIsAutoRefresh(false);
+    SerializeController serverSide;
+    serverSide.modelController = &serverModel;
+    // A body that is no frame body first: dropped, the next one still comes.
+    server.sendRaw(MonitorFrameBuffer::frame(QByteArray("\x01garbage")));
+    server.answer(Cmd_MonitorConfig, serverSide.serializeServerMonitorData(Cmd_MonitorConfig));
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 5000);
+    QCOMPARE(announced.first().at(0).toBool(), true);
+    QCOMPARE(announced.first().at(1).value<enum_socket_cmd_Type>(), Cmd_MonitorConfig);
+    QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 5000);
+    QCOMPARE(controller.getMonitorConfigData()->getIsAutoRefresh(), false);
+}
+
+void TestShellMonitorLink::brokenLengthReconnects()
+{
+    FakeMonitorServer server;
+    QVERIFY(server.listen());
+    StatusModelController controller;
+    MonitorClientProxy proxy;
+    proxy.setModelController(&controller);
+    QSignalSpy announced(&proxy, &MonitorClientProxy::singal_sendToModel);
+    proxy.sendCmd(Cmd_MonitorData);
+    QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 1, 5000);
+    server.sendRaw(QByteArray::fromHex("ffffff7f") + QByteArray(64, 'x'));
+    // The client drops the connection and comes back on a new one.
+    QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 2, 5000);
+    proxy.sendCmd(Cmd_MonitorData);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 2, 5000);
+    server.answer(Cmd_RefreshResult, QByteArray("{\"MonitorRefreshResultMode\":[{\"Refreshing\":true}]}"));
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 5000);
+}
+
+void TestShellMonitorLink::findsProcessesByExactName()
+{
+    ProcessInitiation* starter = ProcessInitiation::getInstance();
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY(starter->findProcess(self));
+    QVERIFY(!starter->findProcess(self.toUpper()));
+    QVERIFY(!starter->findProcess(QStringLiteral("no-such-program-here")));
+    // Running already: nothing is started and there is no wait.
+    starter->setStartWaitRounds(1000);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(starter->startZizezizAderod(self));
+    QVERIFY(timer.elapsed() < 2000);
+    ProcessInitiation::deleteInstance();
+}
+
+QTEST_GUILESS_MAIN(TestShellMonitorLink)
+#include "tst_shell_monitorlink.moc"

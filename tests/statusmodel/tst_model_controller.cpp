@@ -1,0 +1,454 @@
+// The model controller's statistics on scripted values, its alignment of
+// the configuration with the screens, device states and the dispatch of
+// answers; and the serialisation controller's readers and writers.
+#include "ErrorRateModelData.h"
+#include "FirmwareVersionInfo.h"
+#include "HotBackupModelData.h"
+#include "MonitorConfigData.h"
+#include "MonitorConfigDataSet.h"
+#include "ScreenModelData.h"
+#include "ScreenModelDataSet.h"
+#include "SendCardModelData.h"
+#include "SendCardModelDataSet.h"
+#include "SerializeController.h"
+#include "StatusModelController.h"
+#include "AppointRefreshModel.h"
+#include "UserConfigureInfo.h"
+
+#include <QtTest>
+
+namespace {
+
+CabinetInScreenModelData* cabinet(int connect, bool online = true)
+{
+    auto* record = new CabinetInScreenModelData;
+    record->setStrComName(QStringLiteral("COM3"));
+    record->setDeviceID(0);
+    record->setNetPortID(0);
+    record->setConnnectID(ushort(connect));
+    record->setIsOnline(online);
+    return record;
+}
+
+// One screen "S" of the given cabinets, configured with the defaults.
+void loadScreen(StatusModelController& controller, QList<CabinetInScreenModelData*> cabinets)
+{
+    auto* screen = new ScreenUnitModelData;
+    screen->setStrScreenName(QStringLiteral("S"));
+    screen->setListModelScanCardUnion(cabinets);
+    QList<ScreenUnitModelData*> screens{screen};
+    controller.getScreenModeData()->setListScreenUnitModelData(screens, false);
+    controller.initMonitorConfigData();
+    controller.initMonitorCabinetInfo();
+}
+
+QList<CabinetInScreenModelData*> cabinetsOf(StatusModelController& controller)
+{
+    return controller.getScreenModeData()->getListScreenUnitModelData().first()->getListModelScanCardUnion();
+}
+
+// Item -> (warning, no warning, error).
+QMap<int, QVector<int>> counts(StatusModelController& controller)
+{
+    controller.initMonitorStatisticsModelData();
+    QMap<int, QVector<int>> out;
+    for (MonitorStatisticsModelData* record :
+         controller.getScreenModeData()->getListScreenUnitModelData().first()->getListMonitorStatisticsModelData())
+        out.insert(record->getCollectType(), {record->getWarningData(), record->getNoWarningData(), record->getErrorData()});
+    return out;
+}
+
+void setVoltage(CabinetInScreenModelData* cabinet, bool valid, double value)
+{
+    VoltageModelData* voltage = cabinet->getMonitorDataModel()->scannerMonitorData()->getVoltageModelData();
+    voltage->setIsValid(valid);
+    voltage->setDVoltage(value);
+}
+
+void setTemperature(MonitorDataModel* card, bool valid, double value)
+{
+    card->getTemperatureModelData()->setIsValid(valid);
+    card->getTemperatureModelData()->setDTempearature(value);
+}
+
+} // namespace
+
+class TestModelController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void allOffline();
+    void voltageThresholds_data();
+    void voltageThresholds();
+    void temperatureAverage_data();
+    void temperatureAverage();
+    void fansBelowThreshold_data();
+    void fansBelowThreshold();
+    void powerSuppliesCountOnce();
+    void configurationFollowsScreens();
+    void deviceStatus_data();
+    void deviceStatus();
+    void notifyDispatch();
+    void screenPayloadKeepsErrorRates();
+    void emptyPayloadsWipeNothing();
+    void appointedRefreshesAccumulateBounded();
+    void firmwareMerge();
+    void dataSetsRoundTrip();
+};
+
+void TestModelController::allOffline()
+{
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0, false), cabinet(1, false), cabinet(2, false)});
+    const auto result = counts(controller);
+    QCOMPARE(result.size(), 1);
+    QCOMPARE(result.value(collectOnline), (QVector<int>{0, 0, 3}));
+}
+
+void TestModelController::voltageThresholds_data()
+{
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QVector<int>>("expected"); // warning, no warning, error
+    QTest::newRow("invalid") << false << 5.0 << QVector<int>{1, 0, 0};
+    QTest::newRow("below error") << true << 3.39 << QVector<int>{0, 0, 1};
+    QTest::newRow("at error") << true << 3.4 << QVector<int>{1, 0, 0};
+    QTest::newRow("at warning min") << true << 3.8 << QVector<int>{1, 0, 0};
+    QTest::newRow("above warning min") << true << 3.81 << QVector<int>{0, 1, 0};
+    QTest::newRow("below warning max") << true << 5.49 << QVector<int>{0, 1, 0};
+    QTest::newRow("at warning max") << true << 5.5 << QVector<int>{1, 0, 0};
+}
+
+void TestModelController::voltageThresholds()
+{
+    QFETCH(bool, valid);
+    QFETCH(double, value);
+    QFETCH(QVector<int>, expected);
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0)});
+    setVoltage(cabinetsOf(controller).first(), valid, value);
+    QCOMPARE(counts(controller).value(collectVoltage), expected);
+}
+
+void TestModelController::temperatureAverage_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("scannerValid");
+    QTest::addColumn<bool>("monitorValid");
+    QTest::addColumn<double>("scanner");
+    QTest::addColumn<double>("monitor");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<double>("average");
+    QTest::newRow("average, no valid value") << 0 << false << false << 0.0 << 0.0 << 1 << 0.0;
+    QTest::newRow("average at threshold") << 0 << true << true << 60.0 << 72.0 << 0 << 66.0;
+    QTest::newRow("average above") << 0 << true << true << 60.0 << 72.2 << 1 << 66.1;
+    QTest::newRow("receiving card only valid") << 0 << true << false << 70.0 << 10.0 << 1 << 70.0;
+    QTest::newRow("receiving card at threshold") << 1 << true << true << 66.0 << 99.0 << 0 << 82.5;
+    QTest::newRow("receiving card invalid") << 1 << false << true << 20.0 << 20.0 << 1 << 20.0;
+}
+
+void TestModelController::temperatureAverage()
+{
+    QFETCH(int, source);
+    QFETCH(bool, scannerValid);
+    QFETCH(bool, monitorValid);
+    QFETCH(double, scanner);
+    QFETCH(double, monitor);
+    QFETCH(int, warnings);
+    QFETCH(double, average);
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0)});
+    controller.getMonitorConfigData()->getLsScreenConfigData().first()->getTempretureConfigInfo()->setCollectType(source);
+    CabinetInScreenModelData* one = cabinetsOf(controller).first();
+    setTemperature(one->getMonitorDataModel()->scannerMonitorData(), scannerValid, scanner);
+    setTemperature(one->getMonitorDataModel()->monitorCardMonitorData(), monitorValid, monitor);
+    // Hub values count only with their feature switched on.
+    setTemperature(one->getMonitorDataModel()->hubMonitorData(), true, 1000.0);
+    QCOMPARE(counts(controller).value(collectTemperature).at(0), warnings);
+    const double got = controller.getTempAvergeValue(one, collectTemperature);
+    QVERIFY(!qIsNaN(got));
+    QVERIFY(qAbs(got - average) < 1e-9);
+}
+
+void TestModelController::fansBelowThreshold_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("pauls");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("at threshold") << 1000 << 1 << 0;
+    QTest::newRow("one below") << 999 << 1 << 1;
+    QTest::newRow("divided below") << 1998 << 2 << 1;
+    QTest::newRow("divisor 0 taken as 1") << 1000 << 0 << 0;
+}
+
+void TestModelController::fansBelowThreshold()
+{
+    QFETCH(int, speed);
+    QFETCH(int, pauls);
+    QFETCH(int, warnings);
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0)});
+    controller.getMonitorConfigData()->getLsScreenConfigData().first()->getListCabinetsInScreen().first()
+        ->getFanConfigInfo()->setPaulsNum(pauls);
+    QList<FansModelData*> fans;
+    for (int i = 0; i < 4; ++i) {
+        auto* fan = new FansModelData;
+        fan->setFanIndex(i);
+        fan->setIsValid(true);
+        fan->setFanVeloty(i == 2 ? speed : 5000);
+        fans << fan;
+    }
+    cabinetsOf(controller).first()->getMonitorDataModel()->monitorCardMonitorData()->setListFanInfo(fans);
+    QCOMPARE(counts(controller).value(collectFans).at(0), warnings);
+}
+
+void TestModelController::powerSuppliesCountOnce()
+{
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0), cabinet(1)});
+    // Cabinet 0: one channel below the error value and one out of range:
+    // an error, once. Cabinet 1: one channel out of range: a warning.
+    const QList<QVector<double>> values{{3.0, 6.0, 4.5}, {4.5, 5.6, 4.5}};
+    const auto list = cabinetsOf(controller);
+    for (int c = 0; c < 2; ++c) {
+        QList<VoltageExpModelData*> channels;
+        for (int i = 0; i < 3; ++i) {
+            auto* channel = new VoltageExpModelData;
+            channel->setVoltageExtIndex(i);
+            channel->setIsValid(true);
+            channel->setVoltageExtValue(values.at(c).at(i));
+            channels << channel;
+        }
+        list.at(c)->getMonitorDataModel()->monitorCardMonitorData()->setListVoltageExp(channels);
+    }
+    QCOMPARE(counts(controller).value(collectPowerSupply), (QVector<int>{1, 0, 1}));
+}
+
+void TestModelController::configurationFollowsScreens()
+{
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0), cabinet(300)});
+    ScreenMonitorConfig* config = controller.getScreenMonitorConfig(QStringLiteral("S"));
+    QVERIFY(config);
+    QCOMPARE(config->getListCabinetsInScreen().size(), 2);
+    QVERIFY(controller.getCabinetMonitorConfig(cabinetsOf(controller).at(1)));
+    QCOMPARE(controller.getCabinetMonitorConfig(cabinetsOf(controller).at(1))->getConnectID(), 300);
+
+    // A screen model without screens drops every screen configuration.
+    QList<ScreenUnitModelData*> none;
+    controller.getScreenModeData()->setListScreenUnitModelData(none, true);
+    controller.initMonitorConfigData();
+    QVERIFY(controller.getMonitorConfigData()->getLsScreenConfigData().isEmpty());
+}
+
+void TestModelController::deviceStatus_data()
+{
+    QTest::addColumn<bool>("hotBackup");
+    QTest::addColumn<bool>("redundant");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("status");
+    QTest::newRow("redundant, no signal") << true << true << 0 << 2;
+    QTest::newRow("redundant, signal") << true << true << 1 << 1;
+    QTest::newRow("no hot-backup collection, no signal") << false << true << 0 << 3;
+    QTest::newRow("signal back") << true << false << 1 << 0;
+}
+
+void TestModelController::deviceStatus()
+{
+    QFETCH(bool, hotBackup);
+    QFETCH(bool, redundant);
+    QFETCH(int, signal);
+    QFETCH(int, status);
+    StatusModelController controller;
+    controller.getMonitorConfigData()->setIsCollectHotbackupStatus(hotBackup);
+    auto* device = new DeviceModelData;
+    device->setDeviceStatus(deviceStatusNoSignal);
+    device->getSignalSource()->setStatusType(signal);
+    auto* state = new NetPortHotBackupStatus;
+    state->setIsRedundant(redundant);
+    QList<NetPortHotBackupStatus*> states{state};
+    device->setLsNetPortRedundancyStatus(states);
+    auto* port = new SendCardPortModelData;
+    port->setListModelSendCardUnit({device});
+    controller.getSendCardModelData()->setMapModelSendCardPort({{QStringLiteral("COM3"), port}}, false);
+    controller.initDeviceStatus();
+    QCOMPARE(controller.getSendCardModelData()->getMapModelSendCardPort().first()->getListModelSendCardUnit().first()
+                 ->getDeviceStatusValue(),
+             status);
+}
+
+void TestModelController::notifyDispatch()
+{
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    StatusModelController controller;
+    QSignalSpy realTime(&controller, &StatusModelController::signal_realTimeModelNotifyData);
+    QSignalSpy versions(&controller, &StatusModelController::signal_versionInfoModelNotifyData);
+    controller.slot_receiveMPNotifyData(true, Cmd_SendCardData);
+    QCOMPARE(realTime.size(), 1);
+    QCOMPARE(realTime.first().at(1).value<enum_socket_cmd_Type>(), Cmd_ScreenData);
+    controller.slot_receiveMPNotifyData(false, Cmd_ScannerVersion);
+    QCOMPARE(versions.size(), 1);
+    QCOMPARE(versions.first().at(0).toBool(), false);
+}
+
+void TestModelController::screenPayloadKeepsErrorRates()
+{
+    StatusModelController server;
+    loadScreen(server, {cabinet(0, true), cabinet(1, false)});
+    for (CabinetInScreenModelData* one : cabinetsOf(server))
+        one->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->setFirstErrorCount(50);
+    SerializeController serverSide;
+    serverSide.modelController = &server;
+    const QByteArray payload = serverSide.serializeServerMonitorData(Cmd_ScreenData);
+
+    StatusModelController client;
+    loadScreen(client, {cabinet(0, true), cabinet(1, true)});
+    for (CabinetInScreenModelData* one : cabinetsOf(client))
+        one->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->setFirstErrorCount(7);
+    SerializeController clientSide;
+    clientSide.modelController = &client;
+    clientSide.monitorClientDeserializeJsonData(Cmd_ScreenData, payload);
+    auto list = cabinetsOf(client);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0)->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->getFirstErrorCount(), 7);
+    QCOMPARE(list.at(1)->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->getFirstErrorCount(), -1);
+
+    clientSide.monitorClientDeserializeJsonData(Cmd_ErrorRateData, payload);
+    list = cabinetsOf(client);
+    QCOMPARE(list.at(0)->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->getFirstErrorCount(), 50);
+    QCOMPARE(list.at(1)->getIsOnline(), false);
+}
+
+void TestModelController::emptyPayloadsWipeNothing()
+{
+    StatusModelController controller;
+    auto* link = new BackInfoModelData;
+    controller.getHotBackupModelData()->setListModelSendCardRedundancy({link});
+    delete link;
+    QList<FirmwareVersionInfo*> firmware{new FirmwareVersionInfo};
+    controller.setListFirmwareVersionInfo(firmware, false);
+    loadScreen(controller, {cabinet(0)});
+    SerializeController serializer;
+    serializer.modelController = &controller;
+    for (const QByteArray& bad : {QByteArray(), QByteArray("not json"), QByteArray("[1,2]")}) {
+        serializer.deserializeServerMonitorData(Cmd_HotBackupData, bad);
+        serializer.monitorClientDeserializeJsonData(Cmd_AllVersion, bad);
+        serializer.monitorClientDeserializeJsonData(Cmd_ScreenData, bad);
+        serializer.monitorClientDeserializeJsonData(Cmd_MonitorConfig, bad);
+    }
+    QCOMPARE(controller.getHotBackupModelData()->getListModelSendCardRedundancy().size(), 1);
+    QCOMPARE(controller.getListFirmwareVersionInfo().size(), 1);
+    QCOMPARE(cabinetsOf(controller).size(), 1);
+    QCOMPARE(controller.getMonitorConfigData()->getLsScreenConfigData().size(), 1);
+}
+
+void TestModelController::appointedRefreshesAccumulateBounded()
+{
+    StatusModelController controller;
+    SerializeController serializer;
+    serializer.modelController = &controller;
+    controller.getAppointRefreshModel()->setScreenName(QStringLiteral("A"));
+    const QByteArray payload = serializer.monitorClientPackSendRequest(Cmd_ErrorRateData);
+    serializer.deserializeServerMonitorData(Cmd_ErrorRateData, payload);
+    serializer.deserializeServerMonitorData(Cmd_ErrorRateData, payload);
+    QCOMPARE(controller.getAppointRefreshList().size(), 2);
+    QCOMPARE(controller.getAppointRefreshList().last()->screenName(), QStringLiteral("A"));
+    for (int i = 0; i < StatusModelController::MaxAppointRefreshes + 10; ++i)
+        serializer.deserializeServerMonitorData(Cmd_ErrorRateData, payload);
+    QCOMPARE(controller.getAppointRefreshList().size(), StatusModelController::MaxAppointRefreshes);
+}
+
+void TestModelController::firmwareMerge()
+{
+    StatusModelController controller;
+    SerializeController serializer;
+    serializer.modelController = &controller;
+    FirmwareVersionInfo card;
+    card.setDeviceVersion(deviceTypeScanner);
+    card.setStePortName(QStringLiteral("COM3"));
+    card.setIConnectID(1);
+    serializer.getInfoVaild(&card);
+    card.setIConnectID(2);
+    serializer.getInfoVaild(&card);
+    QCOMPARE(controller.getListFirmwareVersionInfo().size(), 2);
+    card.setDeviceName(QStringLiteral("again"));
+    serializer.getInfoVaild(&card);
+    QCOMPARE(controller.getListFirmwareVersionInfo().size(), 2);
+    QCOMPARE(controller.getListFirmwareVersionInfo().last()->getDeviceName(), QStringLiteral("again"));
+
+    // The writer lends the entries and gives them back without a parent.
+    const QByteArray payload = serializer.serializeDeviceInfo();
+    for (FirmwareVersionInfo* entry : controller.getListFirmwareVersionInfo())
+        QVERIFY(!entry->parent());
+    StatusModelController other;
+    SerializeController reader;
+    reader.modelController = &other;
+    reader.monitorClientDeserializeJsonData(Cmd_AllVersion, payload);
+    QCOMPARE(other.getListFirmwareVersionInfo().size(), 2);
+    QCOMPARE(other.getListFirmwareVersionInfo().last()->getIConnectID(), 2);
+}
+
+void TestModelController::dataSetsRoundTrip()
+{
+    // Screens: two units, cabinets with values, statistics.
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0), cabinet(1, false)});
+    CabinetInScreenModelData* first = cabinetsOf(controller).first();
+    setTemperature(first->getMonitorDataModel()->monitorCardMonitorData(), true, 41.5);
+    QList<FansModelData*> fans{new FansModelData, new FansModelData};
+    fans.last()->setFanIndex(1);
+    first->getMonitorDataModel()->monitorCardMonitorData()->setListFanInfo(fans);
+    auto* cable = new CableConnectModelData;
+    QList<OneGroupRGBStatus*> groups{new OneGroupRGBStatus};
+    groups.first()->setBIsBlueOk(true);
+    cable->setLsRGBStatus(groups, true);
+    QList<CableConnectModelData*> cables{cable};
+    first->getMonitorDataModel()->scannerMonitorData()->setListCableConnectModelData(cables);
+    controller.initMonitorStatisticsModelData();
+    ScreenModelDataSet screens;
+    *screens.screenData() = *controller.getScreenModeData();
+    const QByteArray text = screens.serializeData();
+    ScreenModelDataSet back;
+    back.deserializeData(text);
+    QCOMPARE(back.serializeData(), text);
+    const auto cabinets = back.screenData()->getListScreenUnitModelData().first()->getListModelScanCardUnion();
+    QCOMPARE(cabinets.size(), 2);
+    QCOMPARE(cabinets.first()->getMonitorDataModel()->monitorCardMonitorData()->getListFanInfo().size(), 2);
+    QCOMPARE(cabinets.first()->getMonitorDataModel()->scannerMonitorData()->getListCableConnectModelData().first()
+                 ->getLsRGBStatus().first()->getBIsBlueOk(), true);
+    back.deserializeData(QByteArray());
+    QVERIFY(back.screenData()->getListScreenUnitModelData().isEmpty());
+
+    // Configuration with a source-type entry and cabinet items.
+    MonitorConfigDataSet config;
+    *config.configData() = *controller.getMonitorConfigData();
+    QList<SignalSourceTypeConfig*> entries{new SignalSourceTypeConfig};
+    entries.first()->setStrCommPortName(QStringLiteral("COM3"));
+    config.configData()->getSignalSourceConfig()->setListSourceTypeConfig(entries, false);
+    config.configData()->getLsScreenConfigData().first()->getListCabinetsInScreen().first()->getFanConfigInfo()->setFanCount(6);
+    const QByteArray configText = config.serializeData();
+    MonitorConfigDataSet configBack;
+    configBack.deserializeData(configText);
+    QCOMPARE(configBack.serializeData(), configText);
+
+    // Sending devices: two ports of one name, the later wins.
+    SendCardModelDataSet sendCards;
+    auto* port = new SendCardPortModelData;
+    port->setStrCommPortName(QStringLiteral("COM3"));
+    port->setListModelSendCardUnit({new DeviceModelData});
+    sendCards.sendCardModelData()->setMapModelSendCardPort({{QStringLiteral("COM3"), port}}, false);
+    const QByteArray cardText = sendCards.serializeData();
+    SendCardModelDataSet cardsBack;
+    cardsBack.deserializeData(cardText);
+    QCOMPARE(cardsBack.serializeData(), cardText);
+    QByteArray twice = cardText;
+    const int at = twice.indexOf("[{\"CommPortName\"");
+    const QByteArray portText = twice.mid(at + 1, twice.size() - at - 5);
+    twice.insert(at + 1, QByteArray(portText).replace("\"DeviceID\":255", "\"DeviceID\":7") + ",");
+    cardsBack.deserializeData(twice);
+    QCOMPARE(cardsBack.sendCardModelData()->getMapModelSendCardPort().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestModelController)
+#include "tst_model_controller.moc"

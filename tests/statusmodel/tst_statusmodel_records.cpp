@@ -1,0 +1,408 @@
+// Every record's JSON against golden files written by hand, and the
+// ownership rules of the list and pointer setters (run under the sanitizers,
+// a wrong delete shows there).
+#include "AppointRefreshModel.h"
+#include "ConfigureProperty.h"
+#include "ConnectionRuleModelData.h"
+#include "FirmwareVersionInfo.h"
+#include "HotBackupModelData.h"
+#include "MonitorConfigData.h"
+#include "MonitorDataModelBase.h"
+#include "MonitorRefreshResultMode.h"
+#include "RGBIndexInfo.h"
+#include "ScreenModelData.h"
+#include "SendCardModelData.h"
+#include "SmartModelData.h"
+#include "StatusModelNames.h"
+
+#include "SerializeToJson.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using Builder = std::function<void(QObject* root)>;
+
+template <typename T>
+Builder plain(std::function<void(T*)> fill = {})
+{
+    return [fill](QObject* root) {
+        auto* record = new T;
+        if (fill)
+            fill(record);
+        record->prepareForSerializeData(root);
+    };
+}
+
+QByteArray golden(const QString& name)
+{
+    QFile file(QStringLiteral(STATUSMODEL_TEST_DATA "/") + name + QStringLiteral(".json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("missing golden file ") + name.toUtf8();
+    return file.readAll().trimmed();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Builder)
+
+class TestStatusModelRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void json_data();
+    void json();
+    void constantsKeepTheirTexts();
+    void netPortGroupingOrder();
+    void listSettersTakeTheirOwnLists();
+    void copyingSettersFreeTheGivenRecords();
+    void pointerSettersReplaceAndRefuseNull();
+    void assignmentIsDeepAndSelfSafe();
+    void rangesAreKept();
+};
+
+void TestStatusModelRecords::json_data()
+{
+    QTest::addColumn<Builder>("build");
+    QTest::addColumn<QString>("file");
+    auto row = [](const char* file, Builder build) { QTest::newRow(file) << build << QString::fromLatin1(file); };
+    row("TemperatureModelData", plain<TemperatureModelData>());
+    row("HumidityModelData", plain<HumidityModelData>());
+    row("VoltageModelData", plain<VoltageModelData>());
+    row("SmokeModelData", plain<SmokeModelData>());
+    row("GateModelData", plain<GateModelData>());
+    row("WorkModelData", plain<WorkModelData>());
+    row("WorkTimeModelData", plain<WorkTimeModelData>());
+    row("ModelIDModelData", plain<ModelIDModelData>());
+    row("FansModelData", plain<FansModelData>([](FansModelData* r) {
+        r->setFanIndex(2);
+        r->setFanVeloty(1500);
+        r->setIsValid(true);
+    }));
+    row("VoltageExpModelData", plain<VoltageExpModelData>([](VoltageExpModelData* r) {
+        r->setVoltageExtIndex(1);
+        r->setVoltageExtValue(4.5);
+        r->setScannerCardVoltExtState(voltExtFault);
+        r->setIsValid(true);
+    }));
+    row("ErrorRateModelData", plain<ErrorRateModelData>([](ErrorRateModelData* r) { r->setErrorRateList({1, 2}); }));
+    row("OneGroupRGBStatus", plain<OneGroupRGBStatus>([](OneGroupRGBStatus* r) { r->setBIsGreenOk(true); }));
+    row("CableConnectModelData", plain<CableConnectModelData>([](CableConnectModelData* r) {
+        r->setBIsOEOk(true);
+        QList<OneGroupRGBStatus*> groups{new OneGroupRGBStatus, new OneGroupRGBStatus};
+        r->setLsRGBStatus(groups, true);
+    }));
+    row("VersionModelData", plain<VersionModelData>([](VersionModelData* r) {
+        CabinetProgramModelData entry(devVersionNamed, QStringLiteral("V1.2"), QStringLiteral("RC"));
+        QList<CabinetProgramModelData*> list{&entry};
+        r->setListProgramInfo(list);
+    }));
+    row("CabinetProgramModelData", plain<CabinetProgramModelData>());
+    row("ResulutionModelData", plain<ResulutionModelData>());
+    row("SignalSourceModelData", plain<SignalSourceModelData>());
+    row("NetPortHotBackupStatus", plain<NetPortHotBackupStatus>());
+    row("BackInfoModelData", plain<BackInfoModelData>());
+    row("ProgramModelData", plain<ProgramModelData>());
+    row("FirmwareVersionInfo", plain<FirmwareVersionInfo>([](FirmwareVersionInfo* r) {
+        r->setDeviceVersion(deviceTypeScanner);
+        r->setStePortName(QStringLiteral("COM3"));
+        r->setIDeviceID(0);
+        r->setINetPortID(1);
+        r->setIConnectID(3);
+        r->setModeID(0x1000);
+        r->setListProgramInfo({new ProgramModelData(QStringLiteral("FPGA"), QStringLiteral("V1.2.a.10"), QStringLiteral("RC"))});
+    }));
+    row("DeviceModelData", plain<DeviceModelData>());
+    row("SendCardModelData", plain<SendCardModelData>([](SendCardModelData* r) {
+        auto* port = new SendCardPortModelData;
+        port->setStrCommPortName(QStringLiteral("COM3"));
+        auto* link = new BackInfoModelData;
+        link->setGuid(QStringLiteral("g1"));
+        link->setMstComName(QStringLiteral("COM3"));
+        link->setMstDevice(0);
+        link->setMstPort(1);
+        link->setSlvComName(QStringLiteral("COM4"));
+        link->setSlvDevice(0);
+        link->setSlvPort(1);
+        port->setListModelSendCardRedundancy({link});
+        auto* device = new DeviceModelData;
+        device->setStrCommPortName(QStringLiteral("COM3"));
+        device->setDeviceId(0);
+        device->setModelID(0x1103);
+        device->setNetportCount(4);
+        device->setIWorkStatus(1);
+        device->getResulution()->setIXResulution(1920);
+        device->getResulution()->setIYResulution(1080);
+        device->getResulution()->setDFrequece(60);
+        auto* on = new NetPortHotBackupStatus;
+        on->setIsRedundant(true);
+        on->setResult(portBKLinkOn);
+        QList<NetPortHotBackupStatus*> states{on, new NetPortHotBackupStatus};
+        device->setLsNetPortRedundancyStatus(states);
+        port->setListModelSendCardUnit({device});
+        r->setMapModelSendCardPort({{QStringLiteral("COM3"), port}}, false);
+    }));
+    row("MonitorStatisticsModelData", plain<MonitorStatisticsModelData>());
+    row("TempretureConfigInfo", plain<TempretureConfigInfo>());
+    row("HumidityConfigInfo", plain<HumidityConfigInfo>());
+    row("VoltageConfigInfo", plain<VoltageConfigInfo>());
+    row("FanConfigInfo", plain<FanConfigInfo>());
+    row("MonitorCardConfigInfo", plain<MonitorCardConfigInfo>());
+    row("SignalSourceTypeConfig", plain<SignalSourceTypeConfig>());
+    row("CabinetMonitorConfig", plain<CabinetMonitorConfig>());
+    row("ScreenMonitorConfig", plain<ScreenMonitorConfig>());
+    row("MonitorConfigData", plain<MonitorConfigData>());
+    row("ConfigureProperty", plain<ConfigureProperty>());
+    row("MonitorRefreshResultMode", plain<MonitorRefreshResultMode>());
+    row("AppointRefreshModel", plain<AppointRefreshModel>());
+    row("RGBIndexInfo", plain<RGBIndexInfo>());
+    row("ConnectionRuleModelData", plain<ConnectionRuleModelData>());
+    row("SmartModelData", plain<SmartModelData>());
+    row("FlashInfo", plain<FlashInfo>());
+    row("MonitorDataModel", plain<MonitorDataModel>());
+    // The hub-card and smart-module values are never written, whatever they hold.
+    row("StatusModelDataSet", plain<StatusModelDataSet>([](StatusModelDataSet* r) {
+        r->hubMonitorData()->setIsOnline(true);
+        r->cmartModuleMonitorData()->getTemperatureModelData()->setIsValid(true);
+    }));
+    row("ScreenUnitModelData", plain<ScreenUnitModelData>([](ScreenUnitModelData* r) {
+        r->setStrScreenName(QStringLiteral("Screen A"));
+        r->setCheckValue(7);
+        QList<CabinetInScreenModelData*> cabinets{new CabinetInScreenModelData};
+        r->setListModelScanCardUnion(cabinets);
+        auto* online = new MonitorStatisticsModelData;
+        online->setECollectType(collectOnline);
+        online->setErrorData(1);
+        r->setListMonitorStatisticsModelData({online}, false);
+    }));
+}
+
+void TestStatusModelRecords::json()
+{
+    QFETCH(Builder, build);
+    QFETCH(QString, file);
+    QObject root;
+    build(&root);
+    QByteArray bytes;
+    QVERIFY(SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact));
+    QCOMPARE(bytes, golden(file));
+}
+
+void TestStatusModelRecords::constantsKeepTheirTexts()
+{
+    QCOMPARE(WORK_DATA_MODEL_NAME, FANS_DATA_MODEL_NAME);
+    QCOMPARE(MONITOR_CARD_DATA_MODEL_NAME, QStringLiteral("Monitor_Catd_Data_Model_Name"));
+    QCOMPARE(TEMPERATURE_DATA_MODEL_NAME, QStringLiteral("Tempetature_Data_Model_Name"));
+    QCOMPARE(SIGNALSOURCE_TYPE_CONFIG_NAME, QStringLiteral("SignalSourse_Type_Config_Name"));
+    QCOMPARE(APPOINT_REFRESH_NAME, QStringLiteral("APPOINT_REFRESH_NAME"));
+    QCOMPARE(MONITOR_PACKAGE_END_TAG, QStringLiteral("%!!%"));
+}
+
+void TestStatusModelRecords::netPortGroupingOrder()
+{
+    ScreenUnitModelData screen;
+    QList<CabinetInScreenModelData*> cabinets;
+    for (auto [device, connect] : {std::pair<int, int>{2, 1}, {0, 2}, {12, 0}, {0, 0}, {2, 0}, {0, 1}}) {
+        auto* cabinet = new CabinetInScreenModelData;
+        cabinet->setDeviceID(uchar(device));
+        cabinet->setNetPortID(0);
+        cabinet->setConnnectID(ushort(connect));
+        cabinets.append(cabinet);
+    }
+    screen.setListModelScanCardUnion(cabinets);
+    QVERIFY(cabinets.isEmpty());
+    const auto map = screen.getCabMap();
+    QCOMPARE(map.keys(), (QStringList{QStringLiteral("0-0"), QStringLiteral("12-0"), QStringLiteral("2-0")}));
+    QList<int> zero;
+    for (const CabinetInScreenModelData* cabinet : map.value(QStringLiteral("0-0")))
+        zero << cabinet->getConnnectID();
+    QCOMPARE(zero, (QList<int>{0, 1, 2}));
+    QCOMPARE(CabinetInScreenModelData().getConnectKey(), QStringLiteral("255-255"));
+
+    // A copy groups its own cabinets.
+    ScreenUnitModelData copy;
+    copy = screen;
+    const auto own = copy.getListModelScanCardUnion();
+    for (const auto& list : copy.getCabMap()) {
+        for (CabinetInScreenModelData* cabinet : list)
+            QVERIFY(own.contains(cabinet));
+    }
+    QVERIFY(!own.contains(screen.getListModelScanCardUnion().first()));
+}
+
+void TestStatusModelRecords::listSettersTakeTheirOwnLists()
+{
+    // Lists handed back from the record's own getters: nothing is freed
+    // before it has been copied, nothing twice.
+    ScreenModelData screens;
+    QList<ScreenUnitModelData*> list{new ScreenUnitModelData, new ScreenUnitModelData};
+    screens.setListScreenUnitModelData(list, false);
+    QList<ScreenUnitModelData*> again = screens.getListScreenUnitModelData();
+    screens.setListScreenUnitModelData(again, true);
+    QCOMPARE(screens.getListScreenUnitModelData().size(), 2);
+
+    ScreenUnitModelData unit;
+    QList<CabinetInScreenModelData*> cabinets{new CabinetInScreenModelData};
+    unit.setListModelScanCardUnion(cabinets);
+    QList<CabinetInScreenModelData*> own = unit.getListModelScanCardUnion();
+    unit.setListModelScanCardUnion(own);
+    QCOMPARE(unit.getListModelScanCardUnion().size(), 1);
+
+    MonitorDataModel values;
+    QList<FansModelData*> fans{new FansModelData, new FansModelData};
+    values.setListFanInfo(fans);
+    QList<FansModelData*> sameFans = values.getListFanInfo();
+    values.setListFanInfo(sameFans);
+    QCOMPARE(values.getListFanInfo(), sameFans);
+
+    VersionModelData version;
+    QList<CabinetProgramModelData*> entries{new CabinetProgramModelData};
+    version.setListProgramInfo(entries);
+    qDeleteAll(entries);
+    QList<CabinetProgramModelData*> held = version.getListProgramInfo();
+    version.setListProgramInfo(held);
+    QCOMPARE(version.getListProgramInfo().size(), 1);
+
+    CableConnectModelData cable;
+    QList<OneGroupRGBStatus*> groups{new OneGroupRGBStatus};
+    cable.setLsRGBStatus(groups, true);
+    QList<OneGroupRGBStatus*> heldGroups = cable.getLsRGBStatus();
+    cable.setLsRGBStatus(heldGroups, false);
+    QCOMPARE(cable.getLsRGBStatus().size(), 1);
+    QVERIFY(heldGroups.isEmpty());
+
+    DeviceModelData device;
+    QList<NetPortHotBackupStatus*> states{new NetPortHotBackupStatus};
+    device.setLsNetPortRedundancyStatus(states);
+    QList<NetPortHotBackupStatus*> heldStates = device.getLsNetPortRedundancyStatus();
+    device.setLsNetPortRedundancyStatus(heldStates);
+    QCOMPARE(device.getLsNetPortRedundancyStatus(), states);
+}
+
+void TestStatusModelRecords::copyingSettersFreeTheGivenRecords()
+{
+    SendCardPortModelData port;
+    port.setListModelSendCardUnit({new DeviceModelData, new DeviceModelData, new DeviceModelData});
+    auto* a = new DeviceModelData;
+    a->setDeviceId(4);
+    auto* b = new DeviceModelData;
+    QPointer<DeviceModelData> watchA(a);
+    port.setListModelSendCardUnit({a, b});
+    QVERIFY(watchA.isNull());
+    QCOMPARE(port.getListModelSendCardUnit().size(), 2);
+    QCOMPARE(port.getListModelSendCardUnit().first()->getDeviceId(), 4);
+
+    SendCardModelData sendCards;
+    auto* given = new SendCardPortModelData;
+    given->setStrCommPortName(QStringLiteral("COM9"));
+    QPointer<SendCardPortModelData> watchGiven(given);
+    sendCards.setMapModelSendCardPort({{QStringLiteral("COM9"), given}}, true);
+    QVERIFY(watchGiven.isNull());
+    QCOMPARE(sendCards.getMapModelSendCardPort().value(QStringLiteral("COM9"))->getStrCommPortName(),
+             QStringLiteral("COM9"));
+    // The flag clear stores the map as given; the held ports stay the caller's.
+    SendCardPortModelData* heldBefore = sendCards.getMapModelSendCardPort().value(QStringLiteral("COM9"));
+    auto* taken = new SendCardPortModelData;
+    sendCards.setMapModelSendCardPort({{QStringLiteral("COM1"), taken}}, false);
+    QCOMPARE(sendCards.getMapModelSendCardPort().value(QStringLiteral("COM1")), taken);
+    QCOMPARE(heldBefore->getStrCommPortName(), QStringLiteral("COM9"));
+    delete heldBefore;
+
+    HotBackupModelData hotBackup;
+    BackInfoModelData link;
+    link.setGuid(QStringLiteral("kept"));
+    hotBackup.setListModelSendCardRedundancy({&link});
+    QCOMPARE(link.getGuid(), QStringLiteral("kept"));
+    QVERIFY(hotBackup.getListModelSendCardRedundancy().first() != &link);
+}
+
+void TestStatusModelRecords::pointerSettersReplaceAndRefuseNull()
+{
+    DeviceModelData device;
+    ResulutionModelData* before = device.getResulution();
+    device.setResulution(nullptr);
+    QCOMPARE(device.getResulution(), before);
+    auto* replacement = new ResulutionModelData;
+    device.setResulution(replacement);
+    QCOMPARE(device.getResulution(), replacement);
+    device.setResulution(replacement);
+    QCOMPARE(device.getResulution(), replacement);
+
+    ScreenMonitorConfig screen;
+    screen.setVoltageConfigInfo(nullptr);
+    QVERIFY(screen.getVoltageConfigInfo());
+    screen.setVoltageConfigInfo(new VoltageConfigInfo);
+    QCOMPARE(screen.getVoltageConfigInfo()->objectName(), VOLTAGE_CONFIG_NAME);
+
+    StatusModelDataSet set;
+    set.setScannerMonitorData(new MonitorDataModel);
+    QCOMPARE(set.scannerMonitorData()->objectName(), SCANNER_DATA_MODEL_NAME);
+
+    MonitorDataModelBase base(nullptr);
+    base.setModelScreenData(nullptr);
+    QVERIFY(base.getModelScreenData());
+}
+
+void TestStatusModelRecords::assignmentIsDeepAndSelfSafe()
+{
+    MonitorDataModel source;
+    QList<FansModelData*> three{new FansModelData, new FansModelData, new FansModelData};
+    source.setListFanInfo(three);
+    source.getErrorRateModelData()->setFirstErrorCount(9);
+    source.getErrorRateModelData()->setErrorRateList({1, 2, 3});
+    MonitorDataModel target;
+    QList<FansModelData*> five;
+    for (int i = 0; i < 5; ++i)
+        five << new FansModelData;
+    target.setListFanInfo(five);
+    target.getErrorRateModelData()->setErrorRateList({7});
+    target = source;
+    QCOMPARE(target.getListFanInfo().size(), 3);
+    QVERIFY(!target.getListFanInfo().contains(three.first()));
+    QCOMPARE(target.getErrorRateModelData()->getFirstErrorCount(), 9);
+    QCOMPARE(target.getErrorRateModelData()->getErrorRateList(), QList<int>{7});
+    target = target;
+    QCOMPARE(target.getListFanInfo().size(), 3);
+
+    ScreenMonitorConfig screen;
+    screen.setStrKeyName(QStringLiteral("mine"));
+    ScreenMonitorConfig other;
+    other.setStrKeyName(QStringLiteral("theirs"));
+    other.setStrScreenName(QStringLiteral("S"));
+    QList<CabinetMonitorConfig*> cabinets{new CabinetMonitorConfig};
+    other.setListCabinetsInScreen(cabinets, false);
+    screen = other;
+    QCOMPARE(screen.getStrKeyName(), QStringLiteral("mine"));
+    QCOMPARE(screen.getStrScreenName(), QStringLiteral("S"));
+    QCOMPARE(screen.getListCabinetsInScreen().size(), 1);
+    QVERIFY(screen.getListCabinetsInScreen().first() != cabinets.first());
+
+    MonitorDataModelBase base(nullptr);
+    MonitorDataModelBase copy(base);
+    QVERIFY(copy.getModelScreenData() != base.getModelScreenData());
+}
+
+void TestStatusModelRecords::rangesAreKept()
+{
+    AppointRefreshModel appoint;
+    QVERIFY(appoint.setProperty("DeviceId", 300));
+    QCOMPARE(appoint.property("DeviceId").toInt(), 44);
+
+    MonitorConfigData config;
+    config.setRefreshCycle(0);
+    QCOMPARE(config.getRefreshCycle(), MonitorConfigData::MinRefreshCycle);
+    QVERIFY(config.setProperty("RefreshCycle", -5));
+    QCOMPARE(config.getRefreshCycle(), MonitorConfigData::MinRefreshCycle);
+    config.setRefreshCycle(5000);
+    QCOMPARE(config.getRefreshCycle(), 5000);
+
+    FanConfigInfo fan;
+    fan.setPaulsNum(0);
+    QCOMPARE(fan.getPaulsNum(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestStatusModelRecords)
+#include "tst_statusmodel_records.moc"
