@@ -6,6 +6,8 @@
 #include "RigEdidBanks.h"
 #include "RigFactoryReset.h"
 #include "RigGainImageMirror.h"
+#include "RigPortLinks.h"
+#include "RigStatus.h"
 #include "RigJson.h"
 #include "RigSaveParameters.h"
 #include "RigScheduler.h"
@@ -45,6 +47,7 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
     m_core->addBehaviour(std::make_shared<RigGainImageMirror>());
     m_core->addBehaviour(std::make_shared<RigCabinetInfoWindow>());
     m_core->addBehaviour(std::make_shared<RigEdidBanks>());
+    m_core->addBehaviour(std::make_shared<RigPortLinks>());
     m_scheduler = new RigScheduler([this](const RigRequest& r) { return process(r); },
                                    [this] {
                                        QMutexLocker lock(&m_mutex);
@@ -362,6 +365,25 @@ bool Rig::poke(const RigTarget& target, quint32 address, const QByteArray& bytes
         return false;
     }
     store->image(image).write(address, bytes);
+    markDirtyLocked();
+    return true;
+}
+
+bool Rig::setStatus(const RigTarget& target, const QJsonObject& status, QString* error)
+{
+    QVector<RigStatus::Write> writes;
+    const bool encoded = target.isCard() ? RigStatus::cardWrites(status, &writes, error)
+                                         : RigStatus::deviceWrites(status, &writes, error);
+    if (!encoded)
+        return false;
+    QMutexLocker lock(&m_mutex);
+    RigStore* store = m_core->topology().store(target, true);
+    if (!store) {
+        RigJson::fail(error, QStringLiteral("no target %1 in the rig").arg(target.toString()));
+        return false;
+    }
+    for (const RigStatus::Write& w : writes)
+        store->ram.write(w.address, w.bytes);
     markDirtyLocked();
     return true;
 }

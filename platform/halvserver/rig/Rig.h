@@ -83,6 +83,9 @@ public:
                     RigStore::Image image = RigStore::Ram) const;
     bool poke(const RigTarget& target, quint32 address, const QByteArray& bytes,
               RigStore::Image image = RigStore::Ram);
+    // Monitoring values in the description's "status" form (see RigStatus),
+    // written into the target's RAM at once: a hot cabinet, a dead fan.
+    bool setStatus(const RigTarget& target, const QJsonObject& status, QString* error = nullptr);
     QString dumpText() const;
 
     // Real ms per rig ms (0.001 to 1000): 0.1 runs the rig ten times faster.

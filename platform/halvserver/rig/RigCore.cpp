@@ -267,13 +267,14 @@ bool RigCore::resolve(const RigRequest& r, QVector<Hit>* hits, bool* ackedByDevi
             for (const int place : m_topology.reachablePlaces(p, d, o)) {
                 if (r.cardIndex != RigRequest::AllCards && place != r.cardIndex)
                     continue;
-                RigStore* store = m_topology.cardStore(p, route.device, route.chain, place);
+                RigStore* store = m_topology.cardStore(route.port, route.device, route.chain, place);
                 if (seen.contains(store))
                     continue;
                 seen.insert(store);
-                const RigTopology::Chain& chain = m_topology.ports().at(p).devices.at(route.device).chains.at(route.chain);
+                const RigTopology::Port& chainPort = m_topology.ports().at(route.port);
+                const RigTopology::Chain& chain = chainPort.devices.at(route.device).chains.at(route.chain);
                 Hit hit;
-                hit.target = RigTarget::cardSpace(r.portName, route.device, chain.output, place);
+                hit.target = RigTarget::cardSpace(chainPort.name, route.device, chain.output, place);
                 hit.store = store;
                 hit.model = m_topology.model(chain.model);
                 hits->append(hit);
@@ -493,9 +494,11 @@ QString RigCore::dumpText() const
                                    .arg(main.join(QLatin1Char(' ')));
                 if (c.hasBackup) {
                     QStringList backup;
-                    for (const int i : topo.reachablePlaces(p, c.backupDevice, c.backupOutput))
+                    const int bp = c.backupPort.isEmpty() ? p : topo.portIndex(c.backupPort);
+                    for (const int i : topo.reachablePlaces(bp, c.backupDevice, c.backupOutput))
                         backup << QString::number(i);
-                    line += QStringLiteral(", via backup %1/%2 [%3]")
+                    line += QStringLiteral(", via backup %1%2/%3 [%4]")
+                                .arg(c.backupPort.isEmpty() ? QString() : c.backupPort + QLatin1Char('|'))
                                 .arg(c.backupDevice)
                                 .arg(c.backupOutput)
                                 .arg(backup.join(QLatin1Char(' ')));

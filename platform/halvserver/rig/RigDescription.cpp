@@ -1,6 +1,7 @@
 #include "RigDescription.h"
 
 #include "RigJson.h"
+#include "RigStatus.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -82,7 +83,7 @@ bool readModel(Reader& r, const QString& name, const QJsonObject& o, RigModel* o
 {
     const QString where = QStringLiteral("models.%1").arg(name);
     RigJson::warnUnknownKeys(o, {QStringLiteral("kind"), QStringLiteral("modelId"), QStringLiteral("ports"),
-                                 QStringLiteral("blobs"), QStringLiteral("factoryResetMs")},
+                                 QStringLiteral("blobs"), QStringLiteral("factoryResetMs"), QStringLiteral("status")},
                              where);
     RigModel::Kind kind = RigModel::Sender;
     RigModel::kindFromName(name, &kind); // a built-in's name gives its kind
@@ -133,6 +134,21 @@ bool readModel(Reader& r, const QString& name, const QJsonObject& o, RigModel* o
             return false;
         m.blobs.append(blob);
     }
+    // Monitoring values every device of the model starts with, after its blobs.
+    const QJsonValue status = o.value(QStringLiteral("status"));
+    if (!status.isUndefined()) {
+        QVector<RigStatus::Write> writes;
+        QString why;
+        const bool ok = status.isObject()
+                        && (kind == RigModel::Receiver ? RigStatus::cardWrites(status.toObject(), &writes, &why)
+                                                       : RigStatus::deviceWrites(status.toObject(), &writes, &why));
+        if (!ok) {
+            fail(r.error, QStringLiteral("%1.%2").arg(where, status.isObject() ? why : QStringLiteral("status: not an object")));
+            return false;
+        }
+        for (const RigStatus::Write& w : writes)
+            m.blobs.append(RigModel::Blob{kind == RigModel::Receiver ? 1 : 0, w.address, w.bytes});
+    }
     *out = m;
     return true;
 }
@@ -165,6 +181,20 @@ const RigModel* RigDescription::model(const QString& name) const
 {
     const auto it = models.constFind(name);
     return it == models.constEnd() ? nullptr : &it.value();
+}
+
+bool RigDescription::hasTarget(const RigTarget& target) const
+{
+    const int p = portIndex(target.port);
+    if (p < 0 || target.device < 0 || target.device >= ports.at(p).devices.size())
+        return false;
+    if (!target.isCard())
+        return true;
+    for (const Chain& chain : ports.at(p).devices.at(target.device).chains) {
+        if (chain.output == target.output && target.card >= 0 && target.card < chain.count)
+            return true;
+    }
+    return false;
 }
 
 int RigDescription::portIndex(const QString& name) const
@@ -224,7 +254,8 @@ bool RigDescription::fromJson(const QJsonObject& root, const QString& baseDir, R
                               QString* error)
 {
     RigJson::warnUnknownKeys(root, {QStringLiteral("server"), QStringLiteral("clock"), QStringLiteral("stateFile"), QStringLiteral("models"),
-                                    QStringLiteral("ports"), QStringLiteral("blobs"), QStringLiteral("faults")},
+                                    QStringLiteral("ports"), QStringLiteral("blobs"), QStringLiteral("status"),
+                                    QStringLiteral("faults")},
                              QStringLiteral("description"));
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(QJsonDocument(root).toJson(QJsonDocument::Compact));
@@ -433,16 +464,25 @@ bool RigDescription::fromJson(const QJsonObject& root, const QString& baseDir, R
                 if (!backup.isUndefined()) {
                     const QJsonObject bo = backup.toObject();
                     const QString bwhere = cwhere + QStringLiteral(".backup");
-                    RigJson::warnUnknownKeys(bo, {QStringLiteral("device"), QStringLiteral("out")}, bwhere);
+                    RigJson::warnUnknownKeys(bo, {QStringLiteral("port"), QStringLiteral("device"), QStringLiteral("out")},
+                                             bwhere);
                     if (!backup.isObject() || !bo.contains(QStringLiteral("out"))) {
                         fail(error, QStringLiteral("%1: needs \"out\"").arg(bwhere));
                         return false;
                     }
                     chain.hasBackup = true;
-                    if (!RigJson::integer(bo, QStringLiteral("device"), dv, 0, devices.size() - 1, &n, bwhere, error))
+                    if (!RigJson::text(bo, QStringLiteral("port"), QString(), &chain.backupPort, bwhere, error))
+                        return false;
+                    if (chain.backupPort == port.name)
+                        chain.backupPort.clear();
+                    // A partner on another port is checked once every port is known.
+                    const bool here = chain.backupPort.isEmpty();
+                    if (!RigJson::integer(bo, QStringLiteral("device"), here ? dv : 0, 0, here ? devices.size() - 1 : 0xFE,
+                                          &n, bwhere, error))
                         return false;
                     chain.backupDevice = int(n);
-                    if (!RigJson::integer(bo, QStringLiteral("out"), 0, 0, model->outputs - 1, &n, bwhere, error))
+                    if (!RigJson::integer(bo, QStringLiteral("out"), 0, 0, here ? model->outputs - 1 : 0xFE, &n, bwhere,
+                                          error))
                         return false;
                     chain.backupOutput = int(n);
                 }
@@ -455,7 +495,7 @@ bool RigDescription::fromJson(const QJsonObject& root, const QString& baseDir, R
         for (int dv = 0; dv < port.devices.size(); ++dv) {
             for (const Chain& chain : port.devices.at(dv).chains) {
                 QVector<QPair<int, int>> ends{qMakePair(dv, chain.output)};
-                if (chain.hasBackup)
+                if (chain.hasBackup && chain.backupPort.isEmpty())
                     ends.append(qMakePair(chain.backupDevice, chain.backupOutput));
                 for (const auto& end : ends) {
                     if (used.contains(end)) {
@@ -470,6 +510,30 @@ bool RigDescription::fromJson(const QJsonObject& root, const QString& baseDir, R
             }
         }
         d.ports.append(port);
+    }
+
+    // backup routes from a partner on another port
+    for (const Port& port : qAsConst(d.ports)) {
+        for (const Device& device : port.devices) {
+            for (const Chain& chain : device.chains) {
+                if (!chain.hasBackup || chain.backupPort.isEmpty())
+                    continue;
+                const int bp = d.portIndex(chain.backupPort);
+                const RigModel* partner = bp < 0 || chain.backupDevice >= d.ports.at(bp).devices.size()
+                                              ? nullptr
+                                              : d.model(d.ports.at(bp).devices.at(chain.backupDevice).model);
+                if (!partner || chain.backupOutput >= partner->outputs) {
+                    fail(error, QStringLiteral("port %1: the backup of output %2 names %3|%4 output %5, which the rig "
+                                               "does not have")
+                                    .arg(port.name)
+                                    .arg(chain.output)
+                                    .arg(chain.backupPort)
+                                    .arg(chain.backupDevice)
+                                    .arg(chain.backupOutput));
+                    return false;
+                }
+            }
+        }
     }
 
     // per-target blobs
@@ -488,20 +552,39 @@ bool RigDescription::fromJson(const QJsonObject& root, const QString& baseDir, R
             fail(error, QStringLiteral("%1: %2").arg(where, why));
             return false;
         }
-        const int p = d.portIndex(blob.target.port);
-        bool exists = p >= 0 && blob.target.device < d.ports.at(p).devices.size();
-        if (exists && blob.target.isCard()) {
-            exists = false;
-            for (const Chain& chain : d.ports.at(p).devices.at(blob.target.device).chains)
-                exists = exists || (chain.output == blob.target.output && blob.target.card < chain.count);
-        }
-        if (!exists) {
+        if (!d.hasTarget(blob.target)) {
             fail(error, QStringLiteral("%1: no target %2 in the rig").arg(where, blob.target.toString()));
             return false;
         }
         if (!r.blob(bo, where, &blob.address, &blob.bytes))
             return false;
         d.blobs.append(blob);
+    }
+
+    // monitoring values per target, after the blobs: { "target": ..., <RigStatus fields> }
+    QVector<QJsonObject> statuses;
+    if (!objectList(root, QStringLiteral("status"), QStringLiteral("description"), &statuses, &present, error))
+        return false;
+    for (int i = 0; i < statuses.size(); ++i) {
+        QJsonObject so = statuses.at(i);
+        const QString where = QStringLiteral("status[%1]").arg(i);
+        RigTarget target;
+        QString why;
+        if (!RigTarget::parse(so.take(QStringLiteral("target")).toString(), &target, &why)) {
+            fail(error, QStringLiteral("%1: %2").arg(where, why));
+            return false;
+        }
+        if (!d.hasTarget(target)) {
+            fail(error, QStringLiteral("%1: no target %2 in the rig").arg(where, target.toString()));
+            return false;
+        }
+        QVector<RigStatus::Write> writes;
+        if (!(target.isCard() ? RigStatus::cardWrites(so, &writes, &why) : RigStatus::deviceWrites(so, &writes, &why))) {
+            fail(error, QStringLiteral("%1.%2").arg(where, why));
+            return false;
+        }
+        for (const RigStatus::Write& w : writes)
+            d.blobs.append(Blob{target, w.address, w.bytes});
     }
 
     // faults, armed at rig time 0

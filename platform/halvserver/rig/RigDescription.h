@@ -20,14 +20,15 @@
 //   "clock": { "scale": 1.0, "fastMissing": true, "latency": { "baseMs": 0, "bytesPerMs": 0 } },
 //   "stateFile": "" | "auto" | path relative to the description,
 //   "models": { "<name>": { "kind": "sender" | "videoProcessor" | "receiver", "modelId": n,
-//                            "ports": n, "factoryResetMs": n,
+//                            "ports": n, "factoryResetMs": n, "status": { see RigStatus },
 //                            "blobs": [ { "addr": n, "type": n, "hex": "..." | "file": "..." } ] } },
 //   "ports": [ { "name": "COM3", "maxPacket": n, "firstSN": "...",
 //                "devices": [ { "model": "<name>", "dead": false,
 //                               "chains": [ { "out": n, "model": "<name>", "count": n,
-//                                             "backup": { "device": n, "out": n },
+//                                             "backup": { "port": "...", "device": n, "out": n },
 //                                             "cutAfter": k, "dead": [places] } ] } ] } ],
 //   "blobs": [ { "target": "port|device|...", "addr": n, "hex" | "file": ... } ],
+//   "status": [ { "target": "port|device" | "port|device|output|card", <RigStatus fields> } ],
 //   "faults": [ see RigFault ] }
 struct HALVRIG_EXPORT RigDescription
 {
@@ -37,6 +38,7 @@ struct HALVRIG_EXPORT RigDescription
         QString model;
         int count = 1;
         bool hasBackup = false;
+        QString backupPort; // empty: the chain's own port
         int backupDevice = 0;
         int backupOutput = 0;
         int cutAfter = -1;
@@ -88,6 +90,8 @@ struct HALVRIG_EXPORT RigDescription
 
     const RigModel* model(const QString& name) const;
     int portIndex(const QString& name) const;
+    // A device space or a card place the description wires.
+    bool hasTarget(const RigTarget& target) const;
 
     static bool fromJson(const QJsonObject& object, const QString& baseDir, RigDescription* out,
                          QString* error);

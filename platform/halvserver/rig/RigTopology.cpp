@@ -46,6 +46,7 @@ bool RigTopology::build(const RigDescription& d, RigTopology* out, QString* erro
                 chain.output = dc.output;
                 chain.model = dc.model;
                 chain.hasBackup = dc.hasBackup;
+                chain.backupPort = dc.backupPort;
                 chain.backupDevice = dc.backupDevice;
                 chain.backupOutput = dc.backupOutput;
                 if (dc.cutAfter >= 0)
@@ -188,24 +189,40 @@ RigTopology::Route RigTopology::route(int port, int device, int output) const
     const QVector<Chain>& own = p.devices.at(device).chains;
     for (int c = 0; c < own.size(); ++c) {
         if (own.at(c).output == output) {
+            r.port = port;
             r.device = device;
             r.chain = c;
             return r;
         }
     }
-    for (int d = 0; d < p.devices.size(); ++d) {
-        const QVector<Chain>& chains = p.devices.at(d).chains;
-        for (int c = 0; c < chains.size(); ++c) {
-            const Chain& chain = chains.at(c);
-            if (chain.hasBackup && chain.backupDevice == device && chain.backupOutput == output) {
-                r.device = d;
-                r.chain = c;
-                r.backup = true;
-                return r;
+    // The port's own chains first, then those whose partner cable comes from here.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int q = 0; q < m_ports.size(); ++q) {
+            if ((pass == 0) != (q == port))
+                continue;
+            const Port& other = m_ports.at(q);
+            for (int d = 0; d < other.devices.size(); ++d) {
+                const QVector<Chain>& chains = other.devices.at(d).chains;
+                for (int c = 0; c < chains.size(); ++c) {
+                    const Chain& chain = chains.at(c);
+                    if (chain.hasBackup && backupPortIndex(q, chain) == port && chain.backupDevice == device
+                        && chain.backupOutput == output) {
+                        r.port = q;
+                        r.device = d;
+                        r.chain = c;
+                        r.backup = true;
+                        return r;
+                    }
+                }
             }
         }
     }
     return r;
+}
+
+int RigTopology::backupPortIndex(int port, const Chain& chain) const
+{
+    return chain.backupPort.isEmpty() ? port : portIndex(chain.backupPort);
 }
 
 void RigTopology::chainLimits(int port, int device, int chain, int* mainEnd, int* backupStart) const
@@ -240,11 +257,11 @@ QVector<int> RigTopology::reachablePlaces(int port, int device, int output) cons
     const Route r = route(port, device, output);
     if (!r.isValid())
         return places;
-    const Port& p = m_ports.at(port);
+    const Port& p = m_ports.at(r.port);
     const Chain& c = p.devices.at(r.device).chains.at(r.chain);
     int mainEnd = 0;
     int backupStart = 0;
-    chainLimits(port, r.device, r.chain, &mainEnd, &backupStart);
+    chainLimits(r.port, r.device, r.chain, &mainEnd, &backupStart);
     if (!r.backup) {
         for (int i = 0; i < mainEnd; ++i)
             places.append(i);

@@ -20,7 +20,8 @@ struct RigFault;
 // A port is a cascade of sending devices: device d answers only while it and
 // every device before it are alive. Each chain of receiving cards hangs on
 // one output of its device (the main route, entering at place 0) and may have
-// a backup route from an output of some device of the port, entering from the
+// a backup route from an output of some device of the port (or of a partner
+// on another port), entering from the
 // far end but addressed with the same place numbers. A cut after card k leaves
 // places 0..k to the main route and k+1.. to the backup route; a dead card is
 // a cut on both sides of it.
@@ -38,6 +39,7 @@ public:
         QString model;
         QVector<Card> cards;
         bool hasBackup = false;
+        QString backupPort; // empty: the chain's own port
         int backupDevice = 0;
         int backupOutput = 0;
         QVector<int> cutsAfter;
@@ -67,6 +69,7 @@ public:
     // How one output of a device reaches a chain.
     struct Route
     {
+        int port = -1;   // the port of that device (another one for a partner's backup cable)
         int device = -1; // the device whose main output carries the chain
         int chain = -1;
         bool backup = false;
@@ -115,6 +118,8 @@ public:
 
 private:
     void chainLimits(int port, int device, int chain, int* mainEnd, int* backupStart) const;
+    // The port whose device carries the chain's backup cable.
+    int backupPortIndex(int port, const Chain& chain) const;
 
     QMap<QString, RigModel> m_models;
     QVector<Port> m_ports;

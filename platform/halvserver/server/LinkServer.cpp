@@ -483,6 +483,15 @@ long LinkServer::command(const QByteArray& json)
     } else if (cmd == QLatin1String("reset")) {
         m_rig->reset();
         answer = 1;
+    } else if (cmd == QLatin1String("status")) {
+        RigTarget target;
+        QString why;
+        answer = RigTarget::parse(o.value(QStringLiteral("target")).toString(), &target, &why)
+                         && m_rig->setStatus(target, o.value(QStringLiteral("status")).toObject(), &why)
+                     ? 1
+                     : 0;
+        if (!answer)
+            qCWarning(lcHalvServer).noquote() << "HalvServerProvider: status refused:" << why;
     } else if (cmd == QLatin1String("flush")) {
         answer = m_rig->flushState() ? 1 : 0;
     } else if (cmd == QLatin1String("equipmentChange")) {

@@ -25,6 +25,9 @@
 //   {"cmd":"disarm","id":n}       1 when it was armed
 //   {"cmd":"clearFaults"}         1
 //   {"cmd":"reset"}               the rig back to its description; 1
+//   {"cmd":"status","target":"port|device|output|card","status":{...}}
+//                                 monitoring values written at once (RigStatus's
+//                                 form: a hot cabinet, a dead fan); 1, 0 refused
 //   {"cmd":"flush"}               state file written now; 1, 0 on failure
 //   {"cmd":"equipmentChange"}     notify 9 with the table to every registered client; 1
 //   {"cmd":"clients"}             number of registered clients

@@ -1,0 +1,3 @@
+#include "PollControlLog.h"
+
+Q_LOGGING_CATEGORY(lcPollControl, "tessmate.pollcontrol", QtInfoMsg)

@@ -1,0 +1,176 @@
+// Monitoring values of the rig: the description's "status" form as the
+// pollers read it back, changes at run time, derived link bits, and a
+// backup cable from a partner on another port.
+
+#include "RigTestSupport.h"
+
+#include "RigStatus.h"
+
+using namespace RigTest;
+
+namespace {
+
+QByteArray statusRigText()
+{
+    return QByteArrayLiteral(R"({
+      "models": {
+        "sc": { "kind": "sender", "modelId": "0x0101", "ports": 4,
+                "status": { "backupRole": "master", "hwFlag": "0x98", "signal": true } },
+        "rc": { "kind": "receiver", "modelId": "0x4101",
+                "status": { "temperature": 30, "humidity": 40, "voltage": 5.0, "monitorCard": false,
+                            "fpga": { "version": "01.02.0a.10", "remark": "RC" } } }
+      },
+      "ports": [
+        { "name": "COM10", "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 1 } ] } ] },
+        { "name": "COM3",
+          "devices": [ { "model": "sc",
+                         "chains": [ { "out": 0, "model": "rc", "count": 3,
+                                       "backup": { "port": "COM10", "device": 0, "out": 1 } },
+                                     { "out": 1, "model": "rc", "count": 1 } ] } ] }
+      ],
+      "status": [
+        { "target": "COM3|0|0|1", "temperature": -22.5,
+          "monitorCard": { "temperature": 41, "smoke": true, "fans": [1500, 0, 1500, 1500],
+                           "supplies": [12, 12, 5], "door": true },
+          "supplyStates": [1, 0, 2, 1], "bitErrors": 10000 },
+        { "target": "COM3|0", "backupRole": "slave", "redundant": [0, 3], "selected": 5, "signals": [1, 95] }
+      ]
+    })");
+}
+
+QByteArray read(Rig& rig, const RigRequest& request)
+{
+    const RigReply reply = rig.execute(request);
+    return reply.isSuccess() ? reply.data : QByteArray();
+}
+
+} // namespace
+
+class TestRigStatus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cardValuesAsDescribed_data();
+    void cardValuesAsDescribed();
+    void deviceValuesAsDescribed();
+    void runTimeChangeAndLinkBits();
+    void backupCableFromAnotherPort();
+    void badStatusIsRefused_data();
+    void badStatusIsRefused();
+};
+
+void TestRigStatus::cardValuesAsDescribed_data()
+{
+    QTest::addColumn<int>("card");
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("expected");
+    // model default: 30 degrees, 40 %, 5.0 V, no monitor card
+    QTest::newRow("default values") << 0 << 0x0A000000u << 4 << QByteArray::fromHex("803ca8b2");
+    QTest::newRow("no monitor card") << 0 << 0x0A000020u << 1 << QByteArray::fromHex("00");
+    QTest::newRow("below zero") << 1 << 0x0A000000u << 2 << QByteArray::fromHex("812d");
+    QTest::newRow("keeps the model's humidity") << 1 << 0x0A000002u << 1 << QByteArray::fromHex("a8");
+    QTest::newRow("monitor card present") << 1 << 0x0A000020u << 1 << QByteArray::fromHex("ff");
+    QTest::newRow("monitor temperature, smoke, fans") << 1 << 0x0A000027u << 8
+                                                       << QByteArray::fromHex("8052" "00" "81" "9e809e9e");
+    QTest::newRow("supplies") << 1 << 0x0A000030u << 4 << QByteArray::fromHex("f8f8b200");
+    QTest::newRow("door open") << 1 << 0x0A000041u << 1 << QByteArray::fromHex("01");
+    QTest::newRow("supply states") << 1 << 0x14000420u << 4 << QByteArray::fromHex("01000201");
+    QTest::newRow("bit errors") << 1 << 0x0200014Bu << 2 << QByteArray::fromHex("1027");
+    QTest::newRow("fpga version") << 2 << 0x08000004u << 6 << QByteArray::fromHex("01020a10") + "RC";
+}
+
+void TestRigStatus::cardValuesAsDescribed()
+{
+    QFETCH(int, card);
+    QFETCH(quint32, address);
+    QFETCH(int, length);
+    QFETCH(QByteArray, expected);
+    Rig rig;
+    QString error;
+    QVERIFY2(rig.load(json(statusRigText()), QString(), &error), qPrintable(error));
+    QCOMPARE(read(rig, RigRequest::readCard(QStringLiteral("COM3"), 0, 0, quint16(card), address, length)).toHex(),
+             expected.toHex());
+}
+
+void TestRigStatus::deviceValuesAsDescribed()
+{
+    Rig rig;
+    QVERIFY(rig.load(json(statusRigText())));
+    const QString com3 = QStringLiteral("COM3");
+    QCOMPARE(read(rig, RigRequest::readData(QStringLiteral("COM10"), 0, RigStatus::BackupRole, 1)).toHex(), QByteArray("5a"));
+    QCOMPARE(read(rig, RigRequest::readData(com3, 0, RigStatus::BackupRole, 1)).toHex(), QByteArray("a5"));
+    QCOMPARE(read(rig, RigRequest::readData(com3, 0, RigStatus::HwFlag, 1)).toHex(), QByteArray("98"));
+    QCOMPARE(read(rig, RigRequest::readData(com3, 0, RigStatus::SignalFlag, 1)).toHex(), QByteArray("01"));
+    const QByteArray block = read(rig, RigRequest::readData(com3, 0, RigStatus::SourceBlock, 46));
+    QCOMPARE(block.size(), 46);
+    QCOMPARE(block.mid(2, 2).toHex(), QByteArray("5a05"));
+    QCOMPARE(quint8(block.at(45)), quint8(0x41));
+    // Outputs 0 and 3 redundant (fields of value 2); outputs 0 and 1 have a card.
+    QCOMPARE(read(rig, RigRequest::readData(com3, 0, 0x0200001E, 2)).toHex(), QByteArray("8203"));
+}
+
+void TestRigStatus::runTimeChangeAndLinkBits()
+{
+    Rig rig;
+    QVERIFY(rig.load(json(statusRigText())));
+    const QString com3 = QStringLiteral("COM3");
+    // A hot cabinet with a dead fan.
+    QString error;
+    QVERIFY2(rig.setStatus(RigTarget::cardSpace(com3, 0, 0, 2),
+                           json(R"({ "temperature": 85.5, "monitorCard": { "fans": [1500, 0] } })"), &error),
+             qPrintable(error));
+    QCOMPARE(read(rig, RigRequest::readCard(com3, 0, 0, 2, 0x0A000000, 2)).toHex(), QByteArray("80ab"));
+    QCOMPARE(read(rig, RigRequest::readCard(com3, 0, 0, 2, 0x0A00002B, 4)).toHex(), QByteArray("9e800000"));
+    QVERIFY(!rig.setStatus(RigTarget::cardSpace(com3, 0, 0, 9), json(R"({ "temperature": 1 })"), &error));
+    QVERIFY(error.contains(QLatin1String("no target")));
+
+    // Cut before the first card of output 1: its link bit goes.
+    QCOMPARE(read(rig, RigRequest::readData(com3, 0, 0x0200001F, 1)).toHex(), QByteArray("03"));
+    QVERIFY(rig.armFault(json(R"({ "kind": "dead", "select": { "target": "COM3|0|1|0" } })")) > 0);
+    QCOMPARE(read(rig, RigRequest::readData(com3, 0, 0x0200001F, 1)).toHex(), QByteArray("01"));
+    // The 8-byte read of outputs 9-16 holds the link bytes at 6 and 7.
+    QCOMPARE(read(rig, RigRequest::readData(com3, 0, 0x02000120, 8)).toHex(), QByteArray("0000000000000000"));
+}
+
+void TestRigStatus::backupCableFromAnotherPort()
+{
+    Rig rig;
+    QVERIFY(rig.load(json(statusRigText())));
+    QVERIFY(rig.armFault(json(R"({ "kind": "cutAfter", "k": 0, "select": { "target": "COM3|0|0" } })")) > 0);
+    // Behind the cut, place 1 answers only over the partner's port.
+    QCOMPARE(rig.execute(RigRequest::readCard(QStringLiteral("COM3"), 0, 0, 1, 0x0A000000, 82)).commResult,
+             int(RigReply::CommTimeout));
+    const QByteArray viaPartner = read(rig, RigRequest::readCard(QStringLiteral("COM10"), 0, 1, 1, 0x0A000000, 2));
+    QCOMPARE(viaPartner.toHex(), QByteArray("812d"));
+    // The partner's output 1 carries a link now that it reaches cards.
+    QCOMPARE(read(rig, RigRequest::readData(QStringLiteral("COM10"), 0, 0x0200001F, 1)).toHex(), QByteArray("03"));
+    QVERIFY(rig.dumpText().contains(QLatin1String("via backup COM10|0/1 [1 2]")));
+}
+
+void TestRigStatus::badStatusIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("too hot") << QByteArray(R"({ "target": "COM3|0|0|0", "temperature": 200 })") << "temperature";
+    QTest::newRow("five supply states") << QByteArray(R"({ "target": "COM3|0|0|0", "supplyStates": [1,1,1,1,1] })")
+                                        << "supplyStates";
+    QTest::newRow("bad role") << QByteArray(R"({ "target": "COM3|0", "backupRole": "boss" })") << "backupRole";
+    QTest::newRow("no such card") << QByteArray(R"({ "target": "COM3|0|0|7", "temperature": 20 })") << "no target";
+}
+
+void TestRigStatus::badStatusIsRefused()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(QString, why);
+    QJsonObject description = json(statusRigText());
+    description.insert(QStringLiteral("status"), QJsonArray{json(status)});
+    Rig rig;
+    QString error;
+    QVERIFY(!rig.load(description, QString(), &error));
+    QVERIFY2(error.contains(why), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TestRigStatus)
+#include "tst_rig_status.moc"
