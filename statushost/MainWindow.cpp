@@ -6,6 +6,7 @@
 
 #include "DevRegistry.h"
 #include "DeviceCapabilityCollection.h"
+#include "StatusModelController.h"
 
 #include <QCoreApplication>
 

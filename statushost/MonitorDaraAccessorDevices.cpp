@@ -106,9 +106,8 @@ void MonitorDaraAccessor::updateSendCardModel()
     SendCardModelData record;
     QMap<QString, SendCardPortModelData*> ports;
     ports.swap(m_stagedPorts);
+    // The record takes copies and frees the staged ports.
     record.setMapModelSendCardPort(ports, true);
-    // The record holds copies: the staged ports are ours to free.
-    qDeleteAll(ports);
     m_model->setSendCardModelData(&record);
     qCInfo(lcStatusHost) << "statushost: monitoring" << m_model->getSendCardModelData()->getMapModelSendCardPort().size()
                          << "ports";
