@@ -91,7 +91,8 @@ void TCPConnectionClient::sendPack(SocketPackageData data)
     if (m_dropped || !m_socket || m_socket->state() != QLocalSocket::ConnectedState)
         return;
     const QByteArray frame = MonitorFrameBuffer::frame(data.packSendRequest(data.OffsetCode));
-    if (m_socket->bytesToWrite() + frame.size() > qint64(HostSettings::clientBacklogBytes())) {
+    // The bound is on what is still unread: one answer of any size may wait.
+    if (m_socket->bytesToWrite() > qint64(HostSettings::clientBacklogBytes())) {
         drop("a client that does not read its answers");
         return;
     }

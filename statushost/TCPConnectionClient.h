@@ -19,7 +19,8 @@ class KvThread;
 //
 // A peer that breaks the framing (a body length outside MinBodyLength ..
 // MonitorFrameBuffer::MaxFrameLength, negative ones included) or leaves more
-// than HostSettings::clientBacklogBytes() of answers unread is dropped:
+// than HostSettings::clientBacklogBytes() of answers unread when the next
+// one is due is dropped:
 // signal_dropped, and the socket is aborted. Received bytes are read from the
 // socket only until one whole frame is held, so a fast sender is held back by
 // the socket instead of filling memory.

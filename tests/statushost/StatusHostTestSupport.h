@@ -190,6 +190,9 @@ public:
     {
         if (m_reads)
             connect(&m_socket, &QLocalSocket::readyRead, this, [this] { readAnswers(); });
+        else
+            m_socket.setReadBufferSize(1024); // Qt would otherwise read everything for it
+
     }
 
     bool connectToHost(int ms = 5000)
