@@ -34,6 +34,25 @@
 
 #include <QTimer>
 
+namespace {
+
+// A signal of the proxy's thread, handed to the engine's slot on the engine's
+// thread without its record.
+template <typename Args>
+void relayToEngine(PaxServerMessageProxy* proxy, void (IPaxServerBaseProxy::*signal)(void*, Args*),
+                   MonitorDaraAccessor* engine, void (MonitorDaraAccessor::*slot)(void*, Args*))
+{
+    QObject::connect(
+        proxy, signal, engine,
+        [engine, slot](void*, Args*) {
+            QMetaObject::invokeMethod(
+                engine, [engine, slot] { (engine->*slot)(nullptr, nullptr); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+} // namespace
+
 MonitorDaraAccessor::MonitorDaraAccessor(QObject* parent)
     : QObject(parent)
 {
@@ -97,27 +116,12 @@ void MonitorDaraAccessor::connectProxy()
     // The proxy emits on its own thread with records that live only while it
     // emits; the engine reads nothing of them, so only the fact crosses over.
     PaxServerMessageProxy* proxy = InstanceServer::getInstance();
-    connect(
-        proxy, &IPaxServerBaseProxy::CompleteConnectAllController, this,
-        [this](void*, EventArgs*) {
-            QMetaObject::invokeMethod(
-                this, [this] { slot_CompleteConnectAllController(nullptr, nullptr); }, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
-    connect(
-        proxy, &IPaxServerBaseProxy::EquipmentChangeEvent, this,
-        [this](void*, EventArgs*) {
-            QMetaObject::invokeMethod(
-                this, [this] { slot_completeChangeDevice(nullptr, nullptr); }, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
-    connect(
-        proxy, &IPaxServerBaseProxy::NotifyRegisterErrEvent, this,
-        [this](void*, NotifyRegisterErrorEventArgs*) {
-            QMetaObject::invokeMethod(
-                this, [this] { slot_notifyRegisterErrEvent(nullptr, nullptr); }, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
+    relayToEngine(proxy, &IPaxServerBaseProxy::CompleteConnectAllController, this,
+                  &MonitorDaraAccessor::slot_CompleteConnectAllController);
+    relayToEngine(proxy, &IPaxServerBaseProxy::EquipmentChangeEvent, this,
+                  &MonitorDaraAccessor::slot_completeChangeDevice);
+    relayToEngine(proxy, &IPaxServerBaseProxy::NotifyRegisterErrEvent, this,
+                  &MonitorDaraAccessor::slot_notifyRegisterErrEvent);
     connect(DevRegistry::getInstance(), &DevRegistry::signal_registered, this,
             &MonitorDaraAccessor::slot_registeredAgain);
 }

@@ -256,6 +256,39 @@ private:
     QList<Answer> m_answers;
 };
 
+// What a test of the program runs: the communication server with the
+// default rig and the monitor server from a program folder of its own,
+// started once its first full refresh (which runs by itself) has come.
+class Programs
+{
+public:
+    bool start(const QProcessEnvironment& extra = QProcessEnvironment())
+    {
+        if (!env.setUp() || !folder.create() || !server.start(env, {QStringLiteral("--reset")}))
+            return false;
+        if (!host.start(folder.hostPath(), extra))
+            return false;
+        Client first;
+        if (!first.connectToHost() || !first.waitFor(Cmd_ScreenData, 1, 30000))
+            return false;
+        return first.answersOf(Cmd_ScreenData).first().ack == 0;
+    }
+
+    // The monitor server's log goes into the test's output after a failure.
+    void stop()
+    {
+        if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("TESSMATE_STATUSHOST_LOG"))
+            qInfo().noquote() << host.output();
+        host.kill();
+        server.kill();
+    }
+
+    Environment env;
+    ServerLink::ServerProcess server;
+    HostFolder folder;
+    HostProcess host;
+};
+
 // The configuration payload of command 0: automatic refresh every cycleMs.
 inline QByteArray configPayload(int cycleMs, int retries = 0, bool autoRefresh = true)
 {

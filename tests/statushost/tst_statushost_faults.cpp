@@ -41,33 +41,23 @@ private:
     // The server still answers a client of its own.
     bool stillServes();
 
-    Environment m_env;
-    ServerLink::ServerProcess m_server;
-    HostFolder m_folder;
-    HostProcess m_host;
+    Programs m_programs;
+    ServerLink::ServerProcess& m_server = m_programs.server;
+    HostProcess& m_host = m_programs.host;
 };
 
 void TestStatusHostFaults::initTestCase()
 {
-    QVERIFY(m_env.setUp());
-    QVERIFY(m_folder.create());
-    QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
-    Client first;
     QProcessEnvironment extra;
     // A never-reading client is dropped early, and a pause ends by itself soon.
     extra.insert(QStringLiteral("TESSMATE_STATUSHOST_BACKLOG"), QStringLiteral("65536"));
     extra.insert(QStringLiteral("TESSMATE_STATUSHOST_PAUSE_MS"), QStringLiteral("4000"));
-    QVERIFY(m_host.start(m_folder.hostPath(), extra));
-    QVERIFY(first.connectToHost());
-    QVERIFY2(first.waitFor(Cmd_ScreenData, 1, 30000), m_host.output().constData());
+    QVERIFY2(m_programs.start(extra), m_host.output().constData());
 }
 
 void TestStatusHostFaults::cleanupTestCase()
 {
-    if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("TESSMATE_STATUSHOST_LOG"))
-        qInfo().noquote() << m_host.output();
-    m_host.kill();
-    m_server.kill();
+    m_programs.stop();
 }
 
 void TestStatusHostFaults::init()
@@ -198,7 +188,7 @@ void TestStatusHostFaults::communicationServerRestarted()
     m_server.kill();
     // The link notices the silence (handshakes of 250 ms) and reports it.
     QTest::qWait(3000);
-    QVERIFY(m_server.start(m_env));
+    QVERIFY(m_server.start(m_programs.env));
     // Registered again in the background; a full refresh then answers with data.
     const bool refreshed = QTest::qWaitFor(
         [&] {

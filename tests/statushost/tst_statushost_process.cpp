@@ -24,31 +24,20 @@ private slots:
     void secondStartRaisesTheFirst();
 
 private:
-    Environment m_env;
-    ServerLink::ServerProcess m_server;
-    HostFolder m_folder;
-    HostProcess m_host;
+    Programs m_programs;
+    HostFolder& m_folder = m_programs.folder;
+    HostProcess& m_host = m_programs.host;
 };
 
 void TestStatusHostProcess::initTestCase()
 {
-    QVERIFY(m_env.setUp());
-    QVERIFY(m_folder.create());
-    QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
-    Client first;
-    QVERIFY(m_host.start(m_folder.hostPath()));
-    QVERIFY(first.connectToHost());
     // The first full refresh runs by itself once the controllers are connected.
-    QVERIFY2(first.waitFor(Cmd_ScreenData, 1, 30000), m_host.output().constData());
-    QCOMPARE(first.answersOf(Cmd_ScreenData).first().ack, 0);
+    QVERIFY2(m_programs.start(), m_host.output().constData());
 }
 
 void TestStatusHostProcess::cleanupTestCase()
 {
-    if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("TESSMATE_STATUSHOST_LOG"))
-        qInfo().noquote() << m_host.output();
-    m_host.kill();
-    m_server.kill();
+    m_programs.stop();
 }
 
 void TestStatusHostProcess::init()
