@@ -114,7 +114,8 @@ void MonitorClientProxy::slot_notifyMsg(bool)
     SocketPackageData body;
     if (body.unPackageReply(message)) {
         dispatchReply(&body);
-        emit singal_sendToModel(true, enum_socket_cmd_Type(body.OffsetCode));
+        // The server marks the answer of a command it could not carry out.
+        emit singal_sendToModel(body.PackageACK == 0, enum_socket_cmd_Type(body.OffsetCode));
     } else {
         // Dropped, so that one bad message never holds up the rest.
         qCWarning(lcShell) << "monitor link: a message that is no frame body was dropped (" << message.size()

@@ -2,6 +2,7 @@
 
 #include "ShellLog.h"
 
+#include "MonitorConfig.h"
 #include "ProcessControl.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ QString ProcessInitiation::monitorServerPath()
 bool ProcessInitiation::startZizezizAderod(const QString& relativePath)
 {
     const QString fullPath = QCoreApplication::applicationDirPath() + QLatin1Char('/') + relativePath;
+    resetMonitorPause();
     if (findProcess(QFileInfo(fullPath).fileName()))
         return true;
     if (!ProcessControl::startDetached(fullPath, {fullPath}))
@@ -42,6 +44,14 @@ bool ProcessInitiation::startZizezizAderod(const QString& relativePath)
         QCoreApplication::processEvents();
     }
     return true;
+}
+
+bool ProcessInitiation::resetMonitorPause()
+{
+    // A main program that died between its stop and its resume left the
+    // monitor server paused; this start holds no hardware work yet.
+    return MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
+                                             QStringLiteral("ResumeMonitorDataSend"));
 }
 
 bool ProcessInitiation::findProcess(const QString& name)

@@ -18,7 +18,10 @@ public:
 
     // True in every case: the server was found running, or has been started
     // and waited for. The program receives its own full path as argument.
+    // First ends a pause of monitoring that an earlier main program left.
     bool startZizezizAderod(const QString& relativePath);
+    // Writes "ResumeMonitorDataSend" into the monitoring configuration file.
+    bool resetMonitorPause();
     // Whether a process of the current user with that executable file name
     // runs (compared case-sensitively).
     bool findProcess(const QString& name);

@@ -1182,7 +1182,6 @@
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

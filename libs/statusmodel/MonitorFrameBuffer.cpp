@@ -42,6 +42,13 @@ MonitorFrameBuffer::Take MonitorFrameBuffer::take(QByteArray* body)
     return Take::Frame;
 }
 
+qint32 MonitorFrameBuffer::peekLength() const
+{
+    if (size() < LengthSize)
+        return 0;
+    return qFromLittleEndian<qint32>(m_bytes.constData() + m_start);
+}
+
 void MonitorFrameBuffer::clear()
 {
     m_bytes.clear();

@@ -28,6 +28,9 @@ public:
     void append(const QByteArray& bytes);
     Take take(QByteArray* body);
     void clear();
+    // The length field in front of the held bytes as the peer wrote it
+    // (signed); 0 while fewer than LengthSize bytes are held.
+    qint32 peekLength() const;
     // Bytes held and not yet taken.
     int size() const { return m_bytes.size() - m_start; }
 

@@ -106,7 +106,8 @@ enum enum_socket_cmd_Type {
     Cmd_SendCardData = 11,
     Cmd_RefreshResult = 12,
     Cmd_UserConfigure = 13,
-    Cmd_MonitorStopped = 15
+    Cmd_MonitorStopped = 15,
+    Cmd_MonitorResumed = 16
 };
 
 // Feature switches of the user configuration.

@@ -5,6 +5,7 @@
 #include "MonitorClientProxy.h"
 #include "ProcessInitiation.h"
 
+#include "MonitorConfig.h"
 #include "MonitorConfigData.h"
 #include "MonitorFrameBuffer.h"
 #include "MonitorSocketName.h"
@@ -83,6 +84,7 @@ private slots:
     void answersReachTheController();
     void brokenLengthReconnects();
     void findsProcessesByExactName();
+    void startEndsAPauseLeftBehind();
 
 private:
     QTemporaryDir m_runtime;
@@ -155,6 +157,14 @@ void TestShellMonitorLink::answersReachTheController()
     QCOMPARE(announced.first().at(1).value<enum_socket_cmd_Type>(), Cmd_MonitorConfig);
     QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 5000);
     QCOMPARE(controller.getMonitorConfigData()->getIsAutoRefresh(), false);
+
+    // The answer of a command the server could not carry out is announced as failed.
+    SocketPackageData failed = SocketPackageData::forPayload(uchar(Cmd_SenderVersion), QByteArray("{}"));
+    failed.PackageACK = 1;
+    server.sendRaw(MonitorFrameBuffer::frame(failed.packSendRequest(failed.OffsetCode)));
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 5000);
+    QCOMPARE(announced.at(1).at(0).toBool(), false);
+    QCOMPARE(announced.at(1).at(1).value<enum_socket_cmd_Type>(), Cmd_SenderVersion);
 }
 
 void TestShellMonitorLink::brokenLengthReconnects()
@@ -189,6 +199,20 @@ void TestShellMonitorLink::findsProcessesByExactName()
     timer.start();
     QVERIFY(starter->startZizezizAderod(self));
     QVERIFY(timer.elapsed() < 2000);
+    ProcessInitiation::deleteInstance();
+}
+
+void TestShellMonitorLink::startEndsAPauseLeftBehind()
+{
+    // A main program that died while monitoring was paused.
+    const QString path = MonitorConfig::getMonitorConfigFilePath();
+    QVERIFY(!path.isEmpty());
+    QVERIFY(MonitorConfig::writeMonitorConfig(path, QStringLiteral("StopMonitorDataSend")));
+    ProcessInitiation* starter = ProcessInitiation::getInstance();
+    QVERIFY(starter->startZizezizAderod(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("ResumeMonitorDataSend"));
     ProcessInitiation::deleteInstance();
 }
 

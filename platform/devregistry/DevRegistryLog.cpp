@@ -1,0 +1,3 @@
+#include "DevRegistryLog.h"
+
+Q_LOGGING_CATEGORY(lcDevRegistry, "tessmate.devregistry")

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AnswerOutcome.h"
+#include "StatusModelEnums.h"
+
+#include <QByteArray>
+#include <QObject>
+
+class SocketPackageData;
+
+// Between the socket and the polling engine: every received frame becomes
+// one command signal, every answer of the engine one frame to all clients.
+// It owns the process-wide socket server.
+class ServerStub : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ServerStub(QObject* parent = nullptr);
+    ~ServerStub() override;
+
+    bool startServer();
+
+    // The frame record of an answer; a failed command's answer carries
+    // PackageACK FailedAnswerAck.
+    static SocketPackageData answerRecord(enum_socket_cmd_Type answer, const QByteArray& payload,
+                                          AnswerOutcome outcome);
+
+public slots:
+    // Takes the record over (frees it).
+    void slot_notifyPack(SocketPackageData* record);
+    void slot_readInfoResult(enum_socket_cmd_Type answer, QByteArray payload, AnswerOutcome outcome);
+
+signals:
+    void signal_notifyCmd(enum_socket_cmd_Type cmd, QByteArray payload);
+};

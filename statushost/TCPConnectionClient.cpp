@@ -1,0 +1,133 @@
+#include "TCPConnectionClient.h"
+
+#include "HostSettings.h"
+#include "KvThread.h"
+#include "StatusHostLog.h"
+
+#include <QLocalSocket>
+#include <QtEndian>
+
+namespace {
+
+// Bytes read from the socket per call: enough for any answer's turnaround,
+// small enough that a flood waits in the socket.
+constexpr qint64 ReadChunk = 64 * 1024;
+
+} // namespace
+
+TCPConnectionClient::TCPConnectionClient(QLocalSocket* socket, QObject* parent)
+    : QObject(parent)
+    , m_socket(socket)
+{
+    m_socket->setParent(this);
+    m_socket->setReadBufferSize(ReadChunk);
+    m_ticker = new Kv::COMFUN::KvThread;
+    m_ticker->setInterval(HostSettings::cutTickMs());
+    connect(m_ticker, &Kv::COMFUN::KvThread::doInfo, this, &TCPConnectionClient::NotifyMsg, Qt::QueuedConnection);
+    m_ticker->start(QThread::InheritPriority);
+    m_buffer.clear();
+    connect(m_socket, &QLocalSocket::readyRead, this, &TCPConnectionClient::slot_ReadyRead);
+}
+
+TCPConnectionClient::~TCPConnectionClient()
+{
+    closeClient();
+}
+
+bool TCPConnectionClient::lengthAcceptable()
+{
+    if (m_buffer.size() < MonitorFrameBuffer::LengthSize)
+        return true;
+    const qint64 length = m_buffer.peekLength();
+    if (length >= MinBodyLength && length <= qint64(MonitorFrameBuffer::MaxFrameLength))
+        return true;
+    drop("a frame length out of range");
+    return false;
+}
+
+bool TCPConnectionClient::holdsWholeFrame() const
+{
+    return m_buffer.size() >= MonitorFrameBuffer::LengthSize
+           && qint64(m_buffer.size()) >= qint64(MonitorFrameBuffer::LengthSize) + m_buffer.peekLength();
+}
+
+void TCPConnectionClient::slot_ReadyRead()
+{
+    if (!m_socket || m_dropped)
+        return;
+    // One whole frame held: the rest waits in the socket until it is cut.
+    while (m_socket->bytesAvailable() > 0 && lengthAcceptable() && !holdsWholeFrame())
+        m_buffer.append(m_socket->read(ReadChunk));
+    lengthAcceptable();
+}
+
+void TCPConnectionClient::NotifyMsg(bool finished)
+{
+    if (finished || m_cutting || m_dropped || m_buffer.size() < MonitorFrameBuffer::LengthSize)
+        return;
+    m_cutting = true;
+    QByteArray body;
+    const MonitorFrameBuffer::Take take = m_buffer.take(&body);
+    if (take == MonitorFrameBuffer::Take::Frame) {
+        auto* record = new SocketPackageData;
+        if (!record->unPackageReply(body))
+            qCWarning(lcStatusHost) << "statushost: a frame body that does not hold together (" << body.size()
+                                    << "bytes)";
+        // The receiver owns the record from here.
+        emit notify_Pack(record);
+    } else if (take == MonitorFrameBuffer::Take::Refused) {
+        m_cutting = false;
+        drop("a frame length out of range");
+        return;
+    }
+    m_cutting = false;
+    // What waited in the socket behind the frame may come in now.
+    if (m_socket && m_socket->bytesAvailable() > 0)
+        slot_ReadyRead();
+}
+
+void TCPConnectionClient::sendPack(SocketPackageData data)
+{
+    if (m_dropped || !m_socket || m_socket->state() != QLocalSocket::ConnectedState)
+        return;
+    const QByteArray frame = MonitorFrameBuffer::frame(data.packSendRequest(data.OffsetCode));
+    // The bound is on what is still unread: one answer of any size may wait.
+    if (m_socket->bytesToWrite() > qint64(HostSettings::clientBacklogBytes())) {
+        drop("a client that does not read its answers");
+        return;
+    }
+    m_socket->write(frame);
+}
+
+qint64 TCPConnectionClient::backlog() const
+{
+    return m_socket ? m_socket->bytesToWrite() : 0;
+}
+
+void TCPConnectionClient::drop(const char* why)
+{
+    if (m_dropped)
+        return;
+    m_dropped = true;
+    qCWarning(lcStatusHost, "statushost: dropping connection %lld: %s", static_cast<long long>(m_descriptor), why);
+    m_buffer.clear();
+    if (m_socket) {
+        disconnect(m_socket, nullptr, this, nullptr);
+        m_socket->abort();
+    }
+    emit signal_dropped(this);
+}
+
+void TCPConnectionClient::closeClient()
+{
+    if (m_ticker) {
+        m_ticker->stop();
+        delete m_ticker;
+        m_ticker = nullptr;
+    }
+    if (m_socket) {
+        disconnect(m_socket, &QLocalSocket::readyRead, this, &TCPConnectionClient::slot_ReadyRead);
+        m_socket->close();
+        m_socket = nullptr; // freed with the client, its parent
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+class SocketPackageData;
+class TCPConnectionClient;
+
+// The monitor socket: accepts the clients (the main program's monitor
+// client, possibly several), hands every received frame up and sends every
+// answer to every connected client.
+//
+// It listens at MonitorSocketName::path(), a socket in the user's private
+// runtime folder, open to the owner only; a peer of another user is refused
+// even if it reached the socket.
+class TCPConnectionServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static TCPConnectionServer* getInstance();
+    static void deleteInstance();
+
+    // Listens; false when the socket cannot be made (the server then has no
+    // clients, and says why).
+    bool startServer();
+    void stopServer();
+    void broadcastPack(SocketPackageData* data);
+
+    // Where to listen; empty takes MonitorSocketName::path().
+    void setServerPath(const QString& path) { m_path = path; }
+    QString serverPath() const;
+    int clientCount() const { return m_clients.size(); }
+
+public slots:
+    void newConnection();
+    void slot_disconnectSocket();
+
+signals:
+    void notify_Pack(SocketPackageData* record);
+
+private:
+    TCPConnectionServer() = default;
+    ~TCPConnectionServer() override;
+
+    static bool peerIsOwner(QLocalSocket* socket);
+    void forget(TCPConnectionClient* client);
+
+    static TCPConnectionServer* s_instance;
+    static QMutex s_instanceMutex;
+
+    QMap<qintptr, TCPConnectionClient*> m_clients;
+    QLocalServer* m_listener = nullptr;
+    QString m_path;
+};
