@@ -2,6 +2,7 @@
 
 #include "HalvRigLog.h"
 #include "RigCabinetInfoWindow.h"
+#include "RigCoefficientAreas.h"
 #include "RigCore.h"
 #include "RigEdidBanks.h"
 #include "RigFactoryReset.h"
@@ -43,6 +44,7 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
     m_core->addBehaviour(std::make_shared<RigSaveParameters>());
     m_core->addBehaviour(std::make_shared<RigFactoryReset>());
     m_core->addBehaviour(std::make_shared<RigGainImageMirror>());
+    m_core->addBehaviour(std::make_shared<RigCoefficientAreas>());
     m_core->addBehaviour(std::make_shared<RigCabinetInfoWindow>());
     m_core->addBehaviour(std::make_shared<RigEdidBanks>());
     m_scheduler = new RigScheduler([this](const RigRequest& r) { return process(r); },
