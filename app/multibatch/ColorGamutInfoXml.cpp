@@ -131,14 +131,20 @@ void ColorGamutInfoXml::writeGamutValues(const BatchAdjustColorGamut& gamut, QDo
         appendTextElement(QLatin1String(GamutNames[i]), decimal(g[i]), parent);
 }
 
+QDomElement ColorGamutInfoXml::appendDictionaryItem(const QString& keyType, const QString& keyText,
+                                                    QDomElement& section)
+{
+    QDomElement item = createChildElement(QStringLiteral("item"), section);
+    QDomElement key = createChildElement(QStringLiteral("key"), item);
+    appendTextElement(keyType, keyText, key);
+    return createChildElement(QStringLiteral("value"), item);
+}
+
 void ColorGamutInfoXml::writeBatchColorGamut(QDomElement& root)
 {
     QDomElement section = createChildElement(QStringLiteral("BatchColorGamut"), root);
     for (auto it = m_info.BatchColorGamut.cbegin(); it != m_info.BatchColorGamut.cend(); ++it) {
-        QDomElement item = createChildElement(QStringLiteral("item"), section);
-        QDomElement key = createChildElement(QStringLiteral("key"), item);
-        appendTextElement(QStringLiteral("string"), it.key(), key);
-        QDomElement value = createChildElement(QStringLiteral("value"), item);
+        QDomElement value = appendDictionaryItem(QStringLiteral("string"), it.key(), section);
         QDomElement gamut = createChildElement(QStringLiteral("ColorGamut"), value);
         writeGamutValues(*it.value(), gamut);
     }
@@ -148,10 +154,7 @@ void ColorGamutInfoXml::writeExtendCoefResult(QDomElement& root)
 {
     QDomElement section = createChildElement(QStringLiteral("ExtendCoefResult"), root);
     for (auto it = m_info.ExtendCoefResult.cbegin(); it != m_info.ExtendCoefResult.cend(); ++it) {
-        QDomElement item = createChildElement(QStringLiteral("item"), section);
-        QDomElement key = createChildElement(QStringLiteral("key"), item);
-        appendTextElement(QStringLiteral("int"), QString::number(it.key()), key);
-        QDomElement value = createChildElement(QStringLiteral("value"), item);
+        QDomElement value = appendDictionaryItem(QStringLiteral("int"), QString::number(it.key()), section);
         QDomElement coef = createChildElement(QStringLiteral("Coefficient"), value);
         const CoefValues c = it.value()->toValues();
         for (int i = 0; i < 9; ++i)
@@ -163,10 +166,7 @@ void ColorGamutInfoXml::writeDicBatchName(QDomElement& root)
 {
     QDomElement section = createChildElement(QStringLiteral("DicBatchName"), root);
     for (auto it = m_info.DicBatchName.cbegin(); it != m_info.DicBatchName.cend(); ++it) {
-        QDomElement item = createChildElement(QStringLiteral("item"), section);
-        QDomElement key = createChildElement(QStringLiteral("key"), item);
-        appendTextElement(QStringLiteral("int"), QString::number(it.key()), key);
-        QDomElement value = createChildElement(QStringLiteral("value"), item);
+        QDomElement value = appendDictionaryItem(QStringLiteral("int"), QString::number(it.key()), section);
         appendTextElement(QStringLiteral("string"), it.value(), value);
     }
 }
@@ -182,10 +182,7 @@ void ColorGamutInfoXml::writeBatchSData(QDomElement& root)
     QDomElement section = createChildElement(QStringLiteral("BatchSData"), root);
     for (auto it = m_info.BatchSData.cbegin(); it != m_info.BatchSData.cend(); ++it) {
         const BatchStateData& s = *it.value();
-        QDomElement item = createChildElement(QStringLiteral("item"), section);
-        QDomElement key = createChildElement(QStringLiteral("key"), item);
-        appendTextElement(QStringLiteral("int"), QString::number(it.key()), key);
-        QDomElement value = createChildElement(QStringLiteral("value"), item);
+        QDomElement value = appendDictionaryItem(QStringLiteral("int"), QString::number(it.key()), section);
         QDomElement state = createChildElement(QStringLiteral("BatchStateData"), value);
         QDomElement size = createChildElement(QStringLiteral("AllScreenSize"), state);
         appendTextElement(QStringLiteral("Width"), QString::number(s.AllScreenSize.width()), size);

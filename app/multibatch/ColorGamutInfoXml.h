@@ -42,6 +42,8 @@ private:
     void appendTextElement(const QString& name, const QString& text, QDomElement& parent);
     void addXmlDeclaration();
     void createRootElement();
+    // <item><key><keyType>keyText</keyType></key><value/></item>; returns the value element.
+    QDomElement appendDictionaryItem(const QString& keyType, const QString& keyText, QDomElement& section);
     void writeBatchColorGamut(QDomElement& root);
     void writeExtendCoefResult(QDomElement& root);
     void writeDicBatchName(QDomElement& root);

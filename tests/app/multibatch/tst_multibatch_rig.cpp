@@ -165,6 +165,16 @@ CabinetInfo cabinet(int modelId, const QString& port, int output, int card)
     return c;
 }
 
+// Waits for the end of a run, then a while longer: true when exactly one
+// signal came.
+bool waitForOneEnd(QSignalSpy& spy, int settleMs = 50)
+{
+    if (!QTest::qWaitFor([&spy] { return spy.count() > 0; }, Bound))
+        return false;
+    QTest::qWait(settleMs);
+    return spy.count() == 1;
+}
+
 using Results = QMap<QString, bool>;
 
 Results resultsOf(const QSignalSpy& spy)
@@ -285,9 +295,7 @@ void TestMultiBatchRig::startReadsComputesAndWrites()
     MultiBatchController* controller = MultiBatchController::getInstance();
     QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
     QVERIFY(controller->startAdjust());
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, Bound);
-    QTest::qWait(50);
-    QCOMPARE(done.count(), 1);
+    QVERIFY(waitForOneEnd(done));
     QCOMPARE(done.first().at(0).toBool(), true);
 
     // Batch order is the order of the model's list; find each batch's place.
@@ -435,9 +443,7 @@ void TestMultiBatchRig::failedStartEndsOnce()
     MultiBatchController* controller = MultiBatchController::getInstance();
     QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
     QVERIFY(controller->startAdjust());
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, Bound);
-    QTest::qWait(300);
-    QCOMPARE(done.count(), 1);
+    QVERIFY(waitForOneEnd(done, 300));
     QCOMPARE(done.first().at(0).toBool(), false);
     if (specialBusy) {
         // Refused at the first opening: nothing sent, nothing to close.
@@ -477,9 +483,7 @@ void TestMultiBatchRig::singularOriginalWritesNothing()
     MultiBatchController* controller = MultiBatchController::getInstance();
     QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
     QVERIFY(controller->startAdjust());
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, Bound);
-    QTest::qWait(50);
-    QCOMPARE(done.count(), 1);
+    QVERIFY(waitForOneEnd(done));
     QCOMPARE(done.first().at(0).toBool(), false);
     QVERIFY(!m_proxy->events.contains(QStringLiteral("write setAreaCoefsOperate")));
     for (const CardPlace& place : m_allCards)
@@ -490,9 +494,7 @@ void TestMultiBatchRig::singularOriginalWritesNothing()
     BatchCoefficient coefs;
     coefs.setValues(CoefValues::identity());
     QVERIFY(controller->updateBatchCoef(m_batches.value("B").toString(), coefs, MultiBatchController::RgbAdjust));
-    QTRY_COMPARE_WITH_TIMEOUT(update.count(), 1, Bound);
-    QTest::qWait(50);
-    QCOMPARE(update.count(), 1);
+    QVERIFY(waitForOneEnd(update));
     QCOMPARE(update.first().at(0).toBool(), false);
     QVERIFY(!m_proxy->events.contains(QStringLiteral("write setAreaCoefsOperate")));
 }
@@ -516,16 +518,16 @@ void TestMultiBatchRig::solidifyAndReloadReachEveryPort()
     QCOMPARE(solid.devices().size(), 2);
     QSignalSpy saved(&solid, &Multibatchsolidcontroller::signal_completedSaveScanBoardParameters);
     QVERIFY(solid.saveCoefficientToSpiFlash());
-    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, Bound);
-    QTest::qWait(50);
-    QCOMPARE(saved.count(), 1);
+    QVERIFY(waitForOneEnd(saved));
     QCOMPARE(saved.first().at(1).toBool(), true);
     const QList<RigRequest> stores = requests(RigCoefficientAreas::StoreRegister);
     QCOMPARE(stores.size(), 2);
-    QCOMPARE(stores.at(0).portName, PortA);
-    QCOMPARE(stores.at(0).tag, QStringLiteral("scannerSolidInfo"));
-    QCOMPARE(stores.at(1).portName, PortB);
-    QCOMPARE(stores.at(1).tag, QStringLiteral("scanner_solid_complete"));
+    // The ports run side by side: the rig may see them in either order.
+    QMap<QString, QString> tagOfPort;
+    for (const RigRequest& r : stores)
+        tagOfPort.insert(r.portName, r.tag);
+    QCOMPARE(tagOfPort, (QMap<QString, QString>{{PortA, QStringLiteral("scannerSolidInfo")},
+                                                {PortB, QStringLiteral("scanner_solid_complete")}}));
     for (const RigRequest& r : stores) {
         QCOMPARE(r.deviceType, 1);
         QCOMPARE(int(r.desAddr), 0xFF);
@@ -547,12 +549,19 @@ void TestMultiBatchRig::solidifyAndReloadReachEveryPort()
                                 PortInfo(0x0101, PortA, 0, true, 4, 1), PortInfo(0x0102, PortB, 0, true, 4, 0)};
     QSignalSpy reloaded(CoefAdjuestCmd::getInstance(), &CoefAdjuestCmd::signal_notifyReloadCoefsResult);
     CoefAdjuestCmd::getInstance()->reloadCoefsFromSpiFlash(ports);
-    QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, Bound);
-    QTest::qWait(50);
-    QCOMPARE(reloaded.count(), 1);
+    QVERIFY(waitForOneEnd(reloaded));
     QCOMPARE(reloaded.first().at(0).toBool(), true);
     const QList<RigRequest> reloads = requests(RigCoefficientAreas::ReloadRegister);
     QCOMPARE(reloads.size(), 3);
+    // One per (comm port, sending card, output), to every card of that output.
+    QStringList places;
+    for (const RigRequest& r : reloads) {
+        places << QStringLiteral("%1 %2/%3/%4").arg(r.portName).arg(r.desAddr).arg(r.outputPort).arg(r.cardIndex);
+        QCOMPARE(r.deviceType, 1);
+        QCOMPARE(r.data, QByteArray(1, '\0'));
+    }
+    places.sort();
+    QCOMPARE(places, (QStringList{PortA + " 0/0/65535", PortA + " 0/1/65535", PortB + " 0/0/65535"}));
     for (const CardPlace& place : m_allCards)
         QCOMPARE(RigCoefficientAreas::baseMatrix(*rig(), place.target()),
                  RigCoefficientAreas::baseMatrix(*rig(), place.target(), RigStore::Flash));
@@ -565,9 +574,7 @@ void TestMultiBatchRig::solidifyAndReloadReachEveryPort()
             > 0);
     saved.clear();
     QVERIFY(solid.saveCoefficientToSpiFlash());
-    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, Bound);
-    QTest::qWait(50);
-    QCOMPARE(saved.count(), 1);
+    QVERIFY(waitForOneEnd(saved));
     QCOMPARE(saved.first().at(1).toBool(), false);
 }
 
@@ -588,9 +595,7 @@ void TestMultiBatchRig::correctionSwitchReachesEveryCard()
         switched.clear();
         rig()->clearLog();
         cmd->setCorrectionOn(ports, step.on, step.mode);
-        QTRY_COMPARE_WITH_TIMEOUT(switched.count(), 1, Bound);
-        QTest::qWait(50);
-        QCOMPARE(switched.count(), 1);
+        QVERIFY(waitForOneEnd(switched));
         QCOMPARE(switched.first().at(0).toBool(), true);
         QCOMPARE(requests(CorrectionRegister).size(), 2);
         for (const CardPlace& place : m_allCards)
@@ -602,9 +607,7 @@ void TestMultiBatchRig::correctionSwitchReachesEveryCard()
             > 0);
     switched.clear();
     cmd->setCorrectionOn(ports, true, CoefAdjuestCmd::ChromaMode);
-    QTRY_COMPARE_WITH_TIMEOUT(switched.count(), 1, Bound);
-    QTest::qWait(300);
-    QCOMPARE(switched.count(), 1);
+    QVERIFY(waitForOneEnd(switched, 300));
     QCOMPARE(switched.first().at(0).toBool(), false);
 }
 
@@ -636,9 +639,7 @@ void TestMultiBatchRig::emptyListsEndOnce()
     QVERIFY(controller->startAdjust());
     BatchModelManager* model = BatchModelManager::getInstance();
     model->getBatchData(model->getBatchUuidList().last())->clearListAreaInfo();
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, Bound);
-    QTest::qWait(50);
-    QCOMPARE(done.count(), 1);
+    QVERIFY(waitForOneEnd(done));
     QCOMPARE(done.first().at(0).toBool(), false);
     QCOMPARE(requests(RigCoefficientAreas::AverageAt).size(), 2);
     QVERIFY(!m_proxy->events.contains(QStringLiteral("write setAreaCoefsOperate")));
@@ -672,9 +673,7 @@ void TestMultiBatchRig::preprocessingRestoresWhatItRead()
     QSignalSpy entered(&accessor, &CorrectionPreprocessingAccessor::signal_enterCorrectionPreprocessing);
     QSignalSpy exited(&accessor, &CorrectionPreprocessingAccessor::signal_exitCorrectionProcessing);
     accessor.enterCorrectionPreprocessing();
-    QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, Bound);
-    QTest::qWait(50);
-    QCOMPARE(entered.count(), 1);
+    QVERIFY(waitForOneEnd(entered));
     const QMap<QString, bool> ok{{"S1", true}, {"S2", true}};
     QCOMPARE(resultsOf(entered), ok);
 
@@ -699,9 +698,7 @@ void TestMultiBatchRig::preprocessingRestoresWhatItRead()
             QCOMPARE(r.data.size(), 1024);
 
     accessor.exitCorrectionPreprocessing();
-    QTRY_COMPARE_WITH_TIMEOUT(exited.count(), 1, Bound);
-    QTest::qWait(50);
-    QCOMPARE(exited.count(), 1);
+    QVERIFY(waitForOneEnd(exited));
     QCOMPARE(resultsOf(exited), ok);
     for (const CardPlace& place : m_allCards) {
         QCOMPARE(rig()->peek(place.target(), ParameterBlock, 2), QByteArray::fromHex("16c8"));
@@ -732,9 +729,7 @@ void TestMultiBatchRig::failedEnterRestoresTheReadScreens()
     accessor.setModelHas3D([](int) { return false; });
     QSignalSpy entered(&accessor, &CorrectionPreprocessingAccessor::signal_enterCorrectionPreprocessing);
     accessor.enterCorrectionPreprocessing();
-    QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, Bound);
-    QTest::qWait(50);
-    QCOMPARE(entered.count(), 1);
+    QVERIFY(waitForOneEnd(entered));
     const QMap<QString, bool> results{{"S1", true}, {"S2", false}};
     QCOMPARE(resultsOf(entered), results);
     // Screen 1 went neutral and came back; screen 2 was never written.
