@@ -16,9 +16,11 @@
 #include "MultiBatchController.h"
 #include "MultiBatchWait.h"
 #include "Multibatchsolidcontroller.h"
+#include "OriginalCoefController.h"
 #include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
 #include "SingleBatchData.h"
+#include "UpdataCoefController.h"
 #include "calibmath/BatchCalculations.h"
 
 #include "CabinetInfo.h"
@@ -192,10 +194,18 @@ private slots:
     void init();
     void cleanup();
 
+    void recordBytesAndWaits();
+    void mergeRules();
+    void measuredValuesAreRounded();
+
     void startReadsComputesAndWrites();
     void failedStartEndsOnce_data();
     void failedStartEndsOnce();
     void singularOriginalWritesNothing();
+    void oneBatchIsNoStart();
+    void originalAsTargetGivesIdentity();
+    void resetRestoresOriginalsThenApplyAreas();
+    void zeroAverageWritesNothing();
     void solidifyAndReloadReachEveryPort();
     void correctionSwitchReachesEveryCard();
     void emptyListsEndOnce();
@@ -287,6 +297,150 @@ void TestMultiBatchRig::buildBatches()
 SingleBatchData* TestMultiBatchRig::batchOn(const QString& name) const
 {
     return BatchModelManager::getInstance()->getBatchData(m_batches.value(name));
+}
+
+void TestMultiBatchRig::recordBytesAndWaits()
+{
+    // Calculate 100x50 at (16, 8): the rectangle and 32 zero bytes; 8000 ms, 81 rounds.
+    QCOMPARE(AreaCoefRecord::build(AreaCoefRecord::Calculate, QRect(16, 8, 100, 50)),
+             QByteArray::fromHex("001000080064003200") + QByteArray(32, '\0'));
+    QCOMPARE(OriginalCoefController::calculationWaitMs(QRect(16, 8, 100, 50)), 8000);
+    QCOMPARE(MultiBatchWait::rounds(8000), 81);
+    // Identity on 32x16 at (32, 16); 180 ms, 2 rounds.
+    QCOMPARE(AreaCoefRecord::build(AreaCoefRecord::Write, QRect(32, 16, 32, 16), CoefValues::identity()),
+             QByteArray::fromHex("012000100020001000"
+                                 "ff07000000000000"
+                                 "0000ff0700000000"
+                                 "00000000ff070000")
+                 + QByteArray(8, '\0'));
+    QCOMPARE(UpdataCoefController::areaWaitTime(32, 16), 180);
+    QCOMPARE(MultiBatchWait::rounds(180), 2);
+    // Average words: card rows go to the columns of the field order.
+    const QByteArray average = words({100, 2, 3, 9999, 4, 200, 6, 9999, 7, 8, 300, 9999, 0, 0, 0, 0});
+    QList<int> card;
+    QVERIFY(AreaCoefRecord::parseAverageMatrix(average, card));
+    QCOMPARE(card, (QList<int>{100, 2, 3, 4, 200, 6, 7, 8, 300}));
+    const CoefValues field = AreaCoefRecord::cardToFieldOrder(card);
+    // redR, redG, redB, greenR, greenG, greenB, blueR, blueG, blueB
+    const int expected[9] = {100, 4, 7, 2, 200, 8, 3, 6, 300};
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(field[i], expected[i]);
+    QVERIFY(!AreaCoefRecord::parseAverageMatrix(average.left(31), card));
+}
+
+void TestMultiBatchRig::mergeRules()
+{
+    const CardPlace place{PortA, 0, 0};
+    auto rects = [](const QList<ScanBoardSelectedAreaInfo*>& areas) {
+        QList<QRect> out;
+        for (const ScanBoardSelectedAreaInfo* a : areas)
+            out << a->SelectedRectInSB.first();
+        qDeleteAll(areas);
+        return out;
+    };
+    auto build = [&](const QList<QRect>& in) {
+        QList<ScanBoardSelectedAreaInfo*> areas;
+        for (const QRect& r : in)
+            areas << area(place, r);
+        const QList<QRect> out = rects(UpdataCoefController::buildWriteAreas(areas));
+        qDeleteAll(areas);
+        return out;
+    };
+    QCOMPARE(build({QRect(0, 0, 64, 32), QRect(64, 0, 64, 32)}), (QList<QRect>{QRect(0, 0, 128, 32)}));
+    QCOMPARE(build({QRect(128, 0, 64, 32), QRect(0, 0, 64, 32), QRect(64, 0, 64, 32)}),
+             (QList<QRect>{QRect(0, 0, 192, 32)}));
+    QCOMPARE(build({QRect(0, 0, 64, 32), QRect(100, 0, 64, 32)}),
+             (QList<QRect>{QRect(0, 0, 64, 32), QRect(100, 0, 64, 32)}));
+    // Whole-card areas go last; an area without a rectangle is left out.
+    QList<ScanBoardSelectedAreaInfo*> areas{area(place, QRect(0, 0, CardWidth, CardHeight)),
+                                            area(place, QRect(0, 32, 16, 16))};
+    areas << area(place, QRect());
+    areas.last()->SelectedRectInSB.clear();
+    QCOMPARE(rects(UpdataCoefController::buildWriteAreas(areas)),
+             (QList<QRect>{QRect(0, 32, 16, 16), QRect(0, 0, CardWidth, CardHeight)}));
+    qDeleteAll(areas);
+}
+
+void TestMultiBatchRig::measuredValuesAreRounded()
+{
+    QCOMPARE(roundToDecimals(double(2.125f), 2), 2.13);
+    QCOMPARE(roundToDecimals(double(0.68005f), 4), 0.6801);
+}
+
+void TestMultiBatchRig::oneBatchIsNoStart()
+{
+    buildBatches();
+    BatchModelManager* model = BatchModelManager::getInstance();
+    model->removeBatch(m_batches.value("A").toString());
+    model->removeBatch(m_batches.value("B").toString());
+    QCOMPARE(model->batchCount(), 1);
+    QVERIFY(!MultiBatchController::getInstance()->startAdjust());
+    QTest::qWait(50);
+    QVERIFY(requests().isEmpty());
+}
+
+void TestMultiBatchRig::originalAsTargetGivesIdentity()
+{
+    buildBatches();
+    MultiBatchController* controller = MultiBatchController::getInstance();
+    QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
+    QVERIFY(controller->startAdjust());
+    QVERIFY(waitForOneEnd(done));
+    QCOMPARE(done.first().at(0).toBool(), true);
+    rig()->clearLog();
+
+    // The batch's own original as its target: the relative matrix is 2047 on the diagonal.
+    SingleBatchData* a = batchOn("A");
+    QSignalSpy update(controller, &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(controller->updateBatchCoef(a->getUuidStr(), *a->getOriginalCoef(), MultiBatchController::RgbAdjust));
+    QVERIFY(waitForOneEnd(update));
+    QCOMPARE(update.first().at(0).toBool(), true);
+    QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::RgbAdjust));
+    const QList<RigRequest> writes = requests(RigCoefficientAreas::AreaRegister);
+    QCOMPARE(writes.size(), 1);
+    QCOMPARE(writes.first().data,
+             AreaCoefRecord::build(AreaCoefRecord::Write, QRect(0, 0, 64, 16), CoefValues::identity()));
+    QCOMPARE(RigCoefficientAreas::matrixAt(*rig(), m_cardA.target(), 10, 10),
+             (QVector<quint16>{2047, 0, 0, 0, 2047, 0, 0, 0, 2047}));
+}
+
+void TestMultiBatchRig::resetRestoresOriginalsThenApplyAreas()
+{
+    buildBatches();
+    MultiBatchController* controller = MultiBatchController::getInstance();
+    QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
+    QVERIFY(controller->startAdjust());
+    QVERIFY(waitForOneEnd(done));
+    rig()->clearLog();
+
+    QSignalSpy update(controller, &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(controller->resetToOriginalCoef());
+    QVERIFY(waitForOneEnd(update));
+    QCOMPARE(update.first().at(0).toBool(), true);
+    QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::RestoreAllApplyAreas));
+    // Each card shows its original matrix again on the written rectangle.
+    QCOMPARE(requests(RigCoefficientAreas::AreaRegister).size(), 3);
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        const CardPlace place = name == "A" ? m_cardA : name == "B" ? m_cardB : m_cardC;
+        QCOMPARE(RigCoefficientAreas::matrixAt(*rig(), place.target(), 20, 20),
+                 RigCoefficientAreas::baseMatrix(*rig(), place.target()));
+    }
+}
+
+void TestMultiBatchRig::zeroAverageWritesNothing()
+{
+    // Card B already shows a zero matrix all over: its average is all zeros.
+    QVERIFY(rig()->poke(m_cardB.target(), RigCoefficientAreas::CountAt, words({1})));
+    QVERIFY(rig()->poke(m_cardB.target(), RigCoefficientAreas::RecordsAt,
+                        words({0, 0, CardWidth, CardHeight, 0, 0, 0, 0, 0, 0, 0, 0, 0})));
+    buildBatches();
+    MultiBatchController* controller = MultiBatchController::getInstance();
+    QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
+    QVERIFY(controller->startAdjust());
+    QVERIFY(waitForOneEnd(done));
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QCOMPARE(requests(RigCoefficientAreas::AverageAt).size(), 3);
+    QVERIFY(!m_proxy->events.contains(QStringLiteral("write setAreaCoefsOperate")));
 }
 
 void TestMultiBatchRig::startReadsComputesAndWrites()
