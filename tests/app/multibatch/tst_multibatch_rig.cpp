@@ -226,6 +226,8 @@ private:
     // a whole card, C on the other port.
     void buildBatches();
     SingleBatchData* batchOn(const QString& name) const;
+    // Starts the correction: true when it ends with exactly one signal carrying `ok`.
+    bool startEndsOnce(bool ok);
 
     std::unique_ptr<RecordingProxy> m_proxy;
     QList<int> m_waits;
@@ -297,6 +299,13 @@ void TestMultiBatchRig::buildBatches()
 SingleBatchData* TestMultiBatchRig::batchOn(const QString& name) const
 {
     return BatchModelManager::getInstance()->getBatchData(m_batches.value(name));
+}
+
+bool TestMultiBatchRig::startEndsOnce(bool ok)
+{
+    MultiBatchController* controller = MultiBatchController::getInstance();
+    QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
+    return controller->startAdjust() && waitForOneEnd(done) && done.first().at(0).toBool() == ok;
 }
 
 void TestMultiBatchRig::recordBytesAndWaits()
@@ -383,10 +392,7 @@ void TestMultiBatchRig::originalAsTargetGivesIdentity()
 {
     buildBatches();
     MultiBatchController* controller = MultiBatchController::getInstance();
-    QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
-    QVERIFY(controller->startAdjust());
-    QVERIFY(waitForOneEnd(done));
-    QCOMPARE(done.first().at(0).toBool(), true);
+    QVERIFY(startEndsOnce(true));
     rig()->clearLog();
 
     // The batch's own original as its target: the relative matrix is 2047 on the diagonal.
@@ -434,11 +440,7 @@ void TestMultiBatchRig::zeroAverageWritesNothing()
     QVERIFY(rig()->poke(m_cardB.target(), RigCoefficientAreas::RecordsAt,
                         words({0, 0, CardWidth, CardHeight, 0, 0, 0, 0, 0, 0, 0, 0, 0})));
     buildBatches();
-    MultiBatchController* controller = MultiBatchController::getInstance();
-    QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
-    QVERIFY(controller->startAdjust());
-    QVERIFY(waitForOneEnd(done));
-    QCOMPARE(done.first().at(0).toBool(), false);
+    QVERIFY(startEndsOnce(false));
     QCOMPARE(requests(RigCoefficientAreas::AverageAt).size(), 3);
     QVERIFY(!m_proxy->events.contains(QStringLiteral("write setAreaCoefsOperate")));
 }
@@ -446,11 +448,7 @@ void TestMultiBatchRig::zeroAverageWritesNothing()
 void TestMultiBatchRig::startReadsComputesAndWrites()
 {
     buildBatches();
-    MultiBatchController* controller = MultiBatchController::getInstance();
-    QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
-    QVERIFY(controller->startAdjust());
-    QVERIFY(waitForOneEnd(done));
-    QCOMPARE(done.first().at(0).toBool(), true);
+    QVERIFY(startEndsOnce(true));
 
     // Batch order is the order of the model's list; find each batch's place.
     const QStringList order = BatchModelManager::getInstance()->getBatchUuidList();
@@ -635,10 +633,7 @@ void TestMultiBatchRig::singularOriginalWritesNothing()
     QVERIFY(rig()->poke(m_cardB.target(), RigCoefficientAreas::BaseAt, words({2047, 0, 0, 0, 0, 0, 0, 0, 2047})));
     buildBatches();
     MultiBatchController* controller = MultiBatchController::getInstance();
-    QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
-    QVERIFY(controller->startAdjust());
-    QVERIFY(waitForOneEnd(done));
-    QCOMPARE(done.first().at(0).toBool(), false);
+    QVERIFY(startEndsOnce(false));
     QVERIFY(!m_proxy->events.contains(QStringLiteral("write setAreaCoefsOperate")));
     for (const CardPlace& place : m_allCards)
         QVERIFY(RigCoefficientAreas::areas(*rig(), place.target()).isEmpty());
