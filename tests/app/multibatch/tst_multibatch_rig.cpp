@@ -31,6 +31,7 @@
 #include "PortInfo.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
+#include "RecordingRigProxy.h"
 #include "RigTestProxy.h"
 #include "SpecialPackageRequest.h"
 
@@ -72,40 +73,6 @@ QJsonObject rigDescription()
     })")
         .object();
 }
-
-// Writes down every hand-over and special packet call in order, and refuses
-// the request whose tag it is told.
-class RecordingProxy : public RigTestProxy
-{
-public:
-    QStringList events;
-    QString refuseTag;
-
-    bool SendRequestWriteData(PackageRequestWriteData* package) override
-    {
-        events << QStringLiteral("write ") + package->getTag();
-        if (package->getTag() == refuseTag)
-            return false;
-        return RigTestProxy::SendRequestWriteData(package);
-    }
-    bool SendRequestReadData(PackageRequestReadData* package) override
-    {
-        events << QStringLiteral("read ") + package->getTag();
-        if (package->getTag() == refuseTag)
-            return false;
-        return RigTestProxy::SendRequestReadData(package);
-    }
-    bool SendStartRequestSpecialPacke(SpecialPackageRequest* request, int* result) override
-    {
-        events << QStringLiteral("open %1/%2").arg(request->id()).arg(request->timeOut());
-        return RigTestProxy::SendStartRequestSpecialPacke(request, result);
-    }
-    bool SendEndRequestSpecialPacke(SpecialPackageRequest* request, int* result) override
-    {
-        events << QStringLiteral("close %1/%2").arg(request->id()).arg(request->timeOut());
-        return RigTestProxy::SendEndRequestSpecialPacke(request, result);
-    }
-};
 
 struct CardPlace
 {
@@ -229,7 +196,7 @@ private:
     // Starts the correction: true when it ends with exactly one signal carrying `ok`.
     bool startEndsOnce(bool ok);
 
-    std::unique_ptr<RecordingProxy> m_proxy;
+    std::unique_ptr<RecordingRigProxy> m_proxy;
     QList<int> m_waits;
     QMap<QString, QUuid> m_batches;
     const CardPlace m_cardA{PortA, 0, 0};
@@ -243,7 +210,7 @@ void TestMultiBatchRig::init()
 {
     LinkSettings::setTimeoutFloorMs(50);
     LinkSettings::setTimeoutMarginMs(200);
-    m_proxy = std::make_unique<RecordingProxy>();
+    m_proxy = std::make_unique<RecordingRigProxy>();
     QVERIFY(rig()->load(rigDescription()));
     m_proxy->Initalize();
     QVERIFY(m_proxy->Register(QString(), nullptr));
