@@ -22,6 +22,7 @@
 #include "SingleBatchData.h"
 #include "UpdataCoefController.h"
 #include "calibmath/BatchCalculations.h"
+#include "calibmath/CoefMatrixOps.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -173,6 +174,7 @@ private slots:
     void originalAsTargetGivesIdentity();
     void resetRestoresOriginalsThenApplyAreas();
     void zeroAverageWritesNothing();
+    void applyIsFourRestoreIsFive();
     void solidifyAndReloadReachEveryPort();
     void correctionSwitchReachesEveryCard();
     void emptyListsEndOnce();
@@ -410,6 +412,67 @@ void TestMultiBatchRig::zeroAverageWritesNothing()
     QVERIFY(startEndsOnce(false));
     QCOMPARE(requests(RigCoefficientAreas::AverageAt).size(), 3);
     QVERIFY(!m_proxy->events.contains(QStringLiteral("write setAreaCoefsOperate")));
+}
+
+void TestMultiBatchRig::applyIsFourRestoreIsFive()
+{
+    // Batch A's result goes to an apply area on the third card of port A.
+    buildBatches();
+    const CardPlace applyCard{PortA, 0, 2};
+    QVERIFY(rig()->poke(applyCard.target(), RigCoefficientAreas::BaseAt, words({2000, 0, 0, 0, 2000, 0, 0, 0, 2000})));
+    SingleBatchData* a = batchOn("A");
+    a->setListApplyAreaInfo({area(applyCard, QRect(0, 0, 32, 32))});
+    BatchModelManager::getInstance()->setIsAdjustNomal(true);
+    // Below the area's own 2000 everywhere, so the relative matrix stays within 2047.
+    CoefValues result;
+    result[0] = 1800;
+    result[4] = 1900;
+    result[8] = 1950;
+    a->getResultAdjustBatchCoef()->setValues(result);
+    rig()->clearLog();
+
+    MultiBatchController* controller = MultiBatchController::getInstance();
+    QSignalSpy update(controller, &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(controller->applyAdjust(a->getUuidStr(), false));
+    QVERIFY(waitForOneEnd(update));
+    QCOMPARE(update.first().at(0).toBool(), true);
+    QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::ApplyAreas));
+    // The apply area's own matrix was read; the card now shows the result relative to it.
+    QCOMPARE(requests(RigCoefficientAreas::AverageAt).size(), 1);
+    const CoefValues original = a->getOriginalCoefToApply()->toValues();
+    QCOMPARE(original[0], 2000);
+    QCOMPARE(a->getSendToScanner().toValues(), calcRelativeCoefMatrix(original, result));
+    QCOMPARE(requests(RigCoefficientAreas::AreaRegister).last().data,
+             AreaCoefRecord::build(AreaCoefRecord::Write, QRect(0, 0, 32, 32), a->getSendToScanner().toValues()));
+
+    update.clear();
+    QVERIFY(controller->applyAdjust(a->getUuidStr(), true));
+    QVERIFY(waitForOneEnd(update));
+    QCOMPARE(update.first().at(0).toBool(), true);
+    QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::RestoreApplyAreas));
+    QCOMPARE(RigCoefficientAreas::matrixAt(*rig(), applyCard.target(), 5, 5),
+             (QVector<quint16>{2000, 0, 0, 0, 2000, 0, 0, 0, 2000}));
+
+    // A refused read of the apply area ends the apply with (false, 4), once.
+    m_proxy->refuseTag = QStringLiteral("ReadAverMatrix");
+    update.clear();
+    QVERIFY(controller->applyAdjust(a->getUuidStr(), false));
+    QVERIFY(waitForOneEnd(update));
+    QCOMPARE(update.first().at(0).toBool(), false);
+    QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::ApplyAreas));
+    QVERIFY(!rig()->specialMode().open);
+
+    // A result the card cannot take relative to its 2000 (2047 / 2000 x 2047 > 2047): refused before any write.
+    m_proxy->refuseTag.clear();
+    a->getResultAdjustBatchCoef()->setValues(CoefValues::identity());
+    rig()->clearLog();
+    update.clear();
+    QVERIFY(controller->applyAdjust(a->getUuidStr(), false));
+    QVERIFY(waitForOneEnd(update));
+    QCOMPARE(update.first().at(0).toBool(), false);
+    QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::ApplyAreas));
+    QVERIFY(requests(RigCoefficientAreas::AreaRegister).size() == 1); // the calculation only
+    QCOMPARE(int(requests(RigCoefficientAreas::AreaRegister).first().data.at(0)), 0);
 }
 
 void TestMultiBatchRig::startReadsComputesAndWrites()
