@@ -2,6 +2,7 @@
 
 #include "HalvRigLog.h"
 #include "RigCabinetInfoWindow.h"
+#include "RigCoefficientAreas.h"
 #include "RigCore.h"
 #include "RigEdidBanks.h"
 #include "RigProgramFlash.h"
@@ -46,6 +47,7 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
     m_core->addBehaviour(std::make_shared<RigSaveParameters>());
     m_core->addBehaviour(std::make_shared<RigFactoryReset>());
     m_core->addBehaviour(std::make_shared<RigGainImageMirror>());
+    m_core->addBehaviour(std::make_shared<RigCoefficientAreas>());
     m_core->addBehaviour(std::make_shared<RigCabinetInfoWindow>());
     m_core->addBehaviour(std::make_shared<RigEdidBanks>());
     m_core->addBehaviour(std::make_shared<RigPortLinks>());

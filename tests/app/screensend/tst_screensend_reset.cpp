@@ -11,6 +11,7 @@
 #include "PackageBase.h"
 #include "PackageRequestWriteData.h"
 #include "Rig.h"
+#include "RecordingRigProxy.h"
 #include "RigTestProxy.h"
 #include "SpecialPackageRequest.h"
 
@@ -45,34 +46,6 @@ QJsonObject rigDescription()
     })")
         .object();
 }
-
-// Writes down every hand-over and special packet call in order, and refuses
-// the write whose tag it is told.
-class RecordingProxy : public RigTestProxy
-{
-public:
-    QStringList events;
-    QString refuseTag;
-
-    bool SendRequestWriteData(PackageRequestWriteData* package) override
-    {
-        const QString tag = package ? package->getTag() : QStringLiteral("(none)");
-        events << QStringLiteral("write ") + tag;
-        if (tag == refuseTag)
-            return false;
-        return RigTestProxy::SendRequestWriteData(package);
-    }
-    bool SendStartRequestSpecialPacke(SpecialPackageRequest* request, int* result) override
-    {
-        events << QStringLiteral("open %1/%2").arg(request->id()).arg(request->timeOut());
-        return RigTestProxy::SendStartRequestSpecialPacke(request, result);
-    }
-    bool SendEndRequestSpecialPacke(SpecialPackageRequest* request, int* result) override
-    {
-        events << QStringLiteral("close %1/%2").arg(request->id()).arg(request->timeOut());
-        return RigTestProxy::SendEndRequestSpecialPacke(request, result);
-    }
-};
 
 QByteArray hex(const char* text)
 {
@@ -117,7 +90,7 @@ private:
         QVERIFY(m_proxy->rig()->poke(RigTarget::deviceSpace(Port, 1), HotBackup, QByteArray("REDU")));
     }
 
-    std::unique_ptr<RecordingProxy> m_proxy;
+    std::unique_ptr<RecordingRigProxy> m_proxy;
     DeviceBaseInfo m_device{0x0101, Port, 1, true, 4};
 };
 
@@ -126,7 +99,7 @@ void TestScreenSendReset::init()
     qRegisterMetaType<DeviceBaseInfo*>();
     LinkSettings::setTimeoutFloorMs(50);
     LinkSettings::setTimeoutMarginMs(200);
-    m_proxy = std::make_unique<RecordingProxy>();
+    m_proxy = std::make_unique<RecordingRigProxy>();
     QVERIFY(m_proxy->rig()->load(rigDescription()));
     m_proxy->Initalize();
     QVERIFY(m_proxy->Register(QString(), nullptr));

@@ -1,0 +1,3 @@
+#include "MultiBatchLog.h"
+
+Q_LOGGING_CATEGORY(lcMultiBatch, "tessmate.multibatch")

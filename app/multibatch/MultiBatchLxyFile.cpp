@@ -1,0 +1,98 @@
+#include "MultiBatchFileIO.h"
+
+#include "AdjustmentFileSettings.h"
+#include "ColorGamutInfo.h"
+#include "ColorGamutInfoXml.h"
+#include "DesCipher.h"
+#include "MultiBatchLog.h"
+#include "NullDomNodeException.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+
+// The adjustment file: the adjustment document, DES-encrypted under the
+// configured key and Base64-encoded. A compatibility format, not a
+// protection: the key is a setting and the default is public.
+
+namespace {
+
+// An adjustment file is a few kilobytes; anything far larger is not one.
+constexpr qint64 MaxLxySize = 16 * 1024 * 1024;
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+DesCipher fileCipher()
+{
+    const QString key = AdjustmentFileSettings::adjustmentFileKey();
+    return DesCipher(key, key, true);
+}
+
+} // namespace
+
+QString MultiBatchFileIO::encryptText(const QString& text)
+{
+    return fileCipher().encryptToBase64(text);
+}
+
+QString MultiBatchFileIO::decryptText(const QString& text)
+{
+    return fileCipher().decryptFromBase64(text);
+}
+
+bool MultiBatchFileIO::saveLxyFile(const QString& path, const ColorGamutInfo& info, QString* error)
+{
+    ColorGamutInfoXml codec;
+    const QByteArray text = encryptText(codec.toXmlString(info)).toLatin1();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    if (file.write(text) != text.size() || !file.commit()) {
+        setError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+ColorGamutInfo* MultiBatchFileIO::loadLxyFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, file.errorString());
+        return nullptr;
+    }
+    if (file.size() > MaxLxySize) {
+        setError(error, QStringLiteral("the file is too large for an adjustment file"));
+        return nullptr;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QString plain = decryptText(QString::fromLatin1(bytes));
+    if (plain.isEmpty()) {
+        // Another key, a damaged file or no adjustment file at all.
+        qCWarning(lcMultiBatch).noquote() << "adjustment file refused:" << path << "it does not decrypt";
+        setError(error, QStringLiteral("the file is not an adjustment file or was written with another key"));
+        return nullptr;
+    }
+    if (!QDomDocument().setContent(plain)) {
+        qCWarning(lcMultiBatch).noquote() << "adjustment file refused:" << path << "the decrypted text is no document";
+        setError(error, QStringLiteral("the file is not an adjustment file or was written with another key"));
+        return nullptr;
+    }
+    try {
+        ColorGamutInfoXml codec;
+        return codec.fromXmlString(plain);
+    } catch (const NullDomNodeException& e) {
+        // Another key, a damaged file or no adjustment file at all.
+        qCWarning(lcMultiBatch).noquote() << "adjustment file refused:" << path << e.what();
+        setError(error, QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+}

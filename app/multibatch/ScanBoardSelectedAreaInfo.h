@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class ScanBoardRegionInfo;
+
+// One selected area on one receiving card: the card, the rectangles in the
+// card's own pixels and the card's position on the screen.
+class ScanBoardSelectedAreaInfo : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString SelectedSbPosInScreen READ positionText WRITE setPositionText)
+    Q_PROPERTY(QString SelectedRectInSB READ rectsText WRITE setRectsText)
+    Q_PROPERTY(int Row MEMBER Row)
+    Q_PROPERTY(int Column MEMBER Column)
+
+public:
+    static const char* const RegionObjectName;
+
+    ScanBoardSelectedAreaInfo();
+    ~ScanBoardSelectedAreaInfo() override;
+    ScanBoardSelectedAreaInfo& operator=(const ScanBoardSelectedAreaInfo& other);
+
+    // Never null; owned.
+    ScanBoardRegionInfo* getScanBoardInfo() const { return m_scanBoardInfo; }
+    // Null is ignored; otherwise the held record is deleted and replaced.
+    void setScanBoardInfo(ScanBoardRegionInfo* info);
+    void prepareForSave();
+
+    QString positionText() const;
+    void setPositionText(const QString& text);
+    QString rectsText() const;
+    void setRectsText(const QString& text);
+
+    QList<QRect> SelectedRectInSB;
+    QPoint SelectedSbPosInScreen;
+    bool IsAreaApplied = false;
+    int Column = 0;
+    int Row = 0;
+
+private:
+    ScanBoardRegionInfo* m_scanBoardInfo = nullptr;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CabinetInfo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// What the correction pre-processing saved of one screen. The values are
+// kept per card target (communication port, sending card, output port: the
+// receiving-card gamma, brightness and red gamma table) and per sending
+// card (3D and HD), so that a screen spanning several cards or ports gets
+// its own settings back everywhere. The single fields are those of the
+// screen's first cabinet.
+class ScreenPreprocessInfo
+{
+public:
+    struct CardTarget
+    {
+        QString portName;
+        unsigned char sender = 0;
+        unsigned char output = 0;
+        unsigned short card = 0; // the first cabinet's card on that output: read from
+        unsigned char gamma = 0;
+        unsigned char globalBrightness = 255;
+        QByteArray redGammaTable;
+    };
+    struct SenderTarget
+    {
+        QString portName;
+        unsigned char sender = 0;
+        int modelId = 0;
+        bool has3D = false;
+        bool enable3D = false;
+        int hdEnable = 5;
+    };
+
+    QString screenName;
+    QList<CabinetInfo> cabinets;
+    bool enterSucceeded = false;
+    QByteArray redGammaTable;
+    int hdEnable = 5;
+    unsigned char gamma = 0;
+    unsigned char globalBrightness = 255;
+    bool exitSucceeded = false;
+    bool parametersRead = false;
+    bool enable3D = false;
+
+    QList<CardTarget> cardTargets;
+    QList<SenderTarget> senderTargets;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "halvrig_export.h"
+
+#include "RigBehaviour.h"
+#include "RigStore.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QVector>
+
+class Rig;
+struct RigTarget;
+
+// Receiving cards: the pixel coefficients of the colour correction, kept as
+// a base matrix and a list of rectangles written over it (newest last), in
+// a private part of the card's space so they persist and compare like any
+// other memory.
+//   - area operation 1 at 0x01000024 overlays its matrix on its rectangle;
+//   - area operation 0 puts the average matrix of the rectangle (each pixel
+//     counted by the newest rectangle covering it) at 0x02000110;
+//   - 0x01000004 (0x00 / 0xA2) stores the coefficients in flash, 0x01000006
+//     (0x00 / 0xA2) reloads them from it.
+// A card nobody wrote to has the identity (2047 on the diagonal) as base.
+class HALVRIG_EXPORT RigCoefficientAreas : public RigBehaviour
+{
+public:
+    static constexpr quint32 AreaRegister = 0x01000024;
+    static constexpr quint32 StoreRegister = 0x01000004;
+    static constexpr quint32 ReloadRegister = 0x01000006;
+    static constexpr quint32 AverageAt = 0x02000110;
+    static constexpr int AverageSize = 32;
+    // Rig-private: base matrix (9 words, card order), record count, records
+    // of left, top, width, height and 9 words.
+    static constexpr quint32 BaseAt = 0x7E000000;
+    static constexpr quint32 CountAt = 0x7E000020;
+    static constexpr quint32 RecordsAt = 0x7E000040;
+    static constexpr int RecordSize = 26;
+    static constexpr int MaxRecords = 4096;
+    static constexpr int StoredSize = int(RecordsAt - BaseAt) + MaxRecords * RecordSize;
+
+    struct Area
+    {
+        QRect rect;
+        quint16 matrix[9];
+    };
+
+    RigCoefficientAreas();
+    void written(RigBehaviourContext& context) override;
+
+    // For tests and tools: what a card holds.
+    static QVector<quint16> baseMatrix(const RigStore& store);
+    static void setBaseMatrix(RigStore& store, const QVector<quint16>& cardOrder);
+    static QVector<Area> areas(const RigStore& store);
+    // The matrix in effect at one pixel.
+    static QVector<quint16> matrixAt(const RigStore& store, int x, int y);
+    // The same, read from a card of a running rig (RAM or flash copy).
+    static QVector<quint16> baseMatrix(const Rig& rig, const RigTarget& card, RigStore::Image image = RigStore::Ram);
+    static QVector<Area> areas(const Rig& rig, const RigTarget& card, RigStore::Image image = RigStore::Ram);
+    static QVector<quint16> matrixAt(const Rig& rig, const RigTarget& card, int x, int y,
+                                     RigStore::Image image = RigStore::Ram);
+};
