@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 class CabinetCenterControl;
 class CabinetInfo;
@@ -124,6 +125,10 @@ public slots:
     // position; the batch announces once at its end.
     static void holdPositionAnnouncements(bool hold);
     static bool positionAnnouncementsHeld() { return s_announcementsHeld > 0; }
+    // The announcement of a held batch, once per cabinet: what listens to
+    // the position (the cabinet's device frame and its lines) is told
+    // directly, each line once rather than once per end.
+    static void announceMoved(const QVector<CabinetControl*>& cabinets);
 
 signals:
     void cabinetmousePress(QGraphicsItem* item);

@@ -2,10 +2,7 @@
 
 #include "CabinetControl.h"
 #include "DeviceControl.h"
-#include "LineControl.h"
 #include "ScreenScene.h"
-
-#include <vector>
 
 MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
                                          const QPointF& ptStart, const QPointF& ptEnd, bool skipFirstRedo,
@@ -62,28 +59,7 @@ void MoveCabinetsCommand::move(bool isUndo)
     CabinetControl::holdPositionAnnouncements(true);
     m_scene->moveCabinets(m_items, m_offset, m_start, m_end, isUndo);
     CabinetControl::holdPositionAnnouncements(false);
-    // One announcement per cabinet after the step. A free cabinet's
-    // listeners are its frame and its lines: told directly, each line once
-    // rather than once per end.
-    std::vector<LineControl*> lines;
-    lines.reserve(size_t(m_cabinets.size()) * 2);
-    for (CabinetControl* cabinet : qAsConst(m_cabinets)) {
-        if (cabinet->isInGroup()) {
-            emit cabinet->cabinetPositionChanged(cabinet);
-            continue;
-        }
-        if (DeviceControl* frame = cabinet->getDeviceControl())
-            frame->cabinetPosChanged(cabinet);
-        for (QGraphicsItem* item : {cabinet->getInLineItem(), cabinet->getOutLineItem()}) {
-            auto* line = item ? qgraphicsitem_cast<LineControl*>(item) : nullptr;
-            if (line && line->markForBatchUpdate())
-                lines.push_back(line);
-        }
-    }
-    for (LineControl* line : lines) {
-        line->clearBatchMark();
-        line->updateLinePosition();
-    }
+    CabinetControl::announceMoved(m_cabinets);
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->endCabinetMoves();
     }

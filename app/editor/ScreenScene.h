@@ -298,7 +298,8 @@ public:
     void setCabinetPos(double x, double y);
     void updateScreenData();
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const;
-    void refitGroup(GroupControl* group);
+    // With announce false the caller announces the members' places itself.
+    void refitGroup(GroupControl* group, bool announce = true);
     void moveSelectionByKey(int key);
     void prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem);
 

@@ -309,7 +309,7 @@ QRectF ScreenScene::turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QP
     return QRectF(minX, minY, maxX - minX, maxY - minY);
 }
 
-void ScreenScene::refitGroup(GroupControl* group)
+void ScreenScene::refitGroup(GroupControl* group, bool announce)
 {
     if (!group)
         return;
@@ -328,7 +328,8 @@ void ScreenScene::refitGroup(GroupControl* group)
         cabinet->setRotation(angle - groupAngle);
         info->setRotationAngle(static_cast<float>(angle - groupAngle));
     }
-    group->updatePosition(getRotatedItemsRect(members));
+    // The rectangle alone: the outlines serve a drag, which measures anew.
+    group->updatePosition(turnedItemsRect(members, nullptr));
     for (QGraphicsItem* member : members) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
         if (!cabinet)
@@ -338,7 +339,8 @@ void ScreenScene::refitGroup(GroupControl* group)
         cabinet->setPressAngle(0.0);
         cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
         cabinet->setRotation(info->getRotationAngle());
-        emit cabinet->cabinetPositionChanged(cabinet);
+        if (announce)
+            emit cabinet->cabinetPositionChanged(cabinet);
     }
 }
 

@@ -495,7 +495,6 @@ void ScreenScene::turnCabinetBy(CabinetControl* cabinet, double step)
     info->setPositionX(pos.x());
     info->setPositionY(pos.y());
     placeRotationHandle(cabinet);
-    emit cabinet->cabinetPositionChanged(cabinet);
 }
 
 void ScreenScene::rotateByLever(double step, bool revert)
@@ -516,6 +515,19 @@ void ScreenScene::rotateByLever(double step, bool revert)
     QVector<GroupWas> groups;
     QVector<CabinetWas> cabinets;
     QSet<QGraphicsItem*> held;
+    // The turned cabinets announce their places once, after the step (the
+    // refit turns them twice more), each line redrawn once.
+    QVector<CabinetControl*> turned;
+    CabinetControl::holdPositionAnnouncements(true);
+    struct AnnouncedOnce
+    {
+        const QVector<CabinetControl*>& cabinets;
+        ~AnnouncedOnce()
+        {
+            CabinetControl::holdPositionAnnouncements(false);
+            CabinetControl::announceMoved(cabinets);
+        }
+    };
 
     // The device frames of the turned cabinets recompute once for the step,
     // not once per cabinet.
@@ -536,6 +548,8 @@ void ScreenScene::rotateByLever(double step, bool revert)
                 frame->endCabinetMoves();
         }
     } framesDone{frames};
+    // Declared after the frames: the announcements reach them still batched.
+    const AnnouncedOnce announced{turned};
 
     for (GroupControl* group : qAsConst(m_groups)) {
         if (!group->isGroupSelected())
@@ -554,6 +568,7 @@ void ScreenScene::rotateByLever(double step, bool revert)
             held.insert(cabinet);
             cabinets.append({cabinet, static_cast<float>(cabinet->getCabinetInfo()->getRotationAngle()),
                              cabinet->rotation()});
+            turned.append(cabinet);
             turnCabinetBy(cabinet, step);
         }
     }
@@ -564,6 +579,7 @@ void ScreenScene::rotateByLever(double step, bool revert)
         held.insert(cabinet);
         cabinets.append({cabinet, static_cast<float>(cabinet->getCabinetInfo()->getRotationAngle()),
                          cabinet->rotation()});
+        turned.append(cabinet);
         turnCabinetBy(cabinet, step);
     }
 
@@ -582,7 +598,6 @@ void ScreenScene::rotateByLever(double step, bool revert)
                 info->setPositionX(pos.x());
                 info->setPositionY(pos.y());
                 placeRotationHandle(was.cabinet);
-                emit was.cabinet->cabinetPositionChanged(was.cabinet);
             }
             for (const GroupWas& was : qAsConst(groups)) {
                 was.group->setRotation(was.rotation);
@@ -595,7 +610,7 @@ void ScreenScene::rotateByLever(double step, bool revert)
 
     // Only the turned groups change their frames.
     for (const GroupWas& was : qAsConst(groups))
-        refitGroup(was.group);
+        refitGroup(was.group, false);
     update();
 
     if (m_selectedItems.isEmpty() && groups.size() == 1)
