@@ -214,7 +214,7 @@ void CabinetControl::setDragStatus(bool on)
 
 void CabinetControl::setRotationCenter(const QPointF& scenePoint)
 {
-    m_rotationCenter = scenePoint - scenePos();
+    m_rotationCenter = scenePoint - plainScenePos(this);
     if (m_cabinetInfo)
         m_cabinetInfo->setRotationCenter(scenePoint);
 }

@@ -77,6 +77,15 @@ public:
     CabinetCenterControl* getCabinetCenterControl() const { return m_centerControl; }
     RotationCenterControl* getRotationCenterControl() const { return m_rotationCenterControl; }
     void setRotationCenter(const QPointF& scenePoint);
+    // scenePos() of the item; an untransformed top-level item needs no scene
+    // transform for it (its position is its scene position, exactly).
+    static QPointF plainScenePos(const QGraphicsItem* item)
+    {
+        if (!item->parentItem() && item->rotation() == 0.0 && item->scale() == 1.0
+            && item->transform().isIdentity())
+            return item->pos();
+        return item->scenePos();
+    }
     QPointF getRotationCenter() const { return m_rotationCenter; }
     void setPressAngle(double angle) { m_pressAngle = angle; }
     double getPressAngle() const { return m_pressAngle; }

@@ -19,6 +19,7 @@ MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPoi
     for (QGraphicsItem* item : qAsConst(m_items)) {
         if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item)) {
             m_cabinets.append(cabinet);
+            m_freeOnly = m_freeOnly && !cabinet->isInGroup();
         }
     }
 }
@@ -37,6 +38,7 @@ void MoveCabinetsCommand::applyRedo()
 void MoveCabinetsCommand::applyUndo()
 {
     move(true);
+    m_ownCentres.restore();
 }
 
 void MoveCabinetsCommand::move(bool isUndo)
@@ -56,9 +58,12 @@ void MoveCabinetsCommand::move(bool isUndo)
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->beginCabinetMoves();
     }
+    RotationCentreKeeper* capture = !isUndo && m_freeOnly && !m_ownCentres.captured() ? &m_ownCentres : nullptr;
     CabinetControl::holdPositionAnnouncements(true);
-    m_scene->moveCabinets(m_items, m_offset, m_start, m_end, isUndo);
+    m_scene->moveCabinets(m_items, m_offset, m_start, m_end, isUndo, capture);
     CabinetControl::holdPositionAnnouncements(false);
+    if (capture)
+        capture->keepCaptured();
     CabinetControl::announceMoved(m_cabinets);
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->endCabinetMoves();
@@ -67,5 +72,7 @@ void MoveCabinetsCommand::move(bool isUndo)
 
 QList<QGraphicsItem*> MoveCabinetsCommand::keptCabinets() const
 {
+    if (m_freeOnly)
+        return QList<QGraphicsItem*>();
     return m_scene ? m_scene->getCabinetItems() : QList<QGraphicsItem*>();
 }

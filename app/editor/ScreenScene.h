@@ -473,7 +473,10 @@ public slots:
     // ScreenSceneMove.cpp
     void slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
                                 bool isUndo);
-    void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo);
+    // With capture, each cabinet outside a group is read into it just before
+    // it moves.
+    void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo,
+                      RotationCentreKeeper* capture = nullptr);
     void updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* frame);
 
     // ScreenSceneRotate.cpp

@@ -291,8 +291,8 @@ void ScreenScene::reanchorCabinetRotation(CabinetControl* cabinet, RotationCente
     if (!cabinet || !handle)
         return;
     CabinetInfo* info = cabinet->getCabinetInfo();
-    const QPointF before = cabinet->scenePos();
-    const QPointF h = handle->scenePos();
+    const QPointF before = CabinetControl::plainScenePos(cabinet);
+    const QPointF h = CabinetControl::plainScenePos(handle);
     const double angle = info->getRotationAngle();
     if (angle != 0.0 || cabinet->rotation() != 0.0) {
         const QPointF p = cabinet->scenePos();
@@ -302,11 +302,16 @@ void ScreenScene::reanchorCabinetRotation(CabinetControl* cabinet, RotationCente
         cabinet->setRotationCenter(h);
         rotateItemAbout(cabinet, angle, cabinet->getRotationCenter());
     } else {
-        // Unturned, the origin of the turn moves and nothing else does.
+        // Unturned, the origin of the turn moves and nothing else does (a
+        // move step that took the handle along leaves it where it was).
         cabinet->setRotationCenter(h);
-        cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
+        // Compared exactly (QPointF's own comparison is fuzzy).
+        const QPointF origin = cabinet->transformOriginPoint();
+        const QPointF centre = cabinet->getRotationCenter();
+        if (origin.x() != centre.x() || origin.y() != centre.y())
+            cabinet->setTransformOriginPoint(centre);
     }
-    const QPointF pos = cabinet->scenePos();
+    const QPointF pos = CabinetControl::plainScenePos(cabinet);
     info->setPositionX(pos.x());
     info->setPositionY(pos.y());
     // The turn keeps the scene position; only a real change is announced
