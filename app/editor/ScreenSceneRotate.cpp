@@ -137,7 +137,7 @@ void ScreenScene::detachRotationHandles(QGraphicsItem* item)
     RotationLeverControl* lever = knob ? knob->lever() : nullptr;
     const auto drop = [this](QGraphicsItem* part) {
         if (part && part->scene() == this)
-            removeItem(part);
+            takeOutOfScene(part);
     };
     drop(lever);
     drop(knob);
