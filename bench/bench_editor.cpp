@@ -65,6 +65,7 @@
 #include <QVector>
 
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -196,15 +197,20 @@ void settle()
 }
 
 // Time of one operation up to the settled event loop; what earlier
-// operations left is settled first, outside the time.
+// operations left is settled first, outside the time. Under callgrind each
+// timed operation is a dump of its own ("timed"), apart from the untimed
+// work between them ("between").
 double timeMs(const std::function<void()>& work)
 {
     settle();
+    CALLGRIND_DUMP_STATS_AT("between");
     QElapsedTimer clock;
     clock.start();
     work();
     settle();
-    return double(clock.nsecsElapsed()) / 1.0e6;
+    const double ms = double(clock.nsecsElapsed()) / 1.0e6;
+    CALLGRIND_DUMP_STATS_AT("timed");
+    return ms;
 }
 
 long peakKb()

@@ -5,6 +5,7 @@
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceControl.h"
 #include "EditorState.h"
 #include "LineControl.h"
 #include "RotationCenterControl.h"
@@ -16,6 +17,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+
+#include <vector>
 
 namespace {
 
@@ -211,7 +214,7 @@ void CabinetControl::setDragStatus(bool on)
 
 void CabinetControl::setRotationCenter(const QPointF& scenePoint)
 {
-    m_rotationCenter = scenePoint - scenePos();
+    m_rotationCenter = scenePoint - plainScenePos(this);
     if (m_cabinetInfo)
         m_cabinetInfo->setRotationCenter(scenePoint);
 }
@@ -468,6 +471,24 @@ int CabinetControl::s_announcementsHeld = 0;
 void CabinetControl::holdPositionAnnouncements(bool hold)
 {
     s_announcementsHeld += hold ? 1 : (s_announcementsHeld > 0 ? -1 : 0);
+}
+
+void CabinetControl::announceMoved(const QVector<CabinetControl*>& cabinets)
+{
+    std::vector<LineControl*> lines;
+    lines.reserve(size_t(cabinets.size()) * 2);
+    for (CabinetControl* cabinet : cabinets) {
+        if (DeviceControl* frame = cabinet->m_deviceControl)
+            frame->cabinetPosChanged(cabinet);
+        for (LineControl* line : {cabinet->m_inLine, cabinet->m_outLine}) {
+            if (line && line->markForBatchUpdate())
+                lines.push_back(line);
+        }
+    }
+    for (LineControl* line : lines) {
+        line->clearBatchMark();
+        line->updateLinePosition();
+    }
 }
 
 QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& value)

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 class CabinetCenterControl;
 class CabinetInfo;
@@ -76,6 +77,15 @@ public:
     CabinetCenterControl* getCabinetCenterControl() const { return m_centerControl; }
     RotationCenterControl* getRotationCenterControl() const { return m_rotationCenterControl; }
     void setRotationCenter(const QPointF& scenePoint);
+    // scenePos() of the item; an untransformed top-level item needs no scene
+    // transform for it (its position is its scene position, exactly).
+    static QPointF plainScenePos(const QGraphicsItem* item)
+    {
+        if (!item->parentItem() && item->rotation() == 0.0 && item->scale() == 1.0
+            && item->transform().isIdentity())
+            return item->pos();
+        return item->scenePos();
+    }
     QPointF getRotationCenter() const { return m_rotationCenter; }
     void setPressAngle(double angle) { m_pressAngle = angle; }
     double getPressAngle() const { return m_pressAngle; }
@@ -124,6 +134,10 @@ public slots:
     // position; the batch announces once at its end.
     static void holdPositionAnnouncements(bool hold);
     static bool positionAnnouncementsHeld() { return s_announcementsHeld > 0; }
+    // The announcement of a held batch, once per cabinet: what listens to
+    // the position (the cabinet's device frame and its lines) is told
+    // directly, each line once rather than once per end.
+    static void announceMoved(const QVector<CabinetControl*>& cabinets);
 
 signals:
     void cabinetmousePress(QGraphicsItem* item);

@@ -122,15 +122,19 @@ void LineControl::updateLinePosition()
         return;
     // Centres through the cabinets' own transforms: rotated cabinets give
     // their true centres. An untransformed top-level cabinet and line (the
-    // common case, thousands per move step) need no transform walk.
+    // common case, thousands per move step) need no transform walk; for an
+    // untransformed line a turned cabinet's scene transform (kept by the
+    // item) serves instead of a transform between the two built anew.
     const bool plainLine =
         !parentItem() && pos().isNull() && rotation() == 0.0 && scale() == 1.0 && transform().isIdentity();
     const auto centreOf = [&](CabinetControl* cabinet) {
         const QPointF half(cabinet->getWidth() / 2, cabinet->getHeight() / 2);
-        if (plainLine && !cabinet->parentItem() && cabinet->rotation() == 0.0 && cabinet->scale() == 1.0
+        if (!plainLine)
+            return mapFromItem(cabinet, half);
+        if (!cabinet->parentItem() && cabinet->rotation() == 0.0 && cabinet->scale() == 1.0
             && cabinet->transform().isIdentity())
             return cabinet->pos() + half;
-        return mapFromItem(cabinet, half);
+        return cabinet->mapToScene(half);
     };
     const QLineF next(centreOf(m_startItem), centreOf(m_endItem));
     if (next != line())

@@ -2,10 +2,7 @@
 
 #include "CabinetControl.h"
 #include "DeviceControl.h"
-#include "LineControl.h"
 #include "ScreenScene.h"
-
-#include <vector>
 
 MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
                                          const QPointF& ptStart, const QPointF& ptEnd, bool skipFirstRedo,
@@ -22,6 +19,7 @@ MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPoi
     for (QGraphicsItem* item : qAsConst(m_items)) {
         if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item)) {
             m_cabinets.append(cabinet);
+            m_freeOnly = m_freeOnly && !cabinet->isInGroup();
         }
     }
 }
@@ -40,6 +38,7 @@ void MoveCabinetsCommand::applyRedo()
 void MoveCabinetsCommand::applyUndo()
 {
     move(true);
+    m_ownCentres.restore();
 }
 
 void MoveCabinetsCommand::move(bool isUndo)
@@ -59,31 +58,13 @@ void MoveCabinetsCommand::move(bool isUndo)
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->beginCabinetMoves();
     }
+    RotationCentreKeeper* capture = !isUndo && m_freeOnly && !m_ownCentres.captured() ? &m_ownCentres : nullptr;
     CabinetControl::holdPositionAnnouncements(true);
-    m_scene->moveCabinets(m_items, m_offset, m_start, m_end, isUndo);
+    m_scene->moveCabinets(m_items, m_offset, m_start, m_end, isUndo, capture);
     CabinetControl::holdPositionAnnouncements(false);
-    // One announcement per cabinet after the step. A free cabinet's
-    // listeners are its frame and its lines: told directly, each line once
-    // rather than once per end.
-    std::vector<LineControl*> lines;
-    lines.reserve(size_t(m_cabinets.size()) * 2);
-    for (CabinetControl* cabinet : qAsConst(m_cabinets)) {
-        if (cabinet->isInGroup()) {
-            emit cabinet->cabinetPositionChanged(cabinet);
-            continue;
-        }
-        if (DeviceControl* frame = cabinet->getDeviceControl())
-            frame->cabinetPosChanged(cabinet);
-        for (QGraphicsItem* item : {cabinet->getInLineItem(), cabinet->getOutLineItem()}) {
-            auto* line = item ? qgraphicsitem_cast<LineControl*>(item) : nullptr;
-            if (line && line->markForBatchUpdate())
-                lines.push_back(line);
-        }
-    }
-    for (LineControl* line : lines) {
-        line->clearBatchMark();
-        line->updateLinePosition();
-    }
+    if (capture)
+        capture->keepCaptured();
+    CabinetControl::announceMoved(m_cabinets);
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->endCabinetMoves();
     }
@@ -91,5 +72,7 @@ void MoveCabinetsCommand::move(bool isUndo)
 
 QList<QGraphicsItem*> MoveCabinetsCommand::keptCabinets() const
 {
+    if (m_freeOnly)
+        return QList<QGraphicsItem*>();
     return m_scene ? m_scene->getCabinetItems() : QList<QGraphicsItem*>();
 }

@@ -37,4 +37,8 @@ private:
     QPointF m_start;
     QPointF m_end;
     int m_skipFirstRedo = 0;
+    // No cabinet in a group: the move changes its own cabinets only, and
+    // keeps them itself as it moves them (the base keeps none).
+    bool m_freeOnly = true;
+    RotationCentreKeeper m_ownCentres;
 };

@@ -54,16 +54,34 @@ void RotationCentreKeeper::after()
 {
     // Only what the redo changed is kept. The step has not deleted anything
     // it looked at yet: the cabinets it takes out are held by commands.
-    QVector<Centre> changed;
-    for (const Centre& c : qAsConst(m_before)) {
-        if (!(read(c.cabinet) == c))
-            changed.append(c);
+    // Compacted in place: a step that moved every cabinet copies nothing.
+    int kept = 0;
+    for (int i = 0; i < m_before.size(); ++i) {
+        if (read(m_before.at(i).cabinet) == m_before.at(i))
+            continue;
+        if (kept != i)
+            m_before[kept] = m_before.at(i);
+        ++kept;
     }
-    m_before = changed;
+    m_before.resize(kept);
+    m_before.squeeze();
     m_guards.clear();
     m_guards.reserve(m_before.size());
     for (const Centre& c : qAsConst(m_before))
         m_guards.append(c.cabinet);
+}
+
+void RotationCentreKeeper::capture(CabinetControl* cabinet)
+{
+    m_before.append(read(cabinet));
+    m_guards.append(cabinet);
+}
+
+void RotationCentreKeeper::keepCaptured()
+{
+    m_captured = true;
+    m_before.squeeze();
+    m_guards.squeeze();
 }
 
 void RotationCentreKeeper::restore() const

@@ -27,6 +27,11 @@ public:
     void before(const ScreenScene* scene);
     void before(const QList<QGraphicsItem*>& items);
     void after();
+    // Instead of before() and after(): a step that reads each cabinet it
+    // changes just before it changes it (in its own pass over them, not in
+    // two more) keeps every cabinet it read.
+    void capture(CabinetControl* cabinet);
+    void keepCaptured();
     // At the end of the command's undo.
     void restore() const;
 

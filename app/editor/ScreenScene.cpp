@@ -18,6 +18,7 @@
 #include "SceneInfo.h"
 
 #include <QAction>
+#include <QGraphicsRectItem>
 #include <QMenu>
 #include <QPainter>
 #include <QPen>
@@ -540,7 +541,7 @@ void ScreenScene::endAddLine()
         const bool keep = start && !start->hasInLine() && start->getDeviceControl()
                           && start->getCabinetInfo()->getUnConnectID() != Unconnected;
         if (line->scene() == this) {
-            removeItem(line);
+            takeOutOfScene(line);
         }
         if (start) {
             // The drawing line is normally not linked; never unlink a real one.
@@ -566,8 +567,14 @@ void ScreenScene::removeItemNoUndo(QGraphicsItem* item, bool removeFromScene)
     if (!item) {
         return;
     }
+    // The rotation handles came into the scene after their owner: they
+    // leave first, so that an undo taking items out newest first takes each
+    // off the end of the scene's list (see takeOutOfScene).
+    if (asCabinet(item) || qgraphicsitem_cast<GroupControl*>(item)) {
+        detachRotationHandles(item);
+    }
     if (removeFromScene && item->scene() == this) {
-        removeItem(item);
+        takeOutOfScene(item);
     }
     if (CabinetControl* cabinet = asCabinet(item)) {
         if (cabinet == m_lineStartCabinet) {
@@ -580,7 +587,6 @@ void ScreenScene::removeItemNoUndo(QGraphicsItem* item, bool removeFromScene)
         if (!cabinet->hasLine() && cabinet->getDeviceControl()) {
             detachCabinetFromDevice(cabinet);
         }
-        detachRotationHandles(cabinet);
         return;
     }
     if (LineControl* line = qgraphicsitem_cast<LineControl*>(item)) {
@@ -602,9 +608,28 @@ void ScreenScene::removeItemNoUndo(QGraphicsItem* item, bool removeFromScene)
         return;
     }
     if (GroupControl* group = qgraphicsitem_cast<GroupControl*>(item)) {
-        detachRotationHandles(group);
         m_groups.removeOne(group);
     }
+}
+
+void ScreenScene::takeOutOfScene(QGraphicsItem* item)
+{
+    // The toolkit finds a top-level item it takes out by a search from the
+    // front of its list once the list is in stacking order (after any query
+    // of the items at a place) or has a gap; in insertion order without gaps
+    // it takes the newest off the end at once. Adding an item puts the list
+    // back in that order: an item added and taken out again, once per turn
+    // of the event loop (each one leaves an entry in the toolkit's polish
+    // list until then), so that an undo taking items out newest first takes
+    // each off the end while no gap comes between.
+    if (!m_insertionOrderRestored) {
+        m_insertionOrderRestored = true;
+        QGraphicsRectItem marker;
+        addItem(&marker);
+        removeItem(&marker);
+        QTimer::singleShot(0, this, [this]() { m_insertionOrderRestored = false; });
+    }
+    removeItem(item);
 }
 
 void ScreenScene::detachCabinetFromDevice(QGraphicsItem* item)
@@ -658,7 +683,7 @@ void ScreenScene::destroyDeviceFrame(DeviceControl* frame)
         m_currentDeviceControl = nullptr;
     }
     if (frame->scene() == this) {
-        removeItem(frame);
+        takeOutOfScene(frame);
     }
     delete frame;
 }

@@ -298,7 +298,8 @@ public:
     void setCabinetPos(double x, double y);
     void updateScreenData();
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const;
-    void refitGroup(GroupControl* group);
+    // With announce false the caller announces the members' places itself.
+    void refitGroup(GroupControl* group, bool announce = true);
     void moveSelectionByKey(int key);
     void prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem);
 
@@ -472,7 +473,10 @@ public slots:
     // ScreenSceneMove.cpp
     void slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
                                 bool isUndo);
-    void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo);
+    // With capture, each cabinet outside a group is read into it just before
+    // it moves.
+    void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo,
+                      RotationCentreKeeper* capture = nullptr);
     void updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* frame);
 
     // ScreenSceneRotate.cpp

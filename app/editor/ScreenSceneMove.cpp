@@ -16,7 +16,9 @@
 #include "LineControl.h"
 #include "MoveCabinetsCommand.h"
 #include "RotationCenterControl.h"
+#include "RotationCentreKeeper.h"
 
+#include <QSignalBlocker>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -41,23 +43,33 @@ bool isTurnedAngle(double degrees)
 // scene transform for it.
 QPointF sceneOrigin(const QGraphicsItem* item)
 {
-    if (!item->parentItem() && item->rotation() == 0.0 && item->scale() == 1.0 && item->transform().isIdentity())
-        return item->pos();
-    return item->mapToScene(QPointF(0.0, 0.0));
+    return CabinetControl::plainScenePos(item);
 }
 
-// Moves one cabinet by d and its rotation-centre handle along with it.
-void shiftCabinet(CabinetControl* cabinet, const QPointF& d)
+} // namespace
+
+void ScreenScene::shiftCabinet(CabinetControl* cabinet, const QPointF& d)
 {
     RotationCenterControl* handle = cabinet->getRotationCenterControl();
     // A top-level handle's position is its scene position (and cheaper).
     const QPointF handlePos = !handle ? QPointF() : handle->parentItem() ? handle->scenePos() : handle->pos();
     cabinet->setPos(cabinet->pos() + d);
-    if (handle)
+    if (!handle)
+        return;
+    // The moved handle re-anchors the cabinet's turn: done here as the
+    // scene's answer to the handle's signal would do it, without a signal
+    // per cabinet. A pressed handle or a final placement takes the signal's
+    // road, as does a handle whose cabinet the scene does not know.
+    if (handle->isPressed() || handle->isChangeFinished() || cabinetOfHandle(handle) != cabinet) {
         handle->setCenterPosition(handlePos + d);
+        return;
+    }
+    {
+        const QSignalBlocker quiet(handle);
+        handle->setCenterPosition(handlePos + d);
+    }
+    reanchorCabinetRotation(cabinet, handle);
 }
-
-} // namespace
 
 QList<QGraphicsItem*> ScreenScene::selectedCabinetItems() const
 {
@@ -84,7 +96,7 @@ QList<DeviceControl*> ScreenScene::framesOf(const QList<QGraphicsItem*>& cabinet
 }
 
 void ScreenScene::moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
-                               bool isUndo)
+                               bool isUndo, RotationCentreKeeper* capture)
 {
     const QPointF d = isUndo ? -offset : offset;
     // Many items change at once: one update of the whole scene instead of
@@ -117,8 +129,11 @@ void ScreenScene::moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, Q
     for (DeviceControl* frame : frames)
         frame->beginCabinetMoves();
 
-    for (CabinetControl* cabinet : qAsConst(freeCabinets))
+    for (CabinetControl* cabinet : qAsConst(freeCabinets)) {
+        if (capture)
+            capture->capture(cabinet);
         shiftCabinet(cabinet, d);
+    }
 
     for (GroupControl* group : qAsConst(groups)) {
         const double angle = group->getGroupAngle();
@@ -309,7 +324,7 @@ QRectF ScreenScene::turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QP
     return QRectF(minX, minY, maxX - minX, maxY - minY);
 }
 
-void ScreenScene::refitGroup(GroupControl* group)
+void ScreenScene::refitGroup(GroupControl* group, bool announce)
 {
     if (!group)
         return;
@@ -328,7 +343,8 @@ void ScreenScene::refitGroup(GroupControl* group)
         cabinet->setRotation(angle - groupAngle);
         info->setRotationAngle(static_cast<float>(angle - groupAngle));
     }
-    group->updatePosition(getRotatedItemsRect(members));
+    // The rectangle alone: the outlines serve a drag, which measures anew.
+    group->updatePosition(turnedItemsRect(members, nullptr));
     for (QGraphicsItem* member : members) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
         if (!cabinet)
@@ -338,7 +354,8 @@ void ScreenScene::refitGroup(GroupControl* group)
         cabinet->setPressAngle(0.0);
         cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
         cabinet->setRotation(info->getRotationAngle());
-        emit cabinet->cabinetPositionChanged(cabinet);
+        if (announce)
+            emit cabinet->cabinetPositionChanged(cabinet);
     }
 }
 

@@ -137,7 +137,7 @@ void ScreenScene::detachRotationHandles(QGraphicsItem* item)
     RotationLeverControl* lever = knob ? knob->lever() : nullptr;
     const auto drop = [this](QGraphicsItem* part) {
         if (part && part->scene() == this)
-            removeItem(part);
+            takeOutOfScene(part);
     };
     drop(lever);
     drop(knob);
@@ -291,8 +291,8 @@ void ScreenScene::reanchorCabinetRotation(CabinetControl* cabinet, RotationCente
     if (!cabinet || !handle)
         return;
     CabinetInfo* info = cabinet->getCabinetInfo();
-    const QPointF before = cabinet->scenePos();
-    const QPointF h = handle->scenePos();
+    const QPointF before = CabinetControl::plainScenePos(cabinet);
+    const QPointF h = CabinetControl::plainScenePos(handle);
     const double angle = info->getRotationAngle();
     if (angle != 0.0 || cabinet->rotation() != 0.0) {
         const QPointF p = cabinet->scenePos();
@@ -302,11 +302,16 @@ void ScreenScene::reanchorCabinetRotation(CabinetControl* cabinet, RotationCente
         cabinet->setRotationCenter(h);
         rotateItemAbout(cabinet, angle, cabinet->getRotationCenter());
     } else {
-        // Unturned, the origin of the turn moves and nothing else does.
+        // Unturned, the origin of the turn moves and nothing else does (a
+        // move step that took the handle along leaves it where it was).
         cabinet->setRotationCenter(h);
-        cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
+        // Compared exactly (QPointF's own comparison is fuzzy).
+        const QPointF origin = cabinet->transformOriginPoint();
+        const QPointF centre = cabinet->getRotationCenter();
+        if (origin.x() != centre.x() || origin.y() != centre.y())
+            cabinet->setTransformOriginPoint(centre);
     }
-    const QPointF pos = cabinet->scenePos();
+    const QPointF pos = CabinetControl::plainScenePos(cabinet);
     info->setPositionX(pos.x());
     info->setPositionY(pos.y());
     // The turn keeps the scene position; only a real change is announced
@@ -495,7 +500,6 @@ void ScreenScene::turnCabinetBy(CabinetControl* cabinet, double step)
     info->setPositionX(pos.x());
     info->setPositionY(pos.y());
     placeRotationHandle(cabinet);
-    emit cabinet->cabinetPositionChanged(cabinet);
 }
 
 void ScreenScene::rotateByLever(double step, bool revert)
@@ -516,6 +520,19 @@ void ScreenScene::rotateByLever(double step, bool revert)
     QVector<GroupWas> groups;
     QVector<CabinetWas> cabinets;
     QSet<QGraphicsItem*> held;
+    // The turned cabinets announce their places once, after the step (the
+    // refit turns them twice more), each line redrawn once.
+    QVector<CabinetControl*> turned;
+    CabinetControl::holdPositionAnnouncements(true);
+    struct AnnouncedOnce
+    {
+        const QVector<CabinetControl*>& cabinets;
+        ~AnnouncedOnce()
+        {
+            CabinetControl::holdPositionAnnouncements(false);
+            CabinetControl::announceMoved(cabinets);
+        }
+    };
 
     // The device frames of the turned cabinets recompute once for the step,
     // not once per cabinet.
@@ -536,6 +553,8 @@ void ScreenScene::rotateByLever(double step, bool revert)
                 frame->endCabinetMoves();
         }
     } framesDone{frames};
+    // Declared after the frames: the announcements reach them still batched.
+    const AnnouncedOnce announced{turned};
 
     for (GroupControl* group : qAsConst(m_groups)) {
         if (!group->isGroupSelected())
@@ -554,6 +573,7 @@ void ScreenScene::rotateByLever(double step, bool revert)
             held.insert(cabinet);
             cabinets.append({cabinet, static_cast<float>(cabinet->getCabinetInfo()->getRotationAngle()),
                              cabinet->rotation()});
+            turned.append(cabinet);
             turnCabinetBy(cabinet, step);
         }
     }
@@ -564,6 +584,7 @@ void ScreenScene::rotateByLever(double step, bool revert)
         held.insert(cabinet);
         cabinets.append({cabinet, static_cast<float>(cabinet->getCabinetInfo()->getRotationAngle()),
                          cabinet->rotation()});
+        turned.append(cabinet);
         turnCabinetBy(cabinet, step);
     }
 
@@ -582,7 +603,6 @@ void ScreenScene::rotateByLever(double step, bool revert)
                 info->setPositionX(pos.x());
                 info->setPositionY(pos.y());
                 placeRotationHandle(was.cabinet);
-                emit was.cabinet->cabinetPositionChanged(was.cabinet);
             }
             for (const GroupWas& was : qAsConst(groups)) {
                 was.group->setRotation(was.rotation);
@@ -595,7 +615,7 @@ void ScreenScene::rotateByLever(double step, bool revert)
 
     // Only the turned groups change their frames.
     for (const GroupWas& was : qAsConst(groups))
-        refitGroup(was.group);
+        refitGroup(was.group, false);
     update();
 
     if (m_selectedItems.isEmpty() && groups.size() == 1)
