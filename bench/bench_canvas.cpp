@@ -16,7 +16,7 @@
 //
 //   bench_canvas --cabinets N --runs 1   one size only, for callgrind: the
 //         phases are the functions buildCanvas, buildPlain, paintCanvas,
-//         paintPlain and runCopies (default records first, then filled).
+//         paintPlain, runCopies (all) and runFilledCopies (filled records).
 // Figures are medians in ms; the goal is the canvas within 3x of the plain
 // scene at 2,500 and linear growth (time per cabinet steady across N).
 
@@ -63,13 +63,21 @@ Q_NEVER_INLINE void renderWhole(QGraphicsScene& scene, const QRectF& area)
     scene.render(&painter, QRectF(image.rect()), area);
 }
 
+// Counted apart so that the compiler keeps the twins apart (identical code
+// would be folded into one function, and callgrind would see one).
+volatile int g_canvasPaints = 0;
+volatile int g_plainPaints = 0;
+volatile int g_filledCopies = 0;
+
 Q_NEVER_INLINE void paintCanvas(QGraphicsScene& scene, const QRectF& area)
 {
+    g_canvasPaints = g_canvasPaints + 1;
     renderWhole(scene, area);
 }
 
 Q_NEVER_INLINE void paintPlain(QGraphicsScene& scene, const QRectF& area)
 {
+    g_plainPaints = g_plainPaints + 1;
     renderWhole(scene, area);
 }
 
@@ -134,6 +142,12 @@ Q_NEVER_INLINE void buildPlain(QGraphicsScene& scene, const std::vector<std::uni
         item->setFlag(QGraphicsItem::ItemIsSelectable);
         scene.addItem(item);
     }
+}
+
+Q_NEVER_INLINE double runFilledCopies(const std::vector<std::unique_ptr<CabinetInScreenModelData>>& records)
+{
+    g_filledCopies = g_filledCopies + 1;
+    return runCopies(records);
 }
 
 Figures runPlain(const std::vector<std::unique_ptr<CabinetInScreenModelData>>& records, const QRectF& area)
@@ -235,7 +249,7 @@ int main(int argc, char** argv)
             const Figures canvas = runCanvas(records, area);
             const Figures plain = runPlain(records, area);
             cc.push_back(runCopies(records));
-            cf.push_back(runCopies(filled));
+            cf.push_back(runFilledCopies(filled));
             cb.push_back(canvas.build);
             cp.push_back(canvas.paint);
             pb.push_back(plain.build);
