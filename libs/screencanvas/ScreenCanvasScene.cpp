@@ -64,10 +64,12 @@ CabinetBaseItem* ScreenCanvasScene::addCabinet(CabinetInScreenModelData* cabinet
 
 void ScreenCanvasScene::destroyItemsInScene()
 {
-    // Deleted last first: each removal from the scene's list is then cheap.
-    for (int i = m_items.size() - 1; i >= 0; --i) {
-        removeItem(m_items[i]);
-        delete m_items[i];
+    // Removed first first: without an index the scene finds each item by a
+    // search from the front of its lists, so this order keeps every removal
+    // short and the whole teardown linear (last first made it quadratic).
+    for (CabinetBaseItem* item : qAsConst(m_items)) {
+        removeItem(item);
+        delete item;
     }
     m_items.clear();
 }

@@ -5,13 +5,11 @@
 CabinetInScreenModelData::CabinetInScreenModelData()
     : QObject(nullptr)
 {
-    m_dataSet = new StatusModelDataSet;
 }
 
 CabinetInScreenModelData::CabinetInScreenModelData(const CabinetInScreenModelData& other)
     : QObject(nullptr)
 {
-    m_dataSet = new StatusModelDataSet;
     *this = other;
 }
 
@@ -39,20 +37,26 @@ CabinetInScreenModelData& CabinetInScreenModelData::operator=(const CabinetInScr
     m_isRedundancyEffect = other.m_isRedundancyEffect;
     m_isOnline = other.m_isOnline;
     m_deviceModelId = other.m_deviceModelId;
-    *m_dataSet = *other.m_dataSet;
+    // Values never used are not built: copies of fresh records stay cheap.
+    RecordLists::assignLazy(m_dataSet, other.m_dataSet);
     return *this;
 }
 
 void CabinetInScreenModelData::prepareForSerializeData(QObject* parent)
 {
     setParent(parent);
-    m_dataSet->prepareForSerializeData(this);
+    getMonitorDataModel()->prepareForSerializeData(this);
 }
 
 void CabinetInScreenModelData::setMonitorDataModel(StatusModelDataSet* set)
 {
     if (set && set != m_dataSet)
-        *m_dataSet = *set;
+        *RecordLists::ensure(m_dataSet) = *set;
+}
+
+StatusModelDataSet* CabinetInScreenModelData::getMonitorDataModel() const
+{
+    return RecordLists::ensure(m_dataSet);
 }
 
 QString CabinetInScreenModelData::getConnectKey() const

@@ -66,7 +66,8 @@ public:
     int getDeviceModelId() const { return m_deviceModelId; }
     void setDeviceModelId(const int& value) { m_deviceModelId = value; }
 
-    StatusModelDataSet* getMonitorDataModel() const { return m_dataSet; }
+    // The owned value set, made on first use (until then it reads as defaults).
+    StatusModelDataSet* getMonitorDataModel() const;
     // Copies the given set's values into the owned set; the given set stays
     // with the caller.
     void setMonitorDataModel(StatusModelDataSet* set);
@@ -79,7 +80,7 @@ public:
     void prepareForDeserializeData() {}
 
 private:
-    StatusModelDataSet* m_dataSet = nullptr;
+    mutable StatusModelDataSet* m_dataSet = nullptr;
     unsigned char m_deviceID = 255;
     unsigned char m_netPortID = 255;
     unsigned short m_connnectID = 65535;

@@ -34,10 +34,16 @@ void LoadDeviceScanCardXml::loadDevicesFromXML(QString folder)
         if (!file.fileName().endsWith(QLatin1String(".xml"), Qt::CaseSensitive))
             continue;
         auto* card = new DeviceScanCardBase;
-        reader.loadXml(card, file.absoluteFilePath(), factory);
+        const bool read = reader.loadXml(card, file.absoluteFilePath(), factory);
         const auto basics = card->findChildren<CardBasicInformation*>(QStringLiteral("CardBasicInformation"));
-        if (!basics.isEmpty())
-            card->setBasicInformation(*basics.first());
+        // A broken file, or one that describes no card type, would otherwise
+        // enter a nameless type under model id 0 and hide that id's number.
+        if (!read || basics.isEmpty()) {
+            qCWarning(lcStatusModel).noquote() << "receiving-card file skipped, no card type in it:" << file.fileName();
+            delete card;
+            continue;
+        }
+        card->setBasicInformation(*basics.first());
         const auto paras = card->findChildren<DeviceScanCardParas*>(QStringLiteral("DeviceScanCardParas"));
         if (!paras.isEmpty())
             card->setCardParas(*paras.first());

@@ -22,7 +22,9 @@ public:
 
     // Adds every "*.xml" file (lower-case ending) of the folder, in name
     // order; a type with a model id already present replaces that entry.
-    // Works on absolute paths: the process's current directory is untouched.
+    // Files that are not well-formed or hold no "CardBasicInformation" are
+    // skipped with a warning. Works on absolute paths: the process's current
+    // directory is untouched.
     void loadDevicesFromXML(QString folder);
     QMap<int, DeviceScanCardBase*> getMapDeviceScanCardBase() const { return m_cards; }
     // Takes the given cards over; held cards not among them are deleted.

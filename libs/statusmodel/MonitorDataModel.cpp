@@ -5,31 +5,11 @@
 MonitorDataModel::MonitorDataModel()
     : QObject(nullptr)
 {
-    m_version = new VersionModelData;
-    m_humidity = new HumidityModelData;
-    m_work = new WorkModelData;
-    m_voltage = new VoltageModelData;
-    m_temperature = new TemperatureModelData;
-    m_smoke = new SmokeModelData;
-    m_modelID = new ModelIDModelData;
-    m_errorRate = new ErrorRateModelData;
-    m_gate = new GateModelData;
-    m_workTime = new WorkTimeModelData;
 }
 
 MonitorDataModel::MonitorDataModel(const MonitorDataModel& other)
     : QObject(nullptr)
 {
-    m_version = new VersionModelData;
-    m_humidity = new HumidityModelData;
-    m_work = new WorkModelData;
-    m_voltage = new VoltageModelData;
-    m_temperature = new TemperatureModelData;
-    m_smoke = new SmokeModelData;
-    m_modelID = new ModelIDModelData;
-    m_errorRate = new ErrorRateModelData;
-    m_gate = new GateModelData;
-    m_workTime = new WorkTimeModelData;
     *this = other;
 }
 
@@ -55,98 +35,110 @@ MonitorDataModel& MonitorDataModel::operator=(const MonitorDataModel& other)
     if (this == &other)
         return *this;
     m_isOnline = other.m_isOnline;
-    *m_version = *other.m_version;
-    *m_humidity = *other.m_humidity;
-    *m_work = *other.m_work;
+    RecordLists::assignLazy(m_version, other.m_version);
+    RecordLists::assignLazy(m_humidity, other.m_humidity);
+    RecordLists::assignLazy(m_work, other.m_work);
     RecordLists::assignCopies(m_fans, other.m_fans);
-    *m_voltage = *other.m_voltage;
+    RecordLists::assignLazy(m_voltage, other.m_voltage);
     RecordLists::assignCopies(m_voltageExp, other.m_voltageExp);
-    *m_temperature = *other.m_temperature;
-    *m_smoke = *other.m_smoke;
-    *m_modelID = *other.m_modelID;
-    *m_errorRate = *other.m_errorRate;
-    *m_gate = *other.m_gate;
-    *m_workTime = *other.m_workTime;
+    RecordLists::assignLazy(m_temperature, other.m_temperature);
+    RecordLists::assignLazy(m_smoke, other.m_smoke);
+    RecordLists::assignLazy(m_modelID, other.m_modelID);
+    RecordLists::assignLazy(m_errorRate, other.m_errorRate);
+    RecordLists::assignLazy(m_gate, other.m_gate);
+    RecordLists::assignLazy(m_workTime, other.m_workTime);
     RecordLists::assignCopies(m_cables, other.m_cables);
     return *this;
 }
 
+VersionModelData* MonitorDataModel::getVersionModelData() const { return RecordLists::ensure(m_version); }
+HumidityModelData* MonitorDataModel::getHumidityModelData() const { return RecordLists::ensure(m_humidity); }
+WorkModelData* MonitorDataModel::getWorkModelData() const { return RecordLists::ensure(m_work); }
+VoltageModelData* MonitorDataModel::getVoltageModelData() const { return RecordLists::ensure(m_voltage); }
+TemperatureModelData* MonitorDataModel::getTemperatureModelData() const { return RecordLists::ensure(m_temperature); }
+SmokeModelData* MonitorDataModel::getSmokeModelData() const { return RecordLists::ensure(m_smoke); }
+ModelIDModelData* MonitorDataModel::getModelIDModelData() const { return RecordLists::ensure(m_modelID); }
+ErrorRateModelData* MonitorDataModel::getErrorRateModelData() const { return RecordLists::ensure(m_errorRate); }
+GateModelData* MonitorDataModel::getGateModelData() const { return RecordLists::ensure(m_gate); }
+WorkTimeModelData* MonitorDataModel::getWorkTimeModelData() const { return RecordLists::ensure(m_workTime); }
+
 void MonitorDataModel::prepareForSerializeData(QObject* parent)
 {
     setParent(parent);
-    m_version->prepareForSerializeData(this);
-    m_humidity->setParent(this);
-    m_work->setParent(this);
+    // Every value record is written, those never used with their defaults.
+    getVersionModelData()->prepareForSerializeData(this);
+    getHumidityModelData()->setParent(this);
+    getWorkModelData()->setParent(this);
     RecordLists::reparentAll(m_fans, this);
-    m_voltage->setParent(this);
+    getVoltageModelData()->setParent(this);
     RecordLists::reparentAll(m_voltageExp, this);
-    m_temperature->setParent(this);
-    m_smoke->setParent(this);
-    m_modelID->setParent(this);
-    m_errorRate->setParent(this);
-    m_gate->setParent(this);
-    m_workTime->setParent(this);
+    getTemperatureModelData()->setParent(this);
+    getSmokeModelData()->setParent(this);
+    getModelIDModelData()->setParent(this);
+    getErrorRateModelData()->setParent(this);
+    getGateModelData()->setParent(this);
+    getWorkTimeModelData()->setParent(this);
     RecordLists::prepareAll(m_cables, this);
 }
 
 void MonitorDataModel::setVersionModelData(VersionModelData* record)
 {
     if (record && record != m_version)
-        *m_version = *record;
+        *getVersionModelData() = *record;
 }
 
 void MonitorDataModel::setHumidityModelData(HumidityModelData* record)
 {
     if (record && record != m_humidity)
-        *m_humidity = *record;
+        *getHumidityModelData() = *record;
 }
 
 void MonitorDataModel::setWorkModelData(WorkModelData* record)
 {
     if (record && record != m_work)
-        *m_work = *record;
+        *getWorkModelData() = *record;
 }
 
 void MonitorDataModel::setVoltageModelData(VoltageModelData* record)
 {
     if (record && record != m_voltage)
-        *m_voltage = *record;
+        *getVoltageModelData() = *record;
 }
 
 void MonitorDataModel::setTemperatureModelData(TemperatureModelData* record)
 {
     if (record && record != m_temperature)
-        *m_temperature = *record;
+        *getTemperatureModelData() = *record;
 }
 
 void MonitorDataModel::setSmokeModelData(SmokeModelData* record)
 {
     if (record && record != m_smoke)
-        *m_smoke = *record;
+        *getSmokeModelData() = *record;
 }
 
 void MonitorDataModel::setModelIDModelData(ModelIDModelData* record)
 {
     if (record && record != m_modelID)
-        *m_modelID = *record;
+        *getModelIDModelData() = *record;
 }
 
 void MonitorDataModel::setErrorRateModelData(ErrorRateModelData* record)
 {
     if (record && record != m_errorRate)
-        *m_errorRate = *record;
+        *getErrorRateModelData() = *record;
 }
 
 void MonitorDataModel::setGateModelData(GateModelData* record)
 {
     if (record && record != m_gate)
-        *m_gate = *record;
+        *getGateModelData() = *record;
 }
 
 void MonitorDataModel::setWorkTimeModelData(WorkTimeModelData* record)
 {
     if (record && record != m_workTime)
-        *m_workTime = *record;
+        *getWorkTimeModelData() = *record;
 }
 
 void MonitorDataModel::setListFanInfo(QList<FansModelData*>& list)

@@ -21,7 +21,9 @@
 #include <QObject>
 
 // The values read from one card of a cabinet: ten owned value records and
-// the owned lists of fans, power-supply channels and cable groups.
+// the owned lists of fans, power-supply channels and cable groups. A value
+// record is made on first use (getter, setter, copy of a made one or the
+// serializer's preparation); until then it reads as its defaults.
 class STATUSMODEL_EXPORT MonitorDataModel : public QObject
 {
     Q_OBJECT
@@ -36,26 +38,26 @@ public:
     bool getIsOnline() const { return m_isOnline; }
     void setIsOnline(bool value) { m_isOnline = value; }
 
-    VersionModelData* getVersionModelData() const { return m_version; }
+    VersionModelData* getVersionModelData() const;
     // Copies the given record (program entries included) into the owned one.
     void setVersionModelData(VersionModelData* record);
-    HumidityModelData* getHumidityModelData() const { return m_humidity; }
+    HumidityModelData* getHumidityModelData() const;
     void setHumidityModelData(HumidityModelData* record);
-    WorkModelData* getWorkModelData() const { return m_work; }
+    WorkModelData* getWorkModelData() const;
     void setWorkModelData(WorkModelData* record);
-    VoltageModelData* getVoltageModelData() const { return m_voltage; }
+    VoltageModelData* getVoltageModelData() const;
     void setVoltageModelData(VoltageModelData* record);
-    TemperatureModelData* getTemperatureModelData() const { return m_temperature; }
+    TemperatureModelData* getTemperatureModelData() const;
     void setTemperatureModelData(TemperatureModelData* record);
-    SmokeModelData* getSmokeModelData() const { return m_smoke; }
+    SmokeModelData* getSmokeModelData() const;
     void setSmokeModelData(SmokeModelData* record);
-    ModelIDModelData* getModelIDModelData() const { return m_modelID; }
+    ModelIDModelData* getModelIDModelData() const;
     void setModelIDModelData(ModelIDModelData* record);
-    ErrorRateModelData* getErrorRateModelData() const { return m_errorRate; }
+    ErrorRateModelData* getErrorRateModelData() const;
     void setErrorRateModelData(ErrorRateModelData* record);
-    GateModelData* getGateModelData() const { return m_gate; }
+    GateModelData* getGateModelData() const;
     void setGateModelData(GateModelData* record);
-    WorkTimeModelData* getWorkTimeModelData() const { return m_workTime; }
+    WorkTimeModelData* getWorkTimeModelData() const;
     void setWorkTimeModelData(WorkTimeModelData* record);
     QList<FansModelData*> getListFanInfo() const { return m_fans; }
     // Takes the given records over; held ones not among them are deleted.
@@ -75,16 +77,16 @@ public:
     void prepareForDeserializeData() {}
 
 private:
-    VersionModelData* m_version = nullptr;
-    HumidityModelData* m_humidity = nullptr;
-    WorkModelData* m_work = nullptr;
-    VoltageModelData* m_voltage = nullptr;
-    TemperatureModelData* m_temperature = nullptr;
-    SmokeModelData* m_smoke = nullptr;
-    ModelIDModelData* m_modelID = nullptr;
-    ErrorRateModelData* m_errorRate = nullptr;
-    GateModelData* m_gate = nullptr;
-    WorkTimeModelData* m_workTime = nullptr;
+    mutable VersionModelData* m_version = nullptr;
+    mutable HumidityModelData* m_humidity = nullptr;
+    mutable WorkModelData* m_work = nullptr;
+    mutable VoltageModelData* m_voltage = nullptr;
+    mutable TemperatureModelData* m_temperature = nullptr;
+    mutable SmokeModelData* m_smoke = nullptr;
+    mutable ModelIDModelData* m_modelID = nullptr;
+    mutable ErrorRateModelData* m_errorRate = nullptr;
+    mutable GateModelData* m_gate = nullptr;
+    mutable WorkTimeModelData* m_workTime = nullptr;
     QList<FansModelData*> m_fans;
     QList<VoltageExpModelData*> m_voltageExp;
     QList<CableConnectModelData*> m_cables;

@@ -108,6 +108,30 @@ bool replaceOwned(T*& held, T* given)
     return true;
 }
 
+// A single child made on first use: until then its holder stands for a child
+// with default values, which spares building whole trees of defaults.
+template <typename T>
+T* ensure(T*& held)
+{
+    if (!held)
+        held = new T;
+    return held;
+}
+
+// Assignment of a lazily made child: held takes the values of given, where a
+// null given stands for default values. A child already made keeps its object
+// (callers may hold its pointer); one not made yet stays unmade for defaults.
+template <typename T>
+void assignLazy(T*& held, const T* given)
+{
+    if (given) {
+        *ensure(held) = *given;
+    } else if (held) {
+        const T defaults;
+        *held = defaults;
+    }
+}
+
 // Every record of the list prepared below parent, in list order.
 template <typename T>
 void prepareAll(const QList<T*>& list, QObject* parent)

@@ -7,27 +7,11 @@
 StatusModelDataSet::StatusModelDataSet()
     : QObject(nullptr)
 {
-    m_scanner = new MonitorDataModel;
-    m_hub = new MonitorDataModel;
-    m_monitorCard = new MonitorDataModel;
-    m_smartModule = new MonitorDataModel;
-    m_scanner->setObjectName(SCANNER_DATA_MODEL_NAME);
-    m_hub->setObjectName(HUB_DATA_MODEL_NAME);
-    m_monitorCard->setObjectName(MONITOR_CARD_DATA_MODEL_NAME);
-    m_smartModule->setObjectName(SMART_MODULE_DATA_MODEL_NAME);
 }
 
 StatusModelDataSet::StatusModelDataSet(const StatusModelDataSet& other)
     : QObject(nullptr)
 {
-    m_scanner = new MonitorDataModel;
-    m_hub = new MonitorDataModel;
-    m_monitorCard = new MonitorDataModel;
-    m_smartModule = new MonitorDataModel;
-    m_scanner->setObjectName(SCANNER_DATA_MODEL_NAME);
-    m_hub->setObjectName(HUB_DATA_MODEL_NAME);
-    m_monitorCard->setObjectName(MONITOR_CARD_DATA_MODEL_NAME);
-    m_smartModule->setObjectName(SMART_MODULE_DATA_MODEL_NAME);
     *this = other;
 }
 
@@ -43,24 +27,54 @@ StatusModelDataSet& StatusModelDataSet::operator=(const StatusModelDataSet& othe
 {
     if (this == &other)
         return *this;
-    *m_scanner = *other.m_scanner;
-    *m_hub = *other.m_hub;
-    *m_monitorCard = *other.m_monitorCard;
-    *m_smartModule = *other.m_smartModule;
+    assignSlot(m_scanner, other.m_scanner, SCANNER_DATA_MODEL_NAME);
+    assignSlot(m_hub, other.m_hub, HUB_DATA_MODEL_NAME);
+    assignSlot(m_monitorCard, other.m_monitorCard, MONITOR_CARD_DATA_MODEL_NAME);
+    assignSlot(m_smartModule, other.m_smartModule, SMART_MODULE_DATA_MODEL_NAME);
     return *this;
+}
+
+MonitorDataModel* StatusModelDataSet::madeSlot(MonitorDataModel*& held, const QString& name)
+{
+    if (!held) {
+        held = new MonitorDataModel;
+        held->setObjectName(name);
+    }
+    return held;
+}
+
+void StatusModelDataSet::assignSlot(MonitorDataModel*& held, const MonitorDataModel* given, const QString& name)
+{
+    if (given)
+        *madeSlot(held, name) = *given;
+    else if (held)
+        *held = MonitorDataModel();
+}
+
+MonitorDataModel* StatusModelDataSet::scannerMonitorData() const { return madeSlot(m_scanner, SCANNER_DATA_MODEL_NAME); }
+MonitorDataModel* StatusModelDataSet::hubMonitorData() const { return madeSlot(m_hub, HUB_DATA_MODEL_NAME); }
+
+MonitorDataModel* StatusModelDataSet::monitorCardMonitorData() const
+{
+    return madeSlot(m_monitorCard, MONITOR_CARD_DATA_MODEL_NAME);
+}
+
+MonitorDataModel* StatusModelDataSet::cmartModuleMonitorData() const
+{
+    return madeSlot(m_smartModule, SMART_MODULE_DATA_MODEL_NAME);
 }
 
 void StatusModelDataSet::prepareForSerializeData(QObject* parent)
 {
     setParent(parent);
-    m_monitorCard->prepareForSerializeData(this);
-    m_scanner->prepareForSerializeData(this);
+    monitorCardMonitorData()->prepareForSerializeData(this);
+    scannerMonitorData()->prepareForSerializeData(this);
 }
 
-void StatusModelDataSet::replaceSlot(MonitorDataModel*& slot, MonitorDataModel* record, const QString& name)
+void StatusModelDataSet::replaceSlot(MonitorDataModel*& held, MonitorDataModel* record, const QString& name)
 {
-    if (RecordLists::replaceOwned(slot, record))
-        slot->setObjectName(name);
+    if (RecordLists::replaceOwned(held, record))
+        held->setObjectName(name);
 }
 
 void StatusModelDataSet::setScannerMonitorData(MonitorDataModel* record)

@@ -8,7 +8,8 @@
 #include <QObject>
 
 // The values of one cabinet, one card-value record per source. Only the
-// monitor-card and receiving-card records are written.
+// monitor-card and receiving-card records are written. A card-value record is
+// made, with its slot's name, on first use; until then it reads as defaults.
 class STATUSMODEL_EXPORT StatusModelDataSet : public QObject
 {
     Q_OBJECT
@@ -20,10 +21,10 @@ public:
     StatusModelDataSet& operator=(const StatusModelDataSet& other);
 
 
-    MonitorDataModel* scannerMonitorData() const { return m_scanner; }
-    MonitorDataModel* hubMonitorData() const { return m_hub; }
-    MonitorDataModel* monitorCardMonitorData() const { return m_monitorCard; }
-    MonitorDataModel* cmartModuleMonitorData() const { return m_smartModule; }
+    MonitorDataModel* scannerMonitorData() const;
+    MonitorDataModel* hubMonitorData() const;
+    MonitorDataModel* monitorCardMonitorData() const;
+    MonitorDataModel* cmartModuleMonitorData() const;
     // Each takes the given record over and names it for its slot; the record
     // held before is deleted. Null is refused.
     void setScannerMonitorData(MonitorDataModel* record);
@@ -37,10 +38,12 @@ public:
     void prepareForDeserializeData() {}
 
 private:
-    void replaceSlot(MonitorDataModel*& slot, MonitorDataModel* record, const QString& name);
+    void replaceSlot(MonitorDataModel*& held, MonitorDataModel* record, const QString& name);
+    static MonitorDataModel* madeSlot(MonitorDataModel*& held, const QString& name);
+    static void assignSlot(MonitorDataModel*& held, const MonitorDataModel* given, const QString& name);
 
-    MonitorDataModel* m_scanner = nullptr;
-    MonitorDataModel* m_hub = nullptr;
-    MonitorDataModel* m_monitorCard = nullptr;
-    MonitorDataModel* m_smartModule = nullptr;
+    mutable MonitorDataModel* m_scanner = nullptr;
+    mutable MonitorDataModel* m_hub = nullptr;
+    mutable MonitorDataModel* m_monitorCard = nullptr;
+    mutable MonitorDataModel* m_smartModule = nullptr;
 };

@@ -79,6 +79,7 @@ private slots:
     void offlineAndSelection();
     void hoverAndDoubleClick();
     void widgetsBelongToTheItem();
+    void itemKeepsItsOwnRecord();
 };
 
 void TestCanvasItems::chartValues_data()
@@ -341,4 +342,37 @@ void TestCanvasItems::widgetsBelongToTheItem()
 }
 
 QTEST_MAIN(TestCanvasItems)
+// The item's record is a copy: what the caller changes afterwards, values
+// read through the item's copy included, stays out of the item, whether the
+// caller's values had been read before the copy or not.
+void TestCanvasItems::itemKeepsItsOwnRecord()
+{
+    canvasfixture::Screen screen;
+    CabinetInScreenModelData* fresh = screen.add(0, 0, 100, 100);
+    CabinetInScreenModelData* read = screen.add(100, 0, 100, 100);
+    read->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->setDTempearature(41.5);
+    ErrorRateCabinetItem freshItem(fresh);
+    ErrorRateCabinetItem readItem(read);
+    for (CabinetInScreenModelData* record : {fresh, read}) {
+        record->setWidth(50);
+        record->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->setDTempearature(99.0);
+        record->getMonitorDataModel()->hubMonitorData()->setIsOnline(true);
+    }
+    const auto temperature = [](CabinetBaseItem& item) {
+        return item.getCabinetInfo()->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()
+            ->getDTempearature();
+    };
+    QCOMPARE(temperature(freshItem), 0.0);
+    QCOMPARE(temperature(readItem), 41.5);
+    for (CabinetBaseItem* item : {static_cast<CabinetBaseItem*>(&freshItem), static_cast<CabinetBaseItem*>(&readItem)}) {
+        QCOMPARE(item->boundingRect().width(), 100.0);
+        QVERIFY(!item->getCabinetInfo()->getMonitorDataModel()->hubMonitorData()->getIsOnline());
+        QVERIFY(item->getCabinetInfo()->getMonitorDataModel() != fresh->getMonitorDataModel());
+        QVERIFY(item->getCabinetInfo()->getMonitorDataModel() != read->getMonitorDataModel());
+    }
+    // And the other way round: the item's copy changes nothing of the caller's.
+    readItem.getCabinetInfo()->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->setDTempearature(7.0);
+    QCOMPARE(read->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->getDTempearature(), 99.0);
+}
+
 #include "tst_screencanvas_items.moc"

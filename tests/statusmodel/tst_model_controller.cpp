@@ -13,7 +13,11 @@
 #include "SerializeController.h"
 #include "StatusModelController.h"
 #include "AppointRefreshModel.h"
+#include "SignalSourceConfig.h"
 #include "UserConfigureInfo.h"
+
+#include "DevXmlserialize.h"
+#include "DeviceCapability.h"
 
 #include <QtTest>
 
@@ -89,6 +93,7 @@ private slots:
     void configurationFollowsScreens();
     void deviceStatus_data();
     void deviceStatus();
+    void signalSourcesFromCapabilities();
     void notifyDispatch();
     void screenPayloadKeepsErrorRates();
     void emptyPayloadsWipeNothing();
@@ -276,6 +281,62 @@ void TestModelController::deviceStatus()
     QCOMPARE(controller.getSendCardModelData()->getMapModelSendCardPort().first()->getListModelSendCardUnit().first()
                  ->getDeviceStatusValue(),
              status);
+}
+
+// The input entries of each device come from its model's capability: one per
+// input of the video-input table in code order, numbered from 0 per device.
+void TestModelController::signalSourcesFromCapabilities()
+{
+    // As the main program does at start: load, then build each input table.
+    DevXmlserialize::getInstance()->loadDevicesFromXML(QStringLiteral(TESSMATE_FIXTURES "/Devices"));
+    for (DeviceCapability* capability : DevXmlserialize::getInstance()->getDeviceCapMap())
+        capability->initDataForVideoSourceInput();
+    const auto device = [](int id, int model, const QString& port) {
+        auto* record = new DeviceModelData;
+        record->setDeviceId(id);
+        record->setModelID(model);
+        record->setStrCommPortName(port);
+        return record;
+    };
+    auto* com3 = new SendCardPortModelData;
+    com3->setListModelSendCardUnit({device(0, 4355, QStringLiteral("COM3")), device(1, 24838, QStringLiteral("COM3")),
+                                    device(2, 9999, QStringLiteral("COM3"))});
+    auto* com4 = new SendCardPortModelData;
+    com4->setListModelSendCardUnit({device(0, 4355, QStringLiteral("COM4"))});
+    StatusModelController controller;
+    controller.getSendCardModelData()->setMapModelSendCardPort(
+        {{QStringLiteral("COM4"), com4}, {QStringLiteral("COM3"), com3}}, false);
+    controller.initSignalSourceModel();
+
+    QStringList got;
+    for (SignalSourceTypeConfig* entry : controller.getMonitorConfigData()->getSignalSourceConfig()->getListSourceTypeConfig())
+        got << QStringLiteral("%1/%2/%3:%4=0x%5")
+                   .arg(entry->getStrCommPortName())
+                   .arg(entry->getDeviceID())
+                   .arg(entry->getDevModelID())
+                   .arg(entry->getSignalIndex())
+                   .arg(entry->getVideoSourceType(), 2, 16, QLatin1Char('0'));
+    // 4355: VGA, DVI1-2, HDMI2.0 1-2, CVBS (two inputs of one kind: one
+    // entry), DP. 24838: DVI1-4, HDMI2.0, DP1.2. 9999 has no capability.
+    const QStringList processor{QStringLiteral("0/4355:0=0x00"), QStringLiteral("0/4355:1=0x11"),
+                                QStringLiteral("0/4355:2=0x12"), QStringLiteral("0/4355:3=0x21"),
+                                QStringLiteral("0/4355:4=0x22"), QStringLiteral("0/4355:5=0x70"),
+                                QStringLiteral("0/4355:6=0x90")};
+    QStringList expected;
+    for (const QString& e : processor)
+        expected << QStringLiteral("COM3/") + e;
+    expected << QStringLiteral("COM3/1/24838:0=0x11") << QStringLiteral("COM3/1/24838:1=0x12")
+             << QStringLiteral("COM3/1/24838:2=0x13") << QStringLiteral("COM3/1/24838:3=0x14")
+             << QStringLiteral("COM3/1/24838:4=0x20") << QStringLiteral("COM3/1/24838:5=0x30");
+    for (const QString& e : processor)
+        expected << QStringLiteral("COM4/") + e;
+    QCOMPARE(got, expected);
+
+    // Entries already there are kept as they are.
+    com4->setListModelSendCardUnit({device(0, 24838, QStringLiteral("COM4"))});
+    controller.initSignalSourceModel();
+    QCOMPARE(controller.getMonitorConfigData()->getSignalSourceConfig()->getListSourceTypeConfig().size(), 20);
+    DevXmlserialize::deleteInstance();
 }
 
 void TestModelController::notifyDispatch()

@@ -2,6 +2,7 @@
 // ownership rules of the list and pointer setters (run under the sanitizers,
 // a wrong delete shows there).
 #include "AppointRefreshModel.h"
+#include "CabinetInScreenModelData.h"
 #include "ConfigureProperty.h"
 #include "ConnectionRuleModelData.h"
 #include "FirmwareVersionInfo.h"
@@ -61,6 +62,7 @@ private slots:
     void copyingSettersFreeTheGivenRecords();
     void pointerSettersReplaceAndRefuseNull();
     void assignmentIsDeepAndSelfSafe();
+    void valuesNeverReadCopyAsDefaults();
     void rangesAreKept();
 };
 
@@ -383,6 +385,58 @@ void TestStatusModelRecords::assignmentIsDeepAndSelfSafe()
     MonitorDataModelBase base(nullptr);
     MonitorDataModelBase copy(base);
     QVERIFY(copy.getModelScreenData() != base.getModelScreenData());
+}
+
+// Values that were never read are made only when needed; a copy must read,
+// write and serialise as if they had been there all along, and a child the
+// target already handed out keeps its object through an assignment.
+void TestStatusModelRecords::valuesNeverReadCopyAsDefaults()
+{
+    const auto json = [](CabinetInScreenModelData& record) {
+        QObject root;
+        record.prepareForSerializeData(&root);
+        QByteArray bytes;
+        SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
+        record.setParent(nullptr);
+        return bytes;
+    };
+    CabinetInScreenModelData fresh;
+    CabinetInScreenModelData copy(fresh);
+    CabinetInScreenModelData read;
+    read.getMonitorDataModel()->scannerMonitorData()->getVersionModelData();
+    read.getMonitorDataModel()->hubMonitorData()->getGateModelData();
+    CabinetInScreenModelData readCopy;
+    readCopy = read;
+    const QByteArray expected = json(fresh);
+    QVERIFY(expected.contains("Scanner_Data_Model_Name") && expected.contains("ErrorRateModelData"));
+    QCOMPARE(json(copy), expected);
+    QCOMPARE(json(read), expected);
+    QCOMPARE(json(readCopy), expected);
+
+    // The source changes after the copy: the copy keeps the defaults.
+    CabinetInScreenModelData source;
+    CabinetInScreenModelData kept(source);
+    source.getMonitorDataModel()->monitorCardMonitorData()->getErrorRateModelData()->setFirstErrorCount(5);
+    QCOMPARE(kept.getMonitorDataModel()->monitorCardMonitorData()->getErrorRateModelData()->getFirstErrorCount(), -1);
+    QCOMPARE(kept.getMonitorDataModel()->monitorCardMonitorData()->objectName(), MONITOR_CARD_DATA_MODEL_NAME);
+
+    // Defaults assigned over read values reset them in the same objects.
+    CabinetInScreenModelData target;
+    MonitorDataModel* scanner = target.getMonitorDataModel()->scannerMonitorData();
+    ErrorRateModelData* counts = scanner->getErrorRateModelData();
+    counts->setFirstErrorCount(9);
+    counts->setErrorRateList({4, 5});
+    scanner->setIsOnline(true);
+    QList<FansModelData*> fans{new FansModelData};
+    scanner->setListFanInfo(fans);
+    target = fresh;
+    QCOMPARE(target.getMonitorDataModel()->scannerMonitorData(), scanner);
+    QCOMPARE(scanner->getErrorRateModelData(), counts);
+    QCOMPARE(counts->getFirstErrorCount(), -1);
+    QCOMPARE(counts->getErrorRateList(), (QList<int>{4, 5}));
+    QVERIFY(!scanner->getIsOnline());
+    QVERIFY(scanner->getListFanInfo().isEmpty());
+    QCOMPARE(scanner->objectName(), SCANNER_DATA_MODEL_NAME);
 }
 
 void TestStatusModelRecords::rangesAreKept()
