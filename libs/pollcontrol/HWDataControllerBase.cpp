@@ -14,8 +14,7 @@ namespace {
 void registerTypes()
 {
     qRegisterMetaType<en_dev_Factory_Type>("en_dev_Factory_Type");
-    // The model's enumeration travels as its number.
-    qRegisterMetaType<int>("enum_socket_cmd_Type");
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
 }
 
 } // namespace

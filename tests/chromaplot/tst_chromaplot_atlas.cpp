@@ -20,7 +20,7 @@ struct CsvRow
 QList<CsvRow> readCsv()
 {
     QList<CsvRow> rows;
-    QFile file(QStringLiteral(TESSMATE_TEST_DATA "/cie1931_2deg_1nm.csv"));
+    QFile file(QStringLiteral(TESSMATE_FIXTURES "/colour/cie1931_2deg_1nm.csv"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return rows;
     QTextStream in(&file);

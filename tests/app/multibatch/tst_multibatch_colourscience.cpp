@@ -20,7 +20,7 @@ struct Cmf
 QVector<Cmf> loadCmf()
 {
     QVector<Cmf> rows;
-    QFile file(QStringLiteral(TESSMATE_TEST_DATA "/cie1931_2deg_1nm.csv"));
+    QFile file(QStringLiteral(TESSMATE_FIXTURES "/colour/cie1931_2deg_1nm.csv"));
     if (!file.open(QIODevice::ReadOnly))
         return rows;
     while (!file.atEnd()) {
