@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 ColorGamutInfo sampleInfo(const QString& name)
@@ -153,8 +155,8 @@ void TestMultiBatchFiles::recordRules()
     batch.setBatchSData({state});
     batch.setBatchSData({});
     QCOMPARE(batch.getBatchSData().size(), 1);
-    QCOMPARE(GunMeasurementPrecision::createDefaultGunMeasurement(5)->StrVersion, QStringLiteral("Red"));
-    delete GunMeasurementPrecision::createDefaultGunMeasurement(5);
+    const std::unique_ptr<GunMeasurementPrecision> red(GunMeasurementPrecision::createDefaultGunMeasurement(5));
+    QCOMPARE(red->StrVersion, QStringLiteral("Red"));
 
     // A saved identity is kept; only a text that is no UUID gets a new one.
     const QUuid kept = QUuid::createUuid();

@@ -103,6 +103,8 @@ public:
         m_adapter = m_rig->attach(caps);
         if (!m_adapter)
             return false;
+        // In the program the main window takes and frees the adapter's results.
+        m_results = std::make_unique<AdapterTest::ResultSink>(m_adapter);
         QList<DeviceBaseInfo*> known;
         m_adapter->updateDeviceList(&known);
         qDeleteAll(known);
@@ -115,6 +117,7 @@ public:
         m_rig.reset();
         m_adapter = nullptr;
         DeviceDataAdapter::deleteInstance();
+        m_results.reset();
     }
 
     DeviceDataAdapter* adapter() const { return m_adapter; }
@@ -170,6 +173,7 @@ public:
 
 private:
     std::unique_ptr<AdapterTest::InProcessRig> m_rig;
+    std::unique_ptr<AdapterTest::ResultSink> m_results;
     DeviceDataAdapter* m_adapter = nullptr;
 };
 

@@ -160,6 +160,7 @@ void TestPanelsSaveSendCard::throughTheServerProgram()
     bool linked = false;
     DeviceDataAdapter* adapter =
         AdapterTest::startAdapter(folder, AdapterTest::loadCapabilities(m_capsDir.path(), {model}), &linked);
+    AdapterTest::ResultSink results(adapter);
     // The servers of the folder stop however the test ends.
     const std::unique_ptr<AdapterTest::ProgramFolder, void (*)(AdapterTest::ProgramFolder*)> stopper(
         &folder, [](AdapterTest::ProgramFolder* f) { AdapterTest::stopAdapter(*f); });
