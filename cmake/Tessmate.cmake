@@ -113,3 +113,33 @@ function(tessmate_add_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# Galleries take their screenshots on a real X server when one can be started
+# (xvfb-run), offscreen otherwise. Parallel xvfb-run calls race for a display
+# number, hence the lock. Arguments: the gallery test targets; none means every
+# tst_*_gallery.cpp of the calling folder.
+function(tessmate_gallery_tests)
+  set(tests ${ARGN})
+  if(NOT tests)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*_gallery.cpp)
+    foreach(src ${sources})
+      get_filename_component(test ${src} NAME_WE)
+      list(APPEND tests ${test})
+    endforeach()
+  endif()
+  find_program(XVFB_RUN_PROGRAM xvfb-run)
+  foreach(test ${tests})
+    if(NOT TARGET ${test})
+      continue()
+    endif()
+    if(XVFB_RUN_PROGRAM)
+      # ctest prefixes the test command with the target's emulator.
+      set_target_properties(${test} PROPERTIES
+        CROSSCOMPILING_EMULATOR "${XVFB_RUN_PROGRAM};-a;-s;-screen 0 1600x900x24")
+      get_test_property(${test} ENVIRONMENT gallery_env)
+      list(FILTER gallery_env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+      list(APPEND gallery_env QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${gallery_env}" RESOURCE_LOCK xvfb)
+    endif()
+  endforeach()
+endfunction()
