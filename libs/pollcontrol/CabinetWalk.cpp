@@ -84,6 +84,29 @@ void CabinetWalk::markRestOffline(StatusModelController* model) const
     }
 }
 
+bool CabinetWalk::passSucceeded(Stop stop, bool emptySucceeds)
+{
+    switch (stop) {
+    case Stop::Finished:
+        return true;
+    case Stop::NoScreens:
+        return emptySucceeds;
+    case Stop::NullScreen:
+    case Stop::Cabinet:
+        break;
+    }
+    return false;
+}
+
+CabinetWalk::Backup CabinetWalk::linkOf(const CabinetInScreenModelData* cabinet)
+{
+    Backup own;
+    own.port = cabinet->getStrComName();
+    own.device = cabinet->getDeviceID();
+    own.output = cabinet->getNetPortID();
+    return own;
+}
+
 bool CabinetWalk::findBackup(StatusModelController* model, const CabinetInScreenModelData* cabinet, Backup* out)
 {
     if (!model || !cabinet || !model->getSendCardModelData())

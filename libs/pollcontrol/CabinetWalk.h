@@ -51,6 +51,13 @@ public:
     static bool hasScreens(StatusModelController* model);
     // The current cabinet and the ones behind it in its group.
     void markRestOffline(StatusModelController* model) const;
+    // Whether a pass that seek() stopped short of a cabinet ended well: past
+    // the last screen it did, at a null screen it did not, and a model
+    // without screens as emptySucceeds says (the pollers differ there).
+    static bool passSucceeded(Stop stop, bool emptySucceeds);
+
+    // The cabinet's own link: its port, device and net port.
+    static Backup linkOf(const CabinetInScreenModelData* cabinet);
 
     // The link recorded for the cabinet's device and net port, with the
     // partner's own communication port.

@@ -182,22 +182,13 @@ void ScannerAndMonitorCardDataCOntroller::ParseScanBdPackData(const QByteArray& 
 
 void ScannerAndMonitorCardDataCOntroller::readNextCabinet()
 {
-    switch (m_walk.seek(modelController)) {
-    case CabinetWalk::Stop::Finished:
-        finishPass(true);
+    const CabinetWalk::Stop stop = m_walk.seek(modelController);
+    if (stop != CabinetWalk::Stop::Cabinet) {
+        finishPass(CabinetWalk::passSucceeded(stop, false));
         return;
-    case CabinetWalk::Stop::NoScreens:
-    case CabinetWalk::Stop::NullScreen:
-        finishPass(false);
-        return;
-    case CabinetWalk::Stop::Cabinet:
-        break;
     }
-    const CabinetInScreenModelData* cabinet = getCabinet();
     m_step = 0;
-    m_route.port = cabinet->getStrComName();
-    m_route.device = cabinet->getDeviceID();
-    m_route.output = cabinet->getNetPortID();
+    m_route = CabinetWalk::linkOf(getCabinet());
     sendRequest(Request::Probe);
     sendProcessResult();
 }
@@ -255,9 +246,7 @@ void ScannerAndMonitorCardDataCOntroller::replied(Request request, const Request
                 cutChain(cabinet);
                 return;
             }
-            m_route.port = backup.port;
-            m_route.device = backup.device;
-            m_route.output = backup.output;
+            m_route = backup;
             sendRequest(Request::Probe);
         } else {
             cabinet->setIsOnline(false);

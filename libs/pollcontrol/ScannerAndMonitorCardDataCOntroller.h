@@ -46,12 +46,6 @@ public:
 
 private:
     enum class Request { Probe, Status, Supplies };
-    struct Route
-    {
-        QString port;
-        unsigned char device = 0;
-        unsigned char output = 0;
-    };
 
     void readNextCabinet();
     void sendRequest(Request request);
@@ -62,5 +56,5 @@ private:
 
     CabinetWalk m_walk;
     int m_step = 0;
-    Route m_route;
+    CabinetWalk::Backup m_route;
 };

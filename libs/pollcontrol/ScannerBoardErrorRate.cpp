@@ -66,16 +66,10 @@ void ScannerBoardErrorRate::readNextCabinet()
     const auto accept = [this](ScreenUnitModelData* screen) {
         return !m_appointed || screen->getKeyName() == m_appointedScreen;
     };
-    switch (m_walk.seek(modelController, accept)) {
-    case CabinetWalk::Stop::Finished:
-    case CabinetWalk::Stop::NoScreens:
-        finishPass(true);
+    const CabinetWalk::Stop stop = m_walk.seek(modelController, accept);
+    if (stop != CabinetWalk::Stop::Cabinet) {
+        finishPass(CabinetWalk::passSucceeded(stop, true));
         return;
-    case CabinetWalk::Stop::NullScreen:
-        finishPass(false);
-        return;
-    case CabinetWalk::Stop::Cabinet:
-        break;
     }
     const CabinetInScreenModelData* cabinet = getCabinet();
     send(TGProtocolParser::ReadBitErrorRateData(cabinet->getStrComName(), cabinet->getDeviceID(), Timeout,

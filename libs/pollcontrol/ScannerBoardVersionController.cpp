@@ -66,22 +66,13 @@ void ScannerBoardVersionController::getDeviceNameAndModelID(const QString& portN
 
 void ScannerBoardVersionController::readNextCabinet()
 {
-    switch (m_walk.seek(modelController)) {
-    case CabinetWalk::Stop::Finished:
-    case CabinetWalk::Stop::NoScreens:
-        finishPass(true);
+    const CabinetWalk::Stop stop = m_walk.seek(modelController);
+    if (stop != CabinetWalk::Stop::Cabinet) {
+        finishPass(CabinetWalk::passSucceeded(stop, true));
         return;
-    case CabinetWalk::Stop::NullScreen:
-        finishPass(false);
-        return;
-    case CabinetWalk::Stop::Cabinet:
-        break;
     }
-    const CabinetInScreenModelData* cabinet = getCabinet();
     m_step = 0;
-    m_route.port = cabinet->getStrComName();
-    m_route.device = cabinet->getDeviceID();
-    m_route.output = cabinet->getNetPortID();
+    m_route = CabinetWalk::linkOf(getCabinet());
     sendRequest(Request::Model);
     sendProcessResult();
 }

@@ -3,15 +3,13 @@
 #include "RecordFactories.h"
 #include "RecordLists.h"
 #include "RecordRelinker.h"
+#include "RecordText.h"
 #include "StatusModelNames.h"
-
-#include "SerializeToJson.h"
 
 MonitorConfigDataSet::MonitorConfigDataSet()
     : QObject(nullptr)
-    , m_record(new MonitorConfigData)
+    , m_record(RecordText::named<MonitorConfigData>(MONITOR_CONFIG_DATA_NAME))
 {
-    m_record->setObjectName(MONITOR_CONFIG_DATA_NAME);
 }
 
 MonitorConfigDataSet::MonitorConfigDataSet(const MonitorConfigDataSet& other)
@@ -40,23 +38,17 @@ void MonitorConfigDataSet::setConfigData(MonitorConfigData* record)
 
 QByteArray MonitorConfigDataSet::serializeData()
 {
-    QByteArray bytes;
-    QObject root;
-    m_record->prepareForSerializeData(&root);
-    SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
-    m_record->setParent(nullptr);
-    return bytes;
+    return RecordText::lent(m_record);
 }
 
 void MonitorConfigDataSet::deserializeData(const QByteArray& text)
 {
-    MonitorConfigData reading;
-    SerializeToJson::loadJson(&reading, text, RecordFactories::configuration());
-    // The top key made one record below the reading one: take its values.
-    const auto found = RecordRelinker::find<MonitorConfigData>(&reading, MONITOR_CONFIG_DATA_NAME);
-    for (MonitorConfigData* config : found) {
-        RecordRelinker::configuration(config);
-        reading = *config;
-    }
-    *m_record = reading;
+    RecordText::read(m_record, text, RecordFactories::configuration(), [](MonitorConfigData* reading) {
+        // The top key made one record below the reading one: take its values.
+        const auto found = RecordRelinker::find<MonitorConfigData>(reading, MONITOR_CONFIG_DATA_NAME);
+        for (MonitorConfigData* config : found) {
+            RecordRelinker::configuration(config);
+            *reading = *config;
+        }
+    });
 }

@@ -3,15 +3,43 @@
 #include "RecordFactories.h"
 #include "RecordLists.h"
 #include "RecordRelinker.h"
+#include "RecordText.h"
 #include "StatusModelNames.h"
 
-#include "SerializeToJson.h"
+namespace {
+
+// The screens, their cabinets' value sets and their statistics into the
+// typed members of the record read.
+void relinkScreens(ScreenModelData* reading)
+{
+    QList<ScreenUnitModelData*> screens;
+    for (ScreenUnitModelData* screen : RecordRelinker::find<ScreenUnitModelData>(reading, QStringLiteral("ScreenUnitModelData"))) {
+        QList<CabinetInScreenModelData*> cabinets;
+        for (CabinetInScreenModelData* cabinet :
+             RecordRelinker::find<CabinetInScreenModelData>(screen, QStringLiteral("CabinetInScreenModelData"))) {
+            for (StatusModelDataSet* set : RecordRelinker::find<StatusModelDataSet>(cabinet, QStringLiteral("StatusModelDataSet"))) {
+                RecordRelinker::cabinetSet(set);
+                cabinet->setMonitorDataModel(set);
+            }
+            cabinets.append(cabinet);
+        }
+        QList<CabinetInScreenModelData*> copies = RecordLists::copies(cabinets);
+        screen->setListModelScanCardUnion(copies);
+        screen->setListMonitorStatisticsModelData(RecordLists::copies(RecordRelinker::find<MonitorStatisticsModelData>(
+                                                      screen, QStringLiteral("MonitorStatisticsModelData"))),
+                                                  false);
+        screens.append(screen);
+    }
+    QList<ScreenUnitModelData*> copies = RecordLists::copies(screens);
+    reading->setListScreenUnitModelData(copies, false);
+}
+
+} // namespace
 
 ScreenModelDataSet::ScreenModelDataSet()
     : QObject(nullptr)
-    , m_record(new ScreenModelData)
+    , m_record(RecordText::named<ScreenModelData>(SCREEN_DATA_MODEL_NAME))
 {
-    m_record->setObjectName(SCREEN_DATA_MODEL_NAME);
 }
 
 ScreenModelDataSet::ScreenModelDataSet(const ScreenModelDataSet& other)
@@ -40,40 +68,13 @@ void ScreenModelDataSet::setscreenData(ScreenModelData* record)
 
 QByteArray ScreenModelDataSet::serializeData()
 {
-    QByteArray bytes;
-    QObject root;
-    m_record->prepareForSerializeData(&root);
-    SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
-    m_record->setParent(nullptr);
-    return bytes;
+    return RecordText::lent(m_record);
 }
 
 void ScreenModelDataSet::deserializeData(const QByteArray& text)
 {
-    ScreenModelData reading;
     // The statistics come back too: a data set restores what it wrote.
     Serializer::ObjectFactory factory = RecordFactories::screens(SCREEN_DATA_MODEL_NAME);
     factory.insert(QStringLiteral("MonitorStatisticsModelData"), RecordFactories::creator<MonitorStatisticsModelData>());
-    SerializeToJson::loadJson(&reading, text, factory);
-    QList<ScreenUnitModelData*> screens;
-    for (ScreenUnitModelData* screen : RecordRelinker::find<ScreenUnitModelData>(&reading, QStringLiteral("ScreenUnitModelData"))) {
-        QList<CabinetInScreenModelData*> cabinets;
-        for (CabinetInScreenModelData* cabinet :
-             RecordRelinker::find<CabinetInScreenModelData>(screen, QStringLiteral("CabinetInScreenModelData"))) {
-            for (StatusModelDataSet* set : RecordRelinker::find<StatusModelDataSet>(cabinet, QStringLiteral("StatusModelDataSet"))) {
-                RecordRelinker::cabinetSet(set);
-                cabinet->setMonitorDataModel(set);
-            }
-            cabinets.append(cabinet);
-        }
-        QList<CabinetInScreenModelData*> copies = RecordLists::copies(cabinets);
-        screen->setListModelScanCardUnion(copies);
-        screen->setListMonitorStatisticsModelData(RecordLists::copies(RecordRelinker::find<MonitorStatisticsModelData>(
-                                                      screen, QStringLiteral("MonitorStatisticsModelData"))),
-                                                  false);
-        screens.append(screen);
-    }
-    QList<ScreenUnitModelData*> copies = RecordLists::copies(screens);
-    reading.setListScreenUnitModelData(copies, false);
-    *m_record = reading;
+    RecordText::read(m_record, text, factory, relinkScreens);
 }

@@ -3,15 +3,13 @@
 #include "RecordFactories.h"
 #include "RecordLists.h"
 #include "RecordRelinker.h"
+#include "RecordText.h"
 #include "StatusModelNames.h"
-
-#include "SerializeToJson.h"
 
 SendCardModelDataSet::SendCardModelDataSet()
     : QObject(nullptr)
-    , m_record(new SendCardModelData)
+    , m_record(RecordText::named<SendCardModelData>(SENDCARD_DATA_MODEL_NAME))
 {
-    m_record->setObjectName(SENDCARD_DATA_MODEL_NAME);
 }
 
 SendCardModelDataSet::SendCardModelDataSet(const SendCardModelDataSet& other)
@@ -40,18 +38,11 @@ void SendCardModelDataSet::setSendCardModelData(SendCardModelData* record)
 
 QByteArray SendCardModelDataSet::serializeData()
 {
-    QByteArray bytes;
-    QObject root;
-    m_record->prepareForSerializeData(&root);
-    SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
-    m_record->setParent(nullptr);
-    return bytes;
+    return RecordText::lent(m_record);
 }
 
 void SendCardModelDataSet::deserializeData(const QByteArray& text)
 {
-    SendCardModelData reading;
-    SerializeToJson::loadJson(&reading, text, RecordFactories::sendCards());
-    RecordRelinker::sendCards(&reading, &reading);
-    *m_record = reading;
+    RecordText::read(m_record, text, RecordFactories::sendCards(),
+                     [](SendCardModelData* reading) { RecordRelinker::sendCards(reading, reading); });
 }

@@ -10,6 +10,7 @@
 #include "RecordFactories.h"
 #include "RecordLists.h"
 #include "RecordRelinker.h"
+#include "RecordText.h"
 #include "ScreenModelData.h"
 #include "SendCardModelData.h"
 #include "StatusModelController.h"
@@ -34,9 +35,7 @@ QByteArray writeCopy(const T* record)
     auto* copy = new T;
     *copy = *record;
     copy->prepareForSerializeData(&root);
-    QByteArray bytes;
-    SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
-    return bytes;
+    return RecordText::compact(&root);
 }
 
 // The payload loaded below root; false for an empty or unreadable one,
@@ -108,9 +107,7 @@ QByteArray SerializeController::serializeSendCardData()
 QByteArray SerializeController::serializeMonitorData()
 {
     QObject root;
-    QByteArray bytes;
-    SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
-    return bytes;
+    return RecordText::compact(&root);
 }
 
 QByteArray SerializeController::serializeErrorRateData()
@@ -140,8 +137,7 @@ QByteArray SerializeController::serializeDeviceInfo()
     const QList<FirmwareVersionInfo*> entries = modelController->getListFirmwareVersionInfo();
     for (FirmwareVersionInfo* entry : entries)
         entry->prepareForSerializeData(&root);
-    QByteArray bytes;
-    SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
+    const QByteArray bytes = RecordText::compact(&root);
     for (FirmwareVersionInfo* entry : entries) {
         entry->setParent(nullptr);
         for (ProgramModelData* program : entry->getListProgramInfo())
