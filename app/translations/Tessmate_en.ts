@@ -182,6 +182,53 @@
     </message>
 </context>
 <context>
+    <name>AdvancedDialog</name>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>在线状态</source>
+        <translation>Online state</translation>
+    </message>
+    <message>
+        <source>箱体接收卡序号</source>
+        <translation>Receiving card numbers</translation>
+    </message>
+    <message>
+        <source>自动连线</source>
+        <translation>Auto wiring</translation>
+    </message>
+    <message>
+        <source>显示网格</source>
+        <translation>Show grid</translation>
+    </message>
+    <message>
+        <source>吸附模式</source>
+        <translation>Snap mode</translation>
+    </message>
+    <message>
+        <source>箱体边缘吸附</source>
+        <translation>Snap to edges</translation>
+    </message>
+    <message>
+        <source>吸附到网格</source>
+        <translation>Snap to grid</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsDialog</name>
     <message>
         <source>常规</source>
@@ -876,6 +923,41 @@
     </message>
 </context>
 <context>
+    <name>DeviceToolWidget</name>
+    <message>
+        <source>重连设备</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Hot Backup</translation>
+    </message>
+    <message>
+        <source>亮暗线</source>
+        <translation>Seams</translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation>Patterns</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>亮度调节</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>多批次调节</source>
+        <translation>Multi-batch</translation>
+    </message>
+</context>
+<context>
     <name>DevicesMacthing</name>
     <message>
         <source>匹配设备</source>
@@ -888,6 +970,33 @@
     <message>
         <source>在线设备</source>
         <translation>Online devices</translation>
+    </message>
+</context>
+<context>
+    <name>EditToolWidget</name>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>箱体走线</source>
+        <translation>Cabinet Wiring</translation>
+    </message>
+    <message>
+        <source>删除连接</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation>Solidify</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1054,21 @@
     </message>
 </context>
 <context>
+    <name>HelpToolWidget</name>
+    <message>
+        <source>测试工具</source>
+        <translation>Test Tool</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>User Guide</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>InputParamAdjustFrame</name>
     <message>
         <source>对比度</source>
@@ -982,6 +1106,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>实时监控</source>
+        <translation>Real-time</translation>
+    </message>
+    <message>
+        <source>误码率检测</source>
+        <translation>Error Rate</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <source>监控配置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>智能控制</source>
+        <translation>Smart Control</translation>
+    </message>
+    <message>
+        <source>邮件告警</source>
+        <translation>E-mail Alarm</translation>
+    </message>
+</context>
+<context>
     <name>PhaseLockedFrame</name>
     <message>
         <source>锁相同步</source>
@@ -994,6 +1145,33 @@
     <message>
         <source>低延迟模式</source>
         <translation>Low latency</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolWidget</name>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1254,37 @@
     <message>
         <source>偏移</source>
         <translation>Offset</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBrightnessAdjustDialog</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Brightness Adjustment</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>调节所有屏亮度：</source>
+        <translation>Brightness of all screens:</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>亮度发送失败，请检查设备连接！</source>
+        <translation>The brightness was not sent. Please check the device connection!</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1599,17 @@
     <message>
         <source>亮度</source>
         <translation>Brightness</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMenuWidget</name>
+    <message>
+        <source>计算器</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>测试工具</source>
+        <translation>Test Tool</translation>
     </message>
 </context>
 <context>

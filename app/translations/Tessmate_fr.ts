@@ -182,6 +182,53 @@
     </message>
 </context>
 <context>
+    <name>AdvancedDialog</name>
+    <message>
+        <source>高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体接收卡序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动连线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示网格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>吸附模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体边缘吸附</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>吸附到网格</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsDialog</name>
     <message>
         <source>常规</source>
@@ -876,6 +923,41 @@
     </message>
 </context>
 <context>
+    <name>DeviceToolWidget</name>
+    <message>
+        <source>重连设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮暗线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>多批次调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DevicesMacthing</name>
     <message>
         <source>匹配设备</source>
@@ -887,6 +969,33 @@
     </message>
     <message>
         <source>在线设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditToolWidget</name>
+    <message>
+        <source>视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体走线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -945,6 +1054,21 @@
     </message>
 </context>
 <context>
+    <name>HelpToolWidget</name>
+    <message>
+        <source>测试工具</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputParamAdjustFrame</name>
     <message>
         <source>对比度</source>
@@ -982,6 +1106,33 @@
     </message>
 </context>
 <context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>实时监控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>误码率检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>监控配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮件告警</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PhaseLockedFrame</name>
     <message>
         <source>锁相同步</source>
@@ -993,6 +1144,33 @@
     </message>
     <message>
         <source>低延迟模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolWidget</name>
+    <message>
+        <source>新建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1075,6 +1253,37 @@
     </message>
     <message>
         <source>偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBrightnessAdjustDialog</name>
+    <message>
+        <source>亮度调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调节所有屏亮度：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度发送失败，请检查设备连接！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1389,6 +1598,17 @@
     </message>
     <message>
         <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolMenuWidget</name>
+    <message>
+        <source>计算器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试工具</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

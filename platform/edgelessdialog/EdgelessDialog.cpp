@@ -41,7 +41,10 @@ EdgelessDialog::EdgelessDialog(QWidget* parent, Qt::WindowFlags flags)
     m_cancelButton->setFixedSize(70, 30);
     connect(m_cancelButton, &QPushButton::clicked, this, [this]() { reject(); });
 
-    m_buttonLayout = new QHBoxLayout;
+    // The row lies on a bar of its own, which takes no room while it shows no button.
+    m_buttonBar = new QWidget(this);
+    m_buttonBar->setObjectName(QStringLiteral("EdgelessDialogButtonBar"));
+    m_buttonLayout = new QHBoxLayout(m_buttonBar);
     m_buttonLayout->setContentsMargins(20, 10, 20, 15);
     m_buttonLayout->setSpacing(20);
     m_buttonLayout->addStretch(1);
@@ -56,7 +59,7 @@ EdgelessDialog::EdgelessDialog(QWidget* parent, Qt::WindowFlags flags)
     m_mainLayout->setSpacing(0);
     m_mainLayout->addWidget(m_titleBar);
     m_mainLayout->addWidget(m_content, 1);
-    m_mainLayout->addLayout(m_buttonLayout);
+    m_mainLayout->addWidget(m_buttonBar);
     QDialog::setLayout(m_mainLayout);
 }
 
@@ -99,11 +102,13 @@ QLayout* EdgelessDialog::contentLayout() const
 void EdgelessDialog::setOKButtonVisible(bool visible)
 {
     m_okButton->setVisible(visible);
+    updateButtonBarVisibility();
 }
 
 void EdgelessDialog::setCancelButtonVisible(bool visible)
 {
     m_cancelButton->setVisible(visible);
+    updateButtonBarVisibility();
 }
 
 void EdgelessDialog::setDialogResizable(bool resizable)
@@ -149,6 +154,20 @@ void EdgelessDialog::setCancelButton(QPushButton* button)
     } else {
         m_buttonLayout->addWidget(button);
     }
+    updateButtonBarVisibility();
+}
+
+void EdgelessDialog::replaceTitleBar(TitleBar* titleBar)
+{
+    if (!titleBar || titleBar == m_titleBar) {
+        return;
+    }
+    titleBar->setTitle(m_titleBar->title());
+    delete m_mainLayout->replaceWidget(m_titleBar, titleBar);
+    delete m_titleBar;
+    m_titleBar = titleBar;
+    connect(m_titleBar, &TitleBar::signal_titleButtonClicked, this, &EdgelessDialog::slot_titleButtonClicked);
+    updateTitleBarVisibility();
 }
 
 QHBoxLayout* EdgelessDialog::buttonLayout() const
@@ -162,6 +181,7 @@ bool EdgelessDialog::event(QEvent* event)
     case QEvent::Polish:
     case QEvent::Show:
         updateTitleBarVisibility();
+        updateButtonBarVisibility();
         break;
     case QEvent::Resize:
         if (m_sizeGrip) {
@@ -216,6 +236,16 @@ void EdgelessDialog::slot_titleButtonClicked(int id)
     default:
         break;
     }
+}
+
+void EdgelessDialog::updateButtonBarVisibility()
+{
+    bool shown = false;
+    for (int i = 0; i < m_buttonLayout->count() && !shown; ++i) {
+        const QWidget* widget = m_buttonLayout->itemAt(i)->widget();
+        shown = widget && !widget->isHidden();
+    }
+    m_buttonBar->setVisible(shown);
 }
 
 void EdgelessDialog::updateTitleBarVisibility()

@@ -52,10 +52,15 @@ public:
     // Takes the given button as the Cancel button (wired to reject()); the
     // former one is deleted. Null is ignored.
     void setCancelButton(QPushButton* button);
-    // The row below the content; subclasses may empty and refill it.
+    // The row below the content; subclasses may empty and refill it. It
+    // takes no room while none of its widgets is shown.
     QHBoxLayout* buttonLayout() const;
 
 protected:
+    // Puts a title bar of a subclass's own type in place of the base's (which
+    // is deleted); its button clicks act as the base's did. Null is ignored.
+    void replaceTitleBar(TitleBar* titleBar);
+
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -65,10 +70,12 @@ private slots:
 
 private:
     void updateTitleBarVisibility();
+    void updateButtonBarVisibility();
 
     TitleBar* m_titleBar = nullptr;
     QWidget* m_content = nullptr;
     QVBoxLayout* m_mainLayout = nullptr;
+    QWidget* m_buttonBar = nullptr;
     QHBoxLayout* m_buttonLayout = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;

@@ -1,14 +1,8 @@
 #include "SocketFolder.h"
 
-#include "WinMsgLog.h"
+#include "PrivateFolder.h"
 
-#include <QDebug>
 #include <QFile>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace winmsg {
 
@@ -29,38 +23,7 @@ QString SocketFolder::path()
 
 QString SocketFolder::resolve()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QString folder = runtime.startsWith('/')
-        ? QFile::decodeName(runtime) + QStringLiteral("/tessmate-winmsg")
-        : QStringLiteral("/tmp/tessmate-winmsg-%1").arg(geteuid());
-    const QByteArray native = QFile::encodeName(folder);
-
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        qCWarning(lcWinMsg, "winmsg: cannot create the socket folder %s: %s", native.constData(), std::strerror(errno));
-        return QString();
-    }
-    // lstat: a symbolic link planted in place of the folder is refused, not followed.
-    struct stat st;
-    if (::lstat(native.constData(), &st) != 0) {
-        qCWarning(lcWinMsg, "winmsg: cannot inspect the socket folder %s: %s", native.constData(),
-                  std::strerror(errno));
-        return QString();
-    }
-    if (!S_ISDIR(st.st_mode)) {
-        qCWarning(lcWinMsg, "winmsg: refusing the socket folder %s: not a folder", native.constData());
-        return QString();
-    }
-    if (st.st_uid != geteuid()) {
-        qCWarning(lcWinMsg, "winmsg: refusing the socket folder %s: it belongs to uid %u", native.constData(),
-                            unsigned(st.st_uid));
-        return QString();
-    }
-    if (st.st_mode & 077) {
-        qCWarning(lcWinMsg, "winmsg: refusing the socket folder %s: mode %03o lets other users in", native.constData(),
-                            unsigned(st.st_mode & 0777));
-        return QString();
-    }
-    return folder;
+    return PrivateFolder::resolve(QStringLiteral("tessmate-winmsg"), "socket folder");
 }
 
 QString SocketFolder::socketPath(HWND window)

@@ -1,0 +1,3 @@
+#include "CfgSentinelLog.h"
+
+Q_LOGGING_CATEGORY(lcCfgSentinel, "tessmate.cfgsentinel", QtInfoMsg)

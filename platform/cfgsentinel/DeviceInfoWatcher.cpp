@@ -1,0 +1,8 @@
+#include "DeviceInfoWatcher.h"
+
+DeviceInfoWatcher::DeviceInfoWatcher(QObject* parent)
+    : ConfigWatcher(parent)
+{
+}
+
+DeviceInfoWatcher::~DeviceInfoWatcher() = default;

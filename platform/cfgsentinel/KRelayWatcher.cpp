@@ -1,0 +1,8 @@
+#include "KRelayWatcher.h"
+
+KRelayWatcher::KRelayWatcher(QObject* parent)
+    : ConfigWatcher(parent)
+{
+}
+
+KRelayWatcher::~KRelayWatcher() = default;

@@ -1,0 +1,8 @@
+#include "MonitorWatcher.h"
+
+MonitorWatcher::MonitorWatcher(QObject* parent)
+    : ConfigWatcher(parent)
+{
+}
+
+MonitorWatcher::~MonitorWatcher() = default;

@@ -1,0 +1,8 @@
+#include "TessmateWatcher.h"
+
+TessmateWatcher::TessmateWatcher(QObject* parent)
+    : ConfigWatcher(parent)
+{
+}
+
+TessmateWatcher::~TessmateWatcher() = default;
