@@ -122,8 +122,22 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
         m_deviceList.append(device);
         addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
     }
+    // Until a port is picked in the drawer, wiring goes to the first
+    // device's first output.
+    if (!m_deviceList.isEmpty()) {
+        const DeviceBaseInfo* first = m_deviceList.first();
+        m_structCabinet = StructCabinet();
+        m_structCabinet.deviceName = first->getDeviceName();
+        m_structCabinet.portName = first->getCommPortName();
+        m_structCabinet.deviceType = first->getDevModelID();
+        m_structCabinet.deviceIndex = first->getDeviceID();
+        m_structCabinet.portIndex = 0;
+        m_structCabinet.onlineState = first->getDevOnlineState();
+    }
     if (ScreenScene* scene = currentScene()) {
         scene->loadCabinets(cabinets);
+        if (!m_deviceList.isEmpty())
+            scene->setCurrentPortInfo(m_structCabinet, true);
         scene->updateScreenData();
     }
     qDeleteAll(cabinets);
