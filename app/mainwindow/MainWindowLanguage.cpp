@@ -27,6 +27,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QScrollArea>
 
 namespace {
@@ -53,8 +54,11 @@ void relabel(ComboBoxEx* combo, const QStringList& texts)
     for (int i = 0; i < items.size() && i < texts.size(); ++i) {
         if (auto* widget = list ? qobject_cast<ComboboxItem*>(list->itemWidget(items.at(i))) : nullptr)
             widget->setText(texts.at(i));
-        combo->setItemText(i, texts.at(i));
     }
+    // The picture combos draw their caption themselves: the model's row text
+    // stays as added, else the plain combo paints it over the picture.
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(combo->currentIndex());
 }
 
 } // namespace

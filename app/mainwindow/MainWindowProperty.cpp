@@ -11,6 +11,8 @@
 #include "CanvasPropertyFrame.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "GroupControl.h"
 #include "KvTabWidget.h"
@@ -21,6 +23,8 @@
 #include "Ui_MainWindow.h"
 
 #include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -406,23 +410,62 @@ void MainWindow::fillCabinetProperty(const QList<CabinetInfo*>& cabinets)
         return;
     CabinetPropertyFrame* pane = m_pCabinetPropertyFrame;
     const CabinetInfo* first = cabinets.first();
-    pane->setCabinetPositionX(first->getPositionX());
-    pane->setCabinetPositionY(first->getPositionY());
-    pane->setCabinetRotationCenter(first->getRotationCenter());
-    bool sameAngle = true;
-    for (const CabinetInfo* cabinet : cabinets)
-        sameAngle = sameAngle && qFuzzyCompare(cabinet->getRotationAngle() + 1.0, first->getRotationAngle() + 1.0);
-    pane->setCabinetAngleValueShown(sameAngle);
-    if (sameAngle)
-        pane->setCabinetAngle(qRound(first->getRotationAngle()));
     const DeviceBaseInfo* device = first->getDeviceInfo();
-    pane->setConnectInfo(device ? device->getDeviceID() : -1, first->getUnPortID(), first->getUnConnectID());
+    pane->setManufacturerText(first->getFactory());
+    const QString name = first->getCabinetName();
+    pane->setCabinetTypeText(name.contains(QLatin1Char('('))
+                                 ? name
+                                 : name + QStringLiteral("(") + QString::number(first->getWidth()) +
+                                       QStringLiteral("x") + QString::number(first->getHeight()) + QStringLiteral(")"));
     pane->setCabinetSpecInfo(cabinets.size(), first->getFactory(), first->getCabinetName(), first->getCabinetweight(),
                              first->getCabinetpower(), first->getCabinetVoltage(), first->getWidth(),
                              first->getHeight(), first->getCabinetsize(), first->getCabinetHsize(),
                              first->getCabinetPointspace());
-    pane->setManufacturerText(first->getFactory());
-    pane->setCabinetTypeText(first->getCabinetName());
-    if (cabinets.size() == 1)
-        updateMappingPosition(cabinets);
+    const int deviceIndex = device ? int(device->getDeviceID()) : -1;
+    const int modelId = device ? device->getDevModelID() : -1;
+    QString deviceText;
+    if (deviceIndex >= 0) {
+        QString modelName;
+        if (DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance()) {
+            const QMap<int, DeviceCapability*> capabilities = collection->getDeviceCapMap();
+            for (const DeviceCapability* capability : capabilities) {
+                if (capability && capability->ModelID == modelId) {
+                    modelName = capability->Name;
+                    break;
+                }
+            }
+        }
+        deviceText = modelName + QStringLiteral("-") + QString::number(deviceIndex + 1);
+    }
+    pane->setDeviceText(deviceText);
+    pane->setCommPortText(device ? device->getCommPortName() : QString());
+    pane->setConnectInfo(deviceIndex, int(static_cast<signed char>(first->getUnPortID())),
+                         int(static_cast<quint16>(first->getUnConnectID())));
+    updateMappingPosition(cabinets);
+
+    const bool rotates = CommonFunction::isDeviceSurpportRotation(modelId);
+    if (!pane->isCabinetAngleDiffer()) {
+        pane->setCabinetPositionX(first->getPositionX());
+        pane->setCabinetPositionY(first->getPositionY());
+        int angle = 0;
+        ScreenScene* scene = currentScene();
+        if (rotates) {
+            angle = static_cast<int>(first->getRotationAngle());
+        } else if (scene && scene->isSelectionReorientable()) {
+            angle = int(first->getScannerAngle()) * 90;
+            pane->setCabinetRotationVisible(true);
+            pane->setCabinetPropertyShown(true);
+        } else {
+            pane->setCabinetRotationVisible(false);
+            pane->setCabinetPropertyShown(false);
+        }
+        pane->setCabinetAngle(angle);
+        pane->setCabinetRotationCenter(first->getRotationCenter());
+    } else if (rotates) {
+        const float a = static_cast<float>(first->getRotationAngle());
+        bool same = true;
+        for (const CabinetInfo* cabinet : cabinets)
+            same = same && std::fabs(static_cast<float>(cabinet->getRotationAngle()) - a) <= 0.00001f;
+        pane->setCabinetAngleText(same ? QString::number(static_cast<int>(a + 0.5f)) : QString());
+    }
 }
