@@ -8,6 +8,7 @@
 #include "RibbonTestSupport.h"
 #include "shell/ShellTestSupport.h"
 
+#include "CabinetAdvanceInfoFrame.h"
 #include "CabinetButton.h"
 #include "CabinetControl.h"
 #include "CabinetData.h"
@@ -24,6 +25,8 @@
 #include "KvToolButton.h"
 #include "LineEditEx.h"
 #include "MainWindow.h"
+#include "ProjectToolWidget.h"
+#include "MonitorWidget.h"
 #include "SceneInfo.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
@@ -204,6 +207,18 @@ void TestMainWindow::startState()
     QVERIFY(!w->deviceToolWidget()->getRefreshBtn()->isEnabled());
     QVERIFY(!w->deviceToolWidget()->getRefreshBtn()->toolTip().isEmpty());
     QVERIFY(!w->editToolWidget()->getSendBtn()->isEnabled());
+    for (QWidget* later : std::initializer_list<QWidget*>{
+             w->deviceToolWidget()->getHotBackBtn(), w->deviceToolWidget()->getMultiBatchBtn(),
+             w->deviceToolWidget()->getApertureBtn(), w->projectToolWidget()->getSaveBtn(),
+             w->monitorWidget()->getRealTimeMonitorBtn(), w->correctionTypeCombo()}) {
+        QVERIFY(!later->isEnabled());
+        QVERIFY(!later->toolTip().isEmpty());
+    }
+    const QList<QPushButton*> firmware =
+        w->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame()->findChildren<QPushButton*>(
+            QStringLiteral("rightTabUploadBtn"));
+    QCOMPARE(firmware.size(), 1);
+    QVERIFY(!firmware.first()->isEnabled());
 }
 
 void TestMainWindow::everyConnectionIsMade()
