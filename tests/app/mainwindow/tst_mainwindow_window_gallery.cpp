@@ -8,6 +8,7 @@
 #include "AppGuider.h"
 #include "CabinetControl.h"
 #include "CreateProjectForm.h"
+#include "KvTabWidget.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 #include "ScreenScene.h"
@@ -95,6 +96,12 @@ void TestMainWindowWindowGallery::wholeWindow()
     cabinets.first()->setSelected(true);
     QCoreApplication::processEvents();
     gallery::saveShot(&window, Area, QStringLiteral("window_cabinet_selected_%1.png").arg(suffix));
+
+    // The device page of the ribbon, offline.
+    window.toolTabWidget()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    gallery::saveShot(&window, Area, QStringLiteral("window_device_page_%1.png").arg(suffix));
+    window.toolTabWidget()->setCurrentIndex(2);
 
     // The ribbon folded, the property pane on the canvas.
     scene->clearSelection();
