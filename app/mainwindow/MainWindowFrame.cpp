@@ -690,7 +690,11 @@ void MainWindow::disableLaterActions()
     const auto off = [&later](QWidget* widget, const QString& caption = QString()) {
         if (!widget)
             return;
-        widget->setEnabled(false);
+        // A ribbon button swaps to its disabled picture and caption colour.
+        if (auto* ribbonButton = qobject_cast<KvToolButton*>(widget))
+            ribbonButton->setBtnEnabled(false);
+        else
+            widget->setEnabled(false);
         widget->setToolTip(caption.isEmpty() ? later : caption + QStringLiteral(" - ") + later);
     };
     off(m_pProjectToolWidget->getNewBtn());
