@@ -73,9 +73,9 @@ void TestMainWindowRoad::initTestCase()
     qApp->setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(m_dir.filePath(QStringLiteral("program")));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("program"))));
-    // The device models the program ships.
+    // The device models of the test fixtures.
     DeviceCapabilityCollection::deleteInstance();
-    DeviceCapabilityCollection::createInstance(QStringLiteral(TESSMATE_BIN_DIR "/Devices"));
+    DeviceCapabilityCollection::createInstance(QStringLiteral(TESSMATE_FIXTURES "/Devices"));
     QVERIFY(!DeviceCapabilityCollection::getInstance()->getDeviceCapMap().isEmpty());
     shelltest::fillCabinetLibrary({{"Maker A", "P2", 128, 128}});
     QVERIFY(ribbon::freshSystemConfig(m_config));

@@ -50,7 +50,7 @@ void TestMainWindowWindowGallery::initTestCase()
     ProgramFolder::setPath(m_dir.filePath(QStringLiteral("program")));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("program"))));
     DeviceCapabilityCollection::deleteInstance();
-    DeviceCapabilityCollection::createInstance(QStringLiteral(TESSMATE_BIN_DIR "/Devices"));
+    DeviceCapabilityCollection::createInstance(QStringLiteral(TESSMATE_FIXTURES "/Devices"));
     shelltest::fillCabinetLibrary({{"Maker A", "P2", 128, 128}, {"Maker A", "P3", 192, 192}});
     QVERIFY(ribbon::freshSystemConfig(m_config));
 }
