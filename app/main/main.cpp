@@ -5,6 +5,7 @@
 #include "AppConstants.h"
 #include "AppGuider.h"
 #include "CrashDumpHook.h"
+#include "MainWindow.h"
 #include "QtSingleApplication.h"
 #include "ShellLog.h"
 #include "SystemConfig.h"
@@ -105,6 +106,10 @@ int main(int argc, char* argv[])
         qCInfo(lcShell, "message from a later start: %s", qUtf8Printable(message));
     });
     guider.setApplication(&app);
+    // The editing window exists from the start and takes the designs over;
+    // it goes before the start window that feeds it.
+    MainWindow mainWindow(guider.publisher());
+    mainWindow.attachStartWindow(&guider);
 
     // Once to the front, without staying on top.
     guider.show();

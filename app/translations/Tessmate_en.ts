@@ -1106,6 +1106,277 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>状态栏</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>监控</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>正常显示</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <source>斜线</source>
+        <translation>Oblique lines</translation>
+    </message>
+    <message>
+        <source>256灰度</source>
+        <translation>256 grey levels</translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>冻结画面</source>
+        <translation>Freeze picture</translation>
+    </message>
+    <message>
+        <source>黑屏</source>
+        <translation>Black screen</translation>
+    </message>
+    <message>
+        <source>工程</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>正视图</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>背视图</source>
+        <translation>Back view</translation>
+    </message>
+    <message>
+        <source>带载正常</source>
+        <translation>Load normal</translation>
+    </message>
+    <message>
+        <source>输出口</source>
+        <translation>Output port</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>关闭校正</source>
+        <translation>Correction off</translation>
+    </message>
+    <message>
+        <source>色度校正</source>
+        <translation>Chroma correction</translation>
+    </message>
+    <message>
+        <source>亮度校正</source>
+        <translation>Brightness correction</translation>
+    </message>
+    <message>
+        <source>校正类型的切换随颜色页面一起提供。</source>
+        <translation>Switching the correction type comes with the colour page.</translation>
+    </message>
+    <message>
+        <source>此功能尚未提供。</source>
+        <translation>This function is not available yet.</translation>
+    </message>
+    <message>
+        <source>添加设备</source>
+        <translation>Add devices</translation>
+    </message>
+    <message>
+        <source>清除所有设备</source>
+        <translation>Clear all devices</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>No cabinet selected; the project cannot be created.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>当前屏已禁止编辑，不能添加箱体。</source>
+        <translation>Editing of this screen is disabled; cabinets cannot be added.</translation>
+    </message>
+    <message>
+        <source>画布</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>个输出口超出带载</source>
+        <translation> output ports over load</translation>
+    </message>
+    <message>
+        <source>箱体管理</source>
+        <translation>Cabinets</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>批量添加</source>
+        <translation>Add in batch</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Restore down</translation>
+    </message>
+    <message>
+        <source>校正类型</source>
+        <translation>Correction type</translation>
+    </message>
+    <message>
+        <source>最多只能创建256个屏幕。</source>
+        <translation>At most 256 screens can be created.</translation>
+    </message>
+    <message>
+        <source>屏幕 </source>
+        <translation>Screen </translation>
+    </message>
+    <message>
+        <source>是否要删除</source>
+        <translation>Delete </translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>在线设备不足，部分箱体未连线。</source>
+        <translation>Not enough online devices; some cabinets are not wired.</translation>
+    </message>
+    <message>
+        <source>程序启动失败!</source>
+        <translation>The program could not be started!</translation>
+    </message>
+    <message>
+        <source>没有找到计算器程序!</source>
+        <translation>No calculator program found!</translation>
+    </message>
+    <message>
+        <source>测试工具不存在!</source>
+        <translation>The test tool does not exist!</translation>
+    </message>
+    <message>
+        <source>帮助文档不存在!</source>
+        <translation>The user guide does not exist!</translation>
+    </message>
+    <message>
+        <source>打开帮助文档失败!</source>
+        <translation>The user guide could not be opened!</translation>
+    </message>
+    <message>
+        <source>通信设置</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>账户设置</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>User Guide</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
+        <translation>Devices have changed. Click here to reconnect, or close to cancel.</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWidget</name>
     <message>
         <source>实时监控</source>

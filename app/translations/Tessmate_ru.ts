@@ -1106,6 +1106,277 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>状态栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>监控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>斜线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冻结画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>带载正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色度校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校正类型的切换随颜色页面一起提供。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此功能尚未提供。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除所有设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前屏已禁止编辑，不能添加箱体。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个输出口超出带载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校正类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最多只能创建256个屏幕。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否要删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线设备不足，部分箱体未连线。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程序启动失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有找到计算器程序!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试工具不存在!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助文档不存在!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开帮助文档失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账户设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MonitorWidget</name>
     <message>
         <source>实时监控</source>

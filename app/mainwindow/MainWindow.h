@@ -1,0 +1,499 @@
+#pragma once
+
+#include "EditorTypes.h"
+#include "ScreenCreateParam.h"
+#include "StructCabinet.h"
+
+#include <kvwidgets/FramelessWindow.h>
+
+#include <QBitArray>
+#include <QColor>
+#include <QList>
+#include <QMutex>
+#include <QPointF>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class AddCabinetsDialog;
+class AppGuider;
+class CabinetData;
+class CabinetInfo;
+class CabinetPropertyFrame;
+class CabinetButton;
+class CabinetsAlignmentDialog;
+class CanvasPropertyFrame;
+class ComboBoxEx;
+class CopyRightInfo;
+class DeviceBaseInfo;
+class DeviceControl;
+class DeviceToolWidget;
+class Drawer;
+class DrawerItem;
+class EditToolWidget;
+class GroupControl;
+class HelpToolWidget;
+class KvTabBar;
+class KvTabWidget;
+class MonitorWidget;
+class OfflinePortItemFrame;
+class PortLoadControls;
+class ProjectConfig;
+class ProjectToolWidget;
+class QFrame;
+class QGraphicsItem;
+class QGraphicsScene;
+class QLabel;
+class QProcess;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class QUndoGroup;
+class QVBoxLayout;
+class RowLineItem;
+class SceneView;
+class ScreenInfPublisher;
+class ScreenScene;
+class StatusBarWidget;
+class SystemConfig;
+class TableWidgetEx;
+class ToolMenuWidget;
+class Ui_MainWindow;
+class WidgetControllBoard;
+
+// The hub window of the main program: the ribbon of tool pages, the device
+// drawer on the left, one editor tab per screen, the property pages on the
+// right, the port-load strip and the status bar. It forwards every editing
+// command to the screen of the current tab and shows that screen's
+// selection in the property panes. The sources are split by area:
+// MainWindow.cpp (construction, teardown, status bar, accessors),
+// MainWindowFrame.cpp (the build steps), MainWindowPanels.cpp (side panels
+// and ribbon folding), MainWindowEditing.cpp, MainWindowProperty.cpp,
+// MainWindowScreens.cpp, MainWindowEvents.cpp, MainWindowLanguage.cpp,
+// MainWindowTools.cpp and MainWindowHandOver.cpp.
+class MainWindow : public Kv::Widgets::FramelessWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(ScreenInfPublisher* publisher, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Screens can be numbered 1 to 256; a 257th is refused.
+    static constexpr int MaxScreenCount = 256;
+    static constexpr int StatusMessageMs = 20000;
+
+    // ---- start window hand-over ----
+    // Takes the start window's design hand-over signals; a design handed
+    // over opens this window with its first screen.
+    void attachStartWindow(AppGuider* guider);
+    // A new design: the screen of the wizard's record, on offline devices
+    // of the chosen model or on the online devices. False when nothing could
+    // be set up (no cabinet type, a refused screen).
+    bool createNewProject(const ScreenCreateParam& param, bool autoLine, bool online);
+
+    // ---- state accessors ----
+    void setServerConnected(bool connected) { m_serverConnected = connected; }
+    bool isServerConnected() const { return m_serverConnected; }
+    void setCurrentLanguage(const QString& name) { m_currentLanguageName = name; }
+    QString currentLanguageName() const { return m_currentLanguageName; }
+    void setCopyRightInfo(CopyRightInfo* info) { m_pCopyRightInfo = info; }
+    bool isOnline() const { return m_isOnline; }
+    QString getProjectName() const;
+    QString getProjectPath() const;
+    void setAutoLine(bool autoLine);
+    void setOnlineMode(bool online);
+
+    // ---- status bar ----
+    void setStatusBarMsg(const QString& text, bool isError = false);
+    void slot_notifyToStatusBar(const QString& text, bool ok);
+    void slot_cancelStatusBar();
+    QString statusText() const;
+    QColor statusColor() const { return m_statusMessageColor; }
+
+    // ---- side panels and ribbon (frame state machine) ----
+    void setLeftPanelShown(bool show);
+    void setRightPanelShown(bool show);
+    void setBottomPanelShown(bool show);
+    void setLeftPanelLocked(bool locked);
+    void setRightPanelLocked(bool locked);
+    void setBottomPanelLocked(bool locked);
+    void slot_leftShrinkPushBtnClicked();
+    void slot_rightShrinkPushBtnClicked();
+    void slot_leftLockPushBtnClicked();
+    void slot_rightLockPushBtnClicked();
+    void slot_clickedInScene();
+    void slot_shrinkScence();
+    void slot_dealToolBarVisibilityEvent();
+    bool isLeftPanelShown() const { return m_leftPanelShown; }
+    bool isRightPanelShown() const { return m_rightPanelShown; }
+    bool isBottomPanelShown() const { return m_bottomPanelShown; }
+    bool isLeftPanelLocked() const { return m_leftPanelLocked; }
+    bool isRightPanelLocked() const { return m_rightPanelLocked; }
+    bool isBottomPanelLocked() const { return m_bottomPanelLocked; }
+    bool isToolBarExpanded() const { return m_toolBarExpanded; }
+
+    // ---- editing forwarded to the current screen ----
+    void on_toolButton_LeftTopToRightBottom_clicked();
+    void on_toolButton_RightTopToLeftBottom_clicked();
+    void on_toolButton_RightBottomToLeftTop_clicked();
+    void on_toolButton_LeftBottomToRightTop_clicked();
+    void on_toolButton_TopRightToBottomLeft_clicked();
+    void on_toolButton_TopLeftToBottomRight_clicked();
+    void on_toolButton_BottomLeftToTopRight_clicked();
+    void on_toolButton_BottomRightToTopLeft_clicked();
+    void on_toolButton_ReversalLine_clicked();
+    void slot_breakConnectionClicked();
+    void slot_copyToolButtonClicked();
+    void slot_pasteToolButtonClicked();
+    void slot_cutItemFlagChanged(bool cut);
+    void updateCopiedData(const QList<QGraphicsItem*>& items);
+    void slot_alignmentToolButtonClicked();
+    void slot_alignmentType(CabinetAlignMentType type);
+    void viewFrontModelAction();
+    void viewBackModelAction();
+    void on_changedViewCurrentIndexChanged(int index);
+    void on_updateGridColor(const QColor& colour);
+    void on_notifyStepValue(int step);
+    void slot_notifyWidthValue(int width);
+    void slot_notifyHeightValue(int height);
+    void on_notifyDisabledCanvas(bool disabled);
+    void slot_viewConfigChange();
+    void slot_backgroundParaChanged(int type, const QColor& colour, const QString& path);
+    void on_exitApplication(const QString& lang);
+    void applySettingsToView(SceneView* view);
+    void updateActions();
+    void updateActionsByLoading();
+    void undoCurrentScreen();
+    void redoCurrentScreen();
+    QList<QGraphicsItem*> copiedItems() const { return m_copiedItems; }
+    CabinetsAlignmentDialog* alignmentDialog() const { return m_pAlignmentDialog; }
+
+    // ---- property panes ----
+    void on_cabinetPostionXValueChanged(int x);
+    void on_cabinetPostionYValueChanged(int y);
+    void on_cabinetPositionAngleValueChanged(double angle);
+    void slot_cabinetEditValue(int angle);
+    void slot_cabinetCenterPositionXValueChanged(double x);
+    void slot_cabinetCenterPositionYValueChanged(double y);
+    void slot_cabinetRotatePoint(enumRotatePoint point);
+    void slot_groupPositionXValueChanged(int x);
+    void slot_groupPositionYValueChanged(int y);
+    void slot_groupAngleValueChanged(double angle);
+    void slot_groupsEditValue(int angle);
+    void slot_groupCenterPositionXValueChanged(double x);
+    void slot_groupCenterPositionYValueChanged(double y);
+    void slot_groupRotatePoint(enumRotatePoint point);
+    void slot_groupNameChanged(const QString& name);
+    void slot_groupColorChanged(const QColor& colour);
+    void slot_setCabinetAngle(double angle);
+    void on_resetCabinetPosition() {}
+    void showTestDisplaySection(bool show);
+    void showAdvanceInfoSection(bool show);
+    void showCabinetProperty(bool show);
+    void showGroupProperty(bool show);
+    void showCanvasProperty(bool show);
+    void hideAllPropertySections();
+    void showSceneProperty(const QColor& grid, bool disabled, int width, int height);
+    void slot_showGroupProperty(GroupControl* group);
+    void slot_showMultipleGroupProperty(bool several);
+    void slot_cabinetAdvanceHeight(int height);
+    void onSelectionChanged(ScreenScene* scene);
+    void setSingleCabinetSelection(bool single);
+    void updateMappingPosition(const QList<CabinetInfo*>& cabinets);
+    void slot_modifyXmapPosition(int x);
+    void slot_modifyYmapPosition(int y);
+    void fillCabinetProperty(const QList<CabinetInfo*>& cabinets);
+    int propertyTabHeight() const { return m_propertyTabHeight; }
+    int colourTabHeight() const { return m_colourTabHeight; }
+
+    // ---- screen tabs ----
+    bool createScreenTab(int number, const QString& name, bool flag);
+    // A new screen with the lowest free number and its default name.
+    bool addDefaultScreen();
+    int firstFreeScreenNumber() const;
+    void clearScreenNumbers();
+    bool isScreenNumberUsed(int number) const;
+    bool parseDefaultScreenName(const QString& name, int* number) const;
+    void on_notifyAddTable(int index);
+    void on_removeTable(int index);
+    void on_currentTableChanged(int index);
+    void slot_changeScreenName(const QString& name);
+    void slot_addRowCabinetClicked();
+    void slot_opControlPosChanged(const QPointF& pos);
+    static QList<CabinetInfo*> buildRowCabinets(const ScreenCreateParam& param, const QPointF& pos);
+    bool buildNewScreenCabinets(const ScreenCreateParam& param, QList<CabinetInfo*>& cabinets,
+                                QList<DeviceBaseInfo*>& devices);
+    void slot_notifyCopiedItemsToAllScreen(const QList<QGraphicsItem*>& items);
+    int screenCount() const { return m_sceneViews.size(); }
+    SceneView* currentView() const;
+    ScreenScene* currentScene() const;
+    QList<SceneView*> sceneViews() const { return m_sceneViews; }
+    void zoomAllViewsToFit();
+
+    // ---- cabinet board and drawer ----
+    void setCabinetList(const QList<CabinetData*>& cabinets);
+    void addCabinetButton(CabinetData* cabinet);
+    void on_controlBoardCabinets(int index);
+    void on_notifyAddCabinetModel(QSize size, QString factory, QString name, float uiSize, float uiHSize,
+                                  float weight, int power, int voltage, float pitch, QString configPath);
+    void addDeviceDrawerItem(Drawer* drawer, DeviceBaseInfo* device, bool expanded, bool pressed);
+    void resizeDeviceDrawer(int ports);
+    void updateDeviceDrawerItem(const QString& portName, int index, bool online);
+    QList<DeviceBaseInfo*> deviceList() const { return m_deviceList; }
+
+    // ---- queries over cabinets ----
+    static CabinetInfo* firstOnlineCabinet(const QList<CabinetInfo*>& cabinets);
+    static bool isSameCabinetType(const QList<CabinetInfo*>& cabinets);
+    static bool allCabinetConfigFilesExist(const QList<CabinetInfo*>& cabinets);
+    static bool hasSelectedCabinet(QGraphicsScene* scene);
+
+    // ---- language ----
+    void fillLanguageCombo(const QStringList& names);
+    void selectLanguageItem(const QString& name);
+    void slot_languageChange(int index);
+    void updateLanguage();
+    static bool isKnownLanguage(const QString& name);
+
+    // ---- tools and help ----
+    // How an outside program is started; tests put in their own.
+    using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    static ProgramStarter setProgramStarter(ProgramStarter starter);
+    static QString testToolLetter(const QString& language);
+    static QString calculatorProgram();
+    QString testToolPath() const;
+    QString userGuideFile() const;
+    void slot_toolCalcuAction();
+    void slot_toolVellTestAction();
+    void slot_helpUserGuideAction();
+    void slot_helpAboutAction();
+    void slot_resetPrePicFrameHeight(bool show);
+    void slot_prestorePic(const QString& text, bool isError);
+    int prestorePictureFrameHeight() const { return m_prestorePictureFrameHeight; }
+
+    // ---- widgets, for tests and the gallery ----
+    Ui_MainWindow* ui() const { return m_pUi; }
+    KvTabWidget* toolTabWidget() const { return m_pToolTabWidget; }
+    QStackedWidget* toolTabStack() const { return m_pToolTabStack; }
+    QToolButton* toolBarFoldButton() const { return m_pToolBarFoldButton; }
+    ProjectToolWidget* projectToolWidget() const { return m_pProjectToolWidget; }
+    DeviceToolWidget* deviceToolWidget() const { return m_pDeviceToolWidget; }
+    EditToolWidget* editToolWidget() const { return m_pEditToolWidget; }
+    MonitorWidget* monitorWidget() const { return m_pMonitorWidget; }
+    HelpToolWidget* helpToolWidget() const { return m_pHelpToolWidget; }
+    ToolMenuWidget* toolMenuWidget() const { return m_pToolMenuWidget; }
+    KvTabWidget* leftTabWidget() const { return m_pLeftTabWidget; }
+    KvTabWidget* rightTabWidget() const { return m_pRightTabWidget; }
+    KvTabBar* rightTabBar() const { return m_pRightTabBar; }
+    TableWidgetEx* screenTabWidget() const { return m_pScreenTabWidget; }
+    CabinetPropertyFrame* cabinetPropertyFrame() const { return m_pCabinetPropertyFrame; }
+    CanvasPropertyFrame* canvasPropertyFrame() const { return m_pCanvasPropertyFrame; }
+    QWidget* propertyTabContent() const { return m_pPropertyTabContent; }
+    QWidget* colourTabContent() const { return m_pColourTabContent; }
+    QScrollArea* advanceScrollArea() const { return m_pAdvanceScrollArea; }
+    ComboBoxEx* languageCombo() const { return m_pLanguageCombo; }
+    ComboBoxEx* testDisplayCombo() const { return m_pTestDisplayCombo; }
+    ComboBoxEx* viewCombo() const { return m_pViewCombo; }
+    ComboBoxEx* correctionTypeCombo() const { return m_pCorrectionTypeCombo; }
+    QList<CabinetButton*> lineButtons() const { return m_pLineButtons; }
+    WidgetControllBoard* controlBoard() const { return m_pControlBoard; }
+    CabinetButton* addOfflineDevicesButton() const { return m_pAddOfflineDevicesButton; }
+    CabinetButton* clearOfflineDevicesButton() const { return m_pClearOfflineDevicesButton; }
+    Drawer* deviceDrawer() const { return m_pDeviceDrawer; }
+    PortLoadControls* portLoadControls() const { return m_pPortLoadControls; }
+    AddCabinetsDialog* addCabinetsDialog() const { return m_pAddCabinetsDialog; }
+    QTimer* statusBarTimer() const { return m_pStatusBarTimer; }
+    QTimer* cabinetUpdateTimer() const { return m_pCabinetUpdateTimer; }
+    QUndoGroup* undoGroup() const { return m_pUndoGroup; }
+    ProjectConfig* projectConfig() const { return m_pProjectConfig; }
+    // The function-pointer connections made at construction: each one was
+    // checked when it was made; the names of those that failed.
+    QStringList failedConnections() const { return m_failedConnections; }
+    int connectionCount() const { return m_connectionCount; }
+
+signals:
+    void updateStatusBarMessage(QString text, bool error);
+    void signal_close(bool leave);
+    void signal_createProject();
+    void signal_languageChanged(void* sender, QString language);
+    void signal_cutItemFlagChanged(bool cut);
+    void signal_shrinkChecked(bool checked);
+    void signal_setCurrResolution(QSize resolution);
+
+private slots:
+    // Bound by name to the form's buttons.
+    void on_pushButton_shrinkLeft_clicked();
+    void on_pushButton_shrinkRight_clicked();
+    void on_pushButton_shrinkDown_clicked();
+    void on_pushButton_downLock_clicked();
+    void on_toolButton_close_clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Construction steps (MainWindowFrame.cpp), in the order they run.
+    void initWindow();
+    void initTitleBar();
+    void initProjectToolWidget();
+    void initDeviceToolWidget();
+    void initEditToolWidget();
+    void initMonitorWidget();
+    void initHelpToolWidget();
+    void initToolMenuWidget();
+    void initToolTabWidget();
+    void initStatusBar();
+    void initEditAndDeviceCombos();
+    void initWiringButtons();
+    void initDeviceButtonFrame();
+    void initLeftTabWidget();
+    void initDeviceDrawer();
+    void initPortLoadPanel();
+    void initScreenTabWidget();
+    void initRightTabWidget();
+    void initPropertyPanes();
+    void initColourPanes();
+    void initPrestorePictureFrame();
+    void initFrame();
+    void disableLaterActions();
+    void setScrollAreaStyle(QScrollArea* area);
+    void retranslateFixedTexts();
+
+    // Records a connection made by function pointer; a failed one is kept
+    // by name, so a test sees every connection made.
+    void checkConnection(const QMetaObject::Connection& connection, const char* name);
+    void connectView(SceneView* view);
+
+    void forwardLineType(LineConnectType type);
+    void setLockImages(QPushButton* button, bool locked, const QString& background);
+    void setFoldImages(bool folded);
+    void modifyMapPosition(int x, int y);
+    void releaseScreenNumber(const QString& title);
+    void reserveScreenNumber(const QString& title);
+    void clearProject();
+    void startProgram(const QString& program, const QStringList& arguments, const QString& missingText);
+
+    Ui_MainWindow* m_pUi = nullptr;
+    QStatusBar* m_pStatusBar = nullptr;
+    Kv::Widgets::TitleBar* m_pTitleBar = nullptr;
+    QWidget* m_pMinButton = nullptr;
+    QWidget* m_pMaxButton = nullptr;
+    QWidget* m_pRestoreButton = nullptr;
+    QWidget* m_pCloseButton = nullptr;
+    QFrame* m_pMainFrame = nullptr;
+    KvTabWidget* m_pToolTabWidget = nullptr;
+    QStackedWidget* m_pToolTabStack = nullptr;
+    QToolButton* m_pToolBarFoldButton = nullptr;
+    bool m_toolBarExpanded = true;
+    ProjectToolWidget* m_pProjectToolWidget = nullptr;
+    DeviceToolWidget* m_pDeviceToolWidget = nullptr;
+    EditToolWidget* m_pEditToolWidget = nullptr;
+    MonitorWidget* m_pMonitorWidget = nullptr;
+    HelpToolWidget* m_pHelpToolWidget = nullptr;
+    ToolMenuWidget* m_pToolMenuWidget = nullptr;
+    ComboBoxEx* m_pLanguageCombo = nullptr;
+    ComboBoxEx* m_pTestDisplayCombo = nullptr;
+    ComboBoxEx* m_pViewCombo = nullptr;
+    WidgetControllBoard* m_pControlBoard = nullptr;
+    QList<CabinetButton*> m_pLineButtons;
+    KvTabWidget* m_pLeftTabWidget = nullptr;
+    QScrollArea* m_pDeviceDrawerScrollArea = nullptr;
+    QVBoxLayout* m_pDeviceDrawerLayout = nullptr;
+    QWidget* m_pDeviceDrawerPage = nullptr;
+    Drawer* m_pDeviceDrawer = nullptr;
+    QPushButton* m_pLeftLockButton = nullptr;
+    QPushButton* m_pLeftShrinkButton = nullptr;
+    QFrame* m_pOfflineDeviceBar = nullptr;
+    CabinetButton* m_pAddOfflineDevicesButton = nullptr;
+    CabinetButton* m_pClearOfflineDevicesButton = nullptr;
+    TableWidgetEx* m_pScreenTabWidget = nullptr;
+    KvTabWidget* m_pRightTabWidget = nullptr;
+    KvTabBar* m_pRightTabBar = nullptr;
+    QPushButton* m_pRightLockButton = nullptr;
+    QPushButton* m_pRightShrinkButton = nullptr;
+    QScrollArea* m_pPropertyScrollArea = nullptr;
+    QScrollArea* m_pColourScrollArea = nullptr;
+    QScrollArea* m_pAdvanceScrollArea = nullptr;
+    QWidget* m_pPropertyTabContent = nullptr;
+    QWidget* m_pColourTabContent = nullptr;
+    CabinetPropertyFrame* m_pCabinetPropertyFrame = nullptr;
+    CanvasPropertyFrame* m_pCanvasPropertyFrame = nullptr;
+    QFrame* m_pCorrectionTypeFrame = nullptr;
+    ComboBoxEx* m_pCorrectionTypeCombo = nullptr;
+    QLabel* m_pCorrectionTypeLabel = nullptr;
+    int m_colorAdjustFrameHeight = 269;
+    int m_brightnessPanelHeight = 144;
+    int m_colourGamutHeight = 133;
+    int m_gainPanelHeight = 187;
+    int m_recvParamPanelHeight = 105;
+    int m_correctionTypeFrameHeight = 81;
+    int m_colourTabHeight = 0;
+    int m_propertyTabHeight = 900;
+    int m_propertyBaseHeight = 0;
+    int m_prestorePictureFrameHeight = 523;
+    PortLoadControls* m_pPortLoadControls = nullptr;
+    StatusBarWidget* m_pStatusBarWidget = nullptr;
+    QLabel* m_pStatusMessageLabel = nullptr;
+    QColor m_statusMessageColor;
+    QUndoGroup* m_pUndoGroup = nullptr;
+    ScreenInfPublisher* m_pScreenInfPublisher = nullptr;
+    SystemConfig* m_pSystemConfig = nullptr;
+    ProjectConfig* m_pProjectConfig = nullptr;
+    CopyRightInfo* m_pCopyRightInfo = nullptr;
+    AddCabinetsDialog* m_pAddCabinetsDialog = nullptr;
+    CabinetsAlignmentDialog* m_pAlignmentDialog = nullptr;
+    QTimer* m_pCabinetUpdateTimer = nullptr;
+    QTimer* m_pStatusBarTimer = nullptr;
+    QTimer* m_pReconnectTimer = nullptr;
+    bool m_reconnectTimerReady = false;
+    ScreenCreateParam m_screenCreateParam;
+    ScreenCreateParam m_addRowParam;
+    StructCabinet m_structCabinet;
+    QString m_globalStyleSheet;
+    QString m_windowTitleText;
+    QList<QGraphicsItem*> m_copiedItems;
+    bool m_cutMode = false;
+    QList<SceneView*> m_sceneViews;
+    QBitArray m_usedScreenNumbers{MaxScreenCount};
+    QList<DeviceBaseInfo*> m_deviceList;
+    QList<DeviceBaseInfo*> m_onlineDeviceList;
+    QList<CabinetButton*> m_cabinetButtons;
+    QWidget* m_cabinetButtonParent = nullptr;
+    bool m_serverConnected = false;
+    QString m_currentLanguageName;
+    bool m_isOnline = false;
+    bool m_newProject = true;
+    // A busy flag: no hardware wait runs when the window is built.
+    bool m_reconnecting = false;
+    bool m_deviceListChanged = false;
+    QMutex m_deviceListMutex;
+    bool m_devicesMatched = false;
+    bool m_leftPanelShown = false;
+    bool m_rightPanelShown = false;
+    bool m_bottomPanelShown = true;
+    bool m_leftPanelHidden = false;
+    bool m_rightPanelHidden = false;
+    bool m_bottomPanelHidden = false;
+    bool m_leftPanelLocked = false;
+    bool m_rightPanelLocked = false;
+    bool m_bottomPanelLocked = false;
+    bool m_severalCabinets = false;
+    bool m_severalGroups = false;
+    bool m_mapPositionEditable = false;
+    bool m_hoverBarPressed = false;
+    int m_overloadedPortCount = 0;
+    QStringList m_failedConnections;
+    int m_connectionCount = 0;
+    bool m_closing = false;
+};

@@ -1,0 +1,119 @@
+// Window events: the keys the window handles itself, the filter on the
+// workspace, the hover bar and the port-load summary, resizing, closing.
+
+#include "MainWindow.h"
+
+#include "KvTabWidget.h"
+#include "PortLoadControls.h"
+#include "SceneView.h"
+#include "ScreenScene.h"
+#include "TableWidgetEx.h"
+#include "Ui_MainWindow.h"
+#include "WidgetControllBoard.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace {
+
+QString warningLabelSheet(int overloaded, const QString& background)
+{
+    const QString image = overloaded > 0 ? QStringLiteral(":/Resource/Image/portLoad/icon_Warning_normal.png")
+                                         : QStringLiteral(":/Resource/Image/portLoad/icon_right_normal.png");
+    return QStringLiteral("QLabel{%1border-image: url(%2);}").arg(background, image);
+}
+
+} // namespace
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        SceneView* view = currentView();
+        if (view && !view->isEditDisabled())
+            view->setSceneMode(SelectMode);
+    }
+    // Shift+F1 and Shift+H belong to the pre-stored picture panel's preview
+    // on the Advanced page; that panel comes with the picture tools.
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Control) {
+        if (ScreenScene* scene = currentScene()) {
+            scene->updateSelection();
+            scene->updateScreenData();
+        }
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    if (m_pPortLoadControls)
+        m_pPortLoadControls->setControlsWidth(m_pUi->frame_workspace->width() - 20);
+    QWidget::resizeEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_pControlBoard)
+        m_pControlBoard->setBoardVisible(false);
+    Kv::Widgets::FramelessWindow::changeEvent(event);
+}
+
+// The project archive's save question comes with the archive; closing
+// hands the program back to the start window.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    m_reconnecting = false;
+    event->accept();
+    emit signal_close(false);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_pUi)
+        return QObject::eventFilter(watched, event);
+    const bool hoverBarPart = watched == m_pUi->frame_hoverBar || watched == m_pUi->label_question ||
+                              watched == m_pUi->label_info;
+    switch (event->type()) {
+    case QEvent::Enter:
+        if (watched == m_pUi->label_waining && m_overloadedPortCount >= 0)
+            m_pUi->label_waining->setStyleSheet(
+                warningLabelSheet(m_overloadedPortCount, QStringLiteral("background:rgb(80,80,80);")));
+        if (watched == m_pUi->frame_hoverBar)
+            m_pUi->frame_hoverBar->setStyleSheet(QStringLiteral("background:rgb(66,145,240);"));
+        break;
+    case QEvent::Leave:
+        if (watched == m_pUi->label_waining && m_overloadedPortCount >= 0)
+            m_pUi->label_waining->setStyleSheet(warningLabelSheet(m_overloadedPortCount, QString()));
+        if (SceneView* view = currentView())
+            view->cancelAddLine();
+        if (watched == m_pUi->frame_hoverBar)
+            m_pUi->frame_hoverBar->setStyleSheet(QStringLiteral("background:rgb(227,227,188);"));
+        break;
+    case QEvent::MouseButtonPress:
+        if (hoverBarPart)
+            m_hoverBarPressed = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == m_pUi->label_waining && m_overloadedPortCount >= 0)
+            m_pUi->label_waining->setStyleSheet(
+                warningLabelSheet(m_overloadedPortCount, QStringLiteral("background:rgb(38,38,38);")));
+        if (hoverBarPart) {
+            // The refresh of the devices that the bar offers comes with the
+            // device list; the press is spent either way.
+            m_hoverBarPressed = false;
+        }
+        if (watched != m_pUi->frame_workspace)
+            setBottomPanelShown(!m_bottomPanelShown);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,733 @@
+// The build steps of the main window's frame: title bar, ribbon, left
+// panel, screen tabs, right pages, port-load strip and status bar.
+
+#include "MainWindow.h"
+
+#include "CabinetAdvanceInfoFrame.h"
+#include "CabinetButton.h"
+#include "CabinetPropertyFrame.h"
+#include "CanvasPropertyFrame.h"
+#include "ComboBoxEx.h"
+#include "DeviceSupportControl.h"
+#include "DeviceToolWidget.h"
+#include "Drawer.h"
+#include "EditToolWidget.h"
+#include "HelpToolWidget.h"
+#include "KvTabBar.h"
+#include "KvTabWidget.h"
+#include "KvToolButton.h"
+#include "MonitorWidget.h"
+#include "PortLoadControls.h"
+#include "ProjectConfig.h"
+#include "ProjectToolWidget.h"
+#include "StatusBarWidget.h"
+#include "SystemConfig.h"
+#include "SystemConfigManager.h"
+#include "TabBarRd.h"
+#include "TableWidgetEx.h"
+#include "ToolMenuWidget.h"
+#include "Ui_MainWindow.h"
+#include "WidgetControllBoard.h"
+
+#include <kvwidgets/TitleBar.h>
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ToolPageHeight = 90;
+
+QString imageButtonSheet(const QString& kind, const QString& background, const QString& stem)
+{
+    return QStringLiteral("%1{background:%2;border-image: url(%3_normal.png);}"
+                          "%1:hover{background:%2;border-image: url(%3_hover.png);}"
+                          "%1:pressed{background:%2;border-image: url(%3_pressed.png);}")
+        .arg(kind, background, stem);
+}
+
+QString toolButtonImageSheet(const QString& stem)
+{
+    return QStringLiteral("QToolButton{color: rgb(230,230,230);font:SimSun Arial;background:rgb(48,50,56);"
+                          "border-image: url(%1_normal.png);}"
+                          "QToolButton:hover{background:rgb(48,50,56);border-image: url(%1_hover.png);}"
+                          "QToolButton:pressed{background:rgb(48,50,56);border-image: url(%1_pressed.png);}")
+        .arg(stem);
+}
+
+// The wiring patterns in the order of their buttons; the last is the reverse-line button.
+const char* const LineButtonNames[] = {
+    "LeftTopToRightBottom", "RightTopToLeftBottom", "RightBottomToLeftTop", "LeftBottomToRightTop",
+    "TopRightToBottomLeft", "TopLeftToBottomRight", "BottomLeftToTopRight", "BottomRightToTopLeft",
+};
+
+struct TestPattern
+{
+    const char* text;
+    const char* image;
+};
+
+const TestPattern TestPatterns[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "正常显示"), "normal"},
+    {QT_TRANSLATE_NOOP("MainWindow", "红色"), "red"},
+    {QT_TRANSLATE_NOOP("MainWindow", "绿色"), "green"},
+    {QT_TRANSLATE_NOOP("MainWindow", "蓝色"), "blue"},
+    {QT_TRANSLATE_NOOP("MainWindow", "白色"), "white"},
+    {QT_TRANSLATE_NOOP("MainWindow", "横线"), "horizontal"},
+    {QT_TRANSLATE_NOOP("MainWindow", "竖线"), "vertical"},
+    {QT_TRANSLATE_NOOP("MainWindow", "斜线"), "obliqueline"},
+    {QT_TRANSLATE_NOOP("MainWindow", "256灰度"), "256gray"},
+    {QT_TRANSLATE_NOOP("MainWindow", "老化"), "aging"},
+    {QT_TRANSLATE_NOOP("MainWindow", "冻结画面"), "freeze"},
+    {QT_TRANSLATE_NOOP("MainWindow", "黑屏"), "blank"},
+};
+
+} // namespace
+
+void MainWindow::initTitleBar()
+{
+    m_pTitleBar = getTitleBar();
+    m_pTitleBar->setObjectName(QStringLiteral("MainTiltleBar"));
+    m_pTitleBar->setStyleSheet(QStringLiteral(
+        "#MainTiltleBar{background-color:rgb(34,33,38);color:rgb(255,255,255);font:SimSun Arial;}"
+        "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun Arial;"
+        "border:1px solid rgb(30,30,34);}"));
+    m_pTitleBar->setTitleButtonVisible(Kv::Widgets::TitleBar::LogoButton, true);
+    m_pMinButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::MinimizeButton);
+    m_pMaxButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::MaximizeButton);
+    m_pCloseButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::CloseButton);
+    m_pRestoreButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::RestoreButton);
+    m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::CloseButton,
+                                    QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
+    m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::MinimizeButton,
+                                    QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_mix_normal@2x.png")));
+    m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::MaximizeButton,
+                                    QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_max_normal@2x.png")));
+    m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::RestoreButton,
+                                    QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_return_normal@2x.png")));
+    m_pTitleBar->setTitleButtonIcon(
+        Kv::Widgets::TitleBar::LogoButton,
+        QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Resource/image/logo_Pax.png")));
+}
+
+void MainWindow::initWindow()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    for (QWidget* watched : {static_cast<QWidget*>(m_pUi->frame_workspace), static_cast<QWidget*>(m_pUi->label_beyondCount),
+                             static_cast<QWidget*>(m_pUi->label_waining), static_cast<QWidget*>(m_pUi->frame_hoverBar),
+                             static_cast<QWidget*>(m_pUi->label_question), static_cast<QWidget*>(m_pUi->label_info)})
+        watched->installEventFilter(this);
+    m_pSystemConfig = SystemConfigManager::getInstance()->getSystemConfig();
+    // Without a loaded configuration the window works on defaults of its own.
+    if (!m_pSystemConfig)
+        m_pSystemConfig = new SystemConfig(this);
+    m_windowTitleText = QStringLiteral("Tessmate ") + (m_pSystemConfig ? m_pSystemConfig->getVersion() : QString());
+    m_pProjectConfig = new ProjectConfig();
+    m_pCabinetUpdateTimer = new QTimer(this);
+    m_pCabinetUpdateTimer->setInterval(100);
+    m_pCabinetUpdateTimer->start();
+    m_pUi->frame_hoverBar->hide();
+    // The device support lists, read once for the whole program.
+    DeviceSupportControl::getInstance();
+}
+
+void MainWindow::initProjectToolWidget()
+{
+    m_pProjectToolWidget = new ProjectToolWidget(this);
+    m_pProjectToolWidget->setFixedHeight(ToolPageHeight);
+    m_pProjectToolWidget->setProperty("ToolTabWidget", true);
+    m_pLanguageCombo = m_pProjectToolWidget->getLanguageComboBox();
+    m_pLanguageCombo->setIsChangeImg(true);
+    m_pLanguageCombo->setDefaultPixMap(
+        QPixmap(QStringLiteral(":/Resource/Image/projectTab/Languages/btn_Language_normalDouble.png")), 6, 5);
+    checkConnection(connect(m_pLanguageCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                            &MainWindow::slot_languageChange),
+                    "languageCombo.currentIndexChanged");
+}
+
+void MainWindow::initDeviceToolWidget()
+{
+    m_pDeviceToolWidget = new DeviceToolWidget(this);
+    m_pDeviceToolWidget->setFixedHeight(ToolPageHeight);
+}
+
+void MainWindow::initEditToolWidget()
+{
+    m_pEditToolWidget = new EditToolWidget(this);
+    m_pEditToolWidget->setFixedHeight(ToolPageHeight);
+    checkConnection(connect(m_pEditToolWidget, &EditToolWidget::signal_breakConnectionClicked, this,
+                            &MainWindow::slot_breakConnectionClicked),
+                    "editToolWidget.signal_breakConnectionClicked");
+    checkConnection(connect(m_pEditToolWidget, &EditToolWidget::signal_viewConfigChange, this,
+                            &MainWindow::slot_viewConfigChange),
+                    "editToolWidget.signal_viewConfigChange");
+}
+
+void MainWindow::initMonitorWidget()
+{
+    m_pMonitorWidget = new MonitorWidget(this);
+    m_pMonitorWidget->setFixedHeight(ToolPageHeight);
+}
+
+void MainWindow::initHelpToolWidget()
+{
+    m_pHelpToolWidget = new HelpToolWidget(this);
+    m_pHelpToolWidget->setFixedHeight(ToolPageHeight);
+    checkConnection(connect(m_pHelpToolWidget, &HelpToolWidget::signal_helpUserGuideClicked, this,
+                            &MainWindow::slot_helpUserGuideAction),
+                    "helpToolWidget.signal_helpUserGuideClicked");
+    checkConnection(connect(m_pHelpToolWidget, &HelpToolWidget::signal_helpAboutClicked, this,
+                            &MainWindow::slot_helpAboutAction),
+                    "helpToolWidget.signal_helpAboutClicked");
+    checkConnection(connect(m_pHelpToolWidget, &HelpToolWidget::signal_toolVellTestClicked, this,
+                            &MainWindow::slot_toolVellTestAction),
+                    "helpToolWidget.signal_toolVellTestClicked");
+}
+
+// The tools page is made (its calculator is reachable through it) but
+// never shown as a ribbon tab.
+void MainWindow::initToolMenuWidget()
+{
+    m_pToolMenuWidget = new ToolMenuWidget(this);
+    m_pToolMenuWidget->setFixedHeight(ToolPageHeight);
+    m_pToolMenuWidget->hide();
+    checkConnection(connect(m_pToolMenuWidget, &ToolMenuWidget::signal_toolCalcuClicked, this,
+                            &MainWindow::slot_toolCalcuAction),
+                    "toolMenuWidget.signal_toolCalcuClicked");
+    checkConnection(connect(m_pToolMenuWidget, &ToolMenuWidget::signal_toolVellTestClicked, this,
+                            &MainWindow::slot_toolVellTestAction),
+                    "toolMenuWidget.signal_toolVellTestClicked");
+}
+
+void MainWindow::initToolTabWidget()
+{
+    m_pToolTabWidget = new KvTabWidget();
+    m_pUi->gridLayout_4->addWidget(m_pToolTabWidget);
+    m_pToolTabWidget->getTabBar()->setObjectName(QStringLiteral("ToolTabBar"));
+    m_pToolTabWidget->getTabBar()->getTabBar()->setObjectName(QStringLiteral("ToolTab"));
+    m_pToolTabStack = m_pToolTabWidget->getStackWidget();
+    m_pToolTabStack->setObjectName(QStringLiteral("stackedWidgetofToolTabWidget"));
+    m_pToolTabStack->setStyleSheet(
+        QStringLiteral("#stackedWidgetofToolTabWidget{background-color:rgb(48,50,56);border-top-left-radius:5px;"
+                       "border-top-right-radius:5px;}"));
+    m_pToolTabWidget->addTab(m_pProjectToolWidget, tr("工程"));
+    m_pToolTabWidget->addTab(m_pDeviceToolWidget, tr("设备"));
+    m_pToolTabWidget->addTab(m_pEditToolWidget, tr("编辑"));
+    m_pToolTabWidget->addTab(m_pMonitorWidget, tr("监控"));
+    m_pToolTabWidget->addTab(m_pHelpToolWidget, tr("帮助"));
+    m_pToolTabWidget->setCurrentIndex(2);
+
+    m_pToolBarFoldButton = new QToolButton(this);
+    m_pToolBarFoldButton->setProperty("class", QStringLiteral("openMenuControlButton"));
+    m_pToolTabStack->setVisible(true);
+    m_toolBarExpanded = true;
+    setFoldImages(false);
+    m_pToolTabWidget->getTabBar()->addRightWidget(m_pToolBarFoldButton);
+    checkConnection(connect(m_pToolBarFoldButton, &QToolButton::clicked, this,
+                            &MainWindow::slot_dealToolBarVisibilityEvent),
+                    "toolBarFoldButton.clicked");
+}
+
+void MainWindow::initStatusBar()
+{
+    m_pStatusBar = statusBar();
+    m_pStatusBar->addWidget(m_pUi->widget_statusBar, 0);
+    m_pStatusBarWidget = new StatusBarWidget(m_pUi->widget_statusBar);
+    m_pUi->gridLayout_status->addWidget(m_pStatusBarWidget, 0, 0);
+    m_pStatusMessageLabel = new QLabel(m_pStatusBarWidget->getLeftWidget());
+    auto* box = new QHBoxLayout(m_pStatusBarWidget->getLeftWidget());
+    box->setSpacing(0);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_pStatusMessageLabel);
+}
+
+void MainWindow::initWiringButtons()
+{
+    for (const char* name : LineButtonNames) {
+        auto* button = new CabinetButton(m_pEditToolWidget, BtnPlainTool);
+        button->setFixedSize(40, 40);
+        button->setObjectName(QStringLiteral("toolButton_") + QLatin1String(name));
+        button->setStyleSheet(
+            imageButtonSheet(QStringLiteral("QToolButton"), QStringLiteral("rgb(44,46,52)"),
+                             QStringLiteral(":/Resource/Image/editTab/CanibetLines/btn_") + QLatin1String(name))
+                .replace(QStringLiteral("_normal.png"), QStringLiteral("_normalDouble.png"))
+                .replace(QStringLiteral("_hover.png"), QStringLiteral("_hoverDouble.png"))
+                .replace(QStringLiteral("_pressed.png"), QStringLiteral("_pressedDouble.png")));
+        m_pLineButtons.append(button);
+        m_pEditToolWidget->addCabinetLineWidget(button);
+    }
+    auto* reverse = new CabinetButton(m_pEditToolWidget, BtnPlainTool);
+    reverse->setFixedSize(40, 40);
+    reverse->setObjectName(QStringLiteral("toolButton_ReversalLine"));
+    reverse->setStyleSheet(
+        QStringLiteral("QToolButton{background:rgb(44,46,52);border-image: "
+                       "url(:/Resource/Image/editTab/CanibetLines/connect_normalDouble.png);}"));
+    m_pLineButtons.append(reverse);
+    m_pEditToolWidget->addCabinetLineWidget(reverse);
+
+    using Slot = void (MainWindow::*)();
+    const Slot handlers[] = {
+        &MainWindow::on_toolButton_LeftTopToRightBottom_clicked, &MainWindow::on_toolButton_RightTopToLeftBottom_clicked,
+        &MainWindow::on_toolButton_RightBottomToLeftTop_clicked, &MainWindow::on_toolButton_LeftBottomToRightTop_clicked,
+        &MainWindow::on_toolButton_TopRightToBottomLeft_clicked, &MainWindow::on_toolButton_TopLeftToBottomRight_clicked,
+        &MainWindow::on_toolButton_BottomLeftToTopRight_clicked, &MainWindow::on_toolButton_BottomRightToTopLeft_clicked,
+        &MainWindow::on_toolButton_ReversalLine_clicked,
+    };
+    for (int i = 0; i < m_pLineButtons.size(); ++i)
+        checkConnection(connect(m_pLineButtons.at(i), &QToolButton::clicked, this, handlers[i]), "lineButton.clicked");
+}
+
+void MainWindow::initEditAndDeviceCombos()
+{
+    initWiringButtons();
+
+    m_pControlBoard = m_pEditToolWidget->getCabinetBoard();
+    m_pControlBoard->setCabinetSizeItems(true);
+    checkConnection(connect(m_pControlBoard, &WidgetControllBoard::signal_itemClicked, this,
+                            &MainWindow::on_controlBoardCabinets),
+                    "controlBoard.signal_itemClicked");
+    checkConnection(connect(m_pControlBoard, &WidgetControllBoard::signal_addRowCabietsClicked, this,
+                            &MainWindow::slot_addRowCabinetClicked),
+                    "controlBoard.signal_addRowCabietsClicked");
+
+    m_pTestDisplayCombo = m_pDeviceToolWidget->getTestDisplayComboBox();
+    for (const TestPattern& pattern : TestPatterns) {
+        m_pTestDisplayCombo->addImageItem(
+            QStringLiteral(":/Resource/Image/deviceTab/testImage/") + QLatin1String(pattern.image) +
+                QStringLiteral(".png"),
+            tr(pattern.text));
+    }
+    m_pTestDisplayCombo->setMaxVisibleItems(12);
+    m_pTestDisplayCombo->setCurrentIndex(0);
+    if (QListWidget* list = m_pTestDisplayCombo->getPListWidget()) {
+        list->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
+        list->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
+    }
+    m_pTestDisplayCombo->setStyleSheet(m_globalStyleSheet);
+
+    m_pViewCombo = m_pEditToolWidget->getViewComboBox();
+    m_pViewCombo->addImageItem(QStringLiteral(":/Resource/Image/editTab/btn_FrontView_normal.png"), tr("正视图"));
+    m_pViewCombo->addImageItem(QStringLiteral(":/Resource/Image/editTab/btn_BackView_normal.png"), tr("背视图"));
+    m_pViewCombo->setCurrentIndex(0);
+    m_pViewCombo->setStyleSheet(m_globalStyleSheet);
+    checkConnection(connect(m_pViewCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                            &MainWindow::on_changedViewCurrentIndexChanged),
+                    "viewCombo.currentIndexChanged");
+}
+
+void MainWindow::initDeviceButtonFrame()
+{
+    m_pOfflineDeviceBar = new QFrame(m_pUi->frame_leftTable);
+    m_pOfflineDeviceBar->setFrameShape(QFrame::NoFrame);
+    m_pOfflineDeviceBar->setFixedHeight(40);
+    auto* line = new QLabel(m_pOfflineDeviceBar);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:rgb(76,80,87);"));
+    m_pAddOfflineDevicesButton = new CabinetButton(m_pOfflineDeviceBar, BtnPlainTool);
+    m_pAddOfflineDevicesButton->setFixedSize(30, 30);
+    m_pAddOfflineDevicesButton->setStyleSheet(
+        toolButtonImageSheet(QStringLiteral(":/Resource/Image/leftTable/btn_addDevices")));
+    m_pClearOfflineDevicesButton = new CabinetButton(m_pOfflineDeviceBar, BtnPlainTool);
+    m_pClearOfflineDevicesButton->setFixedSize(30, 30);
+    m_pClearOfflineDevicesButton->setStyleSheet(
+        toolButtonImageSheet(QStringLiteral(":/Resource/Image/leftTable/btn_trash")));
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_pAddOfflineDevicesButton);
+    row->addWidget(m_pClearOfflineDevicesButton);
+    row->addStretch();
+    auto* column = new QVBoxLayout(m_pOfflineDeviceBar);
+    column->setContentsMargins(16, 0, 16, 0);
+    column->setSpacing(4);
+    column->addWidget(line);
+    column->addLayout(row);
+}
+
+void MainWindow::initLeftTabWidget()
+{
+    m_pLeftTabWidget = new KvTabWidget(m_pUi->frame_leftTable);
+    m_pLeftTabWidget->setFixedWidth(m_pUi->frame_leftTable->maximumWidth());
+    m_pLeftTabWidget->setElideMode(Qt::ElideRight);
+    m_pLeftTabWidget->setTabMinWidth(80);
+    m_pLeftTabWidget->setTabBarType(TabBarRd::EqualWidth);
+    m_pLeftTabWidget->getTabBar()->setObjectName(QStringLiteral("KvTabBar"));
+    m_pLeftTabWidget->getTabBar()->getTabBar()->setObjectName(QStringLiteral("TabBarRd"));
+
+    m_pDeviceDrawerPage = new QWidget;
+    auto* pageBox = new QVBoxLayout(m_pDeviceDrawerPage);
+    pageBox->setContentsMargins(0, 0, 0, 0);
+    m_pDeviceDrawerScrollArea = new QScrollArea(m_pDeviceDrawerPage);
+    m_pDeviceDrawerScrollArea->setBackgroundRole(QPalette::Base);
+    m_pDeviceDrawerScrollArea->setFrameShape(QFrame::NoFrame);
+    m_pDeviceDrawerScrollArea->setWidgetResizable(true);
+    m_pDeviceDrawerScrollArea->setStyleSheet(QStringLiteral("background:transparent;border:0;"));
+    auto* content = new QWidget;
+    m_pDeviceDrawerLayout = new QVBoxLayout(content);
+    m_pDeviceDrawerLayout->setSpacing(0);
+    m_pDeviceDrawerLayout->setContentsMargins(0, 0, 0, 0);
+    m_pDeviceDrawerScrollArea->setWidget(content);
+    m_pDeviceDrawerScrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImageNormalBg"));
+    m_pDeviceDrawerScrollArea->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImageNormalBg"));
+    m_pDeviceDrawerScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageBox->addWidget(m_pDeviceDrawerScrollArea);
+    m_pLeftTabWidget->addTab(m_pDeviceDrawerPage, tr("设备"));
+
+    m_pLeftLockButton = new QPushButton(this);
+    m_pLeftLockButton->setFixedSize(16, 30);
+    m_pLeftShrinkButton = new QPushButton(this);
+    m_pLeftShrinkButton->setFixedSize(16, 30);
+    m_pLeftShrinkButton->setStyleSheet(imageButtonSheet(QStringLiteral("QPushButton"), QStringLiteral("rgb(48,50,56)"),
+                                                        QStringLiteral(":/Resource/Image/shrink/arrow_left")));
+    m_pLeftTabWidget->getTabBar()->addRightWidget(m_pLeftLockButton);
+    m_pLeftTabWidget->getTabBar()->addRightWidget(m_pLeftShrinkButton);
+    checkConnection(connect(m_pLeftLockButton, &QPushButton::clicked, this, &MainWindow::slot_leftLockPushBtnClicked),
+                    "leftLockButton.clicked");
+    checkConnection(
+        connect(m_pLeftShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_leftShrinkPushBtnClicked),
+        "leftShrinkButton.clicked");
+
+    auto* leftBox = new QVBoxLayout(m_pUi->frame_leftTable);
+    leftBox->setSpacing(0);
+    leftBox->setContentsMargins(0, 0, 0, 0);
+    leftBox->addWidget(m_pLeftTabWidget);
+    leftBox->addWidget(m_pOfflineDeviceBar);
+}
+
+void MainWindow::initDeviceDrawer()
+{
+    m_pDeviceDrawerPage->setFixedWidth(m_pUi->frame_leftTable->maximumWidth());
+    m_pDeviceDrawerPage->setStyleSheet(QStringLiteral("background-color:rgb(48,50,56);"));
+    if (!m_pDeviceDrawer) {
+        m_pDeviceDrawer = new Drawer(m_pDeviceDrawerPage);
+        m_pDeviceDrawerLayout->addWidget(m_pDeviceDrawer);
+        m_pDeviceDrawerLayout->addStretch();
+        m_pDeviceDrawer->show();
+    }
+}
+
+void MainWindow::initPortLoadPanel()
+{
+    m_pUi->label_beyondCount->setText(tr("带载正常"));
+    m_pUi->label_waining->setStyleSheet(QStringLiteral(
+        "QLabel{border-image: url(:/Resource/Image/portLoad/icon_right_normal.png);}"
+        "QLabel:hover{background:rgb(80,80,80);border-image: url(:/Resource/Image/portLoad/icon_right_normal.png);}"
+        "QLabel:pressed{background:rgb(38,38,38);border-image: "
+        "url(:/Resource/Image/portLoad/icon_right_normal.png);}"));
+    m_pPortLoadControls = new PortLoadControls(m_pUi->frame_loadPortInfo);
+    m_pPortLoadControls->setPortText(tr("输出口"));
+    m_pUi->gridLayout_loadportinfo->addWidget(m_pPortLoadControls, 0, 0, 1, 1);
+    m_pPortLoadControls->setControlsWidth(m_pUi->frame_workspace->width() - 20);
+    m_pUi->scrollArea_loadPortInfo->verticalScrollBar()->setStyleSheet(m_globalStyleSheet);
+    m_pUi->scrollArea_loadPortInfo->horizontalScrollBar()->setStyleSheet(m_globalStyleSheet);
+}
+
+void MainWindow::initScreenTabWidget()
+{
+    m_pScreenTabWidget = new TableWidgetEx(m_pUi->frame_workspace, NumberedTabs, tr("屏幕"));
+    m_pScreenTabWidget->setObjectName(QStringLiteral("TabWidgetWithCornerWidget"));
+    checkConnection(connect(m_pScreenTabWidget, &TableWidgetEx::signals_removeTable, this, &MainWindow::on_removeTable),
+                    "screenTabWidget.signals_removeTable");
+    checkConnection(
+        connect(m_pScreenTabWidget, &TableWidgetEx::notifyAddTable, this, &MainWindow::on_notifyAddTable),
+        "screenTabWidget.notifyAddTable");
+    checkConnection(
+        connect(m_pScreenTabWidget, &QTabWidget::tabBarClicked, this, &MainWindow::on_currentTableChanged),
+        "screenTabWidget.tabBarClicked");
+    // A tab chosen by keyboard or by the program is current as well.
+    checkConnection(
+        connect(m_pScreenTabWidget, &QTabWidget::currentChanged, this, &MainWindow::on_currentTableChanged),
+        "screenTabWidget.currentChanged");
+    m_pUi->gridLayout_7->addWidget(m_pScreenTabWidget, 0, 0, 1, 1);
+    m_pScreenTabWidget->setBMovedCornerButton(true);
+}
+
+void MainWindow::setScrollAreaStyle(QScrollArea* area)
+{
+    area->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithPadding"));
+    area->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithPadding"));
+    area->verticalScrollBar()->setStyleSheet(m_globalStyleSheet);
+    area->horizontalScrollBar()->setStyleSheet(m_globalStyleSheet);
+}
+
+void MainWindow::initRightTabWidget()
+{
+    const int width = m_pUi->frame_rightTable->maximumWidth();
+    m_pRightTabWidget = new KvTabWidget(m_pUi->frame_rightTable);
+    m_pRightTabWidget->setStackedWidgetColor(QColor(48, 50, 56));
+    m_pRightTabWidget->getTabBar()->setObjectName(QStringLiteral("KvTabBar"));
+    m_pRightTabWidget->getTabBar()->getTabBar()->setObjectName(QStringLiteral("TabBarRd"));
+    m_pRightTabWidget->setElideMode(Qt::ElideRight);
+    m_pRightTabWidget->setFixedWidth(width);
+    m_pRightTabWidget->setTabBarType(TabBarRd::EqualWidth);
+    m_pRightTabWidget->setTabMinWidth(80);
+    m_pRightTabBar = m_pRightTabWidget->getTabBar();
+
+    const auto makeArea = [this](const QString& name) {
+        auto* area = new QScrollArea;
+        area->setObjectName(name);
+        area->setStyleSheet(QStringLiteral("#%1{background:rgb(48,50,56);border:0px;font:SimSun Arial;}").arg(name));
+        area->setContentsMargins(0, 0, 0, 0);
+        setScrollAreaStyle(area);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return area;
+    };
+    m_pPropertyScrollArea = makeArea(QStringLiteral("PropertyTabWidgetScrollArea"));
+    m_pRightTabWidget->addTab(m_pPropertyScrollArea, tr("属性"));
+    m_pPropertyTabContent = new QWidget;
+    m_pPropertyTabContent->setFixedSize(width, m_propertyTabHeight);
+    m_pPropertyScrollArea->setWidget(m_pPropertyTabContent);
+
+    m_colourTabHeight = m_colorAdjustFrameHeight + m_brightnessPanelHeight + m_colourGamutHeight +
+                        m_gainPanelHeight + m_recvParamPanelHeight + m_correctionTypeFrameHeight;
+    m_pColourScrollArea = makeArea(QStringLiteral("ColorTabWidgetScrollArea"));
+    m_pColourTabContent = new QWidget;
+    m_pColourTabContent->setFixedSize(width, m_colourTabHeight);
+    m_pColourScrollArea->setWidget(m_pColourTabContent);
+    m_pRightTabWidget->addTab(m_pColourScrollArea, tr("颜色"));
+
+    m_pAdvanceScrollArea = makeArea(QStringLiteral("AdvanceTabWidgetScrollArea"));
+    m_pAdvanceScrollArea->setStyleSheet(QString());
+    m_pRightTabWidget->addTab(m_pAdvanceScrollArea, tr("高级"));
+    m_pRightTabWidget->setCurrentIndex(0);
+
+    m_pRightShrinkButton = new QPushButton(this);
+    m_pRightShrinkButton->setFixedSize(16, 30);
+    m_pRightShrinkButton->setStyleSheet(imageButtonSheet(
+        QStringLiteral("QPushButton"), QStringLiteral("rgb(36,36,43)"), QStringLiteral(":/Resource/Image/shrink/arrow_right")));
+    m_pRightLockButton = new QPushButton(this);
+    m_pRightLockButton->setFixedSize(16, 30);
+    m_pRightTabBar->addLeftWidget(m_pRightShrinkButton);
+    m_pRightTabBar->addLeftWidget(m_pRightLockButton);
+    checkConnection(
+        connect(m_pRightShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_rightShrinkPushBtnClicked),
+        "rightShrinkButton.clicked");
+    checkConnection(connect(m_pRightLockButton, &QPushButton::clicked, this, &MainWindow::slot_rightLockPushBtnClicked),
+                    "rightLockButton.clicked");
+    checkConnection(connect(m_pRightTabBar, &KvTabBar::currentChanged, this,
+                            [this](int) { setFocus(Qt::OtherFocusReason); }),
+                    "rightTabBar.currentChanged");
+
+    auto* box = new QHBoxLayout(m_pUi->frame_rightTable);
+    box->setSpacing(0);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_pRightTabWidget);
+    m_pUi->frame_rightTable->setContentsMargins(0, 2, 0, 0);
+}
+
+void MainWindow::initPropertyPanes()
+{
+    m_pCabinetPropertyFrame = new CabinetPropertyFrame(m_pPropertyTabContent);
+    m_pCanvasPropertyFrame = new CanvasPropertyFrame(m_pPropertyTabContent);
+    CabinetPropertyFrame* pane = m_pCabinetPropertyFrame;
+    checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionXValueChanged, this,
+                            &MainWindow::on_cabinetPostionXValueChanged), "cabinet.positionX");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionYValueChanged, this,
+                            &MainWindow::on_cabinetPostionYValueChanged), "cabinet.positionY");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionAngleValueChanged, this,
+                            &MainWindow::on_cabinetPositionAngleValueChanged), "cabinet.angle");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signals_resetCabinetPosition, this,
+                            &MainWindow::on_resetCabinetPosition), "cabinet.reset");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupPositionXValueChanged, this,
+                            &MainWindow::slot_groupPositionXValueChanged), "group.positionX");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupPositionYValueChanged, this,
+                            &MainWindow::slot_groupPositionYValueChanged), "group.positionY");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupAngleValueChanged, this,
+                            &MainWindow::slot_groupAngleValueChanged), "group.angle");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupCenterPositionXValueChanged, this,
+                            &MainWindow::slot_groupCenterPositionXValueChanged), "group.centreX");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupCenterPositionYValueChanged, this,
+                            &MainWindow::slot_groupCenterPositionYValueChanged), "group.centreY");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupRotatePoint, this,
+                            &MainWindow::slot_groupRotatePoint), "group.rotatePoint");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetCenterPositionXValueChanged, this,
+                            &MainWindow::slot_cabinetCenterPositionXValueChanged), "cabinet.centreX");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetCenterPositionYValueChanged, this,
+                            &MainWindow::slot_cabinetCenterPositionYValueChanged), "cabinet.centreY");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetRotationCenterPointChanged, this,
+                            &MainWindow::slot_cabinetRotatePoint), "cabinet.rotatePoint");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetsEditValue, this,
+                            &MainWindow::slot_cabinetEditValue), "cabinet.editValue");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupCabinetsEditValue, this,
+                            &MainWindow::slot_groupsEditValue), "group.editValue");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_GroupNameChanged, this,
+                            &MainWindow::slot_groupNameChanged), "group.name");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_GroupLineColor, this,
+                            &MainWindow::slot_groupColorChanged), "group.colour");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_xmapingPositionChanged, this,
+                            &MainWindow::slot_modifyXmapPosition), "cabinet.mapX");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_ymapingPositionChanged, this,
+                            &MainWindow::slot_modifyYmapPosition), "cabinet.mapY");
+    checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetAdvanceHeight, this,
+                            &MainWindow::slot_cabinetAdvanceHeight), "cabinet.advanceHeight");
+
+    CanvasPropertyFrame* canvas = m_pCanvasPropertyFrame;
+    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyGridColor, this,
+                            &MainWindow::on_updateGridColor), "canvas.gridColour");
+    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyStepValue, this,
+                            &MainWindow::on_notifyStepValue), "canvas.step");
+    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyDisabledCanvas, this,
+                            &MainWindow::on_notifyDisabledCanvas), "canvas.disabled");
+    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_changeScreenName, this,
+                            &MainWindow::slot_changeScreenName), "canvas.screenName");
+    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyWidthValue, this,
+                            &MainWindow::slot_notifyWidthValue), "canvas.width");
+    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyHeightValue, this,
+                            &MainWindow::slot_notifyHeightValue), "canvas.height");
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(pane->getCabinetPropertyWidget());
+    column->addWidget(pane->getGroupPropertyWidget());
+    column->addWidget(pane->getTestDisplayWidget());
+    column->addWidget(pane->getCabinetAdvanceInfoFrame());
+    column->addWidget(canvas);
+    column->addStretch();
+    auto* grid = new QGridLayout(m_pPropertyTabContent);
+    grid->setContentsMargins(5, 0, 0, 0);
+    grid->addLayout(column, 0, 0);
+    pane->hide();
+    hideAllPropertySections();
+    showCabinetProperty(true);
+}
+
+// The colour panels come with their own work; the page already has its
+// height and the correction-type row.
+void MainWindow::initColourPanes()
+{
+    m_pCorrectionTypeFrame = new QFrame(m_pColourTabContent);
+    m_pCorrectionTypeFrame->setFixedHeight(m_correctionTypeFrameHeight);
+    m_pCorrectionTypeLabel = new QLabel(m_pCorrectionTypeFrame);
+    m_pCorrectionTypeLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_pCorrectionTypeCombo = new ComboBoxEx(m_pCorrectionTypeFrame);
+    m_pCorrectionTypeCombo->setFixedWidth(67);
+    m_pCorrectionTypeCombo->addImageItem(QString(), tr("关闭校正"));
+    m_pCorrectionTypeCombo->addImageItem(QString(), tr("色度校正"));
+    m_pCorrectionTypeCombo->addImageItem(QString(), tr("亮度校正"));
+    m_pCorrectionTypeCombo->setCurrentIndex(0);
+    m_pCorrectionTypeCombo->setEnabled(false);
+    m_pCorrectionTypeCombo->setToolTip(tr("校正类型的切换随颜色页面一起提供。"));
+    auto* row = new QHBoxLayout(m_pCorrectionTypeFrame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_pCorrectionTypeLabel);
+    row->addWidget(m_pCorrectionTypeCombo);
+    row->addStretch();
+    auto* column = new QVBoxLayout(m_pColourTabContent);
+    column->setContentsMargins(16, 0, 0, 0);
+    column->setSpacing(0);
+    column->addSpacing(m_colorAdjustFrameHeight + m_brightnessPanelHeight + m_gainPanelHeight +
+                       m_recvParamPanelHeight);
+    column->addWidget(m_pCorrectionTypeFrame);
+    column->addSpacing(m_colourGamutHeight);
+    column->addStretch();
+}
+
+// The pre-stored picture panel belongs to the picture tools; until they
+// come, the Advanced page holds an empty panel of the panel's size.
+void MainWindow::initPrestorePictureFrame()
+{
+    const int width = m_pUi->frame_rightTable->maximumWidth();
+    if (!m_pAdvanceScrollArea->widget()) {
+        auto* panel = new QWidget;
+        panel->setObjectName(QStringLiteral("PrestorePictureSettingFrame"));
+        panel->setFixedSize(width, m_prestorePictureFrameHeight);
+        m_pAdvanceScrollArea->setWidget(panel);
+    }
+    m_pAdvanceScrollArea->setFixedWidth(width);
+}
+
+void MainWindow::initFrame()
+{
+    m_pUi->monitorHub->setStyleSheet(QStringLiteral("#monitorHub{background-color:rgb(8, 7, 12);}"));
+    m_pStatusBar->setStyleSheet(QStringLiteral("QStatusBar{background-color:rgb(48,50,56);}QStatusBar::item{border: 0px;}"));
+    const auto sheet = [](QWidget* widget, const QString& text) { widget->setStyleSheet(text); };
+    sheet(m_pUi->frame_left, QStringLiteral("QFrame#frame_left{background-color: rgb(48,50,56);}"));
+    sheet(m_pUi->frame_leftTable, QStringLiteral("QFrame#frame_leftTable{background-color: rgb(48,50,56);}"));
+    sheet(m_pUi->frame_lefteShrink, QStringLiteral("QFrame#frame_lefteShrink{background-color: rgb(48,50,56);}"));
+    sheet(m_pUi->frame_right, QStringLiteral("QFrame#frame_right{background-color: rgb(48,50,56);}"));
+    sheet(m_pUi->frame_rightButton, QStringLiteral("QFrame#frame_rightButton{background-color: rgb(48,50,56);}"));
+    sheet(m_pUi->frame_rightTable, QStringLiteral("QFrame#frame_rightTable{background-color: rgb(36,36,43);}"));
+    sheet(m_pUi->frame_center, QStringLiteral("QFrame#frame_center{background-color: rgb(8, 7, 12);}"));
+    sheet(m_pUi->frame_preset, QStringLiteral("QFrame#frame_preset{background-color: rgb(48,50,56);}"));
+    sheet(m_pUi->frame_presetWorkSpace,
+          QStringLiteral("QFrame#frame_presetWorkSpace{background-color: rgb(48,50,56);border:0;}"));
+    sheet(m_pUi->frame_loadPortInfo, QStringLiteral("QFrame{background-color: rgb(48,50,56); border:0;}"));
+    sheet(m_pUi->scrollAreaWidgetContents,
+          QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(48,50,56); border:0;}"));
+    sheet(m_pUi->frame_upbutton, QStringLiteral("QFrame#frame_upbutton{background-color: rgb(48,50,56);}"));
+    sheet(m_pUi->frame_workspace, QStringLiteral("QFrame#frame_workspace{background-color: rgb(36,36,43);}"));
+    sheet(m_pUi->scrollArea_loadPortInfo, QStringLiteral("background:rgb(48,50,56);border:0;"));
+    sheet(m_pUi->label_beyondCount, QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    sheet(m_pUi->toolButton_close,
+          QStringLiteral("QToolButton{border-image: url(:/Resource/Image/hoverBar/closed_normal.png);}"
+                         "QToolButton:pressed{border-image: url(:/Resource/Image/hoverBar/closed_pressed.png);}"));
+    sheet(m_pUi->label_question, QStringLiteral("QLabel{border-image:url(:/Resource/Image/hoverBar/question.png);}"));
+
+    setLeftPanelShown(true);
+    setRightPanelShown(true);
+    setBottomPanelShown(false);
+    setLeftPanelLocked(true);
+    setRightPanelLocked(true);
+    setBottomPanelLocked(true);
+}
+
+// Actions whose work comes later stay visible but disabled, each with a
+// tool tip that says so.
+void MainWindow::disableLaterActions()
+{
+    const QString later = tr("此功能尚未提供。");
+    const auto off = [&later](QWidget* widget, const QString& caption = QString()) {
+        if (!widget)
+            return;
+        // A ribbon button swaps to its disabled picture and caption colour.
+        if (auto* ribbonButton = qobject_cast<KvToolButton*>(widget))
+            ribbonButton->setBtnEnabled(false);
+        else
+            widget->setEnabled(false);
+        widget->setToolTip(caption.isEmpty() ? later : caption + QStringLiteral(" - ") + later);
+    };
+    off(m_pProjectToolWidget->getNewBtn());
+    off(m_pProjectToolWidget->getOpenBtn());
+    off(m_pProjectToolWidget->getSaveBtn());
+    off(m_pProjectToolWidget->getSaveasBtn());
+    off(m_pProjectToolWidget->getExportBtn());
+    off(m_pDeviceToolWidget->getReconnectBtn());
+    off(m_pDeviceToolWidget->getRefreshBtn());
+    off(m_pDeviceToolWidget->getHotBackBtn());
+    off(m_pDeviceToolWidget->getApertureBtn());
+    off(m_pDeviceToolWidget->getMappingBtn());
+    off(m_pDeviceToolWidget->getToolFactoryBtn());
+    off(m_pDeviceToolWidget->getBrightnessAdjustBtn());
+    off(m_pDeviceToolWidget->getMultiBatchBtn());
+    off(m_pDeviceToolWidget->getTestDisplayBtn());
+    off(m_pTestDisplayCombo);
+    off(m_pEditToolWidget->getSendBtn());
+    off(m_pEditToolWidget->getSolidifyBtn());
+    off(m_pMonitorWidget->getRealTimeMonitorBtn());
+    off(m_pMonitorWidget->getErrorRateTestBtn());
+    off(m_pMonitorWidget->getVersionInfoBtn());
+    off(m_pMonitorWidget->getMonitorConfigureBtn());
+    off(m_pMonitorWidget->getIntelligentControlBtn());
+    off(m_pMonitorWidget->getEmailWarningBtn());
+    off(m_pAddOfflineDevicesButton, tr("添加设备"));
+    off(m_pClearOfflineDevicesButton, tr("清除所有设备"));
+    // The receiving cards' firmware buttons of the advanced cabinet section.
+    if (CabinetAdvanceInfoFrame* firmware = m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame()) {
+        for (const char* name : {"rightTabRefreshBtn", "rightTabDownloadBtn", "rightTabUploadBtn"}) {
+            const QList<QPushButton*> buttons = firmware->findChildren<QPushButton*>(QLatin1String(name));
+            for (QPushButton* button : buttons)
+                off(button);
+        }
+    }
+}

@@ -1,0 +1,275 @@
+// The start window's hand-over of a new design, the cabinet board of the
+// project's cabinet types and the device drawer's entries.
+
+#include "MainWindow.h"
+
+#include "AppGuider.h"
+#include "CabinetButton.h"
+#include "CabinetData.h"
+#include "CabinetInfo.h"
+#include "CustomMegBox.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapabilityCollection.h"
+#include "DeviceCapability.h"
+#include "Drawer.h"
+#include "KvTabWidget.h"
+#include "DrawerItem.h"
+#include "ProjectConfig.h"
+#include "SceneView.h"
+#include "ScreenScene.h"
+#include "TableWidgetEx.h"
+#include "WidgetControllBoard.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+namespace {
+
+constexpr int OnlinePortRowHeight = 74;
+constexpr int DrawerItemHeight = 52;
+
+} // namespace
+
+void MainWindow::attachStartWindow(AppGuider* guider)
+{
+    checkConnection(connect(guider, &AppGuider::signal_offLineDevices, this,
+                            [this](ScreenCreateParam param, bool autoLine, bool* created) {
+                                const bool done = createNewProject(param, autoLine, false);
+                                if (created)
+                                    *created = done;
+                            }),
+                    "guider.signal_offLineDevices");
+    checkConnection(connect(guider, &AppGuider::signal_addCabinets, this,
+                            [this](ScreenCreateParam param, bool autoLine, bool* created) {
+                                const bool done = createNewProject(param, autoLine, true);
+                                if (created)
+                                    *created = done;
+                            }),
+                    "guider.signal_addCabinets");
+    checkConnection(connect(guider, &AppGuider::signal_serverConnected, this, &MainWindow::setServerConnected),
+                    "guider.signal_serverConnected");
+    checkConnection(connect(guider, &AppGuider::signal_languageApplied, this,
+                            [this](const QString& language) {
+                                setCurrentLanguage(language);
+                                selectLanguageItem(language);
+                                updateLanguage();
+                            }),
+                    "guider.signal_languageApplied");
+    checkConnection(connect(guider, &AppGuider::signal_exit, this,
+                            [this] {
+                                m_closing = true;
+                                hide();
+                            }),
+                    "guider.signal_exit");
+    checkConnection(connect(this, &MainWindow::signal_close, guider, &AppGuider::slot_screenConfigWndClosed),
+                    "window.signal_close");
+    checkConnection(connect(this, &MainWindow::signal_languageChanged, guider, &AppGuider::slot_languageChanged),
+                    "window.signal_languageChanged(guider)");
+    fillLanguageCombo(guider->languageList());
+    selectLanguageItem(guider->currentLanguage());
+    setCurrentLanguage(guider->currentLanguage());
+    setServerConnected(guider->isServerConnected());
+}
+
+void MainWindow::clearProject()
+{
+    for (SceneView* view : qAsConst(m_sceneViews)) {
+        disconnect(view, nullptr, this, nullptr);
+        disconnect(view->getScreenScene(), nullptr, this, nullptr);
+        m_pUndoGroup->removeStack(view->getScreenScene()->getUndoStack());
+    }
+    const QList<SceneView*> views = m_sceneViews;
+    m_sceneViews.clear();
+    m_copiedItems.clear();
+    while (m_pScreenTabWidget->count() > 0)
+        m_pScreenTabWidget->removeTab(0);
+    qDeleteAll(views);
+    clearScreenNumbers();
+    m_pScreenTabWidget->setIndex(0);
+    if (m_pDeviceDrawer)
+        m_pDeviceDrawer->clearDrawerItems();
+    qDeleteAll(m_deviceList);
+    m_deviceList.clear();
+}
+
+bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine, bool online)
+{
+    if (param.cabinetList.isEmpty() || !param.cabinetList.first()) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("没有选择箱体，不能创建工程。"), tr("确定"));
+        return false;
+    }
+    clearProject();
+    m_newProject = true;
+    m_screenCreateParam = param;
+    setAutoLine(autoLine);
+    const QFileInfo project(param.projectFile);
+    if (!param.projectFile.isEmpty()) {
+        m_pProjectConfig->setProject(project.completeBaseName());
+        m_pProjectConfig->setPath(project.absolutePath());
+    }
+    setWindowTitle(getProjectName() + QStringLiteral("-") + m_windowTitleText);
+    setOnlineMode(online);
+    setCabinetList(param.cabinetList);
+    if (!addDefaultScreen())
+        return false;
+
+    QList<CabinetInfo*> cabinets;
+    QList<DeviceBaseInfo*> devices;
+    buildNewScreenCabinets(param, cabinets, devices);
+    for (DeviceBaseInfo* device : qAsConst(devices)) {
+        m_deviceList.append(device);
+        addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
+    }
+    // Until a port is picked in the drawer, wiring goes to the first
+    // device's first output.
+    if (!m_deviceList.isEmpty()) {
+        const DeviceBaseInfo* first = m_deviceList.first();
+        m_structCabinet = StructCabinet();
+        m_structCabinet.deviceName = first->getDeviceName();
+        m_structCabinet.portName = first->getCommPortName();
+        m_structCabinet.deviceType = first->getDevModelID();
+        m_structCabinet.deviceIndex = first->getDeviceID();
+        m_structCabinet.portIndex = 0;
+        m_structCabinet.onlineState = first->getDevOnlineState();
+    }
+    if (ScreenScene* scene = currentScene()) {
+        scene->loadCabinets(cabinets);
+        if (!m_deviceList.isEmpty())
+            scene->setCurrentPortInfo(m_structCabinet, true);
+        scene->updateScreenData();
+    }
+    qDeleteAll(cabinets);
+    m_pToolTabWidget->setCurrentIndex(2);
+    showMaximized();
+    // The views know their size only once shown.
+    QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
+    emit signal_createProject();
+    return true;
+}
+
+// ---- cabinet board ----------------------------------------------------------
+
+void MainWindow::setCabinetList(const QList<CabinetData*>& cabinets)
+{
+    qDeleteAll(m_pProjectConfig->cabinetEntries());
+    m_pProjectConfig->cabinetEntries().clear();
+    qDeleteAll(m_cabinetButtons);
+    m_cabinetButtons.clear();
+    for (CabinetData* cabinet : cabinets) {
+        if (cabinet)
+            addCabinetButton(cabinet);
+    }
+    for (CabinetData* cabinet : cabinets) {
+        if (cabinet)
+            m_pProjectConfig->cabinetEntries().append(new CabinetData(*cabinet));
+    }
+    if (m_pControlBoard) {
+        QList<QWidget*> items;
+        for (CabinetButton* button : qAsConst(m_cabinetButtons))
+            items.append(button);
+        m_pControlBoard->setCabinetDataList(items);
+    }
+}
+
+void MainWindow::addCabinetButton(CabinetData* cabinet)
+{
+    auto* button = new CabinetButton(m_cabinetButtonParent, BtnCabinetType);
+    button->setFixedSize(44, 40);
+    checkConnection(connect(button, &CabinetButton::notifyAddCabineModel, this, &MainWindow::on_notifyAddCabinetModel),
+                    "cabinetButton.notifyAddCabineModel");
+    button->setCabinetName(cabinet->getCabinet());
+    button->setCabinetSize(cabinet->getWidth(), cabinet->getheight());
+    button->setMakerName(cabinet->getFactory());
+    button->setCabinetuisize(cabinet->getcabinetsize());
+    button->setCabinetuiHsize(cabinet->getcabinetHsize());
+    button->setCabinetweight(cabinet->getcabinetweight());
+    button->setCabinetpower(cabinet->getcabinetpower());
+    button->setCabinetVoltage(cabinet->getcabinetVoltage());
+    button->setCabinetPointspace(cabinet->getcabinetPointspace());
+    button->setConfigFilePath(cabinet->getFilePath());
+    m_cabinetButtons.append(button);
+}
+
+void MainWindow::on_controlBoardCabinets(int index)
+{
+    CabinetButton* button = m_cabinetButtons.value(index, nullptr);
+    if (!button)
+        return;
+    const StructCabinet cabinet = button->getCabnetInfo();
+    emit button->notifyAddCabineModel(QSize(cabinet.cabinetWidth, cabinet.cabinetHeight), button->getMakerName(),
+                                      button->getCabinetName(), button->getCabinetuisize(),
+                                      button->getCabinetuiHsize(), button->getCabinetweight(),
+                                      button->getCabinetpower(), button->getCabinetVoltage(),
+                                      button->getCabinetPointspace(), button->getConfigFilePath());
+}
+
+// A cabinet type chosen on the board: the current screen places cabinets
+// of it where the user clicks or drags.
+void MainWindow::on_notifyAddCabinetModel(QSize size, QString factory, QString name, float uiSize, float uiHSize,
+                                          float weight, int power, int voltage, float pitch, QString configPath)
+{
+    Q_UNUSED(configPath)
+    SceneView* view = currentView();
+    ScreenScene* scene = currentScene();
+    if (!view || !scene)
+        return;
+    if (scene->isEditDisabled()) {
+        setStatusBarMsg(tr("当前屏已禁止编辑，不能添加箱体。"), false);
+        return;
+    }
+    view->setAddRowFlag(false);
+    view->setSceneMode(AddCabinetMode);
+    view->setAddCabinetSize(size, -1);
+    view->setAddCabinetInfo(factory, name, uiSize, uiHSize, weight, power, voltage, pitch);
+}
+
+// ---- device drawer ----------------------------------------------------------
+
+void MainWindow::addDeviceDrawerItem(Drawer* drawer, DeviceBaseInfo* device, bool expanded, bool pressed)
+{
+    if (!drawer || !device)
+        return;
+    auto* item = new DrawerItem(drawer);
+    item->setBOnline(device->getDevOnlineState() == 1);
+    item->setWorkSpaceisShow(expanded);
+    item->setDrawItemPressed(pressed);
+    item->setIsVisibleScrollBar(true);
+    QString modelName;
+    int ports = device->getPortCount();
+    if (DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance()) {
+        const QMap<int, DeviceCapability*> capabilities = collection->getDeviceCapMap();
+        if (const DeviceCapability* capability = capabilities.value(device->getDevModelID(), nullptr)) {
+            modelName = capability->Name;
+            if (capability->m_sendProperty)
+                ports = qMax(capability->m_sendProperty->getNetCount(), capability->m_sendProperty->getCoaxialCount());
+        }
+    }
+    item->setDeviceName(QString::number(device->getDeviceID() + 1) + QStringLiteral("-") + modelName);
+    item->setDevicePortName(device->getCommPortName(), true);
+    item->setSenderIndex(static_cast<signed char>(device->getDeviceID()));
+    item->setMoudelID(device->getDevModelID());
+    drawer->addDrawerItem(item);
+    resizeDeviceDrawer(ports);
+}
+
+void MainWindow::resizeDeviceDrawer(int ports)
+{
+    if (!m_pDeviceDrawer)
+        return;
+    const int items = m_pDeviceDrawer->findChildren<DrawerItem*>(QString(), Qt::FindDirectChildrenOnly).size();
+    ports = qMax(0, ports);
+    const int height = m_isOnline ? ports * OnlinePortRowHeight + items * DrawerItemHeight
+                                  : DrawerItemHeight * ((ports + 3) / 4 + items) + 12;
+    m_pDeviceDrawer->setFixedHeight(height);
+}
+
+void MainWindow::updateDeviceDrawerItem(const QString& portName, int index, bool online)
+{
+    const QList<DrawerItem*> items = m_pDeviceDrawer->findChildren<DrawerItem*>(QString(), Qt::FindDirectChildrenOnly);
+    if (index < 0 || index >= items.size())
+        return;
+    items.at(index)->setBOnline(online);
+    items.at(index)->setDevicePortName(portName, true);
+}

@@ -1,0 +1,427 @@
+// Screen tabs: numbering and names, the set-up of a screen's view and
+// scene, removal, the add-row flow and the cabinets of a new screen.
+
+#include "MainWindow.h"
+
+#include "AddCabinetsDialog.h"
+#include "CabinetData.h"
+#include "CabinetGridBuilder.h"
+#include "CabinetInfo.h"
+#include "CanvasPropertyFrame.h"
+#include "CommonFunction.h"
+#include "CustomMegBox.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapabilityCollection.h"
+#include "GraphicsView.h"
+#include "GroupControl.h"
+#include "ModalSeam.h"
+#include "SceneInfo.h"
+#include "SceneView.h"
+#include "ScreenScene.h"
+#include "SystemConfig.h"
+#include "TableWidgetEx.h"
+
+#include <QGridLayout>
+#include <QScrollBar>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include <cmath>
+
+namespace {
+
+constexpr int CanvasEnd = 30000;
+
+} // namespace
+
+// ---- numbers and names ------------------------------------------------------
+
+int MainWindow::firstFreeScreenNumber() const
+{
+    for (int n = 0; n < MaxScreenCount; ++n) {
+        if (!m_usedScreenNumbers.testBit(n))
+            return n;
+    }
+    return -1;
+}
+
+void MainWindow::clearScreenNumbers()
+{
+    m_usedScreenNumbers.fill(false);
+}
+
+bool MainWindow::isScreenNumberUsed(int number) const
+{
+    return number >= 1 && number <= MaxScreenCount && m_usedScreenNumbers.testBit(number - 1);
+}
+
+// "屏幕 7" is the default name of screen 7; screen numbers run from 1 to 256.
+bool MainWindow::parseDefaultScreenName(const QString& name, int* number) const
+{
+    const int blank = name.indexOf(QLatin1Char(' '));
+    if (blank < 0 || name.left(blank) != tr("屏幕"))
+        return false;
+    bool ok = false;
+    const int value = name.mid(blank + 1).toInt(&ok);
+    if (!ok || value < 1 || value > MaxScreenCount)
+        return false;
+    if (number)
+        *number = value;
+    return true;
+}
+
+void MainWindow::releaseScreenNumber(const QString& title)
+{
+    int number = 0;
+    if (parseDefaultScreenName(title, &number))
+        m_usedScreenNumbers.clearBit(number - 1);
+}
+
+void MainWindow::reserveScreenNumber(const QString& title)
+{
+    int number = 0;
+    if (parseDefaultScreenName(title, &number))
+        m_usedScreenNumbers.setBit(number - 1);
+}
+
+// ---- one screen tab ---------------------------------------------------------
+
+bool MainWindow::createScreenTab(int number, const QString& name, bool flag)
+{
+    if (m_sceneViews.size() >= MaxScreenCount || (name.isEmpty() && firstFreeScreenNumber() < 0)) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("最多只能创建256个屏幕。"), tr("确定"));
+        return false;
+    }
+    m_devicesMatched = false;
+    // The view's index is a byte; the scene's record keeps the whole number.
+    auto* view = new SceneView(static_cast<quint8>(number + 1), QString(), 0);
+    ScreenScene* scene = view->getScreenScene();
+    if (number >= 0)
+        scene->getSceneInfo()->setScnenIndex(number + 1);
+    scene->setMessageParent(this);
+    if (!name.isEmpty())
+        scene->setScreenName(name);
+    view->getGraphicsView()->verticalScrollBar()->setValue(0);
+    view->getGraphicsView()->horizontalScrollBar()->setValue(0);
+    view->getGraphicsView()->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
+    view->getGraphicsView()->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
+    auto* layout = new QGridLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+
+    const int free = firstFreeScreenNumber();
+    m_pScreenTabWidget->setIndex(number >= 0 ? number : qMax(free, 0));
+    {
+        // Adding the tab makes it current before its view is listed.
+        const QSignalBlocker blocker(m_pScreenTabWidget);
+        m_pScreenTabWidget->addTable(flag);
+    }
+    if (number >= 0 && name.isEmpty())
+        m_usedScreenNumbers.setBit(number);
+    QWidget* page = m_pScreenTabWidget->widget(m_sceneViews.size());
+    if (!page) {
+        delete layout;
+        delete view;
+        return false;
+    }
+    page->setLayout(layout);
+    if (!name.isEmpty())
+        m_pScreenTabWidget->setTabText(m_sceneViews.size(), name);
+    applySettingsToView(view);
+    if (!m_sceneViews.isEmpty())
+        scene->receiveCopiedItems(m_sceneViews.first()->getScreenScene()->getCopiedItems());
+    m_sceneViews.append(view);
+    m_pUndoGroup->addStack(scene->getUndoStack());
+    m_pUndoGroup->setActiveStack(scene->getUndoStack());
+    connectView(view);
+    if (!m_deviceList.isEmpty())
+        scene->setCurrentPortInfo(m_structCabinet, true);
+    if (m_pSystemConfig)
+        scene->setMaxCabinetNum(static_cast<quint16>(m_pSystemConfig->getMaxCabinetNum()));
+    view->getGraphicsView()->verticalScrollBar()->setValue(0);
+    view->getGraphicsView()->horizontalScrollBar()->setValue(0);
+    applySettingsToView(view);
+    return true;
+}
+
+void MainWindow::connectView(SceneView* view)
+{
+    ScreenScene* scene = view->getScreenScene();
+    checkConnection(connect(view, &SceneView::updateMainAction, this, &MainWindow::updateActions),
+                    "view.updateMainAction");
+    checkConnection(connect(view, &SceneView::scaleChanged, this, &MainWindow::updateActions), "view.scaleChanged");
+    checkConnection(connect(view, &SceneView::sceneProperty, this, &MainWindow::showSceneProperty),
+                    "view.sceneProperty");
+    checkConnection(connect(view, &SceneView::selectedChanged, this,
+                            [this, scene](QObject*, QList<DeviceBaseInfo*>, QList<CabinetInfo*>) {
+                                onSelectionChanged(scene);
+                            }),
+                    "view.selectedChanged");
+    checkConnection(connect(scene, &ScreenScene::signal_itemCopied, this,
+                            &MainWindow::slot_notifyCopiedItemsToAllScreen),
+                    "scene.signal_itemCopied");
+    checkConnection(connect(scene, &ScreenScene::signal_cabinetRoteted, this, &MainWindow::slot_setCabinetAngle),
+                    "scene.signal_cabinetRoteted");
+    checkConnection(connect(scene, &ScreenScene::signal_showGroupProperty, this, &MainWindow::slot_showGroupProperty),
+                    "scene.signal_showGroupProperty");
+    checkConnection(connect(scene, &ScreenScene::signal_showMultipleGroupProperty, this,
+                            &MainWindow::slot_showMultipleGroupProperty),
+                    "scene.signal_showMultipleGroupProperty");
+    checkConnection(connect(this, &MainWindow::signal_languageChanged, scene, &ScreenScene::signal_sysLanguageChanged),
+                    "window.signal_languageChanged");
+    checkConnection(connect(scene, &ScreenScene::signal_clickedInScene, this, &MainWindow::slot_clickedInScene),
+                    "scene.signal_clickedInScene");
+    checkConnection(connect(view, &SceneView::setCutItems, this, &MainWindow::updateCopiedData), "view.setCutItems");
+    checkConnection(connect(view, &SceneView::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
+                    "view.updateStatusBarMessage");
+    checkConnection(connect(scene, &ScreenScene::signal_opControlPosChanged, this,
+                            &MainWindow::slot_opControlPosChanged),
+                    "scene.signal_opControlPosChanged");
+    checkConnection(connect(scene, &ScreenScene::signal_cutItemsFlagChanged, this,
+                            &MainWindow::slot_cutItemFlagChanged),
+                    "scene.signal_cutItemsFlagChanged");
+    checkConnection(connect(this, &MainWindow::signal_cutItemFlagChanged, scene, &ScreenScene::slot_cutItemChanged),
+                    "window.signal_cutItemFlagChanged");
+    checkConnection(connect(view, &SceneView::signal_copyToolButtonClicked, this,
+                            &MainWindow::slot_copyToolButtonClicked),
+                    "view.signal_copyToolButtonClicked");
+    checkConnection(connect(view, &SceneView::signal_pasteToolButtonClicked, this,
+                            &MainWindow::slot_pasteToolButtonClicked),
+                    "view.signal_pasteToolButtonClicked");
+    checkConnection(connect(view, &SceneView::signal_alignmentToolButtonClicked, this,
+                            &MainWindow::slot_alignmentToolButtonClicked),
+                    "view.signal_alignmentToolButtonClicked");
+    checkConnection(connect(scene, &ScreenScene::signal_shrinkageScence, this, &MainWindow::slot_shrinkScence),
+                    "scene.signal_shrinkageScence");
+    checkConnection(connect(this, &MainWindow::signal_shrinkChecked, scene, &ScreenScene::slot_shrinkChecked),
+                    "window.signal_shrinkChecked");
+    checkConnection(connect(this, &MainWindow::signal_setCurrResolution, scene,
+                            &ScreenScene::slot_setCurrDeviceResolution, Qt::DirectConnection),
+                    "window.signal_setCurrResolution");
+    checkConnection(connect(scene, &ScreenScene::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
+                    "scene.updateStatusBarMessage");
+}
+
+bool MainWindow::addDefaultScreen()
+{
+    const int number = firstFreeScreenNumber();
+    if (number < 0 || m_sceneViews.size() >= MaxScreenCount) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("最多只能创建256个屏幕。"), tr("确定"));
+        return false;
+    }
+    if (!createScreenTab(number, QString(), false))
+        return false;
+    const QString name = tr("屏幕 ") + QString::number(number + 1);
+    m_sceneViews.last()->getScreenScene()->setScreenName(name);
+    m_pScreenTabWidget->setTabText(m_sceneViews.size() - 1, name);
+    m_pScreenTabWidget->setCurrentIndex(m_sceneViews.size() - 1);
+    // A new screen starts with nothing selected: its canvas pane shows.
+    on_currentTableChanged(m_pScreenTabWidget->currentIndex());
+    return true;
+}
+
+void MainWindow::on_notifyAddTable(int index)
+{
+    Q_UNUSED(index)
+    if (m_pScreenTabWidget)
+        addDefaultScreen();
+    if (ScreenScene* scene = currentScene()) {
+        const QSignalBlocker blocker(m_pCanvasPropertyFrame);
+        m_pCanvasPropertyFrame->setScreenName(scene->getScreenName());
+    }
+}
+
+// Only a "是" removes the screen: "否" and closing the question keep it.
+void MainWindow::on_removeTable(int index)
+{
+    if (m_sceneViews.size() <= 1 || index < 0 || index >= m_sceneViews.size())
+        return;
+    const int answer = CustomMegBox::questionMessageBox(
+        this, tr("提示"), tr("是否要删除") + m_pScreenTabWidget->tabText(index) + QStringLiteral(" ?"), tr("是"),
+        tr("否"));
+    if (answer != 1)
+        return;
+    SceneView* view = m_sceneViews.at(index);
+    ScreenScene* scene = view->getScreenScene();
+    // The shared clipboard may be this screen's own clones: take the copies
+    // another screen holds, so that no pointer outlives the screen.
+    const bool clipboardOfThisScreen = m_copiedItems == scene->getCopiedItems() || scene->holdsCopiesOf(m_copiedItems);
+    m_pUndoGroup->removeStack(scene->getUndoStack());
+    releaseScreenNumber(m_pScreenTabWidget->tabText(index));
+    disconnect(view, nullptr, this, nullptr);
+    disconnect(scene, nullptr, this, nullptr);
+    m_sceneViews.removeAt(index);
+    m_pScreenTabWidget->removeTab(index);
+    delete view;
+    if (clipboardOfThisScreen)
+        m_copiedItems = m_sceneViews.isEmpty() ? QList<QGraphicsItem*>()
+                                               : m_sceneViews.first()->getScreenScene()->getCopiedItems();
+    updateActions();
+}
+
+void MainWindow::on_currentTableChanged(int index)
+{
+    if (index < 0 || index >= m_sceneViews.size())
+        return;
+    ScreenScene* scene = m_sceneViews.at(index)->getScreenScene();
+    m_pUndoGroup->setActiveStack(scene->getUndoStack());
+    updateActions();
+    onSelectionChanged(scene);
+}
+
+void MainWindow::slot_changeScreenName(const QString& name)
+{
+    m_pCanvasPropertyFrame->clearFocus();
+    const int index = m_pScreenTabWidget->currentIndex();
+    ScreenScene* scene = currentScene();
+    if (!scene)
+        return;
+    const QString oldTitle = m_pScreenTabWidget->tabText(index);
+    if (name.trimmed().isEmpty()) {
+        scene->setScreenName(oldTitle);
+        m_pScreenTabWidget->setTabText(index, oldTitle);
+        const QSignalBlocker blocker(m_pCanvasPropertyFrame);
+        m_pCanvasPropertyFrame->setScreenName(oldTitle);
+        return;
+    }
+    for (int i = 0; i < m_pScreenTabWidget->count(); ++i) {
+        if (m_pScreenTabWidget->tabText(i) == name)
+            return;
+    }
+    releaseScreenNumber(oldTitle);
+    scene->setScreenName(name);
+    m_pScreenTabWidget->setTabText(index, name);
+    reserveScreenNumber(name);
+}
+
+// ---- rows of cabinets -------------------------------------------------------
+
+void MainWindow::slot_addRowCabinetClicked()
+{
+    SceneView* view = currentView();
+    ScreenScene* scene = currentScene();
+    if (!view || !scene)
+        return;
+    if (scene->isEditDisabled()) {
+        setStatusBarMsg(tr("当前屏已禁止编辑，不能添加箱体。"), false);
+        return;
+    }
+    m_pAddCabinetsDialog->updateCabinetList();
+    m_pAddCabinetsDialog->setAddParam(m_addRowParam);
+    if (ModalSeam::exec(m_pAddCabinetsDialog) != QDialog::Accepted)
+        return;
+    m_addRowParam = m_pAddCabinetsDialog->getAddParam();
+    if (m_addRowParam.cabinetList.isEmpty() || !m_addRowParam.cabinetList.first())
+        return;
+    const CabinetData* model = m_addRowParam.cabinetList.first();
+    view->setAddRowFlag(true);
+    scene->setCanvasInfoText(tr("行数：") + QString::number(m_addRowParam.rowCount),
+                             tr("列数：") + QString::number(m_addRowParam.columnCount),
+                             tr("大小：") + QString::number(model->getWidth()) + QStringLiteral("x") +
+                                 QString::number(model->getheight()));
+    view->setSceneMode(AddCabinetMode);
+    view->setAddCabinetSize(QSize(model->getWidth(), model->getheight()), -1);
+    view->setAddCabinetInfo(model->getFactory(), model->getCabinet(), model->getcabinetsize(),
+                            model->getcabinetHsize(), model->getcabinetweight(), model->getcabinetpower(),
+                            model->getcabinetVoltage(), model->getcabinetPointspace());
+}
+
+void MainWindow::slot_opControlPosChanged(const QPointF& pos)
+{
+    ScreenScene* scene = currentScene();
+    if (!scene)
+        return;
+    const QList<CabinetInfo*> cabinets = buildRowCabinets(m_addRowParam, pos);
+    scene->addCabinetInfos(cabinets);
+    qDeleteAll(cabinets);
+}
+
+// A row never leaves the canvas: it starts no further right (or lower)
+// than the canvas end less its own size, and never before 0.
+QList<CabinetInfo*> MainWindow::buildRowCabinets(const ScreenCreateParam& param, const QPointF& pos)
+{
+    QList<CabinetInfo*> cabinets;
+    if (param.cabinetList.isEmpty() || !param.cabinetList.first())
+        return cabinets;
+    const CabinetData* model = param.cabinetList.first();
+    const int width = model->getWidth();
+    const int height = model->getheight();
+    const int columns = qMax<int>(1, param.columnCount);
+    const int rows = qMax<int>(1, param.rowCount);
+    int x0 = qRound(pos.x());
+    int y0 = qRound(pos.y());
+    // A row whose last cabinet would start past the canvas end turns back
+    // by its length; whatever still overhangs is pulled inside.
+    if ((columns - 1) * width + x0 > CanvasEnd)
+        x0 -= (columns - 1) * width;
+    if ((rows - 1) * height + y0 > CanvasEnd)
+        y0 -= (rows - 1) * height;
+    x0 = qBound(0, x0, qMax(0, CanvasEnd - columns * width));
+    y0 = qBound(0, y0, qMax(0, CanvasEnd - rows * height));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            auto* cabinet = new CabinetInfo(static_cast<unsigned int>(width), static_cast<unsigned int>(height));
+            cabinet->setFactory(model->getFactory());
+            cabinet->setCabinetName(model->getCabinet());
+            cabinet->setCabinetsize(model->getcabinetsize());
+            cabinet->setCabinetHsize(model->getcabinetHsize());
+            cabinet->setCabinetweight(model->getcabinetweight());
+            cabinet->setCabinetpower(model->getcabinetpower());
+            cabinet->setCabinetVoltage(model->getcabinetVoltage());
+            cabinet->setCabinetPointspace(model->getcabinetPointspace());
+            cabinet->setPositionX(x0 + width * c);
+            cabinet->setPositionY(y0 + height * r);
+            cabinets.append(cabinet);
+        }
+    }
+    return cabinets;
+}
+
+bool MainWindow::buildNewScreenCabinets(const ScreenCreateParam& param, QList<CabinetInfo*>& cabinets,
+                                        QList<DeviceBaseInfo*>& devices)
+{
+    if (param.cabinetList.isEmpty() || !param.cabinetList.first())
+        return false;
+    DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance();
+    CabinetGridBuilder builder(collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability*>());
+    const CabinetData* model = param.cabinetList.first();
+    bool built = false;
+    if (param.lineDirection < 0) {
+        built = builder.buildUnwiredGrid(model, param.columnCount, param.rowCount, cabinets);
+    } else if (!param.isOnline) {
+        const int coaxial = CommonFunction::isSendcardSurpportCoaxial(param.deviceModelId) ? 1 : 0;
+        built = builder.buildGridForModel(model, param.deviceModelId, coaxial, param.columnCount, param.rowCount,
+                                          param.lineDirection, cabinets, devices, param.maxLoadWidth,
+                                          param.maxLoadHeight);
+    } else {
+        bool notEnough = false;
+        built = builder.buildGridForDevices(model, m_onlineDeviceList, 0, param.columnCount, param.rowCount,
+                                            param.lineDirection, cabinets, &notEnough, param.maxLoadWidth,
+                                            param.maxLoadHeight);
+        if (notEnough)
+            setStatusBarMsg(tr("在线设备不足，部分箱体未连线。"), true);
+    }
+    if (!built && !builder.lastError().isEmpty())
+        setStatusBarMsg(builder.lastError(), true);
+    return built;
+}
+
+void MainWindow::slot_notifyCopiedItemsToAllScreen(const QList<QGraphicsItem*>& items)
+{
+    m_copiedItems.clear();
+    for (SceneView* view : qAsConst(m_sceneViews)) {
+        ScreenScene* scene = view->getScreenScene();
+        if (!scene->holdsCopiesOf(items))
+            scene->receiveCopiedItems(items);
+    }
+    m_copiedItems = items;
+    updateActions();
+}
+
+void MainWindow::zoomAllViewsToFit()
+{
+    for (SceneView* view : qAsConst(m_sceneViews)) {
+        view->zoomTofit();
+        view->getScreenScene()->update();
+    }
+}
