@@ -91,7 +91,15 @@ AppGuider::AppGuider(QWidget* parent)
 
     m_globalStyle = StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css"));
     setStyleSheet(m_globalStyle);
-    m_projectFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    m_projectFolder = defaultProjectFolder();
+}
+
+QString AppGuider::defaultProjectFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
 }
 
 AppGuider::~AppGuider()

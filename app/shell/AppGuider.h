@@ -76,6 +76,9 @@ public:
 
     // The translation file for a display name, relative to the program folder.
     static QString translationFileOf(const QString& language);
+    // The user's documents folder, made when a fresh home lacks it: the
+    // new-project dialog offers it and refuses a folder that does not exist.
+    static QString defaultProjectFolder();
     // The display names offered for the translation files of a folder.
     static QStringList languagesInFolder(const QString& folder);
     // The plug-in's device list text for the devices of one port.

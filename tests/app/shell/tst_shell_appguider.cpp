@@ -119,6 +119,7 @@ private slots:
     void init();
 
     void footerSaysConnected();
+    void freshHomeGetsItsDocumentsFolder();
     void alreadyRunningTip();
     void deviceListShowsTheRigsSendingCards();
     void screenListShowsTheStoredScreen();
@@ -252,6 +253,20 @@ void TestShellAppGuider::footerSaysConnected()
     QCOMPARE(m_folder.servers().size(), 1);
     QCOMPARE(m_guider->size(), QSize(803, 713));
     QVERIFY(m_guider->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The new-project dialog offers the documents folder and refuses one that does
+// not exist, so a fresh home must not leave the first design without a folder.
+void TestShellAppGuider::freshHomeGetsItsDocumentsFolder()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray previous = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString documents = AppGuider::defaultProjectFolder();
+    qputenv("HOME", previous);
+    QVERIFY(documents.startsWith(home.path()));
+    QVERIFY(QFileInfo(documents).isDir());
 }
 
 void TestShellAppGuider::alreadyRunningTip()
