@@ -12,7 +12,11 @@
 //
 // Per size: median, best and worst over R refreshes, the requests of one
 // refresh by kind, the floor, the ratio median / floor and the time per
-// cabinet.
+// cabinet. Per refresh: the gaps between requests longer than 1.5 ticks,
+// i.e. ticks that went by without a request although one was due (with
+// BENCH_STATUSHOST_GAPS set, by the kind of request that came late), and
+// the time before the first request and after the last (the frame cut of
+// the client connection, the dispatch tick, the answer).
 
 #include "StatusHostTestSupport.h"
 
