@@ -5,10 +5,16 @@
 // at the software space of the sending card on COM3.
 //
 //   halvrig_screenblob <blob file>...
+//   halvrig_screenblob --grid <cards> <ports> <cabinets> <blob prefix>
 //
-// The screen: one frame of six 128 x 128 cabinets, four on output 0 and two
-// below them on output 1, as the default rig's chains are wired; no name,
-// so the start window lists it as screen 1 of 512x256.
+// The default screen: one frame of six 128 x 128 cabinets, four on output 0
+// and two below them on output 1, as the default rig's chains are wired; no
+// name, so the start window lists it as screen 1 of 512x256.
+//
+// The grid: one screen over <cards> sending cards on COM3 (devices 0..),
+// each output of each card a row of <cabinets> cabinets in chain order, the
+// rows of card 0 first; the blob of card d goes to "<blob prefix><d>.bin".
+// Rigs of any size for the benchmarks are wired from the same numbers.
 
 #include "CabinetInfo.h"
 #include "DataSendRes.h"
@@ -25,7 +31,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QTimer>
 #include <QUuid>
@@ -43,14 +51,18 @@ constexpr int SendBoundMs = 60000;
 constexpr int CabinetSide = 128;
 const QUuid ScreenId(QStringLiteral("{7e3a51c2-4d0b-4f8e-9c61-2b5d0e8f1a01}"));
 
+constexpr int GridLimit = 4096;
+
 struct Placement
 {
+    int device;
     int port;
     int connect;
     int column;
     int row;
 };
-const Placement Cabinets[] = {{0, 0, 0, 0}, {0, 1, 1, 0}, {0, 2, 2, 0}, {0, 3, 3, 0}, {1, 0, 0, 1}, {1, 1, 1, 1}};
+const Placement DefaultCabinets[] = {{0, 0, 0, 0, 0}, {0, 0, 1, 1, 0}, {0, 0, 2, 2, 0},
+                                     {0, 0, 3, 3, 0}, {0, 1, 0, 0, 1}, {0, 1, 1, 1, 1}};
 
 int fail(const QString& why)
 {
@@ -58,36 +70,77 @@ int fail(const QString& why)
     return 1;
 }
 
+bool parseCount(const QString& text, int limit, int* out)
+{
+    bool ok = false;
+    *out = text.toInt(&ok);
+    return ok && *out > 0 && *out <= limit;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList outputs = app.arguments().mid(1);
-    if (outputs.isEmpty())
-        return fail(QStringLiteral("usage: halvrig_screenblob <blob file>..."));
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty())
+        return fail(QStringLiteral("usage: halvrig_screenblob <blob file>... | --grid <cards> <ports> <cabinets> <prefix>"));
+
+    QList<Placement> placements;
+    int devices = 1;
+    int ports = 4;
+    // Per device, the files its blob goes to.
+    QList<QStringList> outputs;
+    if (arguments.first() == QLatin1String("--grid")) {
+        int perPort = 0;
+        if (arguments.size() != 5 || !parseCount(arguments.at(1), 16, &devices) || !parseCount(arguments.at(2), 16, &ports)
+            || !parseCount(arguments.at(3), GridLimit, &perPort))
+            return fail(QStringLiteral("usage: halvrig_screenblob --grid <cards 1-16> <ports 1-16> <cabinets> <prefix>"));
+        for (int d = 0; d < devices; ++d) {
+            for (int p = 0; p < ports; ++p) {
+                for (int i = 0; i < perPort; ++i)
+                    placements.append({d, p, i, i, d * ports + p});
+            }
+            outputs.append({arguments.at(4) + QString::number(d) + QStringLiteral(".bin")});
+        }
+    } else {
+        for (const Placement& p : DefaultCabinets)
+            placements.append(p);
+        outputs.append(arguments);
+    }
 
     RigTestProxy proxy;
     QString why;
-    const QJsonObject rig = QJsonDocument::fromJson(R"({
-      "models": { "sc4": { "kind": "sender", "modelId": "0x0101", "ports": 4 } },
-      "ports": [ { "name": "COM3", "devices": [ { "model": "sc4" } ] } ]
-    })").object();
+    QJsonArray rigDevices;
+    for (int d = 0; d < devices; ++d)
+        rigDevices.append(QJsonObject{{QStringLiteral("model"), QStringLiteral("sc")}});
+    const QJsonObject rig{
+        {QStringLiteral("models"),
+         QJsonObject{{QStringLiteral("sc"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("sender")},
+                                                        {QStringLiteral("modelId"), QStringLiteral("0x0101")},
+                                                        {QStringLiteral("ports"), qMax(ports, 4)}}}}},
+        {QStringLiteral("ports"),
+         QJsonArray{QJsonObject{{QStringLiteral("name"), Port}, {QStringLiteral("devices"), rigDevices}}}}};
     if (!proxy.rig()->load(rig, QString(), &why))
         return fail(why);
     proxy.Initalize();
     if (!proxy.Register(QString(), nullptr))
         return fail(QStringLiteral("the rig did not take the registration"));
 
-    DeviceBaseInfo device(Model, Port, 0, true, 4);
-    device.setDevOnlineState(1);
     ScreenDataInEditZone zone;
     zone.uuid = ScreenId;
-    zone.devicePoints.insert(&device, QPoint(0, 0));
+    // Each card from the first row of its cabinets.
+    std::vector<std::unique_ptr<DeviceBaseInfo>> cards;
+    for (int d = 0; d < devices; ++d) {
+        cards.push_back(std::make_unique<DeviceBaseInfo>(Model, Port, static_cast<signed char>(d), true,
+                                                         static_cast<unsigned char>(qMax(ports, 4))));
+        cards.back()->setDevOnlineState(1);
+        zone.devicePoints.insert(cards.back().get(), QPoint(0, d * ports * CabinetSide));
+    }
     std::vector<std::unique_ptr<CabinetInfo>> cabinets;
-    for (const Placement& p : Cabinets) {
+    for (const Placement& p : qAsConst(placements)) {
         auto cabinet = std::make_unique<CabinetInfo>();
-        cabinet->setDeviceinfo(&device);
+        cabinet->setDeviceinfo(cards.at(std::size_t(p.device)).get());
         cabinet->setUnPortID(static_cast<signed char>(p.port));
         cabinet->setUnConnectID(static_cast<unsigned short>(p.connect));
         // The double overloads: the int ones set only the scene position.
@@ -104,13 +157,15 @@ int main(int argc, char* argv[])
     if (!ScreenDataConvertor::getScreenDataInSoftSpace(&zones, &cut) || cut.isEmpty())
         return fail(QStringLiteral("the screen cannot be stored"));
 
-    // The screen parameters of the card: its cabinets, from its origin (0, 0).
+    // The screen parameters of each card: its own cabinets.
     HWScreenDataAccessor::ScreenParamMap params;
     std::vector<std::unique_ptr<ScreenData>> kept;
     for (DeviceBaseInfo* key : cut.keys()) {
         auto data = std::make_unique<ScreenData>();
-        for (CabinetInfo* cabinet : zone.cabinets)
-            data->cabinetList << cabinet;
+        for (CabinetInfo* cabinet : zone.cabinets) {
+            if (*cabinet->getDeviceInfo() == *key)
+                data->cabinetList << cabinet;
+        }
         params.insert(key, data.get());
         kept.push_back(std::move(data));
     }
@@ -145,21 +200,23 @@ int main(int argc, char* argv[])
     if (!sent)
         return fail(why.isEmpty() ? QStringLiteral("the send did not end") : why);
 
-    // The used part: the space starts blank, so what follows the last
-    // non-zero byte was never written.
-    QByteArray bytes = proxy.rig()->peek(RigTarget::deviceSpace(Port, 0), SoftSpace, SoftSpaceBytes);
-    if (bytes.size() != SoftSpaceBytes || !bytes.startsWith("KDSD"))
-        return fail(QStringLiteral("the software space holds no sectioned layout"));
-    int used = bytes.size();
-    while (used > 0 && bytes.at(used - 1) == '\0')
-        --used;
-    bytes.truncate(used);
+    for (int d = 0; d < devices; ++d) {
+        // The used part: the space starts blank, so what follows the last
+        // non-zero byte was never written.
+        QByteArray bytes = proxy.rig()->peek(RigTarget::deviceSpace(Port, d), SoftSpace, SoftSpaceBytes);
+        if (bytes.size() != SoftSpaceBytes || !bytes.startsWith("KDSD"))
+            return fail(QStringLiteral("the software space of card %1 holds no sectioned layout").arg(d));
+        int used = bytes.size();
+        while (used > 0 && bytes.at(used - 1) == '\0')
+            --used;
+        bytes.truncate(used);
 
-    for (const QString& output : outputs) {
-        QDir().mkpath(QFileInfo(output).absolutePath());
-        QSaveFile file(output);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            return fail(QStringLiteral("cannot write %1: %2").arg(output, file.errorString()));
+        for (const QString& output : outputs.at(d)) {
+            QDir().mkpath(QFileInfo(output).absolutePath());
+            QSaveFile file(output);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                return fail(QStringLiteral("cannot write %1: %2").arg(output, file.errorString()));
+        }
     }
     return 0;
 }
