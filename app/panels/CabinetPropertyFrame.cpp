@@ -1,5 +1,5 @@
 // CabinetPropertyFrame: construction, the test-display section, the
-// connection and specification texts, the record lists and retranslation.
+// connection and cabinet-type texts, the record lists and retranslation.
 
 #include "CabinetPropertyFrame.h"
 
@@ -246,7 +246,7 @@ void CabinetPropertyFrame::slot_cabinetAdvanceHeight(int height)
     emit signal_cabinetAdvanceHeight(height);
 }
 
-// ---- connection and specification texts ----------------------------------------
+// ---- connection and cabinet-type texts -------------------------------------------
 
 bool CabinetPropertyFrame::isConnected(int receivingCard)
 {
@@ -291,7 +291,7 @@ void CabinetPropertyFrame::applyConnectionState()
     m_commPortValue->setText(connected ? m_commPortText : QString());
 }
 
-QString CabinetPropertyFrame::specificationToolTip() const
+QString CabinetPropertyFrame::cabinetTypeToolTip() const
 {
     const bool several = m_specCount >= 2;
     auto line = [several](const QString& caption, const QString& value) {
@@ -327,7 +327,7 @@ void CabinetPropertyFrame::setCabinetSpecInfo(int count, QString manufacturer, Q
     m_specCabinetWidth = cabinetWidth >= 500.0f && cabinetWidth <= 5500.0f ? cabinetWidth : 0.0f;
     m_specCabinetHeight = cabinetHeight >= 500.0f && cabinetHeight <= 5500.0f ? cabinetHeight : 0.0f;
     m_specPixelPitch = pixelPitch >= 0.001f && pixelPitch <= 20.0f ? pixelPitch : 0.0f;
-    m_specIcon->setToolTip(specificationToolTip());
+    m_specIcon->setToolTip(cabinetTypeToolTip());
 }
 
 // ---- record lists -----------------------------------------------------------------
@@ -424,7 +424,7 @@ void CabinetPropertyFrame::retranslateUI()
             item->setText(translated(kTestPatterns[i].caption));
     }
     m_connectionIcon->setToolTip(connectionToolTip());
-    m_specIcon->setToolTip(specificationToolTip());
+    m_specIcon->setToolTip(cabinetTypeToolTip());
     if (m_advanceInfoFrame)
         m_advanceInfoFrame->retranslateUI();
 }
@@ -447,7 +447,7 @@ CabinetPropertyFrame::Controls CabinetPropertyFrame::controls() const
     c.cabinetPoints = m_cabinetPoints;
     c.connectionValue = m_connectionValue;
     c.connectionIcon = m_connectionIcon;
-    c.specificationIcon = m_specIcon;
+    c.cabinetTypeIcon = m_specIcon;
     c.groupName = m_groupNameEdit;
     c.groupColour = m_groupColourButton;
     c.groupX = m_groupXBox;

@@ -74,7 +74,7 @@ public:
     static int normalizedAngle(int angle);
 
     QString connectionToolTip() const;
-    QString specificationToolTip() const;
+    QString cabinetTypeToolTip() const;
 
     // ---- cabinet section ----
     void setManufacturerText(const QString& text);
@@ -163,7 +163,7 @@ public:
         QList<CabinetButton*> cabinetPoints;
         QLabel* connectionValue = nullptr;
         QLabel* connectionIcon = nullptr;
-        QLabel* specificationIcon = nullptr;
+        QLabel* cabinetTypeIcon = nullptr;
         LineEditEx* groupName = nullptr;
         QToolButton* groupColour = nullptr;
         SpinBoxEx* groupX = nullptr;

@@ -109,8 +109,8 @@ private slots:
     void connectionTexts_data();
     void connectionTexts();
     void deviceTextsFollowTheirOwnConnection();
-    void specificationTexts_data();
-    void specificationTexts();
+    void cabinetTypeTexts_data();
+    void cabinetTypeTexts();
     void textsFollowTheLanguage();
 
     void rotationPoints_data();
@@ -217,7 +217,7 @@ void TestPanelsCabinetPane::deviceTextsFollowTheirOwnConnection()
     QCOMPARE(pane.getDeviceText(), QStringLiteral("Sender 3"));
 }
 
-void TestPanelsCabinetPane::specificationTexts_data()
+void TestPanelsCabinetPane::cabinetTypeTexts_data()
 {
     QTest::addColumn<PaneCall>("call");
     QTest::addColumn<int>("line");
@@ -252,14 +252,14 @@ void TestPanelsCabinetPane::specificationTexts_data()
     QTest::newRow("several: pitch") << spec(2, 10, 100, 128, 500, 3.9f) << 9 << QStringLiteral("点间距(mm):  ---");
 }
 
-void TestPanelsCabinetPane::specificationTexts()
+void TestPanelsCabinetPane::cabinetTypeTexts()
 {
     QFETCH(PaneCall, call);
     QFETCH(int, line);
     QFETCH(QString, text);
     CabinetPropertyFrame pane;
     call(pane);
-    const QString toolTip = pane.controls().specificationIcon->toolTip();
+    const QString toolTip = pane.controls().cabinetTypeIcon->toolTip();
     QVERIFY(!toolTip.endsWith(QLatin1Char('\n')));
     const QStringList lines = toolTip.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 10);
@@ -272,19 +272,19 @@ void TestPanelsCabinetPane::textsFollowTheLanguage()
     pane.setConnectInfo(1, 0, 3);
     pane.setCabinetSpecInfo(1, QStringLiteral("Maker"), QStringLiteral("Indoor"), 12.5f, 300, 220, 128, 128, 500,
                             500, 3.9f);
-    const QString chineseSpec = pane.controls().specificationIcon->toolTip();
+    const QString chineseTypeText = pane.controls().cabinetTypeIcon->toolTip();
     gallery::Language language;
     QVERIFY(language.install(QStringLiteral("en")));
     pane.retranslateUI();
     QCOMPARE(pane.controls().connectionIcon->toolTip(),
              QStringLiteral("Sending card  2\nPort  1\nReceiving card  4"));
-    const QStringList lines = pane.controls().specificationIcon->toolTip().split(QLatin1Char('\n'));
+    const QStringList lines = pane.controls().cabinetTypeIcon->toolTip().split(QLatin1Char('\n'));
     QCOMPARE(lines.at(2), QStringLiteral("Weight(kg):  12.50"));
     QCOMPARE(lines.at(9), QStringLiteral("Pixel pitch(mm):  3.90"));
     QCOMPARE(pane.getConnectText(), QStringLiteral("2-1-4"));
     QVERIFY(language.install(QString()));
     pane.retranslateUI();
-    QCOMPARE(pane.controls().specificationIcon->toolTip(), chineseSpec);
+    QCOMPARE(pane.controls().cabinetTypeIcon->toolTip(), chineseTypeText);
 }
 
 void TestPanelsCabinetPane::rotationPoints_data()
