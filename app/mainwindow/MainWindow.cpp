@@ -12,6 +12,7 @@
 #include "CanvasPropertyFrame.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceToolWidget.h"
+#include "Dialog_Processing.h"
 #include "EditToolWidget.h"
 #include "KvTabWidget.h"
 #include "MonitorWidget.h"
@@ -118,6 +119,12 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     m_reconnectTimerReady = true;
 
     m_pAddCabinetsDialog = new AddCabinetsDialog(this);
+    m_pProcessingDialog = new Dialog_Processing(this);
+    checkConnection(connect(m_pProcessingDialog, &Dialog_Processing::cancelClicked, this,
+                            &MainWindow::on_closedDialogprocess),
+                    "processingDialog.cancelClicked");
+    m_pSaveProcessingDialog = new Dialog_Processing(this);
+    m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
     disableLaterActions();
     setStyleSheet(m_globalStyleSheet);
 }
@@ -144,6 +151,8 @@ MainWindow::~MainWindow()
     m_pAlignmentDialog = nullptr;
     delete m_pAddCabinetsDialog;
     m_pAddCabinetsDialog = nullptr;
+    delete m_pDetachedProcessingDialog;
+    m_pDetachedProcessingDialog = nullptr;
     qDeleteAll(m_cabinetButtons);
     m_cabinetButtons.clear();
     delete m_pScreenTabWidget;
@@ -324,4 +333,10 @@ bool MainWindow::hasSelectedCabinet(QGraphicsScene* scene)
             return true;
     }
     return false;
+}
+
+void MainWindow::on_closedDialogprocess()
+{
+    if (m_pProcessingDialog && m_pProcessingDialog->isVisible())
+        m_pProcessingDialog->hide();
 }

@@ -3,12 +3,14 @@
 #include "EditorTypes.h"
 #include "ScreenCreateParam.h"
 #include "StructCabinet.h"
+#include "enumDevMStypeReult.h"
 
 #include <kvwidgets/FramelessWindow.h>
 
 #include <QBitArray>
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QPointF>
 #include <QPointer>
@@ -28,7 +30,9 @@ class CabinetsAlignmentDialog;
 class CanvasPropertyFrame;
 class ComboBoxEx;
 class CopyRightInfo;
+class BackInfo;
 class DeviceBaseInfo;
+class Dialog_Processing;
 class DeviceControl;
 class DeviceToolWidget;
 class Drawer;
@@ -114,6 +118,9 @@ public:
     void setStatusBarMsg(const QString& text, bool isError = false);
     void slot_notifyToStatusBar(const QString& text, bool ok);
     void slot_cancelStatusBar();
+    // The wait dialog's confirmed cancel: hides it.
+    void on_closedDialogprocess();
+    Dialog_Processing* processingDialog() const { return m_pProcessingDialog; }
     QString statusText() const;
     QColor statusColor() const { return m_statusMessageColor; }
 
@@ -496,4 +503,31 @@ private:
     QStringList m_failedConnections;
     int m_connectionCount = 0;
     bool m_closing = false;
+
+    // ---- wait dialogs ----
+    // The window's modal wait dialog (its cancel button asks, then reaches
+    // on_closedDialogprocess), the one of project saves, and one without a
+    // parent for waits while the window is hidden.
+    Dialog_Processing* m_pProcessingDialog = nullptr;
+    Dialog_Processing* m_pSaveProcessingDialog = nullptr;
+    Dialog_Processing* m_pDetachedProcessingDialog = nullptr;
+
+    // ---- backup records ----
+    // Communication port name -> the project's backup pairs of that port;
+    // the lists and records are owned by the window.
+    using BackupRecordMap = QMap<QString, QList<BackInfo*>*>;
+    BackupRecordMap backupRecords;
+    // The pairs being sent to the hardware.
+    BackupRecordMap pendingBackupRecords;
+    // A deep copy of backupRecords taken after a backup send without a
+    // mirror device.
+    BackupRecordMap writtenBackupRecords;
+    // Communication port name -> its first online project device.
+    QMap<QString, DeviceBaseInfo*> onlineDeviceByPort;
+    // Master/slave roles last read from or written to the sending devices,
+    // and the roles to be written next.
+    QMap<DeviceBaseInfo*, enumDevMStypeReult> deviceRoles;
+    QMap<DeviceBaseInfo*, enumDevMStypeReult> rolesToWrite;
+    bool closeHotBackupWindowsPending = false;
+    Dialog_Processing* backupWaitDialog = nullptr;
 };

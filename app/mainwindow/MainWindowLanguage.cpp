@@ -2,6 +2,8 @@
 
 #include "MainWindow.h"
 
+#include "Dialog_Processing.h"
+
 #include "AddCabinetsDialog.h"
 #include "CabinetButton.h"
 #include "CabinetPropertyFrame.h"
@@ -151,6 +153,10 @@ void MainWindow::updateLanguage()
     // 15: dialogs and ribbon pages.
     if (m_pAlignmentDialog)
         m_pAlignmentDialog->retranslate();
+    for (Dialog_Processing* dialog : {m_pProcessingDialog, m_pSaveProcessingDialog, m_pDetachedProcessingDialog}) {
+        if (dialog)
+            dialog->updateLanguage();
+    }
     m_pDeviceToolWidget->updateLanguage();
     m_pEditToolWidget->updateLanguage();
     m_pHelpToolWidget->updateLanguage();

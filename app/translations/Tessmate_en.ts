@@ -973,6 +973,29 @@
     </message>
 </context>
 <context>
+    <name>Dialog_Processing</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>是否取消当前操作?</source>
+        <translation>Cancel the current operation?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>EditToolWidget</name>
     <message>
         <source>视图</source>

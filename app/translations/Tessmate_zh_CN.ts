@@ -973,6 +973,29 @@
     </message>
 </context>
 <context>
+    <name>Dialog_Processing</name>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否取消当前操作?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditToolWidget</name>
     <message>
         <source>视图</source>
@@ -1453,6 +1476,7 @@
     </message>
     <message>
         <source>备注</source>
+        <translation></translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "CabinetLibraryManager.h"
 #include "ComboBoxEx.h"
 #include "CopyRightInfo.h"
+#include "Dialog_Processing.h"
 #include "EdgelessDialog.h"
 #include "LanguageSelectedDialog.h"
 #include "LineEditEx.h"
@@ -49,6 +50,8 @@ private slots:
     void edgelessBase();
     void edgelessTitleBarDrags();
     void loadingDialog();
+    void waitDialogSizes();
+    void waitDialogCancelAsks();
     void aboutLink_data();
     void aboutLink();
     void aboutBranding();
@@ -172,6 +175,67 @@ void TestShellDialogs::loadingDialog()
     QVERIFY(!dialog.informationLabel()->isVisible());
     QVERIFY(!dialog.versionLabel()->isVisible());
     QVERIFY(dialog.loadingLabel()->isVisible());
+}
+
+void TestShellDialogs::waitDialogSizes()
+{
+    Dialog_Processing dialog;
+    QCOMPARE(dialog.size(), QSize(260, 100));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    QVERIFY(!dialog.isCancelShown());
+
+    dialog.setShowOrHideCancelButtonFormSize(true);
+    QCOMPARE(dialog.size(), QSize(260, 140));
+    QCOMPARE(dialog.buttonFrame()->geometry(), QRect(180, 100, 70, 30));
+    // A second call finds the flag set and does not grow it again.
+    dialog.setShowOrHideCancelButtonFormSize(true);
+    QCOMPARE(dialog.size(), QSize(260, 140));
+    dialog.setShowOrHideCancelButtonFormSize(false);
+    QCOMPARE(dialog.size(), QSize(260, 100));
+
+    dialog.setProcessValue(45, false);
+    QCOMPARE(dialog.text(), QString("45%"));
+    dialog.setProcessValue(45, QString("Reading"), false);
+    QCOMPARE(dialog.text(), QString("Reading (45%)"));
+    QCOMPARE(dialog.processValue(), 45.0);
+    dialog.setTextLabelValue("Another text", false);
+    dialog.setProcessValue(QString("Plain"), false);
+    QCOMPARE(dialog.processValue(), 45.0);
+
+    // Hiding with the cancel button shown returns it to the base height, so
+    // the next request grows it again.
+    dialog.setTextLabelValue("Waiting", true);
+    dialog.show();
+    QCOMPARE(dialog.height(), 140);
+    dialog.hide();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!dialog.isCancelShown());
+    QCOMPARE(dialog.height(), 100);
+    dialog.setShowOrHideCancelButtonFormSize(true);
+    QCOMPARE(dialog.height(), 140);
+}
+
+void TestShellDialogs::waitDialogCancelAsks()
+{
+    Dialog_Processing dialog;
+    QSignalSpy cancelled(&dialog, &Dialog_Processing::cancelClicked);
+    int answer = 0;
+    QStringList asked;
+    auto previous = ModalSeam::setDialogAnswerer([&](QDialog* box) {
+        asked << box->windowTitle();
+        return answer;
+    });
+    dialog.setTextLabelValue("Waiting", true);
+    dialog.cancelButton()->click();
+    QCOMPARE(cancelled.count(), 0);
+    answer = 1;
+    dialog.cancelButton()->click();
+    QCOMPARE(cancelled.count(), 1);
+    QCOMPARE(asked.size(), 2);
+    // The dialog only reports; whoever listens decides.
+    QVERIFY(dialog.isCancelShown());
+    ModalSeam::setDialogAnswerer(previous);
 }
 
 void TestShellDialogs::aboutLink_data()
