@@ -365,7 +365,7 @@ public:
     void upgradeScannerFirmware(QList<CabinetInfo*> cabinets);
     void showProgressText(const QString& text);
     // One target per sending device of the cabinets (all its ports and
-    // cards), in the order first met; cabinets without a device add none.
+    // cards), in the order first met; unwired cabinets add none.
     static QList<Kv::NCDEFINE::load_DeviceBase> firmwareUpgradeTargets(const QList<CabinetInfo*>& cabinets);
     // Whether the cabinet's own receiving card can be addressed: it belongs
     // to a device and sits on one of its output ports at a chain position.

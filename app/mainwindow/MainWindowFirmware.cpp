@@ -22,6 +22,7 @@
 #include "NCDefine.h"
 #include "NLoadprogram.h"
 #include "PortInfo.h"
+#include "ProgramFolder.h"
 #include "ProgramReadAccessor.h"
 #include "ProjectConfig.h"
 #include "ScannerBoardFirmwareInfo.h"
@@ -79,14 +80,6 @@ void MainWindow::initFirmwareActions()
     checkConnection(connect(frame, &CabinetAdvanceInfoFrame::signal_writeScannerFirmware, this,
                             &MainWindow::slot_sendScannerFirmware),
                     "advanceInfo.signal_writeScannerFirmware");
-    // The frame's buttons were switched off while these actions did not exist.
-    for (const char* name : {"rightTabRefreshBtn", "rightTabDownloadBtn", "rightTabUploadBtn"}) {
-        const QList<QPushButton*> buttons = frame->findChildren<QPushButton*>(QLatin1String(name));
-        for (QPushButton* button : buttons) {
-            button->setEnabled(true);
-            button->setToolTip(QString());
-        }
-    }
 }
 
 IPaxServerBaseProxy* MainWindow::firmwareProxy() const
@@ -109,9 +102,9 @@ QList<load_DeviceBase> MainWindow::firmwareUpgradeTargets(const QList<CabinetInf
 {
     QList<load_DeviceBase> targets;
     for (const CabinetInfo* cabinet : cabinets) {
-        const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-        if (!device || device->getCommPortName().isEmpty() || device->getDeviceID() < 0)
+        if (!isFirmwareAddressable(cabinet))
             continue;
+        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
         load_DeviceBase target;
         target.deviceIndex = quint8(device->getDeviceID());
         target.portIndex = AllPorts;
@@ -155,7 +148,8 @@ void MainWindow::beginFirmwareWork(FirmwareAction action, CabinetInfo* cabinet)
     m_firmwareCabinet = cabinet;
     delete m_pFirmwareCabinetCopy;
     m_pFirmwareCabinetCopy = cabinet ? new CabinetInfo(*cabinet) : nullptr;
-    writeMonitorCommand(StopMonitor);
+    if (writeMonitorCommand(StopMonitor))
+        qCInfo(lcFirmware) << "monitoring paused for firmware action" << int(action);
 }
 
 void MainWindow::endFirmwareWork()
@@ -164,7 +158,8 @@ void MainWindow::endFirmwareWork()
         return;
     m_firmwareAction = FirmwareAction::None;
     m_firmwareCabinet.clear();
-    writeMonitorCommand(ResumeMonitor);
+    if (writeMonitorCommand(ResumeMonitor))
+        qCInfo(lcFirmware) << "monitoring resumed";
 }
 
 void MainWindow::stopFirmwareWork()
@@ -329,6 +324,8 @@ void MainWindow::readScannerFirmware(CabinetInfo* cabinet)
     }
     auto* reader = new ProgramReadAccessor(proxy);
     reader->setParent(this);
+    // The package template is delivered in the program folder.
+    reader->setTemplatePath(ProgramFolder::filePath(QStringLiteral("CfgTemplate/Config.xml")));
     m_pProgramReadAccessor = reader;
     connect(reader, &ProgramReadAccessor::signal_notifyResult, this, &MainWindow::slot_readScannerFirmwareComplete);
     connect(reader, &ProgramReadAccessor::signal_notifyProcess, this, &MainWindow::slot_readScannerFirmwareProcess);
