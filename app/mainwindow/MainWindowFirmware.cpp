@@ -195,7 +195,8 @@ void MainWindow::showProgressText(const QString& text)
                                 &MainWindow::on_closedDialogprocess),
                         "processingDialog.cancelClicked");
     }
-    m_pProcessingDialog->setProcessValue(text, false);
+    // The progress lines are long: the dialog widens to them.
+    m_pProcessingDialog->setTextLabelValue(text, false);
     if (!m_pProcessingDialog->isVisible())
         m_pProcessingDialog->show();
 }
