@@ -31,7 +31,8 @@
 
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QPushButton>
+
+#include <algorithm>
 
 using Kv::Load::NLoadprogram;
 using Kv::NCDEFINE::load_DeviceBase;
@@ -312,7 +313,7 @@ void MainWindow::slot_readScannerFirmware()
 
 void MainWindow::readScannerFirmware(CabinetInfo* cabinet)
 {
-    if (!cabinet || isFirmwareBusy())
+    if (!cabinet || isFirmwareBusy() || !isFirmwareAddressable(cabinet))
         return;
     const QString path = ModalSeam::getSaveFileName(this, tr("保存固件程序"), getProjectPath(), QString());
     if (path.isEmpty())
