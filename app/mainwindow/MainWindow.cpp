@@ -126,12 +126,14 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     m_pSaveProcessingDialog = new Dialog_Processing(this);
     m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
     disableLaterActions();
+    initFirmwareActions();
     setStyleSheet(m_globalStyleSheet);
 }
 
 MainWindow::~MainWindow()
 {
     m_closing = true;
+    stopFirmwareWork();
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
     if (m_pCabinetUpdateTimer)

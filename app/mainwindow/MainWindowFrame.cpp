@@ -722,12 +722,4 @@ void MainWindow::disableLaterActions()
     off(m_pMonitorWidget->getEmailWarningBtn());
     off(m_pAddOfflineDevicesButton, tr("添加设备"));
     off(m_pClearOfflineDevicesButton, tr("清除所有设备"));
-    // The receiving cards' firmware buttons of the advanced cabinet section.
-    if (CabinetAdvanceInfoFrame* firmware = m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame()) {
-        for (const char* name : {"rightTabRefreshBtn", "rightTabDownloadBtn", "rightTabUploadBtn"}) {
-            const QList<QPushButton*> buttons = firmware->findChildren<QPushButton*>(QLatin1String(name));
-            for (QPushButton* button : buttons)
-                off(button);
-        }
-    }
 }
