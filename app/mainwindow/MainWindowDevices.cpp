@@ -176,6 +176,7 @@ void MainWindow::syncDeviceDrawer()
         fillDrawerItemPorts(item, item->getMoudelID());
     updateBackupPortItems();
     selectDeviceByIndex(m_pDeviceDrawer->drawerItemList().size() - 1);
+    // TODO(merge): the port-load display is refreshed here.
 }
 
 void MainWindow::rebuildDeviceDrawer(const QList<DeviceBaseInfo*>& devices)
@@ -320,6 +321,10 @@ void MainWindow::forgetDevice(DeviceBaseInfo* device)
                 pairs->removeAt(i);
                 delete pair;
             }
+        }
+        if (pairs->isEmpty()) {
+            backupRecords.remove(device->getCommPortName());
+            delete pairs;
         }
     }
     const QString port = device->getCommPortName();

@@ -116,6 +116,7 @@ private:
     // The road against the server.
     std::unique_ptr<ScreenInfPublisher> m_publisher;
     std::unique_ptr<MainWindow> m_online;
+    std::unique_ptr<AdapterTest::ResultSink> m_sink;
 };
 
 void TestMainWindowDevices::initTestCase()
@@ -137,6 +138,7 @@ void TestMainWindowDevices::cleanupTestCase()
     m_window.reset();
     m_online.reset();
     m_publisher.reset();
+    m_sink.reset();
     AdapterTest::stopAdapter(m_folder);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DeviceCapabilityCollection::deleteInstance();
@@ -545,10 +547,13 @@ void TestMainWindowDevices::backupModelPairsTouchOnlyTheirDevice()
                           {QStringLiteral("ports"), QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("COM5")},
                                                                            {QStringLiteral("devices"), QJsonArray{device, device}}}}},
                           {QStringLiteral("blobs"), blobs}};
+    // Only this test's window listens to the in-process adapter.
+    m_window.reset();
     AdapterTest::InProcessRig inProcess;
     QVERIFY(inProcess.load(QJsonDocument(rig).toJson()));
     DeviceDataAdapter* adapter = inProcess.attach(DeviceCapabilityCollection::getInstance()->getDeviceCapMap());
     QVERIFY(adapter);
+    AdapterTest::ResultSink sink(adapter);
     QList<DeviceBaseInfo*> known;
     adapter->updateDeviceList(&known);
     QCOMPARE(known.size(), 2);
@@ -605,9 +610,11 @@ void TestMainWindowDevices::backupModelPairsTouchOnlyTheirDevice()
     w->forgetDevice(w->deviceList().at(1));
     QCOMPARE(pairs(), QStringList());
     QCOMPARE(w->deviceList().size(), 1);
+    w->forgetDevice(w->deviceList().at(0));
     w.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     inProcess.detach();
+    m_window = std::make_unique<MainWindow>(nullptr);
 }
 
 // Place (port, connect, width, height, device index, comm port is COM3) of
@@ -648,8 +655,10 @@ QList<bool> TestMainWindowDevices::expectedFromRig(const QList<QList<int>>& plac
 void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
 {
     bool linked = false;
-    AdapterTest::startAdapter(m_folder, DeviceCapabilityCollection::getInstance()->getDeviceCapMap(), &linked);
+    DeviceDataAdapter* adapter =
+        AdapterTest::startAdapter(m_folder, DeviceCapabilityCollection::getInstance()->getDeviceCapMap(), &linked);
     QVERIFY(linked);
+    m_sink = std::make_unique<AdapterTest::ResultSink>(adapter);
     m_publisher = std::make_unique<ScreenInfPublisher>(nullptr);
     ScreenInfPublisher::Waits waits;
     waits.connectMs = 10000;
@@ -831,11 +840,13 @@ void TestMainWindowDevices::reconnectWithoutAnswerEndsOnce()
     QVERIFY(announced.wait(30000));
     QCoreApplication::processEvents();
     QCOMPARE(w->statusText(), QStringLiteral("重新连接设备失败！"));
-    // A new reconnect can start again.
+    // A new reconnect can start again; it ends with a read of the devices.
+    QSignalSpy refreshed(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
     w->beginReconnect();
     QVERIFY(w->isReconnecting());
     QVERIFY(waitFor([w] { return !w->isReconnecting(); }, 45000));
     QCOMPARE(w->statusText(), QStringLiteral("重新连接设备成功。"));
+    QVERIFY(refreshed.count() > 0 || refreshed.wait(30000));
 }
 
 QTEST_MAIN(TestMainWindowDevices)

@@ -41,6 +41,7 @@ private:
     QTemporaryDir m_config;
     AdapterTest::ProgramFolder m_folder;
     std::unique_ptr<ScreenInfPublisher> m_publisher;
+    std::unique_ptr<AdapterTest::ResultSink> m_sink;
 };
 
 void TestMainWindowDevicesGallery::initTestCase()
@@ -54,8 +55,10 @@ void TestMainWindowDevicesGallery::initTestCase()
     QVERIFY(!AdapterTest::loadCapabilities(m_caps.path(), devicerig::models()).isEmpty());
     QVERIFY(ribbon::freshSystemConfig(m_config));
     bool linked = false;
-    AdapterTest::startAdapter(m_folder, DeviceCapabilityCollection::getInstance()->getDeviceCapMap(), &linked);
+    DeviceDataAdapter* adapter =
+        AdapterTest::startAdapter(m_folder, DeviceCapabilityCollection::getInstance()->getDeviceCapMap(), &linked);
     QVERIFY(linked);
+    m_sink = std::make_unique<AdapterTest::ResultSink>(adapter);
     m_publisher = std::make_unique<ScreenInfPublisher>(nullptr);
     QSignalSpy announced(m_publisher.get(), &ScreenInfPublisher::signal_DataChanged);
     m_publisher->refreshScreenInfo(nullptr);
@@ -65,6 +68,7 @@ void TestMainWindowDevicesGallery::initTestCase()
 void TestMainWindowDevicesGallery::cleanupTestCase()
 {
     m_publisher.reset();
+    m_sink.reset();
     AdapterTest::stopAdapter(m_folder);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DeviceCapabilityCollection::deleteInstance();
