@@ -97,6 +97,7 @@ private slots:
     void refreshRequestsAreCoalesced();
     void offlineDevicesAreNamedAddedAndDeleted();
     void mergeKeepsOneRecordPerDevice();
+    void unknownModelAndIdleRefresh();
     void portSelectionFollowsTheDrawer();
     void matchingMovesDevicesToTheOnlinePort();
     void backupModelPairsTouchOnlyTheirDevice();
@@ -615,6 +616,30 @@ void TestMainWindowDevices::backupModelPairsTouchOnlyTheirDevice()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     inProcess.detach();
     m_window = std::make_unique<MainWindow>(nullptr);
+}
+
+void TestMainWindowDevices::unknownModelAndIdleRefresh()
+{
+    MainWindow* w = m_window.get();
+    w->setOnlineMode(true);
+    // A model without a capability is listed as a dash and its number, and
+    // gets no port rows.
+    DeviceBaseInfo unknown(MissingModel, QStringLiteral("COM8"), 2, true, 4, 3, 1);
+    w->rebuildDeviceDrawer({&unknown});
+    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->getDeviceName(), QStringLiteral("-3"));
+    QVERIFY(!items.first()->getItem());
+    QCOMPARE(w->portKindOfModel(MissingModel), -1);
+
+    // Without online devices a refresh starts nothing and keeps the button.
+    QVERIFY(w->onlineDeviceList().isEmpty());
+    w->deviceToolWidget()->getRefreshBtn()->click();
+    QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
+    QVERIFY(!w->processingDialog()->isVisible());
+    w->rebuildDeviceDrawer({});
+    w->setOnlineMode(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Place (port, connect, width, height, device index, comm port is COM3) of
