@@ -92,6 +92,8 @@ void MainWindow::clearProject()
         m_pDeviceDrawer->clearDrawerItems();
     qDeleteAll(m_deviceList);
     m_deviceList.clear();
+    m_deviceOffsets.clear();
+    releaseExportModels();
 }
 
 bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine, bool online)
@@ -197,8 +199,9 @@ void MainWindow::on_controlBoardCabinets(int index)
     CabinetButton* button = m_cabinetButtons.value(index, nullptr);
     if (!button)
         return;
-    const StructCabinet cabinet = button->getCabnetInfo();
-    emit button->notifyAddCabineModel(QSize(cabinet.cabinetWidth, cabinet.cabinetHeight), button->getMakerName(),
+    // The size the button shows; its port record is filled only for the
+    // drawer's read-back types.
+    emit button->notifyAddCabineModel(QSize(button->cabinetWidth(), button->cabinetHeight()), button->getMakerName(),
                                       button->getCabinetName(), button->getCabinetuisize(),
                                       button->getCabinetuiHsize(), button->getCabinetweight(),
                                       button->getCabinetpower(), button->getCabinetVoltage(),
@@ -223,6 +226,8 @@ void MainWindow::on_notifyAddCabinetModel(QSize size, QString factory, QString n
     view->setSceneMode(AddCabinetMode);
     view->setAddCabinetSize(size, -1);
     view->setAddCabinetInfo(factory, name, uiSize, uiHSize, weight, power, voltage, pitch);
+    view->setAddCabinetFlag(false);
+    // TODO(merge): showCurrentDeviceFrames(false) once the drawer branch is in.
 }
 
 // ---- device drawer ----------------------------------------------------------

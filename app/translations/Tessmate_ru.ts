@@ -1398,6 +1398,22 @@
         <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>设备同一网口下的接收卡，不能设置在不同的显示屏中!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请配置显示屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时数据发送失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>
