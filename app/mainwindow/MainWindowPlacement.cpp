@@ -129,13 +129,16 @@ void MainWindow::on_notifyAddBeenTakenCabinetModel(StructCabinet cabinet)
     ScreenScene* scene = currentScene();
     if (!view || !scene || scene->isEditDisabled())
         return;
-    // TODO(merge): run the pending cabinet online-state refresh first
-    // (on_timerUpdateCanbinet) once the device drawer branch is in.
+    // A pending online-state refresh first: the count of cabinets the port
+    // still has to place depends on it.
+    on_timerUpdateCanbinet();
     cabinet.cabinetCount = ReadBackTypeQuota;
     view->setAddRowFlag(false);
     view->setSceneMode(AddCabinetMode);
     view->setAddHavedCabinet(true, cabinet);
     view->setAddCabinetSize(QSize(cabinet.cabinetWidth, cabinet.cabinetHeight), ReadBackTypeQuota);
+    if (!m_sceneViews.isEmpty())
+        showCurrentDeviceFrames(false);
 }
 
 void MainWindow::on_cancelAddCabinetMode()
@@ -215,6 +218,20 @@ void MainWindow::renameScreenOffsets(const QString& oldName, const QString& newN
 void MainWindow::removeDeviceOffsets(const DeviceBaseInfo& device)
 {
     m_deviceOffsets.remove(DeviceOffsetKey::of(device));
+}
+
+void MainWindow::moveDeviceOffsets(const DeviceBaseInfo& from, const DeviceBaseInfo& to)
+{
+    const DeviceOffsetKey source = DeviceOffsetKey::of(from);
+    const DeviceOffsetKey target = DeviceOffsetKey::of(to);
+    if (!(source < target) && !(target < source))
+        return;
+    const auto it = m_deviceOffsets.find(source);
+    if (it == m_deviceOffsets.end())
+        return;
+    const QList<DeviceOffsetEntry> entries = it.value();
+    m_deviceOffsets.erase(it);
+    m_deviceOffsets.insert(target, entries);
 }
 
 void MainWindow::addedDeviceControl(DeviceControl* frame)
@@ -409,24 +426,12 @@ SceneView* MainWindow::viewOfScene(const ScreenScene* scene) const
     return nullptr;
 }
 
-// TODO(merge): the device of the port picked in the drawer is the drawer
-// branch's m_pCurrentDevice; until it lands, the device of the wiring port.
-DeviceBaseInfo* MainWindow::selectedDevice() const
-{
-    for (DeviceBaseInfo* device : m_deviceList) {
-        if (device && device->getCommPortName() == m_structCabinet.portName
-            && device->getDeviceID() == static_cast<signed char>(m_structCabinet.deviceIndex)
-            && device->getDevModelID() == m_structCabinet.deviceType)
-            return device;
-    }
-    return nullptr;
-}
-
-// TODO(merge): the drawer branch's setHardwareToolsEnabled switches the
-// device tab's hardware buttons as well; here only the edit tab's.
+// The device tab's hardware buttons, then the edit tab's wiring tools and
+// cabinet board.
 void MainWindow::setPlacementHardwareTools(bool enabled)
 {
     m_hardwareToolsOn = enabled;
+    setHardwareToolsEnabled(enabled);
     if (!m_pEditToolWidget)
         return;
     m_pEditToolWidget->setBreakConnectionBtnEnabled(enabled);

@@ -64,9 +64,10 @@ IPaxServerBaseProxy* serverProxy()
 
 void MainWindow::slot_currScreenDataChanged()
 {
-    // TODO(merge): refresh the port-load strip (updatePortLoadState) and ask
-    // for the cabinet online-state refresh once their branches are in.
+    // TODO(merge): refresh the port-load strip (updatePortLoadState) once
+    // the port-load branch is in.
     sendRealTimeScreenData();
+    m_cabinetRefreshPending = true;
 }
 
 void MainWindow::sendRealTimeScreenData()
@@ -122,7 +123,7 @@ void MainWindow::sendRealTimeScreenData()
         writeMonitorCommand(StopMonitorCommand);
     for (DeviceBaseInfo* device : send->cabinets.keys())
         send->offsets.insert(device, storedDeviceOffset(device));
-    if (DeviceBaseInfo* selected = selectedDevice()) {
+    if (DeviceBaseInfo* selected = m_pCurrentDevice) {
         for (SceneView* view : qAsConst(m_sceneViews)) {
             DeviceControl* frame = view->deviceControl(selected);
             if (!frame)
