@@ -126,6 +126,7 @@ private:
     QTemporaryDir m_caps;
     QTemporaryDir m_config;
     AdapterTest::ProgramFolder m_folder;
+    std::unique_ptr<AdapterTest::ResultSink> m_results;
     std::unique_ptr<ScreenInfPublisher> m_publisher;
     std::unique_ptr<MainWindow> m_window;
 };
@@ -148,8 +149,12 @@ void TestMainWindowPlacementRig::initTestCase()
     QVERIFY(ribbon::freshSystemConfig(m_config));
 
     bool linked = false;
-    AdapterTest::startAdapter(m_folder, DeviceCapabilityCollection::getInstance()->getDeviceCapMap(), &linked);
+    DeviceDataAdapter* adapter =
+        AdapterTest::startAdapter(m_folder, DeviceCapabilityCollection::getInstance()->getDeviceCapMap(), &linked);
     QVERIFY(linked);
+    // The adapter's results go to their receiver, which frees them; the
+    // window takes none of the refresh's.
+    m_results = std::make_unique<AdapterTest::ResultSink>(adapter);
     m_publisher = std::make_unique<ScreenInfPublisher>(nullptr);
     ScreenInfPublisher::Waits waits;
     waits.connectMs = 10000;
@@ -189,6 +194,7 @@ void TestMainWindowPlacementRig::cleanupTestCase()
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     m_window.reset();
     m_publisher.reset();
+    m_results.reset();
     AdapterTest::stopAdapter(m_folder);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DeviceCapabilityCollection::deleteInstance();
