@@ -107,6 +107,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void storedOffsetRaisesANewFrame();
+    void readBackCardsNameTheCabinets_data();
+    void readBackCardsNameTheCabinets();
     void editModeDisablesTheHardwareTools();
     void realTimeSendReachesTheCard();
     void refusedSendEndsWithOneFailure();
@@ -276,6 +278,58 @@ void TestMainWindowPlacementRig::storedOffsetRaisesANewFrame()
     delete plain;
     QVERIFY(w->sceneViews().at(1)->deviceControl(other));
     QCOMPARE(w->sceneViews().at(1)->deviceControl(other)->getMapPosition(), QPoint(7, 9));
+    w->screenTabWidget()->setCurrentIndex(0);
+    QVERIFY(waitFor([w] { return w->realTimeSendsRunning() == 0; }, 20000));
+}
+
+void TestMainWindowPlacementRig::readBackCardsNameTheCabinets_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("connect");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("model");
+    QTest::newRow("card at its place") << 0 << 2 << 128 << 0x4101;
+    QTest::newRow("other connect index") << 0 << 5 << 128 << 65535;
+    QTest::newRow("other size") << 0 << 2 << 64 << 65535;
+    QTest::newRow("output without cards") << 1 << 0 << 128 << 65535;
+}
+
+// A frame's cabinets take the model of the card read back at their output,
+// connect index and size; the others keep theirs.
+void TestMainWindowPlacementRig::readBackCardsNameTheCabinets()
+{
+    QFETCH(int, port);
+    QFETCH(int, connect);
+    QFETCH(int, size);
+    QFETCH(int, model);
+    MainWindow* w = m_window.get();
+    DeviceBaseInfo* device = projectDevice(Com3, 0);
+    // The design's own cabinets were named at the end of the refresh.
+    for (CabinetControl* cabinet : w->sceneViews().first()->getScreenScene()->cabinetsInScene())
+        QCOMPARE(cabinet->getCabinetInfo()->getModelId() & 0xFFFF, 0x4101);
+
+    QVERIFY(w->addDefaultScreen());
+    const int index = w->sceneViews().size() - 1;
+    ScreenScene* scene = w->sceneViews().at(index)->getScreenScene();
+    auto* cabinet = new CabinetInfo(unsigned(size), unsigned(size));
+    cabinet->setDeviceinfo(device);
+    cabinet->setUnPortID(static_cast<signed char>(port));
+    cabinet->setUnConnectID(static_cast<unsigned short>(connect));
+    cabinet->setScreenName(scene->getScreenName());
+    scene->loadCabinets({cabinet});
+    delete cabinet;
+    DeviceControl* frame = w->sceneViews().at(index)->deviceControl(device);
+    QVERIFY(frame);
+    QCOMPARE(frame->getCabinetInfos().size(), 1);
+    CabinetInfo* placed = frame->getCabinetInfos().first();
+    placed->setModelId(65535);
+    w->slot_cabinetsInDeviceChanged(frame);
+    QCOMPARE(placed->getModelId() & 0xFFFF, model);
+    QCOMPARE(int(placed->getScannerAngle()), 0);
+    {
+        ribbon::Answerer yes([](QDialog*) { return 1; });
+        w->on_removeTable(index);
+    }
     w->screenTabWidget()->setCurrentIndex(0);
     QVERIFY(waitFor([w] { return w->realTimeSendsRunning() == 0; }, 20000));
 }
