@@ -10,6 +10,8 @@
 #include "CabinetButton.h"
 #include "CabinetData.h"
 #include "CabinetInfo.h"
+#include "CabinetControl.h"
+#include "CabinetPropertyFrame.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
@@ -114,6 +116,8 @@ private slots:
     void resolution_data();
     void resolution();
     void resolutionAnswersTheScene();
+    void paneShowsTheFirstCabinet_data();
+    void paneShowsTheFirstCabinet();
     void collector_data();
     void collector();
     void collectorTruncatesFrameOrigins();
@@ -560,6 +564,47 @@ void TestMainWindowPlacement::collectorTruncatesFrameOrigins()
     // d1's frame holds only an unwired cabinet: still a frame of the screen.
     QCOMPARE(records.first()->devicePoints.size(), w->currentView()->deviceControl(given.at(1)) ? 2 : 1);
     MainWindow::releaseScreenRecords(records);
+}
+
+// ---- the cabinet pane -----------------------------------------------------------
+
+void TestMainWindowPlacement::paneShowsTheFirstCabinet_data()
+{
+    QTest::addColumn<bool>("anglesDiffer");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QPoint>("shown");
+    QTest::newRow("same angles") << false << false << QPoint(10, 20);
+    QTest::newRow("angles differ") << true << false << QPoint(1, 2);
+    QTest::newRow("nothing selected") << false << true << QPoint(1, 2);
+}
+
+// The pane shows the first cabinet's whole scene position and raises no
+// change of its own: the cabinet would be moved back onto the shown value.
+void TestMainWindowPlacement::paneShowsTheFirstCabinet()
+{
+    QFETCH(bool, anglesDiffer);
+    QFETCH(bool, empty);
+    QFETCH(QPoint, shown);
+    MainWindow* w = m_window.get();
+    addScreens(1);
+    const DeviceBaseInfo d0 = device(0);
+    place(w->currentScene(), {cabinetOn(&d0, 0, 0, 0, 0), cabinetOn(&d0, 0, 1, 128, 0)});
+    QList<CabinetControl*> cabinets = w->currentScene()->cabinetsInScene();
+    QCOMPARE(cabinets.size(), 2);
+    cabinets.first()->setPos(10.7, 20.6);
+    const QPointF before = cabinets.first()->pos();
+    CabinetPropertyFrame* pane = w->cabinetPropertyFrame();
+    QVERIFY(pane);
+    pane->setCabinetPositionX(1);
+    pane->setCabinetPositionY(2);
+    pane->setCabinetPositionXEnabled(!anglesDiffer);
+    QCOMPARE(pane->isCabinetAngleDiffer(), anglesDiffer);
+    QSignalSpy changed(pane, &CabinetPropertyFrame::signals_mappingPositionXValueChanged);
+    w->on_notifyCabinetPropertyData(empty ? QList<CabinetControl*>() : cabinets);
+    QCOMPARE(QPoint(pane->getCabinetPositionX(), pane->getCabinetPositionY()), shown);
+    QCOMPARE(cabinets.first()->pos(), before);
+    QCOMPARE(changed.count(), 0);
+    pane->setCabinetPositionXEnabled(true);
 }
 
 // ---- the pre-stored picture panel's models ----------------------------------------
