@@ -126,6 +126,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     m_pSaveProcessingDialog = new Dialog_Processing(this);
     m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
     disableLaterActions();
+    initFirmwareActions();
     initDeviceListConnections();
     setStyleSheet(m_globalStyleSheet);
 }
@@ -133,6 +134,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_closing = true;
+    stopFirmwareWork();
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
     if (m_pCabinetUpdateTimer)
