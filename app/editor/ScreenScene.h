@@ -195,6 +195,8 @@ public:
     void setAddCabinetSize(const QSize& size, int quota);
     void setAddHavedCabinet(const StructCabinet& entry, bool flag);
     QSize getAddCabinetSize() const { return m_addCabinetSize; }
+    int getAddCabinetQuota() const { return m_addCabinetQuota; }
+    bool isAddingReadBackCabinet() const { return m_addCabinetFlag; }
     // True (and cabinetCount unchanged) when adding would pass the limit; the
     // status bar then names the would-be count and the limit. 32-bit sums.
     bool isCabinetLimitExceeded(int adding);

@@ -150,6 +150,7 @@ MainWindow::~MainWindow()
     }
     m_copiedItems.clear();
     m_sceneViews.clear();
+    releasePlacementState();
     delete m_pAlignmentDialog;
     m_pAlignmentDialog = nullptr;
     delete m_pAddCabinetsDialog;

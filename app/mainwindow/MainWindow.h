@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QSize>
@@ -22,10 +23,13 @@
 #include <functional>
 
 class AddCabinetsDialog;
+class CabinetControl;
+class DevicePropertyData;
+class PortInfo;
+class ScreenDataInEditZone;
 class AddOffLineDevicesDialog;
 class DeviceCapability;
 class DeviceDataAdapter;
-class DevicePropertyData;
 class ReadBackCabinetInfo;
 class AppGuider;
 class CabinetData;
@@ -349,6 +353,77 @@ public:
     QStringList failedConnections() const { return m_failedConnections; }
     int connectionCount() const { return m_connectionCount; }
 
+    // ---- placement, export models and real-time send (wt-h22c) ----
+    // Where a device frame starts on one screen (its map position).
+    struct DeviceOffsetEntry
+    {
+        QString screenName;
+        QPoint position;
+    };
+    // A device as the offsets know it: model id, port name and index, the
+    // values DeviceBaseInfo::operator== compares. A value, so that a device
+    // record deleted elsewhere leaves nothing dangling here.
+    struct DeviceOffsetKey
+    {
+        int modelId = 0;
+        QString portName;
+        int deviceIndex = 0;
+        static DeviceOffsetKey of(const DeviceBaseInfo& device);
+        bool operator<(const DeviceOffsetKey& other) const;
+    };
+    // Add-cabinet mode (MainWindowPlacement.cpp).
+    void on_addCabinetClicked();
+    void on_notifyAddCabinet(QList<CabinetData*> cabinets);
+    void on_notifyAddBeenTakenCabinetModel(StructCabinet cabinet);
+    void on_cancelAddCabinetMode();
+    void clearControlBoardCabinets();
+    QList<CabinetButton*> controlBoardCabinetButtons() const { return m_cabinetButtons; }
+    // Device placement, offsets and resolution (MainWindowPlacement.cpp).
+    void addedDeviceControl(DeviceControl* frame);
+    void slot_cabinetsInDeviceChanged(DeviceControl* frame);
+    void slot_currDeviceOffsetChange(DeviceControl* frame);
+    void slot_removeDeviceControl(const QString& screenName, const DeviceBaseInfo& device);
+    void slot_getCurrDeviceResolution(DeviceBaseInfo* device);
+    void removeScreenOffsets(const QString& screenName);
+    // A renamed screen keeps its frames' offsets.
+    void renameScreenOffsets(const QString& oldName, const QString& newName);
+    // A device that left the device list loses its offsets.
+    void removeDeviceOffsets(const DeviceBaseInfo& device);
+    // A project device matched with a connected one hands its offsets over.
+    void moveDeviceOffsets(const DeviceBaseInfo& from, const DeviceBaseInfo& to);
+    void applyAllDeviceResolutions();
+    void refreshAllDeviceControls();
+    QSize deviceResolution(DeviceBaseInfo* device, DevicePropertyData* record) const;
+    QPoint storedDeviceOffset(DeviceBaseInfo* device) const;
+    void applyDeviceResolution(DeviceControl* frame, DevicePropertyData* record);
+    void on_notifyCabinetPropertyData(const QList<CabinetControl*>& cabinets);
+    QList<DeviceOffsetEntry> deviceOffsets(const DeviceBaseInfo& device) const;
+    int deviceOffsetCount() const { return m_deviceOffsets.size(); }
+    // Export collector and the pre-stored picture panel's models
+    // (MainWindowExport.cpp). The records are the caller's; their cabinets
+    // are the scenes' own records.
+    QList<ScreenDataInEditZone*> collectScreenCabinets(const QList<DeviceBaseInfo*>& devices, bool& conflict) const;
+    static void releaseScreenRecords(QList<ScreenDataInEditZone*>& records);
+    void slot_fileExportAction();
+    void slot_getPortInfoModel();
+    void slot_getDeviceInfoModel();
+    void slot_getScreenDataModel();
+    void slot_getCommPortInfoModel();
+    void slot_getMaxScanCardAreaValue();
+    // The models last answered; the port records and the screen record stay
+    // valid until the next answer of their slot.
+    QList<PortInfo*> portInfoModel() const { return m_portInfoModel; }
+    QList<DeviceBaseInfo*> deviceInfoModel() const { return m_deviceInfoModel; }
+    ScreenDataInEditZone* screenDataModel() const { return m_pScreenDataModel; }
+    QStringList commPortInfoModel() const { return m_commPortInfoModel; }
+    int maxScanCardAreaValue() const { return m_maxScanCardAreaValue; }
+    // Real-time send and device edit mode (MainWindowRealTime.cpp).
+    void slot_currScreenDataChanged();
+    void sendRealTimeScreenData();
+    void slot_deviceEnterEditMode(DeviceControl* frame, bool enter);
+    void slot_realTimeSendComplete(void* sender, bool success);
+    int realTimeSendsRunning() const { return m_realTimeSends.size(); }
+    bool hardwareToolsEnabled() const { return m_hardwareToolsOn; }
     // ---- firmware (wt-h27) ----
     // The receiving-card actions of the cabinet pane's information frame:
     // program versions, program read-back into a package, serial number
@@ -683,6 +758,24 @@ private:
     bool closeHotBackupWindowsPending = false;
     Dialog_Processing* backupWaitDialog = nullptr;
 
+    // ---- placement, export models and real-time send (wt-h22c) ----
+    struct RealTimeSend;
+    void connectPlacementSignals(SceneView* view);
+    SceneView* viewOfScene(const ScreenScene* scene) const;
+    QPoint updateScreenOffsetOf(DeviceControl* frame);
+    void setPlacementHardwareTools(bool enabled);
+    const ScreenDataInEditZone* currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const;
+    void releaseExportModels();
+    void releasePlacementState();
+    void finishRealTimeSend(RealTimeSend* send, bool success);
+    QMap<DeviceOffsetKey, QList<DeviceOffsetEntry>> m_deviceOffsets;
+    QList<PortInfo*> m_portInfoModel;
+    QList<DeviceBaseInfo*> m_deviceInfoModel;
+    ScreenDataInEditZone* m_pScreenDataModel = nullptr;
+    QStringList m_commPortInfoModel;
+    int m_maxScanCardAreaValue = 0;
+    QList<RealTimeSend*> m_realTimeSends;
+    bool m_hardwareToolsOn = true;
     // ---- firmware (wt-h27) ----
     enum class FirmwareAction { None, VersionRead, ProgramRead, SerialRead, Upgrade };
     void initFirmwareActions();

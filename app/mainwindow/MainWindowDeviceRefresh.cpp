@@ -256,7 +256,9 @@ void MainWindow::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item, De
     checkConnection(connect(content, &DrawerItemContent::signal_notifyChangedPortInfo, this,
                             &MainWindow::on_notifyChangedPortInfo),
                     "drawerContent.signal_notifyChangedPortInfo");
-    // TODO(merge): signal_notifyAddBeenTakenCabinetModel goes to the add-cabinet mode's slot.
+    checkConnection(connect(content, &DrawerItemContent::signal_notifyAddBeenTakenCabinetModel, this,
+                            &MainWindow::on_notifyAddBeenTakenCabinetModel),
+                    "drawerContent.signal_notifyAddBeenTakenCabinetModel");
     content->setIndex(0);
     const sendProperty* send = capability->m_sendProperty;
     int kind = 3;
@@ -356,7 +358,12 @@ void MainWindow::slot_updateAllDeviceCompleted(void* sender)
         pressPortItem(selected, m_currentPortIndex >= 0 ? m_currentPortIndex : firstEnabledPortIndex());
         updateBackupPortItems();
     }
-    // TODO(merge): device resolutions and frames of the placement, the seam window's question.
+    if (!allScreensEmpty()) {
+        applyAllDeviceResolutions();
+        m_cabinetRefreshPending = true;
+    }
+    // TODO(merge): the seam window's question.
+    refreshAllDeviceControls();
     for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
         for (const DevicePropertyData* record : qAsConst(m_devicePropertyList)) {
             const QString key = record->getDeviceKey();
@@ -382,7 +389,7 @@ void MainWindow::slot_updateAllDeviceCompleted(void* sender)
 void MainWindow::slot_reconnectClicked()
 {
     m_copiedItems.clear();
-    // TODO(merge): the device offsets of the placement are emptied here.
+    m_deviceOffsets.clear();
     setHardwareToolsEnabled(true);
     beginReconnect();
     updateActions();

@@ -337,7 +337,7 @@ void MainWindow::forgetDevice(DeviceBaseInfo* device)
         else
             ++it;
     }
-    // TODO(merge): the device offsets of the placement drop the device's entry here.
+    removeDeviceOffsets(*device);
     dropDeviceReferences(device);
     m_deviceList.removeOne(device);
     delete device;
@@ -379,10 +379,11 @@ void MainWindow::applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, cons
             updateDeviceDrawerItem(online.portName, a, isOnline);
             replaceMatchedDevice(online.deviceName, online.portName, device->getDeviceID(), file.deviceName,
                                  file.portName);
+            const DeviceBaseInfo before(*device);
             device->setCommPortName(online.portName);
             device->setDevOnlineState(isOnline ? 1 : 0);
             device->setDevConnectCount(static_cast<uchar>(online.deviceCount));
-            // TODO(merge): the device offsets move to the online port here.
+            moveDeviceOffsets(before, *device);
             moved = true;
         }
         if (file.portName != online.portName) {

@@ -155,7 +155,9 @@ void MainWindow::fillDrawerItemPorts(DrawerItem* item, int modelId)
     checkConnection(connect(content, &DrawerItemContent::signal_notifyChangedPortInfo, this,
                             &MainWindow::on_notifyChangedPortInfo),
                     "drawerContent.signal_notifyChangedPortInfo");
-    // TODO(merge): signal_notifyAddBeenTakenCabinetModel goes to the add-cabinet mode's slot.
+    checkConnection(connect(content, &DrawerItemContent::signal_notifyAddBeenTakenCabinetModel, this,
+                            &MainWindow::on_notifyAddBeenTakenCabinetModel),
+                    "drawerContent.signal_notifyAddBeenTakenCabinetModel");
     content->setToolTipText(tr("鼠标滚动可操作"));
     item->addItem(content);
     const int rows = qMax(0, count);

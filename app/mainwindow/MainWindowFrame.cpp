@@ -301,6 +301,12 @@ void MainWindow::initEditAndDeviceCombos()
     checkConnection(connect(m_pControlBoard, &WidgetControllBoard::signal_addRowCabietsClicked, this,
                             &MainWindow::slot_addRowCabinetClicked),
                     "controlBoard.signal_addRowCabietsClicked");
+    checkConnection(connect(m_pControlBoard, &WidgetControllBoard::signal_addCabietsClicked, this,
+                            &MainWindow::on_addCabinetClicked),
+                    "controlBoard.signal_addCabietsClicked");
+    checkConnection(connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileExport, this,
+                            &MainWindow::slot_fileExportAction),
+                    "projectTool.signal_fileExport");
 
     m_pTestDisplayCombo = m_pDeviceToolWidget->getTestDisplayComboBox();
     for (const TestPattern& pattern : TestPatterns) {

@@ -95,6 +95,8 @@ void MainWindow::clearProject()
         dropDeviceReferences(device);
     qDeleteAll(m_deviceList);
     m_deviceList.clear();
+    m_deviceOffsets.clear();
+    releaseExportModels();
     m_pCurrentDevice = nullptr;
     m_currentPortIndex = -1;
 }
@@ -207,8 +209,9 @@ void MainWindow::on_controlBoardCabinets(int index)
     CabinetButton* button = m_cabinetButtons.value(index, nullptr);
     if (!button)
         return;
-    const StructCabinet cabinet = button->getCabnetInfo();
-    emit button->notifyAddCabineModel(QSize(cabinet.cabinetWidth, cabinet.cabinetHeight), button->getMakerName(),
+    // The size the button shows; its port record is filled only for the
+    // drawer's read-back types.
+    emit button->notifyAddCabineModel(QSize(button->cabinetWidth(), button->cabinetHeight()), button->getMakerName(),
                                       button->getCabinetName(), button->getCabinetuisize(),
                                       button->getCabinetuiHsize(), button->getCabinetweight(),
                                       button->getCabinetpower(), button->getCabinetVoltage(),
@@ -233,6 +236,8 @@ void MainWindow::on_notifyAddCabinetModel(QSize size, QString factory, QString n
     view->setSceneMode(AddCabinetMode);
     view->setAddCabinetSize(size, -1);
     view->setAddCabinetInfo(factory, name, uiSize, uiHSize, weight, power, voltage, pitch);
+    view->setAddCabinetFlag(false);
+    showCurrentDeviceFrames(false);
 }
 
 // ---- device drawer ----------------------------------------------------------

@@ -200,6 +200,7 @@ void MainWindow::connectView(SceneView* view)
                     "window.signal_setCurrResolution");
     checkConnection(connect(scene, &ScreenScene::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
                     "scene.updateStatusBarMessage");
+    connectPlacementSignals(view);
 }
 
 bool MainWindow::addDefaultScreen()
@@ -250,6 +251,7 @@ void MainWindow::on_removeTable(int index)
     releaseScreenNumber(m_pScreenTabWidget->tabText(index));
     disconnect(view, nullptr, this, nullptr);
     disconnect(scene, nullptr, this, nullptr);
+    removeScreenOffsets(scene->getScreenName());
     m_sceneViews.removeAt(index);
     m_pScreenTabWidget->removeTab(index);
     delete view;
@@ -292,9 +294,11 @@ void MainWindow::slot_changeScreenName(const QString& name)
             return;
     }
     releaseScreenNumber(oldTitle);
+    const QString oldName = scene->getScreenName();
     scene->setScreenName(name);
     m_pScreenTabWidget->setTabText(index, name);
     reserveScreenNumber(name);
+    renameScreenOffsets(oldName, name);
 }
 
 // ---- rows of cabinets -------------------------------------------------------

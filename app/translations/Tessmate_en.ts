@@ -1399,6 +1399,14 @@
         <translation>Devices have changed. Click here to reconnect, or close to cancel.</translation>
     </message>
     <message>
+        <source>设备同一网口下的接收卡，不能设置在不同的显示屏中!</source>
+        <translation>Receiving cards under the same output port of a device cannot be placed on different screens!</translation>
+    </message>
+    <message>
+        <source>请配置显示屏</source>
+        <translation>Please configure a screen</translation>
+    </message>
+    <message>
         <source>固件操作正在进行，请稍候</source>
         <translation>A firmware operation is running, please wait</translation>
     </message>
@@ -1521,6 +1529,14 @@
     <message>
         <source>是否要删除所有离线设备？</source>
         <translation>Delete all offline devices?</translation>
+    </message>
+    <message>
+        <source>实时数据发送失败!</source>
+        <translation>The real-time data send failed!</translation>
+    </message>
+    <message>
+        <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
+        <translation>Receiving cards under the same output port of a device cannot be placed on different screens; the real-time send failed!</translation>
     </message>
 </context>
 <context>

@@ -1399,6 +1399,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>设备同一网口下的接收卡，不能设置在不同的显示屏中!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请配置显示屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>固件操作正在进行，请稍候</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1520,6 +1528,14 @@
     </message>
     <message>
         <source>是否要删除所有离线设备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时数据发送失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -279,6 +279,7 @@ struct CapabilityModel
     bool setInput = false;
     bool support0220 = false;
     int dualDviInputs = 0; // dual-link DVI inputs
+    bool realTime = false; // takes the real-time screen data
 };
 
 // Writes one capability file per model into folder, (re)creates the
@@ -304,6 +305,8 @@ inline QMap<int, DeviceCapability*> loadCapabilities(const QString& folder, QLis
             send += QStringLiteral("  <CoaxialCount>%1</CoaxialCount>\n").arg(m.coaxialPorts);
         if (m.fibrePorts != -1)
             send += QStringLiteral("  <FibreCount>%1</FibreCount>\n").arg(m.fibrePorts);
+        if (m.realTime)
+            send += QStringLiteral("  <RealTime>true</RealTime>\n");
         QString dvi;
         if (m.dualDviInputs > 0)
             dvi = QStringLiteral(" <DualDVIInput>\n  <Number>%1</Number>\n </DualDVIInput>\n")

@@ -1,0 +1,228 @@
+// The project as the picture export, the pre-stored picture panel, the
+// source mapping and the screen send see it: per screen its wired cabinets
+// and the origins of its device frames, with the rule that all receiving
+// cards behind one output port of one sending device lie on one screen.
+
+#include "MainWindow.h"
+
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "CustomMegBox.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceControl.h"
+#include "PortInfo.h"
+#include "SceneView.h"
+#include "ScreenDataInEditZone.h"
+#include "ScreenScene.h"
+#include "TableWidgetEx.h"
+
+#include <QGraphicsItem>
+#include <QSet>
+
+namespace {
+
+QString portKeyOf(const CabinetInfo* cabinet)
+{
+    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+    return device->getCommPortName() + QLatin1Char('-') + QString::number(static_cast<signed char>(device->getDeviceID()))
+           + QLatin1Char('-') + QString::number(static_cast<signed char>(cabinet->getUnPortID()));
+}
+
+bool sameDeviceAddress(const DeviceBaseInfo& a, const DeviceBaseInfo& b)
+{
+    return a.getDevModelID() == b.getDevModelID() && a.getCommPortName() == b.getCommPortName()
+           && a.getDeviceID() == b.getDeviceID();
+}
+
+} // namespace
+
+QList<ScreenDataInEditZone*> MainWindow::collectScreenCabinets(const QList<DeviceBaseInfo*>& devices,
+                                                               bool& conflict) const
+{
+    QList<ScreenDataInEditZone*> result;
+    QSet<QString> seenKeys;
+    for (SceneView* view : m_sceneViews) {
+        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+        if (!scene)
+            continue;
+        auto* record = new ScreenDataInEditZone;
+        record->uuid = scene->getUuid();
+        for (DeviceBaseInfo* device : devices) {
+            if (DeviceControl* frame = view->deviceControl(device)) {
+                const QPointF origin = frame->getOriginPoint();
+                record->devicePoints.insert(device, QPoint(static_cast<int>(origin.x()), static_cast<int>(origin.y())));
+            }
+        }
+        QStringList screenKeys;
+        const QList<QGraphicsItem*> items = scene->items(Qt::DescendingOrder);
+        for (QGraphicsItem* item : items) {
+            if (item->type() != CabinetControl::Type)
+                continue;
+            auto* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+            CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
+            if (!info || !info->isBelongDevice() || !info->isConnected())
+                continue;
+            record->cabinets.append(info);
+            const QString key = portKeyOf(info);
+            if (!screenKeys.contains(key))
+                screenKeys.append(key);
+        }
+        if (record->cabinets.isEmpty()) {
+            delete record;
+            continue;
+        }
+        result.append(record);
+        for (const QString& key : qAsConst(screenKeys)) {
+            if (seenKeys.contains(key)) {
+                conflict = true;
+                releaseScreenRecords(result);
+                return result;
+            }
+            seenKeys.insert(key);
+        }
+    }
+    return result;
+}
+
+// The records only: their cabinets are the scenes' own.
+void MainWindow::releaseScreenRecords(QList<ScreenDataInEditZone*>& records)
+{
+    for (ScreenDataInEditZone* record : qAsConst(records)) {
+        record->cabinets.clear();
+        delete record;
+    }
+    records.clear();
+}
+
+void MainWindow::slot_fileExportAction()
+{
+    bool conflict = false;
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    if (conflict) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
+                                            tr("确定"));
+        return;
+    }
+    if (records.isEmpty()) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("请配置显示屏"), tr("确定"));
+        return;
+    }
+    // TODO(merge): hand the records, the devices and the backup pairs to the
+    // export dialog of the picture tools once it exists; until then the
+    // export button stays disabled and the checks above are all it does.
+    releaseScreenRecords(records);
+}
+
+// ---- the pre-stored picture panel's models -------------------------------------
+
+const ScreenDataInEditZone* MainWindow::currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const
+{
+    if (!m_pScreenTabWidget || m_pScreenTabWidget->currentIndex() < 0)
+        return nullptr;
+    const QString name = m_pScreenTabWidget->tabText(m_pScreenTabWidget->currentIndex());
+    for (const ScreenDataInEditZone* record : records) {
+        if (!record->cabinets.isEmpty() && record->cabinets.first()->getScreenName() == name)
+            return record;
+    }
+    return nullptr;
+}
+
+void MainWindow::slot_getPortInfoModel()
+{
+    qDeleteAll(m_portInfoModel);
+    m_portInfoModel.clear();
+    bool conflict = false;
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
+        for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
+            const DeviceBaseInfo* device = it.key();
+            for (const CabinetInfo* cabinet : record->cabinets) {
+                if (!sameDeviceAddress(*cabinet->getDeviceInfo(), *device))
+                    continue;
+                PortInfo port(device->getDevModelID(), device->getCommPortName(),
+                              static_cast<signed char>(device->getDeviceID()), device->isHasChildPort(),
+                              device->getPortCount(), static_cast<unsigned char>(cabinet->getUnPortID()));
+                bool known = false;
+                for (const PortInfo* existing : qAsConst(m_portInfoModel))
+                    known = known || *existing == port;
+                if (!known)
+                    m_portInfoModel.append(new PortInfo(port));
+            }
+        }
+    }
+    releaseScreenRecords(records);
+}
+
+void MainWindow::slot_getDeviceInfoModel()
+{
+    m_deviceInfoModel.clear();
+    bool conflict = false;
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    if (const ScreenDataInEditZone* record = currentScreenRecord(records))
+        m_deviceInfoModel = record->devicePoints.keys();
+    releaseScreenRecords(records);
+}
+
+void MainWindow::slot_getCommPortInfoModel()
+{
+    m_commPortInfoModel.clear();
+    bool conflict = false;
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
+        for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
+            if (!m_commPortInfoModel.contains(it.key()->getCommPortName()))
+                m_commPortInfoModel.append(it.key()->getCommPortName());
+        }
+    }
+    releaseScreenRecords(records);
+}
+
+void MainWindow::slot_getMaxScanCardAreaValue()
+{
+    m_maxScanCardAreaValue = 0;
+    bool conflict = false;
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
+        for (const CabinetInfo* cabinet : record->cabinets) {
+            const qint32 area = static_cast<qint32>(cabinet->getWidth() * cabinet->getHeight());
+            m_maxScanCardAreaValue = qMax(m_maxScanCardAreaValue, area);
+        }
+    }
+    releaseScreenRecords(records);
+}
+
+// The panel keeps the record: it holds copies of the cabinets, owned by the
+// window until the next answer, so that a screen removed meanwhile leaves
+// the panel nothing dangling.
+void MainWindow::slot_getScreenDataModel()
+{
+    if (m_pScreenDataModel) {
+        qDeleteAll(m_pScreenDataModel->cabinets);
+        delete m_pScreenDataModel;
+        m_pScreenDataModel = nullptr;
+    }
+    bool conflict = false;
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
+        m_pScreenDataModel = new ScreenDataInEditZone;
+        m_pScreenDataModel->uuid = record->uuid;
+        m_pScreenDataModel->devicePoints = record->devicePoints;
+        for (const CabinetInfo* cabinet : record->cabinets)
+            m_pScreenDataModel->cabinets.append(new CabinetInfo(*cabinet));
+    }
+    releaseScreenRecords(records);
+}
+
+void MainWindow::releaseExportModels()
+{
+    qDeleteAll(m_portInfoModel);
+    m_portInfoModel.clear();
+    m_deviceInfoModel.clear();
+    m_commPortInfoModel.clear();
+    m_maxScanCardAreaValue = 0;
+    if (m_pScreenDataModel) {
+        qDeleteAll(m_pScreenDataModel->cabinets);
+        delete m_pScreenDataModel;
+        m_pScreenDataModel = nullptr;
+    }
+}
