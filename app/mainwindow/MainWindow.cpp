@@ -125,13 +125,16 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
                     "processingDialog.cancelClicked");
     m_pSaveProcessingDialog = new Dialog_Processing(this);
     m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
+    connectMaintenanceSignals();
     disableLaterActions();
+    enableMaintenanceActions();
     setStyleSheet(m_globalStyleSheet);
 }
 
 MainWindow::~MainWindow()
 {
     m_closing = true;
+    releaseMaintenance();
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
     if (m_pCabinetUpdateTimer)

@@ -20,6 +20,7 @@
 
 #include <functional>
 
+
 class AddCabinetsDialog;
 class AppGuider;
 class CabinetData;
@@ -46,6 +47,8 @@ class MonitorWidget;
 class OfflinePortItemFrame;
 class PortLoadControls;
 class ProjectConfig;
+class ScannerCardFileAccessor;
+class HWResetDevice;
 class ProjectToolWidget;
 class QFrame;
 class QGraphicsItem;
@@ -324,6 +327,85 @@ public:
     QStringList failedConnections() const { return m_failedConnections; }
     int connectionCount() const { return m_connectionCount; }
 
+    // ---- maintenance, backup records, plug-in hand-off (wt-h23b) ----
+    // Locate blink: the device page's and the cabinet pane's Beacon buttons.
+    void slot_beaconBtnClicked();
+    void setBeaconOnSelection(bool on);
+    void slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool on, BeaconStatus status);
+    void slot_setAllCabinetBeaconStatusComplete(void* sender, bool ok);
+    void slot_setCurrCabinetBeaconStatusComplete(void* sender, bool ok);
+    bool isBeaconOn() const { return m_beaconOn; }
+    // Receiving-card angle of the selected cabinets, kept in the scene only
+    // once the cards took it.
+    void slot_reorientCabinet();
+    void slot_completedSendScannerBoardAngle(bool ok);
+    // Mapping display and test patterns of the receiving cards.
+    struct SelfTestCommand
+    {
+        bool mappingOffFirst = false;
+        int mode = 0;
+        int blackScreen = 0;
+        int freeze = 0;
+    };
+    // The command of a test display choice; false for an index out of 0..11.
+    static bool selfTestCommand(int index, SelfTestCommand* command);
+    void slot_mappingClicked();
+    void on_testDisplayCurrentIndexChanged(int index);
+    bool isMappingOn() const { return m_mappingOn; }
+    // The one-device list the video-processor plug-in reads; empty for none.
+    static QString buildKRelayDeviceJson(const DeviceBaseInfo* device, int count);
+    // Port loads: capacity of one output port, the label and the drawer.
+    static double portCapacity(bool coaxial, bool enabled8BitLoad);
+    void updatePortLoads(bool updateOnly);
+    int overloadedPortCount() const { return m_overloadedPortCount; }
+    // Factory reset of the device of the selected drawer port.
+    static int resetSettlingMs(int modelId);
+    // How the settling time after a reset is waited out; tests put in their
+    // own clock. The default is a single-shot timer on the window.
+    using SettleWait = std::function<void(QObject* context, int ms, std::function<void()> done)>;
+    static SettleWait setSettleWait(SettleWait wait);
+    void slot_toolFactoryClicked();
+    void slot_resetDevResult(bool success, DeviceBaseInfo* device);
+    // TODO(merge): the drawer's port selection (m_pCurrentDevice) replaces this.
+    void setMaintenanceDevice(DeviceBaseInfo* device) { m_pMaintenanceDevice = device; }
+    DeviceBaseInfo* maintenanceDevice() const { return m_pMaintenanceDevice; }
+    // TODO(merge): until the drawer follows the adapter's refresh, the
+    // window takes copies of the adapter's devices as its online devices.
+    void adoptAdapterDevices();
+    // Video-processor hand-off from a drawer item's settings button.
+    void on_curDeviceSettings(DrawerItem* item);
+    void openKRelayDevice(DeviceBaseInfo* device);
+    static QString deviceUpdateIniPath();
+    // Source mapping: the label of a screen's area in the mapping dialog.
+    static QString sourceMapLabel(const QString& screenName, int width, int height);
+    // The name a screen is labelled with: its scene's name, else its tab text.
+    QString sourceMapScreenName(int tabIndex) const;
+    // A device's wired cabinets on every screen (records of the scenes).
+    QList<CabinetInfo*> wiredCabinetsOf(const DeviceBaseInfo* device) const;
+    // The global brightness dialog's targets: every cabinet of every screen.
+    void slot_setSceensBrightnessSenderObject();
+    // Backup records. The window keeps copies of what it is given.
+    void setBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
+    static void freeBackupRecords(QMap<QString, QList<BackInfo*>*>& map);
+    void copyBackupRecords(QMap<QString, QList<BackInfo*>*>& out) const;
+    void distributeBackupRecords();
+    QMap<QString, QList<DeviceBaseInfo*>> devicesByCommPort() const;
+    bool isBackupRecordsInvalid() const;
+    QMap<QString, DeviceBaseInfo*>& onlineDeviceByCommPort();
+    void readBackupFromSoftSpace();
+    void on_sendBKToSS(const QString& port);
+    void finishBackupSend(bool ok);
+    void slot_saveSendCardParamResult(bool ok);
+    void slot_closeHotBKWindows();
+    // Drops what the window keeps of a device: roles, backup entries that
+    // name it, its online entry and its cabinets on every screen.
+    void removeDeviceScreenData(DeviceBaseInfo* device);
+    const QMap<QString, QList<BackInfo*>*>& backupRecordMap() const { return backupRecords; }
+    const QMap<QString, QList<BackInfo*>*>& writtenBackupRecordMap() const { return writtenBackupRecords; }
+    void setPendingBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
+    ScannerCardFileAccessor* scannerCardFileAccessor();
+    // ---- end of maintenance (wt-h23b) ----
+
 signals:
     void updateStatusBarMessage(QString text, bool error);
     void signal_close(bool leave);
@@ -530,4 +612,24 @@ private:
     QMap<DeviceBaseInfo*, enumDevMStypeReult> rolesToWrite;
     bool closeHotBackupWindowsPending = false;
     Dialog_Processing* backupWaitDialog = nullptr;
+
+    // ---- maintenance (wt-h23b) ----
+    void stopMonitorDataSend();
+    void resumeMonitorDataSend();
+    void connectMaintenanceSignals();
+    void enableMaintenanceActions();
+    void releaseMaintenance();
+    void showBackupSendResult(bool ok);
+    bool m_beaconOn = false;
+    bool m_beaconSwitchState = false;
+    QList<CabinetInfo*> m_beaconCabinets;
+    bool m_mappingOn = false;
+    ScannerCardFileAccessor* m_pScannerCardFileAccessor = nullptr;
+    // The angle codes written and the records that take them on success.
+    QList<QPointer<CabinetInfo>> m_reorientTargets;
+    QList<unsigned char> m_reorientCodes;
+    QList<CabinetInfo*> m_reorientCopies;
+    DeviceBaseInfo* m_pMaintenanceDevice = nullptr;
+    bool m_resetRunning = false;
+    bool m_backupResultPending = false;
 };

@@ -141,6 +141,7 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
         scene->updateScreenData();
     }
     qDeleteAll(cabinets);
+    updatePortLoads(false);
     m_pToolTabWidget->setCurrentIndex(2);
     showMaximized();
     // The views know their size only once shown.

@@ -195,6 +195,8 @@ void MainWindow::connectView(SceneView* view)
                     "scene.signal_shrinkageScence");
     checkConnection(connect(this, &MainWindow::signal_shrinkChecked, scene, &ScreenScene::slot_shrinkChecked),
                     "window.signal_shrinkChecked");
+    checkConnection(connect(scene, &ScreenScene::signal_setBeaconStatus, this, &MainWindow::slot_setBeaconStatus),
+                    "scene.signal_setBeaconStatus");
     checkConnection(connect(this, &MainWindow::signal_setCurrResolution, scene,
                             &ScreenScene::slot_setCurrDeviceResolution, Qt::DirectConnection),
                     "window.signal_setCurrResolution");
