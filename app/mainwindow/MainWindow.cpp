@@ -128,6 +128,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     connectMaintenanceSignals();
     disableLaterActions();
     enableMaintenanceActions();
+    initDeviceListConnections();
     setStyleSheet(m_globalStyleSheet);
 }
 
@@ -162,6 +163,8 @@ MainWindow::~MainWindow()
     m_pScreenTabWidget = nullptr;
     qDeleteAll(m_deviceList);
     m_deviceList.clear();
+    qDeleteAll(m_onlineDeviceList);
+    m_onlineDeviceList.clear();
     qDeleteAll(m_pProjectConfig->cabinetEntries());
     m_pProjectConfig->cabinetEntries().clear();
     delete m_pProjectConfig;

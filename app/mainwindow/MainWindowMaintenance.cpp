@@ -176,26 +176,6 @@ void MainWindow::releaseMaintenance()
     backupWaitDialog = nullptr;
 }
 
-// TODO(merge): the device drawer fills the window's devices from the
-// adapter's refresh; until then the window takes copies of them here.
-void MainWindow::adoptAdapterDevices()
-{
-    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-    QList<DeviceBaseInfo*> devices;
-    adapter->updateDeviceList(&devices);
-    qDeleteAll(m_deviceList);
-    m_deviceList.clear();
-    m_onlineDeviceList.clear();
-    for (DeviceBaseInfo* device : qAsConst(devices)) {
-        if (!device)
-            continue;
-        auto* copy = new DeviceBaseInfo(*device);
-        m_deviceList.append(copy);
-        if (copy->getDevOnlineState() == 1)
-            m_onlineDeviceList.append(copy);
-    }
-}
-
 QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) const
 {
     QList<CabinetInfo*> cabinets;
@@ -488,7 +468,7 @@ MainWindow::SettleWait MainWindow::setSettleWait(SettleWait wait)
 
 void MainWindow::slot_toolFactoryClicked()
 {
-    DeviceBaseInfo* device = m_pMaintenanceDevice;
+    DeviceBaseInfo* device = m_pCurrentDevice;
     if (m_deviceList.isEmpty() || !device) {
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("无在线设备或未选择设备。"), tr("确定"));
         return;

@@ -15,6 +15,8 @@
 #include "CabinetInfo.h"
 #include "ConfigFile.h"
 #include "DeviceBaseInfo.h"
+#include "Drawer.h"
+#include "DrawerItem.h"
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
 #include "Dialog_Processing.h"
@@ -278,13 +280,21 @@ MainWindow* TestMainWindowMaintenance::openWindow(
     if (!w->addDefaultScreen())
         return nullptr;
     w->setOnlineMode(true);
-    w->adoptAdapterDevices();
+    // The server's sending devices become the project's, as after a refresh.
+    QList<DeviceBaseInfo*> known;
+    DeviceDataAdapter::getInstance()->updateDeviceList(&known);
+    QList<DeviceBaseInfo> online;
+    for (const DeviceBaseInfo* device : qAsConst(known))
+        online.append(*device);
+    qDeleteAll(known);
+    w->takeOnlineDevices(online);
+    w->loadProjectDevices(true, {});
     if (w->deviceList().isEmpty())
         return nullptr;
     const QList<CabinetInfo*> made = cabinets(w->deviceList().first());
     w->currentScene()->loadCabinets(made);
     qDeleteAll(made);
-    w->setMaintenanceDevice(w->deviceList().first());
+    w->selectDeviceByIndex(0);
     m_rig->rig()->clearLog();
     m_rig->proxy().events.clear();
     return w;
@@ -521,24 +531,37 @@ void TestMainWindowMaintenance::pluginHandOff()
     const QString log = logDir.filePath(QStringLiteral("krelay.log"));
     qputenv("TESSMATE_FAKE_KRELAY_LOG", QFile::encodeName(log));
 
-    MainWindow* w = openWindow(rigText(), [](const DeviceBaseInfo* d) {
+    MainWindow* w = openWindow(rigText(0x0101, 2), [](const DeviceBaseInfo* d) {
         return QList<CabinetInfo*>{wiredCabinet(d, 0, 0, 100, 128, 64), wiredCabinet(d, 0, 1, 228, 128, 64)};
     });
     QVERIFY(w);
     w->setOnlineMode(false);
-    DeviceBaseInfo* device = w->deviceList().first();
-    w->openKRelayDevice(device);
+    // The settings button of the first device's drawer entry.
+    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    QCOMPARE(items.size(), 2);
+    emit items.first()->signal_notifySettings(items.first());
 
-    const QString expected = QStringLiteral(R"([{"PortName":"COM3","DeviceID":0,"DeviceModelID":257,"DeviceCount":1}])");
+    const QString first = QStringLiteral(R"([{"PortName":"COM3","DeviceID":0,"DeviceModelID":257,"DeviceCount":2}])");
     QSettings ini(MainWindow::deviceUpdateIniPath(), QSettings::IniFormat);
-    QCOMPARE(ini.value(QStringLiteral("Device")).toString(), expected);
+    QCOMPARE(ini.value(QStringLiteral("Device")).toString(), first);
     QVERIFY(MainWindow::deviceUpdateIniPath().endsWith(QStringLiteral("/Application/DeviceUpdate.ini")));
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString lines = QString::fromUtf8(file.readAll());
-    QVERIFY2(lines.contains(QStringLiteral("argv=appname|-sender|") + expected), qPrintable(lines));
-    // Online device, the cabinets' bounds as the size.
+    QString lines = QString::fromUtf8(file.readAll());
+    file.close();
+    QVERIFY2(lines.contains(QStringLiteral("argv=appname|-sender|") + first), qPrintable(lines));
+    // An online device; the size is the bounds of its cabinets.
     QVERIFY2(lines.contains(QStringLiteral("flag=1 size=256x64")), qPrintable(lines));
+
+    // The second device has no cabinet: the plug-in's window is 128 x 128.
+    QFile::remove(log);
+    w->openKRelayDevice(w->deviceList().at(1));
+    ini.sync();
+    const QString second = QStringLiteral(R"([{"PortName":"COM3","DeviceID":1,"DeviceModelID":257,"DeviceCount":2}])");
+    QCOMPARE(ini.value(QStringLiteral("Device")).toString(), second);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    lines = QString::fromUtf8(file.readAll());
+    QVERIFY2(lines.contains(QStringLiteral("128x128")), qPrintable(lines));
     // The window's own mode stays.
     QVERIFY(!w->isOnline());
     if (QWidget* window = qApp->findChild<QWidget*>(QStringLiteral("FakeKRelayWindow")))
@@ -698,9 +721,9 @@ void TestMainWindowMaintenance::factoryResetOfOfflineDeviceIsRefused()
     QCOMPARE(cabinetItems().size(), 3);
 
     // No device chosen: the first message, nothing else.
-    w->setMaintenanceDevice(nullptr);
+    MainWindow fresh(nullptr);
     asked.clear();
-    w->slot_toolFactoryClicked();
+    fresh.slot_toolFactoryClicked();
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked.first().contains(QStringLiteral("无在线设备或未选择设备。")));
 }
