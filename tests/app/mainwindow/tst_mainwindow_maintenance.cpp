@@ -205,6 +205,9 @@ private slots:
     void backupRecordsChecked();
     void backupRecordsAreCopiesAndForgotten();
     void backupSendIsReadBack();
+    void backupRecordsReachTheAdapter();
+    void mirrorBytesOfABackupSend_data();
+    void mirrorBytesOfABackupSend();
 
 private:
     // A window online on the rig's devices, with one screen holding the
@@ -856,6 +859,98 @@ void TestMainWindowMaintenance::backupSendIsReadBack()
     w->on_sendBKToSS(QStringLiteral("COM7"));
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件失败!")), qPrintable(asked.first()));
+}
+
+void TestMainWindowMaintenance::backupRecordsReachTheAdapter()
+{
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    QVERIFY(w);
+    QList<BackInfo*> com3{pair(0, 0, 0, 2), pair(1, 1, 1, 3)};
+    QList<BackInfo*> com4{pair(0, 0, 0, 2)};
+    com4.first()->MSTComName = com4.first()->SLVComName = QStringLiteral("COM4");
+    w->setBackupRecordsOfPort(QStringLiteral("COM4"), &com4);
+    w->setBackupRecordsOfPort(Com3, &com3);
+    qDeleteAll(com3);
+    qDeleteAll(com4);
+    w->distributeBackupRecords();
+    // Every record, in port order, then list order.
+    QStringList handed;
+    for (const BackInfo& record : DeviceDataAdapter::getInstance()->getSysBackInfoList())
+        handed << QStringLiteral("%1 %2:%3>%4:%5")
+                      .arg(record.MSTComName)
+                      .arg(record.MSTDevice)
+                      .arg(record.MSTPort)
+                      .arg(record.SLVDevice)
+                      .arg(record.SLVPort);
+    QCOMPARE(handed, (QStringList{"COM3 0:0>0:2", "COM3 1:1>1:3", "COM4 0:0>0:2"}));
+}
+
+void TestMainWindowMaintenance::mirrorBytesOfABackupSend_data()
+{
+    QTest::addColumn<int>("masterDevice"); // device of the sent pair on COM3, -1 for none
+    QTest::addColumn<QByteArray>("com3Mirror"); // the second mirror card's two bytes afterwards
+    QTest::addColumn<QString>("mirrorWork");    // what the mirror step did: "read" or "write"
+    // A pair on a mirror card: the cards' bytes are read for the transfer.
+    QTest::newRow("pair on a mirror card") << 1 << QByteArray("1111") << "read";
+    // The port's pairs removed: its mirror cards go back to no mirror.
+    QTest::newRow("pairs removed") << -1 << QByteArray("c0c0") << "write";
+}
+
+void TestMainWindowMaintenance::mirrorBytesOfABackupSend()
+{
+    QFETCH(int, masterDevice);
+    QFETCH(QByteArray, com3Mirror);
+    QFETCH(QString, mirrorWork);
+    constexpr quint32 Mirror1to3 = 0x0200003A;
+    constexpr quint32 Mirror4to6 = 0x02000087;
+    // Mirror cards: two on COM3, one on COM4.
+    const QByteArray rig = R"({
+      "models": { "sm": { "kind": "sender", "modelId": "0x1107", "ports": 4 },
+                  "rc": { "kind": "receiver", "modelId": "0x4101" } },
+      "ports": [ { "name": "COM3", "maxPacket": 512,
+                   "devices": [ { "model": "sm", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] },
+                                { "model": "sm", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] },
+                 { "name": "COM4", "maxPacket": 512,
+                   "devices": [ { "model": "sm", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] } ],
+      "blobs": [ { "target": "COM3|1", "addr": "0x0200003A", "hex": "11" },
+                 { "target": "COM3|1", "addr": "0x02000087", "hex": "11" },
+                 { "target": "COM4|0", "addr": "0x0200003A", "hex": "22" },
+                 { "target": "COM4|0", "addr": "0x02000087", "hex": "22" } ]
+    })";
+    AdapterTest::CapabilityModel mirror;
+    mirror.modelId = 0x1107;
+    MainWindow* w = openWindow(rig, threeCabinets, {mirror});
+    QVERIFY(w);
+    QCOMPARE(w->deviceList().size(), 3);
+    QStringList asked;
+    ribbon::Answerer answers([&](QDialog* dialog) {
+        asked << dialogText(dialog);
+        return 1;
+    });
+    QList<BackInfo*> records;
+    if (masterDevice >= 0)
+        records << pair(qint8(masterDevice), 0, qint8(masterDevice), 2);
+    w->setBackupRecordsOfPort(Com3, &records);
+    qDeleteAll(records);
+
+    w->on_sendBKToSS(Com3);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    m_rig->settle();
+    int mirrorReads = 0;
+    int mirrorWrites = 0;
+    for (const RigLogEntry& entry : m_rig->rig()->log()) {
+        if (!entry.request.isCardRequest() && entry.request.address == Mirror1to3)
+            (entry.request.isWrite() ? mirrorWrites : mirrorReads) += 1;
+    }
+    QCOMPARE(mirrorWork == QLatin1String("read") ? mirrorReads > 0 && mirrorWrites == 0 : mirrorWrites > 0, true);
+    const QByteArray com3 = m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), Mirror1to3, 1) +
+                            m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), Mirror4to6, 1);
+    QCOMPARE(com3.toHex(), com3Mirror);
+    // The mirror card of a port that was not sent keeps its settings.
+    const QByteArray com4 = m_rig->rig()->peek(RigTarget::deviceSpace(QStringLiteral("COM4"), 0), Mirror1to3, 1) +
+                            m_rig->rig()->peek(RigTarget::deviceSpace(QStringLiteral("COM4"), 0), Mirror4to6, 1);
+    QCOMPARE(com4.toHex(), QByteArray("2222"));
 }
 
 QTEST_MAIN(TestMainWindowMaintenance)
