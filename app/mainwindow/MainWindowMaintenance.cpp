@@ -529,6 +529,7 @@ void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
         } else {
             CustomMegBox::criticalMessageBox(this, tr("错误"), tr("返回出厂设置失败!"), tr("确定"));
         }
+        slot_reconnectClicked();
     };
     const int ms = resetSettlingMs(modelId);
     if (settleWait())

@@ -283,6 +283,7 @@ MainWindow* TestMainWindowMaintenance::openWindow(
     if (!w->addDefaultScreen())
         return nullptr;
     w->setOnlineMode(true);
+    w->setServerConnected(true);
     // The server's sending devices become the project's, as after a refresh.
     QList<DeviceBaseInfo*> known;
     DeviceDataAdapter::getInstance()->updateDeviceList(&known);
@@ -702,7 +703,10 @@ void TestMainWindowMaintenance::factoryReset()
         QVERIFY2(taken.size() == 3 && taken.last().startsWith(QStringLiteral("ResetDeviceFlag")),
                  qPrintable(taken.join(QLatin1Char('|'))));
     }
-    QVERIFY(!w->findChild<Dialog_Processing*>() || !w->processingDialog()->isVisible());
+    // The devices are connected again afterwards, also after a failure.
+    QVERIFY(!w->isReconnecting());
+    QVERIFY(w->statusText().contains(QStringLiteral("重新连接设备")));
+    QVERIFY(!w->processingDialog()->isVisible());
 }
 
 void TestMainWindowMaintenance::factoryResetOfOfflineDeviceIsRefused()
