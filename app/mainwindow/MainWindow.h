@@ -54,6 +54,7 @@ class OfflinePortItemFrame;
 class PortLoadControls;
 class ProjectConfig;
 class ScannerCardFileAccessor;
+class RequestLane;
 class HWResetDevice;
 class ProjectToolWidget;
 class QFrame;
@@ -404,6 +405,14 @@ public:
     const QMap<QString, QList<BackInfo*>*>& writtenBackupRecordMap() const { return writtenBackupRecords; }
     void setPendingBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
     ScannerCardFileAccessor* scannerCardFileAccessor();
+    // Master/slave roles of the sending devices: the roles to write next,
+    // their write (one device after the other) and the roles last written.
+    void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles) { rolesToWrite = roles; }
+    void writeDeviceRoles();
+    QMap<DeviceBaseInfo*, enumDevMStypeReult> deviceRoleMap() const { return deviceRoles; }
+    // The end of a role write: per device whether it took its role; a
+    // device after a failed one is not written and not listed.
+    Q_SIGNAL void signal_deviceRolesWritten(QMap<DeviceBaseInfo*, bool> results);
     // ---- end of maintenance (wt-h23b) ----
 
     // ---- device drawer and device lists (wt-h22b) ----
@@ -724,6 +733,19 @@ private:
     QList<CabinetInfo*> m_reorientCopies;
     bool m_resetRunning = false;
     bool m_backupResultPending = false;
+    struct RoleWrite
+    {
+        DeviceBaseInfo* key = nullptr;
+        QString portName;
+        unsigned char deviceIndex = 0;
+        int ports = 0;
+        enumDevMStypeReult role = devNone;
+    };
+    void writeNextDeviceRole();
+    RequestLane* m_pRoleLane = nullptr;
+    QList<RoleWrite> m_roleWrites;
+    int m_roleWriteIndex = 0;
+    QMap<DeviceBaseInfo*, bool> m_roleWriteResults;
     // ---- device drawer and device lists (wt-h22b) ----
     void initDeviceListConnections();
     void refreshCabinetOnlineState();

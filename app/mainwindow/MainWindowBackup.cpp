@@ -12,9 +12,14 @@
 #include "Dialog_Processing.h"
 #include "HWDeviceBkDataAccessor.h"
 #include "MonitorConfig.h"
+#include "PackageRequestWriteData.h"
+#include "RequestLane.h"
+#include "TGProtocolParser.h"
 #include "SceneView.h"
 #include "ScannerCardFileAccessor.h"
 #include "ScreenScene.h"
+
+#include <QTimer>
 
 #include <memory>
 
@@ -23,6 +28,12 @@ namespace {
 // The sending card whose ports 1 to 6 also carry a mirror mode.
 constexpr int MirrorModel = 0x1107;
 constexpr quint8 MirrorReset = 0xC0;
+constexpr int RoleTimeoutMs = 3000;
+
+unsigned char roleByte(enumDevMStypeReult role)
+{
+    return role == devMaster ? 0x5A : role == devSlave ? 0xA5 : 0xFF;
+}
 
 bool sameAddress(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
 {
@@ -292,6 +303,68 @@ void MainWindow::finishBackupSend(bool ok)
         showBackupSendResult(written);
     });
     adapter->writeMirrorData(reset);
+}
+
+// Each device: its port banks as master or slave and the parameter save go
+// first, then the role byte, whose answer decides whether the next device
+// is written.
+void MainWindow::writeDeviceRoles()
+{
+    deviceRoles = rolesToWrite;
+    m_roleWrites.clear();
+    m_roleWriteResults.clear();
+    m_roleWriteIndex = 0;
+    for (auto it = rolesToWrite.constBegin(); it != rolesToWrite.constEnd(); ++it) {
+        if (!it.key())
+            continue;
+        RoleWrite write;
+        write.key = it.key();
+        write.portName = it.key()->getCommPortName();
+        write.deviceIndex = static_cast<unsigned char>(it.key()->getDeviceID());
+        write.ports = int(it.key()->getPortCount());
+        write.role = it.value();
+        m_roleWrites.append(write);
+    }
+    IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
+    if (!proxy) {
+        m_roleWrites.clear();
+        QTimer::singleShot(0, this, [this]() { emit signal_deviceRolesWritten(m_roleWriteResults); });
+        return;
+    }
+    if (!m_pRoleLane)
+        m_pRoleLane = new RequestLane(proxy, this);
+    m_pRoleLane->newRun();
+    writeNextDeviceRole();
+}
+
+void MainWindow::writeNextDeviceRole()
+{
+    if (m_roleWriteIndex >= m_roleWrites.size()) {
+        m_roleWrites.clear();
+        QTimer::singleShot(0, this, [this]() { emit signal_deviceRolesWritten(m_roleWriteResults); });
+        return;
+    }
+    const RoleWrite write = m_roleWrites.at(m_roleWriteIndex++);
+    const bool master = write.role != devSlave;
+    const auto ignore = [](const RequestReply&) {};
+    for (int bank = 0; bank < write.ports && bank < 16; bank += 4)
+        m_pRoleLane->send(TGProtocolParser::setMasterOrSlaveForDevMaster(write.portName, write.deviceIndex,
+                                                                         RoleTimeoutMs, QStringLiteral("WriteDeviceRolePorts"), false,
+                                                                         bank, master),
+                          ignore);
+    m_pRoleLane->send(TGProtocolParser::writeSaveSendCardsParameters(write.portName, write.deviceIndex, RoleTimeoutMs,
+                                                                     QStringLiteral("SaveSendCardParam"), false),
+                      ignore);
+    DeviceBaseInfo* key = write.key;
+    m_pRoleLane->send(TGProtocolParser::writeSenderBKinfo(write.portName, write.deviceIndex, RoleTimeoutMs,
+                                                          QStringLiteral("WriteDeviceRole"), false,
+                                                          QByteArray(1, char(roleByte(write.role)))),
+                      [this, key](const RequestReply& reply) {
+                          m_roleWriteResults.insert(key, reply.succeeded());
+                          if (!reply.succeeded())
+                              m_roleWriteIndex = m_roleWrites.size();
+                          writeNextDeviceRole();
+                      });
 }
 
 void MainWindow::slot_saveSendCardParamResult(bool ok)

@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -206,6 +207,8 @@ private slots:
     void backupRecordsAreCopiesAndForgotten();
     void backupSendIsReadBack();
     void backupRecordsReachTheAdapter();
+    void deviceRolesAreWritten_data();
+    void deviceRolesAreWritten();
     void mirrorBytesOfABackupSend_data();
     void mirrorBytesOfABackupSend();
 
@@ -887,6 +890,46 @@ void TestMainWindowMaintenance::backupRecordsReachTheAdapter()
                       .arg(record.SLVDevice)
                       .arg(record.SLVPort);
     QCOMPARE(handed, (QStringList{"COM3 0:0>0:2", "COM3 1:1>1:3", "COM4 0:0>0:2"}));
+}
+
+void TestMainWindowMaintenance::deviceRolesAreWritten_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("both written") << false;
+    QTest::newRow("first refused") << true;
+}
+
+void TestMainWindowMaintenance::deviceRolesAreWritten()
+{
+    QFETCH(bool, refused);
+    constexpr quint32 RoleRegister = 0x0200009D;
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    QVERIFY(w);
+    DeviceBaseInfo* first = w->deviceList().at(0);
+    DeviceBaseInfo* second = w->deviceList().at(1);
+    if (refused)
+        m_rig->proxy().refuseTag = QStringLiteral("WriteDeviceRole");
+    qRegisterMetaType<QMap<DeviceBaseInfo*, bool>>();
+    QSignalSpy written(w, &MainWindow::signal_deviceRolesWritten);
+    w->setRolesToWrite({{first, devMaster}, {second, devSlave}});
+    w->writeDeviceRoles();
+    QTRY_COMPARE_WITH_TIMEOUT(written.size(), 1, Bound);
+    QCOMPARE(w->deviceRoleMap().value(second), devSlave);
+    const auto results = written.first().first().value<QMap<DeviceBaseInfo*, bool>>();
+    m_rig->settle();
+    const QByteArray roles = m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), RoleRegister, 1) +
+                             m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), RoleRegister, 1);
+    // The map's order is its keys'; read which device went first.
+    const bool firstIsFirst = std::less<DeviceBaseInfo*>()(first, second);
+    if (!refused) {
+        QCOMPARE(results.size(), 2);
+        QVERIFY(results.value(first) && results.value(second));
+        QCOMPARE(roles.toHex(), QByteArray("5aa5"));
+    } else {
+        QCOMPARE(results.size(), 1);
+        QVERIFY(!results.value(firstIsFirst ? first : second, true));
+        QCOMPARE(roles.toHex(), QByteArray("0000"));
+    }
 }
 
 void TestMainWindowMaintenance::mirrorBytesOfABackupSend_data()
