@@ -13,11 +13,13 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <functional>
 
@@ -54,6 +56,7 @@ class OfflinePortItemFrame;
 class PortLoadControls;
 class ProjectConfig;
 class ScannerCardFileAccessor;
+class ScreenInfoInDevice;
 class RequestLane;
 class HWResetDevice;
 class ProjectToolWidget;
@@ -381,6 +384,15 @@ public:
     static QString sourceMapLabel(const QString& screenName, int width, int height);
     // The name a screen is labelled with: its scene's name, else its tab text.
     QString sourceMapScreenName(int tabIndex) const;
+    // Screen UUID -> label of the device's area on it, over the screens in
+    // tab order (a later area of one screen replaces the text).
+    QMap<QUuid, QString> sourceMapLabels(const QList<ScreenInfoInDevice*>& areas) const;
+    // The dialog's answer: the frames of the current device move to their
+    // areas, the device's offset becomes the areas' top-left corner.
+    void on_setSourceMapping(const QList<ScreenInfoInDevice*>& areas, const QPoint& topLeft);
+    void applyMapPositions(DeviceBaseInfo* device, const QList<ScreenInfoInDevice*>& areas);
+    void applyAllMapPositions(const QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones);
+    void refreshMapPositions(bool zoneOrigin);
     // A device's wired cabinets on every screen (records of the scenes).
     QList<CabinetInfo*> wiredCabinetsOf(const DeviceBaseInfo* device) const;
     // The global brightness dialog's targets: every cabinet of every screen.

@@ -10,8 +10,12 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
+#include "DeviceControl.h"
+#include "DeviceDataAdapter.h"
+#include "DevicePropertyData.h"
 #include "Drawer.h"
 #include "SceneView.h"
+#include "ScreenInfoInDevice.h"
 #include "ScreenScene.h"
 #include "StartPlugApp.h"
 #include "TableWidgetEx.h"
@@ -136,4 +140,66 @@ QString MainWindow::sourceMapScreenName(int tabIndex) const
     ScreenScene* scene = m_sceneViews.at(tabIndex)->getScreenScene();
     const QString name = scene ? scene->getScreenName() : QString();
     return name.isEmpty() ? m_pScreenTabWidget->tabText(tabIndex) : name;
+}
+
+QMap<QUuid, QString> MainWindow::sourceMapLabels(const QList<ScreenInfoInDevice*>& areas) const
+{
+    QMap<QUuid, QString> labels;
+    for (int tab = 0; tab < m_sceneViews.size(); ++tab) {
+        ScreenScene* scene = m_sceneViews.at(tab)->getScreenScene();
+        if (!scene)
+            continue;
+        for (const ScreenInfoInDevice* area : areas) {
+            if (area && area->screenUuid == scene->getUuid())
+                labels.insert(area->screenUuid, sourceMapLabel(sourceMapScreenName(tab), area->width, area->height));
+        }
+    }
+    return labels;
+}
+
+void MainWindow::on_setSourceMapping(const QList<ScreenInfoInDevice*>& areas, const QPoint& topLeft)
+{
+    applyMapPositions(m_pCurrentDevice, areas);
+    if (!m_pCurrentDevice)
+        return;
+    DevicePropertyData* record = nullptr;
+    DeviceDataAdapter::getInstance()->getDevicePropertyData(m_pCurrentDevice, record);
+    if (!record)
+        return;
+    record->sourceParam().setDviOffsetX(static_cast<qint16>(topLeft.x()));
+    record->sourceParam().setDviOffsetY(static_cast<qint16>(topLeft.y()));
+}
+
+void MainWindow::applyMapPositions(DeviceBaseInfo* device, const QList<ScreenInfoInDevice*>& areas)
+{
+    if (areas.isEmpty() || !device || m_sceneViews.isEmpty())
+        return;
+    for (const ScreenInfoInDevice* area : areas) {
+        if (!area)
+            continue;
+        for (SceneView* view : qAsConst(m_sceneViews)) {
+            ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+            if (!scene || scene->getUuid() != area->screenUuid)
+                continue;
+            if (DeviceControl* frame = view->deviceControl(device))
+                frame->setMapPosition(QPoint(area->x, area->y));
+            break;
+        }
+    }
+}
+
+void MainWindow::applyAllMapPositions(const QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones)
+{
+    for (auto it = zones.constBegin(); it != zones.constEnd(); ++it) {
+        if (it.value())
+            applyMapPositions(it.key(), *it.value());
+    }
+}
+
+void MainWindow::refreshMapPositions(bool zoneOrigin)
+{
+    QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*> zones;
+    if (CommonFunction::getScreenZoneInfo(m_sceneViews, m_deviceList, zoneOrigin, zones))
+        applyAllMapPositions(zones);
+    CommonFunction::deleteAllScreenRectInfo(zones);
 }

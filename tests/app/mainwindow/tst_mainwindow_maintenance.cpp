@@ -14,7 +14,10 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "ConfigFile.h"
+#include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceControl.h"
+#include "DevicePropertyData.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
 #include "DeviceSupportConfig.h"
@@ -28,7 +31,9 @@
 #include "RigLogEntry.h"
 #include "ScannerCardFileAccessor.h"
 #include "SceneView.h"
+#include "ScreenInfoInDevice.h"
 #include "ScreenScene.h"
+#include "TableWidgetEx.h"
 #include "StartPlugApp.h"
 #include "Ui_MainWindow.h"
 
@@ -209,6 +214,7 @@ private slots:
     void backupRecordsReachTheAdapter();
     void deviceRolesAreWritten_data();
     void deviceRolesAreWritten();
+    void sourceMappingMovesTheFrames();
     void mirrorBytesOfABackupSend_data();
     void mirrorBytesOfABackupSend();
 
@@ -235,6 +241,8 @@ private:
     QTemporaryDir m_programDir;
     DeviceSupportConfig m_support;
     std::unique_ptr<RecordingRig> m_rig;
+    // Takes and frees the adapter's result records.
+    std::unique_ptr<AdapterTest::ResultSink> m_results;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -263,6 +271,7 @@ void TestMainWindowMaintenance::cleanup()
     if (m_rig)
         m_rig->settle();
     m_window.reset();
+    m_results.reset();
     m_rig.reset();
     DeviceDataAdapter::deleteInstance();
     QFile::remove(MonitorConfig::getMonitorConfigFilePath());
@@ -279,8 +288,10 @@ MainWindow* TestMainWindowMaintenance::openWindow(
     QList<AdapterTest::CapabilityModel> models)
 {
     m_rig = std::make_unique<RecordingRig>();
-    if (!m_rig->attach(rig, AdapterTest::loadCapabilities(m_capsDir.path(), models)))
+    DeviceDataAdapter* adapter = m_rig->attach(rig, AdapterTest::loadCapabilities(m_capsDir.path(), models));
+    if (!adapter)
         return nullptr;
+    m_results = std::make_unique<AdapterTest::ResultSink>(adapter);
     m_window = std::make_unique<MainWindow>(nullptr);
     MainWindow* w = m_window.get();
     if (!w->addDefaultScreen())
@@ -443,13 +454,12 @@ void TestMainWindowMaintenance::testPatternsReachTheCards()
     QFETCH(QByteArray, mapping);
     MainWindow* w = openWindow(rigText(), threeCabinets);
     QVERIFY(w);
-    AdapterTest::ResultSink results(DeviceDataAdapter::getInstance());
     MainWindow::SelfTestCommand command;
     QVERIFY(MainWindow::selfTestCommand(index, &command));
     QVERIFY(!MainWindow::selfTestCommand(12, &command));
 
     w->on_testDisplayCurrentIndexChanged(index);
-    QTRY_VERIFY_WITH_TIMEOUT(!results.results.isEmpty(), Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_results->results.isEmpty(), Bound);
     m_rig->settle();
     for (const QPair<int, int>& card : {qMakePair(0, 0), qMakePair(0, 3), qMakePair(1, 1)}) {
         const RigTarget target = RigTarget::cardSpace(Com3, 0, card.first, card.second);
@@ -930,6 +940,72 @@ void TestMainWindowMaintenance::deviceRolesAreWritten()
         QVERIFY(!results.value(firstIsFirst ? first : second, true));
         QCOMPARE(roles.toHex(), QByteArray("0000"));
     }
+}
+
+void TestMainWindowMaintenance::sourceMappingMovesTheFrames()
+{
+    MainWindow* w = openWindow(rigText(), [](const DeviceBaseInfo* d) {
+        return QList<CabinetInfo*>{wiredCabinet(d, 0, 0, 100, 128, 128), wiredCabinet(d, 0, 1, 228, 128, 128)};
+    });
+    QVERIFY(w);
+    // The device's property record comes with a refresh.
+    QSignalSpy refreshed(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    DeviceDataAdapter::getInstance()->updateAllDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.size(), 1, Bound);
+    m_rig->settle();
+    // The offsets a project file brought along.
+    cabinetItem(0, 0)->getCabinetInfo()->setOffsetX(64);
+    cabinetItem(0, 0)->getCabinetInfo()->setOffsetY(32);
+    DeviceBaseInfo* device = w->deviceList().first();
+    // A second screen with one cabinet of the device, its scene unnamed.
+    QVERIFY(w->addDefaultScreen());
+    QCOMPARE(w->screenCount(), 2);
+    const QList<CabinetInfo*> second{wiredCabinet(device, 1, 0, 100, 192, 96)};
+    w->currentScene()->loadCabinets(second);
+    qDeleteAll(second);
+    ScreenScene* first = w->sceneViews().at(0)->getScreenScene();
+    ScreenScene* other = w->sceneViews().at(1)->getScreenScene();
+    first->setScreenName(QStringLiteral("Hall"));
+    other->setScreenName(QString());
+
+    // At opening, the frames start at the first cabinet's offsets.
+    w->refreshMapPositions(false);
+    DeviceControl* frame1 = w->sceneViews().at(0)->deviceControl(device);
+    DeviceControl* frame2 = w->sceneViews().at(1)->deviceControl(device);
+    QVERIFY(frame1 && frame2);
+    QCOMPARE(frame1->getMapPosition(), QPoint(64, 32));
+
+    QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*> zones;
+    QVERIFY(CommonFunction::getScreenZoneInfo(w->sceneViews(), w->deviceList(), false, zones));
+    QList<ScreenInfoInDevice*>* areas = zones.value(device);
+    QVERIFY(areas);
+    QCOMPARE(areas->size(), 2);
+    const QMap<QUuid, QString> labels = w->sourceMapLabels(*areas);
+    QCOMPARE(labels.value(first->getUuid()), QStringLiteral("Hall(区域:256x128)"));
+    QCOMPARE(labels.value(other->getUuid()),
+             w->screenTabWidget()->tabText(1) + QStringLiteral("(区域:192x96)"));
+
+    // The dialog's answer.
+    areas->at(0)->x = 100;
+    areas->at(0)->y = 40;
+    areas->at(1)->x = 20;
+    areas->at(1)->y = 300;
+    w->on_setSourceMapping(*areas, QPoint(20, 40));
+    QCOMPARE(frame1->getMapPosition(), QPoint(100, 40));
+    QCOMPARE(frame2->getMapPosition(), QPoint(20, 300));
+    DevicePropertyData* record = nullptr;
+    DeviceDataAdapter::getInstance()->getDevicePropertyData(device, record);
+    QVERIFY(record);
+    QCOMPARE(QPoint(record->getSourceParam().getDviOffsetX(), record->getSourceParam().getDviOffsetY()),
+             QPoint(20, 40));
+    // An area of a screen that does not exist changes nothing.
+    ScreenInfoInDevice stray;
+    stray.screenUuid = QUuid::createUuid();
+    stray.x = 7;
+    w->applyMapPositions(device, {&stray});
+    QCOMPARE(frame1->getMapPosition(), QPoint(100, 40));
+    CommonFunction::deleteAllScreenRectInfo(zones);
+    QVERIFY(zones.isEmpty());
 }
 
 void TestMainWindowMaintenance::mirrorBytesOfABackupSend_data()
