@@ -565,6 +565,9 @@ void MainWindow::slot_setSceensBrightnessSenderObject()
         }
     }
     m_pDeviceToolWidget->setBrightnessTargets(devices, {}, cabinets);
+    // The value is recorded under the current screen.
+    if (ScreenScene* scene = currentScene())
+        m_pDeviceToolWidget->setScreenUuid(scene->getUuid().toString());
     if (CabinetInfo* online = firstOnlineCabinet(cabinets)) {
         DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
         DevicePropertyData* record = nullptr;

@@ -29,6 +29,8 @@
 #include "PortLoadControls.h"
 #include "ProgramFolder.h"
 #include "RigLogEntry.h"
+#include "DeviceToolWidget.h"
+#include "ScreenBrightnessAdjustDialog.h"
 #include "ScannerCardFileAccessor.h"
 #include "SceneView.h"
 #include "ScreenInfoInDevice.h"
@@ -202,6 +204,7 @@ private slots:
     void kRelayDeviceJson_data();
     void kRelayDeviceJson();
     void pluginHandOff();
+    void brightnessTargetsAreEveryScreensCabinets();
     void portLoads_data();
     void portLoads();
     void factoryReset_data();
@@ -589,6 +592,30 @@ void TestMainWindowMaintenance::pluginHandOff()
     }
     QCoreApplication::processEvents();
     qunsetenv("TESSMATE_FAKE_KRELAY_LOG");
+}
+
+// ---- global brightness ------------------------------------------------------------------
+
+void TestMainWindowMaintenance::brightnessTargetsAreEveryScreensCabinets()
+{
+    MainWindow* w = openWindow(rigText(), threeCabinets);
+    QVERIFY(w);
+    QVERIFY(w->addDefaultScreen());
+    const QList<CabinetInfo*> more{wiredCabinet(w->deviceList().first(), 1, 1, 500, 128, 128)};
+    w->currentScene()->loadCabinets(more);
+    qDeleteAll(more);
+    ScreenBrightnessAdjustDialog* dialog = w->deviceToolWidget()->getBrightnessDialog();
+    QVERIFY(dialog);
+
+    w->setOnlineMode(false);
+    w->slot_setSceensBrightnessSenderObject();
+    QVERIFY(dialog->cabinetList().isEmpty());
+
+    w->setOnlineMode(true);
+    w->slot_setSceensBrightnessSenderObject();
+    QCOMPARE(dialog->cabinetList().size(), 4);
+    QCOMPARE(dialog->deviceList().size(), 1);
+    QCOMPARE(dialog->screenId(), w->currentScene()->getUuid().toString());
 }
 
 // ---- port loads ------------------------------------------------------------------------
