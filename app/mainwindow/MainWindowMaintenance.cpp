@@ -70,6 +70,23 @@ const DeviceCapability* capabilityOf(int modelId)
     return nullptr;
 }
 
+// An unwired cabinet's card address (output 0xFF, card 0xFFFF) names every
+// card of its device; such a cabinet is never a target of its own.
+bool isWired(const CabinetInfo* cabinet)
+{
+    return cabinet && cabinet->getUnPortID() >= 0 && cabinet->getUnConnectID() != Unwired;
+}
+
+QList<CabinetInfo*> wiredOnly(const QList<CabinetInfo*>& cabinets)
+{
+    QList<CabinetInfo*> wired;
+    for (CabinetInfo* cabinet : cabinets) {
+        if (isWired(cabinet))
+            wired.append(cabinet);
+    }
+    return wired;
+}
+
 bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
 {
     return a && b && a->getDevModelID() == b->getDevModelID() && a->getCommPortName() == b->getCommPortName() &&
@@ -188,8 +205,7 @@ QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) co
         const QList<CabinetControl*> items = scene->cabinetsInScene();
         for (CabinetControl* item : items) {
             CabinetInfo* cabinet = item->getCabinetInfo();
-            if (cabinet && cabinet->getUnPortID() >= 0 && cabinet->getUnConnectID() != Unwired &&
-                sameDevice(cabinet->getDeviceInfo(), device))
+            if (isWired(cabinet) && sameDevice(cabinet->getDeviceInfo(), device))
                 cabinets.append(cabinet);
         }
     }
@@ -227,7 +243,7 @@ void MainWindow::slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool 
         m_beaconOn = false;
         return;
     }
-    m_beaconCabinets = cabinets;
+    m_beaconCabinets = wiredOnly(cabinets);
     m_beaconSwitchState = on;
     ScreenScene* scene = currentScene();
     QList<DeviceBaseInfo*> devices;
@@ -240,7 +256,9 @@ void MainWindow::slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool 
     }
     // A write the accessor refuses ends like a failed one.
     if (status == BeaconChanged) {
-        if (!accessor->sendBeaconStatus(m_beaconCabinets, on))
+        if (m_beaconCabinets.isEmpty())
+            slot_setCurrCabinetBeaconStatusComplete(accessor, true);
+        else if (!accessor->sendBeaconStatus(m_beaconCabinets, on))
             slot_setCurrCabinetBeaconStatusComplete(accessor, false);
     } else if (status == BeaconStarted && on) {
         if (!accessor->setAllCabinetBeaconStatus(devices, true))
@@ -257,7 +275,9 @@ void MainWindow::slot_setAllCabinetBeaconStatusComplete(void* sender, bool ok)
     if (ok && m_beaconSwitchState) {
         // The screen is in maintenance mode; now the chosen cards locate.
         ScannerCardFileAccessor* accessor = scannerCardFileAccessor();
-        if (accessor && !accessor->sendBeaconStatus(m_beaconCabinets, true))
+        if (m_beaconCabinets.isEmpty())
+            slot_setCurrCabinetBeaconStatusComplete(accessor, true);
+        else if (accessor && !accessor->sendBeaconStatus(m_beaconCabinets, true))
             slot_setCurrCabinetBeaconStatusComplete(accessor, false);
         return;
     }
@@ -291,7 +311,7 @@ void MainWindow::slot_reorientCabinet()
         return;
     const QList<CabinetInfo*> selected = scene->getSelectedCabinetInfos();
     for (CabinetInfo* cabinet : selected) {
-        if (!cabinet || !CommonFunction::isScannerSurpportRotation(cabinet->getModelId()))
+        if (!isWired(cabinet) || !CommonFunction::isScannerSurpportRotation(cabinet->getModelId()))
             continue;
         const unsigned char code = cabinet->getScannerAngle();
         const unsigned char next = static_cast<unsigned char>(code >= 3 ? 0 : code + 1);
@@ -568,7 +588,7 @@ void MainWindow::slot_setSceensBrightnessSenderObject()
     // The value is recorded under the current screen.
     if (ScreenScene* scene = currentScene())
         m_pDeviceToolWidget->setScreenUuid(scene->getUuid().toString());
-    if (CabinetInfo* online = firstOnlineCabinet(cabinets)) {
+    if (CabinetInfo* online = firstOnlineCabinet(wiredOnly(cabinets))) {
         DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
         DevicePropertyData* record = nullptr;
         adapter->getDevicePropertyData(online->getDeviceInfo(), record);

@@ -195,6 +195,7 @@ private slots:
     void beaconGoesToAllCardsThenTheChosenOnes();
     void beaconWithoutSelectionWritesNothing();
     void failedBeaconSwitchOffIsShown();
+    void unwiredCabinetIsNoCardTarget();
     void angleIsKeptOnlyWhenTheCardsTookIt_data();
     void angleIsKeptOnlyWhenTheCardsTookIt();
     void testPatternsReachTheCards_data();
@@ -394,6 +395,43 @@ void TestMainWindowMaintenance::failedBeaconSwitchOffIsShown()
     m_rig->proxy().refuseTag = ScannerCardFileAccessor::TagOpenAllScannerBeacon;
     w->slot_beaconBtnClicked();
     QTRY_COMPARE_WITH_TIMEOUT(w->statusText(), QStringLiteral("维修模式关闭失败"), Bound);
+    QCOMPARE(w->statusColor(), QColor(240, 70, 70));
+}
+
+// An unwired cabinet's address would name every card of its device.
+void TestMainWindowMaintenance::unwiredCabinetIsNoCardTarget()
+{
+    MainWindow* w = openWindow(rigText(), [](const DeviceBaseInfo* d) {
+        QList<CabinetInfo*> cabinets = threeCabinets(d);
+        cabinets << wiredCabinet(d, -1, 0xFFFF, 600, 128, 128);
+        return cabinets;
+    });
+    QVERIFY(w);
+    CabinetControl* unwired = cabinetItem(-1, 0xFFFF);
+    QVERIFY(unwired);
+    unwired->setSelected(true);
+    cabinetItem(0, 1)->setSelected(true);
+    w->slot_beaconBtnClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->cardWrites(BeaconRegister).size(), 2, Bound);
+    m_rig->settle();
+    const QList<RigRequest> writes = m_rig->cardWrites(BeaconRegister);
+    QCOMPARE(writes.size(), 2);
+    QCOMPARE(int(writes.at(1).outputPort), 0);
+    QCOMPARE(int(writes.at(1).cardIndex), 1);
+    QCOMPARE(m_rig->rig()->peek(RigTarget::cardSpace(Com3, 0, 0, 0), BeaconRegister, 1).toHex(), QByteArray("05"));
+    w->slot_beaconBtnClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->cardWrites(BeaconRegister).size(), 3, Bound);
+    m_rig->settle();
+
+    // Its angle is not sent either.
+    w->currentScene()->clearSelection();
+    unwired->setSelected(true);
+    m_rig->rig()->clearLog();
+    w->slot_reorientCabinet();
+    m_rig->settle();
+    QVERIFY(m_rig->cardWrites(AngleRegister).isEmpty());
+    QCOMPARE(int(unwired->getCabinetInfo()->getScannerAngle()), 0);
+    QVERIFY(!w->processingDialog()->isVisible());
     QCOMPARE(w->statusColor(), QColor(240, 70, 70));
 }
 
