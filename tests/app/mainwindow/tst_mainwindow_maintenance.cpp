@@ -211,6 +211,7 @@ private slots:
     void factoryReset_data();
     void factoryReset();
     void factoryResetOfOfflineDeviceIsRefused();
+    void factoryResetClearsTheStoredOffset();
     void backupRecordsChecked_data();
     void backupRecordsChecked();
     void backupRecordsAreCopiesAndForgotten();
@@ -811,6 +812,35 @@ void TestMainWindowMaintenance::factoryResetOfOfflineDeviceIsRefused()
     fresh.slot_toolFactoryClicked();
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked.first().contains(QStringLiteral("无在线设备或未选择设备。")));
+}
+
+void TestMainWindowMaintenance::factoryResetClearsTheStoredOffset()
+{
+    MainWindow* w = openWindow(rigText(), threeCabinets);
+    QVERIFY(w);
+    QSignalSpy refreshed(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    DeviceDataAdapter::getInstance()->updateAllDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.size(), 1, Bound);
+    m_rig->settle();
+    w->selectDeviceByIndex(0);
+    DevicePropertyData* record = nullptr;
+    DeviceDataAdapter::getInstance()->getDevicePropertyData(w->deviceList().first(), record);
+    QVERIFY(record);
+    record->sourceParam().setDviOffsetX(20);
+    record->sourceParam().setDviOffsetY(40);
+    ribbon::Answerer answers([](QDialog*) { return 1; });
+    bool settled = false;
+    MainWindow::setSettleWait([&](QObject* context, int, std::function<void()> done) {
+        QTimer::singleShot(0, context, [&settled, done]() {
+            done();
+            settled = true;
+        });
+    });
+    w->slot_toolFactoryClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(settled, Bound);
+    DeviceDataAdapter::getInstance()->getDevicePropertyData(w->deviceList().first(), record);
+    QVERIFY(record);
+    QCOMPARE(QPoint(record->getSourceParam().getDviOffsetX(), record->getSourceParam().getDviOffsetY()), QPoint(0, 0));
 }
 
 // ---- backup records --------------------------------------------------------------------
