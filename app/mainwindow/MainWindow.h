@@ -734,6 +734,8 @@ private:
     void enableMaintenanceActions();
     void releaseMaintenance();
     void showBackupSendResult(bool ok);
+    // Drops the blink's records of cabinets that are about to go.
+    void forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* device = nullptr);
     bool m_beaconOn = false;
     bool m_beaconSwitchState = false;
     QList<CabinetInfo*> m_beaconCabinets;

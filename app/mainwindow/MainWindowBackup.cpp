@@ -401,8 +401,10 @@ void MainWindow::removeDeviceScreenData(DeviceBaseInfo* device)
     }
     dropEntriesNaming(backupRecords, port, device->getDeviceID());
     for (SceneView* view : qAsConst(m_sceneViews)) {
-        if (ScreenScene* scene = view ? view->getScreenScene() : nullptr)
+        if (ScreenScene* scene = view ? view->getScreenScene() : nullptr) {
+            forgetBeaconCabinets(scene, device);
             scene->deleteDeviceCabinets(device);
+        }
     }
     distributeBackupRecords();
 }

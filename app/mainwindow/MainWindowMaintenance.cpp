@@ -300,6 +300,18 @@ void MainWindow::slot_setCurrCabinetBeaconStatusComplete(void* sender, bool ok)
     m_beaconSwitchState = false;
 }
 
+void MainWindow::forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* device)
+{
+    if (!scene)
+        return;
+    const QList<CabinetControl*> items = scene->cabinetsInScene();
+    for (CabinetControl* item : items) {
+        CabinetInfo* cabinet = item->getCabinetInfo();
+        if (!device || sameDevice(cabinet ? cabinet->getDeviceInfo() : nullptr, device))
+            m_beaconCabinets.removeAll(cabinet);
+    }
+}
+
 // ---- receiving-card angle ----------------------------------------------------------
 
 // The new codes go to the cards on copies; the scene takes them only when

@@ -252,12 +252,14 @@ void MainWindow::on_removeTable(int index)
     releaseScreenNumber(m_pScreenTabWidget->tabText(index));
     disconnect(view, nullptr, this, nullptr);
     disconnect(scene, nullptr, this, nullptr);
+    forgetBeaconCabinets(scene);
     m_sceneViews.removeAt(index);
     m_pScreenTabWidget->removeTab(index);
     delete view;
     if (clipboardOfThisScreen)
         m_copiedItems = m_sceneViews.isEmpty() ? QList<QGraphicsItem*>()
                                                : m_sceneViews.first()->getScreenScene()->getCopiedItems();
+    updatePortLoads(true);
     updateActions();
 }
 

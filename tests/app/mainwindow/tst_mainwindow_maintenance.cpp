@@ -196,6 +196,7 @@ private slots:
     void beaconWithoutSelectionWritesNothing();
     void failedBeaconSwitchOffIsShown();
     void unwiredCabinetIsNoCardTarget();
+    void screenRemovedDuringTheBlink();
     void angleIsKeptOnlyWhenTheCardsTookIt_data();
     void angleIsKeptOnlyWhenTheCardsTookIt();
     void testPatternsReachTheCards_data();
@@ -434,6 +435,30 @@ void TestMainWindowMaintenance::unwiredCabinetIsNoCardTarget()
     QCOMPARE(int(unwired->getCabinetInfo()->getScannerAngle()), 0);
     QVERIFY(!w->processingDialog()->isVisible());
     QCOMPARE(w->statusColor(), QColor(240, 70, 70));
+}
+
+// A screen removed while its cabinets' blink is being written: the chosen
+// cards' step finds nothing of it left.
+void TestMainWindowMaintenance::screenRemovedDuringTheBlink()
+{
+    MainWindow* w = openWindow(rigText(), threeCabinets);
+    QVERIFY(w);
+    QVERIFY(w->addDefaultScreen());
+    const QList<CabinetInfo*> more{wiredCabinet(w->deviceList().first(), 1, 1, 500, 128, 128)};
+    w->currentScene()->loadCabinets(more);
+    qDeleteAll(more);
+    w->currentScene()->cabinetsInScene().first()->setSelected(true);
+    ribbon::Answerer answers([](QDialog*) { return 1; });
+
+    w->slot_beaconBtnClicked();
+    w->on_removeTable(1); // before the all-cards write has come back
+    QCOMPARE(w->screenCount(), 1);
+    m_rig->settle();
+    QTest::qWait(50);
+    m_rig->settle();
+    const QList<RigRequest> writes = m_rig->cardWrites(BeaconRegister);
+    QCOMPARE(writes.size(), 1);
+    QCOMPARE(int(writes.first().cardIndex), int(RigRequest::AllCards));
 }
 
 // ---- receiving-card angle ------------------------------------------------------------
