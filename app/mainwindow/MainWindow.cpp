@@ -128,6 +128,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     connectMaintenanceSignals();
     disableLaterActions();
     enableMaintenanceActions();
+    initFirmwareActions();
     initDeviceListConnections();
     setStyleSheet(m_globalStyleSheet);
 }
@@ -136,6 +137,7 @@ MainWindow::~MainWindow()
 {
     m_closing = true;
     releaseMaintenance();
+    stopFirmwareWork();
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
     if (m_pCabinetUpdateTimer)

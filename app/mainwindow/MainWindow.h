@@ -84,6 +84,25 @@ class ToolMenuWidget;
 class Ui_MainWindow;
 class WidgetControllBoard;
 
+// ---- firmware (wt-h27) ----
+class IPaxServerBaseProxy;
+class PortInfo;
+class ScannerCardFileAccessor;
+namespace Kv {
+namespace NCDEFINE {
+struct load_DeviceBase;
+struct st_updataProcess;
+enum en_Read_Dev_Type : int;
+} // namespace NCDEFINE
+namespace Load {
+class NLoadprogram;
+}
+namespace ProgamRead {
+class ProgramReadAccessor;
+}
+} // namespace Kv
+// ---- end firmware (wt-h27) ----
+
 // The hub window of the main program: the ribbon of tool pages, the device
 // drawer on the left, one editor tab per screen, the property pages on the
 // right, the port-load strip and the status bar. It forwards every editing
@@ -427,6 +446,37 @@ public:
     Q_SIGNAL void signal_deviceRolesWritten(QMap<DeviceBaseInfo*, bool> results);
     // ---- end of maintenance (wt-h23b) ----
 
+    // ---- firmware (wt-h27) ----
+    // The receiving-card actions of the cabinet pane's information frame:
+    // program versions, program read-back into a package, serial number
+    // with the smart modules, and the upgrade from a package folder. Each
+    // pauses the monitor server's polling while it runs and ends with one
+    // status message; one runs at a time.
+    void slot_readFirmwareInfo();
+    void slot_readScannerFirmware();
+    void slot_readFlashInfo();
+    void slot_sendScannerFirmware();
+    void slot_completeReadProgramInfo(bool ok, CabinetInfo* cabinet, QString version, QString remark);
+    void slot_completedReadScannerSerialNumber(bool ok, int serial, CabinetInfo* cabinet);
+    void slot_completedReadScannerSmartLedNumber(bool ok, int rows, int columns);
+    void slot_completedReadScannerSmartLedSerialNumber(bool ok, QMap<int, QString> serials);
+    void slot_readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev_Type type);
+    void slot_readScannerFirmwareProcess(Kv::NCDEFINE::st_updataProcess process);
+    void slot_upgradeScannerFirmwareComplete(bool ok);
+    void slot_upgradeScannerFirmwareProcess(Kv::NCDEFINE::st_updataProcess process);
+    void readScannerFirmware(CabinetInfo* cabinet);
+    void upgradeScannerFirmware(QList<CabinetInfo*> cabinets);
+    void showProgressText(const QString& text);
+    // One target per sending device of the cabinets (all its ports and
+    // cards), in the order first met; unwired cabinets add none.
+    static QList<Kv::NCDEFINE::load_DeviceBase> firmwareUpgradeTargets(const QList<CabinetInfo*>& cabinets);
+    // Whether the cabinet's own receiving card can be addressed: it belongs
+    // to a device and sits on one of its output ports at a chain position.
+    static bool isFirmwareAddressable(const CabinetInfo* cabinet);
+    bool isFirmwareBusy() const { return m_firmwareAction != FirmwareAction::None; }
+    ScannerCardFileAccessor* firmwareCardAccessor() const { return m_pFirmwareCardAccessor; }
+    // ---- end firmware (wt-h27) ----
+
     // ---- device drawer and device lists (wt-h22b) ----
     // Output ports of a model: the count and kind (0 Ethernet, 1 coaxial,
     // 2 fibre, 3 none) from its capability; 255 ports for a model without
@@ -518,6 +568,9 @@ public:
     DeviceBaseInfo* currentDevice() const { return m_pCurrentDevice; }
     QList<DevicePropertyData*> devicePropertyList() const { return m_devicePropertyList; }
     int portRowHeight() const { return m_portRowHeight; }
+    QTimer* reconnectTimer() const { return m_pReconnectTimer; }
+    // Copies of the hot-backup pairs kept for a communication port.
+    QList<BackInfo> backupPairsOfPort(const QString& portName) const;
     // ---- end of device drawer and device lists (wt-h22b) ----
 
 signals:
@@ -760,6 +813,38 @@ private:
     QList<RoleWrite> m_roleWrites;
     int m_roleWriteIndex = 0;
     QMap<DeviceBaseInfo*, bool> m_roleWriteResults;
+
+    // ---- firmware (wt-h27) ----
+    enum class FirmwareAction { None, VersionRead, ProgramRead, SerialRead, Upgrade };
+    void initFirmwareActions();
+    // The one selected cabinet of a single-cabinet action, or null after
+    // the status message that refuses it.
+    CabinetInfo* singleFirmwareCabinet(const QString& noneText, const QString& severalText);
+    // Pauses the monitor server and marks the action running; its end
+    // resumes the server exactly once.
+    void beginFirmwareWork(FirmwareAction action, CabinetInfo* cabinet);
+    void endFirmwareWork();
+    void finishVersionRead(bool ok);
+    void finishSerialRead();
+    // Stops what runs (the window closes): the pause ends with it.
+    void stopFirmwareWork();
+    IPaxServerBaseProxy* firmwareProxy() const;
+    ScannerCardFileAccessor* readyFirmwareCardAccessor();
+    // TODO(merge): the window's shared receiving-card accessor once it exists;
+    // the firmware reads keep one of their own.
+    ScannerCardFileAccessor* m_pFirmwareCardAccessor = nullptr;
+    Kv::ProgamRead::ProgramReadAccessor* m_pProgramReadAccessor = nullptr;
+    Kv::Load::NLoadprogram* m_pFirmwareLoader = nullptr;
+    QMetaObject::Connection m_firmwareCancelConnection;
+    FirmwareAction m_firmwareAction = FirmwareAction::None;
+    // The cabinet the action is about, and the copy of its record that the
+    // accessor addresses (and that gathers the programs read), so that a
+    // cabinet deleted meanwhile is never touched.
+    QPointer<CabinetInfo> m_firmwareCabinet;
+    CabinetInfo* m_pFirmwareCabinetCopy = nullptr;
+    PortInfo* m_pFirmwarePort = nullptr;
+    bool m_firmwareSerialOk = false;
+    // ---- end firmware (wt-h27) ----
     // ---- device drawer and device lists (wt-h22b) ----
     void initDeviceListConnections();
     void refreshCabinetOnlineState();

@@ -718,12 +718,4 @@ void MainWindow::disableLaterActions()
     off(m_pMonitorWidget->getMonitorConfigureBtn());
     off(m_pMonitorWidget->getIntelligentControlBtn());
     off(m_pMonitorWidget->getEmailWarningBtn());
-    // The receiving cards' firmware buttons of the advanced cabinet section.
-    if (CabinetAdvanceInfoFrame* firmware = m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame()) {
-        for (const char* name : {"rightTabRefreshBtn", "rightTabDownloadBtn", "rightTabUploadBtn"}) {
-            const QList<QPushButton*> buttons = firmware->findChildren<QPushButton*>(QLatin1String(name));
-            for (QPushButton* button : buttons)
-                off(button);
-        }
-    }
 }

@@ -218,7 +218,8 @@ void TestMainWindow::startState()
         w->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame()->findChildren<QPushButton*>(
             QStringLiteral("rightTabUploadBtn"));
     QCOMPARE(firmware.size(), 1);
-    QVERIFY(!firmware.first()->isEnabled());
+    // The receiving-card firmware actions are there.
+    QVERIFY(firmware.first()->isEnabled());
 }
 
 void TestMainWindow::everyConnectionIsMade()
