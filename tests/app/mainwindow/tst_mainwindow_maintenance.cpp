@@ -421,8 +421,12 @@ void TestMainWindowMaintenance::unwiredCabinetIsNoCardTarget()
     QCOMPARE(int(writes.at(1).outputPort), 0);
     QCOMPARE(int(writes.at(1).cardIndex), 1);
     QCOMPARE(m_rig->rig()->peek(RigTarget::cardSpace(Com3, 0, 0, 0), BeaconRegister, 1).toHex(), QByteArray("05"));
+    // The switch-off's status message must land before the angle's.
+    QSignalSpy offDone(w->scannerCardFileAccessor(),
+                       &ScannerCardFileAccessor::signal_completeWriteAllScannerBeaconStatus);
     w->slot_beaconBtnClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(m_rig->cardWrites(BeaconRegister).size(), 3, Bound);
+    QTRY_COMPARE_WITH_TIMEOUT(offDone.size(), 1, Bound);
+    QCOMPARE(m_rig->cardWrites(BeaconRegister).size(), 3);
     m_rig->settle();
 
     // Its angle is not sent either.
