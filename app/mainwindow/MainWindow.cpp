@@ -125,7 +125,9 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
                     "processingDialog.cancelClicked");
     m_pSaveProcessingDialog = new Dialog_Processing(this);
     m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
+    connectMaintenanceSignals();
     disableLaterActions();
+    enableMaintenanceActions();
     initFirmwareActions();
     initDeviceListConnections();
     setStyleSheet(m_globalStyleSheet);
@@ -134,6 +136,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_closing = true;
+    releaseMaintenance();
     stopFirmwareWork();
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();

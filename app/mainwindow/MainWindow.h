@@ -19,8 +19,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <functional>
+
 
 class AddCabinetsDialog;
 class CabinetControl;
@@ -56,6 +58,10 @@ class MonitorWidget;
 class OfflinePortItemFrame;
 class PortLoadControls;
 class ProjectConfig;
+class ScannerCardFileAccessor;
+class ScreenInfoInDevice;
+class RequestLane;
+class HWResetDevice;
 class ProjectToolWidget;
 class QFrame;
 class QGraphicsItem;
@@ -424,6 +430,96 @@ public:
     void slot_realTimeSendComplete(void* sender, bool success);
     int realTimeSendsRunning() const { return m_realTimeSends.size(); }
     bool hardwareToolsEnabled() const { return m_hardwareToolsOn; }
+    // ---- maintenance, backup records, plug-in hand-off (wt-h23b) ----
+    // Locate blink: the device page's and the cabinet pane's Beacon buttons.
+    void slot_beaconBtnClicked();
+    void setBeaconOnSelection(bool on);
+    void slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool on, BeaconStatus status);
+    void slot_setAllCabinetBeaconStatusComplete(void* sender, bool ok);
+    void slot_setCurrCabinetBeaconStatusComplete(void* sender, bool ok);
+    bool isBeaconOn() const { return m_beaconOn; }
+    // Receiving-card angle of the selected cabinets, kept in the scene only
+    // once the cards took it.
+    void slot_reorientCabinet();
+    void slot_completedSendScannerBoardAngle(bool ok);
+    // Mapping display and test patterns of the receiving cards.
+    struct SelfTestCommand
+    {
+        bool mappingOffFirst = false;
+        int mode = 0;
+        int blackScreen = 0;
+        int freeze = 0;
+    };
+    // The command of a test display choice; false for an index out of 0..11.
+    static bool selfTestCommand(int index, SelfTestCommand* command);
+    void slot_mappingClicked();
+    void on_testDisplayCurrentIndexChanged(int index);
+    bool isMappingOn() const { return m_mappingOn; }
+    // The one-device list the video-processor plug-in reads; empty for none.
+    static QString buildKRelayDeviceJson(const DeviceBaseInfo* device, int count);
+    // Port loads: capacity of one output port, the label and the drawer.
+    static double portCapacity(bool coaxial, bool enabled8BitLoad);
+    void updatePortLoads(bool updateOnly);
+    int overloadedPortCount() const { return m_overloadedPortCount; }
+    // Factory reset of the device of the selected drawer port.
+    static int resetSettlingMs(int modelId);
+    // How the settling time after a reset is waited out; tests put in their
+    // own clock. The default is a single-shot timer on the window.
+    using SettleWait = std::function<void(QObject* context, int ms, std::function<void()> done)>;
+    static SettleWait setSettleWait(SettleWait wait);
+    void slot_toolFactoryClicked();
+    void slot_resetDevResult(bool success, DeviceBaseInfo* device);
+    // Video-processor hand-off from a drawer item's settings button.
+    void on_curDeviceSettings(DrawerItem* item);
+    void openKRelayDevice(DeviceBaseInfo* device);
+    static QString deviceUpdateIniPath();
+    // Source mapping: the label of a screen's area in the mapping dialog.
+    static QString sourceMapLabel(const QString& screenName, int width, int height);
+    // The name a screen is labelled with: its scene's name, else its tab text.
+    QString sourceMapScreenName(int tabIndex) const;
+    // Screen UUID -> label of the device's area on it, over the screens in
+    // tab order (a later area of one screen replaces the text).
+    QMap<QUuid, QString> sourceMapLabels(const QList<ScreenInfoInDevice*>& areas) const;
+    // The dialog's answer: the frames of the current device move to their
+    // areas, the device's offset becomes the areas' top-left corner.
+    void on_setSourceMapping(const QList<ScreenInfoInDevice*>& areas, const QPoint& topLeft);
+    void applyMapPositions(DeviceBaseInfo* device, const QList<ScreenInfoInDevice*>& areas);
+    void applyAllMapPositions(const QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones);
+    void refreshMapPositions(bool zoneOrigin);
+    // A device's wired cabinets on every screen (records of the scenes).
+    QList<CabinetInfo*> wiredCabinetsOf(const DeviceBaseInfo* device) const;
+    // The global brightness dialog's targets: every cabinet of every screen.
+    void slot_setSceensBrightnessSenderObject();
+    // Backup records. The window keeps copies of what it is given.
+    void setBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
+    static void freeBackupRecords(QMap<QString, QList<BackInfo*>*>& map);
+    void copyBackupRecords(QMap<QString, QList<BackInfo*>*>& out) const;
+    void distributeBackupRecords();
+    QMap<QString, QList<DeviceBaseInfo*>> devicesByCommPort() const;
+    bool isBackupRecordsInvalid() const;
+    QMap<QString, DeviceBaseInfo*>& onlineDeviceByCommPort();
+    void readBackupFromSoftSpace();
+    void on_sendBKToSS(const QString& port);
+    void finishBackupSend(bool ok);
+    void slot_saveSendCardParamResult(bool ok);
+    void slot_closeHotBKWindows();
+    // Drops what the window keeps of a device: roles, backup entries that
+    // name it, its online entry and its cabinets on every screen.
+    void removeDeviceScreenData(DeviceBaseInfo* device);
+    const QMap<QString, QList<BackInfo*>*>& backupRecordMap() const { return backupRecords; }
+    const QMap<QString, QList<BackInfo*>*>& writtenBackupRecordMap() const { return writtenBackupRecords; }
+    void setPendingBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
+    ScannerCardFileAccessor* scannerCardFileAccessor();
+    // Master/slave roles of the sending devices: the roles to write next,
+    // their write (one device after the other) and the roles last written.
+    void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles) { rolesToWrite = roles; }
+    void writeDeviceRoles();
+    QMap<DeviceBaseInfo*, enumDevMStypeReult> deviceRoleMap() const { return deviceRoles; }
+    // The end of a role write: per device whether it took its role; a
+    // device after a failed one is not written and not listed.
+    Q_SIGNAL void signal_deviceRolesWritten(QMap<DeviceBaseInfo*, bool> results);
+    // ---- end of maintenance (wt-h23b) ----
+
     // ---- firmware (wt-h27) ----
     // The receiving-card actions of the cabinet pane's information frame:
     // program versions, program read-back into a package, serial number
@@ -776,6 +872,40 @@ private:
     int m_maxScanCardAreaValue = 0;
     QList<RealTimeSend*> m_realTimeSends;
     bool m_hardwareToolsOn = true;
+    // ---- maintenance (wt-h23b) ----
+    void stopMonitorDataSend();
+    void resumeMonitorDataSend();
+    void connectMaintenanceSignals();
+    void enableMaintenanceActions();
+    void releaseMaintenance();
+    void showBackupSendResult(bool ok);
+    // Drops the blink's records of cabinets that are about to go.
+    void forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* device = nullptr);
+    bool m_beaconOn = false;
+    bool m_beaconSwitchState = false;
+    QList<CabinetInfo*> m_beaconCabinets;
+    bool m_mappingOn = false;
+    ScannerCardFileAccessor* m_pScannerCardFileAccessor = nullptr;
+    // The angle codes written and the records that take them on success.
+    QList<QPointer<CabinetInfo>> m_reorientTargets;
+    QList<unsigned char> m_reorientCodes;
+    QList<CabinetInfo*> m_reorientCopies;
+    bool m_resetRunning = false;
+    bool m_backupResultPending = false;
+    struct RoleWrite
+    {
+        DeviceBaseInfo* key = nullptr;
+        QString portName;
+        unsigned char deviceIndex = 0;
+        int ports = 0;
+        enumDevMStypeReult role = devNone;
+    };
+    void writeNextDeviceRole();
+    RequestLane* m_pRoleLane = nullptr;
+    QList<RoleWrite> m_roleWrites;
+    int m_roleWriteIndex = 0;
+    QMap<DeviceBaseInfo*, bool> m_roleWriteResults;
+
     // ---- firmware (wt-h27) ----
     enum class FirmwareAction { None, VersionRead, ProgramRead, SerialRead, Upgrade };
     void initFirmwareActions();

@@ -176,7 +176,7 @@ void MainWindow::syncDeviceDrawer()
         fillDrawerItemPorts(item, item->getMoudelID());
     updateBackupPortItems();
     selectDeviceByIndex(m_pDeviceDrawer->drawerItemList().size() - 1);
-    // TODO(merge): the port-load display is refreshed here.
+    updatePortLoads(false);
 }
 
 void MainWindow::rebuildDeviceDrawer(const QList<DeviceBaseInfo*>& devices)

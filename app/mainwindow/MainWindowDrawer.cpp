@@ -107,6 +107,8 @@ void MainWindow::connectDrawerItem(DrawerItem* item)
                     "drawerItem.signal_offlineItemContentPortItemPressed");
     checkConnection(connect(item, &DrawerItem::signal_deleteItem, this, &MainWindow::on_deleteDeviceItem),
                     "drawerItem.signal_deleteItem");
+    checkConnection(connect(item, &DrawerItem::signal_notifySettings, this, &MainWindow::on_curDeviceSettings),
+                    "drawerItem.signal_notifySettings");
 }
 
 // Sized for the coaxial ports first, then the Ethernet ones; online the

@@ -69,6 +69,9 @@ void MainWindow::changeEvent(QEvent* event)
 // hands the program back to the start window.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The cards leave the maintenance mode with the window.
+    if (m_beaconOn)
+        setBeaconOnSelection(false);
     m_reconnecting = false;
     event->accept();
     emit signal_close(false);

@@ -150,6 +150,7 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
         scene->updateScreenData();
     }
     qDeleteAll(cabinets);
+    updatePortLoads(false);
     // The drawer's port rows and the cabinets' online state follow the read.
     if (online && !m_onlineDeviceList.isEmpty())
         refreshAllDevices();

@@ -179,4 +179,5 @@ void MainWindow::updateLanguage()
     relabel(m_pCorrectionTypeCombo, {tr("关闭校正"), tr("色度校正"), tr("亮度校正")});
     // The actions that wait for their work keep saying so.
     disableLaterActions();
+    enableMaintenanceActions();
 }

@@ -195,6 +195,8 @@ void MainWindow::connectView(SceneView* view)
                     "scene.signal_shrinkageScence");
     checkConnection(connect(this, &MainWindow::signal_shrinkChecked, scene, &ScreenScene::slot_shrinkChecked),
                     "window.signal_shrinkChecked");
+    checkConnection(connect(scene, &ScreenScene::signal_setBeaconStatus, this, &MainWindow::slot_setBeaconStatus),
+                    "scene.signal_setBeaconStatus");
     checkConnection(connect(this, &MainWindow::signal_setCurrResolution, scene,
                             &ScreenScene::slot_setCurrDeviceResolution, Qt::DirectConnection),
                     "window.signal_setCurrResolution");
@@ -252,12 +254,14 @@ void MainWindow::on_removeTable(int index)
     disconnect(view, nullptr, this, nullptr);
     disconnect(scene, nullptr, this, nullptr);
     removeScreenOffsets(scene->getScreenName());
+    forgetBeaconCabinets(scene);
     m_sceneViews.removeAt(index);
     m_pScreenTabWidget->removeTab(index);
     delete view;
     if (clipboardOfThisScreen)
         m_copiedItems = m_sceneViews.isEmpty() ? QList<QGraphicsItem*>()
                                                : m_sceneViews.first()->getScreenScene()->getCopiedItems();
+    updatePortLoads(true);
     updateActions();
 }
 

@@ -1538,6 +1538,86 @@
         <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
         <translation>Receiving cards under the same output port of a device cannot be placed on different screens; the real-time send failed!</translation>
     </message>
+    <message>
+        <source>发送并固化备份信息到硬件成功!</source>
+        <translation>The backup information was sent to the hardware and saved!</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>发送并固化备份信息到硬件失败!</source>
+        <translation>Sending the backup information to the hardware and saving it failed!</translation>
+    </message>
+    <message>
+        <source>维修模式关闭失败</source>
+        <translation>Closing the maintenance mode failed</translation>
+    </message>
+    <message>
+        <source>维修模式打开失败</source>
+        <translation>Opening the maintenance mode failed</translation>
+    </message>
+    <message>
+        <source>所选箱体的接收卡不支持旋转。</source>
+        <translation>The receiving cards of the selected cabinets cannot be turned.</translation>
+    </message>
+    <message>
+        <source>正在修改接收卡角度，请稍候。</source>
+        <translation>Changing the receiving-card angle, please wait.</translation>
+    </message>
+    <message>
+        <source>接收卡角度修改成功</source>
+        <translation>Receiving-card angle changed</translation>
+    </message>
+    <message>
+        <source>接收卡角度修改失败</source>
+        <translation>Changing the receiving-card angle failed</translation>
+    </message>
+    <message>
+        <source>无在线设备或未选择设备。</source>
+        <translation>No online device, or no device selected.</translation>
+    </message>
+    <message>
+        <source>恢复到出厂设置后，屏幕和冗余信息需要重新配置。</source>
+        <translation>After the factory settings are restored, the screen and redundancy information must be configured again.</translation>
+    </message>
+    <message>
+        <source>是否返回 </source>
+        <translation>Restore </translation>
+    </message>
+    <message>
+        <source> 的出厂设置?</source>
+        <translation> to its factory settings?</translation>
+    </message>
+    <message>
+        <source>设备不在线，不能恢复出厂设置。</source>
+        <translation>The device is offline; its factory settings cannot be restored.</translation>
+    </message>
+    <message>
+        <source>设备正在进行恢复出厂设置操作，请稍候。</source>
+        <translation>The device is restoring its factory settings, please wait.</translation>
+    </message>
+    <message>
+        <source>返回出厂设置成功!</source>
+        <translation>Factory settings restored!</translation>
+    </message>
+    <message>
+        <source>返回出厂设置失败!</source>
+        <translation>Restoring the factory settings failed!</translation>
+    </message>
+    <message>
+        <source>K-Relay不支持当前设备的设置!</source>
+        <translation>K-Relay does not support settings of the current device!</translation>
+    </message>
+    <message>
+        <source>K-Relay不支持当前设备的离线设置!</source>
+        <translation>K-Relay does not support offline settings of the current device!</translation>
+    </message>
+    <message>
+        <source>区域:</source>
+        <translation>Area:</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>

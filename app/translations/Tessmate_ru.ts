@@ -1538,6 +1538,86 @@
         <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>发送并固化备份信息到硬件成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送并固化备份信息到硬件失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>维修模式关闭失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>维修模式打开失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选箱体的接收卡不支持旋转。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在修改接收卡角度，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡角度修改成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡角度修改失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无在线设备或未选择设备。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复到出厂设置后，屏幕和冗余信息需要重新配置。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否返回 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 的出厂设置?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备不在线，不能恢复出厂设置。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备正在进行恢复出厂设置操作，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回出厂设置成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回出厂设置失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-Relay不支持当前设备的设置!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-Relay不支持当前设备的离线设置!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>区域:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>

@@ -1,0 +1,611 @@
+// Maintenance actions of the main window: the locate blink, the receiving
+// cards' angle, the mapping display and test patterns, the port-load strip,
+// the factory reset and the global brightness targets.
+
+#include "MainWindow.h"
+
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "CabinetPropertyFrame.h"
+#include "CommonFunction.h"
+#include "ComboBoxEx.h"
+#include "CustomMegBox.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
+#include "DeviceControl.h"
+#include "DeviceDataAdapter.h"
+#include "DevicePropertyData.h"
+#include "DeviceToolWidget.h"
+#include "Dialog_Processing.h"
+#include "HWResetDevice.h"
+#include "KvToolButton.h"
+#include "MonitorConfig.h"
+#include "PortLoadControls.h"
+#include "SceneView.h"
+#include "ScannerCardFileAccessor.h"
+#include "ScreenScene.h"
+#include "Ui_MainWindow.h"
+#include "sendProperty.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString NormalLoadStyle = QStringLiteral(
+    "QLabel{border-image: url(:/Resource/Image/portLoad/icon_right_normal.png);}"
+    "QLabel:hover{background:rgb(80,80,80);border-image: url(:/Resource/Image/portLoad/icon_right_normal.png);}"
+    "QLabel:pressed{background:rgb(38,38,38);border-image: url(:/Resource/Image/portLoad/icon_right_normal.png);}");
+const QString OverloadStyle = QStringLiteral(
+    "QLabel{border-image: url(:/Resource/Image/portLoad/icon_Warning_normal.png);}"
+    "QLabel:hover{background:rgb(80,80,80);border-image: url(:/Resource/Image/portLoad/icon_Warning_normal.png);}"
+    "QLabel:pressed{background:rgb(38,38,38);border-image: "
+    "url(:/Resource/Image/portLoad/icon_Warning_normal.png);}");
+
+constexpr int Model1103 = 0x1103;
+constexpr int Model1105 = 0x1105;
+constexpr int LongSettleMs = 45000;
+constexpr int ShortSettleMs = 20000;
+constexpr unsigned short Unwired = 0xFFFF;
+
+MainWindow::SettleWait& settleWait()
+{
+    static MainWindow::SettleWait wait;
+    return wait;
+}
+
+const DeviceCapability* capabilityOf(int modelId)
+{
+    DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance();
+    if (!collection)
+        return nullptr;
+    const QMap<int, DeviceCapability*> map = collection->getDeviceCapMap();
+    for (const DeviceCapability* capability : map) {
+        if (capability && capability->ModelID == modelId)
+            return capability;
+    }
+    return nullptr;
+}
+
+// An unwired cabinet's card address (output 0xFF, card 0xFFFF) names every
+// card of its device; such a cabinet is never a target of its own.
+bool isWired(const CabinetInfo* cabinet)
+{
+    return cabinet && cabinet->getUnPortID() >= 0 && cabinet->getUnConnectID() != Unwired;
+}
+
+QList<CabinetInfo*> wiredOnly(const QList<CabinetInfo*>& cabinets)
+{
+    QList<CabinetInfo*> wired;
+    for (CabinetInfo* cabinet : cabinets) {
+        if (isWired(cabinet))
+            wired.append(cabinet);
+    }
+    return wired;
+}
+
+bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
+{
+    return a && b && a->getDevModelID() == b->getDevModelID() && a->getCommPortName() == b->getCommPortName() &&
+           a->getDeviceID() == b->getDeviceID();
+}
+
+} // namespace
+
+// ---- shared pieces -------------------------------------------------------------
+
+void MainWindow::stopMonitorDataSend()
+{
+    MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(), QStringLiteral("StopMonitorDataSend"));
+}
+
+void MainWindow::resumeMonitorDataSend()
+{
+    MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
+                                      QStringLiteral("ResumeMonitorDataSend"));
+}
+
+// The accessor goes over the adapter's link, so that the window and the
+// adapter always talk to the same server.
+ScannerCardFileAccessor* MainWindow::scannerCardFileAccessor()
+{
+    IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
+    if (!proxy)
+        return nullptr;
+    if (!m_pScannerCardFileAccessor) {
+        m_pScannerCardFileAccessor = new ScannerCardFileAccessor(proxy);
+        connect(m_pScannerCardFileAccessor, &ScannerCardFileAccessor::signal_completeWriteAllScannerBeaconStatus,
+                this, &MainWindow::slot_setAllCabinetBeaconStatusComplete);
+        connect(m_pScannerCardFileAccessor, &ScannerCardFileAccessor::signal_completeWriteScannerBeaconStatus, this,
+                &MainWindow::slot_setCurrCabinetBeaconStatusComplete);
+        connect(m_pScannerCardFileAccessor, &ScannerCardFileAccessor::signal_completedSendScannerBoardAngle, this,
+                &MainWindow::slot_completedSendScannerBoardAngle);
+    }
+    return m_pScannerCardFileAccessor;
+}
+
+void MainWindow::connectMaintenanceSignals()
+{
+    checkConnection(connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_beaconClicked, this,
+                            &MainWindow::slot_beaconBtnClicked),
+                    "deviceTool.signal_beaconClicked");
+    checkConnection(connect(m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_BeaconBtnClicked, this,
+                            &MainWindow::slot_beaconBtnClicked),
+                    "cabinetPane.signal_BeaconBtnClicked");
+    checkConnection(connect(m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_cabinetRedirect, this,
+                            &MainWindow::slot_reorientCabinet),
+                    "cabinetPane.signal_cabinetRedirect");
+    checkConnection(connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_mappingClicked, this,
+                            &MainWindow::slot_mappingClicked),
+                    "deviceTool.signal_mappingClicked");
+    checkConnection(connect(m_pTestDisplayCombo, &ComboBoxEx::signal_clickedItem, this,
+                            &MainWindow::on_testDisplayCurrentIndexChanged),
+                    "testDisplayCombo.signal_clickedItem");
+    checkConnection(connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_toolFactoryClicked, this,
+                            &MainWindow::slot_toolFactoryClicked),
+                    "deviceTool.signal_toolFactoryClicked");
+    checkConnection(connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_setScreenBrightnessSenderObject, this,
+                            &MainWindow::slot_setSceensBrightnessSenderObject),
+                    "deviceTool.signal_setScreenBrightnessSenderObject");
+}
+
+// Called after disableLaterActions: the actions built here work.
+void MainWindow::enableMaintenanceActions()
+{
+    for (KvToolButton* button : {m_pDeviceToolWidget->getMappingBtn(), m_pDeviceToolWidget->getToolFactoryBtn(),
+                                 m_pDeviceToolWidget->getBrightnessAdjustBtn()}) {
+        if (!button)
+            continue;
+        button->setBtnEnabled(true);
+        button->setToolTip(QString());
+    }
+    for (QWidget* widget : {static_cast<QWidget*>(m_pDeviceToolWidget->getTestDisplayBtn()),
+                            static_cast<QWidget*>(m_pTestDisplayCombo)}) {
+        if (!widget)
+            continue;
+        widget->setEnabled(true);
+        widget->setToolTip(QString());
+    }
+}
+
+void MainWindow::releaseMaintenance()
+{
+    if (m_pScannerCardFileAccessor) {
+        disconnect(m_pScannerCardFileAccessor, nullptr, this, nullptr);
+        delete m_pScannerCardFileAccessor;
+        m_pScannerCardFileAccessor = nullptr;
+    }
+    qDeleteAll(m_reorientCopies);
+    m_reorientCopies.clear();
+    freeBackupRecords(backupRecords);
+    backupRecords.clear();
+    freeBackupRecords(pendingBackupRecords);
+    pendingBackupRecords.clear();
+    freeBackupRecords(writtenBackupRecords);
+    writtenBackupRecords.clear();
+    onlineDeviceByPort.clear();
+    deviceRoles.clear();
+    rolesToWrite.clear();
+    delete backupWaitDialog;
+    backupWaitDialog = nullptr;
+}
+
+QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) const
+{
+    QList<CabinetInfo*> cabinets;
+    if (!device)
+        return cabinets;
+    for (SceneView* view : m_sceneViews) {
+        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+        if (!scene)
+            continue;
+        const QList<CabinetControl*> items = scene->cabinetsInScene();
+        for (CabinetControl* item : items) {
+            CabinetInfo* cabinet = item->getCabinetInfo();
+            if (isWired(cabinet) && sameDevice(cabinet->getDeviceInfo(), device))
+                cabinets.append(cabinet);
+        }
+    }
+    return cabinets;
+}
+
+// ---- locate blink ---------------------------------------------------------------
+
+void MainWindow::slot_beaconBtnClicked()
+{
+    m_beaconOn = !m_beaconOn;
+    setBeaconOnSelection(m_beaconOn);
+}
+
+void MainWindow::setBeaconOnSelection(bool on)
+{
+    ScreenScene* scene = currentScene();
+    if (!scene)
+        return;
+    if (on) {
+        m_beaconCabinets = scene->getSelectedCabinetInfos();
+        scene->startBeacon(scene->selectedItems());
+    } else {
+        m_beaconCabinets.clear();
+        scene->stopBeacon();
+    }
+}
+
+void MainWindow::slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool on, BeaconStatus status)
+{
+    ScannerCardFileAccessor* accessor = scannerCardFileAccessor();
+    if (!accessor)
+        return;
+    if (cabinets.isEmpty() && status == BeaconStarted) {
+        m_beaconOn = false;
+        return;
+    }
+    m_beaconCabinets = wiredOnly(cabinets);
+    m_beaconSwitchState = on;
+    ScreenScene* scene = currentScene();
+    QList<DeviceBaseInfo*> devices;
+    if (scene) {
+        const QList<DeviceControl*> frames = scene->getDeviceControls();
+        for (DeviceControl* frame : frames) {
+            if (frame && frame->getDeviceInfo())
+                devices.append(frame->getDeviceInfo());
+        }
+    }
+    // A write the accessor refuses ends like a failed one.
+    if (status == BeaconChanged) {
+        if (m_beaconCabinets.isEmpty())
+            slot_setCurrCabinetBeaconStatusComplete(accessor, true);
+        else if (!accessor->sendBeaconStatus(m_beaconCabinets, on))
+            slot_setCurrCabinetBeaconStatusComplete(accessor, false);
+    } else if (status == BeaconStarted && on) {
+        if (!accessor->setAllCabinetBeaconStatus(devices, true))
+            slot_setAllCabinetBeaconStatusComplete(accessor, false);
+    } else if (status == BeaconStopped && !on) {
+        if (!accessor->setAllCabinetBeaconStatus(devices, false))
+            slot_setAllCabinetBeaconStatusComplete(accessor, false);
+    }
+}
+
+void MainWindow::slot_setAllCabinetBeaconStatusComplete(void* sender, bool ok)
+{
+    Q_UNUSED(sender)
+    if (ok && m_beaconSwitchState) {
+        // The screen is in maintenance mode; now the chosen cards locate.
+        ScannerCardFileAccessor* accessor = scannerCardFileAccessor();
+        if (m_beaconCabinets.isEmpty())
+            slot_setCurrCabinetBeaconStatusComplete(accessor, true);
+        else if (accessor && !accessor->sendBeaconStatus(m_beaconCabinets, true))
+            slot_setCurrCabinetBeaconStatusComplete(accessor, false);
+        return;
+    }
+    const bool switchOff = !m_beaconSwitchState;
+    m_beaconCabinets.clear();
+    m_beaconSwitchState = false;
+    // A switch-off that failed leaves the cards in maintenance mode: say so.
+    if (switchOff && !ok)
+        setStatusBarMsg(tr("维修模式关闭失败"), true);
+    else
+        setStatusBarMsg(QString(), false);
+}
+
+void MainWindow::slot_setCurrCabinetBeaconStatusComplete(void* sender, bool ok)
+{
+    Q_UNUSED(sender)
+    if (!ok)
+        setStatusBarMsg(tr("维修模式打开失败"), true);
+    m_beaconCabinets.clear();
+    m_beaconSwitchState = false;
+}
+
+void MainWindow::forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* device)
+{
+    if (!scene)
+        return;
+    const QList<CabinetControl*> items = scene->cabinetsInScene();
+    for (CabinetControl* item : items) {
+        CabinetInfo* cabinet = item->getCabinetInfo();
+        if (!device || sameDevice(cabinet ? cabinet->getDeviceInfo() : nullptr, device))
+            m_beaconCabinets.removeAll(cabinet);
+    }
+}
+
+// ---- receiving-card angle ----------------------------------------------------------
+
+// The new codes go to the cards on copies; the scene takes them only when
+// the cards did, so that the layout never shows an angle the cards lack.
+void MainWindow::slot_reorientCabinet()
+{
+    ScreenScene* scene = currentScene();
+    if (!scene || !m_reorientCopies.isEmpty())
+        return;
+    const QList<CabinetInfo*> selected = scene->getSelectedCabinetInfos();
+    for (CabinetInfo* cabinet : selected) {
+        if (!isWired(cabinet) || !CommonFunction::isScannerSurpportRotation(cabinet->getModelId()))
+            continue;
+        const unsigned char code = cabinet->getScannerAngle();
+        const unsigned char next = static_cast<unsigned char>(code >= 3 ? 0 : code + 1);
+        auto* copy = new CabinetInfo(*cabinet);
+        copy->setScannerAngle(next);
+        m_reorientTargets.append(cabinet);
+        m_reorientCodes.append(next);
+        m_reorientCopies.append(copy);
+    }
+    if (m_reorientCopies.isEmpty()) {
+        setStatusBarMsg(tr("所选箱体的接收卡不支持旋转。"), true);
+        return;
+    }
+    if (!m_pProcessingDialog)
+        m_pProcessingDialog = new Dialog_Processing(this);
+    m_pProcessingDialog->setTextLabelValue(tr("正在修改接收卡角度，请稍候。"), false);
+    m_pProcessingDialog->showNormal();
+    stopMonitorDataSend();
+    ScannerCardFileAccessor* accessor = scannerCardFileAccessor();
+    if (!accessor || !accessor->sendScannerBoardAgnle(m_reorientCopies))
+        slot_completedSendScannerBoardAngle(false);
+}
+
+void MainWindow::slot_completedSendScannerBoardAngle(bool ok)
+{
+    if (m_reorientCopies.isEmpty())
+        return;
+    if (m_pProcessingDialog)
+        m_pProcessingDialog->hide();
+    if (ok) {
+        for (int i = 0; i < m_reorientTargets.size(); ++i) {
+            if (CabinetInfo* cabinet = m_reorientTargets.at(i))
+                cabinet->setScannerAngle(m_reorientCodes.at(i));
+        }
+    }
+    // The accessor is done with the copies once it reported.
+    const QList<CabinetInfo*> copies = m_reorientCopies;
+    m_reorientCopies.clear();
+    m_reorientTargets.clear();
+    m_reorientCodes.clear();
+    for (CabinetInfo* copy : copies)
+        copy->deleteLater();
+    resumeMonitorDataSend();
+    if (ok) {
+        setStatusBarMsg(tr("接收卡角度修改成功"), false);
+        if (ScreenScene* scene = currentScene()) {
+            fillCabinetProperty(scene->getSelectedCabinetInfos());
+            scene->update();
+        }
+    } else {
+        setStatusBarMsg(tr("接收卡角度修改失败"), true);
+    }
+}
+
+// ---- mapping and test patterns -------------------------------------------------------
+
+bool MainWindow::selfTestCommand(int index, SelfTestCommand* command)
+{
+    if (index < 0 || index > 11 || !command)
+        return false;
+    SelfTestCommand c;
+    if (index <= 9) {
+        c.mappingOffFirst = true;
+        c.mode = index == 0 ? 0 : index + 1;
+    } else if (index == 10) {
+        c.freeze = 0xFF;
+    } else {
+        c.blackScreen = 0xFF;
+    }
+    *command = c;
+    return true;
+}
+
+void MainWindow::slot_mappingClicked()
+{
+    m_mappingOn = !m_mappingOn;
+    if (!m_isOnline)
+        return;
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    adapter->setListDeviceBase(m_deviceList, {}, {});
+    adapter->SendMappingCmd(m_mappingOn);
+}
+
+void MainWindow::on_testDisplayCurrentIndexChanged(int index)
+{
+    SelfTestCommand command;
+    if (!m_isOnline || !selfTestCommand(index, &command))
+        return;
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    adapter->setListDeviceBase(m_deviceList, {}, {});
+    if (command.mappingOffFirst)
+        adapter->SendMappingCmd(false);
+    adapter->SendSelfTestCmd(command.mode, command.blackScreen, command.freeze);
+}
+
+// ---- port loads --------------------------------------------------------------------
+
+double MainWindow::portCapacity(bool coaxial, bool enabled8BitLoad)
+{
+    constexpr float EthernetCapacity = 659722.1875f;
+    const double full = coaxial ? 2070000.0 : QString::number(double(EthernetCapacity), 'f', 4).toDouble();
+    return enabled8BitLoad ? full : full * 0.5;
+}
+
+void MainWindow::updatePortLoads(bool updateOnly)
+{
+    if (!updateOnly && m_pPortLoadControls)
+        m_pPortLoadControls->clearItems();
+    int count = 0;
+    QStringList keys;
+    PortLoadMap loads;
+    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
+        if (!device)
+            continue;
+        // A model without a description has no port kind to measure against.
+        const DeviceCapability* capability = capabilityOf(device->getDevModelID());
+        if (!capability)
+            continue;
+        CommonFunction::PortGroups groups = CommonFunction::getCabinetGroupByPort(wiredCabinetsOf(device));
+        QMap<unsigned char, QSize*> sizes = CommonFunction::getAllPortLoadSizeByCabinet(groups);
+        const bool coaxial = capability->m_sendProperty && capability->m_sendProperty->getCoaxialCount() > 0;
+        const double capacity = portCapacity(coaxial, device->getIsEnabled8BitLoad());
+        const QString key =
+            PortLoadControls::makeDeviceKey(device->getCommPortName(), capability->Name, int(device->getDeviceID()));
+        keys.append(key);
+        QList<PortLoadData> entries;
+        for (int port = 0; port < int(device->getPortCount()); ++port) {
+            QSize size(0, 0);
+            CommonFunction::getPortLoading(sizes, port, size);
+            PortLoadData entry;
+            entry.load = size.width() * size.height();
+            entry.capacity = capacity;
+            if (entry.load > capacity)
+                ++count;
+            entries.append(entry);
+        }
+        loads.insert(key, entries);
+        qDeleteAll(sizes);
+        CommonFunction::deleteCabinetGroupByPort(groups);
+    }
+    m_overloadedPortCount = count;
+    if (count != 0) {
+        m_pUi->label_beyondCount->setText(QString::number(count) + tr("个输出口超出带载"));
+        m_pUi->label_waining->setStyleSheet(OverloadStyle);
+    } else {
+        m_pUi->label_beyondCount->setText(tr("带载正常"));
+        m_pUi->label_waining->setStyleSheet(NormalLoadStyle);
+    }
+    m_pUi->label_waining->setFixedSize(28, 28);
+    if (!m_pPortLoadControls)
+        return;
+    if (!updateOnly) {
+        m_pPortLoadControls->setDeviceKeys(keys);
+        m_pPortLoadControls->createItems(loads);
+        m_pPortLoadControls->setControlsWidth(m_pUi->frame_workspace->width() - 20);
+    } else {
+        m_pPortLoadControls->updateItems(loads);
+    }
+}
+
+// ---- factory reset --------------------------------------------------------------------
+
+int MainWindow::resetSettlingMs(int modelId)
+{
+    return (modelId == Model1103 || modelId == Model1105) ? LongSettleMs : ShortSettleMs;
+}
+
+MainWindow::SettleWait MainWindow::setSettleWait(SettleWait wait)
+{
+    SettleWait previous = settleWait();
+    settleWait() = std::move(wait);
+    return previous;
+}
+
+void MainWindow::slot_toolFactoryClicked()
+{
+    DeviceBaseInfo* device = m_pCurrentDevice;
+    if (m_deviceList.isEmpty() || !device) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("无在线设备或未选择设备。"), tr("确定"));
+        return;
+    }
+    if (m_resetRunning)
+        return;
+    const QString question = tr("恢复到出厂设置后，屏幕和冗余信息需要重新配置。") + QStringLiteral("\n") +
+                             tr("是否返回 ") + device->getDeviceName() + QStringLiteral("-") +
+                             QString::number(int(device->getDeviceID()) + 1) + QStringLiteral(",") +
+                             device->getCommPortName() + tr(" 的出厂设置?");
+    if (CustomMegBox::questionMessageBox(this, tr("提示"), question, tr("是"), tr("否")) != 1)
+        return;
+    // An offline device cannot answer; nothing is paused for it.
+    if (device->getDevOnlineState() != 1) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("设备不在线，不能恢复出厂设置。"), tr("确定"));
+        return;
+    }
+    m_resetRunning = true;
+    stopMonitorDataSend();
+    m_pSaveProcessingDialog->setTextLabelValue(tr("设备正在进行恢复出厂设置操作，请稍候。"), false);
+    m_pSaveProcessingDialog->showNormal();
+    auto* reset = new HWResetDevice(DeviceDataAdapter::getInstance()->serverProxy());
+    reset->setTargetDevices(device);
+    connect(reset, &HWResetDevice::signal_resetComplete, this, &MainWindow::slot_resetDevResult);
+    if (!reset->startReset()) {
+        reset->deleteLater();
+        slot_resetDevResult(false, device);
+    }
+}
+
+// The settling time runs on a timer, not in a sleeping loop, so that no
+// other slot re-enters the window while the device restarts.
+void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
+{
+    if (auto* reset = qobject_cast<HWResetDevice*>(sender()))
+        reset->deleteLater();
+    const int modelId = device ? device->getDevModelID() : 0;
+    const QPointer<DeviceBaseInfo> target(device);
+    const auto finish = [this, success, target]() {
+        DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+        if (target) {
+            DevicePropertyData* record = nullptr;
+            adapter->getDevicePropertyData(target.data(), record);
+            if (record) {
+                record->sourceParam().setDviOffsetX(0);
+                record->sourceParam().setDviOffsetY(0);
+            }
+        }
+        if (m_pSaveProcessingDialog->isVisible())
+            m_pSaveProcessingDialog->hide();
+        resumeMonitorDataSend();
+        m_resetRunning = false;
+        if (success) {
+            CustomMegBox::informationMessageBox(this, tr("提示"), tr("返回出厂设置成功!"), tr("确定"));
+            // Only a device that really lost its screen loses its layout.
+            removeDeviceScreenData(target.data());
+            updatePortLoads(true);
+        } else {
+            CustomMegBox::criticalMessageBox(this, tr("错误"), tr("返回出厂设置失败!"), tr("确定"));
+        }
+        slot_reconnectClicked();
+    };
+    const int ms = resetSettlingMs(modelId);
+    if (settleWait())
+        settleWait()(this, ms, finish);
+    else
+        QTimer::singleShot(ms, this, finish);
+}
+
+// ---- global brightness ----------------------------------------------------------
+
+void MainWindow::slot_setSceensBrightnessSenderObject()
+{
+    if (!m_isOnline)
+        return;
+    QList<DeviceBaseInfo*> devices;
+    QList<CabinetInfo*> cabinets;
+    for (SceneView* view : qAsConst(m_sceneViews)) {
+        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+        if (!scene)
+            continue;
+        const QList<CabinetControl*> items = scene->cabinetsInScene();
+        for (CabinetControl* item : items) {
+            CabinetInfo* cabinet = item->getCabinetInfo();
+            if (!cabinet)
+                continue;
+            cabinets.append(cabinet);
+            DeviceBaseInfo* device = cabinet->getDeviceInfo();
+            bool known = false;
+            for (const DeviceBaseInfo* d : qAsConst(devices))
+                known = known || sameDevice(d, device);
+            if (device && !known)
+                devices.append(device);
+        }
+    }
+    m_pDeviceToolWidget->setBrightnessTargets(devices, {}, cabinets);
+    // The value is recorded under the current screen.
+    if (ScreenScene* scene = currentScene())
+        m_pDeviceToolWidget->setScreenUuid(scene->getUuid().toString());
+    if (CabinetInfo* online = firstOnlineCabinet(wiredOnly(cabinets))) {
+        DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+        DevicePropertyData* record = nullptr;
+        adapter->getDevicePropertyData(online->getDeviceInfo(), record);
+        if (record)
+            m_pDeviceToolWidget->setBrightnessData(
+                adapter->getCabinetKey(online->getUnPortID(), online->getUnConnectID()), *record);
+    }
+}

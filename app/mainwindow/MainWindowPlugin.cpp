@@ -1,0 +1,205 @@
+// The hand-off of a video-processor device to the plug-in and the labels of
+// the source-mapping areas.
+
+#include "MainWindow.h"
+
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "CommonFunction.h"
+#include "CustomMegBox.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
+#include "DeviceControl.h"
+#include "DeviceDataAdapter.h"
+#include "DevicePropertyData.h"
+#include "Drawer.h"
+#include "SceneView.h"
+#include "ScreenInfoInDevice.h"
+#include "ScreenScene.h"
+#include "StartPlugApp.h"
+#include "TableWidgetEx.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStandardPaths>
+
+// A JSON writer, so that a port name with quotes or backslashes stays one
+// string; the text is the compact form, with the members in this order.
+QString MainWindow::buildKRelayDeviceJson(const DeviceBaseInfo* device, int count)
+{
+    if (!device)
+        return QString();
+    // QJsonObject would sort the members; only the port name goes through
+    // the writer, the plug-in's order is kept by joining by hand.
+    const QString port = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("PortName"), device->getCommPortName()}}).toJson(QJsonDocument::Compact));
+    const QString portMember = port.mid(1, port.size() - 2);
+    const QString text = QStringLiteral("[{%1,%2,%3,%4}]")
+                             .arg(portMember,
+                                  QStringLiteral("\"DeviceID\":%1").arg(int(device->getDeviceID())),
+                                  QStringLiteral("\"DeviceModelID\":%1").arg(device->getDevModelID()),
+                                  QStringLiteral("\"DeviceCount\":%1").arg(count));
+    return text;
+}
+
+QString MainWindow::deviceUpdateIniPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Application") +
+           QDir::separator() + QStringLiteral("DeviceUpdate.ini");
+}
+
+void MainWindow::on_curDeviceSettings(DrawerItem* item)
+{
+    const int index = m_pDeviceDrawer ? m_pDeviceDrawer->getItemIndexByDrawerItem(item) : -1;
+    if (index < 0 || index >= m_deviceList.size())
+        return;
+    openKRelayDevice(m_deviceList.at(index));
+}
+
+// The device travels as an argument; the window's own online mode is not
+// the clicked device's state and stays as it is.
+void MainWindow::openKRelayDevice(DeviceBaseInfo* device)
+{
+    if (!device)
+        return;
+    const bool online = device->getDevOnlineState() != 0;
+    if (DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance()) {
+        const QMap<int, DeviceCapability*> map = collection->getDeviceCapMap();
+        for (const DeviceCapability* capability : map) {
+            if (!capability || capability->ModelID != device->getDevModelID())
+                continue;
+            if (!capability->IsSupportKrelay && online) {
+                CustomMegBox::waringMessageBox(this, tr("提示"), tr("K-Relay不支持当前设备的设置!"), tr("确定"));
+                return;
+            }
+            if (!capability->IsSupportOfflineKrelay && !online) {
+                CustomMegBox::waringMessageBox(this, tr("提示"), tr("K-Relay不支持当前设备的离线设置!"), tr("确定"));
+                return;
+            }
+            break;
+        }
+    }
+    int count = 0;
+    for (const DeviceBaseInfo* other : qAsConst(m_deviceList))
+        count += (other && other->getCommPortName() == device->getCommPortName()) ? 1 : 0;
+    const QString text = buildKRelayDeviceJson(device, qMax(count, 1));
+
+    const QString iniPath = deviceUpdateIniPath();
+    QDir().mkpath(QFileInfo(iniPath).path());
+    {
+        QSettings settings(iniPath, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Device"), text);
+        settings.sync();
+    }
+    const QStringList arguments{QStringLiteral("appname"), QStringLiteral("-sender"), text};
+
+    double width = 128.0;
+    double height = 128.0;
+    for (SceneView* view : qAsConst(m_sceneViews)) {
+        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+        if (!scene)
+            continue;
+        QList<CabinetInfo*> cabinets;
+        const QList<CabinetControl*> items = scene->cabinetsInScene();
+        for (CabinetControl* item : items) {
+            CabinetInfo* cabinet = item->getCabinetInfo();
+            const DeviceBaseInfo* owner = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            if (owner && cabinet->getUnPortID() >= 0 && cabinet->getUnConnectID() != 0xFFFF &&
+                owner->getDevModelID() == device->getDevModelID() &&
+                owner->getCommPortName() == device->getCommPortName() && owner->getDeviceID() == device->getDeviceID())
+                cabinets.append(cabinet);
+        }
+        if (cabinets.isEmpty())
+            continue;
+        const QRectF bounds = CommonFunction::getCabinetsRectRegionWithoutRotation(cabinets);
+        width = bounds.width();
+        height = bounds.height();
+        break;
+    }
+    StartPlugApp::getInstance()->openPlugApp(StartPlugApp::defaultLibraryPath(), arguments, online, width, height,
+                                             this, false);
+}
+
+// ---- source mapping ----------------------------------------------------------
+
+QString MainWindow::sourceMapLabel(const QString& screenName, int width, int height)
+{
+    return screenName + QStringLiteral("(") + tr("区域:") + QString::number(width) + QStringLiteral("x") +
+           QString::number(height) + QStringLiteral(")");
+}
+
+QString MainWindow::sourceMapScreenName(int tabIndex) const
+{
+    if (tabIndex < 0 || tabIndex >= m_sceneViews.size())
+        return QString();
+    ScreenScene* scene = m_sceneViews.at(tabIndex)->getScreenScene();
+    const QString name = scene ? scene->getScreenName() : QString();
+    return name.isEmpty() ? m_pScreenTabWidget->tabText(tabIndex) : name;
+}
+
+QMap<QUuid, QString> MainWindow::sourceMapLabels(const QList<ScreenInfoInDevice*>& areas) const
+{
+    QMap<QUuid, QString> labels;
+    for (int tab = 0; tab < m_sceneViews.size(); ++tab) {
+        ScreenScene* scene = m_sceneViews.at(tab)->getScreenScene();
+        if (!scene)
+            continue;
+        for (const ScreenInfoInDevice* area : areas) {
+            if (area && area->screenUuid == scene->getUuid())
+                labels.insert(area->screenUuid, sourceMapLabel(sourceMapScreenName(tab), area->width, area->height));
+        }
+    }
+    return labels;
+}
+
+void MainWindow::on_setSourceMapping(const QList<ScreenInfoInDevice*>& areas, const QPoint& topLeft)
+{
+    applyMapPositions(m_pCurrentDevice, areas);
+    if (!m_pCurrentDevice)
+        return;
+    DevicePropertyData* record = nullptr;
+    DeviceDataAdapter::getInstance()->getDevicePropertyData(m_pCurrentDevice, record);
+    if (!record)
+        return;
+    record->sourceParam().setDviOffsetX(static_cast<qint16>(topLeft.x()));
+    record->sourceParam().setDviOffsetY(static_cast<qint16>(topLeft.y()));
+}
+
+void MainWindow::applyMapPositions(DeviceBaseInfo* device, const QList<ScreenInfoInDevice*>& areas)
+{
+    if (areas.isEmpty() || !device || m_sceneViews.isEmpty())
+        return;
+    for (const ScreenInfoInDevice* area : areas) {
+        if (!area)
+            continue;
+        for (SceneView* view : qAsConst(m_sceneViews)) {
+            ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+            if (!scene || scene->getUuid() != area->screenUuid)
+                continue;
+            if (DeviceControl* frame = view->deviceControl(device))
+                frame->setMapPosition(QPoint(area->x, area->y));
+            break;
+        }
+    }
+}
+
+void MainWindow::applyAllMapPositions(const QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones)
+{
+    for (auto it = zones.constBegin(); it != zones.constEnd(); ++it) {
+        if (it.value())
+            applyMapPositions(it.key(), *it.value());
+    }
+}
+
+void MainWindow::refreshMapPositions(bool zoneOrigin)
+{
+    QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*> zones;
+    if (CommonFunction::getScreenZoneInfo(m_sceneViews, m_deviceList, zoneOrigin, zones))
+        applyAllMapPositions(zones);
+    CommonFunction::deleteAllScreenRectInfo(zones);
+}
