@@ -126,6 +126,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     m_pSaveProcessingDialog = new Dialog_Processing(this);
     m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
     disableLaterActions();
+    initMonitorService();
     setStyleSheet(m_globalStyleSheet);
 }
 
@@ -147,6 +148,7 @@ MainWindow::~MainWindow()
     }
     m_copiedItems.clear();
     m_sceneViews.clear();
+    releaseMonitorService();
     delete m_pAlignmentDialog;
     m_pAlignmentDialog = nullptr;
     delete m_pAddCabinetsDialog;

@@ -1,0 +1,287 @@
+// The main window's monitor service against the communication server and its
+// rig: the real-time button starts the monitor server of the program folder
+// once, without holding the window, ends a pause left behind, and the link
+// brings the rig's screen into the window's model controller. The
+// monitoring configuration goes to its own file whole and comes back.
+
+#include "StatusHostTestSupport.h"
+
+#include "Dialog_Processing.h"
+#include "KvToolButton.h"
+#include "MainWindow.h"
+#include "MonitorClientProxy.h"
+#include "MonitorConfig.h"
+#include "MonitorWidget.h"
+#include "ProcessInitiation.h"
+#include "ProgramFolder.h"
+#include "RibbonTestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+using namespace StatusHostTest;
+
+namespace {
+
+const QString BinDir = QStringLiteral(TESSMATE_BIN_DIR);
+
+QList<ProcessEntry> programFolderServers()
+{
+    return ProcessControl::findByNameUnder(ProcessControl::executableName(QStringLiteral("statushost")), BinDir);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every key of a JSON value, at any depth.
+void collectKeys(const QJsonValue& value, QStringList* keys)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            keys->append(it.key());
+            collectKeys(it.value(), keys);
+        }
+    } else if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray())
+            collectKeys(item, keys);
+    }
+}
+
+} // namespace
+
+class TestMainWindowMonitorService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void startsTheServerOnceAndReceivesTheModel();
+    void configurationRoundTrip();
+    void failedSaveIsReported();
+    void storedConfiguration_data();
+    void storedConfiguration();
+
+private:
+    MonitorConfigData* liveConfig(MainWindow* window) const
+    {
+        return window->statusModelController()->getMonitorConfigData();
+    }
+
+    Environment m_env;
+    ServerLink::ServerProcess m_server;
+    QTemporaryDir m_data;
+    QTemporaryDir m_config;
+};
+
+void TestMainWindowMonitorService::initTestCase()
+{
+    QVERIFY(m_data.isValid());
+    QVERIFY(m_config.isValid());
+    // A data folder of the test's own: the configuration file is looked for there.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QVERIFY(ribbon::freshSystemConfig(m_config));
+    QVERIFY(m_env.setUp());
+    ProgramFolder::setPath(BinDir);
+    QVERIFY(QFileInfo(BinDir + QStringLiteral("/zizezizAderod/statushost")).isExecutable());
+    QVERIFY2(programFolderServers().isEmpty(), "a monitor server of the program folder runs already");
+    QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
+}
+
+void TestMainWindowMonitorService::cleanupTestCase()
+{
+    // The monitor servers the window started, by their ids.
+    for (const ProcessEntry& entry : programFolderServers())
+        ProcessControl::terminate(entry.pid, 3000);
+    m_server.kill();
+    ProgramFolder::setPath(QString());
+    SystemConfigManager::deleteInstance();
+    ProcessInitiation::deleteInstance();
+}
+
+void TestMainWindowMonitorService::cleanup()
+{
+    QFile::remove(MainWindow::monitorConfigFilePath());
+    QDir().rmdir(MainWindow::monitorConfigFilePath());
+}
+
+void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
+{
+    // The main program died while monitoring was paused.
+    const QString pauseFile = MonitorConfig::getMonitorConfigFilePath();
+    QVERIFY(MonitorConfig::writeMonitorConfig(pauseFile, QStringLiteral("StopMonitorDataSend")));
+
+    MainWindow window(nullptr);
+    QSignalSpy started(&window, &MainWindow::signal_monitorServiceStarted);
+    KvToolButton* realTime = window.monitorWidget()->getRealTimeMonitorBtn();
+    QVERIFY(realTime->isEnabled());
+    QVERIFY(realTime->toolTip().isEmpty());
+    QVERIFY(!window.monitorWidget()->getErrorRateTestBtn()->isEnabled());
+    QVERIFY(!window.isMonitorServiceStarted());
+
+    QElapsedTimer clock;
+    clock.start();
+    realTime->click();
+    // Back at once, before the server could answer: the window is not held
+    // while the server comes up.
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(readAll(pauseFile), QByteArray("ResumeMonitorDataSend"));
+    window.slot_startService();
+    QVERIFY(started.wait(MainWindow::MonitorServerStartBoundMs + 5000));
+    QCOMPARE(started.first().at(0).toBool(), true);
+    QVERIFY(window.isMonitorServiceStarted());
+    QVERIFY(window.monitorClientProxy());
+
+    const QList<ProcessEntry> servers = programFolderServers();
+    QCOMPARE(servers.size(), 1);
+    QCOMPARE(QFileInfo(servers.first().exePath).canonicalFilePath(),
+             QFileInfo(BinDir + QStringLiteral("/zizezizAderod/statushost")).canonicalFilePath());
+
+    // Answer 9 asks for a full refresh; its answer fills the model: the
+    // rig's screen with its six cabinets, every one answering.
+    StatusModelController* model = window.statusModelController();
+    const auto screenCabinets = [model](int* online) {
+        const QList<ScreenUnitModelData*> screens = model->getScreenModeData()->getListScreenUnitModelData();
+        if (screens.size() != 1)
+            return -1;
+        int count = 0;
+        *online = 0;
+        for (CabinetInScreenModelData* cabinet : screens.first()->getListModelScanCardUnion()) {
+            ++count;
+            *online += cabinet->getIsOnline() ? 1 : 0;
+        }
+        return count;
+    };
+    int online = 0;
+    QTRY_COMPARE_WITH_TIMEOUT(screenCabinets(&online), 6, 30000);
+    QCOMPARE(online, 6);
+    // The refresh steps reached the status bar.
+    QTRY_VERIFY_WITH_TIMEOUT(window.statusText().startsWith(QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ")),
+                             10000);
+
+    // Further asks start nothing more.
+    MonitorClientProxy* link = window.monitorClientProxy();
+    realTime->click();
+    window.slot_startService();
+    QTest::qWait(300);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(window.monitorClientProxy(), link);
+    QCOMPARE(programFolderServers().size(), 1);
+
+    // A second window (the program started again) finds the server running.
+    {
+        MainWindow again(nullptr);
+        QSignalSpy againStarted(&again, &MainWindow::signal_monitorServiceStarted);
+        again.slot_startService();
+        QVERIFY(againStarted.wait(MainWindow::MonitorServerStartBoundMs + 5000));
+        QCOMPARE(againStarted.first().at(0).toBool(), true);
+        QCOMPARE(programFolderServers().size(), 1);
+        QCOMPARE(programFolderServers().first().pid, servers.first().pid);
+    }
+}
+
+void TestMainWindowMonitorService::configurationRoundTrip()
+{
+    QByteArray written;
+    {
+        MainWindow window(nullptr);
+        MonitorConfigData* config = liveConfig(&window);
+        config->setRefreshCycle(7000);
+        config->setIsAutoRefresh(false);
+        config->setRetryTime(3);
+        config->setIsCollectHotbackupStatus(false);
+        window.processingDialog()->show();
+        window.slot_saveMonitorConfigXML();
+        QVERIFY(!window.processingDialog()->isVisible());
+        QCOMPARE(window.statusText(), QStringLiteral("监控配置信息保存成功！"));
+        QCOMPARE(window.statusColor(), QColor(230, 230, 230));
+
+        written = readAll(MainWindow::monitorConfigFilePath());
+        SerializeController serializer;
+        serializer.modelController = window.statusModelController();
+        QCOMPARE(written, serializer.serializeConfigData());
+    }
+    // Beside the application's own configuration folder, not inside it.
+    QCOMPARE(QFileInfo(MainWindow::monitorConfigFilePath()).fileName(), QStringLiteral("config.cfg"));
+    QVERIFY(!MainWindow::monitorConfigFilePath().contains(QStringLiteral("/Datas/")));
+
+    // The record holds no sign-in data that would lie in the file in clear.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(written, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QStringList keys;
+    collectKeys(document.object(), &keys);
+    QVERIFY(keys.contains(QStringLiteral("RefreshCycle")));
+    const QRegularExpression secret(QStringLiteral("pass|pwd|mail|smtp|user|secret|token"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    QCOMPARE(keys.filter(secret), QStringList());
+    // No temporary file of the whole-file write stays behind.
+    const QStringList left = QDir(QFileInfo(MainWindow::monitorConfigFilePath()).path()).entryList(QDir::Files);
+    QCOMPARE(left.filter(QStringLiteral("config.cfg")), QStringList{QStringLiteral("config.cfg")});
+
+    // The next window reads it back.
+    MainWindow next(nullptr);
+    QCOMPARE(liveConfig(&next)->getRefreshCycle(), 60000);
+    next.loadMonitorConfig();
+    QCOMPARE(liveConfig(&next)->getRefreshCycle(), 7000);
+    QCOMPARE(liveConfig(&next)->getIsAutoRefresh(), false);
+    QCOMPARE(liveConfig(&next)->getRetryTime(), 3);
+    QCOMPARE(liveConfig(&next)->getIsCollectHotbackupStatus(), false);
+}
+
+void TestMainWindowMonitorService::failedSaveIsReported()
+{
+    // A folder where the file should be: nothing can be written there.
+    QVERIFY(QDir().mkpath(MainWindow::monitorConfigFilePath()));
+    MainWindow window(nullptr);
+    window.processingDialog()->show();
+    window.slot_saveMonitorConfigXML();
+    QVERIFY(!window.processingDialog()->isVisible());
+    QCOMPARE(window.statusText(), QStringLiteral("监控配置信息保存失败！"));
+    QCOMPARE(window.statusColor(), QColor(240, 70, 70));
+    QVERIFY(QFileInfo(MainWindow::monitorConfigFilePath()).isDir());
+    QVERIFY(QDir(MainWindow::monitorConfigFilePath()).isEmpty());
+}
+
+void TestMainWindowMonitorService::storedConfiguration_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("refreshCycle");
+    const QByteArray valid = configPayload(9000);
+    QTest::newRow("first start: no file") << QByteArray() << false << 60000;
+    QTest::newRow("saved before") << valid << true << 9000;
+    QTest::newRow("not JSON") << QByteArray("RefreshCycle=9000") << true << 60000;
+    QByteArray oversized = valid;
+    oversized.append(QByteArray(8 * 1024 * 1024, ' '));
+    QTest::newRow("larger than any configuration") << oversized << true << 60000;
+}
+
+// Whatever the file holds, the start goes on with what could be read.
+void TestMainWindowMonitorService::storedConfiguration()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, present);
+    QFETCH(int, refreshCycle);
+    if (present) {
+        QVERIFY(QDir().mkpath(QFileInfo(MainWindow::monitorConfigFilePath()).path()));
+        QFile file(MainWindow::monitorConfigFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    MainWindow window(nullptr);
+    window.loadMonitorConfig();
+    QCOMPARE(liveConfig(&window)->getRefreshCycle(), refreshCycle);
+}
+
+QTEST_MAIN(TestMainWindowMonitorService)
+#include "tst_mainwindow_monitorservice.moc"
