@@ -73,9 +73,6 @@ void MainWindow::initMonitorService()
     checkConnection(connect(m_pMonitorWidget, &MonitorWidget::signal_realTimeMonitorClicked, this,
                             &MainWindow::slot_startService),
                     "monitorWidget.realTimeMonitorClicked");
-    KvToolButton* realTime = m_pMonitorWidget->getRealTimeMonitorBtn();
-    realTime->setBtnEnabled(true);
-    realTime->setToolTip(QString());
 }
 
 void MainWindow::releaseMonitorService()
@@ -125,8 +122,11 @@ void MainWindow::slot_startService()
     const QString name = QFileInfo(program).fileName();
     if (ProcessControl::findByNameUnder(name, ProgramFolder::path()).isEmpty()) {
         // The program receives its own full path as argument.
-        if (!ProcessControl::startDetached(program, {program}))
+        if (!ProcessControl::startDetached(program, {program})) {
             qCWarning(lcShell) << "cannot start the monitor server" << program;
+            QTimer::singleShot(0, this, [this] { finishServiceStart(false); });
+            return;
+        }
     }
     // Waits on the server's socket, not on the clock: the window stays
     // responsive and goes on as soon as the server listens. The result
@@ -139,12 +139,16 @@ void MainWindow::probeMonitorServer()
 {
     auto* probe = new QLocalSocket(this);
     connect(probe, &QLocalSocket::connected, this, [this, probe] {
+        probe->disconnect(this);
         probe->abort();
         probe->deleteLater();
         finishServiceStart(true);
     });
     connect(probe, &QLocalSocket::errorOccurred, this, [this, probe](QLocalSocket::LocalSocketError) {
+        probe->disconnect(this);
         probe->deleteLater();
+        if (m_monitorServiceState != MonitorServiceState::Starting)
+            return;
         if (monotonicMs() - m_monitorServerWaitStart >= MonitorServerStartBoundMs) {
             finishServiceStart(false);
             return;

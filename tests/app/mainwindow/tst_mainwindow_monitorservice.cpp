@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 #include "MonitorClientProxy.h"
 #include "MonitorConfig.h"
+#include "MonitorRefreshResultMode.h"
 #include "MonitorWidget.h"
 #include "ProcessInitiation.h"
 #include "ProgramFolder.h"
@@ -64,11 +65,15 @@ private slots:
     void cleanupTestCase();
     void cleanup();
 
+    void startEndsWithoutAServer_data();
+    void startEndsWithoutAServer();
     void startsTheServerOnceAndReceivesTheModel();
     void configurationRoundTrip();
     void failedSaveIsReported();
     void storedConfiguration_data();
     void storedConfiguration();
+    void refreshProgressText_data();
+    void refreshProgressText();
 
 private:
     MonitorConfigData* liveConfig(MainWindow* window) const
@@ -113,6 +118,43 @@ void TestMainWindowMonitorService::cleanup()
     QDir().rmdir(MainWindow::monitorConfigFilePath());
 }
 
+void TestMainWindowMonitorService::startEndsWithoutAServer_data()
+{
+    QTest::addColumn<bool>("withProgram");
+    QTest::newRow("no program") << false;
+    // A program by that name that ends at once and never listens.
+    QTest::newRow("program never listens") << true;
+}
+
+// The start still ends, with its result, and goes on with what it has: the
+// link keeps its requests for a server that comes later.
+void TestMainWindowMonitorService::startEndsWithoutAServer()
+{
+    QFETCH(bool, withProgram);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (withProgram) {
+        const QString program = folder.filePath(ProcessInitiation::monitorServerPath());
+        QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/false"), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    ProgramFolder::setPath(folder.path());
+    MainWindow window(nullptr);
+    QSignalSpy started(&window, &MainWindow::signal_monitorServiceStarted);
+    window.slot_startService();
+    QCOMPARE(started.count(), 0);
+    const bool ended = started.wait(MainWindow::MonitorServerStartBoundMs + 5000);
+    ProgramFolder::setPath(BinDir);
+    QVERIFY(ended);
+    QCOMPARE(started.first().at(0).toBool(), false);
+    QVERIFY(window.isMonitorServiceStarted());
+    QVERIFY(window.monitorClientProxy());
+    QCOMPARE(window.statusText(), QStringLiteral("监控服务未响应，稍后将自动重试连接。"));
+    QCOMPARE(window.statusColor(), QColor(240, 70, 70));
+    QVERIFY(programFolderServers().isEmpty());
+}
+
 void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
 {
     // The main program died while monitoring was paused.
@@ -126,6 +168,9 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     QVERIFY(realTime->toolTip().isEmpty());
     QVERIFY(!window.monitorWidget()->getErrorRateTestBtn()->isEnabled());
     QVERIFY(!window.isMonitorServiceStarted());
+    // Also after a language switch, which relabels every tool.
+    window.updateLanguage();
+    QVERIFY(realTime->isEnabled());
 
     QElapsedTimer clock;
     clock.start();
@@ -281,6 +326,38 @@ void TestMainWindowMonitorService::storedConfiguration()
     MainWindow window(nullptr);
     window.loadMonitorConfig();
     QCOMPARE(liveConfig(&window)->getRefreshCycle(), refreshCycle);
+}
+
+void TestMainWindowMonitorService::refreshProgressText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("shown");
+    const QString before = QStringLiteral("状态栏");
+    QTest::newRow("sending card") << 0 << int(Cmd_RefreshResult) << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ");
+    QTest::newRow("receiving card") << 1 << int(Cmd_RefreshResult)
+                                    << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, 输出口序号 - 2, 接收卡序号 - 5");
+    QTest::newRow("other kind") << 2 << int(Cmd_RefreshResult) << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ");
+    QTest::newRow("not a progress report") << 1 << int(Cmd_ScreenData) << before;
+}
+
+// A refresh step of the monitor server in the status bar, in the normal colour.
+void TestMainWindowMonitorService::refreshProgressText()
+{
+    QFETCH(int, kind);
+    QFETCH(int, command);
+    QFETCH(QString, shown);
+    MainWindow window(nullptr);
+    MonitorRefreshResultMode* step = window.statusModelController()->getRefreshResult();
+    QVERIFY(step);
+    step->setCurrentTypes(kind);
+    step->setStrComName(QStringLiteral("COM3"));
+    step->setDeviceId(0);
+    step->setNetIndex(1);
+    step->setConnectIndex(4);
+    window.slot_notiftyMonitorDataProcess(enum_socket_cmd_Type(command));
+    QCOMPARE(window.statusText(), shown);
+    QCOMPARE(window.statusColor(), QColor(230, 230, 230));
 }
 
 QTEST_MAIN(TestMainWindowMonitorService)
