@@ -26,11 +26,9 @@ using namespace StatusHostTest;
 
 namespace {
 
-const QString BinDir = QStringLiteral(TESSMATE_BIN_DIR);
-
-QList<ProcessEntry> programFolderServers()
+QList<ProcessEntry> serversUnder(const QString& folder)
 {
-    return ProcessControl::findByNameUnder(ProcessControl::executableName(QStringLiteral("statushost")), BinDir);
+    return ProcessControl::findByNameUnder(ProcessControl::executableName(QStringLiteral("statushost")), folder);
 }
 
 QByteArray readAll(const QString& path)
@@ -81,8 +79,14 @@ private:
         return window->statusModelController()->getMonitorConfigData();
     }
 
+    // The monitor servers the window started from the program folder.
+    QList<ProcessEntry> programFolderServers() const { return serversUnder(m_folder.path()); }
+
     Environment m_env;
     ServerLink::ServerProcess m_server;
+    // A program folder of the test's own with the build's monitor server, so
+    // that one a program of the build left running does not count.
+    HostFolder m_folder;
     QTemporaryDir m_data;
     QTemporaryDir m_config;
 };
@@ -95,9 +99,10 @@ void TestMainWindowMonitorService::initTestCase()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     QVERIFY(ribbon::freshSystemConfig(m_config));
     QVERIFY(m_env.setUp());
-    ProgramFolder::setPath(BinDir);
-    QVERIFY(QFileInfo(BinDir + QStringLiteral("/zizezizAderod/statushost")).isExecutable());
-    QVERIFY2(programFolderServers().isEmpty(), "a monitor server of the program folder runs already");
+    QVERIFY(m_folder.create());
+    ProgramFolder::setPath(m_folder.path());
+    QVERIFY(QFileInfo(m_folder.hostPath()).isExecutable());
+    QVERIFY(programFolderServers().isEmpty());
     QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
 }
 
@@ -145,14 +150,14 @@ void TestMainWindowMonitorService::startEndsWithoutAServer()
     window.slot_startService();
     QCOMPARE(started.count(), 0);
     const bool ended = started.wait(MainWindow::MonitorServerStartBoundMs + 5000);
-    ProgramFolder::setPath(BinDir);
+    ProgramFolder::setPath(m_folder.path());
     QVERIFY(ended);
     QCOMPARE(started.first().at(0).toBool(), false);
     QVERIFY(window.isMonitorServiceStarted());
     QVERIFY(window.monitorClientProxy());
     QCOMPARE(window.statusText(), QStringLiteral("监控服务未响应，稍后将自动重试连接。"));
     QCOMPARE(window.statusColor(), QColor(240, 70, 70));
-    QVERIFY(programFolderServers().isEmpty());
+    QVERIFY(serversUnder(folder.path()).isEmpty());
 }
 
 void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
@@ -189,7 +194,7 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     const QList<ProcessEntry> servers = programFolderServers();
     QCOMPARE(servers.size(), 1);
     QCOMPARE(QFileInfo(servers.first().exePath).canonicalFilePath(),
-             QFileInfo(BinDir + QStringLiteral("/zizezizAderod/statushost")).canonicalFilePath());
+             QFileInfo(m_folder.hostPath()).canonicalFilePath());
 
     // Answer 9 asks for a full refresh; its answer fills the model: the
     // rig's screen with its six cabinets, every one answering.
