@@ -126,6 +126,8 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     m_pSaveProcessingDialog = new Dialog_Processing(this);
     m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
     disableLaterActions();
+    initFirmwareActions();
+    initDeviceListConnections();
     initMonitorService();
     setStyleSheet(m_globalStyleSheet);
 }
@@ -133,6 +135,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_closing = true;
+    stopFirmwareWork();
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
     if (m_pCabinetUpdateTimer)
@@ -161,6 +164,8 @@ MainWindow::~MainWindow()
     m_pScreenTabWidget = nullptr;
     qDeleteAll(m_deviceList);
     m_deviceList.clear();
+    qDeleteAll(m_onlineDeviceList);
+    m_onlineDeviceList.clear();
     qDeleteAll(m_pProjectConfig->cabinetEntries());
     m_pProjectConfig->cabinetEntries().clear();
     delete m_pProjectConfig;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorTypes.h"
+#include "CabinetModelCount.h"
 #include "ScreenCreateParam.h"
 #include "StructCabinet.h"
 #include "enumDevMStypeReult.h"
@@ -22,6 +23,11 @@
 #include <functional>
 
 class AddCabinetsDialog;
+class AddOffLineDevicesDialog;
+class DeviceCapability;
+class DeviceDataAdapter;
+class DevicePropertyData;
+class ReadBackCabinetInfo;
 class AppGuider;
 class CabinetData;
 class CabinetInfo;
@@ -74,6 +80,25 @@ class TableWidgetEx;
 class ToolMenuWidget;
 class Ui_MainWindow;
 class WidgetControllBoard;
+
+// ---- firmware (wt-h27) ----
+class IPaxServerBaseProxy;
+class PortInfo;
+class ScannerCardFileAccessor;
+namespace Kv {
+namespace NCDEFINE {
+struct load_DeviceBase;
+struct st_updataProcess;
+enum en_Read_Dev_Type : int;
+} // namespace NCDEFINE
+namespace Load {
+class NLoadprogram;
+}
+namespace ProgamRead {
+class ProgramReadAccessor;
+}
+} // namespace Kv
+// ---- end firmware (wt-h27) ----
 
 // The hub window of the main program: the ribbon of tool pages, the device
 // drawer on the left, one editor tab per screen, the property pages on the
@@ -328,6 +353,133 @@ public:
     QStringList failedConnections() const { return m_failedConnections; }
     int connectionCount() const { return m_connectionCount; }
 
+    // ---- firmware (wt-h27) ----
+    // The receiving-card actions of the cabinet pane's information frame:
+    // program versions, program read-back into a package, serial number
+    // with the smart modules, and the upgrade from a package folder. Each
+    // pauses the monitor server's polling while it runs and ends with one
+    // status message; one runs at a time.
+    void slot_readFirmwareInfo();
+    void slot_readScannerFirmware();
+    void slot_readFlashInfo();
+    void slot_sendScannerFirmware();
+    void slot_completeReadProgramInfo(bool ok, CabinetInfo* cabinet, QString version, QString remark);
+    void slot_completedReadScannerSerialNumber(bool ok, int serial, CabinetInfo* cabinet);
+    void slot_completedReadScannerSmartLedNumber(bool ok, int rows, int columns);
+    void slot_completedReadScannerSmartLedSerialNumber(bool ok, QMap<int, QString> serials);
+    void slot_readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev_Type type);
+    void slot_readScannerFirmwareProcess(Kv::NCDEFINE::st_updataProcess process);
+    void slot_upgradeScannerFirmwareComplete(bool ok);
+    void slot_upgradeScannerFirmwareProcess(Kv::NCDEFINE::st_updataProcess process);
+    void readScannerFirmware(CabinetInfo* cabinet);
+    void upgradeScannerFirmware(QList<CabinetInfo*> cabinets);
+    void showProgressText(const QString& text);
+    // One target per sending device of the cabinets (all its ports and
+    // cards), in the order first met; unwired cabinets add none.
+    static QList<Kv::NCDEFINE::load_DeviceBase> firmwareUpgradeTargets(const QList<CabinetInfo*>& cabinets);
+    // Whether the cabinet's own receiving card can be addressed: it belongs
+    // to a device and sits on one of its output ports at a chain position.
+    static bool isFirmwareAddressable(const CabinetInfo* cabinet);
+    bool isFirmwareBusy() const { return m_firmwareAction != FirmwareAction::None; }
+    ScannerCardFileAccessor* firmwareCardAccessor() const { return m_pFirmwareCardAccessor; }
+    // ---- end firmware (wt-h27) ----
+
+    // ---- device drawer and device lists (wt-h22b) ----
+    // Output ports of a model: the count and kind (0 Ethernet, 1 coaxial,
+    // 2 fibre, 3 none) from its capability; 255 ports for a model without
+    // any; -1 for both without a capability. Model 0x7302 takes its port
+    // count from the first project device of that model.
+    int modelPortCount(int modelId) const;
+    int portKindOfModel(int modelId) const;
+    // New records owned by the caller; null without a capability.
+    DeviceBaseInfo* createOfflineDevice(ushort modelId) const;
+    DeviceBaseInfo* createDevice(ushort modelId, const QString& portName, signed char index, uchar online) const;
+    void setProjectDevices(const QList<DeviceBaseInfo*>& devices);
+    void mergeProjectDevices(const QList<DeviceBaseInfo*>& devices);
+    void setProjectDevicesOffline();
+    // Takes every record out of the list; each is deleted later.
+    void releaseProjectDevices(QList<DeviceBaseInfo*>& devices);
+    int indexOfOnlineDevice(const DeviceBaseInfo* device) const;
+    DeviceBaseInfo* projectDeviceOfDrawerItem(const DrawerItem* item) const;
+    DrawerItem* findDrawerItem(const DeviceBaseInfo* device) const;
+    void resizeDrawerForItem(DrawerItem* item);
+    void fillDrawerItemPorts(DrawerItem* item, int modelId);
+    // Drawer selection and ports.
+    void selectDevice(DrawerItem* item, bool showFrames);
+    void selectDeviceByIndex(int index);
+    void highlightDrawerItem(int index);
+    void pressPortItem(int itemIndex, int portIndex);
+    int firstEnabledPortIndex() const;
+    void setPortItemDisabled(int itemIndex, int portIndex, bool disabled);
+    void updateBackupPortItems();
+    void showCurrentDeviceFrames(bool selectCabinets);
+    void setHardwareToolsEnabled(bool enabled);
+    bool allScreensEmpty() const;
+    void on_selectedCurrentItem(DrawerItem* item);
+    void on_itemContentPortItemPressed(DrawerItem* item, RowLineItem* row);
+    void slot_offlineItemContentPortItemPressed(DrawerItem* item, OfflinePortItemFrame* entry);
+    void on_notifyChangedPortInfo(StructCabinet cabinet);
+    void slot_selectPortChanged(const StructCabinet& port);
+    // Refresh of the devices and reconnect.
+    void slot_refreshClicked();
+    void refreshAllDevices();
+    void slot_reconnectClicked();
+    void beginReconnect();
+    void slot_updateDeviceStart(void* sender, int index);
+    void slot_updateDeviceCompleted(void* sender, int index);
+    void slot_updateAllDeviceCompleted(void* sender);
+    void updateDrawerItem(DeviceBaseInfo* device, DrawerItem* item, bool keepContent);
+    void fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item, DeviceBaseInfo* device,
+                                  const QMap<int, QList<ReadBackCabinetInfo>>& readBack);
+    // The online devices as the server reports them now (copies, owned).
+    void takeOnlineDevices(const QList<DeviceBaseInfo>& devices);
+    QList<DeviceBaseInfo*> onlineDeviceList() const { return m_onlineDeviceList; }
+    bool isReconnecting() const { return m_reconnecting; }
+    // Device list and offline devices.
+    void slot_addOfflineDevices();
+    void slot_clearOfflineDevices();
+    void on_deleteDeviceItem(DrawerItem* item);
+    void syncDeviceDrawer();
+    void rebuildDeviceDrawer(const QList<DeviceBaseInfo*>& devices);
+    void loadProjectDevices(bool online, const QList<DeviceBaseInfo*>& devices);
+    void addOfflineDevicesFromRows(const QList<QStringList>& rows);
+    void deleteOfflineDevice(DrawerItem* item);
+    void removeDeviceItem(DrawerItem* item);
+    void deleteAllOfflineDevices();
+    void forgetDevice(DeviceBaseInfo* device);
+    // Device matching: row = communication port name, device name, model
+    // id, device count; file row i is paired with online row i.
+    struct MatchDeviceRow
+    {
+        QString portName;
+        QString deviceName;
+        int modelId = -1;
+        int deviceCount = 0;
+    };
+    void applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, const QList<MatchDeviceRow>& onlineRows);
+    void replaceMatchedDevice(const QString& onlineName, const QString& onlinePort, int index,
+                              const QString& fileName, const QString& filePort);
+    // Cabinet online state, coalesced on the 100 ms timer.
+    void requestCabinetRefresh() { m_cabinetRefreshPending = true; }
+    bool isCabinetRefreshPending() const { return m_cabinetRefreshPending; }
+    int cabinetRefreshCount() const { return m_cabinetRefreshCount; }
+    void on_timerUpdateCanbinet();
+    // The cabinets of one device that a read-back card serves, by their
+    // position in the list: per output port, each card at most once.
+    static QList<int> matchReadBackCabinets(const QList<const CabinetInfo*>& cabinets,
+                                            const QMap<int, QList<ReadBackCabinetInfo>>& readBack);
+    // "<model name>-<device index + 1>".
+    static QString drawerItemName(const DeviceBaseInfo* device);
+    StructCabinet currentPortInfo() const { return m_structCabinet; }
+    int currentPortIndex() const { return m_currentPortIndex; }
+    DeviceBaseInfo* currentDevice() const { return m_pCurrentDevice; }
+    QList<DevicePropertyData*> devicePropertyList() const { return m_devicePropertyList; }
+    int portRowHeight() const { return m_portRowHeight; }
+    QTimer* reconnectTimer() const { return m_pReconnectTimer; }
+    // Copies of the hot-backup pairs kept for a communication port.
+    QList<BackInfo> backupPairsOfPort(const QString& portName) const;
+    // ---- end of device drawer and device lists (wt-h22b) ----
+
 signals:
     void updateStatusBarMessage(QString text, bool error);
     void signal_close(bool leave);
@@ -535,6 +687,63 @@ private:
     bool closeHotBackupWindowsPending = false;
     Dialog_Processing* backupWaitDialog = nullptr;
 
+    // ---- firmware (wt-h27) ----
+    enum class FirmwareAction { None, VersionRead, ProgramRead, SerialRead, Upgrade };
+    void initFirmwareActions();
+    // The one selected cabinet of a single-cabinet action, or null after
+    // the status message that refuses it.
+    CabinetInfo* singleFirmwareCabinet(const QString& noneText, const QString& severalText);
+    // Pauses the monitor server and marks the action running; its end
+    // resumes the server exactly once.
+    void beginFirmwareWork(FirmwareAction action, CabinetInfo* cabinet);
+    void endFirmwareWork();
+    void finishVersionRead(bool ok);
+    void finishSerialRead();
+    // Stops what runs (the window closes): the pause ends with it.
+    void stopFirmwareWork();
+    IPaxServerBaseProxy* firmwareProxy() const;
+    ScannerCardFileAccessor* readyFirmwareCardAccessor();
+    // TODO(merge): the window's shared receiving-card accessor once it exists;
+    // the firmware reads keep one of their own.
+    ScannerCardFileAccessor* m_pFirmwareCardAccessor = nullptr;
+    Kv::ProgamRead::ProgramReadAccessor* m_pProgramReadAccessor = nullptr;
+    Kv::Load::NLoadprogram* m_pFirmwareLoader = nullptr;
+    QMetaObject::Connection m_firmwareCancelConnection;
+    FirmwareAction m_firmwareAction = FirmwareAction::None;
+    // The cabinet the action is about, and the copy of its record that the
+    // accessor addresses (and that gathers the programs read), so that a
+    // cabinet deleted meanwhile is never touched.
+    QPointer<CabinetInfo> m_firmwareCabinet;
+    CabinetInfo* m_pFirmwareCabinetCopy = nullptr;
+    PortInfo* m_pFirmwarePort = nullptr;
+    bool m_firmwareSerialOk = false;
+    // ---- end firmware (wt-h27) ----
+    // ---- device drawer and device lists (wt-h22b) ----
+    void initDeviceListConnections();
+    void refreshCabinetOnlineState();
+    void finishReconnect(bool succeeded);
+    void slot_reconnectTimedOut();
+    void slot_publisherDevicesChanged(void* publisher, void* tag, bool loaded, bool reloaded);
+    void takeAdapterDevices();
+    void connectDrawerItem(DrawerItem* item);
+    void dropDeviceReferences(const DeviceBaseInfo* device);
+    void storeCoaxialBackupPair(DeviceBaseInfo* device, const DevicePropertyData* record);
+    QString serverProgramPath() const;
+    QPointer<DeviceDataAdapter> m_pDeviceAdapter;
+    int m_currentPortIndex = -1;
+    DeviceBaseInfo* m_pCurrentDevice = nullptr;
+    DeviceCapability* m_pSelectedDeviceCapability = nullptr;
+    int m_portRowHeight = 74;
+    bool m_cabinetRefreshPending = false;
+    int m_cabinetRefreshCount = 0;
+    bool m_refreshDevicesAfterSend = false;
+    bool m_monitoringPaused = false;
+    QStringList m_matchedPorts;
+    // Property records of the devices read in this refresh; the adapter owns them.
+    QList<DevicePropertyData*> m_devicePropertyList;
+    QMap<int, QList<CabinetModelCount>> m_portCabinetModels;
+    AddOffLineDevicesDialog* m_pAddOffLineDevicesDialog = nullptr;
+    // ---- end of device drawer and device lists (wt-h22b) ----
     // ---- monitor service (wt-h25) ----
 public:
     // The longest wait for the monitor server's socket after its start.

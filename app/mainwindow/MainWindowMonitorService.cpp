@@ -111,9 +111,9 @@ void MainWindow::slot_startService()
     if (m_monitorServiceState != MonitorServiceState::Idle)
         return;
     m_monitorServiceState = MonitorServiceState::Starting;
-    // A pause left by a main program that ended between its stop and its
-    // resume would keep the server from polling.
-    ProcessInitiation::getInstance()->resetMonitorPause();
+    // No pause is ended here: one left behind by an earlier main program
+    // ended when this one started, and one held now belongs to a hardware
+    // action of this window that is still running.
 
     // Only a server of this program folder counts as ours; the server keeps
     // itself to one instance per user session, so a second start there ends

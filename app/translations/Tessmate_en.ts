@@ -1399,6 +1399,130 @@
         <translation>Devices have changed. Click here to reconnect, or close to cancel.</translation>
     </message>
     <message>
+        <source>固件操作正在进行，请稍候</source>
+        <translation>A firmware operation is running, please wait</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序版本信息的箱体</source>
+        <translation>No cabinet selected for reading back the firmware version information</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读只支持单个箱体操作</source>
+        <translation>Reading back firmware version information works on a single cabinet only</translation>
+    </message>
+    <message>
+        <source>所选箱体未连线，不能进行固件操作</source>
+        <translation>The selected cabinet is not wired; firmware operations are not possible</translation>
+    </message>
+    <message>
+        <source>正在回读接收卡固件版本信息，请稍侯...</source>
+        <translation>Reading back the receiving card&apos;s firmware version information, please wait...</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读成功</source>
+        <translation>Firmware version information read back successfully</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读失败</source>
+        <translation>Reading back the firmware version information failed</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序的箱体</source>
+        <translation>No cabinet selected for reading back the firmware</translation>
+    </message>
+    <message>
+        <source>固件程序回读只支持单个箱体操作</source>
+        <translation>Firmware read-back works on a single cabinet only</translation>
+    </message>
+    <message>
+        <source>当前接收卡不支持固件程序回读</source>
+        <translation>The current receiving card does not support firmware read-back</translation>
+    </message>
+    <message>
+        <source>保存固件程序</source>
+        <translation>Save firmware program</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读成功</source>
+        <translation>Receiving-card firmware read back successfully</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败</source>
+        <translation>Reading back the receiving-card firmware failed</translation>
+    </message>
+    <message>
+        <source>未选中箱体</source>
+        <translation>No cabinet selected</translation>
+    </message>
+    <message>
+        <source>当前操作只支持单个箱体</source>
+        <translation>This operation works on a single cabinet only</translation>
+    </message>
+    <message>
+        <source>接收卡序列号回读成功</source>
+        <translation>Receiving-card serial number read back successfully</translation>
+    </message>
+    <message>
+        <source>接收卡序列号回读失败</source>
+        <translation>Reading back the receiving-card serial number failed</translation>
+    </message>
+    <message>
+        <source>未选中要升级固件程序的箱体</source>
+        <translation>No cabinet selected for the firmware upgrade</translation>
+    </message>
+    <message>
+        <source>当前选择路径文件为空或者路径有误</source>
+        <translation>The selected path is empty or wrong</translation>
+    </message>
+    <message>
+        <source>当前选择程序包不匹配</source>
+        <translation>The selected program package does not match</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败</source>
+        <translation>Receiving-card firmware update failed</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功</source>
+        <translation>Receiving-card firmware updated successfully</translation>
+    </message>
+    <message>
+        <source>设备正在刷新中，请稍等</source>
+        <translation>The device is being refreshed, please wait</translation>
+    </message>
+    <message>
+        <source>正在读取硬件信息...</source>
+        <translation>Reading hardware information...</translation>
+    </message>
+    <message>
+        <source>刷新设备数据失败！</source>
+        <translation>Refreshing the device data failed!</translation>
+    </message>
+    <message>
+        <source>鼠标滚动可操作</source>
+        <translation>Scroll with the mouse wheel</translation>
+    </message>
+    <message>
+        <source>正在重新连接设备...</source>
+        <translation>Reconnecting devices...</translation>
+    </message>
+    <message>
+        <source>重新连接设备失败！</source>
+        <translation>Reconnecting the devices failed!</translation>
+    </message>
+    <message>
+        <source>重新连接设备成功。</source>
+        <translation>The devices were reconnected.</translation>
+    </message>
+    <message>
+        <source>是否要删除离线设备？</source>
+        <translation>Delete the offline device?</translation>
+    </message>
+    <message>
+        <source>是否要删除所有离线设备？</source>
+        <translation>Delete all offline devices?</translation>
+    </message>
+    <message>
         <source>监控服务未响应，稍后将自动重试连接。</source>
         <translation>The monitoring service does not respond; the connection will be retried automatically.</translation>
     </message>

@@ -1399,6 +1399,130 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>固件操作正在进行，请稍候</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序版本信息的箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读只支持单个箱体操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选箱体未连线，不能进行固件操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在回读接收卡固件版本信息，请稍侯...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序的箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件程序回读只支持单个箱体操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前接收卡不支持固件程序回读</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存固件程序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未选中箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前操作只支持单个箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡序列号回读成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡序列号回读失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未选中要升级固件程序的箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前选择路径文件为空或者路径有误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前选择程序包不匹配</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备正在刷新中，请稍等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在读取硬件信息...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新设备数据失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鼠标滚动可操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在重新连接设备...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新连接设备失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新连接设备成功。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否要删除离线设备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否要删除所有离线设备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>监控服务未响应，稍后将自动重试连接。</source>
         <translation type="unfinished"></translation>
     </message>

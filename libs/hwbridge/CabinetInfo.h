@@ -2,6 +2,9 @@
 
 #include "hwbridge_export.h"
 
+#include "ScannerBoardFirmwareInfo.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -202,6 +205,10 @@ public:
     void setModelId(const int& modelId) { m_modelId = modelId; }
     QString getStrCommPortName() const { return m_commPortName; }
     void setStrCommPortName(const QString& name) { m_commPortName = name; }
+    // The programs last read from the cabinet's receiving card; a copy of
+    // the record starts without them.
+    QList<ScannerBoardFirmwareInfo> getFirmwareInfo() const { return m_firmwareInfo; }
+    void setFirmwareInfo(const QList<ScannerBoardFirmwareInfo>& programs) { m_firmwareInfo = programs; }
 
     bool isConnected() const { return m_connect != 0xFFFF; }
     // The device index of the cabinet's device record is set (not -1).
@@ -289,4 +296,5 @@ private:
     int m_modelId = 65535;
     QString m_commPortName;
     int m_cabinetVoltage = 220;
+    QList<ScannerBoardFirmwareInfo> m_firmwareInfo;
 };

@@ -57,9 +57,14 @@ QByteArray rigText()
     QJsonObject root = QJsonDocument::fromJson(R"({
       "server": { "version": "2.5.1", "enumerateMs": 20 },
       "models": { "sc": { "kind": "sender", "modelId": "0x0101", "ports": 2 },
+                  "scr": { "kind": "sender", "modelId": "0x0101", "ports": 2,
+                           "actions": [ { "addr": "0x04080000", "kind": "reboot", "reply": "silent",
+                                          "rebootMs": 1500 } ] },
                   "rc": { "kind": "receiver", "modelId": "0x4509" } },
       "ports": [ { "name": "COM5", "maxPacket": 1024, "firstSN": "SN-5",
-                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] } ]
+                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] },
+                 { "name": "COM6", "maxPacket": 1024, "firstSN": "SN-6",
+                   "devices": [ { "model": "scr" } ] } ]
     })")
                            .object();
     root.insert(QStringLiteral("blobs"), blobs);
@@ -108,6 +113,8 @@ private slots:
     void upgrade();
     void failureKeepsTheImage_data();
     void failureKeepsTheImage();
+    void handshakeWaitsOutTheRestart_data();
+    void handshakeWaitsOutTheRestart();
 
 private:
     Outcome load(const QString& dir, const load_DeviceBase& device, bool fast);
@@ -319,6 +326,52 @@ void TestFwLoaderE2e::failureKeepsTheImage()
         QCOMPARE(readBack(1, c, CardFpgaArea), m_cardFpga);
         QCOMPARE(readBack(1, c, CardMcuArea), m_cardMcu);
     }
+}
+
+void TestFwLoaderE2e::handshakeWaitsOutTheRestart_data()
+{
+    QTest::addColumn<int>("waitMs");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<bool>("ok");
+
+    // The card on COM6 answers nothing for 1.5 s after its restart; its port
+    // leaves the equipment table meanwhile.
+    QTest::newRow("reconnects until the port is back") << 300 << 15 << true;
+    QTest::newRow("gives up while it restarts") << 20 << 2 << false;
+}
+
+void TestFwLoaderE2e::handshakeWaitsOutTheRestart()
+{
+    QFETCH(int, waitMs);
+    QFETCH(int, attempts);
+    QFETCH(bool, ok);
+    const QString restarting = QStringLiteral("COM6");
+    // Back from an earlier restart before the next one.
+    QVERIFY(QTest::qWaitFor([&] {
+        m_link.proxy()->ConnectController();
+        QTest::qWait(100);
+        return m_link.proxy()->EquipmentTable().contains(restarting);
+    }, Bound));
+
+    static int seed = 40;
+    ++seed;
+    const QString dir = newFolder();
+    const QByteArray fpga = programImage(2000 + quint32(seed), QByteArray::fromHex("03000009"), "restarted", seed);
+    Package p = devicePackage();
+    p.end.last().waitTime = waitMs;
+    p.end.last().executeTimes = attempts;
+    QVERIFY(writePackage(dir, p, {{QStringLiteral("SenderFPGA.dat"), withCheck(fpga)}}));
+    load_DeviceBase device = sendingDevice();
+    device.commPortName = restarting;
+    if (!ok)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    const Outcome o = load(dir, device, true);
+    QCOMPARE(o.started, 4);
+    QCOMPARE(o.results, QList<bool>{ok});
+    if (!ok)
+        QCOMPARE(o.code, int(Kv::NCDEFINE::Load_StepDone));
+    // The image was saved before the restart either way.
+    QCOMPARE(flashImage(RigTarget::deviceSpace(restarting, 0), DeviceFpgaArea, fpga.size() + 2), withCheck(fpga));
 }
 
 QTEST_GUILESS_MAIN(TestFwLoaderE2e)

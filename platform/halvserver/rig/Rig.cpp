@@ -7,6 +7,7 @@
 #include "RigEdidBanks.h"
 #include "RigProgramFlash.h"
 #include "RigFactoryReset.h"
+#include "RigReboot.h"
 #include "RigGainImageMirror.h"
 #include "RigPortLinks.h"
 #include "RigStatus.h"
@@ -46,6 +47,7 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
 {
     m_core->addBehaviour(std::make_shared<RigSaveParameters>());
     m_core->addBehaviour(std::make_shared<RigFactoryReset>());
+    m_core->addBehaviour(std::make_shared<RigReboot>());
     m_core->addBehaviour(std::make_shared<RigGainImageMirror>());
     m_core->addBehaviour(std::make_shared<RigCoefficientAreas>());
     m_core->addBehaviour(std::make_shared<RigCabinetInfoWindow>());

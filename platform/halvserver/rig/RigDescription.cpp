@@ -83,7 +83,8 @@ bool readModel(Reader& r, const QString& name, const QJsonObject& o, RigModel* o
 {
     const QString where = QStringLiteral("models.%1").arg(name);
     RigJson::warnUnknownKeys(o, {QStringLiteral("kind"), QStringLiteral("modelId"), QStringLiteral("ports"),
-                                 QStringLiteral("blobs"), QStringLiteral("factoryResetMs"), QStringLiteral("status")},
+                                 QStringLiteral("blobs"), QStringLiteral("factoryResetMs"), QStringLiteral("status"),
+                                 QStringLiteral("actions")},
                              where);
     RigModel::Kind kind = RigModel::Sender;
     RigModel::kindFromName(name, &kind); // a built-in's name gives its kind
@@ -133,6 +134,55 @@ bool readModel(Reader& r, const QString& name, const QJsonObject& o, RigModel* o
         if (!r.blob(b, at, &blob.address, &blob.bytes))
             return false;
         m.blobs.append(blob);
+    }
+    // Write-triggered actions: restarts of sending devices.
+    const QJsonValue actions = o.value(QStringLiteral("actions"));
+    if (!actions.isUndefined() && !actions.isArray()) {
+        fail(r.error, QStringLiteral("%1.actions: not a list").arg(where));
+        return false;
+    }
+    const QJsonArray actionList = actions.toArray();
+    for (int i = 0; i < actionList.size(); ++i) {
+        const QString at = QStringLiteral("%1.actions[%2]").arg(where).arg(i);
+        if (!actionList.at(i).isObject()) {
+            fail(r.error, QStringLiteral("%1: not an object").arg(at));
+            return false;
+        }
+        const QJsonObject a = actionList.at(i).toObject();
+        RigJson::warnUnknownKeys(a, {QStringLiteral("addr"), QStringLiteral("kind"), QStringLiteral("reply"),
+                                     QStringLiteral("rebootMs")},
+                                 at);
+        QString actionKind;
+        if (!RigJson::text(a, QStringLiteral("kind"), QStringLiteral("reboot"), &actionKind, at, r.error))
+            return false;
+        if (actionKind != QLatin1String("reboot")) {
+            fail(r.error, QStringLiteral("%1.kind: \"%2\" is not reboot").arg(at, actionKind));
+            return false;
+        }
+        if (kind == RigModel::Receiver) {
+            fail(r.error, QStringLiteral("%1: only sending devices restart").arg(at));
+            return false;
+        }
+        RigModel::Reboot reboot;
+        if (!a.contains(QStringLiteral("addr"))) {
+            fail(r.error, QStringLiteral("%1.addr: missing").arg(at));
+            return false;
+        }
+        if (!RigJson::integer(a, QStringLiteral("addr"), 0, 0, 0xFFFFFFFFll, &n, at, r.error))
+            return false;
+        reboot.address = quint32(n);
+        QString replyText;
+        if (!RigJson::text(a, QStringLiteral("reply"), QStringLiteral("ok"), &replyText, at, r.error))
+            return false;
+        if (replyText != QLatin1String("ok") && replyText != QLatin1String("silent")) {
+            fail(r.error, QStringLiteral("%1.reply: \"%2\" is not ok or silent").arg(at, replyText));
+            return false;
+        }
+        reboot.silent = replyText == QLatin1String("silent");
+        if (!RigJson::integer(a, QStringLiteral("rebootMs"), reboot.rebootMs, 0, 3600000, &n, at, r.error))
+            return false;
+        reboot.rebootMs = int(n);
+        m.reboots.append(reboot);
     }
     // Monitoring values every device of the model starts with, after its blobs.
     const QJsonValue status = o.value(QStringLiteral("status"));

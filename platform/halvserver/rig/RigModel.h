@@ -22,12 +22,23 @@ struct HALVRIG_EXPORT RigModel
         QByteArray bytes;
     };
 
+    // A write to address makes the device restart: it answers the write
+    // (or stays silent, so that the request times out), then nothing for
+    // rebootMs, and the port lists it again after that.
+    struct Reboot
+    {
+        quint32 address = 0;
+        bool silent = false;
+        int rebootMs = 2000;
+    };
+
     QString name;
     Kind kind = Sender;
     quint16 modelId = 0x0101;
     int outputs = 4;
     QVector<Blob> blobs;
     int factoryResetMs = 0; // how long a factory reset keeps the reply back
+    QVector<Reboot> reboots; // sending devices only
 
     bool isSendingDevice() const { return kind != Receiver; }
 

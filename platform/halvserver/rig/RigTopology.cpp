@@ -92,6 +92,7 @@ bool RigTopology::build(const RigDescription& d, RigTopology* out, QString* erro
 RigTopology::Overlay RigTopology::overlayFromFaults(const QVector<RigFault>& faults, qint64 nowMs)
 {
     Overlay o;
+    o.atMs = nowMs;
     for (const RigFault& f : faults) {
         if (!f.isTopologyFault() || !f.isActive(nowMs))
             continue;
@@ -156,9 +157,16 @@ bool RigTopology::deviceAlive(int port, int device) const
     if (port < 0 || port >= m_ports.size() || device < 0 || device >= m_ports.at(port).devices.size())
         return false;
     const Port& p = m_ports.at(port);
-    if (p.devices.at(device).dead)
+    if (p.devices.at(device).dead || p.devices.at(device).rebootUntilMs > m_overlay.atMs)
         return false;
     return m_overlay.deadDevices.isEmpty() || !m_overlay.deadDevices.contains(deviceKey(p.name, device));
+}
+
+void RigTopology::setRebooting(int port, int device, qint64 untilMs)
+{
+    if (port < 0 || port >= m_ports.size() || device < 0 || device >= m_ports.at(port).devices.size())
+        return;
+    m_ports[port].devices[device].rebootUntilMs = untilMs;
 }
 
 bool RigTopology::deviceReachable(int port, int device) const

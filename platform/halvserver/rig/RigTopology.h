@@ -48,6 +48,7 @@ public:
     {
         QString model;
         bool dead = false;
+        qint64 rebootUntilMs = 0; // rig time; answers nothing before it
         QMap<int, RigStore> spaces; // by device type; type 0 always present
         QVector<Chain> chains;
     };
@@ -65,6 +66,7 @@ public:
         QSet<QString> deadCards;            // "port|device|output|card" (main output)
         QHash<QString, QVector<int>> cuts;  // "port|device|output" -> cut after k
         QSet<QString> backupMissing;        // "port|device|output"
+        qint64 atMs = 0;                    // the rig time it holds for
     };
     // How one output of a device reaches a chain.
     struct Route
@@ -87,6 +89,8 @@ public:
     int deviceCount(int port) const;
 
     bool deviceAlive(int port, int device) const;
+    // The device answers nothing until the rig time untilMs (a restart).
+    void setRebooting(int port, int device, qint64 untilMs);
     bool deviceReachable(int port, int device) const;
     int liveDeviceCount(int port) const;
     Route route(int port, int device, int output) const;

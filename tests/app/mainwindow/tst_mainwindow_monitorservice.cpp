@@ -1,7 +1,8 @@
 // The main window's monitor service against the communication server and its
 // rig: the real-time button starts the monitor server of the program folder
-// once, without holding the window, ends a pause left behind, and the link
-// brings the rig's screen into the window's model controller. The
+// once, without holding the window and without ending a pause a hardware
+// action holds, and the link brings the rig's screen into the window's
+// model controller. The
 // monitoring configuration goes to its own file whole and comes back.
 
 #include "StatusHostTestSupport.h"
@@ -162,7 +163,7 @@ void TestMainWindowMonitorService::startEndsWithoutAServer()
 
 void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
 {
-    // The main program died while monitoring was paused.
+    // A hardware action of the window holds the monitor server paused.
     const QString pauseFile = MonitorConfig::getMonitorConfigFilePath();
     QVERIFY(MonitorConfig::writeMonitorConfig(pauseFile, QStringLiteral("StopMonitorDataSend")));
 
@@ -184,10 +185,12 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     // while the server comes up.
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(started.count(), 0);
-    QCOMPARE(readAll(pauseFile), QByteArray("ResumeMonitorDataSend"));
     window.slot_startService();
     QVERIFY(started.wait(MainWindow::MonitorServerStartBoundMs + 5000));
     QCOMPARE(started.first().at(0).toBool(), true);
+    // The start leaves that pause alone; the action's end resumes.
+    QCOMPARE(readAll(pauseFile), QByteArray("StopMonitorDataSend"));
+    QVERIFY(MonitorConfig::writeMonitorConfig(pauseFile, QStringLiteral("ResumeMonitorDataSend")));
     QVERIFY(window.isMonitorServiceStarted());
     QVERIFY(window.monitorClientProxy());
 

@@ -1,0 +1,691 @@
+// The receiving-card firmware actions of the main window, through the
+// cabinet pane's information frame, against the communication server and
+// its rig: the program versions, the serial number, an upgrade from a
+// sample package whose flashed image a program read-back returns exactly,
+// and the failures. Every action pauses the monitor server: its command
+// file is read while the action runs and after it. Refused and cancelled
+// actions write nothing and send nothing.
+
+#include "FirmwareWindowSupport.h"
+#include "RibbonTestSupport.h"
+
+#include "CabinetAdvanceInfoFrame.h"
+#include "CabinetPropertyFrame.h"
+#include "ConfigFile.h"
+#include "ConfigWatcher.h"
+#include "Dialog_Processing.h"
+#include "FirmwareTexts.h"
+#include "MainWindow.h"
+#include "MonitorConfig.h"
+#include "NCDefine.h"
+#include "ProgramFolder.h"
+#include "SceneView.h"
+
+#include <QDirIterator>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace FirmwareWindow;
+using Kv::NCDEFINE::load_DeviceBase;
+using Kv::NCDEFINE::st_updataProcess;
+
+namespace {
+
+constexpr int Bound = 30000; // upper bound of every wait; no assertion on speed
+const QString Stop = QStringLiteral("StopMonitorDataSend");
+const QString Resume = QStringLiteral("ResumeMonitorDataSend");
+const QString Marker = QStringLiteral("no command");
+
+// The monitor server's command file as the actions leave it: a marker is
+// written first, then every command found in the file is kept in order,
+// from its watcher and from a look taken whenever something is logged, so
+// that a pause that ends before the event loop runs again is seen too.
+class MonitorFileProbe
+{
+public:
+    MonitorFileProbe()
+    {
+        m_path = MonitorConfig::getMonitorConfigFilePath();
+        MonitorConfig::writeMonitorConfig(m_path, Marker);
+        m_watcher.watcherFile(m_path);
+        QObject::connect(&m_watcher, &ConfigWatcher::signal_dataChanged, [this](const QString& text) { note(text); });
+        s_probe = this;
+        m_previous = qInstallMessageHandler(&MonitorFileProbe::onMessage);
+    }
+    ~MonitorFileProbe()
+    {
+        qInstallMessageHandler(m_previous);
+        s_probe = nullptr;
+    }
+
+    // The commands seen after the marker, with what the file holds now.
+    QStringList commands()
+    {
+        note(ConfigFile::readText(m_path));
+        QStringList out = m_seen;
+        out.removeAll(Marker);
+        return out;
+    }
+    QString now() const { return ConfigFile::readText(m_path); }
+
+private:
+    static void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (s_probe) {
+            s_probe->note(ConfigFile::readText(s_probe->m_path));
+            if (s_probe->m_previous)
+                s_probe->m_previous(type, context, text);
+        }
+    }
+    void note(const QString& text)
+    {
+        if (!text.isEmpty() && (m_seen.isEmpty() || m_seen.last() != text))
+            m_seen << text;
+    }
+
+    static MonitorFileProbe* s_probe;
+    QString m_path;
+    ConfigWatcher m_watcher;
+    QStringList m_seen;
+    QtMessageHandler m_previous = nullptr;
+};
+
+MonitorFileProbe* MonitorFileProbe::s_probe = nullptr;
+
+// Answers the file choosers: the answer of its kind, every question kept.
+class FileAnswers
+{
+public:
+    FileAnswers()
+    {
+        m_previous = ModalSeam::setFileAnswerer([this](const ModalSeam::FileQuestion& q) {
+            questions << q.kind;
+            return q.kind == ModalSeam::FileKind::Directory ? folder : savePath;
+        });
+    }
+    ~FileAnswers() { ModalSeam::setFileAnswerer(m_previous); }
+
+    QString folder;
+    QString savePath;
+    QList<ModalSeam::FileKind> questions;
+
+private:
+    ModalSeam::FileAnswerer m_previous;
+};
+
+enum class Action { Versions, ReadBack, Serial, Upgrade };
+
+void trigger(MainWindow* window, Action action)
+{
+    CabinetAdvanceInfoFrame* frame = window->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    switch (action) {
+    case Action::Versions:
+        frame->slot_refreshBtnClicked();
+        break;
+    case Action::ReadBack:
+        frame->slot_downLoadBtnClicked();
+        break;
+    case Action::Serial:
+        frame->slot_readFlashInfo();
+        break;
+    case Action::Upgrade:
+        frame->slot_updateBtnClicked();
+        break;
+    }
+}
+
+QByteArray decrypted(const QString& path)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    CryptRc2 rc2;
+    if (!rc2.ReadFileToEncryptOrDecrypt(path, plain, CRYPT_DECRYPT, CRYPT_CBC_CHUNKED))
+        return QByteArray();
+    return FirmwareTest::readFile(plain);
+}
+
+// The one file under folder whose name ends with suffix.
+QString fileEndingWith(const QString& folder, const QString& suffix)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(suffix))
+            found << path;
+    }
+    return found.size() == 1 ? found.first() : QString();
+}
+
+load_DeviceBase target(const QString& port, int device, int model)
+{
+    load_DeviceBase t;
+    t.commPortName = port;
+    t.deviceIndex = quint8(device);
+    t.portIndex = 0xFF;
+    t.scannerIndex = 0xFFFF;
+    t.modelId = model;
+    return t;
+}
+
+CabinetInfo* wired(const QString& port, int device, int card, int model = CardModel)
+{
+    auto* cabinet = cabinetRecord(0, card, model);
+    if (card >= 0 && (port != Port || device != 0)) {
+        DeviceBaseInfo other(SenderModel, port, static_cast<signed char>(device), true, 2);
+        cabinet->setDeviceinfo(&other);
+    }
+    return cabinet;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(QList<load_DeviceBase>)
+
+class TestMainWindowFirmware : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void progressAndSerialTexts_data();
+    void progressAndSerialTexts();
+    void upgradeTargetsOnePerDevice_data();
+    void upgradeTargetsOnePerDevice();
+
+    void buttonsAreOn();
+    void versionsOfTheRigsCard();
+    void serialNumberOfTheRigsCard();
+    void silentCardEndsTheReadAndResumes_data();
+    void silentCardEndsTheReadAndResumes();
+    void upgradeThenReadBackGivesTheFlashedImage();
+    void failedUpgradeKeepsTheProgramsAndResumes_data();
+    void failedUpgradeKeepsTheProgramsAndResumes();
+    void refusedActionsStartNothing_data();
+    void refusedActionsStartNothing();
+    void cancelledChooserStartsNothing_data();
+    void cancelledChooserStartsNothing();
+
+private:
+    // Waits for the running action's end; its status message.
+    QString finish();
+    QByteArray cardProgram(int card, quint32 area, int length);
+    void checkProgramsUnchanged();
+
+    AdapterTest::Environment m_env;
+    AdapterTest::ProgramFolder m_folder;
+    QTemporaryDir m_caps;
+    QTemporaryDir m_config;
+    QTemporaryDir m_work;
+    DeviceSupportConfig* m_support = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+    QList<CabinetControl*> m_items;
+    // What the cards hold now.
+    QByteArray m_fpga = oldFpga();
+    QByteArray m_mcu = oldMcu();
+};
+
+void TestMainWindowFirmware::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(ribbon::freshSystemConfig(m_config));
+    // The build's program folder holds the read-back's package template.
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    QVERIFY(QFileInfo::exists(ProgramFolder::filePath(QStringLiteral("CfgTemplate/Config.xml"))));
+    QVERIFY(m_folder.create(rigText()));
+    bool linked = false;
+    DeviceDataAdapter* adapter = AdapterTest::startAdapter(m_folder, capabilities(m_caps.path()), &linked);
+    QVERIFY(linked);
+    QVERIFY(QTest::qWaitFor([&] { return adapter->serverProxy()->EquipmentTable().contains(Port); }, Bound));
+    m_support = installReadBackSupport();
+}
+
+void TestMainWindowFirmware::init()
+{
+    m_window = std::make_unique<MainWindow>(nullptr);
+    m_window->setOnlineMode(true);
+    QVERIFY(m_window->addDefaultScreen());
+    m_items = placeScreen(m_window->currentScene());
+    QCOMPARE(m_items.size(), 3);
+}
+
+void TestMainWindowFirmware::cleanup()
+{
+    m_items.clear();
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestMainWindowFirmware::cleanupTestCase()
+{
+    ProgramFolder::setPath(QString());
+    DeviceSupportControl::getInstance()->setDeviceSupportConfig(nullptr);
+    delete m_support;
+    AdapterTest::stopAdapter(m_folder);
+    DeviceCapabilityCollection::deleteInstance();
+    SystemConfigManager::deleteInstance();
+}
+
+QString TestMainWindowFirmware::finish()
+{
+    if (!QTest::qWaitFor([&] { return !m_window->isFirmwareBusy(); }, Bound))
+        return QStringLiteral("the action did not end");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return m_window->statusText();
+}
+
+QByteArray TestMainWindowFirmware::cardProgram(int card, quint32 area, int length)
+{
+    return AdapterTest::peek(m_folder, RigTarget::cardSpace(Port, 0, 0, quint16(card)), area, length);
+}
+
+void TestMainWindowFirmware::checkProgramsUnchanged()
+{
+    for (int c = 0; c < CardCount; ++c) {
+        const QByteArray fpga = FirmwareTest::withCheck(m_fpga);
+        const QByteArray mcu = FirmwareTest::withCheck(m_mcu);
+        QCOMPARE(cardProgram(c, FirmwareTest::CardFpgaArea, fpga.size()), fpga);
+        QCOMPARE(cardProgram(c, FirmwareTest::CardMcuArea, mcu.size()), mcu);
+    }
+}
+
+// ---- texts and targets ----------------------------------------------------------
+
+void TestMainWindowFirmware::progressAndSerialTexts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("read-back, 49.9 % truncated")
+        << "read" << 3 << 1 << 49.9 << QStringLiteral("固件程序共3个文件，当前回读第2个，回读进度：49%");
+    QTest::newRow("upgrade, first file done")
+        << "upgrade" << 2 << 0 << 100.0 << QStringLiteral("固件程序共2个文件，当前升级第1个，升级进度：100%");
+    QTest::newRow("upgrade, broken percentage")
+        << "upgrade" << 1 << 0 << qQNaN() << QStringLiteral("固件程序共1个文件，当前升级第1个，升级进度：0%");
+    QTest::newRow("serial 1715004") << "serial" << 1 << 1715004 << 0.0 << QStringLiteral("1A2B3C");
+    QTest::newRow("serial 0") << "serial" << 1 << 0 << 0.0 << QStringLiteral("0");
+    QTest::newRow("serial with the top bit") << "serial" << 1 << -1 << 0.0 << QStringLiteral("FFFFFFFF");
+    QTest::newRow("serial read failed") << "serial" << 0 << 1715004 << 0.0 << QStringLiteral("----");
+}
+
+void TestMainWindowFirmware::progressAndSerialTexts()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, files);
+    QFETCH(int, index);
+    QFETCH(double, percent);
+    QFETCH(QString, text);
+    st_updataProcess p;
+    p.fileCount = files;
+    p.currentFileIndex = index;
+    p.percent = percent;
+    if (kind == QLatin1String("read"))
+        QCOMPARE(FirmwareTexts::readBackProgressText(p), text);
+    else if (kind == QLatin1String("upgrade"))
+        QCOMPARE(FirmwareTexts::upgradeProgressText(p), text);
+    else
+        QCOMPARE(FirmwareTexts::serialNumberText(files != 0, index), text);
+}
+
+void TestMainWindowFirmware::upgradeTargetsOnePerDevice_data()
+{
+    QTest::addColumn<QList<CabinetInfo*>>("cabinets");
+    QTest::addColumn<QList<load_DeviceBase>>("targets");
+
+    QTest::newRow("two cabinets of one device")
+        << QList<CabinetInfo*>{wired(Port, 0, 0), wired(Port, 0, 1)}
+        << QList<load_DeviceBase>{target(Port, 0, CardModel)};
+    QTest::newRow("two devices, one of them twice")
+        << QList<CabinetInfo*>{wired(Port, 1, 0), wired(Port, 0, 3), wired(Port, 1, 2)}
+        << QList<load_DeviceBase>{target(Port, 1, CardModel), target(Port, 0, CardModel)};
+    QTest::newRow("same index on two ports")
+        << QList<CabinetInfo*>{wired(Port, 0, 0), wired(QStringLiteral("COM4"), 0, 0)}
+        << QList<load_DeviceBase>{target(Port, 0, CardModel), target(QStringLiteral("COM4"), 0, CardModel)};
+    QTest::newRow("unwired cabinets add none")
+        << QList<CabinetInfo*>{wired(Port, 0, -1), wired(Port, 0, 1)}
+        << QList<load_DeviceBase>{target(Port, 0, CardModel)};
+    QTest::newRow("only unwired") << QList<CabinetInfo*>{wired(Port, 0, -1)} << QList<load_DeviceBase>{};
+}
+
+void TestMainWindowFirmware::upgradeTargetsOnePerDevice()
+{
+    QFETCH(QList<CabinetInfo*>, cabinets);
+    QFETCH(QList<load_DeviceBase>, targets);
+    const QList<load_DeviceBase> got = MainWindow::firmwareUpgradeTargets(cabinets);
+    qDeleteAll(cabinets);
+    QCOMPARE(got.size(), targets.size());
+    for (int i = 0; i < got.size(); ++i) {
+        QCOMPARE(got.at(i).commPortName, targets.at(i).commPortName);
+        QCOMPARE(int(got.at(i).deviceIndex), int(targets.at(i).deviceIndex));
+        QCOMPARE(int(got.at(i).portIndex), 0xFF);
+        QCOMPARE(int(got.at(i).scannerIndex), 0xFFFF);
+        QCOMPARE(got.at(i).modelId, targets.at(i).modelId);
+    }
+}
+
+// ---- through the window ----------------------------------------------------------
+
+void TestMainWindowFirmware::buttonsAreOn()
+{
+    CabinetAdvanceInfoFrame* frame = m_window->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    int buttons = 0;
+    for (const char* name : {"rightTabRefreshBtn", "rightTabDownloadBtn", "rightTabUploadBtn"}) {
+        for (QPushButton* button : frame->findChildren<QPushButton*>(QLatin1String(name))) {
+            QVERIFY2(button->isEnabled(), name);
+            QVERIFY(!button->toolTip().contains(QStringLiteral("此功能尚未提供")));
+            ++buttons;
+        }
+    }
+    QCOMPARE(buttons, 4);
+    // A language switch leaves them on.
+    m_window->updateLanguage();
+    for (QPushButton* button : frame->findChildren<QPushButton*>(QStringLiteral("rightTabUploadBtn")))
+        QVERIFY(button->isEnabled());
+    QVERIFY2(m_window->failedConnections().isEmpty(), qPrintable(m_window->failedConnections().join(", ")));
+
+    // The upload button reaches the window: with nothing selected it says so.
+    m_window->currentScene()->clearSelection();
+    frame->findChild<QPushButton*>(QStringLiteral("rightTabUploadBtn"))->click();
+    QCOMPARE(m_window->statusText(), QStringLiteral("未选中要升级固件程序的箱体"));
+}
+
+void TestMainWindowFirmware::versionsOfTheRigsCard()
+{
+    select(m_window->currentScene(), {m_items.at(1)});
+    MonitorFileProbe probe;
+    trigger(m_window.get(), Action::Versions);
+    QVERIFY(m_window->processingDialog()->isVisible());
+    QCOMPARE(m_window->processingDialog()->text(), QStringLiteral("正在回读接收卡固件版本信息，请稍侯..."));
+
+    QCOMPARE(finish(), QStringLiteral("固件程序版本信息回读成功"));
+    QCOMPARE(m_window->statusColor(), QColor(230, 230, 230));
+    QVERIFY(!m_window->processingDialog()->isVisible());
+    const QList<ScannerBoardFirmwareInfo> expected = {
+        ScannerBoardFirmwareInfo(QStringLiteral("FPGA"), QStringLiteral("V1.0.0.1"), QStringLiteral("old FPGA")),
+        ScannerBoardFirmwareInfo(QStringLiteral("MCU"), QStringLiteral("V1.0.a.2"), QStringLiteral("old MCU"))};
+    QCOMPARE(m_items.at(1)->getCabinetInfo()->getFirmwareInfo(), expected);
+    CabinetAdvanceInfoFrame* frame = m_window->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    QCOMPARE(frame->programRows().size(), 2);
+    QVERIFY(!frame->programVersionText().isEmpty());
+    QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+}
+
+void TestMainWindowFirmware::serialNumberOfTheRigsCard()
+{
+    CabinetAdvanceInfoFrame* frame = m_window->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    for (int card = 0; card < CardCount; ++card) {
+        select(m_window->currentScene(), {m_items.at(card)});
+        MonitorFileProbe probe;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        trigger(m_window.get(), Action::Serial);
+        QCOMPARE(finish(), QStringLiteral("接收卡序列号回读成功"));
+        QCOMPARE(frame->serialNumberText(), QString::number(0x2B3C + card, 16).toUpper());
+        QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+    }
+}
+
+void TestMainWindowFirmware::silentCardEndsTheReadAndResumes_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("versions, FPGA step") << Action::Versions << "FPGA_Info"
+                                         << QStringLiteral("固件程序版本信息回读失败");
+    QTest::newRow("versions, MCU step") << Action::Versions << "Mcu_info" << QStringLiteral("固件程序版本信息回读失败");
+    QTest::newRow("serial number") << Action::Serial << "ScannerBoardSerialNumber"
+                                   << QStringLiteral("接收卡序列号回读失败");
+    QTest::newRow("program read-back") << Action::ReadBack << "readPackData_Start"
+                                       << QStringLiteral("接收卡固件程序回读失败");
+}
+
+void TestMainWindowFirmware::silentCardEndsTheReadAndResumes()
+{
+    QFETCH(Action, action);
+    QFETCH(QString, tag);
+    QFETCH(QString, message);
+
+    CabinetInfo* cabinet = m_items.at(0)->getCabinetInfo();
+    const QList<ScannerBoardFirmwareInfo> before{
+        ScannerBoardFirmwareInfo(QStringLiteral("FPGA"), QStringLiteral("V0"), QStringLiteral("earlier"))};
+    cabinet->setFirmwareInfo(before);
+    CabinetAdvanceInfoFrame* frame = m_window->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    frame->setSerialNumber(QStringLiteral("1234"));
+    FileAnswers answers;
+    answers.savePath = m_work.filePath(QStringLiteral("silent/") + QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(AdapterTest::armFault(QStringLiteral(R"({"kind": "silence", "select": {"tag": "%1"}, "nth": 1, "count": 1})")
+                                      .arg(tag)
+                                      .toUtf8())
+            > 0);
+    select(m_window->currentScene(), {m_items.at(0)});
+    MonitorFileProbe probe;
+    trigger(m_window.get(), action);
+    QCOMPARE(finish(), message);
+    QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
+    QVERIFY(!m_window->processingDialog()->isVisible());
+    QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+    if (action == Action::Versions)
+        QVERIFY(cabinet->getFirmwareInfo().isEmpty());
+    else
+        QCOMPARE(cabinet->getFirmwareInfo(), before);
+    if (action == Action::Serial)
+        QCOMPARE(frame->serialNumberText(), QStringLiteral("----"));
+    if (action == Action::ReadBack)
+        QVERIFY(!QFileInfo::exists(answers.savePath + QStringLiteral("/V1.0.a.2")));
+}
+
+void TestMainWindowFirmware::upgradeThenReadBackGivesTheFlashedImage()
+{
+    const QString package = m_work.filePath(QStringLiteral("package"));
+    const QByteArray fpga = FirmwareTest::programImage(3001, QByteArray::fromHex("02000001"), "new FPGA", 11);
+    const QByteArray mcu = FirmwareTest::programImage(1101, QByteArray::fromHex("02000002"), "new MCU", 61);
+    QVERIFY(FirmwareTest::writePackage(package, FirmwareTest::cardPackage(),
+                                       {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(fpga)},
+                                        {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(mcu)}}));
+    FileAnswers answers;
+    answers.folder = package;
+    QStringList progress;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        const QString text = m_window->processingDialog()->text();
+        if (m_window->processingDialog()->isVisible() && (progress.isEmpty() || progress.last() != text))
+            progress << text;
+    });
+    sampler.start(1);
+
+    // Both cabinets of the sending card: its cards are upgraded once.
+    select(m_window->currentScene(), {m_items.at(0), m_items.at(1)});
+    {
+        MonitorFileProbe probe;
+        trigger(m_window.get(), Action::Upgrade);
+        QCOMPARE(answers.questions, QList<ModalSeam::FileKind>{ModalSeam::FileKind::Directory});
+        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功"));
+        QCOMPARE(m_window->statusColor(), QColor(230, 230, 230));
+        QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+    }
+    sampler.stop();
+    QVERIFY(!m_window->processingDialog()->isVisible());
+    QVERIFY2(progress.contains(QStringLiteral("固件程序共2个文件，当前升级第2个，升级进度：100%")),
+             qPrintable(progress.join(QLatin1Char('\n'))));
+    for (const QString& line : qAsConst(progress))
+        QVERIFY2(line.startsWith(QStringLiteral("固件程序共2个文件，当前升级第")), qPrintable(line));
+    m_fpga = fpga;
+    m_mcu = mcu;
+    checkProgramsUnchanged();
+
+    // The read-back of card 1 returns the flashed images as the package's files.
+    const QString saved = m_work.filePath(QStringLiteral("readback/card1"));
+    answers.savePath = saved;
+    answers.questions.clear();
+    progress.clear();
+    sampler.start(1);
+    select(m_window->currentScene(), {m_items.at(1)});
+    {
+        MonitorFileProbe probe;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        trigger(m_window.get(), Action::ReadBack);
+        QCOMPARE(answers.questions, QList<ModalSeam::FileKind>{ModalSeam::FileKind::Save});
+        QCOMPARE(finish(), QStringLiteral("接收卡固件程序回读成功"));
+        QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+    }
+    sampler.stop();
+    QVERIFY(!progress.isEmpty());
+    for (const QString& line : qAsConst(progress))
+        QVERIFY2(line.startsWith(QStringLiteral("固件程序共2个文件，当前回读第")), qPrintable(line));
+    const QString fpgaFile = fileEndingWith(saved, QStringLiteral("card1_FPGA.dat"));
+    const QString mcuFile = fileEndingWith(saved, QStringLiteral("card1_MCU.dat"));
+    QVERIFY(!fpgaFile.isEmpty() && !mcuFile.isEmpty());
+    QCOMPARE(decrypted(fpgaFile), cardProgram(1, FirmwareTest::CardFpgaArea, fpga.size() + 2));
+    QCOMPARE(decrypted(fpgaFile), FirmwareTest::withCheck(fpga));
+    QCOMPARE(decrypted(mcuFile), FirmwareTest::withCheck(mcu));
+}
+
+void TestMainWindowFirmware::failedUpgradeKeepsTheProgramsAndResumes_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("silent card") << "silent" << QStringLiteral("接收卡固件程序更新失败");
+    QTest::newRow("undecryptable program file") << "undecryptable" << QStringLiteral("接收卡固件程序更新失败");
+    QTest::newRow("corrupt description") << "corrupt" << QStringLiteral("当前选择路径文件为空或者路径有误");
+    QTest::newRow("empty folder") << "empty" << QStringLiteral("当前选择路径文件为空或者路径有误");
+    QTest::newRow("package of another model") << "model" << QStringLiteral("当前选择程序包不匹配");
+}
+
+void TestMainWindowFirmware::failedUpgradeKeepsTheProgramsAndResumes()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    static int n = 0;
+    const QString package = m_work.filePath(QStringLiteral("broken%1").arg(++n));
+    const QByteArray never = FirmwareTest::programImage(2000, QByteArray::fromHex("09000001"), "never", 77);
+    if (fault == QLatin1String("empty")) {
+        QVERIFY(QDir().mkpath(package));
+    } else {
+        QVERIFY(FirmwareTest::writePackage(
+            package, FirmwareTest::cardPackage(fault == QLatin1String("model") ? QStringLiteral("4101")
+                                                                              : QStringLiteral("4509")),
+            {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(never)},
+             {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(never)}}));
+    }
+    if (fault == QLatin1String("undecryptable"))
+        QVERIFY(FirmwareTest::writeFile(package + QStringLiteral("/MCU.dat"), QByteArray(100, 'u')));
+    if (fault == QLatin1String("corrupt"))
+        QVERIFY(FirmwareTest::writeFile(package + QStringLiteral("/Config.xml"), QByteArray("<DataPackage><FileInfo>")));
+    if (fault == QLatin1String("silent"))
+        QVERIFY(AdapterTest::armFault(R"({"kind": "silence", "select": {"tag": "SendFileData_Tag"}, "nth": 3, "count": 1})")
+                > 0);
+
+    FileAnswers answers;
+    answers.folder = package;
+    select(m_window->currentScene(), {m_items.at(0)});
+    MonitorFileProbe probe;
+    trigger(m_window.get(), Action::Upgrade);
+    QCOMPARE(finish(), message);
+    QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
+    QVERIFY(!m_window->processingDialog()->isVisible());
+    QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+    checkProgramsUnchanged();
+}
+
+void TestMainWindowFirmware::refusedActionsStartNothing_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("message");
+
+    const QList<int> none;
+    const QList<int> two{0, 1};
+    const QList<int> unwired{2};
+    QTest::newRow("versions, none") << Action::Versions << none << CardModel
+                                    << QStringLiteral("未选中要回读固件程序版本信息的箱体");
+    QTest::newRow("versions, two") << Action::Versions << two << CardModel
+                                   << QStringLiteral("固件程序版本信息回读只支持单个箱体操作");
+    QTest::newRow("versions, unwired") << Action::Versions << unwired << CardModel
+                                       << QStringLiteral("所选箱体未连线，不能进行固件操作");
+    QTest::newRow("read-back, none") << Action::ReadBack << none << CardModel
+                                     << QStringLiteral("未选中要回读固件程序的箱体");
+    QTest::newRow("read-back, two") << Action::ReadBack << two << CardModel
+                                    << QStringLiteral("固件程序回读只支持单个箱体操作");
+    QTest::newRow("read-back, model without read-back") << Action::ReadBack << QList<int>{0} << 0x4101
+                                                        << QStringLiteral("当前接收卡不支持固件程序回读");
+    QTest::newRow("read-back, unwired") << Action::ReadBack << unwired << CardModel
+                                        << QStringLiteral("所选箱体未连线，不能进行固件操作");
+    QTest::newRow("serial, none") << Action::Serial << none << CardModel << QStringLiteral("未选中箱体");
+    QTest::newRow("serial, two") << Action::Serial << two << CardModel << QStringLiteral("当前操作只支持单个箱体");
+    QTest::newRow("serial, unwired") << Action::Serial << unwired << CardModel
+                                     << QStringLiteral("所选箱体未连线，不能进行固件操作");
+    QTest::newRow("upgrade, none") << Action::Upgrade << none << CardModel
+                                   << QStringLiteral("未选中要升级固件程序的箱体");
+    QTest::newRow("upgrade, unwired") << Action::Upgrade << unwired << CardModel
+                                      << QStringLiteral("所选箱体未连线，不能进行固件操作");
+}
+
+void TestMainWindowFirmware::refusedActionsStartNothing()
+{
+    QFETCH(Action, action);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, model);
+    QFETCH(QString, message);
+
+    QList<CabinetControl*> items;
+    for (int i : selected) {
+        items << m_items.at(i);
+        m_items.at(i)->getCabinetInfo()->setModelId(model);
+    }
+    select(m_window->currentScene(), items);
+    FileAnswers answers;
+    MonitorFileProbe probe;
+    trigger(m_window.get(), action);
+    QCOMPARE(m_window->statusText(), message);
+    QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
+    QVERIFY(!m_window->isFirmwareBusy());
+    QVERIFY(!m_window->processingDialog()->isVisible());
+    QVERIFY(answers.questions.isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(probe.now(), Marker);
+    QVERIFY(probe.commands().isEmpty());
+}
+
+void TestMainWindowFirmware::cancelledChooserStartsNothing_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::newRow("upgrade of two cabinets") << Action::Upgrade << QList<int>{0, 1};
+    QTest::newRow("read-back") << Action::ReadBack << QList<int>{1};
+}
+
+void TestMainWindowFirmware::cancelledChooserStartsNothing()
+{
+    QFETCH(Action, action);
+    QFETCH(QList<int>, selected);
+    QList<CabinetControl*> items;
+    for (int i : selected)
+        items << m_items.at(i);
+    select(m_window->currentScene(), items);
+    m_window->setStatusBarMsg(QStringLiteral("before"), false);
+    FileAnswers answers; // answers "cancelled"
+    MonitorFileProbe probe;
+    trigger(m_window.get(), action);
+    QCOMPARE(answers.questions.size(), 1);
+    QVERIFY(!m_window->isFirmwareBusy());
+    QCOMPARE(m_window->statusText(), QStringLiteral("before"));
+    QTest::qWait(50);
+    QCOMPARE(probe.now(), Marker);
+    QVERIFY(probe.commands().isEmpty());
+    checkProgramsUnchanged();
+}
+
+QTEST_MAIN(TestMainWindowFirmware)
+#include "tst_mainwindow_firmware.moc"

@@ -1,0 +1,116 @@
+// Screenshots of the firmware actions for eyes: the wait dialog with the
+// progress of an upgrade, and the window after a version read of the rig's
+// receiving card (the cabinet pane with both programs, the status bar);
+// in Chinese and in English.
+#include "../GallerySupport.h"
+#include "FirmwareWindowSupport.h"
+#include "RibbonTestSupport.h"
+
+#include "CabinetAdvanceInfoFrame.h"
+#include "CabinetPropertyFrame.h"
+#include "Dialog_Processing.h"
+#include "FirmwareTexts.h"
+#include "KvTabWidget.h"
+#include "MainWindow.h"
+#include "NCDefine.h"
+#include "StyleHelper.h"
+#include "ToolButtonCombine.h"
+
+#include <QApplication>
+#include <QScrollArea>
+
+using namespace FirmwareWindow;
+
+namespace {
+
+const QString Area = QStringLiteral("mainwindow");
+
+} // namespace
+
+class TestMainWindowFirmwareGallery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firmware_data() { gallery::addLanguageRows(); }
+    void firmware();
+
+private:
+    gallery::Language m_language;
+    AdapterTest::Environment m_env;
+    AdapterTest::InProcessRig m_rig;
+    QTemporaryDir m_caps;
+    QTemporaryDir m_config;
+    DeviceSupportConfig* m_support = nullptr;
+};
+
+void TestMainWindowFirmwareGallery::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    QStandardPaths::setTestModeEnabled(true);
+    qApp->setQuitOnLastWindowClosed(false);
+    qApp->setStyleSheet(StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css")));
+    QVERIFY(ribbon::freshSystemConfig(m_config));
+    QVERIFY(m_rig.load(rigText()));
+    QVERIFY(m_rig.attach(capabilities(m_caps.path())));
+    m_support = installReadBackSupport();
+}
+
+void TestMainWindowFirmwareGallery::cleanupTestCase()
+{
+    DeviceSupportControl::getInstance()->setDeviceSupportConfig(nullptr);
+    delete m_support;
+    m_rig.detach();
+    DeviceCapabilityCollection::deleteInstance();
+    SystemConfigManager::deleteInstance();
+}
+
+void TestMainWindowFirmwareGallery::firmware()
+{
+    QFETCH(QString, language);
+    const QString suffix = gallery::suffixOf(language);
+    QVERIFY2(m_language.install(language), qPrintable(language));
+
+    MainWindow window(nullptr);
+    window.setOnlineMode(true);
+    QVERIFY(window.addDefaultScreen());
+    const QList<CabinetControl*> items = placeScreen(window.currentScene());
+    window.updateLanguage();
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.zoomAllViewsToFit();
+
+    // The wait dialog as an upgrade shows its progress.
+    Kv::NCDEFINE::st_updataProcess progress;
+    progress.fileCount = 2;
+    progress.currentFileIndex = 1;
+    progress.percent = 49.9;
+    window.showProgressText(FirmwareTexts::upgradeProgressText(progress));
+    gallery::saveShot(window.processingDialog(), Area, QStringLiteral("firmware_upgrade_progress_%1.png").arg(suffix));
+    window.processingDialog()->hide();
+
+    // A version read of card 1, then the cabinet pane with both programs.
+    select(window.currentScene(), {items.at(1)});
+    window.rightTabWidget()->setCurrentIndex(0);
+    CabinetAdvanceInfoFrame* frame = window.cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    frame->slot_refreshBtnClicked();
+    QVERIFY(QTest::qWaitFor([&] { return !window.isFirmwareBusy(); }, 15000));
+    QCOMPARE(items.at(1)->getCabinetInfo()->getFirmwareInfo().size(), 2);
+    if (!frame->isProgramListShown())
+        frame->slot_moreContentShow();
+    QCoreApplication::processEvents();
+    for (QWidget* w = frame->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            area->ensureWidgetVisible(frame, 0, 0);
+            break;
+        }
+    }
+    QCoreApplication::processEvents();
+    gallery::saveShot(&window, Area, QStringLiteral("firmware_versions_read_%1.png").arg(suffix));
+    gallery::saveShot(frame, Area, QStringLiteral("firmware_versions_frame_%1.png").arg(suffix));
+}
+
+QTEST_MAIN(TestMainWindowFirmwareGallery)
+#include "tst_mainwindow_firmware_gallery.moc"
