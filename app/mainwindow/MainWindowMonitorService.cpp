@@ -20,8 +20,8 @@
 #include "ShellLog.h"
 #include "StatusModelController.h"
 
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
