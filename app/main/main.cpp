@@ -6,6 +6,7 @@
 #include "AppGuider.h"
 #include "CrashDumpHook.h"
 #include "MainWindow.h"
+#include "ProcessInitiation.h"
 #include "QtSingleApplication.h"
 #include "ShellLog.h"
 #include "SystemConfig.h"
@@ -98,6 +99,11 @@ int main(int argc, char* argv[])
         qCWarning(lcShell, "the crash report folder %s cannot be made", qUtf8Printable(dumpFolder));
     // Destroyed first on the way out; its handler stays installed.
     const CrashDumpHook crashHook(programFolder, dumpFolder);
+
+    // Only the first instance gets here: a pause of the monitor server left
+    // by a main program that ended between its stop and its resume ends now.
+    if (!ProcessInitiation::getInstance()->resetMonitorPause())
+        qCWarning(lcShell, "a pause of the monitor server left behind could not be ended");
 
     app.setStyleSheet(readStyleSheet());
     guider.initialize();

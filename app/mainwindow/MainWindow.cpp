@@ -130,6 +130,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     enableMaintenanceActions();
     initFirmwareActions();
     initDeviceListConnections();
+    initMonitorService();
     setStyleSheet(m_globalStyleSheet);
 }
 
@@ -154,6 +155,7 @@ MainWindow::~MainWindow()
     m_copiedItems.clear();
     m_sceneViews.clear();
     releasePlacementState();
+    releaseMonitorService();
     delete m_pAlignmentDialog;
     m_pAlignmentDialog = nullptr;
     delete m_pAddCabinetsDialog;

@@ -5,6 +5,7 @@
 #include "ScreenCreateParam.h"
 #include "StructCabinet.h"
 #include "enumDevMStypeReult.h"
+#include "StatusModelEnums.h"
 
 #include <kvwidgets/FramelessWindow.h>
 
@@ -54,6 +55,7 @@ class GroupControl;
 class HelpToolWidget;
 class KvTabBar;
 class KvTabWidget;
+class MonitorClientProxy;
 class MonitorWidget;
 class OfflinePortItemFrame;
 class PortLoadControls;
@@ -79,6 +81,8 @@ class QVBoxLayout;
 class RowLineItem;
 class SceneView;
 class ScreenInfPublisher;
+class SerializeController;
+class StatusModelController;
 class ScreenScene;
 class StatusBarWidget;
 class SystemConfig;
@@ -963,4 +967,53 @@ private:
     QMap<int, QList<CabinetModelCount>> m_portCabinetModels;
     AddOffLineDevicesDialog* m_pAddOffLineDevicesDialog = nullptr;
     // ---- end of device drawer and device lists (wt-h22b) ----
+    // ---- monitor service (wt-h25) ----
+public:
+    // The longest wait for the monitor server's socket after its start.
+    static constexpr int MonitorServerStartBoundMs = 10000;
+    // Starts the monitor service once: the monitor server program unless one
+    // of this program folder runs, then, once its socket answers (or the
+    // wait is over), the serialiser, the catalogues, the stored
+    // configuration, the link and the monitoring tools. Never blocks; ends
+    // with signal_monitorServiceStarted. Further calls do nothing.
+    void slot_startService();
+    // Writes the live monitoring configuration to monitorConfigFilePath()
+    // and reports the outcome in the status bar.
+    void slot_saveMonitorConfigXML();
+    void loadDeviceCapabilities();
+    void loadMonitorConfig();
+    // The monitoring configuration file (JSON), beside the application's
+    // "Datas" folder, not the SystemConfig file inside it.
+    static QString monitorConfigFilePath();
+    // <program folder>/zizezizAderod/statushost.
+    static QString monitorServerProgram();
+    void slot_refreshNotifyResult(bool ok, QString text);
+    void slot_sendToModel(bool ok, enum_socket_cmd_Type cmd);
+    void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
+    void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
+    StatusModelController* statusModelController() const { return m_pStatusModelController; }
+    MonitorClientProxy* monitorClientProxy() const { return m_pMonitorClientProxy; }
+    bool isMonitorServiceStarted() const { return m_monitorServiceState == MonitorServiceState::Started; }
+
+signals:
+    // The service start ended; serverAnswered false when the monitor
+    // server's socket did not answer in time (the link keeps trying).
+    void signal_monitorServiceStarted(bool serverAnswered);
+
+private:
+    enum class MonitorServiceState { Idle, Starting, Started };
+    void initMonitorService();
+    void releaseMonitorService();
+    SerializeController* monitorSerializer();
+    void probeMonitorServer();
+    void finishServiceStart(bool serverAnswered);
+    void startMonitorLink();
+    void enableMonitorButtons();
+
+    StatusModelController* m_pStatusModelController = nullptr;
+    SerializeController* m_pSerializeController = nullptr;
+    MonitorClientProxy* m_pMonitorClientProxy = nullptr;
+    MonitorServiceState m_monitorServiceState = MonitorServiceState::Idle;
+    qint64 m_monitorServerWaitStart = 0;
+    // ---- end of monitor service (wt-h25) ----
 };

@@ -718,7 +718,6 @@ void MainWindow::disableLaterActions()
     off(m_pTestDisplayCombo);
     off(m_pEditToolWidget->getSendBtn());
     off(m_pEditToolWidget->getSolidifyBtn());
-    off(m_pMonitorWidget->getRealTimeMonitorBtn());
     off(m_pMonitorWidget->getErrorRateTestBtn());
     off(m_pMonitorWidget->getVersionInfoBtn());
     off(m_pMonitorWidget->getMonitorConfigureBtn());

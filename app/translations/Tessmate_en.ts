@@ -1618,6 +1618,38 @@
         <source>区域:</source>
         <translation>Area:</translation>
     </message>
+    <message>
+        <source>监控服务未响应，稍后将自动重试连接。</source>
+        <translation>The monitoring service does not respond; the connection will be retried automatically.</translation>
+    </message>
+    <message>
+        <source>监控配置信息保存成功！</source>
+        <translation>The monitoring configuration has been saved!</translation>
+    </message>
+    <message>
+        <source>监控配置信息保存失败！</source>
+        <translation>Saving the monitoring configuration failed!</translation>
+    </message>
+    <message>
+        <source>正在刷新：</source>
+        <translation>Refreshing: </translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Communication port</translation>
+    </message>
+    <message>
+        <source>设备序号</source>
+        <translation>Device number</translation>
+    </message>
+    <message>
+        <source>输出口序号</source>
+        <translation>Output port number</translation>
+    </message>
+    <message>
+        <source>接收卡序号</source>
+        <translation>Receiving card number</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>

@@ -1618,6 +1618,38 @@
         <source>区域:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>监控服务未响应，稍后将自动重试连接。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>监控配置信息保存成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>监控配置信息保存失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出口序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡序号</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>

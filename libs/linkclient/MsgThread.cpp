@@ -59,6 +59,13 @@ bool MsgThread::isHighSpeed() const
     return m_highSpeed;
 }
 
+void MsgThread::setNormalWake(NormalWake wake)
+{
+    QMutexLocker lock(&m_mutex);
+    m_normalWake = wake;
+    m_wakeUp.wakeAll();
+}
+
 void MsgThread::wake()
 {
     QMutexLocker lock(&m_mutex);
@@ -97,8 +104,11 @@ void MsgThread::run()
             if (!m_stop && m_highSpeed && !m_work)
                 m_wakeUp.wait(&m_mutex, QDeadlineTimer(m_interval));
         } else {
+            // Work ends the wait only once the last tick was taken, so that
+            // ticks never pile up in the receiver's queue.
             const QDeadlineTimer next(m_interval);
-            while (!m_stop && !m_highSpeed && !next.hasExpired())
+            while (!m_stop && !m_highSpeed && !next.hasExpired()
+                   && !(m_normalWake == NormalWake::IntervalOrWork && m_work && !m_outstanding))
                 m_wakeUp.wait(&m_mutex, next);
         }
     }

@@ -16,11 +16,19 @@
 // (tickDone) while there is work (tickDone(true) or wake()); without work
 // the worker waits on a condition for at most interval milliseconds, so it
 // never spins a core. Stopping wakes it at once.
+//
+// A worker whose work must not wait for the next tick (the notify worker:
+// a reply should be handed on as soon as it arrives) can be told to tick on
+// wake() in normal mode too, once the receiver has taken the last tick; the
+// interval stays the upper bound between ticks.
 class LINKCLIENT_EXPORT MsgThread : public QThread
 {
     Q_OBJECT
 
 public:
+    // What ends the wait between two ticks in normal mode.
+    enum class NormalWake { IntervalOnly, IntervalOrWork };
+
     explicit MsgThread(int interval);
     ~MsgThread() override;
 
@@ -30,6 +38,7 @@ public:
     void setInterval(int interval);
     void IsHighSpeed(bool on);
     bool isHighSpeed() const;
+    void setNormalWake(NormalWake wake);
 
     // Any thread: work has arrived for the receiver.
     void wake();
@@ -53,6 +62,7 @@ private:
     bool m_stop = false;
     int m_interval;
     bool m_highSpeed = false;
+    NormalWake m_normalWake = NormalWake::IntervalOnly;
     bool m_work = false;
     bool m_outstanding = false;
 };

@@ -88,6 +88,8 @@ void PaxServerMessageProxy::Initalize()
     m_sendStop = false;
 
     auto* notifyWorker = new MsgThread(LinkSettings::notifyTickMs());
+    // A reply is handed on when it arrives, not a tick later; sends stay paced.
+    notifyWorker->setNormalWake(MsgThread::NormalWake::IntervalOrWork);
     auto* sendWorker = new MsgThread(LinkSettings::sendTickMs());
     auto* handshakeWorker = new MsgThread(LinkSettings::handshakeMs());
     connect(notifyWorker, &MsgThread::doInfo, this, &PaxServerMessageProxy::NotifyThreadFun, Qt::QueuedConnection);

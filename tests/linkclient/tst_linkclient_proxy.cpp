@@ -7,6 +7,7 @@
 #include "MessageClient.h"
 #include "PaxServerMessageProxy.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,7 @@ private slots:
     void replyWithWrongLengthIsDeliveredAsParseFailure();
     void broadcastReplyGoesOnlyToBroadcastSignal();
     void highSpeedCarriesABurst();
+    void pacedRepliesAreNotifiedOnArrival();
     void proxyOnAThreadOfItsOwn();
 
 private:
@@ -533,6 +535,41 @@ void TestLinkClientProxy::highSpeedCarriesABurst()
     done.watch(after);
     QVERIFY(m_proxy->SendRequestReadData(after));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), kBurst + 1, kWaitMs);
+}
+
+// In the paced mode a reply is handed on when it arrives, not at the notify
+// worker's next tick, while the sends still leave one per send tick. The
+// notify tick is made far longer than the whole exchange, so that waiting
+// for it would show.
+void TestLinkClientProxy::pacedRepliesAreNotifiedOnArrival()
+{
+    constexpr int kNotifyTickMs = 8000;
+    constexpr int kSendTickMs = 150;
+    constexpr int kRequests = 4;
+    LinkSettings::setNotifyTickMs(kNotifyTickMs);
+    LinkSettings::setSendTickMs(kSendTickMs);
+    startLink();
+    Completions done;
+    QList<qint64> completedAt;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kRequests; ++i) {
+        PackageRequestReadData* request = newRead(1, QString::number(i));
+        done.watch(request, [&](PackageBase*) { completedAt.append(clock.elapsed()); });
+        QVERIFY(m_proxy->SendRequestReadData(request));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), kRequests, kNotifyTickMs / 2);
+    for (int i = 0; i < kRequests; ++i) {
+        QVERIFY(done.reply(i)->isPackageSuccess());
+        QCOMPARE(done.reply(i)->getTag(), QString::number(i));
+    }
+    // One line per send tick: the replies come about a tick apart, never in
+    // one burst.
+    QStringList times;
+    for (qint64 ms : qAsConst(completedAt))
+        times << QString::number(ms);
+    QVERIFY2(completedAt.last() - completedAt.first() >= (kRequests - 1) * kSendTickMs * 8 / 10,
+             qPrintable(times.join(QLatin1Char(','))));
 }
 
 void TestLinkClientProxy::proxyOnAThreadOfItsOwn()

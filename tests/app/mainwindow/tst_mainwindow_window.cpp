@@ -210,7 +210,7 @@ void TestMainWindow::startState()
     for (QWidget* later : std::initializer_list<QWidget*>{
              w->deviceToolWidget()->getHotBackBtn(), w->deviceToolWidget()->getMultiBatchBtn(),
              w->deviceToolWidget()->getApertureBtn(), w->projectToolWidget()->getSaveBtn(),
-             w->monitorWidget()->getRealTimeMonitorBtn(), w->correctionTypeCombo()}) {
+             w->monitorWidget()->getErrorRateTestBtn(), w->correctionTypeCombo()}) {
         QVERIFY(!later->isEnabled());
         QVERIFY(!later->toolTip().isEmpty());
     }

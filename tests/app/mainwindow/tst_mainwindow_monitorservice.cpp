@@ -1,0 +1,372 @@
+// The main window's monitor service against the communication server and its
+// rig: the real-time button starts the monitor server of the program folder
+// once, without holding the window and without ending a pause a hardware
+// action holds, and the link brings the rig's screen into the window's
+// model controller. The
+// monitoring configuration goes to its own file whole and comes back.
+
+#include "StatusHostTestSupport.h"
+
+#include "Dialog_Processing.h"
+#include "KvToolButton.h"
+#include "MainWindow.h"
+#include "MonitorClientProxy.h"
+#include "MonitorConfig.h"
+#include "MonitorRefreshResultMode.h"
+#include "MonitorWidget.h"
+#include "ProcessInitiation.h"
+#include "ProgramFolder.h"
+#include "RibbonTestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+using namespace StatusHostTest;
+
+namespace {
+
+QList<ProcessEntry> serversUnder(const QString& folder)
+{
+    return ProcessControl::findByNameUnder(ProcessControl::executableName(QStringLiteral("statushost")), folder);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every key of a JSON value, at any depth.
+void collectKeys(const QJsonValue& value, QStringList* keys)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            keys->append(it.key());
+            collectKeys(it.value(), keys);
+        }
+    } else if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray())
+            collectKeys(item, keys);
+    }
+}
+
+} // namespace
+
+class TestMainWindowMonitorService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void startEndsWithoutAServer_data();
+    void startEndsWithoutAServer();
+    void startsTheServerOnceAndReceivesTheModel();
+    void configurationRoundTrip();
+    void failedSaveIsReported();
+    void storedConfiguration_data();
+    void storedConfiguration();
+    void refreshProgressText_data();
+    void refreshProgressText();
+
+private:
+    MonitorConfigData* liveConfig(MainWindow* window) const
+    {
+        return window->statusModelController()->getMonitorConfigData();
+    }
+
+    // The monitor servers the window started from the program folder.
+    QList<ProcessEntry> programFolderServers() const { return serversUnder(m_folder.path()); }
+
+    Environment m_env;
+    ServerLink::ServerProcess m_server;
+    // A program folder of the test's own with the build's monitor server, so
+    // that one a program of the build left running does not count.
+    HostFolder m_folder;
+    QTemporaryDir m_data;
+    QTemporaryDir m_config;
+};
+
+void TestMainWindowMonitorService::initTestCase()
+{
+    QVERIFY(m_data.isValid());
+    QVERIFY(m_config.isValid());
+    // A data folder of the test's own: the configuration file is looked for there.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QVERIFY(ribbon::freshSystemConfig(m_config));
+    QVERIFY(m_env.setUp());
+    QVERIFY(m_folder.create());
+    ProgramFolder::setPath(m_folder.path());
+    QVERIFY(QFileInfo(m_folder.hostPath()).isExecutable());
+    QVERIFY(programFolderServers().isEmpty());
+    QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
+}
+
+void TestMainWindowMonitorService::cleanupTestCase()
+{
+    // The monitor servers the window started, by their ids.
+    for (const ProcessEntry& entry : programFolderServers())
+        ProcessControl::terminate(entry.pid, 3000);
+    m_server.kill();
+    ProgramFolder::setPath(QString());
+    SystemConfigManager::deleteInstance();
+    ProcessInitiation::deleteInstance();
+}
+
+void TestMainWindowMonitorService::cleanup()
+{
+    QFile::remove(MainWindow::monitorConfigFilePath());
+    QDir().rmdir(MainWindow::monitorConfigFilePath());
+}
+
+void TestMainWindowMonitorService::startEndsWithoutAServer_data()
+{
+    QTest::addColumn<bool>("withProgram");
+    QTest::newRow("no program") << false;
+    // A program by that name that ends at once and never listens.
+    QTest::newRow("program never listens") << true;
+}
+
+// The start still ends, with its result, and goes on with what it has: the
+// link keeps its requests for a server that comes later.
+void TestMainWindowMonitorService::startEndsWithoutAServer()
+{
+    QFETCH(bool, withProgram);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (withProgram) {
+        const QString program = folder.filePath(ProcessInitiation::monitorServerPath());
+        QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/false"), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    ProgramFolder::setPath(folder.path());
+    MainWindow window(nullptr);
+    QSignalSpy started(&window, &MainWindow::signal_monitorServiceStarted);
+    window.slot_startService();
+    QCOMPARE(started.count(), 0);
+    const bool ended = started.wait(MainWindow::MonitorServerStartBoundMs + 5000);
+    ProgramFolder::setPath(m_folder.path());
+    QVERIFY(ended);
+    QCOMPARE(started.first().at(0).toBool(), false);
+    QVERIFY(window.isMonitorServiceStarted());
+    QVERIFY(window.monitorClientProxy());
+    QCOMPARE(window.statusText(), QStringLiteral("监控服务未响应，稍后将自动重试连接。"));
+    QCOMPARE(window.statusColor(), QColor(240, 70, 70));
+    QVERIFY(serversUnder(folder.path()).isEmpty());
+}
+
+void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
+{
+    // A hardware action of the window holds the monitor server paused.
+    const QString pauseFile = MonitorConfig::getMonitorConfigFilePath();
+    QVERIFY(MonitorConfig::writeMonitorConfig(pauseFile, QStringLiteral("StopMonitorDataSend")));
+
+    MainWindow window(nullptr);
+    QSignalSpy started(&window, &MainWindow::signal_monitorServiceStarted);
+    KvToolButton* realTime = window.monitorWidget()->getRealTimeMonitorBtn();
+    QVERIFY(realTime->isEnabled());
+    QVERIFY(realTime->toolTip().isEmpty());
+    QVERIFY(!window.monitorWidget()->getErrorRateTestBtn()->isEnabled());
+    QVERIFY(!window.isMonitorServiceStarted());
+    // Also after a language switch, which relabels every tool.
+    window.updateLanguage();
+    QVERIFY(realTime->isEnabled());
+
+    QElapsedTimer clock;
+    clock.start();
+    realTime->click();
+    // Back at once, before the server could answer: the window is not held
+    // while the server comes up.
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(started.count(), 0);
+    window.slot_startService();
+    QVERIFY(started.wait(MainWindow::MonitorServerStartBoundMs + 5000));
+    QCOMPARE(started.first().at(0).toBool(), true);
+    // The start leaves that pause alone; the action's end resumes.
+    QCOMPARE(readAll(pauseFile), QByteArray("StopMonitorDataSend"));
+    QVERIFY(MonitorConfig::writeMonitorConfig(pauseFile, QStringLiteral("ResumeMonitorDataSend")));
+    QVERIFY(window.isMonitorServiceStarted());
+    QVERIFY(window.monitorClientProxy());
+
+    const QList<ProcessEntry> servers = programFolderServers();
+    QCOMPARE(servers.size(), 1);
+    QCOMPARE(QFileInfo(servers.first().exePath).canonicalFilePath(),
+             QFileInfo(m_folder.hostPath()).canonicalFilePath());
+
+    // Answer 9 asks for a full refresh; its answer fills the model: the
+    // rig's screen with its six cabinets, every one answering.
+    StatusModelController* model = window.statusModelController();
+    const auto screenCabinets = [model](int* online) {
+        const QList<ScreenUnitModelData*> screens = model->getScreenModeData()->getListScreenUnitModelData();
+        if (screens.size() != 1)
+            return -1;
+        int count = 0;
+        *online = 0;
+        for (CabinetInScreenModelData* cabinet : screens.first()->getListModelScanCardUnion()) {
+            ++count;
+            *online += cabinet->getIsOnline() ? 1 : 0;
+        }
+        return count;
+    };
+    int online = 0;
+    QTRY_COMPARE_WITH_TIMEOUT(screenCabinets(&online), 6, 30000);
+    QCOMPARE(online, 6);
+    // The refresh steps reached the status bar.
+    QTRY_VERIFY_WITH_TIMEOUT(window.statusText().startsWith(QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ")),
+                             10000);
+
+    // Further asks start nothing more.
+    MonitorClientProxy* link = window.monitorClientProxy();
+    realTime->click();
+    window.slot_startService();
+    QTest::qWait(300);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(window.monitorClientProxy(), link);
+    QCOMPARE(programFolderServers().size(), 1);
+
+    // A second window (the program started again) finds the server running.
+    {
+        MainWindow again(nullptr);
+        QSignalSpy againStarted(&again, &MainWindow::signal_monitorServiceStarted);
+        again.slot_startService();
+        QVERIFY(againStarted.wait(MainWindow::MonitorServerStartBoundMs + 5000));
+        QCOMPARE(againStarted.first().at(0).toBool(), true);
+        QCOMPARE(programFolderServers().size(), 1);
+        QCOMPARE(programFolderServers().first().pid, servers.first().pid);
+    }
+}
+
+void TestMainWindowMonitorService::configurationRoundTrip()
+{
+    QByteArray written;
+    {
+        MainWindow window(nullptr);
+        MonitorConfigData* config = liveConfig(&window);
+        config->setRefreshCycle(7000);
+        config->setIsAutoRefresh(false);
+        config->setRetryTime(3);
+        config->setIsCollectHotbackupStatus(false);
+        window.processingDialog()->show();
+        window.slot_saveMonitorConfigXML();
+        QVERIFY(!window.processingDialog()->isVisible());
+        QCOMPARE(window.statusText(), QStringLiteral("监控配置信息保存成功！"));
+        QCOMPARE(window.statusColor(), QColor(230, 230, 230));
+
+        written = readAll(MainWindow::monitorConfigFilePath());
+        SerializeController serializer;
+        serializer.modelController = window.statusModelController();
+        QCOMPARE(written, serializer.serializeConfigData());
+    }
+    // Beside the application's own configuration folder, not inside it.
+    QCOMPARE(QFileInfo(MainWindow::monitorConfigFilePath()).fileName(), QStringLiteral("config.cfg"));
+    QVERIFY(!MainWindow::monitorConfigFilePath().contains(QStringLiteral("/Datas/")));
+
+    // The record holds no sign-in data that would lie in the file in clear.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(written, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QStringList keys;
+    collectKeys(document.object(), &keys);
+    QVERIFY(keys.contains(QStringLiteral("RefreshCycle")));
+    const QRegularExpression secret(QStringLiteral("pass|pwd|mail|smtp|user|secret|token"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    QCOMPARE(keys.filter(secret), QStringList());
+    // No temporary file of the whole-file write stays behind.
+    const QStringList left = QDir(QFileInfo(MainWindow::monitorConfigFilePath()).path()).entryList(QDir::Files);
+    QCOMPARE(left.filter(QStringLiteral("config.cfg")), QStringList{QStringLiteral("config.cfg")});
+
+    // The next window reads it back.
+    MainWindow next(nullptr);
+    QCOMPARE(liveConfig(&next)->getRefreshCycle(), 60000);
+    next.loadMonitorConfig();
+    QCOMPARE(liveConfig(&next)->getRefreshCycle(), 7000);
+    QCOMPARE(liveConfig(&next)->getIsAutoRefresh(), false);
+    QCOMPARE(liveConfig(&next)->getRetryTime(), 3);
+    QCOMPARE(liveConfig(&next)->getIsCollectHotbackupStatus(), false);
+}
+
+void TestMainWindowMonitorService::failedSaveIsReported()
+{
+    // A folder where the file should be: nothing can be written there.
+    QVERIFY(QDir().mkpath(MainWindow::monitorConfigFilePath()));
+    MainWindow window(nullptr);
+    window.processingDialog()->show();
+    window.slot_saveMonitorConfigXML();
+    QVERIFY(!window.processingDialog()->isVisible());
+    QCOMPARE(window.statusText(), QStringLiteral("监控配置信息保存失败！"));
+    QCOMPARE(window.statusColor(), QColor(240, 70, 70));
+    QVERIFY(QFileInfo(MainWindow::monitorConfigFilePath()).isDir());
+    QVERIFY(QDir(MainWindow::monitorConfigFilePath()).isEmpty());
+}
+
+void TestMainWindowMonitorService::storedConfiguration_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("refreshCycle");
+    const QByteArray valid = configPayload(9000);
+    QTest::newRow("first start: no file") << QByteArray() << false << 60000;
+    QTest::newRow("saved before") << valid << true << 9000;
+    QTest::newRow("not JSON") << QByteArray("RefreshCycle=9000") << true << 60000;
+    QByteArray oversized = valid;
+    oversized.append(QByteArray(8 * 1024 * 1024, ' '));
+    QTest::newRow("larger than any configuration") << oversized << true << 60000;
+}
+
+// Whatever the file holds, the start goes on with what could be read.
+void TestMainWindowMonitorService::storedConfiguration()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, present);
+    QFETCH(int, refreshCycle);
+    if (present) {
+        QVERIFY(QDir().mkpath(QFileInfo(MainWindow::monitorConfigFilePath()).path()));
+        QFile file(MainWindow::monitorConfigFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    MainWindow window(nullptr);
+    window.loadMonitorConfig();
+    QCOMPARE(liveConfig(&window)->getRefreshCycle(), refreshCycle);
+}
+
+void TestMainWindowMonitorService::refreshProgressText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("shown");
+    const QString before = QStringLiteral("状态栏");
+    QTest::newRow("sending card") << 0 << int(Cmd_RefreshResult) << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ");
+    QTest::newRow("receiving card") << 1 << int(Cmd_RefreshResult)
+                                    << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, 输出口序号 - 2, 接收卡序号 - 5");
+    QTest::newRow("other kind") << 2 << int(Cmd_RefreshResult) << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ");
+    QTest::newRow("not a progress report") << 1 << int(Cmd_ScreenData) << before;
+}
+
+// A refresh step of the monitor server in the status bar, in the normal colour.
+void TestMainWindowMonitorService::refreshProgressText()
+{
+    QFETCH(int, kind);
+    QFETCH(int, command);
+    QFETCH(QString, shown);
+    MainWindow window(nullptr);
+    MonitorRefreshResultMode* step = window.statusModelController()->getRefreshResult();
+    QVERIFY(step);
+    step->setCurrentTypes(kind);
+    step->setStrComName(QStringLiteral("COM3"));
+    step->setDeviceId(0);
+    step->setNetIndex(1);
+    step->setConnectIndex(4);
+    window.slot_notiftyMonitorDataProcess(enum_socket_cmd_Type(command));
+    QCOMPARE(window.statusText(), shown);
+    QCOMPARE(window.statusColor(), QColor(230, 230, 230));
+}
+
+QTEST_MAIN(TestMainWindowMonitorService)
+#include "tst_mainwindow_monitorservice.moc"
