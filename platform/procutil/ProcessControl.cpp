@@ -149,6 +149,28 @@ QString executableOf(qint64 pid)
     return exe.isEmpty() ? commandName(pid) : exe;
 }
 
+// The runtime folder a process was started with ("" when none): the
+// programs of one session meet over sockets there, so a copy started in
+// another folder (another session, or a test of its own) is no sibling.
+bool sameRuntimeFolder(qint64 pid)
+{
+    // This process belongs to its own session, whatever it set since.
+    if (pid == qint64(::getpid()))
+        return true;
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!environ.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray key("XDG_RUNTIME_DIR=");
+    QByteArray theirs;
+    for (const QByteArray& entry : environ.readAll().split('\0')) {
+        if (entry.startsWith(key)) {
+            theirs = entry.mid(key.size());
+            break;
+        }
+    }
+    return theirs == qgetenv("XDG_RUNTIME_DIR");
+}
+
 QList<ProcessEntry> matching(const QString& name, const QString& canonicalFolder)
 {
     QList<ProcessEntry> found;
@@ -159,7 +181,7 @@ QList<ProcessEntry> matching(const QString& name, const QString& canonicalFolder
                                      : canonicalFolder + QLatin1Char('/');
     for (qint64 pid : ourProcesses()) {
         const QString path = executableOf(pid);
-        if (path.isEmpty() || QFileInfo(path).fileName() != name)
+        if (path.isEmpty() || QFileInfo(path).fileName() != name || !sameRuntimeFolder(pid))
             continue;
         if (!canonicalFolder.isEmpty()) {
             // The folder of the file, as a program whose file was replaced

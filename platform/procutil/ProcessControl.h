@@ -16,6 +16,9 @@ struct PROCUTIL_EXPORT ProcessEntry
 // Finds, stops and starts the sibling programs of the system by the file name
 // of their executable. Only the processes of the current user are seen or
 // touched: a program of another user with the same name is none of ours.
+// Nor is one started with another runtime folder (XDG_RUNTIME_DIR): the
+// programs of a session meet over sockets in theirs, so it belongs to
+// another session.
 class PROCUTIL_EXPORT ProcessControl
 {
 public:

@@ -1,5 +1,6 @@
 #include "ProcessControl.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <cerrno>
@@ -29,6 +30,7 @@ private slots:
     void terminateRefuses_data();
     void terminateRefuses();
     void otherUsersProcessesAreNoneOfOurs();
+    void otherSessionsProcessesAreNoneOfOurs();
 
 private:
     QString copySleep(const QString& folder, const QString& name);
@@ -315,6 +317,33 @@ void tst_procutil::otherUsersProcessesAreNoneOfOurs()
     ::kill(child, SIGKILL);
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
+}
+
+void tst_procutil::otherSessionsProcessesAreNoneOfOurs()
+{
+    // A copy started with another runtime folder belongs to another session
+    // (or to another test run of its own): it is neither found nor stopped
+    // as a sibling, wherever it lies.
+    QTemporaryDir otherRuntime;
+    QVERIFY(otherRuntime.isValid());
+    QProcess launcher;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+    launcher.setProcessEnvironment(env);
+    launcher.setProgram(m_insideTuner);
+    launcher.setArguments({QStringLiteral("60")});
+    qint64 other = 0;
+    QVERIFY(launcher.startDetached(&other));
+    m_started.append(other);
+    const qint64 ours = start(m_insideTuner);
+    QVERIFY(ours > 0);
+    QTRY_COMPARE(ProcessControl::exePath(other), m_insideTuner);
+    QTRY_COMPARE(ProcessControl::exePath(ours), m_insideTuner);
+
+    const QList<qint64> under = pids(ProcessControl::findByNameUnder(QStringLiteral("LumaTuner"), m_programDir));
+    QVERIFY(!under.contains(other));
+    QVERIFY(under.contains(ours));
+    QVERIFY(!pids(ProcessControl::findByName(QStringLiteral("LumaTuner"))).contains(other));
 }
 
 QTEST_GUILESS_MAIN(tst_procutil)
