@@ -132,6 +132,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_closing = true;
+    releaseSendChain();
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
     if (m_pCabinetUpdateTimer)

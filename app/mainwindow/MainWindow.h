@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QSize>
@@ -21,6 +22,19 @@
 #include <functional>
 
 class AddCabinetsDialog;
+class DataSendRes;
+class DeviceDataAdapter;
+class HWBinDataBlockInfo;
+class HWDeviceBkDataAccessor;
+class HWScreenDataAccessor;
+class PortInfo;
+class ResultDataOfDevice;
+class ScannerCardFileAccessor;
+class ScreenColorParamConfig;
+struct ResultOperationFlags;
+struct ScreenData;
+class ScreenDataInEditZone;
+class ScreenDataInSoftSpace;
 class AppGuider;
 class CabinetData;
 class CabinetInfo;
@@ -324,6 +338,86 @@ public:
     QStringList failedConnections() const { return m_failedConnections; }
     int connectionCount() const { return m_connectionCount; }
 
+
+    // ---- sending (wt-h23a) ----
+    // The stages of a screen send, in their order; Idle between sends.
+    enum class SendStage { Idle, SoftSpace, Backup, Colour, BaseInfo, ConfigFiles };
+    // Matching questions before an offline send.
+    enum class MatchingAnswer { Match = 0, NoMatch = 1, Stop = 2 };
+    struct MatchDeviceRow
+    {
+        QString portName;
+        QString deviceName;
+        int modelId = 0;
+        int deviceCount = 0;
+    };
+    // Supplies a wait of the window (ms, events processed); tests put in a
+    // faster clock.
+    using WaitFunction = std::function<void(int ms)>;
+    static WaitFunction setWaitFunction(WaitFunction wait);
+    // Silence of a stage beyond this ends the send as failed.
+    static int setSendStageTimeoutMs(int ms);
+
+    void slot_toolSendClicked();
+    void on_sendToHW();
+    void completeScreenDataAccessor(QList<DataSendRes*> results, bool success);
+    void completeBkDataAccessor(QList<DataSendRes*> results, bool success);
+    void slot_krelaySendResults(uchar result);
+    void showScreenSendResult(bool success);
+    bool checkBackupPorts(const QList<ScreenDataInEditZone*>& items);
+    QPoint updateDeviceScreenOffset(DeviceControl* frame);
+    bool checkPortOverload();
+    void keepHardwareScreenData(const QList<ScreenDataInEditZone*>& screens);
+    bool buildScreenDataMap(QMap<DeviceBaseInfo*, ScreenData*>& map);
+    void sendDviOffset(int x, int y, DeviceBaseInfo* device);
+    QSize getDeviceResolution(DeviceBaseInfo* device);
+    int indexOfProjectDevice(DeviceBaseInfo* device);
+    int classifyDeviceMatching() const;
+    int askDeviceMatching();
+    bool matchDevicesBeforeSend();
+    void collectFileDeviceRows();
+    QList<MatchDeviceRow> buildMatchingPortRows() const;
+    QList<MatchDeviceRow> fileDeviceRows() const { return m_fileDeviceRows; }
+    void on_saveToHW();
+    void slot_toolSaveClicked();
+    void slot_refreshDeviceInfo(void* sender);
+    void slot_sendScreenDataComplete(void* accessor, bool ok);
+
+    // Receiving-card configuration files and the parameter update.
+    bool collectCabinetConfigFiles();
+    void sendNextCabinetConfigFile();
+    bool sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, const QString& path);
+    void sendCabinetConfigFileComplete(bool success);
+    void on_setCabinetsPara(QList<CabinetInfo*> cabinets);
+    void on_sendUpdateParam(QList<CabinetInfo*> cabinets, QString path);
+    void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
+                               QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
+                               QList<CabinetInfo*>& targets);
+    void saveUpdatedCabinetParameters();
+
+    // Completions of the adapter's operations, solidify and the colour stage.
+    void on_notifyfyCompletedEvent(void* sender, ResultDataOfDevice* result);
+    // The operation text of a result (table row order), untranslated.
+    static int operationRowOf(const ResultOperationFlags& flags);
+    static QString operationSourceText(int row);
+    void sendColorParam(int step);
+    void sendNextColorParam(int completedStep);
+    void sendCabinetBaseInfoToCards();
+    void slot_setCabinetBaseInfo(void* sender, bool success);
+
+    SendStage sendStage() const { return m_sendStage; }
+    bool isSendRunning() const { return m_sendStage != SendStage::Idle; }
+    bool isMonitoringPaused() const { return m_monitoringPaused; }
+    void setColorParamsPending(bool pending) { m_colorParamsPending = pending; }
+    ScreenColorParamConfig* screenColorParamConfig() const { return m_pSendColorParams; }
+    QList<ScreenDataInEditZone*>* sentScreenData() const { return m_pSentScreenData; }
+    QMap<QString, QList<BackInfo*>*>& backupRecordMap() { return backupRecords; }
+    // The device lists the send works on: filled by the device drawer; tests
+    // may set them directly.
+    void setOnlineDevicesForSend(const QList<DeviceBaseInfo*>& devices) { m_onlineDeviceList = devices; }
+    QList<DeviceBaseInfo*> onlineDeviceList() const { return m_onlineDeviceList; }
+    // ---- end of sending (wt-h23a) ----
+
 signals:
     void updateStatusBarMessage(QString text, bool error);
     void signal_close(bool leave);
@@ -530,4 +624,65 @@ private:
     QMap<DeviceBaseInfo*, enumDevMStypeReult> rolesToWrite;
     bool closeHotBackupWindowsPending = false;
     Dialog_Processing* backupWaitDialog = nullptr;
+
+    // ---- sending (wt-h23a) ----
+    void initSendChain();
+    // Drops a running send or solidify without reporting and frees its data.
+    void releaseSendChain();
+    void pauseMonitoring();
+    void resumeMonitoring();
+    void enterSendStage(SendStage stage);
+    void sendStageTimedOut();
+    // Ends a running send as failed: frees its data, shows the failure, resumes.
+    void failScreenSend(const QString& why);
+    void freeScreenSendData();
+    void freeConfigFileCabinets();
+    void reportUpdateFailure();
+    void finishSolidify(bool success);
+    void waitWithEvents(int ms);
+    // TODO(merge): the collector of the export road; its own name here.
+    QList<ScreenDataInEditZone*> gatherSendScreens(const QList<DeviceBaseInfo*>& devices, bool& conflict) const;
+    // TODO(merge): the device matching of the drawer.
+    void applySendMatching(const QList<MatchDeviceRow>& fileRows, const QList<MatchDeviceRow>& onlineRows);
+    bool isDeviceOnlineNow(DeviceBaseInfo* device) const;
+
+    SendStage m_sendStage = SendStage::Idle;
+    // The adapter the window's completions are connected to.
+    QPointer<DeviceDataAdapter> m_pSendAdapter;
+    QTimer* m_pSendStageTimer = nullptr;
+    bool m_monitoringPaused = false;
+    QMap<DeviceBaseInfo*, QList<ScreenDataInSoftSpace*>*> m_softSpaceData;
+    QMap<DeviceBaseInfo*, ScreenData*> m_deviceScreenData;
+    QMap<QString, DeviceBaseInfo*> m_commPortDevices;
+    // The screens of the running send; kept as the hardware's only after success.
+    QList<ScreenDataInEditZone*> m_pendingSentScreens;
+    QList<ScreenDataInEditZone*>* m_pSentScreenData = nullptr;
+    QPointer<HWScreenDataAccessor> m_pScreenDataAccessor;
+    QPointer<HWDeviceBkDataAccessor> m_pBkDataAccessor;
+    QString m_overloadedDeviceKey;
+    int m_overloadedPortIndex = -1;
+    bool m_sendConfigFiles = false;
+    bool m_colorParamsPending = false;
+    bool m_colorStageRunning = false;
+    int m_colorStepAwaited = -1;
+    int m_colorParamIndex = 0;
+    bool m_refreshDevicesAfterSend = false;
+    ScreenColorParamConfig* m_pSendColorParams = nullptr;
+    // Configuration file (relative path) -> copies of the cabinets using it.
+    QMap<QString, QList<CabinetInfo*>> m_configFileCabinets;
+    QList<HWBinDataBlockInfo*> m_cabinetConfigBlocks;
+    // Copies of the cabinets of the last parameter update (keys of their cards).
+    QList<CabinetInfo*> m_updatedCabinets;
+    bool m_configFileSendRunning = false;
+    // The port targets of the file being sent; the accessor reads them until it ends.
+    QList<PortInfo*> m_configFilePorts;
+    QList<PortInfo*> m_colourPorts;
+    ScannerCardFileAccessor* m_pSendFileAccessor = nullptr;
+    QList<MatchDeviceRow> m_fileDeviceRows;
+    QList<MatchDeviceRow> m_onlineDeviceChoices;
+    QStringList m_matchedPorts;
+    bool m_sendCardSaveDone = false;
+    bool m_receivingCardSaveDone = false;
+    bool m_solidifyRunning = false;
+    // ---- end of sending (wt-h23a) ----
 };
