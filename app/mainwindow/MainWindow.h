@@ -627,6 +627,8 @@ private:
 
     // ---- sending (wt-h23a) ----
     void initSendChain();
+    // The edit page's send and solidify buttons.
+    void initSendActions();
     // Drops a running send or solidify without reporting and frees its data.
     void releaseSendChain();
     void pauseMonitoring();

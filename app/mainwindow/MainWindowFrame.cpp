@@ -712,8 +712,6 @@ void MainWindow::disableLaterActions()
     off(m_pDeviceToolWidget->getMultiBatchBtn());
     off(m_pDeviceToolWidget->getTestDisplayBtn());
     off(m_pTestDisplayCombo);
-    off(m_pEditToolWidget->getSendBtn());
-    off(m_pEditToolWidget->getSolidifyBtn());
     off(m_pMonitorWidget->getRealTimeMonitorBtn());
     off(m_pMonitorWidget->getErrorRateTestBtn());
     off(m_pMonitorWidget->getVersionInfoBtn());

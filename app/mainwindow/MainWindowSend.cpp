@@ -18,6 +18,7 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
+#include "EditToolWidget.h"
 #include "DevicePropertyData.h"
 #include "Dialog_Processing.h"
 #include "HWAccessorSender.h"
@@ -85,6 +86,32 @@ QList<ScreenDataInEditZone*> deepCopy(const QList<ScreenDataInEditZone*>& screen
     return copies;
 }
 
+// TODO(merge): the editor's helper of the same meaning; copies of the
+// device's cabinets on every screen, the wired ones only, positions either
+// as on the screen or from the device frame's top-left corner.
+QList<CabinetInfo*> copyDeviceCabinets(const QList<SceneView*>& views, DeviceBaseInfo* device, bool relative)
+{
+    QList<CabinetInfo*> copies;
+    for (SceneView* view : views) {
+        DeviceControl* frame = view->deviceControl(device);
+        if (!frame)
+            continue;
+        const QPointF origin = frame->getOriginPoint();
+        for (const CabinetInfo* cabinet : frame->getCabinetInfos(true)) {
+            auto* copy = new CabinetInfo(*cabinet);
+            if (relative) {
+                const QPointF corner = CommonFunction::getCabinetsRectRegionWithoutRotation({copy}).topLeft();
+                copy->setPositionX(corner.x() - origin.x());
+                copy->setPositionY(corner.y() - origin.y());
+                const QPointF centre = copy->getRotationCenter();
+                copy->setRotationCenter(float(centre.x() - origin.x()), float(centre.y() - origin.y()));
+            }
+            copies.append(copy);
+        }
+    }
+    return copies;
+}
+
 } // namespace
 
 MainWindow::WaitFunction MainWindow::setWaitFunction(WaitFunction wait)
@@ -111,6 +138,16 @@ void MainWindow::waitWithEvents(int ms)
         QCoreApplication::processEvents();
         QThread::msleep(50);
     }
+}
+
+void MainWindow::initSendActions()
+{
+    checkConnection(connect(m_pEditToolWidget, &EditToolWidget::signal_sendClicked, this,
+                            &MainWindow::slot_toolSendClicked),
+                    "editTool.signal_sendClicked");
+    checkConnection(connect(m_pEditToolWidget, &EditToolWidget::signal_solidifyClicked, this,
+                            &MainWindow::slot_toolSaveClicked),
+                    "editTool.signal_solidifyClicked");
 }
 
 // The adapter is the process's; it may be replaced (a reconnect, a test's
@@ -580,10 +617,8 @@ bool MainWindow::checkPortOverload()
     bool overloaded = false;
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
-        QList<CabinetInfo*>* cabinets = CommonFunction::getDeviceCabinets(m_sceneViews, device, true, false);
-        if (!cabinets)
-            continue;
-        CommonFunction::PortGroups groups = CommonFunction::getCabinetGroupByPort(*cabinets);
+        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_sceneViews, device, false);
+        CommonFunction::PortGroups groups = CommonFunction::getCabinetGroupByPort(cabinets);
         QMap<unsigned char, QSize*> loads = CommonFunction::getAllPortLoadSizeByCabinet(groups);
         // The property record of this very device: the adapter's list is in
         // the server's order, not the project's.
@@ -607,8 +642,7 @@ bool MainWindow::checkPortOverload()
         }
         qDeleteAll(loads);
         CommonFunction::deleteCabinetGroupByPort(groups);
-        CommonFunction::deleteCabinetList(*cabinets);
-        delete cabinets;
+        qDeleteAll(cabinets);
     }
     return overloaded;
 }
@@ -630,22 +664,20 @@ bool MainWindow::buildScreenDataMap(QMap<DeviceBaseInfo*, ScreenData*>& map)
     for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
         if (!device->getDevOnlineState())
             continue;
-        QList<CabinetInfo*>* cabinets = CommonFunction::getDeviceCabinets(m_sceneViews, device, true, true);
-        if (!cabinets)
-            continue;
-        if (!cabinets->isEmpty()) {
-            delete map.value(device, nullptr);
+        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_sceneViews, device, true);
+        if (!cabinets.isEmpty()) {
+            if (ScreenData* old = map.value(device, nullptr)) {
+                CommonFunction::deleteCabinetList(old->cabinetList);
+                delete old;
+            }
             auto* data = new ScreenData;
-            for (const CabinetInfo* cabinet : qAsConst(*cabinets))
-                data->cabinetList.append(new CabinetInfo(*cabinet));
+            data->cabinetList = cabinets;
             const QSize resolution = getDeviceResolution(device);
             Q_UNUSED(resolution)
             data->isSupportRotation = CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
             Q_UNUSED(capabilities)
             map.insert(device, data);
         }
-        CommonFunction::deleteCabinetList(*cabinets);
-        delete cabinets;
     }
     return true;
 }

@@ -206,7 +206,9 @@ void TestMainWindow::startState()
     // Later actions stay disabled and say why.
     QVERIFY(!w->deviceToolWidget()->getRefreshBtn()->isEnabled());
     QVERIFY(!w->deviceToolWidget()->getRefreshBtn()->toolTip().isEmpty());
-    QVERIFY(!w->editToolWidget()->getSendBtn()->isEnabled());
+    // The send and the solidify work.
+    QVERIFY(w->editToolWidget()->getSendBtn()->isEnabled());
+    QVERIFY(w->editToolWidget()->getSolidifyBtn()->isEnabled());
     for (QWidget* later : std::initializer_list<QWidget*>{
              w->deviceToolWidget()->getHotBackBtn(), w->deviceToolWidget()->getMultiBatchBtn(),
              w->deviceToolWidget()->getApertureBtn(), w->projectToolWidget()->getSaveBtn(),
