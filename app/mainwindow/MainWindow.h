@@ -412,9 +412,10 @@ public:
     ScreenColorParamConfig* screenColorParamConfig() const { return m_pSendColorParams; }
     QList<ScreenDataInEditZone*>* sentScreenData() const { return m_pSentScreenData; }
     QMap<QString, QList<BackInfo*>*>& backupRecordMap() { return backupRecords; }
-    // The device lists the send works on: filled by the device drawer; tests
-    // may set them directly.
+    // TODO(merge): the device drawer fills both lists from the adapter. The
+    // online devices stay the caller's; a project device is taken over.
     void setOnlineDevicesForSend(const QList<DeviceBaseInfo*>& devices) { m_onlineDeviceList = devices; }
+    void addProjectDeviceForSend(DeviceBaseInfo* device);
     QList<DeviceBaseInfo*> onlineDeviceList() const { return m_onlineDeviceList; }
     // ---- end of sending (wt-h23a) ----
 

@@ -249,6 +249,9 @@ void MainWindow::sendColorParam(int step)
         }
         DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
         adapter->setListDeviceBase(devices, ports, targets);
+        // The result may come back inside the call.
+        m_colorStepAwaited = step;
+        enterSendStage(SendStage::Colour);
         bool sent = false;
         switch (step) {
         case 0:
@@ -272,12 +275,10 @@ void MainWindow::sendColorParam(int step)
         // The adapter addresses the port records while the command runs.
         qDeleteAll(m_colourPorts);
         m_colourPorts = ports;
-        if (!sent) {
-            failScreenSend(tr("设置全局亮度") + QStringLiteral("-") + tr("失败！"));
+        if (!sent && m_colorStepAwaited == step) {
+            failScreenSend(QString());
             return;
         }
-        m_colorStepAwaited = step;
-        enterSendStage(SendStage::Colour);
         return;
     }
     sendCabinetBaseInfoToCards();

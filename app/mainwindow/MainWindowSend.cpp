@@ -142,6 +142,7 @@ void MainWindow::waitWithEvents(int ms)
 
 void MainWindow::initSendActions()
 {
+    m_pSendColorParams = new ScreenColorParamConfig(this);
     checkConnection(connect(m_pEditToolWidget, &EditToolWidget::signal_sendClicked, this,
                             &MainWindow::slot_toolSendClicked),
                     "editTool.signal_sendClicked");
@@ -316,6 +317,14 @@ void MainWindow::slot_toolSendClicked()
     on_sendToHW();
 }
 
+void MainWindow::addProjectDeviceForSend(DeviceBaseInfo* device)
+{
+    if (!device)
+        return;
+    m_deviceList.append(device);
+    addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
+}
+
 bool MainWindow::isDeviceOnlineNow(DeviceBaseInfo* device) const
 {
     for (const DeviceBaseInfo* online : m_onlineDeviceList) {
@@ -471,7 +480,6 @@ void MainWindow::completeScreenDataAccessor(QList<DataSendRes*> results, bool su
 
 void MainWindow::completeBkDataAccessor(QList<DataSendRes*> results, bool success)
 {
-    Q_UNUSED(results)
     auto* accessor = qobject_cast<HWDeviceBkDataAccessor*>(sender());
     if (accessor) {
         disconnect(accessor, nullptr, this, nullptr);
@@ -480,9 +488,22 @@ void MainWindow::completeBkDataAccessor(QList<DataSendRes*> results, bool succes
     if (m_sendStage != SendStage::Backup || (accessor && accessor != m_pBkDataAccessor))
         return;
     m_pBkDataAccessor = nullptr;
-    // A port whose backup settings were not written leaves the screen
+    // A port without backup pairs has no table to write, which the accessor
+    // reports as a failed table write; any other failure leaves the screen
     // without its backup: that is a failed send, not a silent one.
+    bool failed = false;
     if (!success) {
+        for (const DataSendRes* result : qAsConst(results)) {
+            const QList<BackInfo*>* pairs = backupRecords.value(result->portName, nullptr);
+            const bool noTable = result->errorType == DataSendRes::BackupTableWriteFailed && !result->portName.isEmpty()
+                                 && (!pairs || pairs->isEmpty());
+            if (!noTable)
+                failed = true;
+        }
+        if (results.isEmpty())
+            failed = true;
+    }
+    if (failed) {
         failScreenSend(tr("热备份设置失败"));
         return;
     }
