@@ -157,52 +157,7 @@ bool MainWindow::matchDevicesBeforeSend()
         files.append(m_fileDeviceRows.at(i));
         online.append(m_onlineDeviceChoices.at(choice - 1));
     }
-    applySendMatching(files, online);
+    applyDeviceMatching(files, online);
     m_devicesMatched = true;
     return true;
-}
-
-// TODO(merge): the drawer's matching moves the file devices to the
-// connected port; the least of it for a send: the project's devices and the
-// cabinets' device records take the chosen port, index by index.
-void MainWindow::applySendMatching(const QList<MatchDeviceRow>& fileRows, const QList<MatchDeviceRow>& onlineRows)
-{
-    for (int i = 0; i < fileRows.size() && i < onlineRows.size(); ++i) {
-        const MatchDeviceRow& file = fileRows.at(i);
-        const MatchDeviceRow& target = onlineRows.at(i);
-        for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
-            if (device->getCommPortName() != file.portName || device->getDeviceName() != file.deviceName
-                || device->getDevModelID() != file.modelId || device->getDevOnlineState() == 1)
-                continue;
-            DeviceBaseInfo* onlineDevice = nullptr;
-            for (DeviceBaseInfo* candidate : qAsConst(m_onlineDeviceList)) {
-                if (candidate->getCommPortName() == target.portName
-                    && candidate->getDeviceID() == device->getDeviceID())
-                    onlineDevice = candidate;
-            }
-            if (!onlineDevice)
-                continue;
-            const DeviceBaseInfo before(*device);
-            for (SceneView* view : qAsConst(m_sceneViews)) {
-                ScreenScene* scene = view->getScreenScene();
-                if (!scene)
-                    continue;
-                for (CabinetControl* item : scene->cabinetsInScene()) {
-                    CabinetInfo* cabinet = item->getCabinetInfo();
-                    DeviceBaseInfo* record = cabinet ? cabinet->getDeviceInfo() : nullptr;
-                    if (record && *record == before) {
-                        record->setCommPortName(onlineDevice->getCommPortName());
-                        record->setDevModelID(onlineDevice->getDevModelID());
-                        record->setDevOnlineState(1);
-                    }
-                }
-            }
-            device->setCommPortName(onlineDevice->getCommPortName());
-            device->setDevModelID(onlineDevice->getDevModelID());
-            device->setDevOnlineState(1);
-        }
-        if (!m_matchedPorts.contains(target.portName))
-            m_matchedPorts.append(target.portName);
-    }
-    m_refreshDevicesAfterSend = !fileRows.isEmpty();
 }

@@ -317,14 +317,6 @@ void MainWindow::slot_toolSendClicked()
     on_sendToHW();
 }
 
-void MainWindow::addProjectDeviceForSend(DeviceBaseInfo* device)
-{
-    if (!device)
-        return;
-    m_deviceList.append(device);
-    addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
-}
-
 bool MainWindow::isDeviceOnlineNow(DeviceBaseInfo* device) const
 {
     for (const DeviceBaseInfo* online : m_onlineDeviceList) {
@@ -562,7 +554,7 @@ void MainWindow::showScreenSendResult(bool success)
         CustomMegBox::criticalMessageBox(this, tr("错误"), tr("屏体信息发送失败!"), tr("确定"));
     if (m_refreshDevicesAfterSend) {
         m_refreshDevicesAfterSend = false;
-        DeviceDataAdapter::getInstance()->updateAllDevice();
+        refreshAllDevices();
     }
 }
 

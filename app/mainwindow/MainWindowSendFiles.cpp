@@ -183,6 +183,7 @@ void MainWindow::slot_refreshDeviceInfo(void* sender)
     CommonFunction::deleteCabinetList(m_updatedCabinets);
     if (!isSendRunning() && !m_solidifyRunning)
         resumeMonitoring();
+    refreshAllDevices();
 }
 
 void MainWindow::on_setCabinetsPara(QList<CabinetInfo*> cabinets)

@@ -186,7 +186,6 @@ public:
     MainWindow* design(int columns, int rows, int pattern)
     {
         m_window = std::make_unique<MainWindow>(nullptr);
-        m_window->setOnlineDevicesForSend(m_senders);
         ScreenCreateParam param;
         param.isOnline = true;
         param.columnCount = quint16(columns);
@@ -199,8 +198,10 @@ public:
         param.cabinetList = {type};
         if (!m_window->createNewProject(param, false, true))
             return nullptr;
-        for (const DeviceBaseInfo* sender : qAsConst(m_senders))
-            m_window->addProjectDeviceForSend(new DeviceBaseInfo(*sender));
+        // The window reads the devices again for its drawer; the send starts after.
+        if (!QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound))
+            return nullptr;
+        m_rig->rig()->clearLog();
         return m_window.get();
     }
 

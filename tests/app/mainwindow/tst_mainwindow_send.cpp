@@ -264,7 +264,7 @@ void TestMainWindowSend::offlineDeviceRefusedBeforePause()
     // The card went away since the design was made.
     DeviceBaseInfo other(0x0101, QStringLiteral("COM9"), 0, false, 4);
     other.setDevOnlineState(1);
-    window->setOnlineDevicesForSend({&other});
+    window->takeOnlineDevices({other});
     sendtest::Boxes boxes;
     window->on_sendToHW();
     QVERIFY(!window->isSendRunning());

@@ -67,7 +67,6 @@ private:
     AdapterTest::Environment m_env;
     QTemporaryDir m_config;
     std::unique_ptr<MainWindow> m_window;
-    QList<DeviceBaseInfo*> m_online;
     QList<int> m_waits;
     MainWindow::WaitFunction m_previousWait;
 };
@@ -99,8 +98,6 @@ void TestMainWindowSendCompletion::init()
 void TestMainWindowSendCompletion::cleanup()
 {
     m_window.reset();
-    qDeleteAll(m_online);
-    m_online.clear();
 }
 
 void TestMainWindowSendCompletion::operationTable_data()
@@ -178,9 +175,9 @@ void TestMainWindowSendCompletion::solidify()
     QFETCH(QList<bool>, successes);
     QFETCH(QString, message);
     QFETCH(bool, waited);
-    m_online << device(QStringLiteral("COM3"), 0, true);
     m_window->setOnlineMode(true);
-    m_window->setOnlineDevicesForSend(m_online);
+    std::unique_ptr<DeviceBaseInfo> card(device(QStringLiteral("COM3"), 0, true));
+    m_window->takeOnlineDevices({*card});
     sendtest::Boxes boxes;
     m_window->on_saveToHW();
     QVERIFY(m_window->processingDialog()->isVisible());
@@ -248,15 +245,19 @@ void TestMainWindowSendCompletion::matchingQuestion()
     QFETCH(int, asked);
     QFETCH(QString, box);
     std::unique_ptr<DeviceBaseInfo> loose;
+    QList<DeviceBaseInfo*> entries;
     for (int i = 0; i < drawer.size(); ++i) {
         DeviceBaseInfo* d = device(QStringLiteral("A%1").arg(i + 1), 0, drawer.at(i));
         if (projectDevices) {
-            m_window->addProjectDeviceForSend(d);
+            entries << d;
         } else {
             m_window->addDeviceDrawerItem(m_window->deviceDrawer(), d, false, false);
             loose.reset(d);
         }
     }
+    if (projectDevices)
+        m_window->rebuildDeviceDrawer(entries);
+    qDeleteAll(entries);
     QCOMPARE(m_window->classifyDeviceMatching(), classified);
     sendtest::Boxes boxes;
     boxes.answer([answer](const QString&, QDialog*) { return answer; });
@@ -283,13 +284,16 @@ void TestMainWindowSendCompletion::fileDeviceRows()
     QFETCH(QStringList, devices);
     QFETCH(QStringList, rows);
     QStringList names;
+    QList<DeviceBaseInfo*> project;
     for (const QString& text : qAsConst(devices)) {
         const QStringList parts = text.split(QLatin1Char(' '));
         DeviceBaseInfo* d = device(parts.at(0), 0, parts.at(2) == QLatin1String("1"), parts.at(1).toInt());
         if (!names.contains(d->getDeviceName()))
             names << d->getDeviceName();
-        m_window->addProjectDeviceForSend(d);
+        project << d;
     }
+    m_window->setProjectDevices(project);
+    qDeleteAll(project);
     m_window->collectFileDeviceRows();
     QStringList got;
     for (const MainWindow::MatchDeviceRow& row : m_window->fileDeviceRows())
@@ -315,13 +319,14 @@ void TestMainWindowSendCompletion::matchingPortRows()
 {
     QFETCH(QStringList, online);
     QFETCH(QStringList, rows);
+    QList<DeviceBaseInfo> devices;
     for (const QString& text : qAsConst(online)) {
         const QStringList parts = text.split(QLatin1Char(' '));
-        DeviceBaseInfo* d = device(parts.at(0), parts.at(1).toInt(), true);
+        std::unique_ptr<DeviceBaseInfo> d(device(parts.at(0), parts.at(1).toInt(), true));
         d->setDevConnectCount(static_cast<unsigned char>(parts.at(2).toInt()));
-        m_online << d;
+        devices << *d;
     }
-    m_window->setOnlineDevicesForSend(m_online);
+    m_window->takeOnlineDevices(devices);
     QStringList got;
     for (const MainWindow::MatchDeviceRow& row : m_window->buildMatchingPortRows())
         got << QStringLiteral("%1 %2").arg(row.portName).arg(row.deviceCount);

@@ -203,10 +203,10 @@ void TestMainWindow::startState()
     QCOMPARE(w->ui()->frame_tools->maximumHeight(), 121);
     QCOMPARE(w->ui()->label_info->text(),
              QStringLiteral("设备已变更，请重新连接，重新连接请单击此处，取消请关闭。"));
-    // Later actions stay disabled and say why.
-    QVERIFY(!w->deviceToolWidget()->getRefreshBtn()->isEnabled());
-    QVERIFY(!w->deviceToolWidget()->getRefreshBtn()->toolTip().isEmpty());
-    // The send and the solidify work.
+    // Refresh, reconnect, send and solidify work; later actions stay
+    // disabled and say why.
+    QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
+    QVERIFY(w->deviceToolWidget()->getReconnectBtn()->isEnabled());
     QVERIFY(w->editToolWidget()->getSendBtn()->isEnabled());
     QVERIFY(w->editToolWidget()->getSolidifyBtn()->isEnabled());
     for (QWidget* later : std::initializer_list<QWidget*>{
