@@ -160,10 +160,13 @@ public:
                 delete device;
         }
         bool refreshed = false;
-        QObject::connect(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, m_adapter,
-                         [&refreshed](void*) { refreshed = true; });
+        const QMetaObject::Connection done =
+            QObject::connect(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, m_adapter,
+                             [&refreshed](void*) { refreshed = true; });
         m_adapter->updateAllDevice();
-        if (!QTest::qWaitFor([&refreshed] { return refreshed; }, Bound))
+        const bool ended = QTest::qWaitFor([&refreshed] { return refreshed; }, Bound);
+        QObject::disconnect(done);
+        if (!ended)
             return false;
         m_rig->rig()->clearLog();
         return !m_senders.isEmpty();
