@@ -8,6 +8,17 @@
 #include "RibbonTestSupport.h"
 
 #include "BackInfo.h"
+#include "CabinetLibraryManager.h"
+#include "HWBinDataBlockInfo.h"
+#include "RigTarget.h"
+#include "ScannerCardFileManager.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include "ColorParamConfig.h"
 #include "DeviceDataAdapter.h"
 #include "ScreenColorParamConfig.h"
@@ -40,6 +51,9 @@ private slots:
     void overloadQuestion_data();
     void overloadQuestion();
     void offlineDeviceRefusedBeforePause();
+    void matchedOfflineDesignSendsTheConfigurationFiles();
+    void parameterUpdateOfSelectedCabinets_data();
+    void parameterUpdateOfSelectedCabinets();
 
 private:
     // The stored screens of the rig's card, read back through a fresh accessor.
@@ -271,6 +285,151 @@ void TestMainWindowSend::offlineDeviceRefusedBeforePause()
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("发送卡:COM3-1离线，不允许发送!")});
     QVERIFY(sendtest::monitorCommand().isEmpty());
     QVERIFY(m_bench.rig()->log().isEmpty());
+}
+
+namespace {
+
+// The blocks of the configuration file of a cabinet's type.
+QList<HWBinDataBlockInfo*> typeBlocks(const CabinetInfo* cabinet)
+{
+    QList<HWBinDataBlockInfo*> blocks;
+    const QStringList files = CabinetLibraryManager::getInstance()->extractToTempFolder(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + cabinet->getCabinetConfigPath());
+    const QString binary = CabinetLibraryManager::findFileBySuffix(files, QStringLiteral(".bin"));
+    if (!binary.isEmpty())
+        ScannerCardFileManager::loadScannerCardFile(binary, blocks);
+    if (!files.isEmpty())
+        QDir(QFileInfo(files.first()).absolutePath()).removeRecursively();
+    return blocks;
+}
+
+// Whether every card of COM3's first output holds every block; a register
+// written twice holds the later block.
+bool cardsHoldBlocks(Rig* rig, int cards, const QList<HWBinDataBlockInfo*>& blocks, QString* why)
+{
+    QMap<int, const HWBinDataBlockInfo*> last;
+    for (const HWBinDataBlockInfo* block : blocks)
+        last.insert(block->Register, block);
+    for (int card = 0; card < cards; ++card) {
+        for (const HWBinDataBlockInfo* block : qAsConst(last)) {
+            const QByteArray held =
+                rig->peek(RigTarget::cardSpace(QStringLiteral("COM3"), 0, 0, card), quint32(block->Register),
+                          block->RealDataLength);
+            if (held != block->Data.left(block->RealDataLength)) {
+                *why = QStringLiteral("card %1, register 0x%2: %3 held, %4 in the file")
+                           .arg(card)
+                           .arg(block->Register, 8, 16, QLatin1Char('0'))
+                           .arg(QString::fromLatin1(held.left(16).toHex(' ')))
+                           .arg(QString::fromLatin1(block->Data.left(16).toHex(' ')));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void TestMainWindowSend::matchedOfflineDesignSendsTheConfigurationFiles()
+{
+    QVERIFY(m_bench.attach(sendtest::rigText(12)));
+    // An offline design on a device of the rig's model, then the card is found.
+    auto window = std::make_unique<MainWindow>(nullptr);
+    ScreenCreateParam param;
+    param.deviceModelId = 0x0101;
+    param.columnCount = 4;
+    param.rowCount = 3;
+    param.lineDirection = 0;
+    param.hasLineDirection = true;
+    param.cabinetList = {sendtest::Bench::deliveredType()};
+    QVERIFY(window->createNewProject(param, false, false));
+    QVERIFY(!window->deviceList().isEmpty());
+    const QList<HWBinDataBlockInfo*> blocks = typeBlocks(window->currentScene()->getAllCabinetInfos().first());
+    QVERIFY(!blocks.isEmpty());
+    QString why;
+    QVERIFY(!cardsHoldBlocks(m_bench.rig(), 12, blocks, &why));
+    QList<DeviceBaseInfo> online;
+    for (const DeviceBaseInfo* sender : m_bench.senders())
+        online << *sender;
+    window->takeOnlineDevices(online);
+
+    sendtest::Boxes boxes;
+    int matchingDialogs = 0;
+    boxes.answer([&matchingDialogs](const QString& text, QDialog* dialog) {
+        if (dialog->objectName() == QLatin1String("sendMatchingDialog")) {
+            ++matchingDialogs;
+            for (QComboBox* choice : dialog->findChildren<QComboBox*>())
+                choice->setCurrentIndex(1);
+            return int(QDialog::Accepted);
+        }
+        if (text == QStringLiteral("是否进行设备匹配?"))
+            return 2; // 是
+        return 1;
+    });
+    window->on_sendToHW();
+    QVERIFY(sendtest::waitIdle(window.get(), 60000));
+    QCOMPARE(matchingDialogs, 1);
+    QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("是否进行设备匹配?"), boxes.texts().value(1),
+                                         QStringLiteral("是否发送接收卡配置文件？"),
+                                         QStringLiteral("屏体信息发送成功!")}));
+    QVERIFY2(cardsHoldBlocks(m_bench.rig(), 12, blocks, &why), qPrintable(why));
+    QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+    // The matching moved the devices: they are read again after the send.
+    QVERIFY(QTest::qWaitFor([&] { return !m_bench.adapter()->isUpdating(); }, Bound));
+    QVERIFY(!window->processingDialog()->isVisible());
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qDeleteAll(blocks);
+}
+
+void TestMainWindowSend::parameterUpdateOfSelectedCabinets_data()
+{
+    QTest::addColumn<bool>("fileBroken");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("the type's file") << false << QStringList{QStringLiteral("更新参数成功。")};
+    QTest::newRow("an archive reaching outside its folder")
+        << true << QStringList{QStringLiteral("文件不合法，请选择rcfgx文件！")};
+}
+
+void TestMainWindowSend::parameterUpdateOfSelectedCabinets()
+{
+    QFETCH(bool, fileBroken);
+    QFETCH(QStringList, messages);
+    QVERIFY(m_bench.attach(sendtest::rigText(12)));
+    MainWindow* window = m_bench.design(4, 3, 0);
+    QVERIFY(window);
+    QList<CabinetInfo*> cabinets = window->currentScene()->getAllCabinetInfos();
+    QVERIFY(!cabinets.isEmpty());
+    const QList<HWBinDataBlockInfo*> blocks = typeBlocks(cabinets.first());
+    QVERIFY(!blocks.isEmpty());
+    QTemporaryDir outside;
+    QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + cabinets.first()->getCabinetConfigPath();
+    if (fileBroken) {
+        // An entry named "../x.bin" would land beside the unpack folder.
+        path = outside.filePath(QStringLiteral("slip.rcfgx"));
+        QuaZip zip(path);
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        QuaZipFile entry(&zip);
+        QVERIFY(entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("../slip.bin"))));
+        entry.write("RCCB");
+        entry.close();
+        zip.close();
+    }
+    sendtest::Boxes boxes;
+    window->on_sendUpdateParam(cabinets, path);
+    QString why;
+    if (!fileBroken) {
+        QVERIFY(QTest::qWaitFor([&] { return !boxes.texts().isEmpty(); }, Bound));
+        // The devices are read again afterwards.
+        QVERIFY(QTest::qWaitFor([&] { return !m_bench.adapter()->isUpdating(); }, Bound));
+        QVERIFY2(cardsHoldBlocks(m_bench.rig(), 12, blocks, &why), qPrintable(why));
+    }
+    QCOMPARE(boxes.texts(), messages);
+    QVERIFY(!window->processingDialog()->isVisible());
+    QVERIFY(!window->isMonitoringPaused());
+    QVERIFY(sendtest::monitorCommand().isEmpty() || sendtest::monitorCommand() == QStringLiteral("ResumeMonitorDataSend"));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath() + QStringLiteral("/slip.bin")));
+    qDeleteAll(blocks);
 }
 
 QTEST_MAIN(TestMainWindowSend)
