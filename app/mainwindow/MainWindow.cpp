@@ -126,6 +126,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     m_pSaveProcessingDialog = new Dialog_Processing(this);
     m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
     disableLaterActions();
+    connectProjectActions();
     setStyleSheet(m_globalStyleSheet);
 }
 

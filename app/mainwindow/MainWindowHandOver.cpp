@@ -48,6 +48,15 @@ void MainWindow::attachStartWindow(AppGuider* guider)
                                     *created = done;
                             }),
                     "guider.signal_addCabinets");
+    checkConnection(connect(guider, &AppGuider::signal_openProject, this,
+                            [this](const QString& path, bool* opened) {
+                                const bool done = openProject(path);
+                                if (opened)
+                                    *opened = done;
+                            }),
+                    "guider.signal_openProject");
+    checkConnection(connect(guider, &AppGuider::signal_saveProject, this, &MainWindow::slot_startSaveProject),
+                    "guider.signal_saveProject");
     checkConnection(connect(guider, &AppGuider::signal_serverConnected, this, &MainWindow::setServerConnected),
                     "guider.signal_serverConnected");
     checkConnection(connect(guider, &AppGuider::signal_languageApplied, this,

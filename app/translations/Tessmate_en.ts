@@ -1398,6 +1398,142 @@
         <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
         <translation>Devices have changed. Click here to reconnect, or close to cancel.</translation>
     </message>
+    <message>
+        <source>工程文件</source>
+        <translation>Project file</translation>
+    </message>
+    <message>
+        <source>保存工程失败。</source>
+        <translation>The project could not be saved.</translation>
+    </message>
+    <message>
+        <source>工程名称不能用作文件名：</source>
+        <translation>The project name cannot be used as a file name: </translation>
+    </message>
+    <message>
+        <source>工程文件夹不存在：</source>
+        <translation>The project folder does not exist: </translation>
+    </message>
+    <message>
+        <source>无法创建工作文件夹。</source>
+        <translation>The working folder cannot be created.</translation>
+    </message>
+    <message>
+        <source>工程文件无法写入：</source>
+        <translation>The project file cannot be written: </translation>
+    </message>
+    <message>
+        <source>工程已保存：</source>
+        <translation>Project saved: </translation>
+    </message>
+    <message>
+        <source>工程文件不存在</source>
+        <translation>The project file does not exist</translation>
+    </message>
+    <message>
+        <source>工程文件无法打开：</source>
+        <translation>The project file cannot be opened: </translation>
+    </message>
+    <message>
+        <source>文件名不能用作工程名称。</source>
+        <translation>The file name cannot be used as a project name.</translation>
+    </message>
+    <message>
+        <source>底层通讯服务未正常连接，只允许离线设计.</source>
+        <translation>The communication service is not connected; only offline design is allowed.</translation>
+    </message>
+    <message>
+        <source>选择打开方式</source>
+        <translation>Choose how to open the project</translation>
+    </message>
+    <message>
+        <source>在线打开</source>
+        <translation>Open online</translation>
+    </message>
+    <message>
+        <source>离线打开</source>
+        <translation>Open offline</translation>
+    </message>
+    <message>
+        <source>是否保存当前项目?</source>
+        <translation>Save the current project?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Do not save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>是否保存当前项目？</source>
+        <translation>Save the current project?</translation>
+    </message>
+    <message>
+        <source>文件无法写入：</source>
+        <translation>The file cannot be written: </translation>
+    </message>
+    <message>
+        <source>箱体文件无法复制：</source>
+        <translation>The cabinet type file cannot be copied: </translation>
+    </message>
+    <message>
+        <source>屏幕无法保存：</source>
+        <translation>The screen cannot be saved: </translation>
+    </message>
+    <message>
+        <source>压缩文件中没有工程记录（.kdcfg）。</source>
+        <translation>The archive holds no project record (.kdcfg).</translation>
+    </message>
+    <message>
+        <source>工程记录无法读取：</source>
+        <translation>The project record cannot be read: </translation>
+    </message>
+    <message>
+        <source>屏幕文件名无效：</source>
+        <translation>Invalid screen file name: </translation>
+    </message>
+    <message>
+        <source>屏幕文件不存在：</source>
+        <translation>The screen file does not exist: </translation>
+    </message>
+    <message>
+        <source>屏幕文件无法读取：</source>
+        <translation>The screen file cannot be read: </translation>
+    </message>
+    <message>
+        <source>保存接收卡配置文件</source>
+        <translation>Save receiving card configuration file</translation>
+    </message>
+    <message>
+        <source>接收卡配置文件</source>
+        <translation>Receiving card configuration file</translation>
+    </message>
+    <message>
+        <source>正在读取接收卡参数，请稍候。</source>
+        <translation>Reading the receiving card parameters, please wait.</translation>
+    </message>
+    <message>
+        <source>读取参数成功</source>
+        <translation>Parameters read</translation>
+    </message>
+    <message>
+        <source>读取参数失败</source>
+        <translation>Reading the parameters failed</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>
@@ -1439,6 +1575,41 @@
     <message>
         <source>低延迟模式</source>
         <translation>Low latency</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectArchive</name>
+    <message>
+        <source>文件不存在或不是有效的压缩文件。</source>
+        <translation>The file does not exist or is no valid archive.</translation>
+    </message>
+    <message>
+        <source>压缩文件是空的。</source>
+        <translation>The archive is empty.</translation>
+    </message>
+    <message>
+        <source>压缩文件中有指向目标文件夹以外的条目。</source>
+        <translation>The archive has entries that point outside the target folder.</translation>
+    </message>
+    <message>
+        <source>压缩文件中有符号链接条目。</source>
+        <translation>The archive has symbolic link entries.</translation>
+    </message>
+    <message>
+        <source>压缩文件中的条目过大。</source>
+        <translation>An entry of the archive is too large.</translation>
+    </message>
+    <message>
+        <source>压缩文件中的条目过多。</source>
+        <translation>The archive has too many entries.</translation>
+    </message>
+    <message>
+        <source>压缩文件已损坏。</source>
+        <translation>The archive is damaged.</translation>
+    </message>
+    <message>
+        <source>文件无法写入。</source>
+        <translation>The file cannot be written.</translation>
     </message>
 </context>
 <context>

@@ -1398,6 +1398,142 @@
         <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>工程文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存工程失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程名称不能用作文件名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件夹不存在：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建工作文件夹。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件无法写入：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程已保存：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件无法打开：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件名不能用作工程名称。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底层通讯服务未正常连接，只允许离线设计.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择打开方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离线打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否保存当前项目?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否保存当前项目？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件无法写入：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体文件无法复制：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕无法保存：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件中没有工程记录（.kdcfg）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程记录无法读取：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕文件名无效：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕文件不存在：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕文件无法读取：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存接收卡配置文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡配置文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在读取接收卡参数，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取参数成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取参数失败</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>
@@ -1438,6 +1574,41 @@
     </message>
     <message>
         <source>低延迟模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectArchive</name>
+    <message>
+        <source>文件不存在或不是有效的压缩文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件是空的。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件中有指向目标文件夹以外的条目。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件中有符号链接条目。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件中的条目过大。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件中的条目过多。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件已损坏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件无法写入。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
