@@ -65,6 +65,7 @@ class QUndoGroup;
 class QVBoxLayout;
 class RowLineItem;
 class ScreenColorParamConfig;
+class ScreenDataInEditZone;
 class SceneConfig;
 class SceneView;
 class ScreenInfPublisher;
@@ -358,8 +359,19 @@ public:
     static QString projectNameOfArchive(const QString& path);
     static int screenEntryNumber(const QString& path);
     static QString screenFileName(int number, const QString& name, bool named);
-    bool chooseOpenMode(const QList<DeviceBaseInfo*>& devices);
+    // The mode an opened project starts in: its stored mode, the server and
+    // which of its devices are online.
+    bool chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>& devices);
+    // Start modes: the screens read from the online devices, and after a
+    // refresh of the device list the question whether to take them.
+    bool openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& screens, const QList<DeviceBaseInfo*>& devices);
+    void loadScreensIntoTabs(const QList<ScreenDataInEditZone*>& screens, bool cabinetLoading);
+    void removeAllScreenTabs();
     void checkOnlineDevicesAndUpdate();
+    void askUpdateScreensFromHardware();
+    // A new offline card of model 0x7302 backs up its output 0 by its output
+    // 1; pairs of other devices on the port are left alone.
+    void addDefaultBackupPair(const DeviceBaseInfo* device);
     // Receiving-card configuration files (".rcfgx") of a cabinet.
     // Asks for the file; the read itself needs the receiving-card file
     // accessor of the hardware road, which reports to

@@ -15,6 +15,8 @@
 #include "KvTabWidget.h"
 #include "DrawerItem.h"
 #include "ProjectConfig.h"
+#include "ScreenDataInEditZone.h"
+#include "ScreenColorParamConfig.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
 #include "TableWidgetEx.h"
@@ -55,6 +57,14 @@ void MainWindow::attachStartWindow(AppGuider* guider)
                                     *opened = done;
                             }),
                     "guider.signal_openProject");
+    checkConnection(connect(guider, &AppGuider::signal_screenDataList, this,
+                            [this](const QList<ScreenDataInEditZone*>& screens, const QList<DeviceBaseInfo*>& devices,
+                                   bool* opened) {
+                                const bool done = openOnlineScreenConfig(screens, devices);
+                                if (opened)
+                                    *opened = done;
+                            }),
+                    "guider.signal_screenDataList");
     checkConnection(connect(guider, &AppGuider::signal_saveProject, this, &MainWindow::slot_startSaveProject),
                     "guider.signal_saveProject");
     checkConnection(connect(guider, &AppGuider::signal_serverConnected, this, &MainWindow::setServerConnected),
@@ -99,6 +109,10 @@ void MainWindow::clearProject()
     m_pScreenTabWidget->setIndex(0);
     if (m_pDeviceDrawer)
         m_pDeviceDrawer->clearDrawerItems();
+    // Nothing keyed by the devices may outlive them.
+    onlineDeviceByPort.clear();
+    deviceRoles.clear();
+    rolesToWrite.clear();
     qDeleteAll(m_deviceList);
     m_deviceList.clear();
 }
@@ -110,6 +124,9 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
         return false;
     }
     clearProject();
+    clearBackupRecordMap(backupRecords);
+    if (m_pScreenColorParamConfig)
+        m_pScreenColorParamConfig->clearColorParams();
     m_newProject = true;
     m_screenCreateParam = param;
     setAutoLine(autoLine);
@@ -130,6 +147,8 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
     for (DeviceBaseInfo* device : qAsConst(devices)) {
         m_deviceList.append(device);
         addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
+        if (!online)
+            addDefaultBackupPair(device);
     }
     // Until a port is picked in the drawer, wiring goes to the first
     // device's first output.

@@ -261,7 +261,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + draft.error);
         return false;
     }
-    const bool online = chooseOpenMode(draft.devices);
+    const bool online = chooseOpenMode(draft.project->getisOnline(), draft.devices);
     adoptProjectDraft(draft, online);
 
     // A shared plug-in file already there is kept.
@@ -301,9 +301,9 @@ bool MainWindow::openProject(const QString& path)
 
 // Online, unless the project was offline, the server is away, or none of
 // its devices is online; with only some of them online the user chooses.
-bool MainWindow::chooseOpenMode(const QList<DeviceBaseInfo*>& devices)
+bool MainWindow::chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>& devices)
 {
-    if (!m_pProjectConfig || !m_pProjectConfig->getisOnline())
+    if (!storedOnline)
         return false;
     if (!m_serverConnected) {
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("底层通讯服务未正常连接，只允许离线设计."),

@@ -691,10 +691,6 @@ void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
     copyCabinetFilesToLibrary(projectWorkFolder(draft.name), draft.project->cabinetEntries());
 
     clearProject();
-    // Maps keyed by the devices just deleted must not outlive them.
-    onlineDeviceByPort.clear();
-    deviceRoles.clear();
-    rolesToWrite.clear();
     clearBackupRecordMap(backupRecords);
     backupRecords = draft.backups;
     draft.backups.clear();

@@ -1534,6 +1534,18 @@
         <source>读取参数失败</source>
         <translation>Reading the parameters failed</translation>
     </message>
+    <message>
+        <source>无在线设备.</source>
+        <translation>No online device.</translation>
+    </message>
+    <message>
+        <source>是否要更新硬件中的屏体数据到编辑区?</source>
+        <translation>Update the editing area with the screen data in the hardware?</translation>
+    </message>
+    <message>
+        <source>是否保存编辑区的数据到文件？</source>
+        <translation>Save the data of the editing area to a file?</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>

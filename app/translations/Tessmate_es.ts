@@ -1534,6 +1534,18 @@
         <source>读取参数失败</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>无在线设备.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否要更新硬件中的屏体数据到编辑区?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否保存编辑区的数据到文件？</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>

@@ -11,6 +11,7 @@
 #include "CabinetLibraryManager.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
+#include "ScreenDataInEditZone.h"
 
 #include <QCloseEvent>
 #include <QRegularExpression>
@@ -137,6 +138,11 @@ private slots:
     void workingFolderIsPrivateAndGoesAway();
     void closeQuestion_data();
     void closeQuestion();
+    void openMode_data();
+    void openMode();
+    void hardwareScreensFillTheTabsAndSaveAsksOnce();
+    void defaultBackupPairTouchesOnlyItsDevice();
+    void refreshWithoutOnlineDevicesSaysSo();
 
 private:
     // A saved project of 2,500 cabinets in its first screen, built once.
@@ -589,6 +595,145 @@ void TestMainWindowProject::closeQuestion()
     QCOMPARE(closed.count(), accepted ? 1 : 0);
     QVERIFY(answers.saw(QStringLiteral("是否保存当前项目？")));
     QCOMPARE(QFileInfo::exists(folder.path() + QStringLiteral("/closing.srcx")), saved);
+}
+
+void TestMainWindowProject::openMode_data()
+{
+    QTest::addColumn<bool>("savedOnline");
+    QTest::addColumn<bool>("serverConnected");
+    QTest::addColumn<bool>("withDevices");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("offline project") << false << true << true << false << "";
+    QTest::newRow("server away") << true << false << true << false << "底层通讯服务未正常连接";
+    QTest::newRow("no devices") << true << true << false << true << "";
+    QTest::newRow("none of the devices online") << true << true << true << false << "";
+}
+
+void TestMainWindowProject::openMode()
+{
+    QFETCH(bool, savedOnline);
+    QFETCH(bool, serverConnected);
+    QFETCH(bool, withDevices);
+    QFETCH(bool, online);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    shelltest::ModalRecorder answers(1);
+    {
+        MainWindow builder(nullptr);
+        QString why;
+        QVERIFY2(buildProject(&builder, folder.path(), QStringLiteral("mode"), 4, 4, &why, 1), qPrintable(why));
+        builder.projectConfig()->setisOnline(savedOnline);
+        QVERIFY(builder.saveProjectFile());
+    }
+    QString archive = folder.path() + QStringLiteral("/mode.srcx");
+    if (!withDevices) {
+        QString why;
+        const QString bare = folder.path() + QStringLiteral("/bare.srcx");
+        QVERIFY2(makeZip({"devices", bare, archive, "0"}, &why), qPrintable(why));
+        archive = bare;
+    }
+    MainWindow* w = m_window.get();
+    w->setServerConnected(serverConnected);
+    QVERIFY2(w->loadProjectArchive(archive), qPrintable(w->lastProjectError()));
+    QCOMPARE(w->isOnline(), online);
+    QCOMPARE(w->projectConfig()->getisOnline(), online);
+    if (told.isEmpty())
+        QCOMPARE(answers.count(), 0);
+    else
+        QVERIFY(answers.saw(told));
+    for (const DeviceBaseInfo* device : w->deviceList())
+        QCOMPARE(int(device->getDevOnlineState()), 0);
+}
+
+void TestMainWindowProject::hardwareScreensFillTheTabsAndSaveAsksOnce()
+{
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QList<ScreenDataInEditZone*> screens;
+    QList<CabinetInfo*> owned;
+    for (const QString& name : {QStringLiteral("Stage"), QString()}) {
+        auto* screen = new ScreenDataInEditZone;
+        screen->uuid = QUuid::createUuid();
+        for (CabinetInfo* cabinet : cabinetRow(3, 64, 0)) {
+            cabinet->setScreenName(name);
+            screen->cabinets << cabinet;
+            owned << cabinet;
+        }
+        screens << screen;
+    }
+    DeviceBaseInfo device(OfflineModel, QStringLiteral("COM3"), 0, false, 4);
+    QVERIFY(w->openOnlineScreenConfig(screens, {&device}));
+    QVERIFY(w->isOnline());
+    QVERIFY(w->isHardwareProject());
+    QCOMPARE(w->screenCount(), 2);
+    QCOMPARE(w->screenTabWidget()->tabText(0), QStringLiteral("Stage"));
+    QCOMPARE(w->screenTabWidget()->tabText(1), QStringLiteral("屏幕 2"));
+    QCOMPARE(w->sceneViews().at(0)->getScreenScene()->getUuid(), screens.at(0)->uuid);
+    QCOMPARE(w->sceneViews().at(1)->getScreenScene()->cabinetsInScene().size(), 3);
+    QCOMPARE(w->deviceList().size(), 1);
+    qDeleteAll(owned);
+    qDeleteAll(screens);
+
+    // Online, first save of screens from the hardware: asked once for a file.
+    QTemporaryDir folder;
+    int asked = 0;
+    const QString chosen = folder.path() + QStringLiteral("/from.hardware.srcx");
+    const auto previous = ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion& question) {
+        ++asked;
+        return question.caption == QStringLiteral("保存") ? chosen : QString();
+    });
+    w->slot_fileSaveAction();
+    QCOMPARE(asked, 1);
+    QVERIFY(QFileInfo(chosen).isFile());
+    QCOMPARE(w->getProjectName(), QStringLiteral("from.hardware"));
+    QVERIFY(!w->isHardwareProject());
+    w->slot_fileSaveAction();
+    QCOMPARE(asked, 1);
+    ModalSeam::setFileAnswerer(previous);
+}
+
+void TestMainWindowProject::defaultBackupPairTouchesOnlyItsDevice()
+{
+    MainWindow* w = m_window.get();
+    auto& backups = w->projectBackupRecords();
+    auto* pairs = new QList<BackInfo*>;
+    auto* other = new BackInfo;
+    other->MSTComName = QStringLiteral("A1");
+    other->MSTDevice = 1;
+    other->SLVComName = QStringLiteral("A1");
+    other->SLVDevice = 1;
+    other->SLVPort = 2;
+    pairs->append(other);
+    backups.insert(QStringLiteral("A1"), pairs);
+
+    const DeviceBaseInfo dual(0x7302, QStringLiteral("A1"), 0, false, 2);
+    const DeviceBaseInfo plain(OfflineModel, QStringLiteral("A2"), 0, false, 4);
+    w->addDefaultBackupPair(&dual);
+    w->addDefaultBackupPair(&dual);
+    w->addDefaultBackupPair(&plain);
+    QCOMPARE(backups.keys(), QStringList{QStringLiteral("A1")});
+    QCOMPARE(backups.value(QStringLiteral("A1"))->size(), 2);
+    QCOMPARE(backups.value(QStringLiteral("A1"))->first(), other);
+    const BackInfo* added = backups.value(QStringLiteral("A1"))->last();
+    QCOMPARE(int(added->MSTDevice), 0);
+    QCOMPARE(int(added->MSTPort), 0);
+    QCOMPARE(int(added->SLVDevice), 0);
+    QCOMPARE(int(added->SLVPort), 1);
+}
+
+void TestMainWindowProject::refreshWithoutOnlineDevicesSaysSo()
+{
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QTemporaryDir folder;
+    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("refresh"), 4, 4, &why, 1), qPrintable(why));
+    const QStringList before = snapshot(w);
+    w->checkOnlineDevicesAndUpdate();
+    QCOMPARE(answers.count(), 1);
+    QVERIFY(answers.saw(QStringLiteral("无在线设备.")));
+    QCOMPARE(snapshot(w), before);
 }
 
 QTEST_MAIN(TestMainWindowProject)
