@@ -127,6 +127,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
     disableLaterActions();
     initDeviceListConnections();
+    connectProjectActions();
     initSendActions();
     setStyleSheet(m_globalStyleSheet);
 }

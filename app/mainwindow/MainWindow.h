@@ -19,8 +19,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 class AddCabinetsDialog;
 class DataSendRes;
@@ -58,6 +60,7 @@ class Drawer;
 class DrawerItem;
 class EditToolWidget;
 class GroupControl;
+class HWBinDataBlockInfo;
 class HelpToolWidget;
 class KvTabBar;
 class KvTabWidget;
@@ -80,6 +83,9 @@ class QToolButton;
 class QUndoGroup;
 class QVBoxLayout;
 class RowLineItem;
+class ScreenColorParamConfig;
+class ScreenDataInEditZone;
+class SceneConfig;
 class SceneView;
 class ScreenInfPublisher;
 class ScreenScene;
@@ -500,10 +506,72 @@ public:
     bool isSendRunning() const { return m_sendStage != SendStage::Idle; }
     bool isMonitoringPaused() const { return m_monitoringPaused; }
     void setColorParamsPending(bool pending) { m_colorParamsPending = pending; }
-    ScreenColorParamConfig* screenColorParamConfig() const { return m_pSendColorParams; }
     QList<ScreenDataInEditZone*>* sentScreenData() const { return m_pSentScreenData; }
     QMap<QString, QList<BackInfo*>*>& backupRecordMap() { return backupRecords; }
     // ---- end of sending (wt-h23a) ----
+    // ---- project archive (wt-h22a) ----
+    // Writes the project to Path/Project.srcx. False, with the reason in
+    // lastProjectError() and shown to the user, when anything could not be
+    // written; the previous archive then stays as it was.
+    bool saveProjectFile();
+    // Reads an archive into fresh state and takes it over only when every
+    // part of it could be read; otherwise the open project stays unchanged.
+    bool loadProjectArchive(const QString& path);
+    // The start window's open and recent entries.
+    bool openProject(const QString& path);
+    void slot_fileNewAction();
+    void slot_fileOpenAction();
+    void slot_fileSaveAction();
+    void slot_fileSaveasAction();
+    void slot_fileCloseAction();
+    bool isProjectModified() const;
+    void markProjectSaved();
+    QString lastProjectError() const { return m_lastProjectError; }
+    // The private folder of this process that holds the working folders.
+    QString projectTempArea();
+    QString projectWorkFolder(const QString& project);
+    ScreenColorParamConfig* screenColorParamConfig() const { return m_pScreenColorParamConfig; }
+    void initScreenColorParamConfig();
+    // A project name becomes a folder and a file name: it must be one.
+    static bool isUsableProjectName(const QString& name);
+    // "my.project.srcx" is the project "my.project".
+    static QString projectNameOfArchive(const QString& path);
+    static int screenEntryNumber(const QString& path);
+    static QString screenFileName(int number, const QString& name, bool named);
+    // The mode an opened project starts in: its stored mode, the server and
+    // which of its devices are online.
+    bool chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>& devices);
+    // Start modes: the screens read from the online devices, and after a
+    // refresh of the device list the question whether to take them.
+    bool openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& screens, const QList<DeviceBaseInfo*>& devices);
+    void loadScreensIntoTabs(const QList<ScreenDataInEditZone*>& screens, bool cabinetLoading);
+    void removeAllScreenTabs();
+    void checkOnlineDevicesAndUpdate();
+    void askUpdateScreensFromHardware();
+    // A new offline card of model 0x7302 backs up its output 0 by its output
+    // 1; pairs of other devices on the port are left alone.
+    void addDefaultBackupPair(const DeviceBaseInfo* device);
+    // Receiving-card configuration files (".rcfgx") of a cabinet.
+    // Asks for the file; the read itself needs the receiving-card file
+    // accessor of the hardware road, which reports to
+    // getCabinetConfigFileComplete.
+    void slot_readScannerConfigFile(CabinetInfo* cabinet);
+    void getCabinetConfigFileComplete(bool ok, const QList<HWBinDataBlockInfo*>& blocks);
+    QString scannerConfigTarget() const { return m_scannerConfigTarget; }
+    // <target>.rcfgx from the blocks and the cabinet's pixel size.
+    static bool writeScannerConfigFile(const QList<HWBinDataBlockInfo*>& blocks, int width, int height,
+                                       const QString& target);
+    bool isColorParamsPending() const { return m_colorParamsPending; }
+    bool isFirstSave() const { return m_firstSave; }
+    bool isHardwareProject() const { return m_hardwareProject; }
+    // The project's backup pairs as saved and opened (owned by the window).
+    QMap<QString, QList<BackInfo*>*>& projectBackupRecords() { return backupRecords; }
+    // ---- end project archive (wt-h22a) ----
+
+public slots:
+    // ---- project archive (wt-h22a): reachable through the meta-object system ----
+    bool slot_startSaveProject();
+    void on_fileOpenSlot();
 
 signals:
     void updateStatusBarMessage(QString text, bool error);
@@ -774,11 +842,9 @@ private:
     QString m_overloadedDeviceKey;
     int m_overloadedPortIndex = -1;
     bool m_sendConfigFiles = false;
-    bool m_colorParamsPending = false;
     bool m_colorStageRunning = false;
     int m_colorStepAwaited = -1;
     int m_colorParamIndex = 0;
-    ScreenColorParamConfig* m_pSendColorParams = nullptr;
     // Configuration file (relative path) -> copies of the cabinets using it.
     QMap<QString, QList<CabinetInfo*>> m_configFileCabinets;
     QList<HWBinDataBlockInfo*> m_cabinetConfigBlocks;
@@ -795,4 +861,38 @@ private:
     bool m_receivingCardSaveDone = false;
     bool m_solidifyRunning = false;
     // ---- end of sending (wt-h23a) ----
+    // ---- project archive (wt-h22a) ----
+    struct ProjectDraft;
+    void connectProjectActions();
+    bool askSaveBeforeLeaving();
+    bool saveProjectAs(const QString& caption);
+    void reportProjectError(const QString& text);
+    bool writeProjectFolder(const QString& folder, QStringList* errors);
+    bool writeProjectXml(const QString& folder, QStringList* errors);
+    QList<CabinetData*> saveProjectCabinets(const QString& folder, QStringList* errors);
+    QList<SceneConfig*> saveProjectScreens(const QString& folder, QStringList* errors);
+    bool saveBackInfo(const QString& folder);
+    bool saveColorParams(const QString& folder);
+    bool saveDeviceConfigs(const QString& folder);
+    bool readProjectDraft(const QString& folder, const QStringList& files, ProjectDraft& draft);
+    bool readDraftScreens(const QString& folder, ProjectDraft& draft);
+    void readDraftDevices(const QString& folder, ProjectDraft& draft);
+    void readDraftBackInfo(const QString& folder, ProjectDraft& draft);
+    void readDraftColorParams(const QString& folder, ProjectDraft& draft);
+    void copyCabinetFilesToLibrary(const QString& folder, const QList<CabinetData*>& cabinets);
+    void adoptProjectDraft(ProjectDraft& draft, bool online);
+    void installScreenView(SceneView* view, const QString& title);
+    void clearBackupRecordMap(BackupRecordMap& map);
+    void copyKRelayConfigIntoProject(const QString& folder);
+    void removeSharedKRelayConfig();
+    void closeProjectEvent(QCloseEvent* event);
+    std::unique_ptr<QTemporaryDir> m_projectTempRoot;
+    ScreenColorParamConfig* m_pScreenColorParamConfig = nullptr;
+    QString m_lastProjectError;
+    bool m_firstSave = true;
+    bool m_hardwareProject = false;
+    bool m_colorParamsPending = false;
+    CabinetInfo* m_scannerConfigCabinet = nullptr;
+    QString m_scannerConfigTarget;
+    // ---- end project archive (wt-h22a) ----
 };

@@ -225,7 +225,7 @@ void MainWindow::sendColorParam(int step)
 {
     if (!m_colorStageRunning)
         return;
-    const QList<ColorParamConfig*> records = m_pSendColorParams ? m_pSendColorParams->getColorParams()
+    const QList<ColorParamConfig*> records = m_pScreenColorParamConfig ? m_pScreenColorParamConfig->getColorParams()
                                                                 : QList<ColorParamConfig*>();
     while (m_colorParamIndex < records.size()) {
         const ColorParamConfig* record = records.at(m_colorParamIndex);

@@ -65,13 +65,10 @@ void MainWindow::changeEvent(QEvent* event)
     Kv::Widgets::FramelessWindow::changeEvent(event);
 }
 
-// The project archive's save question comes with the archive; closing
-// hands the program back to the start window.
+// The save question, then the program goes back to the start window.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    m_reconnecting = false;
-    event->accept();
-    emit signal_close(false);
+    closeProjectEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -697,10 +697,6 @@ void MainWindow::disableLaterActions()
             widget->setEnabled(false);
         widget->setToolTip(caption.isEmpty() ? later : caption + QStringLiteral(" - ") + later);
     };
-    off(m_pProjectToolWidget->getNewBtn());
-    off(m_pProjectToolWidget->getOpenBtn());
-    off(m_pProjectToolWidget->getSaveBtn());
-    off(m_pProjectToolWidget->getSaveasBtn());
     off(m_pProjectToolWidget->getExportBtn());
     off(m_pDeviceToolWidget->getHotBackBtn());
     off(m_pDeviceToolWidget->getApertureBtn());

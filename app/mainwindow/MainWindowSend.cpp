@@ -142,7 +142,7 @@ void MainWindow::waitWithEvents(int ms)
 
 void MainWindow::initSendActions()
 {
-    m_pSendColorParams = new ScreenColorParamConfig(this);
+    initScreenColorParamConfig();
     checkConnection(connect(m_pEditToolWidget, &EditToolWidget::signal_sendClicked, this,
                             &MainWindow::slot_toolSendClicked),
                     "editTool.signal_sendClicked");
@@ -167,8 +167,8 @@ void MainWindow::initSendChain()
         checkConnection(connect(m_pSendStageTimer, &QTimer::timeout, this, &MainWindow::sendStageTimedOut),
                         "sendStageTimer.timeout");
     }
-    if (!m_pSendColorParams)
-        m_pSendColorParams = new ScreenColorParamConfig(this);
+    if (!m_pScreenColorParamConfig)
+        initScreenColorParamConfig();
     IPaxServerBaseProxy* proxy = adapter->serverProxy();
     if (m_pSendFileAccessor && proxy && m_pSendFileAccessor->property("proxy").value<void*>() != proxy) {
         m_pSendFileAccessor->deleteLater();

@@ -211,7 +211,7 @@ void TestMainWindow::startState()
     QVERIFY(w->editToolWidget()->getSolidifyBtn()->isEnabled());
     for (QWidget* later : std::initializer_list<QWidget*>{
              w->deviceToolWidget()->getHotBackBtn(), w->deviceToolWidget()->getMultiBatchBtn(),
-             w->deviceToolWidget()->getApertureBtn(), w->projectToolWidget()->getSaveBtn(),
+             w->deviceToolWidget()->getApertureBtn(), w->projectToolWidget()->getExportBtn(),
              w->monitorWidget()->getRealTimeMonitorBtn(), w->correctionTypeCombo()}) {
         QVERIFY(!later->isEnabled());
         QVERIFY(!later->toolTip().isEmpty());
