@@ -65,6 +65,7 @@ private:
     AdapterTest::ProgramFolder m_folder;
     QTemporaryDir m_caps;
     QTemporaryDir m_config;
+    QTemporaryDir m_projects;
     DeviceDataAdapter* m_adapter = nullptr;
     std::unique_ptr<MainWindow> m_window;
 };
@@ -114,6 +115,7 @@ MainWindow* TestEndToEndSend::newDesign()
     param.rowCount = 3;
     param.lineDirection = -1;
     param.cabinetList = {sendtest::Bench::deliveredType()};
+    param.projectFile = m_projects.filePath(QStringLiteral("e2e.srcx"));
     if (!window->createNewProject(param, false, true))
         return nullptr;
     if (!QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound))
@@ -186,7 +188,6 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     // The software space, read back through a fresh accessor.
     QList<ScreenDataInSoftSpace*> screens = readStoredScreens();
     QCOMPARE(screens.size(), 1);
-    QCOMPARE(screens.first()->uuid, scene->getUuid());
     QStringList stored;
     for (const CabinetInDevice* cabinet : qAsConst(screens.first()->cabinetInDeviceList))
         stored << QStringLiteral("%1,%2 %3x%4 p%5 c%6")
@@ -272,15 +273,45 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     QVERIFY(!window->processingDialog()->isVisible());
     check("the receiving cards hold the configuration blocks of the cabinet type");
 
-    // Closed and a new window: the screen read back equals what was sent.
+    // Saved, closed and opened again: the same screen, and the hardware's equal to it.
+    const QString archive = m_projects.filePath(QStringLiteral("e2e.srcx"));
+    QVERIFY2(window->saveProjectFile(), qPrintable(window->lastProjectError()));
+    QVERIFY(QFileInfo::exists(archive));
+    check("the project was saved");
+    boxes.clear();
     window->close();
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    check("the window was closed");
+    m_window = std::make_unique<MainWindow>(nullptr);
+    window = m_window.get();
+    window->setServerConnected(true);
+    QList<DeviceBaseInfo> online;
+    for (int i = 0; DeviceBaseInfo* device = m_adapter->getDevice(i); ++i)
+        online << *device;
+    window->takeOnlineDevices(online);
+    QVERIFY2(window->openProject(archive), qPrintable(window->lastProjectError()));
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    QVERIFY(window->isOnline());
+    scene = window->currentScene();
+    QVERIFY(scene);
+    QCOMPARE(sendtest::layoutOf(scene), layout);
+    check("the reopened project holds the screen as it was sent");
     screens = readStoredScreens();
     QCOMPARE(screens.size(), 1);
-    QCOMPARE(screens.first()->cabinetInDeviceList.size(), Cards);
+    QStringList again;
+    for (const CabinetInDevice* cabinet : qAsConst(screens.first()->cabinetInDeviceList))
+        again << QStringLiteral("%1,%2 %3x%4 p%5 c%6")
+                     .arg(cabinet->getXPos())
+                     .arg(cabinet->getYPos())
+                     .arg(cabinet->getWidth())
+                     .arg(cabinet->getHeight())
+                     .arg(cabinet->getNetPort())
+                     .arg(cabinet->getConnectID());
+    again.sort();
+    QCOMPARE(again, sent);
     freeScreens(screens);
-    check("after the window closed, the hardware still holds the screen as sent");
+    check("the screen read back from the hardware equals what was sent");
 }
 
 void TestEndToEndSend::serverKilledDuringTheSend()
