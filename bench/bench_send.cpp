@@ -6,15 +6,24 @@
 // times the tick. The send chain keeps one request in flight, so it cannot
 // beat the floor; the goal is within 1.1 x of it. Best of --runs.
 //
-//   bench_send [--cabinets N] [--runs N] [--base-info]
+//   bench_send [--cabinets N] [--cards N] [--runs N] [--base-info]
 //
 // The server is started from the build's program folder with a rig of one
-// 4-port sending card whose first output drives N receiving cards (model
-// 0x4101; with --base-info model 0x4509, which takes the cabinets' base
-// information after the send: one write and one read-back per card). The
+// 4-port sending card whose first output drives --cards receiving cards
+// (default 100; model 0x4101; with --base-info model 0x4509, which takes the
+// cabinets' base information after the send: one write and one read-back
+// per card). The screen is bigger than one card can drive: the overload
+// question is answered "continue". The
 // requests are counted by the proxy as it accepts them; the time runs from
 // the send's start (on_sendToHW) to its result message. Any box but the
-// overload question and "屏体信息发送成功!" aborts the run.
+// overload question and "屏体信息发送成功!" aborts the run. Each run prints
+// its requests by tag; the ratio can come out a little under 1: the send
+// tick is a coarse timer, whose 50 ms may come up to 5 % early, and the
+// first request leaves on the next tick.
+//
+// Figures (2026-12-17, this build, --runs 5): 19 requests (6 software-space
+// section writes, 13 screen-parameter writes), floor 950 ms; best 924 ms
+// (0.973 x), median 946 ms (0.996 x), one run of 1,299 ms (1.367 x).
 
 #include "SendTestSupport.h"
 
@@ -32,8 +41,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMap>
+#include <QMutex>
+#include <QVector>
 #include <QProcess>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -46,38 +59,60 @@ class CountingProxy : public PaxServerMessageProxy
 public:
     std::atomic<int> requests{0};
 
+    // "tag x count, ..." of the requests since the last reset.
+    QString byTag()
+    {
+        QMutexLocker lock(&m_mutex);
+        QStringList parts;
+        for (auto it = m_tags.cbegin(); it != m_tags.cend(); ++it)
+            parts << QStringLiteral("%1 x%2").arg(it.key().isEmpty() ? QStringLiteral("(no tag)") : it.key()).arg(it.value());
+        return parts.join(QStringLiteral(", "));
+    }
+    void reset()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_tags.clear();
+        requests = 0;
+    }
+
     bool SendRequestReadData(PackageRequestReadData* p) override
     {
-        return counted(PaxServerMessageProxy::SendRequestReadData(p));
+        return counted(p, PaxServerMessageProxy::SendRequestReadData(p));
     }
     bool SendRequestReadFile(PackageRequestReadFile* p) override
     {
-        return counted(PaxServerMessageProxy::SendRequestReadFile(p));
+        return counted(p, PaxServerMessageProxy::SendRequestReadFile(p));
     }
     bool SendRequestReadMemData(PackageRequestReadMemData* p) override
     {
-        return counted(PaxServerMessageProxy::SendRequestReadMemData(p));
+        return counted(p, PaxServerMessageProxy::SendRequestReadMemData(p));
     }
     bool SendRequestWriteData(PackageRequestWriteData* p) override
     {
-        return counted(PaxServerMessageProxy::SendRequestWriteData(p));
+        return counted(p, PaxServerMessageProxy::SendRequestWriteData(p));
     }
     bool SendRequestWriteFile(PackageRequestWriteFile* p) override
     {
-        return counted(PaxServerMessageProxy::SendRequestWriteFile(p));
+        return counted(p, PaxServerMessageProxy::SendRequestWriteFile(p));
     }
     bool SendRequestWriteMemData(PackageRequestWriteMemData* p) override
     {
-        return counted(PaxServerMessageProxy::SendRequestWriteMemData(p));
+        return counted(p, PaxServerMessageProxy::SendRequestWriteMemData(p));
     }
 
 private:
-    bool counted(bool accepted)
+    bool counted(PackageBase* package, bool accepted)
     {
-        if (accepted)
+        if (accepted) {
             ++requests;
+            QMutexLocker lock(&m_mutex);
+            ++m_tags[package->getTag()];
+        }
         return accepted;
     }
+
+    QMutex m_mutex;
+    QMap<QString, int> m_tags;
 };
 
 struct Run
@@ -112,7 +147,11 @@ int main(int argc, char* argv[])
     const bool baseInfo = args.contains(QStringLiteral("--base-info"));
     const int columns = qMax(1, int(std::lround(std::sqrt(double(cabinets)))));
     const int rows = qMax(1, (cabinets + columns - 1) / columns);
-    const int cards = columns * rows;
+    // The receiving cards the rig simulates: the device refresh before the
+    // send reads every card (about 7 requests each in normal mode), so the
+    // whole chain of 2,500 would take the refresh a quarter of an hour; the
+    // send itself writes the screen to the sending card whatever the chain.
+    const int cards = qMin(option("--cards", 100), columns * rows);
 
     // Normal mode, the link's own intervals.
     LinkSettings::reset();
@@ -175,16 +214,17 @@ int main(int argc, char* argv[])
     QObject::connect(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, adapter,
                      [&refreshed](void*) { refreshed = true; });
     adapter->updateAllDevice();
-    if (!QTest::qWaitFor([&refreshed] { return refreshed; }, 60000)) {
+    if (!QTest::qWaitFor([&refreshed] { return refreshed; }, 600000)) {
         std::fprintf(stderr, "bench_send: the device refresh did not end\n");
         stopServer();
         return 1;
     }
     MainWindow::setSendStageTimeoutMs(600000);
 
-    std::printf("bench_send: %d cabinets (%d x %d), %d receiving cards of %s on one output, send tick %d ms\n",
+    std::printf("bench_send: %d cabinets (%d x %d), %d receiving cards of %s on the rig, send tick %d ms\n",
                 columns * rows, columns, rows, cards, baseInfo ? "0x4509" : "0x4101", tick);
     Run best;
+    QVector<qint64> times;
     int failures = 0;
     for (int run = 0; run < runs; ++run) {
         auto window = std::make_unique<MainWindow>(nullptr);
@@ -197,7 +237,7 @@ int main(int argc, char* argv[])
         param.hasLineDirection = true;
         param.cabinetList = {sendtest::Bench::deliveredType()};
         if (!window->createNewProject(param, false, true)
-            || !QTest::qWaitFor([adapter] { return !adapter->isUpdating(); }, 60000)) {
+            || !QTest::qWaitFor([adapter] { return !adapter->isUpdating(); }, 600000)) {
             std::fprintf(stderr, "bench_send: the design was not made\n");
             ++failures;
             break;
@@ -209,7 +249,7 @@ int main(int argc, char* argv[])
                 unexpected = true;
             return 1;
         });
-        proxy.requests = 0;
+        proxy.reset();
         QElapsedTimer timer;
         timer.start();
         window->on_sendToHW();
@@ -222,20 +262,27 @@ int main(int argc, char* argv[])
                     ok ? "sent" : "FAILED", static_cast<long long>(ms), requests, floor,
                     floor > 0 ? double(ms) / floor : 0.0, boxes.texts().isEmpty() ? "" : ", boxes: ",
                     qUtf8Printable(boxes.texts().join(QStringLiteral(" | "))));
+        std::printf("  requests: %s\n", qUtf8Printable(proxy.byTag()));
         std::fflush(stdout);
         if (!ok) {
             ++failures;
-        } else if (best.ms < 0 || ms < best.ms) {
-            best.ms = ms;
-            best.requests = requests;
+        } else {
+            times << ms;
+            if (best.ms < 0 || ms < best.ms) {
+                best.ms = ms;
+                best.requests = requests;
+            }
         }
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (best.ms >= 0) {
         const double floor = double(best.requests) * tick;
-        std::printf("best: %lld ms for %d requests; floor %.0f ms; ratio %.3f (goal <= 1.1)\n",
-                    static_cast<long long>(best.ms), best.requests, floor, double(best.ms) / floor);
+        std::sort(times.begin(), times.end());
+        const qint64 median = times.at(times.size() / 2);
+        std::printf("best: %lld ms for %d requests; floor %.0f ms; ratio %.3f (goal <= 1.1); median %lld ms, %.3f\n",
+                    static_cast<long long>(best.ms), best.requests, floor, double(best.ms) / floor,
+                    static_cast<long long>(median), double(median) / floor);
     }
 
     QDeadlineTimer settle(5000);

@@ -77,6 +77,9 @@ void MainWindow::sendNextCabinetConfigFile()
 void MainWindow::reportUpdateFailure()
 {
     setStatusBarMsg(tr("更新参数失败"), true);
+    // Within a screen send the chain's one result tells it.
+    if (m_sendStage != SendStage::Idle)
+        return;
     CustomMegBox::waringMessageBox(this, tr("提示"), tr("更新参数失败！"), tr("确定"));
 }
 
@@ -90,7 +93,10 @@ bool MainWindow::sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, cons
     // refused: nothing of it is unpacked.
     const QStringList files = library ? library->extractToTempFolder(path) : QStringList();
     if (files.isEmpty()) {
-        CustomMegBox::criticalMessageBox(this, tr("提示"), tr("文件不合法，请选择rcfgx文件！"), tr("确定"));
+        if (m_sendStage == SendStage::Idle)
+            CustomMegBox::criticalMessageBox(this, tr("提示"), tr("文件不合法，请选择rcfgx文件！"), tr("确定"));
+        else
+            setStatusBarMsg(tr("文件不合法，请选择rcfgx文件！"), true);
         return false;
     }
     const QString binary = CabinetLibraryManager::findFileBySuffix(files, QStringLiteral(".bin"));
@@ -136,9 +142,8 @@ void MainWindow::sendCabinetConfigFileComplete(bool success)
     m_configFilePorts.clear();
     if (m_sendStage == SendStage::ConfigFiles) {
         if (!success) {
-            reportUpdateFailure();
             m_sendConfigFiles = false;
-            failScreenSend(QString());
+            failScreenSend(tr("更新参数失败"));
             return;
         }
         // The save command goes to the cards just written, once, after the

@@ -51,6 +51,7 @@ private slots:
     void overloadQuestion_data();
     void overloadQuestion();
     void offlineDeviceRefusedBeforePause();
+    void matchedOfflineDesignSendsTheConfigurationFiles_data();
     void matchedOfflineDesignSendsTheConfigurationFiles();
     void parameterUpdateOfSelectedCabinets_data();
     void parameterUpdateOfSelectedCabinets();
@@ -330,9 +331,19 @@ bool cardsHoldBlocks(Rig* rig, int cards, const QList<HWBinDataBlockInfo*>& bloc
 
 } // namespace
 
+void TestMainWindowSend::matchedOfflineDesignSendsTheConfigurationFiles_data()
+{
+    QTest::addColumn<bool>("cardsSilent");
+    QTest::newRow("the files reach the cards") << false;
+    // Receiving cards of 0x4101 take no base information: the first card
+    // write of the send is the configuration files'.
+    QTest::newRow("the cards silent during the files") << true;
+}
+
 void TestMainWindowSend::matchedOfflineDesignSendsTheConfigurationFiles()
 {
-    QVERIFY(m_bench.attach(sendtest::rigText(12)));
+    QFETCH(bool, cardsSilent);
+    QVERIFY(m_bench.attach(cardsSilent ? sendtest::rigText(12, QStringLiteral("0x4101")) : sendtest::rigText(12)));
     // An offline design on a device of the rig's model, then the card is found.
     auto window = std::make_unique<MainWindow>(nullptr);
     ScreenCreateParam param;
@@ -366,9 +377,38 @@ void TestMainWindowSend::matchedOfflineDesignSendsTheConfigurationFiles()
             return 2; // 是
         return 1;
     });
+    int fault = 0;
+    if (cardsSilent) {
+        fault = m_bench.rig()->armFault(
+            QJsonDocument::fromJson(R"({"kind":"silence","select":{"target":"COM3|0|*|*","op":"write"}})").object(),
+            &why);
+        QVERIFY2(fault > 0, qPrintable(why));
+    }
     window->on_sendToHW();
     QVERIFY(sendtest::waitIdle(window.get(), 60000));
     QCOMPARE(matchingDialogs, 1);
+    if (cardsSilent) {
+        bool fired = false;
+        for (const RigLogEntry& entry : m_bench.rig()->log())
+            fired = fired || !entry.faults.isEmpty();
+        QVERIFY(fired);
+        // One result: no second message of the files' own.
+        QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("是否进行设备匹配?"), boxes.texts().value(1),
+                                             QStringLiteral("是否发送接收卡配置文件？"),
+                                             QStringLiteral("屏体信息发送失败!")}));
+        QVERIFY(!window->sentScreenData() || window->sentScreenData()->isEmpty());
+        m_bench.rig()->disarmFault(fault);
+        // The matching moved the devices: they are read again after the send.
+        QVERIFY(QTest::qWaitFor([&] { return !m_bench.adapter()->isUpdating(); }, Bound));
+        QVERIFY(!window->processingDialog()->isVisible());
+        QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+        QVERIFY(!window->isMonitoringPaused());
+        QCOMPARE(boxes.texts().size(), 4);
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qDeleteAll(blocks);
+        return;
+    }
     QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("是否进行设备匹配?"), boxes.texts().value(1),
                                          QStringLiteral("是否发送接收卡配置文件？"),
                                          QStringLiteral("屏体信息发送成功!")}));
