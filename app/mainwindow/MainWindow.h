@@ -441,6 +441,9 @@ public:
     DeviceBaseInfo* currentDevice() const { return m_pCurrentDevice; }
     QList<DevicePropertyData*> devicePropertyList() const { return m_devicePropertyList; }
     int portRowHeight() const { return m_portRowHeight; }
+    QTimer* reconnectTimer() const { return m_pReconnectTimer; }
+    // Copies of the hot-backup pairs kept for a communication port.
+    QList<BackInfo> backupPairsOfPort(const QString& portName) const;
     // ---- end of device drawer and device lists (wt-h22b) ----
 
     // ---- sending (wt-h23a) ----

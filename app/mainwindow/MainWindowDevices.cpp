@@ -161,11 +161,22 @@ void MainWindow::syncDeviceDrawer()
     }
     for (DeviceBaseInfo* device : qAsConst(added))
         addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
+    // Drawer index i stands for device i: a list in another order than
+    // the drawer's gets its items anew.
+    bool inOrder = m_pDeviceDrawer->drawerItemList().size() == m_deviceList.size();
+    for (int i = 0; inOrder && i < m_deviceList.size(); ++i)
+        inOrder = findDrawerItem(m_deviceList.at(i)) == m_pDeviceDrawer->drawerItemList().at(i);
+    if (!inOrder) {
+        m_pDeviceDrawer->clearDrawerItems();
+        for (DeviceBaseInfo* device : qAsConst(m_deviceList))
+            addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
+    }
     // The contents once for all items, not once per device.
     for (DrawerItem* item : m_pDeviceDrawer->drawerItemList())
         fillDrawerItemPorts(item, item->getMoudelID());
     updateBackupPortItems();
     selectDeviceByIndex(m_pDeviceDrawer->drawerItemList().size() - 1);
+    // TODO(merge): the port-load display is refreshed here.
 }
 
 void MainWindow::rebuildDeviceDrawer(const QList<DeviceBaseInfo*>& devices)
@@ -311,6 +322,10 @@ void MainWindow::forgetDevice(DeviceBaseInfo* device)
                 delete pair;
             }
         }
+        if (pairs->isEmpty()) {
+            backupRecords.remove(device->getCommPortName());
+            delete pairs;
+        }
     }
     const QString port = device->getCommPortName();
     for (auto it = onlineDeviceByPort.begin(); it != onlineDeviceByPort.end();) {
@@ -326,6 +341,18 @@ void MainWindow::forgetDevice(DeviceBaseInfo* device)
     dropDeviceReferences(device);
     m_deviceList.removeOne(device);
     delete device;
+}
+
+QList<BackInfo> MainWindow::backupPairsOfPort(const QString& portName) const
+{
+    QList<BackInfo> pairs;
+    if (const QList<BackInfo*>* list = backupRecords.value(portName, nullptr)) {
+        for (const BackInfo* pair : *list) {
+            if (pair)
+                pairs.append(*pair);
+        }
+    }
+    return pairs;
 }
 
 // ---- device matching -------------------------------------------------------------------

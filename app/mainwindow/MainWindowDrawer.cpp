@@ -301,13 +301,15 @@ void MainWindow::setPortItemDisabled(int itemIndex, int portIndex, bool disabled
     const QList<DrawerItem*> items = m_pDeviceDrawer->drawerItemList();
     if (itemIndex >= items.size())
         return;
+    // Only a change of state: the kit draws an entry enabled again as
+    // released, which would drop the look of the pressed port.
     if (m_isOnline) {
         const QList<RowLineItem*> rows = rowsOf(items.at(itemIndex));
-        if (portIndex < rows.size())
+        if (portIndex < rows.size() && rows.at(portIndex)->getItemIsEnabled() == disabled)
             rows.at(portIndex)->setItemDisabled(disabled);
     } else {
         const QList<OfflinePortItemFrame*> entries = entriesOf(items.at(itemIndex));
-        if (portIndex < entries.size())
+        if (portIndex < entries.size() && entries.at(portIndex)->getItemIsEnabled() == disabled)
             entries.at(portIndex)->setItemDisabled(disabled);
     }
 }

@@ -6,16 +6,19 @@
 // the server was killed.
 
 #include "AdapterTestSupport.h"
+#include "DeviceRigSupport.h"
 #include "RibbonTestSupport.h"
 #include "shell/ShellTestSupport.h"
 
 #include "AddOffLineDevicesDialog.h"
+#include "BackInfo.h"
 #include "CabinetButton.h"
 #include "CabinetControl.h"
 #include "CabinetData.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceToolWidget.h"
+#include "Dialog_Processing.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
 #include "DrawerItemContent.h"
@@ -37,112 +40,7 @@
 
 namespace {
 
-constexpr int Sender4 = 0x0101;
-constexpr int Sender8 = 0x0801;
-constexpr int BackupModel = 0x7302;
-constexpr int FibreModel = 0x0F01;
-constexpr int NoPortModel = 0x0E01;
-constexpr int MissingModel = 0x0D01;
-
-QList<AdapterTest::CapabilityModel> models()
-{
-    const auto model = [](int id, int net, int coaxial, int fibre) {
-        AdapterTest::CapabilityModel m;
-        m.modelId = id;
-        m.netPorts = net;
-        m.coaxialPorts = coaxial;
-        m.fibrePorts = fibre;
-        return m;
-    };
-    return {model(Sender4, 4, -1, -1), model(Sender8, 8, -1, -1), model(BackupModel, -1, 2, -1),
-            model(FibreModel, -1, -1, 3), model(NoPortModel, -1, -1, -1), model(0x0301, 3, -1, -1),
-            model(0x0501, 5, -1, -1)};
-}
-
-QByteArray put16(QByteArray block, int at, int value)
-{
-    block[at] = char(value & 0xFF);
-    block[at + 1] = char((value >> 8) & 0xFF);
-    return block;
-}
-
-QByteArray cardBlock(int width, int height)
-{
-    return put16(put16(QByteArray(512, '\0'), 23, width), 25, height);
-}
-
-// A sending card's EDID whose first detailed timing is 1920 x 1080.
-QByteArray edid()
-{
-    QByteArray e(256, '\0');
-    e.replace(0, 8, QByteArray::fromHex("00FFFFFFFFFFFF00"));
-    e = put16(e, 54, 14835);
-    e[56] = char(1920 & 0xFF);
-    e[57] = char(280 & 0xFF);
-    e[58] = char(((1920 >> 8) & 0x0F) << 4 | ((280 >> 8) & 0x0F));
-    e[59] = char(1080 & 0xFF);
-    e[60] = char(45);
-    e[61] = char(((1080 >> 8) & 0x0F) << 4);
-    return e;
-}
-
-// The sending card's base information: DVI input, signal present.
-QByteArray baseBlock()
-{
-    QByteArray block(256, '\0');
-    block[0x0B] = char(1);
-    block[0x22] = char(0x5A);
-    block[0x23] = char(0x58);
-    return block;
-}
-
-// COM3: two cascaded 4-port cards; the first drives `firstChain` 128x128
-// cards on output 0 and two on output 1, the second two on output 0.
-// COM4: one 8-port card with three cards on output 2.
-QByteArray rigText(int firstChain)
-{
-    const auto chain = [](int out, int count) {
-        return QJsonObject{{QStringLiteral("out"), out}, {QStringLiteral("model"), QStringLiteral("rc")},
-                           {QStringLiteral("count"), count}};
-    };
-    const auto device = [](const QString& model, const QJsonArray& chains) {
-        return QJsonObject{{QStringLiteral("model"), model}, {QStringLiteral("chains"), chains}};
-    };
-    const QJsonObject models{
-        {QStringLiteral("sc4"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("sender")},
-                                            {QStringLiteral("modelId"), QStringLiteral("0x0101")},
-                                            {QStringLiteral("ports"), 4}}},
-        {QStringLiteral("sc8"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("sender")},
-                                            {QStringLiteral("modelId"), QStringLiteral("0x0801")},
-                                            {QStringLiteral("ports"), 8}}},
-        {QStringLiteral("rc"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("receiver")},
-                                           {QStringLiteral("modelId"), QStringLiteral("0x4101")}}}};
-    const QJsonArray ports{
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("COM3")},
-                    {QStringLiteral("devices"),
-                     QJsonArray{device(QStringLiteral("sc4"), QJsonArray{chain(0, firstChain), chain(1, 2)}),
-                                device(QStringLiteral("sc4"), QJsonArray{chain(0, 2)})}}},
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("COM4")},
-                    {QStringLiteral("devices"), QJsonArray{device(QStringLiteral("sc8"), QJsonArray{chain(2, 3)})}}}};
-    QJsonArray blobs;
-    const auto cards = [&blobs](const QString& target, int count) {
-        for (int c = 0; c < count; ++c)
-            blobs.append(AdapterTest::blob(target + QStringLiteral("|%1").arg(c), 0x02000000, cardBlock(128, 128)));
-    };
-    for (const char* sender : {"COM3|0", "COM3|1", "COM4|0"}) {
-        blobs.append(AdapterTest::blob(QLatin1String(sender), 0x02000000, baseBlock()));
-        blobs.append(AdapterTest::blob(QLatin1String(sender), 0x08000000, edid()));
-    }
-    cards(QStringLiteral("COM3|0|0"), firstChain);
-    cards(QStringLiteral("COM3|0|1"), 2);
-    cards(QStringLiteral("COM3|1|0"), 2);
-    cards(QStringLiteral("COM4|0|2"), 3);
-    return QJsonDocument(QJsonObject{{QStringLiteral("clock"), QJsonObject{{QStringLiteral("fastMissing"), true}}},
-                                     {QStringLiteral("models"), models},
-                                     {QStringLiteral("ports"), ports},
-                                     {QStringLiteral("blobs"), blobs}})
-        .toJson();
-}
+using namespace devicerig;
 
 CabinetInfo* cabinet(int port, int connect, int width = 128, int height = 128)
 {
@@ -199,8 +97,13 @@ private slots:
     void refreshRequestsAreCoalesced();
     void offlineDevicesAreNamedAddedAndDeleted();
     void mergeKeepsOneRecordPerDevice();
+    void unknownModelAndIdleRefresh();
+    void portSelectionFollowsTheDrawer();
+    void matchingMovesDevicesToTheOnlinePort();
+    void backupModelPairsTouchOnlyTheirDevice();
     void rigFillsTheDrawerAndOnlineDesign();
     void reconnectAfterTheServerWasKilled();
+    void reconnectWithoutAnswerEndsOnce();
 
 private:
     QList<bool> onlineStates(ScreenScene* scene, QList<QList<int>>* places) const;
@@ -214,6 +117,7 @@ private:
     // The road against the server.
     std::unique_ptr<ScreenInfPublisher> m_publisher;
     std::unique_ptr<MainWindow> m_online;
+    std::unique_ptr<AdapterTest::ResultSink> m_sink;
 };
 
 void TestMainWindowDevices::initTestCase()
@@ -222,7 +126,7 @@ void TestMainWindowDevices::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     qApp->setQuitOnLastWindowClosed(false);
     QVERIFY(m_caps.isValid());
-    QVERIFY(m_folder.create(rigText(3)));
+    QVERIFY(m_folder.create(devicerig::rigText(3)));
     ProgramFolder::setPath(m_folder.path());
     QVERIFY(!AdapterTest::loadCapabilities(m_caps.path(), models()).isEmpty());
     QVERIFY(ribbon::freshSystemConfig(m_config));
@@ -235,6 +139,7 @@ void TestMainWindowDevices::cleanupTestCase()
     m_window.reset();
     m_online.reset();
     m_publisher.reset();
+    m_sink.reset();
     AdapterTest::stopAdapter(m_folder);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DeviceCapabilityCollection::deleteInstance();
@@ -523,6 +428,220 @@ void TestMainWindowDevices::mergeKeepsOneRecordPerDevice()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TestMainWindowDevices::portSelectionFollowsTheDrawer()
+{
+    MainWindow* w = m_window.get();
+    w->setOnlineMode(true);
+    QVERIFY(w->addDefaultScreen() || w->screenCount() > 0);
+    DeviceBaseInfo a(Sender4, QStringLiteral("COM3"), 0, true, 4, 2, 1);
+    DeviceBaseInfo b(Sender8, QStringLiteral("COM4"), 0, true, 8, 1, 1);
+    w->rebuildDeviceDrawer({&a, &b});
+    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    QCOMPARE(items.size(), 2);
+    // The last item is selected with its first port.
+    QCOMPARE(w->deviceDrawer()->getSelectItem(), 1);
+    QCOMPARE(w->currentPortInfo().portName, QStringLiteral("COM4"));
+    QCOMPARE(w->currentPortInfo().portIndex, 0);
+
+    // A port pressed in the drawer is the wiring target of the screen.
+    w->pressPortItem(1, 5);
+    QCOMPARE(w->currentPortInfo().portIndex, 5);
+    QCOMPARE(w->currentPortIndex(), 5);
+    QCOMPARE(int(w->currentScene()->getCurrentPortIndex()), 5);
+    // The selected device again keeps its port; another one takes its first.
+    emit items.at(1)->signals_selectedCurrentItem(items.at(1));
+    QCOMPARE(w->currentPortInfo().portIndex, 5);
+    emit items.at(0)->signals_selectedCurrentItem(items.at(0));
+    QCOMPARE(w->currentPortInfo().portName, QStringLiteral("COM3"));
+    QCOMPARE(w->currentPortInfo().portIndex, 0);
+    QCOMPARE(w->currentDevice()->getCommPortName(), QStringLiteral("COM3"));
+    // Out-of-range presses change nothing, and no click changes the mode.
+    w->pressPortItem(0, 4);
+    w->pressPortItem(2, 0);
+    w->pressPortItem(-1, 0);
+    QCOMPARE(w->currentPortInfo().portIndex, 0);
+    QVERIFY(w->isOnline());
+
+    // The editor asks for a port: the drawer follows.
+    StructCabinet wanted;
+    wanted.deviceType = Sender8;
+    wanted.portName = QStringLiteral("COM4");
+    wanted.deviceIndex = 0;
+    wanted.portIndex = 3;
+    w->slot_selectPortChanged(wanted);
+    QCOMPARE(w->currentPortInfo().portName, QStringLiteral("COM4"));
+    QCOMPARE(w->currentPortInfo().portIndex, 3);
+    wanted.portName = QStringLiteral("COM9");
+    w->slot_selectPortChanged(wanted);
+    QCOMPARE(w->currentPortInfo().portName, QStringLiteral("COM4"));
+    // A screen that becomes current wires to the same port.
+    QVERIFY(w->addDefaultScreen());
+    w->pressPortItem(1, 6);
+    w->on_currentTableChanged(0);
+    QCOMPARE(int(w->sceneViews().first()->getScreenScene()->getCurrentPortIndex()), 6);
+    w->rebuildDeviceDrawer({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestMainWindowDevices::matchingMovesDevicesToTheOnlinePort()
+{
+    MainWindow* w = m_window.get();
+    w->setOnlineMode(false);
+    QList<DeviceBaseInfo*> file;
+    for (int i = 0; i < 4; ++i)
+        file << new DeviceBaseInfo(Sender4, QStringLiteral("A1"), static_cast<signed char>(i), true, 4, 4, 0);
+    w->loadProjectDevices(false, file);
+    qDeleteAll(file);
+    DeviceBaseInfo online0(Sender4, QStringLiteral("COM3"), 0, true, 4, 2, 1);
+    DeviceBaseInfo online1(Sender4, QStringLiteral("COM3"), 1, true, 4, 2, 1);
+    w->takeOnlineDevices({online0, online1});
+    const QString name = w->deviceList().first()->getDeviceName();
+    QVERIFY(!name.isEmpty());
+
+    w->applyDeviceMatching({{QStringLiteral("A1"), name, Sender4, 4}}, {{QStringLiteral("COM3"), name, Sender4, 2}});
+    QVERIFY(w->isOnline());
+    QStringList devices;
+    for (const DeviceBaseInfo* device : w->deviceList())
+        devices << QStringLiteral("%1/%2/%3/%4")
+                       .arg(device->getCommPortName())
+                       .arg(int(device->getDeviceID()))
+                       .arg(int(device->getDevOnlineState()))
+                       .arg(int(device->getDevConnectCount()));
+    QCOMPARE(devices, QStringList({"COM3/0/1/2", "COM3/1/1/2", "COM3/2/0/2", "COM3/3/0/2"}));
+    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(QList<bool>({items.at(0)->getBOnline(), items.at(1)->getBOnline(), items.at(2)->getBOnline(),
+                          items.at(3)->getBOnline()}),
+             QList<bool>({true, true, false, false}));
+    for (const DrawerItem* item : items) {
+        QCOMPARE(item->getDevicePortName(), QStringLiteral("COM3"));
+        QCOMPARE(rowCount(item), 4);
+    }
+    w->rebuildDeviceDrawer({});
+    w->takeOnlineDevices({});
+    w->setOnlineMode(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Two cascaded devices of the backup model on COM5; the model's second
+// port backs its first up when its coaxial ports say so.
+void TestMainWindowDevices::backupModelPairsTouchOnlyTheirDevice()
+{
+    const QJsonObject models{
+        {QStringLiteral("cx"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("sender")},
+                                           {QStringLiteral("modelId"), QStringLiteral("0x7302")},
+                                           {QStringLiteral("ports"), 2}}},
+        {QStringLiteral("rc"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("receiver")},
+                                           {QStringLiteral("modelId"), QStringLiteral("0x4101")}}}};
+    const QJsonObject device{{QStringLiteral("model"), QStringLiteral("cx")},
+                             {QStringLiteral("chains"), QJsonArray{QJsonObject{{QStringLiteral("out"), 0},
+                                                                               {QStringLiteral("model"), QStringLiteral("rc")},
+                                                                               {QStringLiteral("count"), 1}}}}};
+    QJsonArray blobs;
+    for (const char* sender : {"COM5|0", "COM5|1"}) {
+        blobs.append(AdapterTest::blob(QLatin1String(sender), 0x02000000, baseBlock()));
+        blobs.append(AdapterTest::blob(QLatin1String(sender), 0x08000000, edid()));
+        blobs.append(AdapterTest::blob(QLatin1String(sender), 0x02200116, QByteArray(1, char(0x58))));
+    }
+    const QJsonObject rig{{QStringLiteral("clock"), QJsonObject{{QStringLiteral("fastMissing"), true}}},
+                          {QStringLiteral("models"), models},
+                          {QStringLiteral("ports"), QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("COM5")},
+                                                                           {QStringLiteral("devices"), QJsonArray{device, device}}}}},
+                          {QStringLiteral("blobs"), blobs}};
+    // Only this test's window listens to the in-process adapter.
+    m_window.reset();
+    AdapterTest::InProcessRig inProcess;
+    QVERIFY(inProcess.load(QJsonDocument(rig).toJson()));
+    DeviceDataAdapter* adapter = inProcess.attach(DeviceCapabilityCollection::getInstance()->getDeviceCapMap());
+    QVERIFY(adapter);
+    AdapterTest::ResultSink sink(adapter);
+    QList<DeviceBaseInfo*> known;
+    adapter->updateDeviceList(&known);
+    QCOMPARE(known.size(), 2);
+
+    auto w = std::make_unique<MainWindow>(nullptr);
+    w->setOnlineMode(true);
+    QList<DeviceBaseInfo> online;
+    for (const DeviceBaseInfo* d : qAsConst(known))
+        online << *d;
+    qDeleteAll(known);
+    w->takeOnlineDevices(online);
+    w->loadProjectDevices(true, {});
+    QCOMPARE(w->deviceList().size(), 2);
+    QSignalSpy refreshed(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    const auto refresh = [&] {
+        refreshed.clear();
+        w->refreshAllDevices();
+        return refreshed.wait(20000);
+    };
+    const auto pairs = [&w] {
+        QStringList text;
+        for (const BackInfo& pair : w->backupPairsOfPort(QStringLiteral("COM5")))
+            text << QStringLiteral("%1:%2>%3:%4")
+                        .arg(int(pair.MSTDevice))
+                        .arg(int(pair.MSTPort))
+                        .arg(int(pair.SLVDevice))
+                        .arg(int(pair.SLVPort));
+        std::sort(text.begin(), text.end());
+        return text;
+    };
+    // Both devices keep their own pair, read once or twice.
+    QVERIFY(refresh());
+    QCOMPARE(pairs(), QStringList({"0:0>0:1", "1:0>1:1"}));
+    QVERIFY(refresh());
+    QCOMPARE(pairs(), QStringList({"0:0>0:1", "1:0>1:1"}));
+    // The backup port is not offered for wiring.
+    w->selectDeviceByIndex(0);
+    w->setPortItemDisabled(0, 0, true);
+    QCOMPARE(w->firstEnabledPortIndex(), -1);
+    w->updateBackupPortItems();
+    QCOMPARE(w->firstEnabledPortIndex(), 0);
+    QVERIFY(!w->deviceDrawer()->drawerItemList().at(0)->getItem()->findChildren<RowLineItem*>().at(1)->getItemIsEnabled());
+
+    // The first device's ports are no longer paired; the second's read fails.
+    QVERIFY(inProcess.rig()->poke(RigTarget::deviceSpace(QStringLiteral("COM5"), 0), 0x02200116, QByteArray(1, '\0')));
+    QVERIFY(inProcess.rig()->armFault(QJsonDocument::fromJson(
+                R"({"reply":{"comm":"crcErr"},"select":{"target":"COM5|1|sender","addr":"0x02000000","op":"read"},"count":1})")
+                .object()) > 0);
+    QVERIFY(refresh());
+    QCOMPARE(pairs(), QStringList({"1:0>1:1"}));
+    QCOMPARE(w->statusText(), QStringLiteral("刷新设备数据失败！"));
+
+    // A device that goes takes its pairs and nothing else with it.
+    w->forgetDevice(w->deviceList().at(1));
+    QCOMPARE(pairs(), QStringList());
+    QCOMPARE(w->deviceList().size(), 1);
+    w->forgetDevice(w->deviceList().at(0));
+    w.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    inProcess.detach();
+    m_window = std::make_unique<MainWindow>(nullptr);
+}
+
+void TestMainWindowDevices::unknownModelAndIdleRefresh()
+{
+    MainWindow* w = m_window.get();
+    w->setOnlineMode(true);
+    // A model without a capability is listed as a dash and its number, and
+    // gets no port rows.
+    DeviceBaseInfo unknown(MissingModel, QStringLiteral("COM8"), 2, true, 4, 3, 1);
+    w->rebuildDeviceDrawer({&unknown});
+    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->getDeviceName(), QStringLiteral("-3"));
+    QVERIFY(!items.first()->getItem());
+    QCOMPARE(w->portKindOfModel(MissingModel), -1);
+
+    // Without online devices a refresh starts nothing and keeps the button.
+    QVERIFY(w->onlineDeviceList().isEmpty());
+    w->deviceToolWidget()->getRefreshBtn()->click();
+    QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
+    QVERIFY(!w->processingDialog()->isVisible());
+    w->rebuildDeviceDrawer({});
+    w->setOnlineMode(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Place (port, connect, width, height, device index, comm port is COM3) of
 // every cabinet of the scene, with its online flag.
 QList<bool> TestMainWindowDevices::onlineStates(ScreenScene* scene, QList<QList<int>>* places) const
@@ -561,8 +680,10 @@ QList<bool> TestMainWindowDevices::expectedFromRig(const QList<QList<int>>& plac
 void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
 {
     bool linked = false;
-    AdapterTest::startAdapter(m_folder, DeviceCapabilityCollection::getInstance()->getDeviceCapMap(), &linked);
+    DeviceDataAdapter* adapter =
+        AdapterTest::startAdapter(m_folder, DeviceCapabilityCollection::getInstance()->getDeviceCapMap(), &linked);
     QVERIFY(linked);
+    m_sink = std::make_unique<AdapterTest::ResultSink>(adapter);
     m_publisher = std::make_unique<ScreenInfPublisher>(nullptr);
     ScreenInfPublisher::Waits waits;
     waits.connectMs = 10000;
@@ -625,6 +746,12 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
              QList<int>({1, 1, 0, 1, 0}));
     QCOMPARE(w->devicePropertyList().size(), 3);
     QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
+    // The end of the refresh presses the remembered port again.
+    QCOMPARE(w->deviceDrawer()->getSelectItem(), 0);
+    QVERIFY(qobject_cast<DrawerItemContent*>(items.at(0)->getItem())->lsRowLineItems().at(0)->bPressed());
+    QCOMPARE(w->currentPortInfo().portName, QStringLiteral("COM3"));
+    QCOMPARE(w->currentPortInfo().deviceIndex, 0);
+    QCOMPARE(w->currentPortInfo().portIndex, 0);
 
     // Every cabinet of the design sits on the rig's first sending card.
     ScreenScene* scene = w->currentScene();
@@ -644,13 +771,44 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     QCOMPARE(states, expectedFromRig(places));
     QCOMPARE(states.count(true), 3);
 
+    // The project's own order, with an offline device first: the read-back
+    // records are found by the device, not by its place in the list.
+    {
+        QList<DeviceBaseInfo*> reordered;
+        DeviceBaseInfo offline(Sender4, QStringLiteral("A1"), 0, true, 4, 1, 0);
+        reordered << &offline;
+        for (int i = w->deviceList().size() - 1; i >= 0; --i)
+            reordered << w->deviceList().at(i);
+        const QList<DeviceBaseInfo> copies = [&reordered] {
+            QList<DeviceBaseInfo> list;
+            for (const DeviceBaseInfo* d : reordered)
+                list << *d;
+            return list;
+        }();
+        QList<DeviceBaseInfo*> pointers;
+        for (const DeviceBaseInfo& d : copies)
+            pointers << const_cast<DeviceBaseInfo*>(&d);
+        w->loadProjectDevices(true, pointers);
+    }
+    QCOMPARE(w->deviceList().first()->getCommPortName(), QStringLiteral("A1"));
+    QCOMPARE(w->deviceList().last()->getCommPortName(), QStringLiteral("COM3"));
+    // The drawer follows the list's order.
+    for (int i = 0; i < w->deviceList().size(); ++i)
+        QCOMPARE(w->projectDeviceOfDrawerItem(w->deviceDrawer()->drawerItemList().at(i)), w->deviceList().at(i));
+    const int runs = w->cabinetRefreshCount();
+    w->requestCabinetRefresh();
+    QVERIFY(waitFor([w, runs] { return w->cabinetRefreshCount() > runs; }, 2000));
+    QCOMPARE(onlineStates(scene, &places), states);
+
     // A refresh by the ribbon reads the devices again and ends.
     refreshed.clear();
     w->deviceToolWidget()->getRefreshBtn()->click();
     QVERIFY(!w->deviceToolWidget()->getRefreshBtn()->isEnabled());
     QVERIFY(refreshed.wait(30000));
     QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
-    QCOMPARE(w->deviceDrawer()->drawerItemList().size(), 3);
+    // The offline device stays beside the three online ones.
+    QCOMPARE(w->deviceDrawer()->drawerItemList().size(), 4);
+    QVERIFY(!w->deviceDrawer()->drawerItemList().first()->getBOnline());
 }
 
 void TestMainWindowDevices::reconnectAfterTheServerWasKilled()
@@ -660,7 +818,7 @@ void TestMainWindowDevices::reconnectAfterTheServerWasKilled()
     // The server goes; the rig gets a fourth card on the first output.
     m_folder.killServers();
     QVERIFY(waitFor([this] { return m_folder.servers().isEmpty(); }, 5000));
-    QVERIFY(m_folder.writeRig(rigText(4)));
+    QVERIFY(m_folder.writeRig(devicerig::rigText(4)));
     w->setServerConnected(false);
 
     QSignalSpy refreshed(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
@@ -673,14 +831,47 @@ void TestMainWindowDevices::reconnectAfterTheServerWasKilled()
     QVERIFY(!m_folder.servers().isEmpty());
 
     const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
-    QCOMPARE(items.size(), 3);
-    QCOMPARE(rowCount(items.at(0)), 4);
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(QList<bool>({items.at(0)->getBOnline(), items.at(1)->getBOnline(), items.at(2)->getBOnline(),
+                          items.at(3)->getBOnline()}),
+             QList<bool>({false, true, true, true}));
+    QCOMPARE(QList<int>({rowCount(items.at(1)), rowCount(items.at(2)), rowCount(items.at(3))}),
+             QList<int>({8, 4, 4}));
     QVERIFY(waitFor([w] { return !w->isCabinetRefreshPending(); }, 2000));
     QTest::qWait(250);
     QList<QList<int>> places;
     const QList<bool> states = onlineStates(w->currentScene(), &places);
     QCOMPARE(states, expectedFromRig(places));
     QCOMPARE(states.count(true), 4);
+}
+
+// A reconnect that gets no answer ends at its guard with one message; the
+// late answer adds nothing.
+void TestMainWindowDevices::reconnectWithoutAnswerEndsOnce()
+{
+    MainWindow* w = m_online.get();
+    QVERIFY(w);
+    QSignalSpy announced(m_publisher.get(), &ScreenInfPublisher::signal_DataChanged);
+    w->beginReconnect();
+    QVERIFY(w->isReconnecting());
+    QVERIFY(w->reconnectTimer()->isActive());
+    QCOMPARE(w->reconnectTimer()->interval(), 40000);
+    QVERIFY(w->processingDialog()->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(w->reconnectTimer(), "timeout", Qt::DirectConnection));
+    QVERIFY(!w->isReconnecting());
+    QVERIFY(!w->reconnectTimer()->isActive());
+    QVERIFY(!w->processingDialog()->isVisible());
+    QCOMPARE(w->statusText(), QStringLiteral("重新连接设备失败！"));
+    QVERIFY(announced.wait(30000));
+    QCoreApplication::processEvents();
+    QCOMPARE(w->statusText(), QStringLiteral("重新连接设备失败！"));
+    // A new reconnect can start again; it ends with a read of the devices.
+    QSignalSpy refreshed(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    w->beginReconnect();
+    QVERIFY(w->isReconnecting());
+    QVERIFY(waitFor([w] { return !w->isReconnecting(); }, 45000));
+    QCOMPARE(w->statusText(), QStringLiteral("重新连接设备成功。"));
+    QVERIFY(refreshed.count() > 0 || refreshed.wait(30000));
 }
 
 QTEST_MAIN(TestMainWindowDevices)
