@@ -126,6 +126,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     m_pSaveProcessingDialog = new Dialog_Processing(this);
     m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
     disableLaterActions();
+    initDeviceListConnections();
     connectProjectActions();
     setStyleSheet(m_globalStyleSheet);
 }
@@ -160,6 +161,8 @@ MainWindow::~MainWindow()
     m_pScreenTabWidget = nullptr;
     qDeleteAll(m_deviceList);
     m_deviceList.clear();
+    qDeleteAll(m_onlineDeviceList);
+    m_onlineDeviceList.clear();
     qDeleteAll(m_pProjectConfig->cabinetEntries());
     m_pProjectConfig->cabinetEntries().clear();
     delete m_pProjectConfig;

@@ -698,8 +698,6 @@ void MainWindow::disableLaterActions()
         widget->setToolTip(caption.isEmpty() ? later : caption + QStringLiteral(" - ") + later);
     };
     off(m_pProjectToolWidget->getExportBtn());
-    off(m_pDeviceToolWidget->getReconnectBtn());
-    off(m_pDeviceToolWidget->getRefreshBtn());
     off(m_pDeviceToolWidget->getHotBackBtn());
     off(m_pDeviceToolWidget->getApertureBtn());
     off(m_pDeviceToolWidget->getMappingBtn());
@@ -716,8 +714,6 @@ void MainWindow::disableLaterActions()
     off(m_pMonitorWidget->getMonitorConfigureBtn());
     off(m_pMonitorWidget->getIntelligentControlBtn());
     off(m_pMonitorWidget->getEmailWarningBtn());
-    off(m_pAddOfflineDevicesButton, tr("添加设备"));
-    off(m_pClearOfflineDevicesButton, tr("清除所有设备"));
     // The receiving cards' firmware buttons of the advanced cabinet section.
     if (CabinetAdvanceInfoFrame* firmware = m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame()) {
         for (const char* name : {"rightTabRefreshBtn", "rightTabDownloadBtn", "rightTabUploadBtn"}) {

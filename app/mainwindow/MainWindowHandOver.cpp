@@ -18,6 +18,7 @@
 #include "ScreenDataInEditZone.h"
 #include "ScreenColorParamConfig.h"
 #include "SceneView.h"
+#include "ScreenInfPublisher.h"
 #include "ScreenScene.h"
 #include "TableWidgetEx.h"
 #include "WidgetControllBoard.h"
@@ -109,12 +110,12 @@ void MainWindow::clearProject()
     m_pScreenTabWidget->setIndex(0);
     if (m_pDeviceDrawer)
         m_pDeviceDrawer->clearDrawerItems();
-    // Nothing keyed by the devices may outlive them.
-    onlineDeviceByPort.clear();
-    deviceRoles.clear();
-    rolesToWrite.clear();
+    for (DeviceBaseInfo* device : qAsConst(m_deviceList))
+        dropDeviceReferences(device);
     qDeleteAll(m_deviceList);
     m_deviceList.clear();
+    m_pCurrentDevice = nullptr;
+    m_currentPortIndex = -1;
 }
 
 bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine, bool online)
@@ -143,25 +144,28 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
 
     QList<CabinetInfo*> cabinets;
     QList<DeviceBaseInfo*> devices;
+    // An online design is laid out on the devices the server reports.
+    if (online && m_onlineDeviceList.isEmpty() && m_pScreenInfPublisher)
+        takeOnlineDevices(m_pScreenInfPublisher->getDeviceList());
+    if (online && m_onlineDeviceList.isEmpty())
+        takeAdapterDevices();
     buildNewScreenCabinets(param, cabinets, devices);
-    for (DeviceBaseInfo* device : qAsConst(devices)) {
-        m_deviceList.append(device);
+    if (online) {
+        qDeleteAll(devices);
+        devices.clear();
+        setProjectDevices(m_onlineDeviceList);
+    } else {
+        m_deviceList.append(devices);
+    }
+    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
         addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
         if (!online)
             addDefaultBackupPair(device);
     }
-    // Until a port is picked in the drawer, wiring goes to the first
-    // device's first output.
-    if (!m_deviceList.isEmpty()) {
-        const DeviceBaseInfo* first = m_deviceList.first();
-        m_structCabinet = StructCabinet();
-        m_structCabinet.deviceName = first->getDeviceName();
-        m_structCabinet.portName = first->getCommPortName();
-        m_structCabinet.deviceType = first->getDevModelID();
-        m_structCabinet.deviceIndex = first->getDeviceID();
-        m_structCabinet.portIndex = 0;
-        m_structCabinet.onlineState = first->getDevOnlineState();
-    }
+    // The first device's first usable port is the wiring target.
+    m_newProject = true;
+    m_currentPortIndex = -1;
+    selectDeviceByIndex(0);
     if (ScreenScene* scene = currentScene()) {
         scene->loadCabinets(cabinets);
         if (!m_deviceList.isEmpty())
@@ -169,6 +173,9 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
         scene->updateScreenData();
     }
     qDeleteAll(cabinets);
+    // The drawer's port rows and the cabinets' online state follow the read.
+    if (online && !m_onlineDeviceList.isEmpty())
+        refreshAllDevices();
     m_pToolTabWidget->setCurrentIndex(2);
     showMaximized();
     // The views know their size only once shown.
@@ -264,20 +271,20 @@ void MainWindow::addDeviceDrawerItem(Drawer* drawer, DeviceBaseInfo* device, boo
     item->setWorkSpaceisShow(expanded);
     item->setDrawItemPressed(pressed);
     item->setIsVisibleScrollBar(true);
-    QString modelName;
     int ports = device->getPortCount();
     if (DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance()) {
         const QMap<int, DeviceCapability*> capabilities = collection->getDeviceCapMap();
         if (const DeviceCapability* capability = capabilities.value(device->getDevModelID(), nullptr)) {
-            modelName = capability->Name;
             if (capability->m_sendProperty)
                 ports = qMax(capability->m_sendProperty->getNetCount(), capability->m_sendProperty->getCoaxialCount());
         }
     }
-    item->setDeviceName(QString::number(device->getDeviceID() + 1) + QStringLiteral("-") + modelName);
+    item->setDeviceName(drawerItemName(device));
     item->setDevicePortName(device->getCommPortName(), true);
     item->setSenderIndex(static_cast<signed char>(device->getDeviceID()));
     item->setMoudelID(device->getDevModelID());
+    connectDrawerItem(item);
+    fillDrawerItemPorts(item, device->getDevModelID());
     drawer->addDrawerItem(item);
     resizeDeviceDrawer(ports);
 }
@@ -286,7 +293,7 @@ void MainWindow::resizeDeviceDrawer(int ports)
 {
     if (!m_pDeviceDrawer)
         return;
-    const int items = m_pDeviceDrawer->findChildren<DrawerItem*>(QString(), Qt::FindDirectChildrenOnly).size();
+    const int items = m_pDeviceDrawer->drawerItemList().size();
     ports = qMax(0, ports);
     const int height = m_isOnline ? ports * OnlinePortRowHeight + items * DrawerItemHeight
                                   : DrawerItemHeight * ((ports + 3) / 4 + items) + 12;
@@ -295,7 +302,7 @@ void MainWindow::resizeDeviceDrawer(int ports)
 
 void MainWindow::updateDeviceDrawerItem(const QString& portName, int index, bool online)
 {
-    const QList<DrawerItem*> items = m_pDeviceDrawer->findChildren<DrawerItem*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<DrawerItem*> items = m_pDeviceDrawer->drawerItemList();
     if (index < 0 || index >= items.size())
         return;
     items.at(index)->setBOnline(online);

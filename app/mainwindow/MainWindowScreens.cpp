@@ -265,6 +265,9 @@ void MainWindow::on_currentTableChanged(int index)
         return;
     ScreenScene* scene = m_sceneViews.at(index)->getScreenScene();
     m_pUndoGroup->setActiveStack(scene->getUndoStack());
+    // The port picked in the drawer is the new screen's wiring target too.
+    if (!m_deviceList.isEmpty())
+        scene->setCurrentPortInfo(m_structCabinet, true);
     updateActions();
     onSelectionChanged(scene);
 }

@@ -1399,6 +1399,42 @@
         <translation>Devices have changed. Click here to reconnect, or close to cancel.</translation>
     </message>
     <message>
+        <source>设备正在刷新中，请稍等</source>
+        <translation>The device is being refreshed, please wait</translation>
+    </message>
+    <message>
+        <source>正在读取硬件信息...</source>
+        <translation>Reading hardware information...</translation>
+    </message>
+    <message>
+        <source>刷新设备数据失败！</source>
+        <translation>Refreshing the device data failed!</translation>
+    </message>
+    <message>
+        <source>鼠标滚动可操作</source>
+        <translation>Scroll with the mouse wheel</translation>
+    </message>
+    <message>
+        <source>正在重新连接设备...</source>
+        <translation>Reconnecting devices...</translation>
+    </message>
+    <message>
+        <source>重新连接设备失败！</source>
+        <translation>Reconnecting the devices failed!</translation>
+    </message>
+    <message>
+        <source>重新连接设备成功。</source>
+        <translation>The devices were reconnected.</translation>
+    </message>
+    <message>
+        <source>是否要删除离线设备？</source>
+        <translation>Delete the offline device?</translation>
+    </message>
+    <message>
+        <source>是否要删除所有离线设备？</source>
+        <translation>Delete all offline devices?</translation>
+    </message>
+    <message>
         <source>工程文件</source>
         <translation>Project file</translation>
     </message>

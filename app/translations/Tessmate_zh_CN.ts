@@ -1399,6 +1399,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>设备正在刷新中，请稍等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在读取硬件信息...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新设备数据失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鼠标滚动可操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在重新连接设备...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新连接设备失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新连接设备成功。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否要删除离线设备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否要删除所有离线设备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>工程文件</source>
         <translation type="unfinished"></translation>
     </message>
