@@ -161,10 +161,9 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
     } else {
         m_deviceList.append(devices);
     }
-    for (DeviceBaseInfo* device : qAsConst(m_deviceList))
+    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
         addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
-    if (!online) {
-        for (DeviceBaseInfo* device : qAsConst(m_deviceList))
+        if (!online)
             addDefaultBackupPair(device);
     }
     // The first device's first usable port is the wiring target.

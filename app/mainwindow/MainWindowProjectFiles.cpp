@@ -724,27 +724,20 @@ void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
         }
     }
 
-    for (DeviceBaseInfo* device : qAsConst(draft.devices)) {
-        bool found = false;
-        for (const DeviceBaseInfo* current : qAsConst(m_onlineDeviceList))
-            found = found || (current && *current == *device);
-        device->setDevOnlineState(online && found ? 1 : 0);
-        m_deviceList.append(device);
-        addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
-    }
+    // The drawer takes copies; online, the online states and the online
+    // devices the project lacks join them.
+    loadProjectDevices(online, draft.devices);
+    qDeleteAll(draft.devices);
     draft.devices.clear();
-    if (!m_deviceList.isEmpty()) {
-        const DeviceBaseInfo* first = m_deviceList.first();
-        m_structCabinet = StructCabinet();
-        m_structCabinet.deviceName = first->getDeviceName();
-        m_structCabinet.portName = first->getCommPortName();
-        m_structCabinet.deviceType = first->getDevModelID();
-        m_structCabinet.deviceIndex = first->getDeviceID();
-        m_structCabinet.portIndex = 0;
-        m_structCabinet.onlineState = first->getDevOnlineState();
-        for (SceneView* view : qAsConst(m_sceneViews))
+    m_currentPortIndex = -1;
+    selectDeviceByIndex(0);
+    for (SceneView* view : qAsConst(m_sceneViews)) {
+        if (!m_deviceList.isEmpty())
             view->getScreenScene()->setCurrentPortInfo(m_structCabinet, true);
     }
+    if (online && !m_onlineDeviceList.isEmpty())
+        refreshAllDevices();
+    m_cabinetRefreshPending = true;
     if (!m_sceneViews.isEmpty()) {
         m_pScreenTabWidget->setCurrentIndex(0);
         on_currentTableChanged(0);

@@ -102,35 +102,14 @@ bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& scre
 {
     setOnlineMode(true);
     clearScreenNumbers();
-    // TODO(merge): the drawer is rebuilt from the online devices the start
-    // window read; the device drawer's own rebuild replaces this once merged.
-    if (m_pDeviceDrawer)
-        m_pDeviceDrawer->clearDrawerItems();
-    qDeleteAll(m_deviceList);
-    m_deviceList.clear();
-    onlineDeviceByPort.clear();
-    deviceRoles.clear();
-    rolesToWrite.clear();
-    for (const DeviceBaseInfo* device : devices) {
-        if (!device)
-            continue;
-        auto* copy = new DeviceBaseInfo(*device);
-        m_deviceList.append(copy);
-        addDeviceDrawerItem(m_pDeviceDrawer, copy, false, false);
-    }
+    // The drawer shows the online devices as the server reports them; the
+    // start window's list stands in while the window has none yet.
+    rebuildDeviceDrawer(m_onlineDeviceList.isEmpty() ? devices : m_onlineDeviceList);
     loadScreensIntoTabs(screens, true);
     if (screens.isEmpty() && m_sceneViews.isEmpty())
         addDefaultScreen();
-    if (!m_deviceList.isEmpty()) {
-        const DeviceBaseInfo* first = m_deviceList.first();
-        m_structCabinet = StructCabinet();
-        m_structCabinet.deviceName = first->getDeviceName();
-        m_structCabinet.portName = first->getCommPortName();
-        m_structCabinet.deviceType = first->getDevModelID();
-        m_structCabinet.deviceIndex = first->getDeviceID();
-        m_structCabinet.portIndex = 0;
-        m_structCabinet.onlineState = first->getDevOnlineState();
-    }
+    m_currentPortIndex = -1;
+    selectDeviceByIndex(0);
     for (SceneView* view : qAsConst(m_sceneViews))
         view->getScreenScene()->setCurrentPortInfo(m_structCabinet, true);
     setWindowTitle(getProjectName() + QStringLiteral("-") + m_windowTitleText);
@@ -139,6 +118,8 @@ bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& scre
         m_pTitleBar->setMaximized(isMaximized());
     setBottomPanelShown(false);
     QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
+    if (!m_onlineDeviceList.isEmpty())
+        refreshAllDevices();
     m_hardwareProject = true;
     markProjectSaved();
     return true;
@@ -147,17 +128,15 @@ bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& scre
 void MainWindow::checkOnlineDevicesAndUpdate()
 {
     bool anyOnline = false;
-    for (int i = 0; i < m_deviceList.size(); ++i) {
-        DeviceBaseInfo* device = m_deviceList.at(i);
-        bool online = false;
-        for (const DeviceBaseInfo* current : qAsConst(m_onlineDeviceList))
-            online = online || (current && *current == *device);
+    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
+        const bool online = indexOfOnlineDevice(device) >= 0;
         device->setDevOnlineState(online ? 1 : 0);
-        updateDeviceDrawerItem(device->getCommPortName(), i, online);
         anyOnline = anyOnline || online;
     }
+    syncDeviceDrawer();
     if (anyOnline) {
         askUpdateScreensFromHardware();
+        refreshAllDevices();
         return;
     }
     if (m_pProcessingDialog)

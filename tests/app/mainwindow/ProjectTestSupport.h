@@ -103,8 +103,8 @@ inline QList<CabinetInfo*> cabinetRow(int count, int size, int y)
 }
 
 // The project: screen 1 with columns x rows cabinets on the offline design's
-// devices, a named screen (which was number 2) and screen 3, both small;
-// four devices, two of them on "A5" and "A6"; two backup pairs (one with
+// devices (two for 50 x 50), a named screen (which was number 2) and screen
+// 3, both small; two offline devices added on "A5" and "A6"; two backup pairs (one with
 // device index 200); colour settings for two screens.
 inline bool buildProject(MainWindow* w, const QString& folder, const QString& name, int columns, int rows,
                          QString* why, int minDevices = 4)
@@ -118,7 +118,7 @@ inline bool buildProject(MainWindow* w, const QString& folder, const QString& na
     param.columnCount = quint16(columns);
     param.rowCount = quint16(rows);
     param.maxLoadWidth = 800;
-    param.maxLoadHeight = 800;
+    param.maxLoadHeight = 1600;
     param.hasLineDirection = true;
     param.lineDirection = 0;
     const bool created = w->createNewProject(param, false, false);
@@ -127,17 +127,15 @@ inline bool buildProject(MainWindow* w, const QString& folder, const QString& na
         *why = QStringLiteral("the new design was refused");
         return false;
     }
+    // Two offline devices of their own ports, as the offline-device dialog
+    // hands them to the window.
+    const QString model = QString::number(OfflineModel);
+    w->addOfflineDevicesFromRows({{QStringLiteral("A5"), QString(), model, QStringLiteral("1")},
+                                  {QStringLiteral("A6"), QString(), model, QStringLiteral("1")}});
     const QList<DeviceBaseInfo*> devices = w->deviceList();
     if (devices.size() < minDevices) {
-        *why = QStringLiteral("the offline design gave %1 devices").arg(devices.size());
+        *why = QStringLiteral("the project has %1 devices").arg(devices.size());
         return false;
-    }
-    // Two offline devices of their own ports, as the offline-device dialog
-    // names them.
-    for (int i = 2; i < qMin(4, devices.size()); ++i) {
-        const QString port = QStringLiteral("A%1").arg(i + 3);
-        devices.at(i)->setCommPortName(port);
-        w->updateDeviceDrawerItem(port, i, false);
     }
 
     // Screen 2 gets a name of its own, screen 3 keeps its default name.

@@ -212,7 +212,7 @@ void TestMainWindowProject::roundTripKeepsTheProject()
     const QStringList before = m_savedSnapshot;
     // The fixture is what the checks below expect.
     QVERIFY2(before.contains(QStringLiteral("screen 屏幕 1 '' number 1 cabinets 2500")), qPrintable(before.join('\n')));
-    QVERIFY(before.filter(QStringLiteral("device ")).size() >= 4);
+    QCOMPARE(before.filter(QRegularExpression(QStringLiteral("^device "))).size(), 4);
 
     MainWindow* w = m_window.get();
     shelltest::ModalRecorder answers(1);
