@@ -131,6 +131,8 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     initFirmwareActions();
     initDeviceListConnections();
     initMonitorService();
+    connectProjectActions();
+    initSendActions();
     setStyleSheet(m_globalStyleSheet);
 }
 
@@ -139,6 +141,7 @@ MainWindow::~MainWindow()
     m_closing = true;
     releaseMaintenance();
     stopFirmwareWork();
+    releaseSendChain();
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
     if (m_pCabinetUpdateTimer)

@@ -21,8 +21,10 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 
 class AddCabinetsDialog;
@@ -30,6 +32,18 @@ class CabinetControl;
 class DevicePropertyData;
 class PortInfo;
 class ScreenDataInEditZone;
+class DataSendRes;
+class HWBinDataBlockInfo;
+class HWDeviceBkDataAccessor;
+class HWScreenDataAccessor;
+class PortInfo;
+class ResultDataOfDevice;
+class ScannerCardFileAccessor;
+class ScreenColorParamConfig;
+struct ResultOperationFlags;
+struct ScreenData;
+class ScreenDataInEditZone;
+class ScreenDataInSoftSpace;
 class AddOffLineDevicesDialog;
 class DeviceCapability;
 class DeviceDataAdapter;
@@ -52,6 +66,7 @@ class Drawer;
 class DrawerItem;
 class EditToolWidget;
 class GroupControl;
+class HWBinDataBlockInfo;
 class HelpToolWidget;
 class KvTabBar;
 class KvTabWidget;
@@ -79,6 +94,9 @@ class QToolButton;
 class QUndoGroup;
 class QVBoxLayout;
 class RowLineItem;
+class ScreenColorParamConfig;
+class ScreenDataInEditZone;
+class SceneConfig;
 class SceneView;
 class ScreenInfPublisher;
 class SerializeController;
@@ -651,6 +669,136 @@ public:
     QList<BackInfo> backupPairsOfPort(const QString& portName) const;
     // ---- end of device drawer and device lists (wt-h22b) ----
 
+    // ---- sending (wt-h23a) ----
+    // The stages of a screen send, in their order; Idle between sends.
+    enum class SendStage { Idle, SoftSpace, Backup, Colour, BaseInfo, ConfigFiles };
+    // Matching questions before an offline send.
+    enum class MatchingAnswer { Match = 0, NoMatch = 1, Stop = 2 };
+    // Supplies a wait of the window (ms, events processed); tests put in a
+    // faster clock.
+    using WaitFunction = std::function<void(int ms)>;
+    static WaitFunction setWaitFunction(WaitFunction wait);
+    // Silence of a stage beyond this ends the send as failed.
+    static int setSendStageTimeoutMs(int ms);
+
+    void slot_toolSendClicked();
+    void on_sendToHW();
+    void completeScreenDataAccessor(QList<DataSendRes*> results, bool success);
+    void completeBkDataAccessor(QList<DataSendRes*> results, bool success);
+    void slot_krelaySendResults(uchar result);
+    void showScreenSendResult(bool success);
+    bool checkBackupPorts(const QList<ScreenDataInEditZone*>& items);
+    QPoint updateDeviceScreenOffset(DeviceControl* frame);
+    bool checkPortOverload();
+    void keepHardwareScreenData(const QList<ScreenDataInEditZone*>& screens);
+    bool buildScreenDataMap(QMap<DeviceBaseInfo*, ScreenData*>& map);
+    void sendDviOffset(int x, int y, DeviceBaseInfo* device);
+    QSize getDeviceResolution(DeviceBaseInfo* device);
+    int indexOfProjectDevice(DeviceBaseInfo* device);
+    int classifyDeviceMatching() const;
+    int askDeviceMatching();
+    bool matchDevicesBeforeSend();
+    void collectFileDeviceRows();
+    QList<MatchDeviceRow> buildMatchingPortRows() const;
+    QList<MatchDeviceRow> fileDeviceRows() const { return m_fileDeviceRows; }
+    void on_saveToHW();
+    void slot_toolSaveClicked();
+    void slot_refreshDeviceInfo(void* sender);
+    void slot_sendScreenDataComplete(void* accessor, bool ok);
+
+    // Receiving-card configuration files and the parameter update.
+    bool collectCabinetConfigFiles();
+    void sendNextCabinetConfigFile();
+    bool sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, const QString& path);
+    void sendCabinetConfigFileComplete(bool success);
+    void on_setCabinetsPara(QList<CabinetInfo*> cabinets);
+    void on_sendUpdateParam(QList<CabinetInfo*> cabinets, QString path);
+    void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
+                               QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
+                               QList<CabinetInfo*>& targets);
+    void saveUpdatedCabinetParameters();
+
+    // Completions of the adapter's operations, solidify and the colour stage.
+    void on_notifyfyCompletedEvent(void* sender, ResultDataOfDevice* result);
+    // The operation text of a result (table row order), untranslated.
+    static int operationRowOf(const ResultOperationFlags& flags);
+    static QString operationSourceText(int row);
+    void sendColorParam(int step);
+    void sendNextColorParam(int completedStep);
+    void sendCabinetBaseInfoToCards();
+    void slot_setCabinetBaseInfo(void* sender, bool success);
+
+    SendStage sendStage() const { return m_sendStage; }
+    bool isSendRunning() const { return m_sendStage != SendStage::Idle; }
+    bool isMonitoringPaused() const { return m_monitoringPaused; }
+    void setColorParamsPending(bool pending) { m_colorParamsPending = pending; }
+    QList<ScreenDataInEditZone*>* sentScreenData() const { return m_pSentScreenData; }
+    QMap<QString, QList<BackInfo*>*>& backupRecordMap() { return backupRecords; }
+    // ---- end of sending (wt-h23a) ----
+    // ---- project archive (wt-h22a) ----
+    // Writes the project to Path/Project.srcx. False, with the reason in
+    // lastProjectError() and shown to the user, when anything could not be
+    // written; the previous archive then stays as it was.
+    bool saveProjectFile();
+    // Reads an archive into fresh state and takes it over only when every
+    // part of it could be read; otherwise the open project stays unchanged.
+    bool loadProjectArchive(const QString& path);
+    // The start window's open and recent entries.
+    bool openProject(const QString& path);
+    void slot_fileNewAction();
+    void slot_fileOpenAction();
+    void slot_fileSaveAction();
+    void slot_fileSaveasAction();
+    void slot_fileCloseAction();
+    bool isProjectModified() const;
+    void markProjectSaved();
+    QString lastProjectError() const { return m_lastProjectError; }
+    // The private folder of this process that holds the working folders.
+    QString projectTempArea();
+    QString projectWorkFolder(const QString& project);
+    ScreenColorParamConfig* screenColorParamConfig() const { return m_pScreenColorParamConfig; }
+    void initScreenColorParamConfig();
+    // A project name becomes a folder and a file name: it must be one.
+    static bool isUsableProjectName(const QString& name);
+    // "my.project.srcx" is the project "my.project".
+    static QString projectNameOfArchive(const QString& path);
+    static int screenEntryNumber(const QString& path);
+    static QString screenFileName(int number, const QString& name, bool named);
+    // The mode an opened project starts in: its stored mode, the server and
+    // which of its devices are online.
+    bool chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>& devices);
+    // Start modes: the screens read from the online devices, and after a
+    // refresh of the device list the question whether to take them.
+    bool openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& screens, const QList<DeviceBaseInfo*>& devices);
+    void loadScreensIntoTabs(const QList<ScreenDataInEditZone*>& screens, bool cabinetLoading);
+    void removeAllScreenTabs();
+    void checkOnlineDevicesAndUpdate();
+    void askUpdateScreensFromHardware();
+    // A new offline card of model 0x7302 backs up its output 0 by its output
+    // 1; pairs of other devices on the port are left alone.
+    void addDefaultBackupPair(const DeviceBaseInfo* device);
+    // Receiving-card configuration files (".rcfgx") of a cabinet.
+    // Asks for the file; the read itself needs the receiving-card file
+    // accessor of the hardware road, which reports to
+    // getCabinetConfigFileComplete.
+    void slot_readScannerConfigFile(CabinetInfo* cabinet);
+    void getCabinetConfigFileComplete(bool ok, const QList<HWBinDataBlockInfo*>& blocks);
+    QString scannerConfigTarget() const { return m_scannerConfigTarget; }
+    // <target>.rcfgx from the blocks and the cabinet's pixel size.
+    static bool writeScannerConfigFile(const QList<HWBinDataBlockInfo*>& blocks, int width, int height,
+                                       const QString& target);
+    bool isColorParamsPending() const { return m_colorParamsPending; }
+    bool isFirstSave() const { return m_firstSave; }
+    bool isHardwareProject() const { return m_hardwareProject; }
+    // The project's backup pairs as saved and opened (owned by the window).
+    QMap<QString, QList<BackInfo*>*>& projectBackupRecords() { return backupRecords; }
+    // ---- end project archive (wt-h22a) ----
+
+public slots:
+    // ---- project archive (wt-h22a): reachable through the meta-object system ----
+    bool slot_startSaveProject();
+    void on_fileOpenSlot();
+
 signals:
     void updateStatusBarMessage(QString text, bool error);
     void signal_close(bool leave);
@@ -1016,4 +1164,93 @@ private:
     MonitorServiceState m_monitorServiceState = MonitorServiceState::Idle;
     qint64 m_monitorServerWaitStart = 0;
     // ---- end of monitor service (wt-h25) ----
+    // ---- sending (wt-h23a) ----
+    void initSendChain();
+    // The edit page's send and solidify buttons.
+    void initSendActions();
+    // Drops a running send or solidify without reporting and frees its data.
+    void releaseSendChain();
+    void pauseMonitoring();
+    void resumeMonitoring();
+    void enterSendStage(SendStage stage);
+    void sendStageTimedOut();
+    // Ends a running send as failed: frees its data, shows the failure, resumes.
+    void failScreenSend(const QString& why);
+    void freeScreenSendData();
+    void freeConfigFileCabinets();
+    void reportUpdateFailure();
+    void finishSolidify(bool success);
+    void waitWithEvents(int ms);
+    // TODO(merge): the collector of the export road; its own name here.
+    QList<ScreenDataInEditZone*> gatherSendScreens(const QList<DeviceBaseInfo*>& devices, bool& conflict) const;
+    bool isDeviceOnlineNow(DeviceBaseInfo* device) const;
+
+    SendStage m_sendStage = SendStage::Idle;
+    // The adapter the window's completions are connected to.
+    QPointer<DeviceDataAdapter> m_pSendAdapter;
+    QTimer* m_pSendStageTimer = nullptr;
+    QMap<DeviceBaseInfo*, QList<ScreenDataInSoftSpace*>*> m_softSpaceData;
+    QMap<DeviceBaseInfo*, ScreenData*> m_deviceScreenData;
+    QMap<QString, DeviceBaseInfo*> m_commPortDevices;
+    // The screens of the running send; kept as the hardware's only after success.
+    QList<ScreenDataInEditZone*> m_pendingSentScreens;
+    QList<ScreenDataInEditZone*>* m_pSentScreenData = nullptr;
+    QPointer<HWScreenDataAccessor> m_pScreenDataAccessor;
+    QPointer<HWDeviceBkDataAccessor> m_pBkDataAccessor;
+    QString m_overloadedDeviceKey;
+    int m_overloadedPortIndex = -1;
+    bool m_sendConfigFiles = false;
+    bool m_colorStageRunning = false;
+    int m_colorStepAwaited = -1;
+    int m_colorParamIndex = 0;
+    // Configuration file (relative path) -> copies of the cabinets using it.
+    QMap<QString, QList<CabinetInfo*>> m_configFileCabinets;
+    QList<HWBinDataBlockInfo*> m_cabinetConfigBlocks;
+    // Copies of the cabinets of the last parameter update (keys of their cards).
+    QList<CabinetInfo*> m_updatedCabinets;
+    bool m_configFileSendRunning = false;
+    // The port targets of the file being sent; the accessor reads them until it ends.
+    QList<PortInfo*> m_configFilePorts;
+    QList<PortInfo*> m_colourPorts;
+    ScannerCardFileAccessor* m_pSendFileAccessor = nullptr;
+    QList<MatchDeviceRow> m_fileDeviceRows;
+    QList<MatchDeviceRow> m_onlineDeviceChoices;
+    bool m_sendCardSaveDone = false;
+    bool m_receivingCardSaveDone = false;
+    bool m_solidifyRunning = false;
+    // ---- end of sending (wt-h23a) ----
+    // ---- project archive (wt-h22a) ----
+    struct ProjectDraft;
+    void connectProjectActions();
+    bool askSaveBeforeLeaving();
+    bool saveProjectAs(const QString& caption);
+    void reportProjectError(const QString& text);
+    bool writeProjectFolder(const QString& folder, QStringList* errors);
+    bool writeProjectXml(const QString& folder, QStringList* errors);
+    QList<CabinetData*> saveProjectCabinets(const QString& folder, QStringList* errors);
+    QList<SceneConfig*> saveProjectScreens(const QString& folder, QStringList* errors);
+    bool saveBackInfo(const QString& folder);
+    bool saveColorParams(const QString& folder);
+    bool saveDeviceConfigs(const QString& folder);
+    bool readProjectDraft(const QString& folder, const QStringList& files, ProjectDraft& draft);
+    bool readDraftScreens(const QString& folder, ProjectDraft& draft);
+    void readDraftDevices(const QString& folder, ProjectDraft& draft);
+    void readDraftBackInfo(const QString& folder, ProjectDraft& draft);
+    void readDraftColorParams(const QString& folder, ProjectDraft& draft);
+    void copyCabinetFilesToLibrary(const QString& folder, const QList<CabinetData*>& cabinets);
+    void adoptProjectDraft(ProjectDraft& draft, bool online);
+    void installScreenView(SceneView* view, const QString& title);
+    void clearBackupRecordMap(BackupRecordMap& map);
+    void copyKRelayConfigIntoProject(const QString& folder);
+    void removeSharedKRelayConfig();
+    void closeProjectEvent(QCloseEvent* event);
+    std::unique_ptr<QTemporaryDir> m_projectTempRoot;
+    ScreenColorParamConfig* m_pScreenColorParamConfig = nullptr;
+    QString m_lastProjectError;
+    bool m_firstSave = true;
+    bool m_hardwareProject = false;
+    bool m_colorParamsPending = false;
+    CabinetInfo* m_scannerConfigCabinet = nullptr;
+    QString m_scannerConfigTarget;
+    // ---- end project archive (wt-h22a) ----
 };

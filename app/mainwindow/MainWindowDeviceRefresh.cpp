@@ -377,8 +377,9 @@ void MainWindow::slot_updateAllDeviceCompleted(void* sender)
                 device->setIsEnabled8BitLoad(record->isStandardDepth());
         }
     }
-    // Monitoring resumes on every path that paused it.
-    if (m_monitoringPaused) {
+    // Monitoring resumes on every path that paused it; a send that runs
+    // meanwhile resumes it when it ends.
+    if (m_monitoringPaused && !isSendRunning()) {
         m_monitoringPaused = false;
         writeMonitorCommand("ResumeMonitorDataSend");
     }

@@ -65,16 +65,13 @@ void MainWindow::changeEvent(QEvent* event)
     Kv::Widgets::FramelessWindow::changeEvent(event);
 }
 
-// The project archive's save question comes with the archive; closing
-// hands the program back to the start window.
+// The save question, then the program goes back to the start window.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    closeProjectEvent(event);
     // The cards leave the maintenance mode with the window.
-    if (m_beaconOn)
+    if (event->isAccepted() && m_beaconOn)
         setBeaconOnSelection(false);
-    m_reconnecting = false;
-    event->accept();
-    emit signal_close(false);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

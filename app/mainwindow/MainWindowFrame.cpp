@@ -703,10 +703,6 @@ void MainWindow::disableLaterActions()
             widget->setEnabled(false);
         widget->setToolTip(caption.isEmpty() ? later : caption + QStringLiteral(" - ") + later);
     };
-    off(m_pProjectToolWidget->getNewBtn());
-    off(m_pProjectToolWidget->getOpenBtn());
-    off(m_pProjectToolWidget->getSaveBtn());
-    off(m_pProjectToolWidget->getSaveasBtn());
     off(m_pProjectToolWidget->getExportBtn());
     off(m_pDeviceToolWidget->getHotBackBtn());
     off(m_pDeviceToolWidget->getApertureBtn());
@@ -716,8 +712,6 @@ void MainWindow::disableLaterActions()
     off(m_pDeviceToolWidget->getMultiBatchBtn());
     off(m_pDeviceToolWidget->getTestDisplayBtn());
     off(m_pTestDisplayCombo);
-    off(m_pEditToolWidget->getSendBtn());
-    off(m_pEditToolWidget->getSolidifyBtn());
     off(m_pMonitorWidget->getErrorRateTestBtn());
     off(m_pMonitorWidget->getVersionInfoBtn());
     off(m_pMonitorWidget->getMonitorConfigureBtn());

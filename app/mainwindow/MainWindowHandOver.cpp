@@ -15,6 +15,8 @@
 #include "KvTabWidget.h"
 #include "DrawerItem.h"
 #include "ProjectConfig.h"
+#include "ScreenDataInEditZone.h"
+#include "ScreenColorParamConfig.h"
 #include "SceneView.h"
 #include "ScreenInfPublisher.h"
 #include "ScreenScene.h"
@@ -49,6 +51,23 @@ void MainWindow::attachStartWindow(AppGuider* guider)
                                     *created = done;
                             }),
                     "guider.signal_addCabinets");
+    checkConnection(connect(guider, &AppGuider::signal_openProject, this,
+                            [this](const QString& path, bool* opened) {
+                                const bool done = openProject(path);
+                                if (opened)
+                                    *opened = done;
+                            }),
+                    "guider.signal_openProject");
+    checkConnection(connect(guider, &AppGuider::signal_screenDataList, this,
+                            [this](const QList<ScreenDataInEditZone*>& screens, const QList<DeviceBaseInfo*>& devices,
+                                   bool* opened) {
+                                const bool done = openOnlineScreenConfig(screens, devices);
+                                if (opened)
+                                    *opened = done;
+                            }),
+                    "guider.signal_screenDataList");
+    checkConnection(connect(guider, &AppGuider::signal_saveProject, this, &MainWindow::slot_startSaveProject),
+                    "guider.signal_saveProject");
     checkConnection(connect(guider, &AppGuider::signal_serverConnected, this, &MainWindow::setServerConnected),
                     "guider.signal_serverConnected");
     checkConnection(connect(guider, &AppGuider::signal_languageApplied, this,
@@ -93,6 +112,10 @@ void MainWindow::clearProject()
         m_pDeviceDrawer->clearDrawerItems();
     for (DeviceBaseInfo* device : qAsConst(m_deviceList))
         dropDeviceReferences(device);
+    // Nothing keyed by the devices may outlive them.
+    onlineDeviceByPort.clear();
+    deviceRoles.clear();
+    rolesToWrite.clear();
     qDeleteAll(m_deviceList);
     m_deviceList.clear();
     m_deviceOffsets.clear();
@@ -108,6 +131,9 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
         return false;
     }
     clearProject();
+    clearBackupRecordMap(backupRecords);
+    if (m_pScreenColorParamConfig)
+        m_pScreenColorParamConfig->clearColorParams();
     m_newProject = true;
     m_screenCreateParam = param;
     setAutoLine(autoLine);
@@ -137,8 +163,11 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
     } else {
         m_deviceList.append(devices);
     }
-    for (DeviceBaseInfo* device : qAsConst(m_deviceList))
+    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
         addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
+        if (!online)
+            addDefaultBackupPair(device);
+    }
     // The first device's first usable port is the wiring target.
     m_newProject = true;
     m_currentPortIndex = -1;

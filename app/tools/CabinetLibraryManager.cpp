@@ -10,6 +10,8 @@
 #include "SerializeToXML.h"
 #include "ShellLog.h"
 
+#include "ProjectArchive.h"
+
 #include <JlCompress.h>
 
 #include <QCoreApplication>
@@ -26,15 +28,6 @@ namespace {
 
 const QString builtInFolder = QStringLiteral("/rcfgxFile");
 const QString quenlite = QStringLiteral("Quenlite");
-
-// Entry names of an archive that would land outside the folder they are unpacked into.
-bool safeEntryName(const QString& name)
-{
-    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
-        return false;
-    const QStringList parts = name.split(QLatin1Char('/'));
-    return !parts.contains(QStringLiteral(".."));
-}
 
 // Physical values a delivered description may give beside its pixel size.
 void readPhysicalValues(const QString& description, CabinetData* data)
@@ -391,17 +384,16 @@ QStringList CabinetLibraryManager::extractToTempFolder(const QString& typeFile)
     const QString folder = makeTempFolder(typeFile);
     if (folder.isEmpty())
         return {};
-    const QStringList entries = JlCompress::getFileList(typeFile);
-    for (const QString& entry : entries) {
-        if (!safeEntryName(entry)) {
-            qCWarning(lcShell).noquote() << "cabinet type file" << typeFile << "refused: entry" << entry
-                                         << "would leave its folder";
-            return {};
-        }
-    }
-    if (entries.isEmpty())
+    // Every entry is checked first: names that leave the folder, links and
+    // impossible sizes refuse the whole file.
+    QStringList files;
+    const ProjectArchive::Error error = ProjectArchive::extract(typeFile, folder, &files);
+    if (error != ProjectArchive::Error::None) {
+        qCWarning(lcShell).noquote() << "cabinet type file" << typeFile << "refused:" << int(error);
+        DirHelper::deleteDir(folder);
         return {};
-    return JlCompress::extractDir(typeFile, folder);
+    }
+    return files;
 }
 
 QString CabinetLibraryManager::findFileBySuffix(const QStringList& paths, const QString& suffix)

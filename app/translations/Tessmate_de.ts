@@ -1650,6 +1650,390 @@
         <source>接收卡序号</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>工程文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存工程失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程名称不能用作文件名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件夹不存在：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建工作文件夹。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件无法写入：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程已保存：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件无法打开：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件名不能用作工程名称。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底层通讯服务未正常连接，只允许离线设计.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择打开方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离线打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否保存当前项目?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否保存当前项目？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件无法写入：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体文件无法复制：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕无法保存：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件中没有工程记录（.kdcfg）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程记录无法读取：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕文件名无效：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕文件不存在：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕文件无法读取：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存接收卡配置文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡配置文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在读取接收卡参数，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取参数成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取参数失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无在线设备.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否要更新硬件中的屏体数据到编辑区?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否保存编辑区的数据到文件？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送EDID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置音频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置色调</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置饱和度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置对比度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置截取缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取发送卡参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取EDID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置DVI偏移X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置DVI偏移Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置全局亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置红色亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置绿色亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置蓝色亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置电流增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置读取接收卡参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置发送卡保存命令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置接收卡保存命令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置测试画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置18位模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置CrispView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置色温</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无在线设备，不允许固化!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在保存硬件信息，请稍后...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否进行设备匹配?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到接入设备，终止发送!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无数据发送!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备匹配</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备无响应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏体信息发送失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无在线设备，不允许发送!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送卡:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离线，不允许发送!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同轴口:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超出带载能力，是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否发送接收卡配置文件？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在发送屏体信息，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热备份设置失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏体信息发送成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离线参数发送失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已被配置为备份网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新参数失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新参数失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件不合法，请选择rcfgx文件！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在更新接收卡参数，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新参数成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新参数成功。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>规格不同不支持参数更新</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>
@@ -1690,6 +2074,41 @@
     </message>
     <message>
         <source>低延迟模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectArchive</name>
+    <message>
+        <source>文件不存在或不是有效的压缩文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件是空的。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件中有指向目标文件夹以外的条目。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件中有符号链接条目。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件中的条目过大。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件中的条目过多。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩文件已损坏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件无法写入。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1650,6 +1650,390 @@
         <source>接收卡序号</source>
         <translation>Receiving card number</translation>
     </message>
+    <message>
+        <source>工程文件</source>
+        <translation>Project file</translation>
+    </message>
+    <message>
+        <source>保存工程失败。</source>
+        <translation>The project could not be saved.</translation>
+    </message>
+    <message>
+        <source>工程名称不能用作文件名：</source>
+        <translation>The project name cannot be used as a file name: </translation>
+    </message>
+    <message>
+        <source>工程文件夹不存在：</source>
+        <translation>The project folder does not exist: </translation>
+    </message>
+    <message>
+        <source>无法创建工作文件夹。</source>
+        <translation>The working folder cannot be created.</translation>
+    </message>
+    <message>
+        <source>工程文件无法写入：</source>
+        <translation>The project file cannot be written: </translation>
+    </message>
+    <message>
+        <source>工程已保存：</source>
+        <translation>Project saved: </translation>
+    </message>
+    <message>
+        <source>工程文件不存在</source>
+        <translation>The project file does not exist</translation>
+    </message>
+    <message>
+        <source>工程文件无法打开：</source>
+        <translation>The project file cannot be opened: </translation>
+    </message>
+    <message>
+        <source>文件名不能用作工程名称。</source>
+        <translation>The file name cannot be used as a project name.</translation>
+    </message>
+    <message>
+        <source>底层通讯服务未正常连接，只允许离线设计.</source>
+        <translation>The communication service is not connected; only offline design is allowed.</translation>
+    </message>
+    <message>
+        <source>选择打开方式</source>
+        <translation>Choose how to open the project</translation>
+    </message>
+    <message>
+        <source>在线打开</source>
+        <translation>Open online</translation>
+    </message>
+    <message>
+        <source>离线打开</source>
+        <translation>Open offline</translation>
+    </message>
+    <message>
+        <source>是否保存当前项目?</source>
+        <translation>Save the current project?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Do not save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>是否保存当前项目？</source>
+        <translation>Save the current project?</translation>
+    </message>
+    <message>
+        <source>文件无法写入：</source>
+        <translation>The file cannot be written: </translation>
+    </message>
+    <message>
+        <source>箱体文件无法复制：</source>
+        <translation>The cabinet type file cannot be copied: </translation>
+    </message>
+    <message>
+        <source>屏幕无法保存：</source>
+        <translation>The screen cannot be saved: </translation>
+    </message>
+    <message>
+        <source>压缩文件中没有工程记录（.kdcfg）。</source>
+        <translation>The archive holds no project record (.kdcfg).</translation>
+    </message>
+    <message>
+        <source>工程记录无法读取：</source>
+        <translation>The project record cannot be read: </translation>
+    </message>
+    <message>
+        <source>屏幕文件名无效：</source>
+        <translation>Invalid screen file name: </translation>
+    </message>
+    <message>
+        <source>屏幕文件不存在：</source>
+        <translation>The screen file does not exist: </translation>
+    </message>
+    <message>
+        <source>屏幕文件无法读取：</source>
+        <translation>The screen file cannot be read: </translation>
+    </message>
+    <message>
+        <source>保存接收卡配置文件</source>
+        <translation>Save receiving card configuration file</translation>
+    </message>
+    <message>
+        <source>接收卡配置文件</source>
+        <translation>Receiving card configuration file</translation>
+    </message>
+    <message>
+        <source>正在读取接收卡参数，请稍候。</source>
+        <translation>Reading the receiving card parameters, please wait.</translation>
+    </message>
+    <message>
+        <source>读取参数成功</source>
+        <translation>Parameters read</translation>
+    </message>
+    <message>
+        <source>读取参数失败</source>
+        <translation>Reading the parameters failed</translation>
+    </message>
+    <message>
+        <source>无在线设备.</source>
+        <translation>No online device.</translation>
+    </message>
+    <message>
+        <source>是否要更新硬件中的屏体数据到编辑区?</source>
+        <translation>Update the editing area with the screen data in the hardware?</translation>
+    </message>
+    <message>
+        <source>是否保存编辑区的数据到文件？</source>
+        <translation>Save the data of the editing area to a file?</translation>
+    </message>
+    <message>
+        <source>发送EDID</source>
+        <translation>Send EDID</translation>
+    </message>
+    <message>
+        <source>切换源</source>
+        <translation>Switch source</translation>
+    </message>
+    <message>
+        <source>设置音频源</source>
+        <translation>Set audio source</translation>
+    </message>
+    <message>
+        <source>设置色调</source>
+        <translation>Set hue</translation>
+    </message>
+    <message>
+        <source>设置饱和度</source>
+        <translation>Set saturation</translation>
+    </message>
+    <message>
+        <source>设置对比度</source>
+        <translation>Set contrast</translation>
+    </message>
+    <message>
+        <source>设置截取缩放</source>
+        <translation>Set crop and scaling</translation>
+    </message>
+    <message>
+        <source>读取发送卡参数</source>
+        <translation>Read sending card parameters</translation>
+    </message>
+    <message>
+        <source>读取EDID</source>
+        <translation>Read EDID</translation>
+    </message>
+    <message>
+        <source>设置DVI偏移X</source>
+        <translation>Set DVI offset X</translation>
+    </message>
+    <message>
+        <source>设置DVI偏移Y</source>
+        <translation>Set DVI offset Y</translation>
+    </message>
+    <message>
+        <source>设置全局亮度</source>
+        <translation>Set global brightness</translation>
+    </message>
+    <message>
+        <source>设置红色亮度</source>
+        <translation>Set red brightness</translation>
+    </message>
+    <message>
+        <source>设置绿色亮度</source>
+        <translation>Set green brightness</translation>
+    </message>
+    <message>
+        <source>设置蓝色亮度</source>
+        <translation>Set blue brightness</translation>
+    </message>
+    <message>
+        <source>设置电流增益</source>
+        <translation>Set current gain</translation>
+    </message>
+    <message>
+        <source>设置Gamma</source>
+        <translation>Set gamma</translation>
+    </message>
+    <message>
+        <source>设置读取接收卡参数</source>
+        <translation>Set or read receiving card parameters</translation>
+    </message>
+    <message>
+        <source>设置发送卡保存命令</source>
+        <translation>Sending card save command</translation>
+    </message>
+    <message>
+        <source>设置接收卡保存命令</source>
+        <translation>Receiving card save command</translation>
+    </message>
+    <message>
+        <source>设置测试画面</source>
+        <translation>Set test picture</translation>
+    </message>
+    <message>
+        <source>设置Mapping</source>
+        <translation>Set Mapping</translation>
+    </message>
+    <message>
+        <source>设置18位模式</source>
+        <translation>Set 18-bit mode</translation>
+    </message>
+    <message>
+        <source>设置CrispView</source>
+        <translation>Set CrispView</translation>
+    </message>
+    <message>
+        <source>设置色温</source>
+        <translation>Set colour temperature</translation>
+    </message>
+    <message>
+        <source>成功！</source>
+        <translation>succeeded!</translation>
+    </message>
+    <message>
+        <source>失败！</source>
+        <translation>failed!</translation>
+    </message>
+    <message>
+        <source>无在线设备，不允许固化!</source>
+        <translation>No online device, solidifying is not allowed!</translation>
+    </message>
+    <message>
+        <source>正在保存硬件信息，请稍后...</source>
+        <translation>Saving hardware information, please wait...</translation>
+    </message>
+    <message>
+        <source>固化成功！</source>
+        <translation>Solidified!</translation>
+    </message>
+    <message>
+        <source>固化失败！</source>
+        <translation>Solidifying failed!</translation>
+    </message>
+    <message>
+        <source>是否进行设备匹配?</source>
+        <translation>Match devices?</translation>
+    </message>
+    <message>
+        <source>未检测到接入设备，终止发送!</source>
+        <translation>No connected device detected, sending stopped!</translation>
+    </message>
+    <message>
+        <source>无数据发送!</source>
+        <translation>No data to send!</translation>
+    </message>
+    <message>
+        <source>设备匹配</source>
+        <translation>Device matching</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>设备无响应</source>
+        <translation>The device does not answer</translation>
+    </message>
+    <message>
+        <source>屏体信息发送失败!</source>
+        <translation>Sending the screen information failed!</translation>
+    </message>
+    <message>
+        <source>无在线设备，不允许发送!</source>
+        <translation>No online device, sending is not allowed!</translation>
+    </message>
+    <message>
+        <source>发送卡:</source>
+        <translation>Sending card:</translation>
+    </message>
+    <message>
+        <source>离线，不允许发送!</source>
+        <translation> is offline, sending is not allowed!</translation>
+    </message>
+    <message>
+        <source>网口:</source>
+        <translation>Network port:</translation>
+    </message>
+    <message>
+        <source>同轴口:</source>
+        <translation>Coaxial port:</translation>
+    </message>
+    <message>
+        <source>超出带载能力，是否继续？</source>
+        <translation> exceeds the load capacity, continue?</translation>
+    </message>
+    <message>
+        <source>是否发送接收卡配置文件？</source>
+        <translation>Send the receiving card configuration files?</translation>
+    </message>
+    <message>
+        <source>正在发送屏体信息，请稍候。</source>
+        <translation>Sending the screen information, please wait.</translation>
+    </message>
+    <message>
+        <source>热备份设置失败</source>
+        <translation>The hot backup settings failed</translation>
+    </message>
+    <message>
+        <source>屏体信息发送成功!</source>
+        <translation>Screen information sent!</translation>
+    </message>
+    <message>
+        <source>离线参数发送失败！</source>
+        <translation>Sending the offline parameters failed!</translation>
+    </message>
+    <message>
+        <source>发送卡</source>
+        <translation>Sending card </translation>
+    </message>
+    <message>
+        <source>,网口</source>
+        <translation>, port </translation>
+    </message>
+    <message>
+        <source>已被配置为备份网口</source>
+        <translation>has been configured as a backup port</translation>
+    </message>
+    <message>
+        <source>更新参数失败</source>
+        <translation>Updating the parameters failed</translation>
+    </message>
+    <message>
+        <source>更新参数失败！</source>
+        <translation>Updating the parameters failed!</translation>
+    </message>
+    <message>
+        <source>文件不合法，请选择rcfgx文件！</source>
+        <translation>The file is not valid, choose an rcfgx file!</translation>
+    </message>
+    <message>
+        <source>正在更新接收卡参数，请稍候。</source>
+        <translation>Updating the receiving card parameters, please wait.</translation>
+    </message>
+    <message>
+        <source>更新参数成功</source>
+        <translation>Parameters updated</translation>
+    </message>
+    <message>
+        <source>更新参数成功。</source>
+        <translation>Parameters updated.</translation>
+    </message>
+    <message>
+        <source>规格不同不支持参数更新</source>
+        <translation>Cabinets of different specifications cannot be updated together</translation>
+    </message>
 </context>
 <context>
     <name>MonitorWidget</name>
@@ -1691,6 +2075,41 @@
     <message>
         <source>低延迟模式</source>
         <translation>Low latency</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectArchive</name>
+    <message>
+        <source>文件不存在或不是有效的压缩文件。</source>
+        <translation>The file does not exist or is no valid archive.</translation>
+    </message>
+    <message>
+        <source>压缩文件是空的。</source>
+        <translation>The archive is empty.</translation>
+    </message>
+    <message>
+        <source>压缩文件中有指向目标文件夹以外的条目。</source>
+        <translation>The archive has entries that point outside the target folder.</translation>
+    </message>
+    <message>
+        <source>压缩文件中有符号链接条目。</source>
+        <translation>The archive has symbolic link entries.</translation>
+    </message>
+    <message>
+        <source>压缩文件中的条目过大。</source>
+        <translation>An entry of the archive is too large.</translation>
+    </message>
+    <message>
+        <source>压缩文件中的条目过多。</source>
+        <translation>The archive has too many entries.</translation>
+    </message>
+    <message>
+        <source>压缩文件已损坏。</source>
+        <translation>The archive is damaged.</translation>
+    </message>
+    <message>
+        <source>文件无法写入。</source>
+        <translation>The file cannot be written.</translation>
     </message>
 </context>
 <context>

@@ -203,14 +203,16 @@ void TestMainWindow::startState()
     QCOMPARE(w->ui()->frame_tools->maximumHeight(), 121);
     QCOMPARE(w->ui()->label_info->text(),
              QStringLiteral("设备已变更，请重新连接，重新连接请单击此处，取消请关闭。"));
-    // Refresh and reconnect work; later actions stay disabled and say why.
+    // Refresh, reconnect, send and solidify work; later actions stay
+    // disabled and say why.
     QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
     QVERIFY(w->deviceToolWidget()->getReconnectBtn()->isEnabled());
-    QVERIFY(!w->editToolWidget()->getSendBtn()->isEnabled());
+    QVERIFY(w->editToolWidget()->getSendBtn()->isEnabled());
+    QVERIFY(w->editToolWidget()->getSolidifyBtn()->isEnabled());
     for (QWidget* later : std::initializer_list<QWidget*>{
              w->deviceToolWidget()->getHotBackBtn(), w->deviceToolWidget()->getMultiBatchBtn(),
-             w->deviceToolWidget()->getApertureBtn(), w->projectToolWidget()->getSaveBtn(),
-             w->monitorWidget()->getErrorRateTestBtn(), w->correctionTypeCombo()}) {
+             w->deviceToolWidget()->getApertureBtn(), w->monitorWidget()->getErrorRateTestBtn(),
+             w->correctionTypeCombo()}) {
         QVERIFY(!later->isEnabled());
         QVERIFY(!later->toolTip().isEmpty());
     }

@@ -1,0 +1,183 @@
+// Screen tabs filled from the screens read out of the online devices: the
+// start window's online design, and after a refresh of the device list the
+// question whether the hardware's screens replace the edited ones. Also the
+// default backup pair of a new offline card of model 0x7302.
+
+#include "MainWindow.h"
+
+#include "BackInfo.h"
+#include "CabinetInfo.h"
+#include "CustomMegBox.h"
+#include "DeviceBaseInfo.h"
+#include "Dialog_Processing.h"
+#include "Drawer.h"
+#include "GraphicsView.h"
+#include "KvTabWidget.h"
+#include "ProjectConfig.h"
+#include "SceneView.h"
+#include "ScreenDataInEditZone.h"
+#include "ScreenInfPublisher.h"
+#include "ScreenScene.h"
+#include "TableWidgetEx.h"
+
+#include <kvwidgets/TitleBar.h>
+
+#include <QScrollBar>
+#include <QTimer>
+#include <QUndoGroup>
+
+namespace {
+
+constexpr int DualOutputModel = 0x7302;
+
+} // namespace
+
+void MainWindow::removeAllScreenTabs()
+{
+    for (SceneView* view : qAsConst(m_sceneViews)) {
+        disconnect(view, nullptr, this, nullptr);
+        disconnect(view->getScreenScene(), nullptr, this, nullptr);
+        m_pUndoGroup->removeStack(view->getScreenScene()->getUndoStack());
+    }
+    const QList<SceneView*> views = m_sceneViews;
+    m_sceneViews.clear();
+    m_copiedItems.clear();
+    while (m_pScreenTabWidget->count() > 0)
+        m_pScreenTabWidget->removeTab(0);
+    qDeleteAll(views);
+    clearScreenNumbers();
+    m_pScreenTabWidget->setIndex(0);
+}
+
+void MainWindow::loadScreensIntoTabs(const QList<ScreenDataInEditZone*>& screens, bool cabinetLoading)
+{
+    if (screens.isEmpty())
+        return;
+    removeAllScreenTabs();
+    for (int i = 0; i < screens.size() && i < MaxScreenCount; ++i) {
+        const ScreenDataInEditZone* screen = screens.at(i);
+        if (!screen || !createScreenTab(i, QString(), false))
+            continue;
+        SceneView* view = m_sceneViews.last();
+        ScreenScene* scene = view->getScreenScene();
+        scene->setUuid(screen->uuid);
+        QList<CabinetInfo*> copies;
+        for (const CabinetInfo* cabinet : screen->cabinets) {
+            if (cabinet)
+                copies << new CabinetInfo(*cabinet);
+        }
+        scene->loadCabinets(copies, cabinetLoading);
+        qDeleteAll(copies);
+        view->getGraphicsView()->verticalScrollBar()->setValue(0);
+        view->getGraphicsView()->horizontalScrollBar()->setValue(0);
+        scene->update();
+    }
+    // Tab names: the screen name the cabinets carry, else the default name
+    // of the tab's position.
+    for (int i = 0; i < m_sceneViews.size(); ++i) {
+        ScreenScene* scene = m_sceneViews.at(i)->getScreenScene();
+        // The scene's own records.
+        const QList<CabinetInfo*> cabinets = scene->getAllCabinetInfos();
+        const QString stored = cabinets.isEmpty() || !cabinets.first() ? QString() : cabinets.first()->getScreenName();
+        if (stored.isEmpty()) {
+            const QString name = tr("屏幕 ") + QString::number(i + 1);
+            scene->setScreenName(name);
+            m_pScreenTabWidget->setTabText(i, name);
+            continue;
+        }
+        m_pScreenTabWidget->setTabText(i, stored);
+        scene->setScreenName(stored);
+        m_usedScreenNumbers.clearBit(i);
+        reserveScreenNumber(stored);
+    }
+    if (!m_sceneViews.isEmpty()) {
+        m_pScreenTabWidget->setCurrentIndex(0);
+        on_currentTableChanged(0);
+    }
+    m_pRightTabWidget->setCurrentIndex(0);
+}
+
+bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& screens,
+                                        const QList<DeviceBaseInfo*>& devices)
+{
+    setOnlineMode(true);
+    clearScreenNumbers();
+    // The drawer shows the online devices as the server reports them; the
+    // start window's list stands in while the window has none yet.
+    rebuildDeviceDrawer(m_onlineDeviceList.isEmpty() ? devices : m_onlineDeviceList);
+    loadScreensIntoTabs(screens, true);
+    if (screens.isEmpty() && m_sceneViews.isEmpty())
+        addDefaultScreen();
+    m_currentPortIndex = -1;
+    selectDeviceByIndex(0);
+    for (SceneView* view : qAsConst(m_sceneViews))
+        view->getScreenScene()->setCurrentPortInfo(m_structCabinet, true);
+    setWindowTitle(getProjectName() + QStringLiteral("-") + m_windowTitleText);
+    showMaximized();
+    if (m_pTitleBar)
+        m_pTitleBar->setMaximized(isMaximized());
+    setBottomPanelShown(false);
+    QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
+    if (!m_onlineDeviceList.isEmpty())
+        refreshAllDevices();
+    m_hardwareProject = true;
+    markProjectSaved();
+    return true;
+}
+
+void MainWindow::checkOnlineDevicesAndUpdate()
+{
+    bool anyOnline = false;
+    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
+        const bool online = indexOfOnlineDevice(device) >= 0;
+        device->setDevOnlineState(online ? 1 : 0);
+        anyOnline = anyOnline || online;
+    }
+    syncDeviceDrawer();
+    if (anyOnline) {
+        askUpdateScreensFromHardware();
+        refreshAllDevices();
+        return;
+    }
+    if (m_pProcessingDialog)
+        m_pProcessingDialog->hide();
+    CustomMegBox::informationMessageBox(this, tr("提示"), tr("无在线设备."), tr("确定"));
+}
+
+void MainWindow::askUpdateScreensFromHardware()
+{
+    if (CustomMegBox::questionMessageBox(this, tr("提示"), tr("是否要更新硬件中的屏体数据到编辑区?"), tr("是"),
+                                         tr("否")) != 1)
+        return;
+    if (CustomMegBox::questionMessageBox(this, tr("提示"), tr("是否保存编辑区的数据到文件？"), tr("是"), tr("否")) ==
+        1) {
+        // A failed save is reported; the edited screens are then kept.
+        if (!saveProjectFile())
+            return;
+    }
+    if (m_pScreenInfPublisher)
+        loadScreensIntoTabs(*m_pScreenInfPublisher->getScreenDataList(), true);
+    markProjectSaved();
+}
+
+void MainWindow::addDefaultBackupPair(const DeviceBaseInfo* device)
+{
+    if (!device || device->getDevModelID() != DualOutputModel)
+        return;
+    const QString port = device->getCommPortName();
+    QList<BackInfo*>*& pairs = backupRecords[port];
+    if (!pairs)
+        pairs = new QList<BackInfo*>;
+    for (const BackInfo* pair : qAsConst(*pairs)) {
+        if (pair && pair->MSTComName == port && pair->MSTDevice == device->getDeviceID())
+            return;
+    }
+    auto* pair = new BackInfo;
+    pair->MSTComName = port;
+    pair->MSTDevice = device->getDeviceID();
+    pair->MSTPort = 0;
+    pair->SLVComName = port;
+    pair->SLVDevice = device->getDeviceID();
+    pair->SLVPort = 1;
+    pairs->append(pair);
+}

@@ -1,0 +1,297 @@
+// Sending a screen of 2,500 cabinets (50 x 50 of the delivered 128 x 128
+// type, wired with the first pattern) from the main window to a sending card
+// of HalvServerProvider, through the client proxy in normal mode (a send
+// tick of LinkSettings::sendTickMs(), 50 ms: one request line per tick),
+// beside the link's pacing floor: the number of requests the send made
+// times the tick. The send chain keeps one request in flight, so it cannot
+// beat the floor; the goal is within 1.1 x of it. Best of --runs.
+//
+//   bench_send [--cabinets N] [--cards N] [--runs N] [--base-info]
+//
+// The server is started from the build's program folder with a rig of one
+// 4-port sending card whose first output drives --cards receiving cards
+// (default 100; model 0x4101; with --base-info model 0x4509, which takes the
+// cabinets' base information after the send: one write and one read-back
+// per card). The screen is bigger than one card can drive: the overload
+// question is answered "continue". The
+// requests are counted by the proxy as it accepts them; the time runs from
+// the send's start (on_sendToHW) to its result message. Any box but the
+// overload question and "屏体信息发送成功!" aborts the run. Each run prints
+// its requests by tag; the ratio can come out a little under 1: the send
+// tick is a coarse timer, whose 50 ms may come up to 5 % early, and the
+// first request leaves on the next tick.
+//
+// Figures (2026-12-17, this build, --runs 5): 19 requests (6 software-space
+// section writes, 13 screen-parameter writes), floor 950 ms; best 924 ms
+// (0.973 x), median 946 ms (0.996 x), one run of 1,299 ms (1.367 x).
+
+#include "SendTestSupport.h"
+
+#include "MainWindow.h"
+#include "PackageRequestReadData.h"
+#include "PackageRequestReadFile.h"
+#include "PackageRequestReadMemData.h"
+#include "PackageRequestWriteData.h"
+#include "PackageRequestWriteFile.h"
+#include "PackageRequestWriteMemData.h"
+#include "PaxServerMessageProxy.h"
+#include "ProgramFolder.h"
+#include "RibbonTestSupport.h"
+#include "SystemConfigManager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QMutex>
+#include <QVector>
+#include <QProcess>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The real proxy, counting the requests it accepts.
+class CountingProxy : public PaxServerMessageProxy
+{
+public:
+    std::atomic<int> requests{0};
+
+    // "tag x count, ..." of the requests since the last reset.
+    QString byTag()
+    {
+        QMutexLocker lock(&m_mutex);
+        QStringList parts;
+        for (auto it = m_tags.cbegin(); it != m_tags.cend(); ++it)
+            parts << QStringLiteral("%1 x%2").arg(it.key().isEmpty() ? QStringLiteral("(no tag)") : it.key()).arg(it.value());
+        return parts.join(QStringLiteral(", "));
+    }
+    void reset()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_tags.clear();
+        requests = 0;
+    }
+
+    bool SendRequestReadData(PackageRequestReadData* p) override
+    {
+        return counted(p, PaxServerMessageProxy::SendRequestReadData(p));
+    }
+    bool SendRequestReadFile(PackageRequestReadFile* p) override
+    {
+        return counted(p, PaxServerMessageProxy::SendRequestReadFile(p));
+    }
+    bool SendRequestReadMemData(PackageRequestReadMemData* p) override
+    {
+        return counted(p, PaxServerMessageProxy::SendRequestReadMemData(p));
+    }
+    bool SendRequestWriteData(PackageRequestWriteData* p) override
+    {
+        return counted(p, PaxServerMessageProxy::SendRequestWriteData(p));
+    }
+    bool SendRequestWriteFile(PackageRequestWriteFile* p) override
+    {
+        return counted(p, PaxServerMessageProxy::SendRequestWriteFile(p));
+    }
+    bool SendRequestWriteMemData(PackageRequestWriteMemData* p) override
+    {
+        return counted(p, PaxServerMessageProxy::SendRequestWriteMemData(p));
+    }
+
+private:
+    bool counted(PackageBase* package, bool accepted)
+    {
+        if (accepted) {
+            ++requests;
+            QMutexLocker lock(&m_mutex);
+            ++m_tags[package->getTag()];
+        }
+        return accepted;
+    }
+
+    QMutex m_mutex;
+    QMap<QString, int> m_tags;
+};
+
+struct Run
+{
+    qint64 ms = -1;
+    int requests = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir runtime;
+    QTemporaryDir data;
+    if (!runtime.isValid() || !data.isValid())
+        return 1;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QStandardPaths::setTestModeEnabled(true);
+    const QStringList args = app.arguments();
+    const auto option = [&](const char* name, int fallback) {
+        const int at = args.indexOf(QString::fromLatin1(name));
+        return at > 0 && at + 1 < args.size() ? qMax(1, args.at(at + 1).toInt()) : fallback;
+    };
+    const int cabinets = option("--cabinets", 2500);
+    const int runs = option("--runs", 3);
+    const bool baseInfo = args.contains(QStringLiteral("--base-info"));
+    const int columns = qMax(1, int(std::lround(std::sqrt(double(cabinets)))));
+    const int rows = qMax(1, (cabinets + columns - 1) / columns);
+    // The receiving cards the rig simulates: the device refresh before the
+    // send reads every card (about 7 requests each in normal mode), so the
+    // whole chain of 2,500 would take the refresh a quarter of an hour; the
+    // send itself writes the screen to the sending card whatever the chain.
+    const int cards = qMin(option("--cards", 100), columns * rows);
+
+    // Normal mode, the link's own intervals.
+    LinkSettings::reset();
+    const int tick = LinkSettings::sendTickMs();
+    const QString title = QStringLiteral("tessmate-bench-send-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    qputenv("TESSMATE_SERVER_TITLE", title.toUtf8());
+    LinkSettings::setServerWindowTitle(title);
+
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    QTemporaryDir config;
+    QTemporaryDir caps;
+    QTemporaryDir files;
+    if (!ribbon::freshSystemConfig(config) || !sendtest::Bench::deliveredType()) {
+        std::fprintf(stderr, "bench_send: no system configuration or no delivered 128 x 128 type\n");
+        return 1;
+    }
+    const QString rig = files.filePath(QStringLiteral("rig.json"));
+    {
+        QFile file(rig);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(sendtest::rigText(cards, baseInfo ? QStringLiteral("0x4509") : QStringLiteral("0x4101")))
+                   <= 0)
+            return 1;
+    }
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"),
+                 {QStringLiteral("--title"), title, QStringLiteral("--rig"), rig, QStringLiteral("--state"),
+                  files.filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});
+    if (!server.waitForStarted(10000))
+        return 1;
+    while (!server.canReadLine()) {
+        if (!server.waitForReadyRead(10000)) {
+            std::fprintf(stderr, "bench_send: HalvServerProvider did not start\n");
+            return 1;
+        }
+    }
+    const auto stopServer = [&server] {
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+    };
+
+    CountingProxy proxy;
+    proxy.Initalize();
+    if (!proxy.Register(QString(), nullptr)) {
+        std::fprintf(stderr, "bench_send: the proxy did not register\n");
+        stopServer();
+        return 1;
+    }
+    (void)QTest::qWaitFor([&proxy] { return proxy.EquipmentTable().contains(QStringLiteral("COM3")); }, 10000);
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    adapter->setLinkWaits(AdapterTest::shortWaits());
+    adapter->setDeviceCapabilityMap(AdapterTest::loadCapabilities(caps.path()));
+    adapter->setServerProxyForTest(&proxy);
+    QList<DeviceBaseInfo*> known;
+    adapter->updateDeviceList(&known);
+    qDeleteAll(known);
+    bool refreshed = false;
+    QObject::connect(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, adapter,
+                     [&refreshed](void*) { refreshed = true; });
+    adapter->updateAllDevice();
+    if (!QTest::qWaitFor([&refreshed] { return refreshed; }, 600000)) {
+        std::fprintf(stderr, "bench_send: the device refresh did not end\n");
+        stopServer();
+        return 1;
+    }
+    MainWindow::setSendStageTimeoutMs(600000);
+
+    std::printf("bench_send: %d cabinets (%d x %d), %d receiving cards of %s on the rig, send tick %d ms\n",
+                columns * rows, columns, rows, cards, baseInfo ? "0x4509" : "0x4101", tick);
+    Run best;
+    QVector<qint64> times;
+    int failures = 0;
+    for (int run = 0; run < runs; ++run) {
+        auto window = std::make_unique<MainWindow>(nullptr);
+        window->setServerConnected(true);
+        ScreenCreateParam param;
+        param.isOnline = true;
+        param.columnCount = quint16(columns);
+        param.rowCount = quint16(rows);
+        param.lineDirection = 0;
+        param.hasLineDirection = true;
+        param.cabinetList = {sendtest::Bench::deliveredType()};
+        if (!window->createNewProject(param, false, true)
+            || !QTest::qWaitFor([adapter] { return !adapter->isUpdating(); }, 600000)) {
+            std::fprintf(stderr, "bench_send: the design was not made\n");
+            ++failures;
+            break;
+        }
+        sendtest::Boxes boxes;
+        bool unexpected = false;
+        boxes.answer([&unexpected](const QString& text, QDialog*) {
+            if (text != QStringLiteral("屏体信息发送成功!") && !text.contains(QStringLiteral("超出")))
+                unexpected = true;
+            return 1;
+        });
+        proxy.reset();
+        QElapsedTimer timer;
+        timer.start();
+        window->on_sendToHW();
+        const bool ended = sendtest::waitIdle(window.get(), 1800000);
+        const qint64 ms = timer.elapsed();
+        const int requests = proxy.requests.load();
+        const bool ok = ended && !unexpected && boxes.count(QStringLiteral("屏体信息发送成功!")) == 1;
+        const double floor = double(requests) * tick;
+        std::printf("run %d: %s, %lld ms, %d requests, floor %.0f ms, %.3f x the floor%s%s\n", run + 1,
+                    ok ? "sent" : "FAILED", static_cast<long long>(ms), requests, floor,
+                    floor > 0 ? double(ms) / floor : 0.0, boxes.texts().isEmpty() ? "" : ", boxes: ",
+                    qUtf8Printable(boxes.texts().join(QStringLiteral(" | "))));
+        std::printf("  requests: %s\n", qUtf8Printable(proxy.byTag()));
+        std::fflush(stdout);
+        if (!ok) {
+            ++failures;
+        } else {
+            times << ms;
+            if (best.ms < 0 || ms < best.ms) {
+                best.ms = ms;
+                best.requests = requests;
+            }
+        }
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (best.ms >= 0) {
+        const double floor = double(best.requests) * tick;
+        std::sort(times.begin(), times.end());
+        const qint64 median = times.at(times.size() / 2);
+        std::printf("best: %lld ms for %d requests; floor %.0f ms; ratio %.3f (goal <= 1.1); median %lld ms, %.3f\n",
+                    static_cast<long long>(best.ms), best.requests, floor, double(best.ms) / floor,
+                    static_cast<long long>(median), double(median) / floor);
+    }
+
+    QDeadlineTimer settle(5000);
+    while (proxy.pendingRequestCount() > 0 && !settle.hasExpired())
+        QTest::qWait(5);
+    DeviceDataAdapter::deleteInstance();
+    proxy.UnRegister();
+    proxy.Terminate();
+    stopServer();
+    SystemConfigManager::deleteInstance();
+    return failures == 0 && best.ms >= 0 ? 0 : 1;
+}

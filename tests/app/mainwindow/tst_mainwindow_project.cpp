@@ -1,0 +1,740 @@
+// Project archives: a project of three screens, four devices, backup pairs,
+// colour settings and two cabinet types saved and opened back; the archive
+// entry by entry and through an independent zip reader; broken and hostile
+// archives refused with the open project unchanged; device files read by
+// number; names of archives and screen files; a save killed half-way; the
+// private working folder; the close question.
+
+#include "ProjectTestSupport.h"
+#include "shell/ShellTestSupport.h"
+
+#include "CabinetLibraryManager.h"
+#include "SystemConfig.h"
+#include "SystemConfigManager.h"
+#include "ScreenDataInEditZone.h"
+
+#include <QCloseEvent>
+#include <QRegularExpression>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/stat.h>
+
+using namespace projecttest;
+
+namespace {
+
+// Writes hostile and broken archives; python's zipfile keeps names as given.
+const char* const ZipMaker = R"PY(
+import sys, zipfile
+mode, out = sys.argv[1], sys.argv[2]
+extra = sys.argv[3] if len(sys.argv) > 3 else ''
+xml = '<?xml version="1.0" encoding="UTF-8"?>\n<ProjectConfig>\n <Project>p</Project>\n</ProjectConfig>\n'
+if mode == 'dotdot':
+    with zipfile.ZipFile(out, 'w') as z:
+        z.writestr('p.kdcfg', xml)
+        z.writestr('../escape_dotdot.txt', 'x')
+elif mode == 'absolute':
+    with zipfile.ZipFile(out, 'w') as z:
+        z.writestr('p.kdcfg', xml)
+        z.writestr(zipfile.ZipInfo(extra), 'x')
+elif mode == 'symlink':
+    with zipfile.ZipFile(out, 'w') as z:
+        z.writestr('p.kdcfg', xml)
+        info = zipfile.ZipInfo('link')
+        info.create_system = 3
+        info.external_attr = 0o120777 << 16
+        z.writestr(info, extra)
+elif mode == 'huge':
+    with zipfile.ZipFile(out, 'w', zipfile.ZIP_STORED) as z:
+        z.writestr('p.kdcfg', xml)
+    data = bytearray(open(out, 'rb').read())
+    for sig, at in ((b'PK\x03\x04', 22), (b'PK\x01\x02', 24)):
+        i = data.find(sig)
+        data[i + at:i + at + 4] = (0x80000000).to_bytes(4, 'little')
+    open(out, 'wb').write(bytes(data))
+elif mode == 'noxml':
+    with zipfile.ZipFile(out, 'w') as z:
+        z.writestr('SceneInfo_1.xml', '<?xml version="1.0"?>\n<SceneInfo/>\n')
+elif mode == 'replace':
+    name, text = sys.argv[4], sys.argv[5]
+    with zipfile.ZipFile(extra) as zin, zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as zout:
+        for item in zin.infolist():
+            if item.filename != name:
+                zout.writestr(item, zin.read(item.filename))
+        zout.writestr(name, text)
+elif mode == 'devices':
+    import re
+    count = int(sys.argv[4])
+    with zipfile.ZipFile(extra) as zin, zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as zout:
+        template = zin.read('Device/Device_0.xml').decode()
+        for item in zin.infolist():
+            if not item.filename.startswith('Device/Device_'):
+                zout.writestr(item, zin.read(item.filename))
+        for n in reversed(range(count)):
+            text = re.sub('<PortName>[^<]*</PortName>', '<PortName>P%d</PortName>' % n, template)
+            zout.writestr('Device/Device_%d.xml' % n, text)
+)PY";
+
+bool makeZip(const QStringList& arguments, QString* why)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(ZipMaker)} + arguments);
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        *why = QString::fromLocal8Bit(python.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+// "unzip -t", or python's zipfile where unzip is missing.
+bool independentZipCheck(const QString& archive, QString* output)
+{
+    QProcess reader;
+    if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+        reader.start(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
+    else
+        reader.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys,zipfile;z=zipfile.ZipFile(sys.argv[1]);sys.exit(z.testzip() is not None)"),
+                      archive});
+    const bool finished = reader.waitForFinished(60000);
+    *output = QString::fromLocal8Bit(reader.readAllStandardOutput() + reader.readAllStandardError());
+    return finished && reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0;
+}
+
+QString entryText(const QString& archive, const QString& name)
+{
+    return QString::fromUtf8(readEntry(archive, name));
+}
+
+} // namespace
+
+class TestMainWindowProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void roundTripKeepsTheProject();
+    void archiveHoldsTheFolderPieces();
+    void hostileArchivesAreRefused_data();
+    void hostileArchivesAreRefused();
+    void deviceFilesAreReadByNumber();
+    void archiveNames_data();
+    void archiveNames();
+    void screenFileNames_data();
+    void screenFileNames();
+    void saveAsKeepsDotsAndAFailedSaveKeepsTheName();
+    void failedSaveIsReportedAndKeepsTheOldArchive();
+    void killedSaveLeavesTheEarlierArchive();
+    void workingFolderIsPrivateAndGoesAway();
+    void closeQuestion_data();
+    void closeQuestion();
+    void openMode_data();
+    void openMode();
+    void hardwareScreensFillTheTabsAndSaveAsksOnce();
+    void defaultBackupPairTouchesOnlyItsDevice();
+    void refreshWithoutOnlineDevicesSaysSo();
+
+private:
+    // A saved project of 2,500 cabinets in its first screen, built once.
+    QString savedArchive();
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_data;
+    QString m_archive;
+    QStringList m_savedSnapshot;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowProject::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_config.isValid());
+    QVERIFY(m_data.isValid());
+    QVERIFY(ribbon::freshSystemConfig(m_config));
+    loadFixtureCapabilities();
+    QVERIFY(DeviceCapabilityCollection::getInstance());
+}
+
+void TestMainWindowProject::init()
+{
+    m_window = std::make_unique<MainWindow>(nullptr);
+}
+
+void TestMainWindowProject::cleanup()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestMainWindowProject::cleanupTestCase()
+{
+    SystemConfigManager::deleteInstance();
+    DeviceCapabilityCollection::deleteInstance();
+}
+
+QString TestMainWindowProject::savedArchive()
+{
+    if (!m_archive.isEmpty())
+        return m_archive;
+    MainWindow builder(nullptr);
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    const QString folder = m_data.path() + QStringLiteral("/projects");
+    QDir().mkpath(folder);
+    if (!buildProject(&builder, folder, QStringLiteral("my.project"), 50, 50, &why)) {
+        qWarning() << "project not built:" << why;
+        return QString();
+    }
+    if (!builder.saveProjectFile()) {
+        qWarning() << "project not saved:" << builder.lastProjectError();
+        return QString();
+    }
+    m_savedSnapshot = snapshot(&builder);
+    m_archive = folder + QStringLiteral("/my.project.srcx");
+    return m_archive;
+}
+
+void TestMainWindowProject::roundTripKeepsTheProject()
+{
+    const QString archive = savedArchive();
+    QVERIFY(!archive.isEmpty());
+    QVERIFY(QFileInfo(archive).isFile());
+    const QStringList before = m_savedSnapshot;
+    // The fixture is what the checks below expect.
+    QVERIFY2(before.contains(QStringLiteral("screen 屏幕 1 '' number 1 cabinets 2500")), qPrintable(before.join('\n')));
+    QCOMPARE(before.filter(QRegularExpression(QStringLiteral("^device "))).size(), 4);
+
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QVERIFY2(w->openProject(archive), qPrintable(w->lastProjectError()));
+    QCOMPARE(snapshot(w), before);
+    QCOMPARE(w->getProjectName(), QStringLiteral("my.project"));
+    QCOMPARE(w->windowTitle().section(QLatin1Char('-'), 0, 0), QStringLiteral("my.project"));
+    QVERIFY(!w->isProjectModified());
+    QVERIFY(w->isColorParamsPending());
+    // Offline project: no question was asked.
+    QCOMPARE(answers.count(), 0);
+    // The recent list names the archive, once.
+    const QMap<QString, QDateTime> recent = SystemConfigManager::getInstance()->getSystemConfig()->recentProjects();
+    QVERIFY(recent.contains(QFileInfo(archive).absoluteFilePath()));
+    QCOMPARE(recent.keys().filter(QStringLiteral("my.project.srcx")).size(), 1);
+
+    // Saved again and opened once more: still the same.
+    QVERIFY(w->saveProjectFile());
+    MainWindow again(nullptr);
+    QVERIFY(again.loadProjectArchive(archive));
+    QCOMPARE(snapshot(&again), before);
+}
+
+void TestMainWindowProject::archiveHoldsTheFolderPieces()
+{
+    const QString archive = savedArchive();
+    QVERIFY(!archive.isEmpty());
+    QString output;
+    QVERIFY2(independentZipCheck(archive, &output), qPrintable(output));
+
+    const QStringList names = entryNames(archive);
+    const int devices = m_savedSnapshot.filter(QRegularExpression(QStringLiteral("^device "))).size();
+    QStringList expected{QStringLiteral("BackInfo.xml"),
+                         QStringLiteral("Cabinets/"),
+                         QStringLiteral("Cabinets/panel.rcfgx"),
+                         QStringLiteral("Cabinets/panel_2.rcfgx"),
+                         QStringLiteral("Device/"),
+                         QStringLiteral("SceneInfo_1.xml"),
+                         QStringLiteral("SceneInfo_2.xml"),
+                         QStringLiteral("SceneInfo_3.xml"),
+                         QStringLiteral("SceneInfo_大厅%2F东R.xml"),
+                         QStringLiteral("colorcfg.xml"),
+                         QStringLiteral("my.project.kdcfg")};
+    for (int n = 0; n < devices; ++n)
+        expected << QStringLiteral("Device/Device_%1.xml").arg(n);
+    expected.sort();
+    QCOMPARE(names, expected);
+
+    // The project XML: properties, the two types, the screens in number order.
+    const QString xml = entryText(archive, QStringLiteral("my.project.kdcfg"));
+    QVERIFY2(xml.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProjectConfig>\n")),
+             qPrintable(xml.left(400)));
+    QVERIFY(xml.contains(QStringLiteral("\n <Project>my.project</Project>\n")));
+    QStringList screens;
+    const QRegularExpression screen(QStringLiteral("<SceneConfig>\\s*<IsRemoved>(\\w+)</IsRemoved>\\s*<IsRenamed>(\\w+)</IsRenamed>\\s*<Path>([^<]+)</Path>"));
+    for (auto it = screen.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        screens << m.captured(3) + QLatin1Char(' ') + m.captured(1) + QLatin1Char(' ') + m.captured(2);
+    }
+    QCOMPARE(screens, (QStringList{"SceneInfo_大厅%2F东R.xml false true", "SceneInfo_1.xml false false",
+                                   "SceneInfo_2.xml true false", "SceneInfo_3.xml false false"}));
+    QCOMPARE(xml.count(QStringLiteral("<CabinetData>")), 2);
+    QVERIFY(xml.contains(QStringLiteral("/panel_2.rcfgx</FilePath>")));
+    // The two type files sharing a name are kept apart.
+    QCOMPARE(readEntry(archive, QStringLiteral("Cabinets/panel.rcfgx")), QByteArray("type file of MakerA"));
+    QCOMPARE(readEntry(archive, QStringLiteral("Cabinets/panel_2.rcfgx")), QByteArray("type file of MakerB"));
+
+    // The placeholder is an empty screen with its number.
+    const QString placeholder = entryText(archive, QStringLiteral("SceneInfo_2.xml"));
+    QVERIFY(placeholder.contains(QStringLiteral("2</ScnenIndex>")) || placeholder.contains(QStringLiteral(">2<")));
+    QVERIFY(!placeholder.contains(QStringLiteral("<CabinetInfo>")));
+
+    // Backup pairs: the byte 200 written as -56, the key as MapKey.
+    const QString backup = entryText(archive, QStringLiteral("BackInfo.xml"));
+    QVERIFY(backup.contains(QStringLiteral("<BackConfig>")));
+    QCOMPARE(backup.count(QStringLiteral("<BackInfoConfig>")), 2);
+    QVERIFY(backup.contains(QStringLiteral("<MSTDevice>-56</MSTDevice>")));
+    QVERIFY(backup.contains(QStringLiteral("<MapKey>A1</MapKey>")));
+
+    const QString colours = entryText(archive, QStringLiteral("colorcfg.xml"));
+    QVERIFY(colours.contains(QStringLiteral("<ScreenColorParamConfig>")));
+    QCOMPARE(colours.count(QStringLiteral("<ColorParamConfig>")), 2);
+    QVERIFY(colours.contains(QStringLiteral("<ScreenName>大厅/东</ScreenName>")));
+
+    // Device files in list order, A5 and A6 the third and fourth.
+    QVERIFY(entryText(archive, QStringLiteral("Device/Device_2.xml")).contains(QStringLiteral("<PortName>A5</PortName>")));
+    QVERIFY(entryText(archive, QStringLiteral("Device/Device_3.xml")).contains(QStringLiteral("<PortName>A6</PortName>")));
+    QVERIFY(entryText(archive, QStringLiteral("Device/Device_0.xml")).startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceConfig>")));
+}
+
+void TestMainWindowProject::hostileArchivesAreRefused_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("truncated zip") << "truncated" << "文件不存在或不是有效的压缩文件";
+    QTest::newRow("not a zip") << "notzip" << "文件不存在或不是有效的压缩文件";
+    QTest::newRow("no project XML") << "noxml" << ".kdcfg";
+    QTest::newRow("screen file does not parse") << "badscreen" << "屏幕文件无法读取";
+    QTest::newRow("entry ../x") << "dotdot" << "目标文件夹以外";
+    QTest::newRow("absolute entry") << "absolute" << "目标文件夹以外";
+    QTest::newRow("symbolic link entry") << "symlink" << "符号链接";
+    QTest::newRow("2 GB declared") << "huge" << "过大";
+    QTest::newRow("screen path leaves the folder") << "screenpath" << "屏幕文件名无效";
+}
+
+void TestMainWindowProject::hostileArchivesAreRefused()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, reason);
+    const QString good = savedArchive();
+    QVERIFY(!good.isEmpty());
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QVERIFY(w->loadProjectArchive(good));
+    // An unsaved change must survive the refused open too.
+    w->currentScene()->getUndoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    const QStringList before = snapshot(w);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString bad = scratch.path() + QStringLiteral("/hostile.srcx");
+    const QString outside = scratch.path() + QStringLiteral("/outside");
+    QString why;
+    if (mode == QLatin1String("truncated")) {
+        QFile in(good);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QVERIFY(writeFile(bad, in.read(in.size() / 2)));
+    } else if (mode == QLatin1String("notzip")) {
+        QVERIFY(writeFile(bad, "this is no archive\n"));
+    } else if (mode == QLatin1String("badscreen")) {
+        QVERIFY2(makeZip({"replace", bad, good, "SceneInfo_1.xml", "<SceneInfo><CabinetInfo"}, &why), qPrintable(why));
+    } else if (mode == QLatin1String("screenpath")) {
+        QString xml = entryText(good, QStringLiteral("my.project.kdcfg"));
+        xml.replace(QStringLiteral("<Path>SceneInfo_3.xml</Path>"), QStringLiteral("<Path>../../SceneInfo_3.xml</Path>"));
+        QVERIFY2(makeZip({"replace", bad, good, "my.project.kdcfg", xml}, &why), qPrintable(why));
+    } else if (mode == QLatin1String("absolute")) {
+        QVERIFY2(makeZip({mode, bad, outside + QStringLiteral("/absolute.txt")}, &why), qPrintable(why));
+    } else if (mode == QLatin1String("symlink")) {
+        QVERIFY2(makeZip({mode, bad, outside}, &why), qPrintable(why));
+    } else {
+        QVERIFY2(makeZip({mode, bad}, &why), qPrintable(why));
+    }
+
+    const int asked = answers.count();
+    QVERIFY(!w->loadProjectArchive(bad));
+    QVERIFY2(w->lastProjectError().contains(reason), qPrintable(w->lastProjectError()));
+    QVERIFY(w->lastProjectError().contains(QStringLiteral("工程文件无法打开")));
+    // Told, once, with the reason.
+    QCOMPARE(answers.count(), asked + 1);
+    QVERIFY(answers.texts().last().contains(reason));
+    QCOMPARE(snapshot(w), before);
+    QVERIFY(w->isProjectModified());
+    // Nothing outside the working folder, and the working folder is gone.
+    QVERIFY(!QFileInfo::exists(outside));
+    QVERIFY(!QFileInfo::exists(w->projectTempArea() + QStringLiteral("/escape_dotdot.txt")));
+    QVERIFY(!QFileInfo::exists(w->projectWorkFolder(QStringLiteral("hostile"))));
+}
+
+void TestMainWindowProject::deviceFilesAreReadByNumber()
+{
+    const QString good = savedArchive();
+    QVERIFY(!good.isEmpty());
+    QTemporaryDir scratch;
+    const QString many = scratch.path() + QStringLiteral("/many.srcx");
+    QString why;
+    QVERIFY2(makeZip({"devices", many, good, "12"}, &why), qPrintable(why));
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QVERIFY2(w->loadProjectArchive(many), qPrintable(w->lastProjectError()));
+    QStringList ports;
+    for (const DeviceBaseInfo* device : w->deviceList())
+        ports << device->getCommPortName();
+    QStringList expected;
+    for (int n = 0; n < 12; ++n)
+        expected << QStringLiteral("P%1").arg(n);
+    QCOMPARE(ports, expected);
+}
+
+void TestMainWindowProject::archiveNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("plain") << "/d/hall.srcx" << "hall" << true;
+    QTest::newRow("dots kept") << "/d/my.project.srcx" << "my.project" << true;
+    QTest::newRow("upper-case suffix") << "/d/x.y.SRCX" << "x.y" << true;
+    QTest::newRow("no suffix") << "/d/hall" << "hall" << true;
+    QTest::newRow("only the suffix") << "/d/.srcx" << "" << false;
+    QTest::newRow("dot dot") << "/d/...srcx" << ".." << false;
+}
+
+void TestMainWindowProject::archiveNames()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, project);
+    QFETCH(bool, usable);
+    QCOMPARE(MainWindow::projectNameOfArchive(path), project);
+    QCOMPARE(MainWindow::isUsableProjectName(project), usable);
+    if (!usable)
+        QVERIFY(m_window->projectWorkFolder(project).isEmpty());
+}
+
+void TestMainWindowProject::screenFileNames_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("key");
+    QTest::newRow("unnamed") << 7 << "" << false << "SceneInfo_7.xml" << 7;
+    QTest::newRow("named") << 2 << "Hall" << true << "SceneInfo_HallR.xml" << 0;
+    QTest::newRow("name of digits") << 2 << "5" << true << "SceneInfo_5R.xml" << 0;
+    QTest::newRow("slashes stay in the folder") << 2 << "../../etc/x" << true << "SceneInfo_..%2F..%2Fetc%2FxR.xml" << 0;
+    QTest::newRow("backslash and escape") << 2 << "a\\b%c" << true << "SceneInfo_a%5Cb%25cR.xml" << 0;
+    QTest::newRow("chinese") << 2 << "大厅" << true << "SceneInfo_大厅R.xml" << 0;
+}
+
+void TestMainWindowProject::screenFileNames()
+{
+    QFETCH(int, number);
+    QFETCH(QString, name);
+    QFETCH(bool, named);
+    QFETCH(QString, file);
+    QFETCH(int, key);
+    const QString made = MainWindow::screenFileName(number, name, named);
+    QCOMPARE(made, file);
+    QVERIFY(!made.contains(QLatin1Char('/')));
+    QCOMPARE(MainWindow::screenEntryNumber(made), key);
+}
+
+void TestMainWindowProject::saveAsKeepsDotsAndAFailedSaveKeepsTheName()
+{
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QTemporaryDir folder;
+    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("first"), 4, 4, &why, 1), qPrintable(why));
+    QString chosen = folder.path() + QStringLiteral("/a.b.srcx");
+    const auto previous = ModalSeam::setFileAnswerer([&chosen](const ModalSeam::FileQuestion&) { return chosen; });
+    w->slot_fileSaveasAction();
+    QCOMPARE(w->getProjectName(), QStringLiteral("a.b"));
+    QVERIFY(QFileInfo(chosen).isFile());
+    QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/a.srcx")));
+    // A folder that is gone: the save fails, is reported, and the record keeps
+    // the name it had.
+    chosen = folder.path() + QStringLiteral("/gone/c.srcx");
+    const int asked = answers.count();
+    w->slot_fileSaveasAction();
+    QCOMPARE(answers.count(), asked + 1);
+    QCOMPARE(w->getProjectName(), QStringLiteral("a.b"));
+    QCOMPARE(w->getProjectPath(), folder.path());
+    ModalSeam::setFileAnswerer(previous);
+}
+
+void TestMainWindowProject::failedSaveIsReportedAndKeepsTheOldArchive()
+{
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QTemporaryDir folder;
+    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("kept"), 4, 4, &why, 1), qPrintable(why));
+    QVERIFY(w->saveProjectFile());
+    const QString archive = folder.path() + QStringLiteral("/kept.srcx");
+    QFile in(archive);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray saved = in.readAll();
+    in.close();
+    // A name that is no file name: refused and reported.
+    w->projectConfig()->setProject(QStringLiteral("../kept"));
+    const int asked = answers.count();
+    QVERIFY(!w->saveProjectFile());
+    QCOMPARE(answers.count(), asked + 1);
+    QVERIFY(!w->lastProjectError().isEmpty());
+    // Replacing fails when the target is a folder: reported, nothing lost.
+    w->projectConfig()->setProject(QStringLiteral("blocked"));
+    QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/blocked.srcx/inside")));
+    QVERIFY(!w->saveProjectFile());
+    QVERIFY(w->lastProjectError().contains(QStringLiteral("blocked.srcx")));
+    QVERIFY(QFileInfo(folder.path() + QStringLiteral("/blocked.srcx/inside")).isDir());
+    QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".blocked.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), saved);
+}
+
+void TestMainWindowProject::killedSaveLeavesTheEarlierArchive()
+{
+    // A big project (25,000 cabinets), saved once in this process.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString archive = folder.path() + QStringLiteral("/big.srcx");
+    {
+        MainWindow builder(nullptr);
+        shelltest::ModalRecorder answers(1);
+        QString why;
+        QVERIFY2(buildProject(&builder, folder.path(), QStringLiteral("big"), 250, 100, &why), qPrintable(why));
+        QVERIFY(builder.saveProjectFile());
+    }
+    const QStringList names = entryNames(archive);
+    QVERIFY(names.contains(QStringLiteral("SceneInfo_1.xml")));
+
+    for (int delayMs : {150, 700, 1500}) {
+        QProcess helper;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TESSMATE_MODAL_TRANSCRIPT"), folder.path() + QStringLiteral("/modal.txt"));
+        helper.setProcessEnvironment(environment);
+        helper.start(QStringLiteral(SAVE_HELPER), {archive});
+        QVERIFY(helper.waitForStarted(10000));
+        // Past the open and into the saves, then killed at some point of one.
+        QByteArray said;
+        QElapsedTimer waited;
+        waited.start();
+        while (said.count("saving") < 2 && waited.elapsed() < 60000 && helper.state() == QProcess::Running) {
+            helper.waitForReadyRead(200);
+            said += helper.readAllStandardOutput();
+        }
+        QVERIFY2(said.count("saving") >= 2, said.constData());
+        QTest::qWait(delayMs);
+        ::kill(pid_t(helper.processId()), SIGKILL);
+        QVERIFY(helper.waitForFinished(10000));
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+
+        QCOMPARE(ProjectArchive::verify(archive), ProjectArchive::Error::None);
+        QCOMPARE(entryNames(archive), names);
+        MainWindow reader(nullptr);
+        shelltest::ModalRecorder answers(1);
+        QVERIFY2(reader.loadProjectArchive(archive), qPrintable(reader.lastProjectError()));
+        QCOMPARE(reader.sceneViews().first()->getScreenScene()->cabinetsInScene().size(), 25000);
+    }
+}
+
+void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()
+{
+    MainWindow* w = m_window.get();
+    const QString area = w->projectTempArea();
+    QVERIFY(!area.isEmpty());
+    QVERIFY(!area.startsWith(QStringLiteral("/tmp/TessmateTemp")));
+    QVERIFY(area.endsWith(QStringLiteral("/TessmateTemp")));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(QFileInfo(area).absolutePath()).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(int(info.st_uid), int(::getuid()));
+    // A stale working folder of the same name is emptied first, and the
+    // working folder is gone after save and open.
+    const QString stale = w->projectWorkFolder(QStringLiteral("my.project")) + QStringLiteral("/Device/Device_9.xml");
+    QVERIFY(writeFile(stale, "<DeviceConfig><DeviceBaseInfo><PortName>STALE</PortName></DeviceBaseInfo></DeviceConfig>"));
+    shelltest::ModalRecorder answers(1);
+    QVERIFY(w->loadProjectArchive(savedArchive()));
+    for (const DeviceBaseInfo* device : w->deviceList())
+        QVERIFY(device->getCommPortName() != QLatin1String("STALE"));
+    QVERIFY(!QFileInfo::exists(w->projectWorkFolder(QStringLiteral("my.project"))));
+    QVERIFY(QDir(area).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestMainWindowProject::closeQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("save") << 2 << true << true;
+    QTest::newRow("do not save") << 1 << true << false;
+    QTest::newRow("cancel") << 0 << false << false;
+    QTest::newRow("question closed") << 255 << false << false;
+}
+
+void TestMainWindowProject::closeQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, accepted);
+    QFETCH(bool, saved);
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(answer);
+    QString why;
+    QTemporaryDir folder;
+    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("closing"), 4, 4, &why, 1), qPrintable(why));
+    w->currentScene()->getUndoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    QSignalSpy closed(w, &MainWindow::signal_close);
+    QCloseEvent event;
+    QApplication::sendEvent(w, &event);
+    QCOMPARE(event.isAccepted(), accepted);
+    QCOMPARE(closed.count(), accepted ? 1 : 0);
+    QVERIFY(answers.saw(QStringLiteral("是否保存当前项目？")));
+    QCOMPARE(QFileInfo::exists(folder.path() + QStringLiteral("/closing.srcx")), saved);
+}
+
+void TestMainWindowProject::openMode_data()
+{
+    QTest::addColumn<bool>("savedOnline");
+    QTest::addColumn<bool>("serverConnected");
+    QTest::addColumn<bool>("withDevices");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("offline project") << false << true << true << false << "";
+    QTest::newRow("server away") << true << false << true << false << "底层通讯服务未正常连接";
+    QTest::newRow("no devices") << true << true << false << true << "";
+    QTest::newRow("none of the devices online") << true << true << true << false << "";
+}
+
+void TestMainWindowProject::openMode()
+{
+    QFETCH(bool, savedOnline);
+    QFETCH(bool, serverConnected);
+    QFETCH(bool, withDevices);
+    QFETCH(bool, online);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    shelltest::ModalRecorder answers(1);
+    {
+        MainWindow builder(nullptr);
+        QString why;
+        QVERIFY2(buildProject(&builder, folder.path(), QStringLiteral("mode"), 4, 4, &why, 1), qPrintable(why));
+        builder.projectConfig()->setisOnline(savedOnline);
+        QVERIFY(builder.saveProjectFile());
+    }
+    QString archive = folder.path() + QStringLiteral("/mode.srcx");
+    if (!withDevices) {
+        QString why;
+        const QString bare = folder.path() + QStringLiteral("/bare.srcx");
+        QVERIFY2(makeZip({"devices", bare, archive, "0"}, &why), qPrintable(why));
+        archive = bare;
+    }
+    MainWindow* w = m_window.get();
+    w->setServerConnected(serverConnected);
+    QVERIFY2(w->loadProjectArchive(archive), qPrintable(w->lastProjectError()));
+    QCOMPARE(w->isOnline(), online);
+    QCOMPARE(w->projectConfig()->getisOnline(), online);
+    if (told.isEmpty())
+        QCOMPARE(answers.count(), 0);
+    else
+        QVERIFY(answers.saw(told));
+    for (const DeviceBaseInfo* device : w->deviceList())
+        QCOMPARE(int(device->getDevOnlineState()), 0);
+}
+
+void TestMainWindowProject::hardwareScreensFillTheTabsAndSaveAsksOnce()
+{
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QList<ScreenDataInEditZone*> screens;
+    QList<CabinetInfo*> owned;
+    for (const QString& name : {QStringLiteral("Stage"), QString()}) {
+        auto* screen = new ScreenDataInEditZone;
+        screen->uuid = QUuid::createUuid();
+        for (CabinetInfo* cabinet : cabinetRow(3, 64, 0)) {
+            cabinet->setScreenName(name);
+            screen->cabinets << cabinet;
+            owned << cabinet;
+        }
+        screens << screen;
+    }
+    DeviceBaseInfo device(OfflineModel, QStringLiteral("COM3"), 0, false, 4);
+    QVERIFY(w->openOnlineScreenConfig(screens, {&device}));
+    QVERIFY(w->isOnline());
+    QVERIFY(w->isHardwareProject());
+    QCOMPARE(w->screenCount(), 2);
+    QCOMPARE(w->screenTabWidget()->tabText(0), QStringLiteral("Stage"));
+    QCOMPARE(w->screenTabWidget()->tabText(1), QStringLiteral("屏幕 2"));
+    QCOMPARE(w->sceneViews().at(0)->getScreenScene()->getUuid(), screens.at(0)->uuid);
+    QCOMPARE(w->sceneViews().at(1)->getScreenScene()->cabinetsInScene().size(), 3);
+    QCOMPARE(w->deviceList().size(), 1);
+    qDeleteAll(owned);
+    qDeleteAll(screens);
+
+    // Online, first save of screens from the hardware: asked once for a file.
+    QTemporaryDir folder;
+    int asked = 0;
+    const QString chosen = folder.path() + QStringLiteral("/from.hardware.srcx");
+    const auto previous = ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion& question) {
+        ++asked;
+        return question.caption == QStringLiteral("保存") ? chosen : QString();
+    });
+    w->slot_fileSaveAction();
+    QCOMPARE(asked, 1);
+    QVERIFY(QFileInfo(chosen).isFile());
+    QCOMPARE(w->getProjectName(), QStringLiteral("from.hardware"));
+    QVERIFY(!w->isHardwareProject());
+    w->slot_fileSaveAction();
+    QCOMPARE(asked, 1);
+    ModalSeam::setFileAnswerer(previous);
+}
+
+void TestMainWindowProject::defaultBackupPairTouchesOnlyItsDevice()
+{
+    MainWindow* w = m_window.get();
+    auto& backups = w->projectBackupRecords();
+    auto* pairs = new QList<BackInfo*>;
+    auto* other = new BackInfo;
+    other->MSTComName = QStringLiteral("A1");
+    other->MSTDevice = 1;
+    other->SLVComName = QStringLiteral("A1");
+    other->SLVDevice = 1;
+    other->SLVPort = 2;
+    pairs->append(other);
+    backups.insert(QStringLiteral("A1"), pairs);
+
+    const DeviceBaseInfo dual(0x7302, QStringLiteral("A1"), 0, false, 2);
+    const DeviceBaseInfo plain(OfflineModel, QStringLiteral("A2"), 0, false, 4);
+    w->addDefaultBackupPair(&dual);
+    w->addDefaultBackupPair(&dual);
+    w->addDefaultBackupPair(&plain);
+    QCOMPARE(backups.keys(), QStringList{QStringLiteral("A1")});
+    QCOMPARE(backups.value(QStringLiteral("A1"))->size(), 2);
+    QCOMPARE(backups.value(QStringLiteral("A1"))->first(), other);
+    const BackInfo* added = backups.value(QStringLiteral("A1"))->last();
+    QCOMPARE(int(added->MSTDevice), 0);
+    QCOMPARE(int(added->MSTPort), 0);
+    QCOMPARE(int(added->SLVDevice), 0);
+    QCOMPARE(int(added->SLVPort), 1);
+}
+
+void TestMainWindowProject::refreshWithoutOnlineDevicesSaysSo()
+{
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QTemporaryDir folder;
+    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("refresh"), 4, 4, &why, 1), qPrintable(why));
+    const QStringList before = snapshot(w);
+    w->checkOnlineDevicesAndUpdate();
+    QCOMPARE(answers.count(), 1);
+    QVERIFY(answers.saw(QStringLiteral("无在线设备.")));
+    QCOMPARE(snapshot(w), before);
+}
+
+QTEST_MAIN(TestMainWindowProject)
+#include "tst_mainwindow_project.moc"
