@@ -730,7 +730,26 @@ public:
 
     SendStage sendStage() const { return m_sendStage; }
     bool isSendRunning() const { return m_sendStage != SendStage::Idle; }
-    bool isMonitoringPaused() const { return m_monitoringPaused; }
+    bool isMonitoringPaused() const { return m_monitorPauseHolders != 0; }
+
+    // ---- monitoring pause ----
+    // The long hardware actions that hold the monitor server's pause. The
+    // server is told "StopMonitorDataSend" when the first one takes it and
+    // "ResumeMonitorDataSend" when the last one lets go, so that actions
+    // which overlap never lift each other's pause.
+    enum class MonitorPause : unsigned {
+        Refresh = 1u << 0,
+        Send = 1u << 1,
+        Solidify = 1u << 2,
+        Firmware = 1u << 3,
+        Reorient = 1u << 4,
+        FactoryReset = 1u << 5,
+        RealTime = 1u << 6,
+    };
+    // False when the command file could not be written.
+    bool holdMonitoringPause(MonitorPause holder);
+    bool releaseMonitoringPause(MonitorPause holder);
+    bool holdsMonitoringPause(MonitorPause holder) const;
     void setColorParamsPending(bool pending) { m_colorParamsPending = pending; }
     QList<ScreenDataInEditZone*>* sentScreenData() const { return m_pSentScreenData; }
     QMap<QString, QList<BackInfo*>*>& backupRecordMap() { return backupRecords; }
@@ -1006,6 +1025,8 @@ private:
     bool closeHotBackupWindowsPending = false;
     Dialog_Processing* backupWaitDialog = nullptr;
 
+    unsigned m_monitorPauseHolders = 0;
+
     // ---- placement, export models and real-time send (wt-h22c) ----
     struct RealTimeSend;
     void connectPlacementSignals(SceneView* view);
@@ -1025,8 +1046,6 @@ private:
     QList<RealTimeSend*> m_realTimeSends;
     bool m_hardwareToolsOn = true;
     // ---- maintenance (wt-h23b) ----
-    void stopMonitorDataSend();
-    void resumeMonitorDataSend();
     void connectMaintenanceSignals();
     void enableMaintenanceActions();
     void releaseMaintenance();
@@ -1108,7 +1127,6 @@ private:
     bool m_cabinetRefreshPending = false;
     int m_cabinetRefreshCount = 0;
     bool m_refreshDevicesAfterSend = false;
-    bool m_monitoringPaused = false;
     QStringList m_matchedPorts;
     // Property records of the devices read in this refresh; the adapter owns them.
     QList<DevicePropertyData*> m_devicePropertyList;

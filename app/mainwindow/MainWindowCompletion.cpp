@@ -187,7 +187,7 @@ void MainWindow::on_saveToHW()
     m_reconnecting = true;
     m_sendCardSaveDone = false;
     m_receivingCardSaveDone = false;
-    pauseMonitoring();
+    holdMonitoringPause(MonitorPause::Solidify);
     if (m_pProcessingDialog) {
         m_pProcessingDialog->setTextLabelValue(tr("正在保存硬件信息，请稍后..."), false);
         m_pProcessingDialog->showNormal();
@@ -212,7 +212,7 @@ void MainWindow::finishSolidify(bool success)
         waitWithEvents(SolidifyWaitMs);
     if (m_pProcessingDialog)
         m_pProcessingDialog->hide();
-    resumeMonitoring();
+    releaseMonitoringPause(MonitorPause::Solidify);
     if (success)
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("固化成功！"), tr("确定"));
     else

@@ -15,7 +15,6 @@
 #include "Drawer.h"
 #include "DrawerItem.h"
 #include "DrawerItemContent.h"
-#include "MonitorConfig.h"
 #include "ProcessControl.h"
 #include "ProgramFolder.h"
 #include "ReadBackCabinetInfo.h"
@@ -36,11 +35,6 @@ namespace {
 constexpr int BackupModel = 0x7302;
 constexpr int ReconnectGuardMs = 40000;
 constexpr int MaxVisibleRows = 4;
-
-void writeMonitorCommand(const char* command)
-{
-    MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(), QString::fromLatin1(command));
-}
 
 } // namespace
 
@@ -92,8 +86,7 @@ void MainWindow::slot_refreshClicked()
     if (m_onlineDeviceList.isEmpty())
         return;
     m_pDeviceToolWidget->setRefreshBtnEnabled(false);
-    writeMonitorCommand("StopMonitorDataSend");
-    m_monitoringPaused = true;
+    holdMonitoringPause(MonitorPause::Refresh);
     refreshAllDevices();
 }
 
@@ -378,11 +371,8 @@ void MainWindow::slot_updateAllDeviceCompleted(void* sender)
         }
     }
     // Monitoring resumes on every path that paused it; a send that runs
-    // meanwhile resumes it when it ends.
-    if (m_monitoringPaused && !isSendRunning()) {
-        m_monitoringPaused = false;
-        writeMonitorCommand("ResumeMonitorDataSend");
-    }
+    // meanwhile holds its own pause until it ends.
+    releaseMonitoringPause(MonitorPause::Refresh);
 }
 
 // ---- reconnect --------------------------------------------------------------------

@@ -18,7 +18,6 @@
 #include "IPaxServerBaseProxy.h"
 #include "LoadProgramAccessor.h"
 #include "ModalSeam.h"
-#include "MonitorConfig.h"
 #include "NCDefine.h"
 #include "NLoadprogram.h"
 #include "PortInfo.h"
@@ -42,21 +41,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcFirmware, "tessmate.mainwindow.firmware")
 
-const QString StopMonitor = QStringLiteral("StopMonitorDataSend");
-const QString ResumeMonitor = QStringLiteral("ResumeMonitorDataSend");
-
 constexpr quint8 AllPorts = 0xFF;
 constexpr quint16 AllCards = 0xFFFF;
 
-bool writeMonitorCommand(const QString& command)
-{
-    const QString path = MonitorConfig::getMonitorConfigFilePath();
-    if (path.isEmpty() || !MonitorConfig::writeMonitorConfig(path, command)) {
-        qCWarning(lcFirmware).noquote() << "the monitor server's command file took no" << command;
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -149,7 +136,7 @@ void MainWindow::beginFirmwareWork(FirmwareAction action, CabinetInfo* cabinet)
     m_firmwareCabinet = cabinet;
     delete m_pFirmwareCabinetCopy;
     m_pFirmwareCabinetCopy = cabinet ? new CabinetInfo(*cabinet) : nullptr;
-    if (writeMonitorCommand(StopMonitor))
+    if (holdMonitoringPause(MonitorPause::Firmware))
         qCInfo(lcFirmware) << "monitoring paused for firmware action" << int(action);
 }
 
@@ -159,7 +146,7 @@ void MainWindow::endFirmwareWork()
         return;
     m_firmwareAction = FirmwareAction::None;
     m_firmwareCabinet.clear();
-    if (writeMonitorCommand(ResumeMonitor))
+    if (releaseMonitoringPause(MonitorPause::Firmware))
         qCInfo(lcFirmware) << "monitoring resumed";
 }
 

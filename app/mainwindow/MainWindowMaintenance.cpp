@@ -20,7 +20,6 @@
 #include "Dialog_Processing.h"
 #include "HWResetDevice.h"
 #include "KvToolButton.h"
-#include "MonitorConfig.h"
 #include "PortLoadControls.h"
 #include "SceneView.h"
 #include "ScannerCardFileAccessor.h"
@@ -96,17 +95,6 @@ bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
 } // namespace
 
 // ---- shared pieces -------------------------------------------------------------
-
-void MainWindow::stopMonitorDataSend()
-{
-    MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(), QStringLiteral("StopMonitorDataSend"));
-}
-
-void MainWindow::resumeMonitorDataSend()
-{
-    MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
-                                      QStringLiteral("ResumeMonitorDataSend"));
-}
 
 // The accessor goes over the adapter's link, so that the window and the
 // adapter always talk to the same server.
@@ -341,7 +329,7 @@ void MainWindow::slot_reorientCabinet()
         m_pProcessingDialog = new Dialog_Processing(this);
     m_pProcessingDialog->setTextLabelValue(tr("正在修改接收卡角度，请稍候。"), false);
     m_pProcessingDialog->showNormal();
-    stopMonitorDataSend();
+    holdMonitoringPause(MonitorPause::Reorient);
     ScannerCardFileAccessor* accessor = scannerCardFileAccessor();
     if (!accessor || !accessor->sendScannerBoardAgnle(m_reorientCopies))
         slot_completedSendScannerBoardAngle(false);
@@ -366,7 +354,7 @@ void MainWindow::slot_completedSendScannerBoardAngle(bool ok)
     m_reorientCodes.clear();
     for (CabinetInfo* copy : copies)
         copy->deleteLater();
-    resumeMonitorDataSend();
+    releaseMonitoringPause(MonitorPause::Reorient);
     if (ok) {
         setStatusBarMsg(tr("接收卡角度修改成功"), false);
         if (ScreenScene* scene = currentScene()) {
@@ -519,7 +507,7 @@ void MainWindow::slot_toolFactoryClicked()
         return;
     }
     m_resetRunning = true;
-    stopMonitorDataSend();
+    holdMonitoringPause(MonitorPause::FactoryReset);
     m_pSaveProcessingDialog->setTextLabelValue(tr("设备正在进行恢复出厂设置操作，请稍候。"), false);
     m_pSaveProcessingDialog->showNormal();
     auto* reset = new HWResetDevice(DeviceDataAdapter::getInstance()->serverProxy());
@@ -551,7 +539,7 @@ void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
         }
         if (m_pSaveProcessingDialog->isVisible())
             m_pSaveProcessingDialog->hide();
-        resumeMonitorDataSend();
+        releaseMonitoringPause(MonitorPause::FactoryReset);
         m_resetRunning = false;
         if (success) {
             CustomMegBox::informationMessageBox(this, tr("提示"), tr("返回出厂设置成功!"), tr("确定"));

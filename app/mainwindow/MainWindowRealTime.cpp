@@ -12,7 +12,6 @@
 #include "DeviceDataAdapter.h"
 #include "HWScreenTPDOAccessor.h"
 #include "IPaxServerBaseProxy.h"
-#include "MonitorConfig.h"
 #include "PaxServerMessageProxy.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
@@ -37,14 +36,6 @@ struct MainWindow::RealTimeSend
 };
 
 namespace {
-
-const QString StopMonitorCommand = QStringLiteral("StopMonitorDataSend");
-const QString ResumeMonitorCommand = QStringLiteral("ResumeMonitorDataSend");
-
-void writeMonitorCommand(const QString& command)
-{
-    MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(), command);
-}
 
 // High-speed mode lets the proxy's message threads work through the
 // requests of a send without their sleeps; only the real link has it.
@@ -119,8 +110,7 @@ void MainWindow::sendRealTimeScreenData()
         return;
     }
 
-    if (m_realTimeSends.isEmpty())
-        writeMonitorCommand(StopMonitorCommand);
+    holdMonitoringPause(MonitorPause::RealTime);
     for (DeviceBaseInfo* device : send->cabinets.keys())
         send->offsets.insert(device, storedDeviceOffset(device));
     if (DeviceBaseInfo* selected = m_pCurrentDevice) {
@@ -174,7 +164,7 @@ void MainWindow::finishRealTimeSend(RealTimeSend* send, bool success)
     // again only when the last one has ended.
     if (m_realTimeSends.isEmpty()) {
         setHighSpeed(serverProxy(), false);
-        writeMonitorCommand(ResumeMonitorCommand);
+        releaseMonitoringPause(MonitorPause::RealTime);
     }
     if (!success)
         setStatusBarMsg(tr("实时数据发送失败!"), true);
@@ -201,8 +191,7 @@ void MainWindow::releasePlacementState()
     const QList<RealTimeSend*> sends = m_realTimeSends;
     m_realTimeSends.clear();
     qDeleteAll(sends);
-    if (!sends.isEmpty()) {
+    if (!sends.isEmpty())
         setHighSpeed(serverProxy(), false);
-        writeMonitorCommand(ResumeMonitorCommand);
-    }
+    releaseMonitoringPause(MonitorPause::RealTime);
 }

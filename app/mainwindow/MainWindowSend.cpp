@@ -24,7 +24,6 @@
 #include "HWAccessorSender.h"
 #include "HWDeviceBkDataAccessor.h"
 #include "HWScreenDataAccessor.h"
-#include "MonitorConfig.h"
 #include "ScannerCardFileAccessor.h"
 #include "SceneView.h"
 #include "ScreenColorParamConfig.h"
@@ -229,19 +228,12 @@ void MainWindow::releaseSendChain()
 
 void MainWindow::pauseMonitoring()
 {
-    if (m_monitoringPaused)
-        return;
-    m_monitoringPaused = true;
-    MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(), QStringLiteral("StopMonitorDataSend"));
+    holdMonitoringPause(MonitorPause::Send);
 }
 
 void MainWindow::resumeMonitoring()
 {
-    if (!m_monitoringPaused)
-        return;
-    m_monitoringPaused = false;
-    MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
-                                      QStringLiteral("ResumeMonitorDataSend"));
+    releaseMonitoringPause(MonitorPause::Send);
 }
 
 // ---- stages -------------------------------------------------------------------------

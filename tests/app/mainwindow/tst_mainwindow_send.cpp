@@ -51,6 +51,7 @@ private slots:
     void overloadQuestion_data();
     void overloadQuestion();
     void offlineDeviceRefusedBeforePause();
+    void overlappingActionsShareOnePause();
     void matchedOfflineDesignSendsTheConfigurationFiles_data();
     void matchedOfflineDesignSendsTheConfigurationFiles();
     void parameterUpdateOfSelectedCabinets_data();
@@ -286,6 +287,32 @@ void TestMainWindowSend::offlineDeviceRefusedBeforePause()
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("发送卡:COM3-1离线，不允许发送!")});
     QVERIFY(sendtest::monitorCommand().isEmpty());
     QVERIFY(m_bench.rig()->log().isEmpty());
+}
+
+void TestMainWindowSend::overlappingActionsShareOnePause()
+{
+    // A refresh, a send and a firmware action that overlap: the server is
+    // told to stop once, and to resume only when the last one lets go, in
+    // whatever order they end.
+    QVERIFY(m_bench.attach(sendtest::rigText(12)));
+    MainWindow* window = m_bench.design(4, 3, 0);
+    QVERIFY(window);
+    using Pause = MainWindow::MonitorPause;
+    QVERIFY(window->holdMonitoringPause(Pause::Refresh));
+    QCOMPARE(sendtest::monitorCommand(), QStringLiteral("StopMonitorDataSend"));
+    sendtest::clearMonitorCommand();
+    QVERIFY(window->holdMonitoringPause(Pause::Send));
+    QVERIFY(window->holdMonitoringPause(Pause::Firmware));
+    QVERIFY(window->releaseMonitoringPause(Pause::Refresh));
+    QVERIFY(window->releaseMonitoringPause(Pause::Send));
+    // Releasing twice, or what was never held, changes nothing.
+    QVERIFY(window->releaseMonitoringPause(Pause::Send));
+    QVERIFY(window->releaseMonitoringPause(Pause::Solidify));
+    QVERIFY(sendtest::monitorCommand().isEmpty());
+    QVERIFY(window->isMonitoringPaused());
+    QVERIFY(window->releaseMonitoringPause(Pause::Firmware));
+    QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+    QVERIFY(!window->isMonitoringPaused());
 }
 
 namespace {
