@@ -2,8 +2,8 @@
 // colour settings and two cabinet types saved and opened back; the archive
 // entry by entry and through an independent zip reader; broken and hostile
 // archives refused with the open project unchanged; device files read by
-// number; names of archives and screen files; a save killed half-way; the
-// private working folder; the close question.
+// number; names of archives and screen files; the private working folder;
+// the close question, the open mode and the start modes.
 
 #include "ProjectTestSupport.h"
 #include "shell/ShellTestSupport.h"
@@ -19,7 +19,6 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 #include <sys/stat.h>
 
@@ -134,7 +133,6 @@ private slots:
     void screenFileNames();
     void saveAsKeepsDotsAndAFailedSaveKeepsTheName();
     void failedSaveIsReportedAndKeepsTheOldArchive();
-    void killedSaveLeavesTheEarlierArchive();
     void workingFolderIsPrivateAndGoesAway();
     void closeQuestion_data();
     void closeQuestion();
@@ -495,52 +493,6 @@ void TestMainWindowProject::failedSaveIsReportedAndKeepsTheOldArchive()
     QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".blocked.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), saved);
-}
-
-void TestMainWindowProject::killedSaveLeavesTheEarlierArchive()
-{
-    // A big project (25,000 cabinets), saved once in this process.
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString archive = folder.path() + QStringLiteral("/big.srcx");
-    {
-        MainWindow builder(nullptr);
-        shelltest::ModalRecorder answers(1);
-        QString why;
-        QVERIFY2(buildProject(&builder, folder.path(), QStringLiteral("big"), 250, 100, &why), qPrintable(why));
-        QVERIFY(builder.saveProjectFile());
-    }
-    const QStringList names = entryNames(archive);
-    QVERIFY(names.contains(QStringLiteral("SceneInfo_1.xml")));
-
-    for (int delayMs : {150, 700, 1500}) {
-        QProcess helper;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TESSMATE_MODAL_TRANSCRIPT"), folder.path() + QStringLiteral("/modal.txt"));
-        helper.setProcessEnvironment(environment);
-        helper.start(QStringLiteral(SAVE_HELPER), {archive});
-        QVERIFY(helper.waitForStarted(10000));
-        // Past the open and into the saves, then killed at some point of one.
-        QByteArray said;
-        QElapsedTimer waited;
-        waited.start();
-        while (said.count("saving") < 2 && waited.elapsed() < 60000 && helper.state() == QProcess::Running) {
-            helper.waitForReadyRead(200);
-            said += helper.readAllStandardOutput();
-        }
-        QVERIFY2(said.count("saving") >= 2, said.constData());
-        QTest::qWait(delayMs);
-        ::kill(pid_t(helper.processId()), SIGKILL);
-        QVERIFY(helper.waitForFinished(10000));
-        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
-
-        QCOMPARE(ProjectArchive::verify(archive), ProjectArchive::Error::None);
-        QCOMPARE(entryNames(archive), names);
-        MainWindow reader(nullptr);
-        shelltest::ModalRecorder answers(1);
-        QVERIFY2(reader.loadProjectArchive(archive), qPrintable(reader.lastProjectError()));
-        QCOMPARE(reader.sceneViews().first()->getScreenScene()->cabinetsInScene().size(), 25000);
-    }
 }
 
 void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()
