@@ -12,6 +12,7 @@
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 #include "ScreenDataInEditZone.h"
+#include "HWBinDataBlockInfo.h"
 
 #include <QCloseEvent>
 #include <QRegularExpression>
@@ -141,6 +142,7 @@ private slots:
     void hardwareScreensFillTheTabsAndSaveAsksOnce();
     void defaultBackupPairTouchesOnlyItsDevice();
     void refreshWithoutOnlineDevicesSaysSo();
+    void receivingCardConfigurationFile();
 
 private:
     // A saved project of 2,500 cabinets in its first screen, built once.
@@ -686,6 +688,44 @@ void TestMainWindowProject::refreshWithoutOnlineDevicesSaysSo()
     QCOMPARE(answers.count(), 1);
     QVERIFY(answers.saw(QStringLiteral("无在线设备.")));
     QCOMPARE(snapshot(w), before);
+}
+
+void TestMainWindowProject::receivingCardConfigurationFile()
+{
+    MainWindow* w = m_window.get();
+    QTemporaryDir folder;
+    CabinetInfo cabinet(128, 128);
+    // The extension chosen is dropped: the base name ends at the first dot.
+    const QString chosen = folder.path() + QStringLiteral("/Panel.v2.bin");
+    const auto previous = ModalSeam::setFileAnswerer([&chosen](const ModalSeam::FileQuestion&) { return chosen; });
+    w->slot_readScannerConfigFile(&cabinet);
+    QCOMPARE(w->scannerConfigTarget(), folder.path() + QStringLiteral("/Panel"));
+
+    // A failed read leaves no file and says so.
+    w->getCabinetConfigFileComplete(false, {});
+    QCOMPARE(w->statusText(), QStringLiteral("读取参数失败"));
+    QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/Panel.rcfgx")));
+
+    w->slot_readScannerConfigFile(&cabinet);
+    ModalSeam::setFileAnswerer(previous);
+    HWBinDataBlockInfo block;
+    block.BlockTotal = 1;
+    block.Register = 0x100;
+    block.RealDataLength = 4;
+    w->getCabinetConfigFileComplete(true, {&block});
+    QCOMPARE(w->statusText(), QStringLiteral("读取参数成功"));
+    const QString archive = folder.path() + QStringLiteral("/Panel.rcfgx");
+    QCOMPARE(entryNames(archive), (QStringList{"Panel.bin", "Panel.xml"}));
+    QVERIFY(readEntry(archive, QStringLiteral("Panel.bin")).startsWith("RCCB"));
+    const QString size = QString::fromUtf8(readEntry(archive, QStringLiteral("Panel.xml")));
+    QVERIFY2(size.contains(QStringLiteral("<Width>128</Width>")) && size.contains(QStringLiteral("<Height>128</Height>")),
+             qPrintable(size));
+    // And the library's reader takes it back through the archive checks.
+    QTemporaryDir data;
+    QTemporaryDir program;
+    CabinetLibraryManager library(data.path(), program.path());
+    const QStringList files = library.extractToTempFolder(archive);
+    QCOMPARE(files.size(), 2);
 }
 
 QTEST_MAIN(TestMainWindowProject)
