@@ -279,8 +279,6 @@ bool MainWindow::loadProjectArchive(const QString& path)
     m_colorParamsPending = true;
     QTimer::singleShot(500, this, &MainWindow::zoomAllViewsToFit);
     m_pRightTabWidget->setCurrentIndex(0);
-    if (!m_sceneViews.isEmpty())
-        showCurrentDeviceFrames(false);
     setHardwareToolsEnabled(true);
     updateActions();
     return true;
