@@ -173,6 +173,8 @@ MainWindow::~MainWindow()
     m_deviceList.clear();
     qDeleteAll(m_onlineDeviceList);
     m_onlineDeviceList.clear();
+    // The project's backup pairs (emptied, so a second release finds none).
+    clearBackupRecordMap(backupRecords);
     qDeleteAll(m_pProjectConfig->cabinetEntries());
     m_pProjectConfig->cabinetEntries().clear();
     delete m_pProjectConfig;

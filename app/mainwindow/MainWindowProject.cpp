@@ -279,6 +279,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
     m_colorParamsPending = true;
     QTimer::singleShot(500, this, &MainWindow::zoomAllViewsToFit);
     m_pRightTabWidget->setCurrentIndex(0);
+    setHardwareToolsEnabled(true);
     updateActions();
     return true;
 }
@@ -294,6 +295,7 @@ bool MainWindow::openProject(const QString& path)
     if (m_pTitleBar)
         m_pTitleBar->setMaximized(isMaximized());
     setBottomPanelShown(false);
+    updateBackupPortItems();
     QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
     m_pRightTabWidget->setCurrentIndex(0);
     return true;
@@ -469,6 +471,7 @@ void MainWindow::closeProjectEvent(QCloseEvent* event)
     removeSharedKRelayConfig();
     if (SystemConfigManager* manager = SystemConfigManager::getInstance())
         manager->saveSystemConfig();
+    setHardwareToolsEnabled(true);
     if (m_pProcessingDialog && m_pProcessingDialog->isVisible())
         m_pProcessingDialog->hide();
 }

@@ -39,6 +39,7 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSharedPointer>
 #include <QScrollBar>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -730,7 +731,17 @@ void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
     qDeleteAll(draft.devices);
     draft.devices.clear();
     m_currentPortIndex = -1;
-    selectDeviceByIndex(0);
+    {
+        // Showing the device's frames selects its cabinets one by one; the
+        // screens report their selection once, afterwards, instead of per
+        // cabinet (quadratic on large screens).
+        QList<QSharedPointer<QSignalBlocker>> quiet;
+        for (SceneView* view : qAsConst(m_sceneViews))
+            quiet << QSharedPointer<QSignalBlocker>::create(view->getScreenScene());
+        selectDeviceByIndex(0);
+    }
+    for (SceneView* view : qAsConst(m_sceneViews))
+        emit view->getScreenScene()->selectionChanged();
     for (SceneView* view : qAsConst(m_sceneViews)) {
         if (!m_deviceList.isEmpty())
             view->getScreenScene()->setCurrentPortInfo(m_structCabinet, true);

@@ -466,7 +466,7 @@ void AppGuider::slot_openClicked()
     bool opened = false;
     emit signal_openProject(path, &opened);
     if (!opened) {
-        showStatus(tr("编辑窗口尚未提供，工程停在交接处。"));
+        showStatus(tr("工程文件无法打开。"));
         return;
     }
     m_designOnline = false;

@@ -131,7 +131,7 @@ void AppGuider::slot_notifyProjectPath(CustomListWidgetItem* item, QString path)
             item->setPathWarning(true);
         return;
     }
-    showStatus(tr("编辑窗口尚未提供，工程停在交接处。"));
+    showStatus(tr("工程文件无法打开。"));
 }
 
 void AppGuider::slot_notifydeleteItem(ListWidgetEx* list, CustomListWidgetItem* item, int index)

@@ -389,7 +389,10 @@ QStringList CabinetLibraryManager::extractToTempFolder(const QString& typeFile)
     QStringList files;
     const ProjectArchive::Error error = ProjectArchive::extract(typeFile, folder, &files);
     if (error != ProjectArchive::Error::None) {
-        qCWarning(lcShell).noquote() << "cabinet type file" << typeFile << "refused:" << int(error);
+        qCWarning(lcShell).noquote() << "cabinet type file" << typeFile << "refused:"
+                                     << (error == ProjectArchive::Error::UnsafeName
+                                             ? QStringLiteral("an entry would leave its folder")
+                                             : ProjectArchive::describe(error));
         DirHelper::deleteDir(folder);
         return {};
     }

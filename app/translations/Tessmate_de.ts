@@ -362,10 +362,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>编辑窗口尚未提供，工程停在交接处。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>是否删除当前历史记录?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -415,6 +411,10 @@
     </message>
     <message>
         <source>底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件无法打开。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

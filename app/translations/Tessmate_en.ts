@@ -362,10 +362,6 @@
         <translation>Project file</translation>
     </message>
     <message>
-        <source>编辑窗口尚未提供，工程停在交接处。</source>
-        <translation>The editing window is not available yet; the project stops at the hand-over.</translation>
-    </message>
-    <message>
         <source>是否删除当前历史记录?</source>
         <translation>Delete the current history entry?</translation>
     </message>
@@ -416,6 +412,10 @@
     <message>
         <source>底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？</source>
         <translation>The underlying communication service has exited and the working window will close. Save the current project?</translation>
+    </message>
+    <message>
+        <source>工程文件无法打开。</source>
+        <translation>The project file cannot be opened.</translation>
     </message>
 </context>
 <context>

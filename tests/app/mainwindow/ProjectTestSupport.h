@@ -141,10 +141,15 @@ inline bool buildProject(MainWindow* w, const QString& folder, const QString& na
     // Screen 2 gets a name of its own, screen 3 keeps its default name.
     if (!w->addDefaultScreen())
         return false;
-    w->currentScene()->addCabinetInfos(cabinetRow(5, 64, 0));
+    // The scene takes copies.
+    const QList<CabinetInfo*> hall = cabinetRow(5, 64, 0);
+    w->currentScene()->addCabinetInfos(hall);
+    qDeleteAll(hall);
     if (!w->addDefaultScreen())
         return false;
-    w->currentScene()->addCabinetInfos(cabinetRow(3, 64, 100));
+    const QList<CabinetInfo*> third = cabinetRow(3, 64, 100);
+    w->currentScene()->addCabinetInfos(third);
+    qDeleteAll(third);
     w->screenTabWidget()->setCurrentIndex(1);
     w->on_currentTableChanged(1);
     w->slot_changeScreenName(QStringLiteral("大厅/东"));

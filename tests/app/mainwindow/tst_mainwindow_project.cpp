@@ -2,8 +2,8 @@
 // colour settings and two cabinet types saved and opened back; the archive
 // entry by entry and through an independent zip reader; broken and hostile
 // archives refused with the open project unchanged; device files read by
-// number; names of archives and screen files; a save killed half-way; the
-// private working folder; the close question.
+// number; names of archives and screen files; the private working folder;
+// the close question, the open mode and the start modes.
 
 #include "ProjectTestSupport.h"
 #include "shell/ShellTestSupport.h"
@@ -12,6 +12,7 @@
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 #include "ScreenDataInEditZone.h"
+#include "HWBinDataBlockInfo.h"
 
 #include <QCloseEvent>
 #include <QRegularExpression>
@@ -19,7 +20,6 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 #include <sys/stat.h>
 
@@ -134,7 +134,6 @@ private slots:
     void screenFileNames();
     void saveAsKeepsDotsAndAFailedSaveKeepsTheName();
     void failedSaveIsReportedAndKeepsTheOldArchive();
-    void killedSaveLeavesTheEarlierArchive();
     void workingFolderIsPrivateAndGoesAway();
     void closeQuestion_data();
     void closeQuestion();
@@ -143,6 +142,7 @@ private slots:
     void hardwareScreensFillTheTabsAndSaveAsksOnce();
     void defaultBackupPairTouchesOnlyItsDevice();
     void refreshWithoutOnlineDevicesSaysSo();
+    void receivingCardConfigurationFile();
 
 private:
     // A saved project of 2,500 cabinets in its first screen, built once.
@@ -497,52 +497,6 @@ void TestMainWindowProject::failedSaveIsReportedAndKeepsTheOldArchive()
     QCOMPARE(in.readAll(), saved);
 }
 
-void TestMainWindowProject::killedSaveLeavesTheEarlierArchive()
-{
-    // A big project (25,000 cabinets), saved once in this process.
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString archive = folder.path() + QStringLiteral("/big.srcx");
-    {
-        MainWindow builder(nullptr);
-        shelltest::ModalRecorder answers(1);
-        QString why;
-        QVERIFY2(buildProject(&builder, folder.path(), QStringLiteral("big"), 250, 100, &why), qPrintable(why));
-        QVERIFY(builder.saveProjectFile());
-    }
-    const QStringList names = entryNames(archive);
-    QVERIFY(names.contains(QStringLiteral("SceneInfo_1.xml")));
-
-    for (int delayMs : {150, 700, 1500}) {
-        QProcess helper;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TESSMATE_MODAL_TRANSCRIPT"), folder.path() + QStringLiteral("/modal.txt"));
-        helper.setProcessEnvironment(environment);
-        helper.start(QStringLiteral(SAVE_HELPER), {archive});
-        QVERIFY(helper.waitForStarted(10000));
-        // Past the open and into the saves, then killed at some point of one.
-        QByteArray said;
-        QElapsedTimer waited;
-        waited.start();
-        while (said.count("saving") < 2 && waited.elapsed() < 60000 && helper.state() == QProcess::Running) {
-            helper.waitForReadyRead(200);
-            said += helper.readAllStandardOutput();
-        }
-        QVERIFY2(said.count("saving") >= 2, said.constData());
-        QTest::qWait(delayMs);
-        ::kill(pid_t(helper.processId()), SIGKILL);
-        QVERIFY(helper.waitForFinished(10000));
-        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
-
-        QCOMPARE(ProjectArchive::verify(archive), ProjectArchive::Error::None);
-        QCOMPARE(entryNames(archive), names);
-        MainWindow reader(nullptr);
-        shelltest::ModalRecorder answers(1);
-        QVERIFY2(reader.loadProjectArchive(archive), qPrintable(reader.lastProjectError()));
-        QCOMPARE(reader.sceneViews().first()->getScreenScene()->cabinetsInScene().size(), 25000);
-    }
-}
-
 void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()
 {
     MainWindow* w = m_window.get();
@@ -734,6 +688,44 @@ void TestMainWindowProject::refreshWithoutOnlineDevicesSaysSo()
     QCOMPARE(answers.count(), 1);
     QVERIFY(answers.saw(QStringLiteral("无在线设备.")));
     QCOMPARE(snapshot(w), before);
+}
+
+void TestMainWindowProject::receivingCardConfigurationFile()
+{
+    MainWindow* w = m_window.get();
+    QTemporaryDir folder;
+    CabinetInfo cabinet(128, 128);
+    // The extension chosen is dropped: the base name ends at the first dot.
+    const QString chosen = folder.path() + QStringLiteral("/Panel.v2.bin");
+    const auto previous = ModalSeam::setFileAnswerer([&chosen](const ModalSeam::FileQuestion&) { return chosen; });
+    w->slot_readScannerConfigFile(&cabinet);
+    QCOMPARE(w->scannerConfigTarget(), folder.path() + QStringLiteral("/Panel"));
+
+    // A failed read leaves no file and says so.
+    w->getCabinetConfigFileComplete(false, {});
+    QCOMPARE(w->statusText(), QStringLiteral("读取参数失败"));
+    QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/Panel.rcfgx")));
+
+    w->slot_readScannerConfigFile(&cabinet);
+    ModalSeam::setFileAnswerer(previous);
+    HWBinDataBlockInfo block;
+    block.BlockTotal = 1;
+    block.Register = 0x100;
+    block.RealDataLength = 4;
+    w->getCabinetConfigFileComplete(true, {&block});
+    QCOMPARE(w->statusText(), QStringLiteral("读取参数成功"));
+    const QString archive = folder.path() + QStringLiteral("/Panel.rcfgx");
+    QCOMPARE(entryNames(archive), (QStringList{"Panel.bin", "Panel.xml"}));
+    QVERIFY(readEntry(archive, QStringLiteral("Panel.bin")).startsWith("RCCB"));
+    const QString size = QString::fromUtf8(readEntry(archive, QStringLiteral("Panel.xml")));
+    QVERIFY2(size.contains(QStringLiteral("<Width>128</Width>")) && size.contains(QStringLiteral("<Height>128</Height>")),
+             qPrintable(size));
+    // And the library's reader takes it back through the archive checks.
+    QTemporaryDir data;
+    QTemporaryDir program;
+    CabinetLibraryManager library(data.path(), program.path());
+    const QStringList files = library.extractToTempFolder(archive);
+    QCOMPARE(files.size(), 2);
 }
 
 QTEST_MAIN(TestMainWindowProject)

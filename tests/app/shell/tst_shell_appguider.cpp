@@ -457,8 +457,11 @@ void TestShellAppGuider::handOver()
     }
     QCOMPARE(m_guider->isHidden(), hidden);
     QCOMPARE(m_guider->isDesignOpen(), hidden);
+    // A project the editing window did not take is one it could not open.
+    const QString refused = signal == QLatin1String("openProject") ? QStringLiteral("工程文件无法打开")
+                                                                     : QStringLiteral("编辑窗口尚未提供");
     if (!accept)
-        QVERIFY2(m_guider->statusText().startsWith(QStringLiteral("编辑窗口尚未提供")), qPrintable(m_guider->statusText()));
+        QVERIFY2(m_guider->statusText().startsWith(refused), qPrintable(m_guider->statusText()));
 
     // The editing window closes: the start window comes back with its lists.
     m_guider->slot_screenConfigWndClosed(false);
