@@ -126,7 +126,12 @@ void MainWindow::on_notifyfyCompletedEvent(void* sender, ResultDataOfDevice* res
     const bool ok = result->resultType() == ResultSuccess;
     const QString operation = row == 0 ? QStringLiteral("unknow") : tr(OperationRows[row - 1].text);
     const bool bothSaves = result->operationFlags.senderParamsSaved && result->operationFlags.scannerParamsSaved;
-    delete result;
+    // From the adapter the record goes back to it, which frees it once
+    // every receiver has read it; one handed in directly is ours.
+    if (auto* adapter = qobject_cast<DeviceDataAdapter*>(QObject::sender()))
+        adapter->releaseResult(result);
+    else
+        delete result;
 
     // TODO(merge): a switched source applies the device resolutions to the frames.
 

@@ -18,6 +18,8 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
+#include "HWBinDataBlockInfo.h"
+#include "PortInfo.h"
 #include "EditToolWidget.h"
 #include "DevicePropertyData.h"
 #include "Dialog_Processing.h"
@@ -63,9 +65,10 @@ bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
 
 void freeEditZones(QList<ScreenDataInEditZone*>& zones, bool withCabinets)
 {
+    // A zone does not free its cabinets itself: its holder owns them.
     for (ScreenDataInEditZone* zone : qAsConst(zones)) {
-        if (!withCabinets)
-            zone->cabinets.clear();
+        if (withCabinets)
+            qDeleteAll(zone->cabinets);
         delete zone;
     }
     zones.clear();

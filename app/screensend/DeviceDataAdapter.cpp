@@ -4,6 +4,9 @@
 
 #include "DeviceDataAdapter.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "EventArgs.h"
@@ -70,6 +73,9 @@ DeviceDataAdapter::~DeviceDataAdapter()
 {
     unRegisterServer();
     releaseAccessors();
+    for (const QPointer<ResultDataOfDevice>& result : qAsConst(m_releasedResults))
+        delete result.data();
+    m_releasedResults.clear();
     qDeleteAll(capabilities);
     capabilities.clear();
     qDeleteAll(propertyData);
@@ -532,7 +538,7 @@ void DeviceDataAdapter::NotifyCompletedEvent(ResultDataBase* result)
         result->deleteLater();
         return;
     }
-    // Copied first: a receiver of the signal deletes the result.
+    // Copied first: a receiver of the signal may free the result.
     const ResultOperationFlags kinds = deviceResult->operationFlags;
     const bool isWrite = deviceResult->isWrite();
     const bool fromScanner = sender() && sender() == scannerAccessor;
@@ -545,17 +551,17 @@ void DeviceDataAdapter::NotifyCompletedEvent(ResultDataBase* result)
         if (fromScanner && m_scannerStarting)
             m_scannerStartRefused = true;
         if (baseInfoStep) {
-            emit signals_NotifyCompletedEvent(this, deviceResult);
+            emitCompletion(deviceResult);
             baseInfoReadFailed();
             return;
         }
         if (edidStep) {
-            emit signals_NotifyCompletedEvent(this, deviceResult);
+            emitCompletion(deviceResult);
             edidReadFailed();
             return;
         }
         cardOperationFailed(*deviceResult);
-        emit signals_NotifyCompletedEvent(this, deviceResult);
+        emitCompletion(deviceResult);
         return;
     }
 
@@ -572,14 +578,39 @@ void DeviceDataAdapter::NotifyCompletedEvent(ResultDataBase* result)
             updateSendCardWriteResult(kinds);
         else if (receivingCardWrite)
             updateScanBoardParamCacheOfTargets(&kinds);
-        emit signals_NotifyCompletedEvent(this, deviceResult);
+        emitCompletion(deviceResult);
         return;
     }
 
     // The result goes out before the run moves on, so that it precedes the run's end signal.
-    emit signals_NotifyCompletedEvent(this, deviceResult);
+    emitCompletion(deviceResult);
     if (baseInfoStep)
         baseInfoReadSucceeded();
     else if (edidStep)
         edidReadSucceeded();
+}
+
+void DeviceDataAdapter::releaseResult(ResultDataOfDevice* result)
+{
+    static const char Released[] = "tessmateReleased";
+    if (!result || result->property(Released).toBool())
+        return;
+    result->setProperty(Released, true);
+    QPointer<ResultDataOfDevice> pending(result);
+    m_releasedResults.append(pending);
+    // A receiver that freed the record meanwhile leaves nothing to free.
+    QTimer::singleShot(0, this, [this, pending] {
+        m_releasedResults.removeAll(pending);
+        delete pending.data();
+    });
+}
+
+void DeviceDataAdapter::emitCompletion(ResultDataOfDevice* result)
+{
+    QPointer<ResultDataOfDevice> guard(result);
+    emit signals_NotifyCompletedEvent(this, result);
+    // Receivers that free the record themselves still may; otherwise it
+    // goes once every receiver has seen it.
+    if (guard)
+        releaseResult(result);
 }

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QObject>
 #include <QRect>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -262,11 +263,19 @@ signals:
     void signals_updateDeviceStart(void* sender, int index);
     void signals_updateDeviceCompleted(void* sender, int index);
     void signals_updateAllDeviceCompleted(void* sender);
+    // Every receiver may read result during the emission; the adapter frees
+    // it once all receivers have seen it (a receiver may also free it, or
+    // hand it back early through releaseResult()).
     void signals_NotifyCompletedEvent(void* sender, ResultDataOfDevice* result);
     void signal_coaxialportModel(DeviceBaseInfo* device);
     void signal_scannerSaveParamCompleted(void* sender);
     void signal_allMirrorData(QMap<QString, QMap<quint8, QList<quint8>>> data);
     void signal_writeMirrorEnd(bool ok);
+
+public:
+    // Frees a completion's record once control returns to the event loop,
+    // however many receivers release it.
+    void releaseResult(ResultDataOfDevice* result);
 
 public slots:
     void on_completeConnectAllController(void* sender, EventArgs* args);
@@ -280,6 +289,11 @@ private:
     DeviceDataAdapter();
     ~DeviceDataAdapter() override;
     Q_DISABLE_COPY(DeviceDataAdapter)
+
+    // Emits the completion, then releases its record unless a receiver
+    // freed it.
+    void emitCompletion(ResultDataOfDevice* result);
+    QList<QPointer<ResultDataOfDevice>> m_releasedResults;
 
     void createScannerAccessor();
     void createSendCardAccessor();

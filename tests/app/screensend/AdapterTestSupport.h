@@ -412,8 +412,8 @@ private:
     bool m_attached = false;
 };
 
-// Takes the adapter's result records (a receiver of signals_NotifyCompletedEvent
-// owns them): keeps what they said, frees them.
+// Reads the adapter's result records: keeps what they said and hands each
+// back to the adapter, which frees it once every receiver has seen it.
 class ResultSink : public QObject
 {
 public:
@@ -427,7 +427,7 @@ public:
     explicit ResultSink(DeviceDataAdapter* adapter)
     {
         QObject::connect(adapter, &DeviceDataAdapter::signals_NotifyCompletedEvent, this,
-                         [this](void*, ResultDataOfDevice* result) {
+                         [this, adapter](void*, ResultDataOfDevice* result) {
                              Result r;
                              r.type = int(result->resultType());
                              r.isWrite = result->isWrite();
@@ -436,7 +436,7 @@ public:
                                      r.kinds.append(i);
                              }
                              results.append(r);
-                             delete result;
+                             adapter->releaseResult(result);
                          });
     }
 
