@@ -210,6 +210,7 @@ private slots:
     void brightnessTargetsAreEveryScreensCabinets();
     void portLoads_data();
     void portLoads();
+    void sceneEditRefreshesThePortLoads();
     void factoryReset_data();
     void factoryReset();
     void factoryResetOfOfflineDeviceIsRefused();
@@ -749,6 +750,24 @@ void TestMainWindowMaintenance::portLoads()
 }
 
 // ---- factory reset ------------------------------------------------------------------------
+
+// The scene's announcement of an edit brings the shown loads up to date.
+void TestMainWindowMaintenance::sceneEditRefreshesThePortLoads()
+{
+    MainWindow* w = openWindow(rigText(), [](const DeviceBaseInfo* d) {
+        return QList<CabinetInfo*>{wiredCabinet(d, 0, 0, 100, 820, 820)};
+    });
+    QVERIFY(w);
+    w->deviceList().first()->setIsEnabled8BitLoad(true);
+    w->updatePortLoads(false);
+    QCOMPARE(w->overloadedPortCount(), 1);
+    for (CabinetControl* item : cabinetItems())
+        item->getCabinetInfo()->setUnPortID(-1);
+    emit w->currentScene()->signal_screenDataChanged();
+    QCOMPARE(w->overloadedPortCount(), 0);
+    QCOMPARE(w->ui()->label_beyondCount->text(), QStringLiteral("带载正常"));
+    QCOMPARE(w->portLoadControls()->items().size(), 1);
+}
 
 void TestMainWindowMaintenance::factoryReset_data()
 {
