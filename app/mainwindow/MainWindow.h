@@ -796,10 +796,9 @@ public:
     // A new offline card of model 0x7302 backs up its output 0 by its output
     // 1; pairs of other devices on the port are left alone.
     void addDefaultBackupPair(const DeviceBaseInfo* device);
-    // Receiving-card configuration files (".rcfgx") of a cabinet.
-    // Asks for the file; the read itself needs the receiving-card file
-    // accessor of the hardware road, which reports to
-    // getCabinetConfigFileComplete.
+    // Receiving-card configuration files (".rcfgx") of a cabinet: asks for
+    // the file and reads the card through the shared receiving-card
+    // accessor, which reports to getCabinetConfigFileComplete.
     void slot_readScannerConfigFile(CabinetInfo* cabinet);
     void getCabinetConfigFileComplete(bool ok, const QList<HWBinDataBlockInfo*>& blocks);
     QString scannerConfigTarget() const { return m_scannerConfigTarget; }
@@ -1031,7 +1030,6 @@ private:
     struct RealTimeSend;
     void connectPlacementSignals(SceneView* view);
     SceneView* viewOfScene(const ScreenScene* scene) const;
-    QPoint updateScreenOffsetOf(DeviceControl* frame);
     void setPlacementHardwareTools(bool enabled);
     const ScreenDataInEditZone* currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const;
     void releaseExportModels();
@@ -1093,8 +1091,9 @@ private:
     void stopFirmwareWork();
     IPaxServerBaseProxy* firmwareProxy() const;
     ScannerCardFileAccessor* readyFirmwareCardAccessor();
-    // TODO(merge): the window's shared receiving-card accessor once it exists;
-    // the firmware reads keep one of their own.
+    // Not the window's shared receiving-card accessor: a stopped action
+    // deletes this one so that replies still due never reach the window,
+    // and a new link's proxy brings a new one.
     ScannerCardFileAccessor* m_pFirmwareCardAccessor = nullptr;
     Kv::ProgamRead::ProgramReadAccessor* m_pProgramReadAccessor = nullptr;
     Kv::Load::NLoadprogram* m_pFirmwareLoader = nullptr;
@@ -1199,8 +1198,6 @@ private:
     void reportUpdateFailure();
     void finishSolidify(bool success);
     void waitWithEvents(int ms);
-    // TODO(merge): the collector of the export road; its own name here.
-    QList<ScreenDataInEditZone*> gatherSendScreens(const QList<DeviceBaseInfo*>& devices, bool& conflict) const;
     bool isDeviceOnlineNow(DeviceBaseInfo* device) const;
 
     SendStage m_sendStage = SendStage::Idle;

@@ -133,7 +133,9 @@ void MainWindow::on_notifyfyCompletedEvent(void* sender, ResultDataOfDevice* res
     else
         delete result;
 
-    // TODO(merge): a switched source applies the device resolutions to the frames.
+    // A switched source brings the devices' input resolutions to their frames.
+    if (row == RowSwitchSource && ok)
+        applyAllDeviceResolutions();
 
     // Only the colour value the stage waits for moves it on: the colour
     // panels send the same operations.

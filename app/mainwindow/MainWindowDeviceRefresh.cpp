@@ -355,7 +355,8 @@ void MainWindow::slot_updateAllDeviceCompleted(void* sender)
         applyAllDeviceResolutions();
         m_cabinetRefreshPending = true;
     }
-    // TODO(merge): the seam window's question.
+    // There is no seam adjustment window yet, so there is none to ask
+    // about closing when the screens changed.
     refreshAllDeviceControls();
     for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
         for (const DevicePropertyData* record : qAsConst(m_devicePropertyList)) {
@@ -370,6 +371,8 @@ void MainWindow::slot_updateAllDeviceCompleted(void* sender)
                 device->setIsEnabled8BitLoad(record->isStandardDepth());
         }
     }
+    // The 8-bit flags just read change the ports' capacity.
+    updatePortLoads(true);
     // Monitoring resumes on every path that paused it; a send that runs
     // meanwhile holds its own pause until it ends.
     releaseMonitoringPause(MonitorPause::Refresh);
@@ -430,12 +433,18 @@ void MainWindow::finishReconnect(bool succeeded)
         return;
     }
     setStatusBarMsg(tr("重新连接设备成功。"), false);
-    // The drawer follows the devices once they are read.
-    refreshAllDevices();
+    // A shown online window offers the hardware's screens and reads the
+    // devices again; otherwise the devices are only read. The drawer
+    // follows them once they are read.
+    if (m_isOnline && isVisible())
+        checkOnlineDevicesAndUpdate();
+    else
+        refreshAllDevices();
 }
 
-// TODO(merge): the screen-data handler of the window takes the publisher's
-// screens; this one takes only its devices and ends a reconnect.
+// The publisher's data: the online devices are taken, and the answer to the
+// window's own reconnect ends it. Data the window did not ask for changes
+// nothing else yet: the notice bar that would offer it is not wired.
 void MainWindow::slot_publisherDevicesChanged(void* publisher, void* tag, bool loaded, bool reloaded)
 {
     Q_UNUSED(publisher)

@@ -107,9 +107,9 @@ void MainWindow::slot_fileExportAction()
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("请配置显示屏"), tr("确定"));
         return;
     }
-    // TODO(merge): hand the records, the devices and the backup pairs to the
-    // export dialog of the picture tools once it exists; until then the
-    // export button stays disabled and the checks above are all it does.
+    // The picture tools have no export dialog yet to take the records, the
+    // devices and the backup pairs; until there is one the export button
+    // stays disabled and the checks above are all it does.
     releaseScreenRecords(records);
 }
 

@@ -18,6 +18,7 @@
 #include "DevicePropertyData.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
+#include "HWBinDataBlockInfo.h"
 #include "HWResetDevice.h"
 #include "KvToolButton.h"
 #include "PortLoadControls.h"
@@ -100,7 +101,8 @@ bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
 // adapter always talk to the same server.
 ScannerCardFileAccessor* MainWindow::scannerCardFileAccessor()
 {
-    IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    IPaxServerBaseProxy* proxy = adapter ? adapter->serverProxy() : nullptr;
     if (!proxy)
         return nullptr;
     if (!m_pScannerCardFileAccessor) {
@@ -111,6 +113,8 @@ ScannerCardFileAccessor* MainWindow::scannerCardFileAccessor()
                 &MainWindow::slot_setCurrCabinetBeaconStatusComplete);
         connect(m_pScannerCardFileAccessor, &ScannerCardFileAccessor::signal_completedSendScannerBoardAngle, this,
                 &MainWindow::slot_completedSendScannerBoardAngle);
+        connect(m_pScannerCardFileAccessor, &ScannerCardFileAccessor::signal_completedReadScannerCfgFile, this,
+                &MainWindow::getCabinetConfigFileComplete);
     }
     return m_pScannerCardFileAccessor;
 }

@@ -119,7 +119,7 @@ bool MainWindow::matchDevicesBeforeSend()
     collectFileDeviceRows();
     m_onlineDeviceChoices = buildMatchingPortRows();
 
-    // TODO(merge): the device matching dialog of the cabinet library; the
+    // The cabinet library has no device matching dialog yet; this is the
     // least of it: one choice of a connected port per file row.
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("sendMatchingDialog"));

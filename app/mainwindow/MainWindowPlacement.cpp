@@ -174,7 +174,7 @@ void MainWindow::slot_currDeviceOffsetChange(DeviceControl* frame)
             entries.append({screenNameOf(view), shown->getMapPosition()});
     }
     m_deviceOffsets.insert(DeviceOffsetKey::of(*device), entries);
-    updateScreenOffsetOf(frame);
+    updateDeviceScreenOffset(frame);
 }
 
 void MainWindow::slot_removeDeviceControl(const QString& screenName, const DeviceBaseInfo& device)
@@ -270,36 +270,6 @@ QPoint MainWindow::storedDeviceOffset(DeviceBaseInfo* device) const
     if (!record)
         return QPoint(0, 0);
     return QPoint(record->getSourceParam().getDviOffsetX(), record->getSourceParam().getDviOffsetY());
-}
-
-// TODO(merge): the screen offset of a frame is worked out by the screen send
-// branch (updateDeviceScreenOffset); this is the same rule until it lands:
-// the smallest map position over the device's screens, stored in its record.
-QPoint MainWindow::updateScreenOffsetOf(DeviceControl* frame)
-{
-    if (!frame || !frame->getDeviceBaseInfo())
-        return QPoint(0, 0);
-    DeviceBaseInfo* device = frame->getDeviceBaseInfo();
-    const QList<DeviceOffsetEntry> entries = deviceOffsets(*device);
-    if (entries.isEmpty())
-        return QPoint(0, 0);
-    int x = -1;
-    int y = 0;
-    for (const DeviceOffsetEntry& entry : entries) {
-        if (x < 0) {
-            x = entry.position.x();
-            y = entry.position.y();
-        } else {
-            x = qMin(x, entry.position.x());
-            y = qMin(y, entry.position.y());
-        }
-    }
-    const QPoint offset = x < 0 ? QPoint(0, 0) : QPoint(x, y);
-    if (DevicePropertyData* record = propertyRecordOf(device)) {
-        record->sourceParam().setDviOffsetX(static_cast<qint16>(offset.x()));
-        record->sourceParam().setDviOffsetY(static_cast<qint16>(offset.y()));
-    }
-    return offset;
 }
 
 // ---- device frames: resolution ------------------------------------------------

@@ -55,8 +55,7 @@ IPaxServerBaseProxy* serverProxy()
 
 void MainWindow::slot_currScreenDataChanged()
 {
-    // TODO(merge): refresh the port-load strip (updatePortLoadState) once
-    // the port-load branch is in.
+    updatePortLoads(true);
     sendRealTimeScreenData();
     m_cabinetRefreshPending = true;
 }
@@ -118,7 +117,7 @@ void MainWindow::sendRealTimeScreenData()
             DeviceControl* frame = view->deviceControl(selected);
             if (!frame)
                 continue;
-            const QPoint offset = updateScreenOffsetOf(frame);
+            const QPoint offset = updateDeviceScreenOffset(frame);
             if (CommonFunction::isDeviceSurpportRotation(frame->getDeviceBaseInfo()->getDevModelID())) {
                 for (DeviceBaseInfo* device : send->cabinets.keys()) {
                     if (*device == *frame->getDeviceBaseInfo()) {
@@ -182,7 +181,7 @@ void MainWindow::slot_deviceEnterEditMode(DeviceControl* frame, bool enter)
             anyInEditMode = true;
     }
     setPlacementHardwareTools(!anyInEditMode);
-    updateScreenOffsetOf(frame);
+    updateDeviceScreenOffset(frame);
 }
 
 void MainWindow::releasePlacementState()

@@ -11,6 +11,7 @@
 #include "ModalSeam.h"
 #include "ParseHalv.h"
 #include "ProjectArchive.h"
+#include "ScannerCardFileAccessor.h"
 #include "ScannerCardFileManager.h"
 #include "SerializeToXML.h"
 
@@ -27,10 +28,16 @@ void MainWindow::slot_readScannerConfigFile(CabinetInfo* cabinet)
     const QFileInfo info(file);
     m_scannerConfigCabinet = cabinet;
     m_scannerConfigTarget = info.absolutePath() + QLatin1Char('/') + CabinetLibraryManager::baseNameOf(file);
+    // The dialog is up before the read starts: a read refused at once
+    // completes right away, and its completion hides the dialog again.
     if (m_pProcessingDialog) {
         m_pProcessingDialog->setTextLabelValue(tr("正在读取接收卡参数，请稍候。"), false);
         m_pProcessingDialog->show();
     }
+    if (ScannerCardFileAccessor* accessor = scannerCardFileAccessor())
+        accessor->readScannerBoardCfgFile(cabinet);
+    else
+        getCabinetConfigFileComplete(false, {});
 }
 
 void MainWindow::getCabinetConfigFileComplete(bool ok, const QList<HWBinDataBlockInfo*>& blocks)

@@ -197,6 +197,9 @@ void MainWindow::connectView(SceneView* view)
                     "window.signal_shrinkChecked");
     checkConnection(connect(scene, &ScreenScene::signal_setBeaconStatus, this, &MainWindow::slot_setBeaconStatus),
                     "scene.signal_setBeaconStatus");
+    checkConnection(connect(scene, &ScreenScene::signal_readScannerConfigFile, this,
+                            &MainWindow::slot_readScannerConfigFile),
+                    "scene.signal_readScannerConfigFile");
     checkConnection(connect(this, &MainWindow::signal_setCurrResolution, scene,
                             &ScreenScene::slot_setCurrDeviceResolution, Qt::DirectConnection),
                     "window.signal_setCurrResolution");

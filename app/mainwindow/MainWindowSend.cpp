@@ -41,6 +41,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // Each stage ends with one signal of its accessor, which has time-outs of
@@ -88,30 +90,12 @@ QList<ScreenDataInEditZone*> deepCopy(const QList<ScreenDataInEditZone*>& screen
     return copies;
 }
 
-// TODO(merge): the editor's helper of the same meaning; copies of the
-// device's cabinets on every screen, the wired ones only, positions either
-// as on the screen or from the device frame's top-left corner.
+// Copies of the device's wired cabinets on every screen (the caller's),
+// positions as on the screen or from the device frame's top-left corner.
 QList<CabinetInfo*> copyDeviceCabinets(const QList<SceneView*>& views, DeviceBaseInfo* device, bool relative)
 {
-    QList<CabinetInfo*> copies;
-    for (SceneView* view : views) {
-        DeviceControl* frame = view->deviceControl(device);
-        if (!frame)
-            continue;
-        const QPointF origin = frame->getOriginPoint();
-        for (const CabinetInfo* cabinet : frame->getCabinetInfos(true)) {
-            auto* copy = new CabinetInfo(*cabinet);
-            if (relative) {
-                const QPointF corner = CommonFunction::getCabinetsRectRegionWithoutRotation({copy}).topLeft();
-                copy->setPositionX(corner.x() - origin.x());
-                copy->setPositionY(corner.y() - origin.y());
-                const QPointF centre = copy->getRotationCenter();
-                copy->setRotationCenter(float(centre.x() - origin.x()), float(centre.y() - origin.y()));
-            }
-            copies.append(copy);
-        }
-    }
-    return copies;
+    std::unique_ptr<QList<CabinetInfo*>> copies(CommonFunction::getDeviceCabinets(views, device, true, relative));
+    return copies ? *copies : QList<CabinetInfo*>();
 }
 
 } // namespace
@@ -335,7 +319,7 @@ void MainWindow::on_sendToHW()
         return;
 
     bool conflict = false;
-    QList<ScreenDataInEditZone*> items = gatherSendScreens(m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> items = collectScreenCabinets(m_deviceList, conflict);
     if (conflict) {
         CustomMegBox::informationMessageBox(this, tr("提示"),
                                             tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"), tr("确定"));
@@ -755,59 +739,13 @@ QPoint MainWindow::updateDeviceScreenOffset(DeviceControl* frame)
     if (offset.x() < 0 || offset.y() < 0)
         offset = QPoint(0, 0);
     DevicePropertyData* property = nullptr;
-    DeviceDataAdapter::getInstance()->getDevicePropertyData(device, property);
+    if (DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance())
+        adapter->getDevicePropertyData(device, property);
     if (property) {
         property->sourceParam().setDviOffsetX(qint16(offset.x()));
         property->sourceParam().setDviOffsetY(qint16(offset.y()));
     }
     return offset;
-}
-
-// TODO(merge): the export road's collector builds the same view of the
-// project; until it lands the send walks the screens itself.
-QList<ScreenDataInEditZone*> MainWindow::gatherSendScreens(const QList<DeviceBaseInfo*>& devices,
-                                                           bool& conflict) const
-{
-    conflict = false;
-    QList<ScreenDataInEditZone*> result;
-    QSet<QString> seen;
-    for (SceneView* view : m_sceneViews) {
-        ScreenScene* scene = view->getScreenScene();
-        if (!scene)
-            continue;
-        auto* record = new ScreenDataInEditZone;
-        record->uuid = scene->getUuid();
-        for (DeviceBaseInfo* device : devices) {
-            if (DeviceControl* frame = view->deviceControl(device))
-                record->devicePoints.insert(device, frame->getOriginPoint().toPoint());
-        }
-        QSet<QString> keys;
-        const QList<QGraphicsItem*> items = scene->items(Qt::DescendingOrder);
-        for (QGraphicsItem* item : items) {
-            if (item->type() != CabinetControl::Type)
-                continue;
-            CabinetInfo* cabinet = static_cast<CabinetControl*>(item)->getCabinetInfo();
-            if (!cabinet || !cabinet->isBelongDevice() || !cabinet->isConnected())
-                continue;
-            record->cabinets.append(cabinet);
-            keys.insert(deviceKey(cabinet->getDeviceInfo()) + QLatin1Char('-')
-                        + QString::number(static_cast<unsigned char>(cabinet->getUnPortID())));
-        }
-        if (record->cabinets.isEmpty()) {
-            delete record;
-            continue;
-        }
-        result.append(record);
-        for (const QString& key : qAsConst(keys)) {
-            if (seen.contains(key)) {
-                conflict = true;
-                freeEditZones(result, false);
-                return result;
-            }
-        }
-        seen.unite(keys);
-    }
-    return result;
 }
 
 // ---- completion of the real-time send ---------------------------------------------

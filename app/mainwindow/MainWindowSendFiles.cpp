@@ -203,7 +203,8 @@ void MainWindow::on_setCabinetsPara(QList<CabinetInfo*> cabinets)
         on_sendUpdateParam(cabinets, dataFolder() + cabinets.first()->getCabinetConfigPath());
         return;
     }
-    // TODO(merge): the parameter update dialog offers a file or a source.
+    // There is no parameter update dialog yet (it would offer a file or a
+    // source): without the cabinets' own files the update is refused.
     CustomMegBox::criticalMessageBox(this, tr("提示"), tr("文件不合法，请选择rcfgx文件！"), tr("确定"));
 }
 

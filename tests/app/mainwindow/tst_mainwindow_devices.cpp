@@ -822,10 +822,15 @@ void TestMainWindowDevices::reconnectAfterTheServerWasKilled()
     w->setServerConnected(false);
 
     QSignalSpy refreshed(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    // The shown window offers the hardware's screens; declined, the edited
+    // screens stay and the devices are read again.
+    shelltest::ModalRecorder answers(0);
     w->deviceToolWidget()->getReconnectBtn()->click();
     QVERIFY(w->isReconnecting() || refreshed.count() > 0 || !m_folder.servers().isEmpty());
     QVERIFY(waitFor([w] { return !w->isReconnecting(); }, 45000));
     QVERIFY2(w->statusText() == QStringLiteral("重新连接设备成功。"), qPrintable(w->statusText()));
+    QCOMPARE(answers.count(), 1);
+    QVERIFY(answers.saw(QStringLiteral("是否要更新硬件中的屏体数据到编辑区?")));
     QVERIFY(refreshed.wait(30000));
     QCoreApplication::processEvents();
     QVERIFY(!m_folder.servers().isEmpty());
@@ -852,6 +857,8 @@ void TestMainWindowDevices::reconnectWithoutAnswerEndsOnce()
     MainWindow* w = m_online.get();
     QVERIFY(w);
     QSignalSpy announced(m_publisher.get(), &ScreenInfPublisher::signal_DataChanged);
+    // The question the successful reconnect below asks is declined.
+    shelltest::ModalRecorder answers(0);
     w->beginReconnect();
     QVERIFY(w->isReconnecting());
     QVERIFY(w->reconnectTimer()->isActive());
@@ -872,6 +879,8 @@ void TestMainWindowDevices::reconnectWithoutAnswerEndsOnce()
     QVERIFY(waitFor([w] { return !w->isReconnecting(); }, 45000));
     QCOMPARE(w->statusText(), QStringLiteral("重新连接设备成功。"));
     QVERIFY(refreshed.count() > 0 || refreshed.wait(30000));
+    // The late answer asked nothing; the second reconnect asked once.
+    QCOMPARE(answers.count(), 1);
 }
 
 QTEST_MAIN(TestMainWindowDevices)

@@ -27,6 +27,7 @@
 #include "MainWindow.h"
 #include "MonitorConfig.h"
 #include "PortLoadControls.h"
+#include "ProjectTestSupport.h"
 #include "ProgramFolder.h"
 #include "RigLogEntry.h"
 #include "DeviceToolWidget.h"
@@ -209,6 +210,7 @@ private slots:
     void brightnessTargetsAreEveryScreensCabinets();
     void portLoads_data();
     void portLoads();
+    void sceneEditRefreshesThePortLoads();
     void factoryReset_data();
     void factoryReset();
     void factoryResetOfOfflineDeviceIsRefused();
@@ -223,6 +225,8 @@ private slots:
     void sourceMappingMovesTheFrames();
     void mirrorBytesOfABackupSend_data();
     void mirrorBytesOfABackupSend();
+    void configurationFileReadFromTheCard_data();
+    void configurationFileReadFromTheCard();
 
 private:
     // A window online on the rig's devices, with one screen holding the
@@ -747,6 +751,24 @@ void TestMainWindowMaintenance::portLoads()
 
 // ---- factory reset ------------------------------------------------------------------------
 
+// The scene's announcement of an edit brings the shown loads up to date.
+void TestMainWindowMaintenance::sceneEditRefreshesThePortLoads()
+{
+    MainWindow* w = openWindow(rigText(), [](const DeviceBaseInfo* d) {
+        return QList<CabinetInfo*>{wiredCabinet(d, 0, 0, 100, 820, 820)};
+    });
+    QVERIFY(w);
+    w->deviceList().first()->setIsEnabled8BitLoad(true);
+    w->updatePortLoads(false);
+    QCOMPARE(w->overloadedPortCount(), 1);
+    for (CabinetControl* item : cabinetItems())
+        item->getCabinetInfo()->setUnPortID(-1);
+    emit w->currentScene()->signal_screenDataChanged();
+    QCOMPARE(w->overloadedPortCount(), 0);
+    QCOMPARE(w->ui()->label_beyondCount->text(), QStringLiteral("带载正常"));
+    QCOMPARE(w->portLoadControls()->items().size(), 1);
+}
+
 void TestMainWindowMaintenance::factoryReset_data()
 {
     QTest::addColumn<int>("model");
@@ -1198,6 +1220,42 @@ void TestMainWindowMaintenance::mirrorBytesOfABackupSend()
     const QByteArray com4 = m_rig->rig()->peek(RigTarget::deviceSpace(QStringLiteral("COM4"), 0), Mirror1to3, 1) +
                             m_rig->rig()->peek(RigTarget::deviceSpace(QStringLiteral("COM4"), 0), Mirror4to6, 1);
     QCOMPARE(com4.toHex(), QByteArray("2222"));
+}
+
+void TestMainWindowMaintenance::configurationFileReadFromTheCard_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("card answers") << false;
+    QTest::newRow("read refused") << true;
+}
+
+// The scene's request for a cabinet's configuration file reads the card
+// through the window's shared accessor and packs what the card holds.
+void TestMainWindowMaintenance::configurationFileReadFromTheCard()
+{
+    QFETCH(bool, refused);
+    MainWindow* w = openWindow(rigText(), threeCabinets);
+    QVERIFY(w);
+    const QByteArray held(2048, char(0x3C));
+    QVERIFY(m_rig->rig()->poke(RigTarget::cardSpace(Com3, 0, 1, 0), 0x03000800, held));
+    if (refused)
+        m_rig->proxy().refuseTag = ScannerCardFileAccessor::TagScannerSmartledCfgFileData;
+    QTemporaryDir folder;
+    const QString chosen = folder.path() + QStringLiteral("/Card.rcfgx");
+    const auto previous = ModalSeam::setFileAnswerer([&chosen](const ModalSeam::FileQuestion&) { return chosen; });
+    emit w->currentScene()->signal_readScannerConfigFile(cabinetItem(1, 0)->getCabinetInfo());
+    ModalSeam::setFileAnswerer(previous);
+
+    const QString expected = refused ? QStringLiteral("读取参数失败") : QStringLiteral("读取参数成功");
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusText(), expected, Bound);
+    QVERIFY(!w->processingDialog() || !w->processingDialog()->isVisible());
+    QCOMPARE(QFileInfo::exists(chosen), !refused);
+    if (refused)
+        return;
+    QCOMPARE(projecttest::entryNames(chosen), (QStringList{"Card.bin", "Card.xml"}));
+    const QByteArray blocks = projecttest::readEntry(chosen, QStringLiteral("Card.bin"));
+    QVERIFY(blocks.startsWith("RCCB"));
+    QVERIFY(blocks.contains(held));
 }
 
 QTEST_MAIN(TestMainWindowMaintenance)

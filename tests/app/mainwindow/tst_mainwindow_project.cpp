@@ -9,6 +9,7 @@
 #include "shell/ShellTestSupport.h"
 
 #include "CabinetLibraryManager.h"
+#include "Dialog_Processing.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 #include "ScreenDataInEditZone.h"
@@ -699,21 +700,27 @@ void TestMainWindowProject::receivingCardConfigurationFile()
     const QString chosen = folder.path() + QStringLiteral("/Panel.v2.bin");
     const auto previous = ModalSeam::setFileAnswerer([&chosen](const ModalSeam::FileQuestion&) { return chosen; });
     w->slot_readScannerConfigFile(&cabinet);
+    ModalSeam::setFileAnswerer(previous);
     QCOMPARE(w->scannerConfigTarget(), folder.path() + QStringLiteral("/Panel"));
 
-    // A failed read leaves no file and says so.
-    w->getCabinetConfigFileComplete(false, {});
+    // No card answers for a cabinet of no device: the read fails at once,
+    // leaves no file, says so and closes the wait.
     QCOMPARE(w->statusText(), QStringLiteral("读取参数失败"));
     QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/Panel.rcfgx")));
+    QVERIFY(!w->processingDialog() || !w->processingDialog()->isVisible());
 
-    w->slot_readScannerConfigFile(&cabinet);
-    ModalSeam::setFileAnswerer(previous);
+    // A completion that no read waits for writes nothing.
     HWBinDataBlockInfo block;
     block.BlockTotal = 1;
     block.Register = 0x100;
     block.RealDataLength = 4;
     w->getCabinetConfigFileComplete(true, {&block});
-    QCOMPARE(w->statusText(), QStringLiteral("读取参数成功"));
+    QCOMPARE(w->statusText(), QStringLiteral("读取参数失败"));
+    QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/Panel.rcfgx")));
+
+    // The file of a read that succeeded (the read from a card is covered
+    // against the rig).
+    QVERIFY(MainWindow::writeScannerConfigFile({&block}, 128, 128, folder.path() + QStringLiteral("/Panel")));
     const QString archive = folder.path() + QStringLiteral("/Panel.rcfgx");
     QCOMPARE(entryNames(archive), (QStringList{"Panel.bin", "Panel.xml"}));
     QVERIFY(readEntry(archive, QStringLiteral("Panel.bin")).startsWith("RCCB"));

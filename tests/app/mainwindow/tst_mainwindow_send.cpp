@@ -8,6 +8,10 @@
 #include "RibbonTestSupport.h"
 
 #include "BackInfo.h"
+#include "DevicePropertyData.h"
+#include "ResultDataOfDevice.h"
+#include "SceneView.h"
+#include "DeviceControl.h"
 #include "CabinetLibraryManager.h"
 #include "HWBinDataBlockInfo.h"
 #include "RigTarget.h"
@@ -52,6 +56,7 @@ private slots:
     void overloadQuestion();
     void offlineDeviceRefusedBeforePause();
     void overlappingActionsShareOnePause();
+    void switchedSourceAppliesTheResolutions();
     void matchedOfflineDesignSendsTheConfigurationFiles_data();
     void matchedOfflineDesignSendsTheConfigurationFiles();
     void parameterUpdateOfSelectedCabinets_data();
@@ -357,6 +362,33 @@ bool cardsHoldBlocks(Rig* rig, int cards, const QList<HWBinDataBlockInfo*>& bloc
 }
 
 } // namespace
+
+void TestMainWindowSend::switchedSourceAppliesTheResolutions()
+{
+    QVERIFY(m_bench.attach(sendtest::rigText(12)));
+    MainWindow* window = m_bench.design(4, 3, 0);
+    QVERIFY(window);
+    SceneView* view = window->currentView();
+    QVERIFY(view);
+    QVERIFY(!window->deviceList().isEmpty());
+    DeviceBaseInfo* device = window->deviceList().first();
+    DeviceControl* frame = view->deviceControl(device);
+    QVERIFY(frame);
+    DevicePropertyData* record = nullptr;
+    m_bench.adapter()->getDevicePropertyData(device, record);
+    const QSize expected = window->deviceResolution(device, record);
+    QVERIFY(expected.isValid());
+    const QSize other(expected.width() + 64, expected.height() + 32);
+    for (const EResultType kind : {ResultCommFailed, ResultSuccess}) {
+        frame->setResolution(other);
+        auto* result = new ResultDataOfDevice;
+        result->operationFlags[ResultOperationFlags::SourceTypeSetIndex] = true;
+        result->setResultType(kind);
+        window->on_notifyfyCompletedEvent(nullptr, result);
+        // Only a switch that succeeded brings the input's size to the frame.
+        QCOMPARE(frame->getResolution(), kind == ResultSuccess ? expected : other);
+    }
+}
 
 void TestMainWindowSend::matchedOfflineDesignSendsTheConfigurationFiles_data()
 {
