@@ -95,19 +95,7 @@ void MainWindow::attachStartWindow(AppGuider* guider)
 
 void MainWindow::clearProject()
 {
-    for (SceneView* view : qAsConst(m_sceneViews)) {
-        disconnect(view, nullptr, this, nullptr);
-        disconnect(view->getScreenScene(), nullptr, this, nullptr);
-        m_pUndoGroup->removeStack(view->getScreenScene()->getUndoStack());
-    }
-    const QList<SceneView*> views = m_sceneViews;
-    m_sceneViews.clear();
-    m_copiedItems.clear();
-    while (m_pScreenTabWidget->count() > 0)
-        m_pScreenTabWidget->removeTab(0);
-    qDeleteAll(views);
-    clearScreenNumbers();
-    m_pScreenTabWidget->setIndex(0);
+    removeAllScreenTabs();
     if (m_pDeviceDrawer)
         m_pDeviceDrawer->clearDrawerItems();
     for (DeviceBaseInfo* device : qAsConst(m_deviceList))
