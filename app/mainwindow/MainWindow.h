@@ -109,7 +109,7 @@ class ToolMenuWidget;
 class Ui_MainWindow;
 class WidgetControllBoard;
 
-// ---- firmware (wt-h27) ----
+// ---- firmware ----
 class IPaxServerBaseProxy;
 class PortInfo;
 class ScannerCardFileAccessor;
@@ -126,7 +126,7 @@ namespace ProgamRead {
 class ProgramReadAccessor;
 }
 } // namespace Kv
-// ---- end firmware (wt-h27) ----
+// ---- end firmware ----
 
 // The hub window of the main program: the ribbon of tool pages, the device
 // drawer on the left, one editor tab per screen, the property pages on the
@@ -137,7 +137,16 @@ class ProgramReadAccessor;
 // MainWindowFrame.cpp (the build steps), MainWindowPanels.cpp (side panels
 // and ribbon folding), MainWindowEditing.cpp, MainWindowProperty.cpp,
 // MainWindowScreens.cpp, MainWindowEvents.cpp, MainWindowLanguage.cpp,
-// MainWindowTools.cpp and MainWindowHandOver.cpp.
+// MainWindowTools.cpp, MainWindowHandOver.cpp; the project archive
+// (MainWindowProject*.cpp, MainWindowStartModes.cpp, MainWindowScannerFile.cpp),
+// the drawer and device lists (MainWindowDrawer.cpp, MainWindowDevices.cpp,
+// MainWindowDeviceRefresh.cpp), placement and export (MainWindowPlacement.cpp,
+// MainWindowExport.cpp, MainWindowRealTime.cpp), sending (MainWindowSend*.cpp,
+// MainWindowCompletion.cpp, MainWindowMatching.cpp), maintenance
+// (MainWindowMaintenance.cpp, MainWindowBackup.cpp, MainWindowPlugin.cpp),
+// firmware (MainWindowFirmware.cpp), the monitor server
+// (MainWindowMonitorService.cpp) and the pause they share
+// (MainWindowMonitorPause.cpp).
 class MainWindow : public Kv::Widgets::FramelessWindow
 {
     Q_OBJECT
@@ -381,7 +390,7 @@ public:
     QStringList failedConnections() const { return m_failedConnections; }
     int connectionCount() const { return m_connectionCount; }
 
-    // ---- placement, export models and real-time send (wt-h22c) ----
+    // ---- placement, export models and real-time send ----
     // Where a device frame starts on one screen (its map position).
     struct DeviceOffsetEntry
     {
@@ -452,7 +461,7 @@ public:
     void slot_realTimeSendComplete(void* sender, bool success);
     int realTimeSendsRunning() const { return m_realTimeSends.size(); }
     bool hardwareToolsEnabled() const { return m_hardwareToolsOn; }
-    // ---- maintenance, backup records, plug-in hand-off (wt-h23b) ----
+    // ---- maintenance, backup records, plug-in hand-off ----
     // Locate blink: the device page's and the cabinet pane's Beacon buttons.
     void slot_beaconBtnClicked();
     void setBeaconOnSelection(bool on);
@@ -540,9 +549,9 @@ public:
     // The end of a role write: per device whether it took its role; a
     // device after a failed one is not written and not listed.
     Q_SIGNAL void signal_deviceRolesWritten(QMap<DeviceBaseInfo*, bool> results);
-    // ---- end of maintenance (wt-h23b) ----
+    // ---- end of maintenance ----
 
-    // ---- firmware (wt-h27) ----
+    // ---- firmware ----
     // The receiving-card actions of the cabinet pane's information frame:
     // program versions, program read-back into a package, serial number
     // with the smart modules, and the upgrade from a package folder. Each
@@ -571,9 +580,9 @@ public:
     static bool isFirmwareAddressable(const CabinetInfo* cabinet);
     bool isFirmwareBusy() const { return m_firmwareAction != FirmwareAction::None; }
     ScannerCardFileAccessor* firmwareCardAccessor() const { return m_pFirmwareCardAccessor; }
-    // ---- end firmware (wt-h27) ----
+    // ---- end firmware ----
 
-    // ---- device drawer and device lists (wt-h22b) ----
+    // ---- device drawer and device lists ----
     // Output ports of a model: the count and kind (0 Ethernet, 1 coaxial,
     // 2 fibre, 3 none) from its capability; 255 ports for a model without
     // any; -1 for both without a capability. Model 0x7302 takes its port
@@ -667,9 +676,9 @@ public:
     QTimer* reconnectTimer() const { return m_pReconnectTimer; }
     // Copies of the hot-backup pairs kept for a communication port.
     QList<BackInfo> backupPairsOfPort(const QString& portName) const;
-    // ---- end of device drawer and device lists (wt-h22b) ----
+    // ---- end of device drawer and device lists ----
 
-    // ---- sending (wt-h23a) ----
+    // ---- sending ----
     // The stages of a screen send, in their order; Idle between sends.
     enum class SendStage { Idle, SoftSpace, Backup, Colour, BaseInfo, ConfigFiles };
     // Matching questions before an offline send.
@@ -753,8 +762,8 @@ public:
     void setColorParamsPending(bool pending) { m_colorParamsPending = pending; }
     QList<ScreenDataInEditZone*>* sentScreenData() const { return m_pSentScreenData; }
     QMap<QString, QList<BackInfo*>*>& backupRecordMap() { return backupRecords; }
-    // ---- end of sending (wt-h23a) ----
-    // ---- project archive (wt-h22a) ----
+    // ---- end of sending ----
+    // ---- project archive ----
     // Writes the project to Path/Project.srcx. False, with the reason in
     // lastProjectError() and shown to the user, when anything could not be
     // written; the previous archive then stays as it was.
@@ -810,10 +819,10 @@ public:
     bool isHardwareProject() const { return m_hardwareProject; }
     // The project's backup pairs as saved and opened (owned by the window).
     QMap<QString, QList<BackInfo*>*>& projectBackupRecords() { return backupRecords; }
-    // ---- end project archive (wt-h22a) ----
+    // ---- end project archive ----
 
 public slots:
-    // ---- project archive (wt-h22a): reachable through the meta-object system ----
+    // ---- project archive: reachable through the meta-object system ----
     bool slot_startSaveProject();
     void on_fileOpenSlot();
 
@@ -1026,7 +1035,7 @@ private:
 
     unsigned m_monitorPauseHolders = 0;
 
-    // ---- placement, export models and real-time send (wt-h22c) ----
+    // ---- placement, export models and real-time send ----
     struct RealTimeSend;
     void connectPlacementSignals(SceneView* view);
     SceneView* viewOfScene(const ScreenScene* scene) const;
@@ -1043,7 +1052,7 @@ private:
     int m_maxScanCardAreaValue = 0;
     QList<RealTimeSend*> m_realTimeSends;
     bool m_hardwareToolsOn = true;
-    // ---- maintenance (wt-h23b) ----
+    // ---- maintenance ----
     void connectMaintenanceSignals();
     void enableMaintenanceActions();
     void releaseMaintenance();
@@ -1075,7 +1084,7 @@ private:
     int m_roleWriteIndex = 0;
     QMap<DeviceBaseInfo*, bool> m_roleWriteResults;
 
-    // ---- firmware (wt-h27) ----
+    // ---- firmware ----
     enum class FirmwareAction { None, VersionRead, ProgramRead, SerialRead, Upgrade };
     void initFirmwareActions();
     // The one selected cabinet of a single-cabinet action, or null after
@@ -1106,8 +1115,8 @@ private:
     CabinetInfo* m_pFirmwareCabinetCopy = nullptr;
     PortInfo* m_pFirmwarePort = nullptr;
     bool m_firmwareSerialOk = false;
-    // ---- end firmware (wt-h27) ----
-    // ---- device drawer and device lists (wt-h22b) ----
+    // ---- end firmware ----
+    // ---- device drawer and device lists ----
     void initDeviceListConnections();
     void refreshCabinetOnlineState();
     void finishReconnect(bool succeeded);
@@ -1131,8 +1140,8 @@ private:
     QList<DevicePropertyData*> m_devicePropertyList;
     QMap<int, QList<CabinetModelCount>> m_portCabinetModels;
     AddOffLineDevicesDialog* m_pAddOffLineDevicesDialog = nullptr;
-    // ---- end of device drawer and device lists (wt-h22b) ----
-    // ---- monitor service (wt-h25) ----
+    // ---- end of device drawer and device lists ----
+    // ---- monitor service ----
 public:
     // The longest wait for the monitor server's socket after its start.
     static constexpr int MonitorServerStartBoundMs = 10000;
@@ -1180,8 +1189,8 @@ private:
     MonitorClientProxy* m_pMonitorClientProxy = nullptr;
     MonitorServiceState m_monitorServiceState = MonitorServiceState::Idle;
     qint64 m_monitorServerWaitStart = 0;
-    // ---- end of monitor service (wt-h25) ----
-    // ---- sending (wt-h23a) ----
+    // ---- end of monitor service ----
+    // ---- sending ----
     void initSendChain();
     // The edit page's send and solidify buttons.
     void initSendActions();
@@ -1233,8 +1242,8 @@ private:
     bool m_sendCardSaveDone = false;
     bool m_receivingCardSaveDone = false;
     bool m_solidifyRunning = false;
-    // ---- end of sending (wt-h23a) ----
-    // ---- project archive (wt-h22a) ----
+    // ---- end of sending ----
+    // ---- project archive ----
     struct ProjectDraft;
     void connectProjectActions();
     bool askSaveBeforeLeaving();
@@ -1267,5 +1276,5 @@ private:
     bool m_colorParamsPending = false;
     CabinetInfo* m_scannerConfigCabinet = nullptr;
     QString m_scannerConfigTarget;
-    // ---- end project archive (wt-h22a) ----
+    // ---- end project archive ----
 };
