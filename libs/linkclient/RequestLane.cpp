@@ -1,5 +1,7 @@
 #include "RequestLane.h"
 
+#include <memory>
+
 #include "IPaxServerBaseProxy.h"
 #include "LinkClientLog.h"
 #include "LinkSettings.h"
@@ -26,7 +28,11 @@ namespace {
 // deleted the owner (and so the lane's last reason to live).
 struct ReplyRelease
 {
-    PackageBase* package;
+    PackageBase* package = nullptr;
+    ReplyRelease() = default;
+    explicit ReplyRelease(PackageBase* p) : package(p) {}
+    ReplyRelease(const ReplyRelease&) = delete;
+    ReplyRelease& operator=(const ReplyRelease&) = delete;
     ~ReplyRelease() { PackageBase::clear(package); }
 };
 
@@ -116,9 +122,24 @@ bool RequestLane::send(PackageBase* package, Handler handler, const QString& tag
 
     package->setUserToken(m_owner.data());
     // Queued even when the proxy completes on this thread: a handler never
-    // runs inside send(), where the caller still holds on to its state.
-    connect(package, &PackageBase::CompleteRequestEvent, this,
-            [this, key](void*, PackageBase* reply) { onCompleted(key, reply); }, Qt::QueuedConnection);
+    // runs inside send(), where the caller still holds on to its state. The
+    // reply travels in the queued call, so that a lane deleted before the
+    // call runs still frees it: the discarded call takes the reply with it.
+    connect(
+        package, &PackageBase::CompleteRequestEvent, this,
+        [this, key](void*, PackageBase* reply) {
+            auto held = std::make_shared<ReplyRelease>();
+            held->package = reply;
+            QMetaObject::invokeMethod(
+                this,
+                [this, key, held] {
+                    PackageBase* taken = held->package;
+                    held->package = nullptr;
+                    onCompleted(key, taken);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     m_entries[key].deadline.setRemainingTime(
         qMin<qint64>(INT_MAX, qint64(qMax(package->getTimeout(), LinkSettings::timeoutFloorMs()))
                                   + LinkSettings::timeoutMarginMs() + m_graceMs));
