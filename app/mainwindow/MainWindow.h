@@ -1032,6 +1032,9 @@ private:
     QMap<DeviceBaseInfo*, enumDevMStypeReult> rolesToWrite;
     bool closeHotBackupWindowsPending = false;
     Dialog_Processing* backupWaitDialog = nullptr;
+    // The default pair of a device with two outputs on one port: its
+    // output 1 backs up output 0.
+    static BackInfo* newOwnPortBackupPair(const QString& port, const DeviceBaseInfo* device);
 
     unsigned m_monitorPauseHolders = 0;
 

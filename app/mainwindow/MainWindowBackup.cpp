@@ -408,3 +408,15 @@ void MainWindow::removeDeviceScreenData(DeviceBaseInfo* device)
     }
     distributeBackupRecords();
 }
+
+BackInfo* MainWindow::newOwnPortBackupPair(const QString& port, const DeviceBaseInfo* device)
+{
+    auto* pair = new BackInfo;
+    pair->MSTComName = port;
+    pair->MSTDevice = device->getDeviceID();
+    pair->MSTPort = 0;
+    pair->SLVComName = port;
+    pair->SLVDevice = device->getDeviceID();
+    pair->SLVPort = 1;
+    return pair;
+}

@@ -156,14 +156,7 @@ void MainWindow::storeCoaxialBackupPair(DeviceBaseInfo* device, const DeviceProp
             pairs = new QList<BackInfo*>;
             backupRecords.insert(port, pairs);
         }
-        auto* pair = new BackInfo;
-        pair->MSTComName = port;
-        pair->MSTDevice = device->getDeviceID();
-        pair->MSTPort = 0;
-        pair->SLVComName = port;
-        pair->SLVDevice = device->getDeviceID();
-        pair->SLVPort = 1;
-        pairs->append(pair);
+        pairs->append(newOwnPortBackupPair(port, device));
     } else if (pairs && pairs->isEmpty()) {
         backupRecords.remove(port);
         delete pairs;

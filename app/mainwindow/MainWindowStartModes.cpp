@@ -172,12 +172,5 @@ void MainWindow::addDefaultBackupPair(const DeviceBaseInfo* device)
         if (pair && pair->MSTComName == port && pair->MSTDevice == device->getDeviceID())
             return;
     }
-    auto* pair = new BackInfo;
-    pair->MSTComName = port;
-    pair->MSTDevice = device->getDeviceID();
-    pair->MSTPort = 0;
-    pair->SLVComName = port;
-    pair->SLVDevice = device->getDeviceID();
-    pair->SLVPort = 1;
-    pairs->append(pair);
+    pairs->append(newOwnPortBackupPair(port, device));
 }
