@@ -6,6 +6,30 @@ if(TESSMATE_SANITIZE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+# The linker, chosen here for every target: lld where it is installed (it
+# links the test programs several times faster than the default one).
+set(TESSMATE_LINKER "auto" CACHE STRING "Linker passed to -fuse-ld (auto: lld where installed, else the default)")
+if(TESSMATE_LINKER STREQUAL "auto")
+  find_program(TESSMATE_LLD_PROGRAM ld.lld)
+  if(TESSMATE_LLD_PROGRAM)
+    set(tessmate_linker lld)
+  endif()
+elseif(NOT TESSMATE_LINKER STREQUAL "default")
+  set(tessmate_linker ${TESSMATE_LINKER})
+endif()
+if(tessmate_linker)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=${tessmate_linker} TESSMATE_HAVE_LINKER_${tessmate_linker})
+  if(TESSMATE_HAVE_LINKER_${tessmate_linker})
+    add_link_options(-fuse-ld=${tessmate_linker})
+  elseif(NOT TESSMATE_LINKER STREQUAL "auto")
+    message(FATAL_ERROR "Tessmate: the linker ${tessmate_linker} (TESSMATE_LINKER) does not work here")
+  endif()
+endif()
+# A program is not relinked when only the code inside a shared library it
+# links has changed: it binds to the library at run time.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 # Ordinary string literals are UTF-8 (the user-interface source texts are Chinese).
 add_compile_definitions(QT_DEPRECATED_WARNINGS QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 
@@ -65,7 +89,8 @@ endfunction()
 
 # tessmate_add_tests(LIBS ... [SOURCES shared-fixture-sources...] [ENVIRONMENT ...] [LABEL name])
 # One QtTest executable per tst_*.cpp file of the calling folder, registered
-# with ctest under the file's name. Extra SOURCES are compiled into each.
+# with ctest under the file's name and labelled with LABEL, or else with the
+# folder's name (ctest -L editor). Extra SOURCES are compiled into each.
 function(tessmate_add_tests)
   cmake_parse_arguments(ARG "" "LABEL" "LIBS;SOURCES;ENVIRONMENT;DEFINITIONS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -78,33 +103,109 @@ function(tessmate_add_tests)
       tessmate_require_targets("the tests in ${where}" ${lib})
     endif()
   endforeach()
+  set(label ${ARG_LABEL})
+  if(NOT label)
+    get_filename_component(label ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  endif()
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
     # Test tables compile slowly when optimised, and run fast enough without.
     target_compile_options(${name} PRIVATE -O0)
-    # No precompiled header: a test source spends little of its time in the
-    # test framework's headers, and each folder's header took 150 MB of disk
-    # per build for a second or so saved per source.
     target_compile_definitions(${name} PRIVATE
       TESSMATE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       TESSMATE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       TESSMATE_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
       ${ARG_DEFINITIONS})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # One source each: a failure names its own file, and a change rebuilds one test.
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests UNITY_BUILD OFF)
     add_test(NAME ${name} COMMAND ${name})
     set(env QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
     if(TESSMATE_SANITIZE)
       list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp:print_suppressions=0"
                       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
-    if(ARG_LABEL)
-      set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
-    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS ${label})
+    set_property(GLOBAL APPEND PROPERTY TESSMATE_TEST_TARGETS ${name})
   endforeach()
 endfunction()
+
+# The test programs share precompiled Qt headers: QtCore and QtTest, and
+# QtGui, QtNetwork and QtWidgets where the program uses them. QtTest's
+# headers change with the modules a program links (QT_GUI_LIB,
+# QT_NETWORK_LIB, QT_WIDGETS_LIB), so there is one header per set of these
+# modules, built once by a small host program of the same flags and reused by
+# every test of that set. Assigned when every target is known, since a
+# folder may add libraries to its tests after creating them.
+set(TESSMATE_TEST_PCH ON CACHE BOOL "Precompiled Qt headers for the test programs")
+
+# Adds to <out> which of Gui, Network and Widgets <target> reaches through
+# the libraries whose usage requirements it inherits.
+function(_tessmate_qt_modules target out)
+  set(found "")
+  set(seen "")
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  while(queue)
+    list(POP_FRONT queue lib)
+    if(lib IN_LIST seen OR NOT TARGET ${lib})
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(aliased ${lib} ALIASED_TARGET)
+    if(aliased)
+      set(lib ${aliased})
+    endif()
+    foreach(module Gui Network Widgets)
+      if(lib STREQUAL "Qt5::${module}")
+        list(APPEND found ${module})
+      endif()
+    endforeach()
+    get_target_property(next ${lib} INTERFACE_LINK_LIBRARIES)
+    if(next)
+      # $<LINK_ONLY:...> entries carry no headers or definitions.
+      list(FILTER next EXCLUDE REGEX "^\\$<")
+      list(APPEND queue ${next})
+    endif()
+  endwhile()
+  list(REMOVE_DUPLICATES found)
+  list(SORT found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(tessmate_assign_test_pch)
+  if(NOT TESSMATE_TEST_PCH)
+    return()
+  endif()
+  get_property(tests GLOBAL PROPERTY TESSMATE_TEST_TARGETS)
+  foreach(test ${tests})
+    _tessmate_qt_modules(${test} modules)
+    list(PREPEND modules Core)
+    list(REMOVE_DUPLICATES modules)
+    string(REPLACE ";" "_" flavour "${modules}")
+    string(TOLOWER ${flavour} flavour)
+    set(host tessmate_test_pch_${flavour})
+    if(NOT TARGET ${host})
+      set(host_source ${CMAKE_BINARY_DIR}/tests/pch/${flavour}.cpp)
+      file(WRITE ${host_source}.in "int main() { return 0; }\n")
+      configure_file(${host_source}.in ${host_source} COPYONLY)
+      add_executable(${host} EXCLUDE_FROM_ALL ${host_source})
+      set(libs Qt5::Test)
+      set(headers <QtTest>)
+      foreach(module ${modules})
+        list(APPEND libs Qt5::${module})
+        list(APPEND headers <Qt${module}>)
+      endforeach()
+      target_link_libraries(${host} PRIVATE ${libs})
+      target_compile_options(${host} PRIVATE -O0)
+      target_precompile_headers(${host} PRIVATE ${headers})
+      set_target_properties(${host} PROPERTIES UNITY_BUILD OFF
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/pch)
+    endif()
+    target_precompile_headers(${test} REUSE_FROM ${host})
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tessmate_assign_test_pch)
 
 # tessmate_add_bench(<name> SOURCES ... LIBS ...)
 function(tessmate_add_bench name)
@@ -141,5 +242,39 @@ function(tessmate_gallery_tests)
       list(APPEND gallery_env QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none)
       set_tests_properties(${test} PROPERTIES ENVIRONMENT "${gallery_env}" RESOURCE_LOCK xvfb)
     endif()
+    set_property(TEST ${test} APPEND PROPERTY LABELS gallery)
   endforeach()
 endfunction()
+
+# Sources that cannot share a batch of a unity build with the others of their
+# target (helpers of the same name in anonymous namespaces, overloads that
+# would meet), listed in cmake/UnityExclude.cmake relative to the source root,
+# compile on their own in every target that has them.
+function(_tessmate_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    _tessmate_collect_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(tessmate_apply_unity_exclusions)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  include(${CMAKE_SOURCE_DIR}/cmake/UnityExclude.cmake)
+  _tessmate_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  set(compiled "")
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "UTILITY" AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND compiled ${target})
+    endif()
+  endforeach()
+  list(TRANSFORM TESSMATE_UNITY_EXCLUDE PREPEND ${CMAKE_SOURCE_DIR}/)
+  set_source_files_properties(${TESSMATE_UNITY_EXCLUDE} TARGET_DIRECTORY ${compiled}
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tessmate_apply_unity_exclusions)

@@ -7,7 +7,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 
 "$root/scripts/deps.sh"
+build_start=$(date +%s)
 BUILD_DIR="$build_dir" "$root/scripts/build.sh" "$@"
+echo "test: built in $(( $(date +%s) - build_start )) s"
 
 export QT_QPA_PLATFORM=offscreen
 # A private runtime folder: the server link's sockets and the tests' lock files live there.
@@ -16,4 +18,6 @@ chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime"
 
-ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"$(nproc)"
+tests_start=$(date +%s)
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+echo "test: tests ran in $(( $(date +%s) - tests_start )) s"

@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipMY9163Rule = {
     0x03FF, // mask
     ChipGainRules::wordWholeByte,
     ChipGainRules::gainLowByte,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipMY9163RegistorConfig::ChipMY9163RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipMY9163Rule)
 {
 }

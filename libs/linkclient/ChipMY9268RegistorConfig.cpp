@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipMY9268Rule = {
     0x00FC, // mask
     ChipGainRules::wordBits2to7,
     ChipGainRules::gainLowBits2to7,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipMY9268RegistorConfig::ChipMY9268RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipMY9268Rule)
 {
 }

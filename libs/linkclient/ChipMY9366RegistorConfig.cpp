@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipMY9366Rule = {
     0x003F, // mask
     ChipGainRules::wordBits0to5,
     ChipGainRules::gainLowBits0to5,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipMY9366RegistorConfig::ChipMY9366RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipMY9366Rule)
 {
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipMY9373Rule = {
     0x003E, // mask
     ChipGainRules::wordBits1to5,
     ChipGainRules::gainLowBits1to5,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipMY9373RegistorConfig::ChipMY9373RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipMY9373Rule)
 {
 }

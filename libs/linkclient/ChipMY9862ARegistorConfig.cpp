@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipMY9862ARule = {
     0x013F, // mask
     ChipGainRules::wordBits0to5,
     ChipGainRules::gainLowBits0to5,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipMY9862ARegistorConfig::ChipMY9862ARegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipMY9862ARule)
 {
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipP2510Rule = {
     0x003F, // mask
     ChipGainRules::wordBits0to5,
     ChipGainRules::gainLowBits0to5,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipP2510RegistorConfig::ChipP2510RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipP2510Rule)
 {
 }

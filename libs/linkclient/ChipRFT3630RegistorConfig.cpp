@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipRFT3630Rule = {
     0x03F0, // mask
     ChipGainRules::wordBits4to9,
     ChipGainRules::gainBits4to9,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipRFT3630RegistorConfig::ChipRFT3630RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipRFT3630Rule)
 {
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipSM16027Rule = {
     0x1F00, // mask
     ChipGainRules::wordBits8to9,
     ChipGainRules::gainBits4to9,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipSM16027RegistorConfig::ChipSM16027RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipSM16027Rule)
 {
 }

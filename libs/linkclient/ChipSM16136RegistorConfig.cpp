@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipSM16136Rule = {
     0x03F0, // mask
     ChipGainRules::wordBits4to9WithBit10,
     ChipGainRules::gainBits4to9,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipSM16136RegistorConfig::ChipSM16136RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipSM16136Rule)
 {
 }

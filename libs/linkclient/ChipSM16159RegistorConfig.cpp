@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipSM16159Rule = {
     0x003F, // mask
     ChipGainRules::wordBits0to5,
     ChipGainRules::gainLowBits0to5,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipSM16159RegistorConfig::ChipSM16159RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipSM16159Rule)
 {
 }

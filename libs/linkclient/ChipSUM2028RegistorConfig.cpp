@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipSUM2028Rule = {
     0x01F0, // mask
     ChipGainRules::wordBits4to8,
     ChipGainRules::gainBits4to8,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipSUM2028RegistorConfig::ChipSUM2028RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipSUM2028Rule)
 {
 }

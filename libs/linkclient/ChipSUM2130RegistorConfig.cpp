@@ -4,7 +4,7 @@
 
 namespace {
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipSUM2130Rule = {
     0x003F, // mask
     ChipGainRules::wordBits0to5,
     ChipGainRules::gainLowBits0to5,
@@ -15,6 +15,6 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipSUM2130RegistorConfig::ChipSUM2130RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipSUM2130Rule)
 {
 }

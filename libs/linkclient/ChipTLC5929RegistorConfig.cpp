@@ -6,7 +6,7 @@ namespace {
 
 const int topStep = 127;
 
-const GainWordRegistorConfig::Rule chipRule = {
+const GainWordRegistorConfig::Rule chipTLC5929Rule = {
     0xFFFF, // mask
     ChipGainRules::wordBits0to6Clamped,
     ChipGainRules::gainLowBits0to6,
@@ -17,7 +17,7 @@ const GainWordRegistorConfig::Rule chipRule = {
 } // namespace
 
 ChipTLC5929RegistorConfig::ChipTLC5929RegistorConfig(VellEnumDefine::ChipType type)
-    : GainWordRegistorConfig(type, chipRule)
+    : GainWordRegistorConfig(type, chipTLC5929Rule)
 {
 }
 
