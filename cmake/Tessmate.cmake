@@ -186,10 +186,13 @@ function(tessmate_assign_test_pch)
     string(TOLOWER ${flavour} flavour)
     set(host tessmate_test_pch_${flavour})
     if(NOT TARGET ${host})
+      # An object library: only its header is wanted, no program. Neither it
+      # nor the tests ask for position-independent code (the compiler's
+      # default is), so that both compile with the same flags.
       set(host_source ${CMAKE_BINARY_DIR}/tests/pch/${flavour}.cpp)
-      file(WRITE ${host_source}.in "int main() { return 0; }\n")
+      file(WRITE ${host_source}.in "// The host of a precompiled header shared by test programs.\n")
       configure_file(${host_source}.in ${host_source} COPYONLY)
-      add_executable(${host} EXCLUDE_FROM_ALL ${host_source})
+      add_library(${host} OBJECT EXCLUDE_FROM_ALL ${host_source})
       set(libs Qt5::Test)
       set(headers <QtTest>)
       foreach(module ${modules})
@@ -199,9 +202,15 @@ function(tessmate_assign_test_pch)
       target_link_libraries(${host} PRIVATE ${libs})
       target_compile_options(${host} PRIVATE -O0)
       target_precompile_headers(${host} PRIVATE ${headers})
-      set_target_properties(${host} PROPERTIES UNITY_BUILD OFF
-        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/pch)
+      set_target_properties(${host} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+        POSITION_INDEPENDENT_CODE OFF)
     endif()
+    set_target_properties(${test} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    # The test's own moc file (most tests include theirs in the source) does
+    # without the header: loading it costs more than the file.
+    get_target_property(test_binary_dir ${test} BINARY_DIR)
+    set_source_files_properties(${test_binary_dir}/${test}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${test} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     target_precompile_headers(${test} REUSE_FROM ${host})
   endforeach()
 endfunction()

@@ -30,7 +30,7 @@ private:
     int m_requests = 0;
 };
 
-class HardwareOperResultEventArgs;
+struct HardwareOperResultEventArgs;
 
 // The end of a software-space read chain: its callback only notes that it came.
 struct ChainEnd

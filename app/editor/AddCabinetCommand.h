@@ -29,6 +29,6 @@ private:
     QPointF m_offset;
     QPointF m_previousPos;  // where the item stood before the first redo
     bool m_placed = false;
-    int m_flag = 0;
+    [[maybe_unused]] int m_flag = 0;
     bool m_holdsItemOut = false;
 };

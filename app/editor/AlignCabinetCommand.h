@@ -26,6 +26,6 @@ private:
     ScreenScene* m_scene = nullptr;
     QPointF m_start;
     QPointF m_end;
-    int m_value = 0;
+    [[maybe_unused]] int m_value = 0;
     QMap<QGraphicsItem*, QPointF> m_positions;
 };

@@ -28,7 +28,7 @@ private:
     CabinetControl* m_item = nullptr;
     DeviceBaseInfo* m_newDevice = nullptr;  // own copy: the caller's record may change or go
     DeviceBaseInfo* m_oldDevice = nullptr;  // own copy
-    int m_value = 0;
+    [[maybe_unused]] int m_value = 0;
     StructCabinet m_dropped;
     signed char m_oldPort = -1;
 };

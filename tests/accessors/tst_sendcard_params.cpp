@@ -12,8 +12,6 @@ using namespace SendCardTest;
 namespace {
 
 constexpr quint32 Contrast = 0x13050002;
-constexpr quint32 Saturation = 0x13050004;
-constexpr quint32 Hue = 0x13050005;
 constexpr quint32 BaseInfo = 0x02000000;
 constexpr quint32 McuInfo = 0x04000000;
 constexpr quint32 HdEnable = 0x03100109;
@@ -24,7 +22,6 @@ constexpr quint32 Window = 0x0220000D;
 constexpr quint32 Mirror1to3 = 0x0200003A;
 constexpr quint32 Mirror4to6 = 0x02000087;
 constexpr quint32 FrontMapping = 0x19000000;
-constexpr quint32 SaveRegister = 0x01000001;
 
 QStringList dataOf(const QVector<RigRequest>& requests)
 {

@@ -478,7 +478,7 @@ void tst_capsxml_records::sendPropertyMethods()
     QCOMPARE(mo.method(mo.methodOffset()).methodType(), QMetaMethod::Signal);
     QCOMPARE(mo.method(mo.methodOffset() + 3).methodType(), QMetaMethod::Slot);
 
-    const auto notifyOf = [&mo](const char* name) {
+    const auto notifyOf = [&](const char* name) {
         return QString::fromLatin1(mo.property(mo.indexOfProperty(name)).notifySignal().name());
     };
     QCOMPARE(notifyOf("NetPortCount"), QString("NetCountChanged"));

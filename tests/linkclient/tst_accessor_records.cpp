@@ -284,7 +284,7 @@ void TestAccessorRecords::scanBoardCopyIsIndependent()
 
     ScanBoardMsg assigned;
     assigned = read;
-    assigned = assigned;
+    assigned = qAsConst(assigned);
     QCOMPARE(assigned.gammaTable, read.gammaTable);
     QCOMPARE(assigned.baseWeight, 12.25f);
 }

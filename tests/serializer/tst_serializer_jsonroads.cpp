@@ -19,7 +19,15 @@
 #include <cstring>
 #include <optional>
 
+// g++ names AddressSanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TESSMATE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSMATE_ASAN 1
+#endif
+#endif
+#if defined(TESSMATE_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -30,7 +38,7 @@ namespace {
 class ToolkitParserLeaksIgnored
 {
 public:
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TESSMATE_ASAN)
     ToolkitParserLeaksIgnored() { __lsan_disable(); }
     ~ToolkitParserLeaksIgnored() { __lsan_enable(); }
 #endif

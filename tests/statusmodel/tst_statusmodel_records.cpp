@@ -366,7 +366,7 @@ void TestStatusModelRecords::assignmentIsDeepAndSelfSafe()
     QVERIFY(!target.getListFanInfo().contains(three.first()));
     QCOMPARE(target.getErrorRateModelData()->getFirstErrorCount(), 9);
     QCOMPARE(target.getErrorRateModelData()->getErrorRateList(), QList<int>{7});
-    target = target;
+    target = qAsConst(target);
     QCOMPARE(target.getListFanInfo().size(), 3);
 
     ScreenMonitorConfig screen;
