@@ -11,6 +11,9 @@ export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# The compiler's own dependency list stands in for a second preprocessor
+# run: a cold cache then costs about a tenth more than no cache, not a third.
+export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 
 # clang where installed (scripts/deps.sh installs it): it compiles this code
 # base, the test programs most of all, in about two thirds of g++'s time.
