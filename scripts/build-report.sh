@@ -7,7 +7,8 @@ build_dir=$1
 count=${2:-10}
 log=$build_dir/.ninja_log
 [[ -f $log ]] || { echo "build-report: no $log"; exit 0; }
-# One line per step (a step with several outputs is listed once, by its
+# awk reads the whole sorted list (no head), so that pipefail never sees a
+# closed pipe. One line per step (a step with several outputs is listed once, by its
 # first); a step run again keeps its last run.
 awk -F'\t' -v root="$build_dir/" '
   /^#/ { next }
@@ -17,5 +18,5 @@ awk -F'\t' -v root="$build_dir/" '
     out = $4; sub("^" root, "", out)
     ms[out] = $2 - $1 }
   END { for (o in ms) printf "%d\t%s\n", ms[o], o }' "$log" |
-  sort -rn | head -n "$count" |
-  awk -F'\t' '{ printf "  %7.1f s  %s\n", $1 / 1000, $2 }'
+  sort -rn |
+  awk -F'\t' -v count="$count" 'NR <= count { printf "  %7.1f s  %s\n", $1 / 1000, $2 }'
