@@ -6,6 +6,11 @@ if(TESSMATE_SANITIZE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# clang stamps a precompiled header with the times of its headers; without
+# the stamps a fresh clone builds the same header and hits the compiler cache.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 # The linker, chosen here for every target: lld where it is installed (it
 # links the test programs several times faster than the default one).
