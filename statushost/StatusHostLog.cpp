@@ -1,3 +1,3 @@
 #include "StatusHostLog.h"
 
-Q_LOGGING_CATEGORY(lcStatusHost, "tessmate.statushost")
+Q_LOGGING_CATEGORY(lcStatusHost, "tessmate.statushost", QtInfoMsg)

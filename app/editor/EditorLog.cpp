@@ -1,3 +1,3 @@
 #include "EditorLog.h"
 
-Q_LOGGING_CATEGORY(lcEditor, "tessmate.editor")
+Q_LOGGING_CATEGORY(lcEditor, "tessmate.editor", QtInfoMsg)

@@ -1,3 +1,3 @@
 #include "MultiBatchLog.h"
 
-Q_LOGGING_CATEGORY(lcMultiBatch, "tessmate.multibatch")
+Q_LOGGING_CATEGORY(lcMultiBatch, "tessmate.multibatch", QtInfoMsg)

@@ -1,3 +1,3 @@
 #include "ScreenSendLog.h"
 
-Q_LOGGING_CATEGORY(lcScreenSend, "tessmate.screensend")
+Q_LOGGING_CATEGORY(lcScreenSend, "tessmate.screensend", QtInfoMsg)

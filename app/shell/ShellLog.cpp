@@ -1,3 +1,3 @@
 #include "ShellLog.h"
 
-Q_LOGGING_CATEGORY(lcShell, "tessmate.app")
+Q_LOGGING_CATEGORY(lcShell, "tessmate.shell", QtInfoMsg)

@@ -2,5 +2,5 @@
 
 #include <QLoggingCategory>
 
-// The main program's logging category.
+// The start window's and the program's own logging category: "tessmate.shell".
 Q_DECLARE_LOGGING_CATEGORY(lcShell)

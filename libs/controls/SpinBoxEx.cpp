@@ -1,6 +1,6 @@
 #include "SpinBoxEx.h"
+#include "ControlsLog.h"
 
-#include <QDebug>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -44,7 +44,7 @@ QString SpinBoxEx::textFromValue(int value) const
 
 int SpinBoxEx::valueFromText(const QString& text) const
 {
-    qDebug().noquote() << QStringLiteral("text=") + text;
+    qCDebug(lcControls).noquote() << QStringLiteral("text=") + text;
     if (!m_showValue)
         return 0;
     bool ok = false;

@@ -429,7 +429,7 @@ void HardwareScreenConfigOper::onCompleteWriteRequest(const RequestReply& reply)
         result.ackCode = int(reply.ack);
     }
     if (success)
-        qDebug().noquote() << "配屏标志写完成......" << where();
+        qCDebug(lcHwBridge).noquote() << "配屏标志写完成......" << where();
     else
         qCWarning(lcHwBridge).noquote() << "HardwareScreenConfigOper: the flag write failed" << where();
     m_writingFlag = false;

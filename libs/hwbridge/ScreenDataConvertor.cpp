@@ -194,7 +194,7 @@ bool ScreenDataConvertor::getCabinet(CabinetInfo* cabinet, QPoint origin, Cabine
     stored->setXPos(static_cast<uint>(x));
     stored->setYPos(static_cast<uint>(y));
 #endif
-    qDebug().noquote() << QStringLiteral("Cabinet:%1-%2%3## X,Y:%4-%5")
+    qCDebug(lcHwBridge).noquote() << QStringLiteral("Cabinet:%1-%2%3## X,Y:%4-%5")
                               .arg(stored->getDevID())
                               .arg(stored->getNetPort())
                               .arg(stored->getConnectID())

@@ -1,8 +1,8 @@
 #include "ChipSCL8060RegistorConfig.h"
+#include "LinkClientLog.h"
 
 #include "ChipGainRules.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -41,7 +41,7 @@ void ChipSCL8060RegistorConfig::buildRegisterData()
     putWord(3, secondConfigWord);
     putWord(5, thirdConfigWord);
     putWord(7, wordAt(MaskOffset));
-    qDebug() << "regVRedGain =" << (fourthGain >> 2);
+    qCDebug(lcLinkClient) << "regVRedGain =" << (fourthGain >> 2);
     putWord(redOffset, colourWord(redGain, redHigh));
     putWord(greenOffset, colourWord(greenGain, greenHigh));
     putWord(blueOffset, colourWord(blueGain, blueHigh));

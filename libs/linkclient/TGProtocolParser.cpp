@@ -1,4 +1,5 @@
 #include "TGProtocolParser.h"
+#include "LinkClientLog.h"
 
 #include "PackageRequestReadData.h"
 #include "PackageRequestReadFile.h"
@@ -7,7 +8,6 @@
 #include "PackageRequestWriteFile.h"
 #include "PackageRequestWriteMemData.h"
 
-#include <QDebug>
 
 TGProtocolParser::TGProtocolParser() = default;
 TGProtocolParser::~TGProtocolParser() = default;
@@ -17,22 +17,22 @@ bool TGProtocolParser::IsPackageIntegrated(PackageRequestReadData* reply, int le
     if (!reply)
         return false;
     if (reply->getCommResult() != CommResults::ok) {
-        qDebug() << "CommResults::not ok";
+        qCDebug(lcLinkClient) << "CommResults::not ok";
         return false;
     }
     if (reply->getAckCode() != 0) {
-        qDebug() << "AckResults::not ok";
+        qCDebug(lcLinkClient) << "AckResults::not ok";
         return false;
     }
     // A reply whose bytes do not match its announced count, or that the
     // device reported as failed, must never reach the offset parsers.
     if (reply->getPackResult() != PackageResults::ok) {
-        qDebug() << "PackageResults::not ok";
+        qCDebug(lcLinkClient) << "PackageResults::not ok";
         return false;
     }
     if (length < 0 || reply->dataLength() != static_cast<unsigned int>(length)
         || reply->data().size() != length) {
-        qDebug() << "包长度不同";
+        qCDebug(lcLinkClient) << "包长度不同";
         return false;
     }
     return true;

@@ -1,11 +1,11 @@
 #include "TGProtocolParser.h"
+#include "LinkClientLog.h"
 
 #include "CatalogueShapes.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
 #include "ProcessorBlock.h"
 
-#include <QDebug>
 
 // What the video processors' output shows (test pattern included), the
 // presets, the two front-panel keys and the audio output.
@@ -251,7 +251,7 @@ bool TGProtocolParser::pryl_parsereadsendeVolume(PackageRequestReadData* reply, 
     if (!IsPackageIntegrated(reply, 1))
         return false;
     volume = byteAt(reply, 0);
-    qDebug() << "volume =" << int(volume);
+    qCDebug(lcLinkClient) << "volume =" << int(volume);
     return true;
 }
 

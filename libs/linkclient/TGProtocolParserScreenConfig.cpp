@@ -1,10 +1,10 @@
 #include "TGProtocolParser.h"
+#include "LinkClientLog.h"
 
 #include "CatalogueShapes.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
 
-#include <QDebug>
 
 // How a screen is laid out on a sending card: the hardware screen
 // configuration record and its flag, the complex-screen flag, the load size
@@ -250,11 +250,11 @@ bool TGProtocolParser::parsesenderPortData(PackageRequestReadData* reply, QList<
     if (!reply || !ports)
         return false;
     if (reply->getCommResult() != CommResults::ok) {
-        qDebug() << "CommResults::not ok";
+        qCDebug(lcLinkClient) << "CommResults::not ok";
         return false;
     }
     if (reply->getAckCode() != 0) {
-        qDebug() << "AckResults::not ok";
+        qCDebug(lcLinkClient) << "AckResults::not ok";
         return false;
     }
     // The record count comes from the reply, so its bytes must be the ones it

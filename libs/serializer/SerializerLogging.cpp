@@ -1,3 +1,3 @@
 #include "SerializerLogging.h"
 
-Q_LOGGING_CATEGORY(lcSerializer, "tessmate.serializer")
+Q_LOGGING_CATEGORY(lcSerializer, "tessmate.serializer", QtInfoMsg)

@@ -1,3 +1,3 @@
 #include "DevRegistryLog.h"
 
-Q_LOGGING_CATEGORY(lcDevRegistry, "tessmate.devregistry")
+Q_LOGGING_CATEGORY(lcDevRegistry, "tessmate.devregistry", QtInfoMsg)

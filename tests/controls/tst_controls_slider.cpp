@@ -204,6 +204,7 @@ void TestControlsSlider::spinBoxTextRules()
     QCOMPARE(spin.text(), shown);
     QCOMPARE(spin.textFromValue(value), shown);
 
+    QLoggingCategory::setFilterRules(QStringLiteral("tessmate.controls.debug=true"));
     QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("text=") + typed));
     QCOMPARE(spin.valueFromText(typed), read);
 }

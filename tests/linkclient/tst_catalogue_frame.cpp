@@ -33,6 +33,7 @@ public:
     MessageCapture()
     {
         s_lines = &m_lines;
+        QLoggingCategory::setFilterRules(QStringLiteral("tessmate.linkclient.debug=true"));
         m_previous = qInstallMessageHandler(&MessageCapture::handler);
     }
     ~MessageCapture()

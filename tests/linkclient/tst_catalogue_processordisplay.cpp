@@ -198,7 +198,7 @@ void TestCatalogueProcessorDisplay::badReplies()
 
 void TestCatalogueProcessorDisplay::volumeTrace()
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("tessmate.linkclient.debug=true"));
     const std::unique_ptr<PackageRequestReadData> package = processorReply(1, hex("C8"));
     QVERIFY(package);
     QTest::ignoreMessage(QtDebugMsg, "volume = 200");

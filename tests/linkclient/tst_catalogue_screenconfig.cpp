@@ -436,6 +436,8 @@ void TestCatalogueScreenConfig::portDataFailures()
 
     PackageRequestReadData* package = faulty(data, fault);
     PackageGuard guard{package};
+    // The parser's trace lines are debug output of its category, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("tessmate.linkclient.debug=true"));
     if (!debug.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
     Records list;

@@ -157,6 +157,7 @@ private slots:
         Record r;
         r.m_runMode = Record::Mode(5);
         r.m_chip = Record::ChipType(5);
+        QLoggingCategory::setFilterRules(QStringLiteral("tessmate.serializer.debug=true"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("propertyName=" + property + " QMetaEnum type="));
         Serializer::deserialize(&r, {{QString::fromLatin1(property), value}}, {});
         QCOMPARE(property == "RunMode" ? int(r.m_runMode) : int(r.m_chip), expected);
