@@ -24,8 +24,9 @@ spec = importlib.util.spec_from_file_location("kitart", KIT)
 kit = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(kit)
 
-QRC_ROOT = SHELL
-QRC = os.path.join(SHELL, "shell.qrc")
+# The shared resource tree lies in the bottom area, where every area reaches it.
+QRC_ROOT = os.path.join(ROOT, "app", "foundation")
+QRC = os.path.join(QRC_ROOT, "shell.qrc")
 FOLDER_ROOT = os.path.join(SHELL, "programfolder")
 
 TEXT = (230, 230, 230)
