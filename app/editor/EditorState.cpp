@@ -14,6 +14,7 @@ struct State
     // QPointer clears itself when the QObject base goes; the cabinet's own
     // destructor clears it earlier (forgetDragItem), before its parts go.
     QPointer<CabinetControl> lastDragItem;
+    ReadBackCabinetSource* readBackSource = nullptr;
 };
 
 State& state()
@@ -23,6 +24,16 @@ State& state()
 }
 
 } // namespace
+
+ReadBackCabinetSource* EditorState::readBackSource()
+{
+    return state().readBackSource;
+}
+
+void EditorState::setReadBackSource(ReadBackCabinetSource* source)
+{
+    state().readBackSource = source;
+}
 
 int EditorState::viewModel()
 {

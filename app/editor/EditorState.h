@@ -3,6 +3,7 @@
 #include <QPointF>
 
 class CabinetControl;
+class ReadBackCabinetSource;
 
 // Editor state shared by every screen of the process (GUI thread only).
 class EditorState
@@ -28,6 +29,11 @@ public:
     static void setLastDragItem(CabinetControl* cabinet);
     // Called by a cabinet that is being destroyed.
     static void forgetDragItem(const CabinetControl* cabinet);
+
+    // Where read-back cabinet data comes from; none: nothing was read back.
+    // Not owned, and not part of reset().
+    static ReadBackCabinetSource* readBackSource();
+    static void setReadBackSource(ReadBackCabinetSource* source);
 
     // Back to the start values (tests).
     static void reset();

@@ -226,7 +226,7 @@ public:
     static QString cabinetFilePath(const QString& factory, const QString& name, int width, int height);
     static double leverLengthFor(double itemHeight);
 
-    // ---- ScreenSceneFile.cpp: the screen file -----------------------------
+    // ---- ScreenSceneFile.cpp: the screen file (ScreenFileReader/Writer) ---
     // False when the file could not be written (nothing half-written stays).
     bool saveScreenXml(const QString& path);
     // Refuses a malformed, truncated or impossible file as a whole: the scene
@@ -546,10 +546,6 @@ private:
     // A cabinet item made from a record, with the values the record's copy
     // and assignment leave out (supply voltage, model id, port name).
     static CabinetControl* cabinetFromRecord(const CabinetInfo* record);
-    static void copyUncopiedFields(CabinetInfo* to, const CabinetInfo* from);
-    // One record in the serialiser's element form (keys in character-code
-    // order, child records nested at their key's place).
-    static void writeFileRecord(QString& out, const QObject* record, bool skipEmpty, int depth);
 
     // ---- identity and records ----
     unsigned char m_screenIndex = 0;

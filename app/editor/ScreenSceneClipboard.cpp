@@ -16,6 +16,7 @@
 #include "ReplaceCabinetInfo.h"
 #include "RotationCenterControl.h"
 #include "RotationControl.h"
+#include "ScreenFileDraft.h"
 
 #include <QAction>
 #include <QSet>
@@ -63,7 +64,7 @@ ScreenScene::RetiredClones::~RetiredClones()
 CabinetControl* ScreenScene::makeClipboardClone(const CabinetControl* source)
 {
     CabinetControl* clone = source->clone();
-    copyUncopiedFields(clone->getCabinetInfo(), source->getCabinetInfo());
+    ScreenFileDraft::copyUncopiedFields(clone->getCabinetInfo(), source->getCabinetInfo());
     // Pasting stacks the clones in clipboard order, sorted by this value.
     clone->setZValue(source->zValue());
     return clone;

@@ -10,11 +10,11 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceBtnItem.h"
 #include "DeviceControl.h"
-#include "DeviceDataAdapter.h"
-#include "DevicePropertyData.h"
+#include "EditorState.h"
 #include "GroupControl.h"
 #include "LineControl.h"
 #include "OpacityControl.h"
+#include "ReadBackCabinetSource.h"
 
 #include <QAction>
 #include <QGraphicsSceneContextMenuEvent>
@@ -190,16 +190,15 @@ void ScreenScene::updateContextMenuActions(QGraphicsItem* item)
     enable(m_actUnGroup, canUnGroup());
 
     // Parameter entries need data read back from the cabinets' port.
-    DevicePropertyData* data = nullptr;
-    DeviceDataAdapter::getInstance()->getDevicePropertyData(m_currentDevice, data);
+    const ReadBackCabinetSource* readBack = EditorState::readBackSource();
     const QList<QGraphicsItem*> cabinets = selectedCabinetItems();
     bool anyGrouped = false;
     bool anyReadBack = false;
     for (QGraphicsItem* selected : cabinets) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(selected);
         anyGrouped = anyGrouped || cabinet->isInGroup();
-        if (data && !data->getPortCabinetList(cabinet->getCabinetInfo()->getUnPortID()).isEmpty())
-            anyReadBack = true;
+        if (readBack && !anyReadBack)
+            anyReadBack = readBack->hasReadBackCabinets(m_currentDevice, cabinet->getCabinetInfo()->getUnPortID());
     }
     enable(m_actUpdatePara, anyReadBack);
     enable(m_actReadPara, anyReadBack && cabinets.size() == 1);

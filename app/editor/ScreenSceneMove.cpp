@@ -12,6 +12,7 @@
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
+#include "EditorCommonFunction.h"
 #include "GroupControl.h"
 #include "LineControl.h"
 #include "MoveCabinetsCommand.h"
@@ -256,7 +257,7 @@ void ScreenScene::updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* 
     DeviceBaseInfo* device = frame->getDeviceInfo();
     const bool turns = device && CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
     const QRectF bounds =
-        turns ? CommonFunction::getCabinetItemsRectRegion(cabinets) : turnedItemsRect(cabinets, nullptr);
+        turns ? EditorCommonFunction::getCabinetItemsRectRegion(cabinets) : turnedItemsRect(cabinets, nullptr);
     const QRectF before = frame->sceneBoundingRect();
     frame->setDevicePosition(bounds.topLeft());
     // Setting the map position recomputes the frame rectangle from the new

@@ -11,9 +11,11 @@
 #include "CabinetsAlignmentDialog.h"
 #include "CanvasPropertyFrame.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceReadBackSource.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
 #include "EditToolWidget.h"
+#include "EditorState.h"
 #include "KvTabWidget.h"
 #include "MonitorWidget.h"
 #include "ProjectConfig.h"
@@ -75,6 +77,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 
     initWindow();
     m_pUndoGroup = new QUndoGroup(this);
+    EditorState::setReadBackSource(new DeviceReadBackSource(this));
     initProjectToolWidget();
     initDeviceToolWidget();
     initEditToolWidget();

@@ -14,6 +14,7 @@
 #include "DeviceDataAdapter.h"
 #include "DevicePropertyData.h"
 #include "Drawer.h"
+#include "EditorCommonFunction.h"
 #include "SceneView.h"
 #include "ScreenInfoInDevice.h"
 #include "ScreenScene.h"
@@ -199,7 +200,7 @@ void MainWindow::applyAllMapPositions(const QMap<DeviceBaseInfo*, QList<ScreenIn
 void MainWindow::refreshMapPositions(bool zoneOrigin)
 {
     QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*> zones;
-    if (CommonFunction::getScreenZoneInfo(m_sceneViews, m_deviceList, zoneOrigin, zones))
+    if (EditorCommonFunction::getScreenZoneInfo(m_sceneViews, m_deviceList, zoneOrigin, zones))
         applyAllMapPositions(zones);
-    CommonFunction::deleteAllScreenRectInfo(zones);
+    EditorCommonFunction::deleteAllScreenRectInfo(zones);
 }

@@ -10,6 +10,7 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
+#include "EditorCommonFunction.h"
 #include "HWScreenTPDOAccessor.h"
 #include "IPaxServerBaseProxy.h"
 #include "PaxServerMessageProxy.h"
@@ -87,7 +88,7 @@ void MainWindow::sendRealTimeScreenData()
     }
 
     QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* found =
-        CommonFunction::getSceneDevicesCabinetsMap(m_sceneViews, currentView(), modelIds, true, true);
+        EditorCommonFunction::getSceneDevicesCabinetsMap(m_sceneViews, currentView(), modelIds, true, true);
     auto* send = new RealTimeSend;
     for (auto it = found->begin(); it != found->end(); ++it) {
         QList<CabinetInfo*>* copies = it.value();

@@ -15,12 +15,6 @@
 class CabinetInfo;
 class DeviceBaseInfo;
 class ScreenDataInSoftSpace;
-#ifdef TESSMATE_MAIN_BUILD
-class QGraphicsItem;
-class SceneView;
-class ScreenCabinetsInDevice;
-class ScreenInfoInDevice;
-#endif
 
 // Static helpers on lists of cabinets: turning a point, bounding rectangles
 // and zones, grouping by output port and chain position, port loads, the
@@ -128,26 +122,6 @@ public:
     static bool isSendcardSurpportCoaxial(int modelId);
 #endif
     static QList<DeviceBaseInfo*> getSupportSyncDevice(QList<DeviceBaseInfo*> devices);
-
-#ifdef TESSMATE_MAIN_BUILD
-    // Over the editor's items and views; defined with the layout editor.
-    static QRectF getCabinetItemsRectRegion(QList<QGraphicsItem*> items);
-    static QRectF getCabinetItemsSceneRectRegion(QList<QGraphicsItem*> items);
-    static QList<CabinetInfo*>* getDeviceCabinets(QList<SceneView*> views, DeviceBaseInfo* device, bool wiredOnly,
-                                                  bool relative);
-    static QMap<DeviceBaseInfo*, QList<CabinetInfo*>*> getDeviceCabinetsMap(QList<SceneView*> views,
-                                                                            QList<DeviceBaseInfo*> devices,
-                                                                            bool wiredOnly, bool relative);
-    static QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* getSceneDevicesCabinetsMap(QList<SceneView*> views,
-                                                                                   SceneView* currentView,
-                                                                                   QList<int> modelIds,
-                                                                                   bool wiredOnly, bool relative);
-    static void getAllScreenRectInfo(QList<SceneView*> views, QList<DeviceBaseInfo*> devices,
-                                     QMap<DeviceBaseInfo*, QList<ScreenCabinetsInDevice*>*>& screens);
-    static bool getScreenZoneInfo(QList<SceneView*> views, QList<DeviceBaseInfo*> devices, bool zoneOrigin,
-                                  QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones);
-    static void deleteAllScreenRectInfo(QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones);
-#endif
 
     static constexpr double Pi = 3.141592653589793;
 };

@@ -5,12 +5,15 @@
 #include "EditorTestSupport.h"
 
 #include "DeviceControl.h"
+#include "EditorState.h"
 #include "EnterEditModeCommand.h"
+#include "ReadBackCabinetSource.h"
 #include "SceneView.h"
 
 #include <QAction>
 #include <QGraphicsSceneMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -33,6 +36,28 @@ QList<QGraphicsItem*> itemsOf(const QList<CabinetControl*>& cabinets)
 QPointF topLeftOf(ScreenScene* scene, const QList<CabinetControl*>& cabinets)
 {
     return scene->getRotatedItemsRect(itemsOf(cabinets)).topLeft();
+}
+
+// Answers for the ports it is given and notes what it was asked.
+class FakeReadBack : public ReadBackCabinetSource
+{
+public:
+    bool hasReadBackCabinets(DeviceBaseInfo* device, int port) const override
+    {
+        asked << qMakePair(device ? device->getCommPortName() : QString(), port);
+        return ports.contains(port);
+    }
+    QSet<int> ports;
+    mutable QList<QPair<QString, int>> asked;
+};
+
+QAction* actionNamed(QObject* owner, const QString& text)
+{
+    for (QAction* action : owner->findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -62,6 +87,7 @@ private slots:
     void releaseDeviceCabinetsThroughTheView();
 
     void updateParametersEntry();
+    void parameterEntriesNeedReadBackCabinets();
 
 private:
     // Two chains of two cabinets on devices 0 and 1 of COM3 (one frame
@@ -448,6 +474,43 @@ void TestEditorDeviceMode::updateParametersEntry()
     update->trigger();
     QCOMPARE(asked.count(), 2);
     QVERIFY(asked.last().first().value<QList<CabinetInfo*>>().isEmpty());
+}
+
+// The entries that send or read cabinet parameters are offered only for
+// cabinets whose port has read-back cabinets, as the read-back source says.
+void TestEditorDeviceMode::parameterEntriesNeedReadBackCabinets()
+{
+    placeThree();
+    m_scene->setCurrentPortInfo(portRecord(m_d0, 0), true);
+    QAction* update = actionNamed(m_scene.get(), QStringLiteral("更新参数"));
+    QAction* read = actionNamed(m_scene.get(), QStringLiteral("回读参数"));
+    QVERIFY(update && read);
+    m_own.first()->setSelected(true);
+
+    // Without a source nothing was read back.
+    m_scene->updateContextMenuActions(m_own.first());
+    QVERIFY(!update->isEnabled());
+    QVERIFY(!read->isEnabled());
+
+    FakeReadBack fake;
+    fake.ports = {0};
+    EditorState::setReadBackSource(&fake);
+    m_scene->updateContextMenuActions(m_own.first());
+    QVERIFY(update->isEnabled());
+    QVERIFY(read->isEnabled());
+    QCOMPARE(fake.asked.first(), qMakePair(QStringLiteral("COM3"), 0));
+
+    // Reading back takes one cabinet; updating takes several.
+    m_own.at(1)->setSelected(true);
+    m_scene->updateContextMenuActions(m_own.first());
+    QVERIFY(update->isEnabled());
+    QVERIFY(!read->isEnabled());
+
+    fake.ports = {1};
+    m_scene->updateContextMenuActions(m_own.first());
+    EditorState::setReadBackSource(nullptr);
+    QVERIFY(!update->isEnabled());
+    QVERIFY(!read->isEnabled());
 }
 
 QTEST_MAIN(TestEditorDeviceMode)

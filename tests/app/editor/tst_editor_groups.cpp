@@ -1007,11 +1007,6 @@ void TestEditorGroups::droppedGroupingFreesItsGroup()
 
 void TestEditorGroups::joiningATurnedGroupKeepsItsAngle()
 {
-    // Turning the group item and its frame is the rotation's part
-    // (ScreenScene::rotateGroup and the cabinets' rotation origins); until it
-    // is built here the group cannot be turned. Remove this line once it is.
-    QSKIP("needs rotation");
-
     const QList<CabinetControl*> members =
         placeLoadedGroup(m_scene.get(), 2, QPoint(1000, 1000), 61, QStringLiteral("Thirty"), 0xFF224466u, 30.0);
     const QList<CabinetControl*> free = placeFree(m_scene.get(), 1, QPoint(1200, 1000));

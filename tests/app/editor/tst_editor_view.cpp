@@ -591,14 +591,13 @@ void TestEditorView::selectAllThenDeleteClearsTheScreen()
     scene->addCabinetInfos(pointers(records));
     QCOMPARE(scene->cabinetsInScene().size(), 3);
 
-    // The scene's delete operations come with its clipboard share; until
-    // then there is no delete path to choose between.
+    // Deleting one selected cabinet takes only that one.
     scene->clearSelection();
     scene->cabinetsInScene().at(2)->setSelected(true);
     view.deleteSomethings();
-    if (scene->cabinetsInScene().size() == 3) {
-        QSKIP("the scene's deleteSomethings and clearScreen are not built yet");
-    }
+    QVERIFY2(scene->cabinetsInScene().size() == 2,
+             qPrintable(QStringLiteral("deleting one selected cabinet left %1 of 3 in the scene")
+                            .arg(scene->cabinetsInScene().size())));
     scene->getUndoStack()->undo();
     QCOMPARE(scene->cabinetsInScene().size(), 3);
 

@@ -14,7 +14,7 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "ConfigFile.h"
-#include "CommonFunction.h"
+#include "EditorCommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "DevicePropertyData.h"
@@ -1122,7 +1122,7 @@ void TestMainWindowMaintenance::sourceMappingMovesTheFrames()
     QCOMPARE(frame1->getMapPosition(), QPoint(64, 32));
 
     QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*> zones;
-    QVERIFY(CommonFunction::getScreenZoneInfo(w->sceneViews(), w->deviceList(), false, zones));
+    QVERIFY(EditorCommonFunction::getScreenZoneInfo(w->sceneViews(), w->deviceList(), false, zones));
     QList<ScreenInfoInDevice*>* areas = zones.value(device);
     QVERIFY(areas);
     QCOMPARE(areas->size(), 2);
@@ -1150,7 +1150,7 @@ void TestMainWindowMaintenance::sourceMappingMovesTheFrames()
     stray.x = 7;
     w->applyMapPositions(device, {&stray});
     QCOMPARE(frame1->getMapPosition(), QPoint(100, 40));
-    CommonFunction::deleteAllScreenRectInfo(zones);
+    EditorCommonFunction::deleteAllScreenRectInfo(zones);
     QVERIFY(zones.isEmpty());
 }
 

@@ -1,6 +1,6 @@
-// The editor-item questions of CommonFunction, defined with the layout
+// The editor-item questions of EditorCommonFunction, defined with the layout
 // editor (the hardware library has no graphics items).
-#include "CommonFunction.h"
+#include "EditorCommonFunction.h"
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
@@ -49,12 +49,12 @@ QRectF unite(const QList<QGraphicsItem*>& items, Outline outline)
 
 } // namespace
 
-QRectF CommonFunction::getCabinetItemsRectRegion(QList<QGraphicsItem*> items)
+QRectF EditorCommonFunction::getCabinetItemsRectRegion(QList<QGraphicsItem*> items)
 {
     return unite(items, cabinetOutline);
 }
 
-QRectF CommonFunction::getCabinetItemsSceneRectRegion(QList<QGraphicsItem*> items)
+QRectF EditorCommonFunction::getCabinetItemsSceneRectRegion(QList<QGraphicsItem*> items)
 {
     return unite(items, cabinetOutline);
 }

@@ -1,6 +1,6 @@
 // Copies of the cabinets that the screens' device frames hold, per device,
 // for the sends to the hardware: the caller owns the lists and the copies.
-#include "CommonFunction.h"
+#include "EditorCommonFunction.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -8,7 +8,7 @@
 #include "SceneView.h"
 #include "ScreenScene.h"
 
-QList<CabinetInfo*>* CommonFunction::getDeviceCabinets(QList<SceneView*> views, DeviceBaseInfo* device, bool wiredOnly,
+QList<CabinetInfo*>* EditorCommonFunction::getDeviceCabinets(QList<SceneView*> views, DeviceBaseInfo* device, bool wiredOnly,
                                                        bool relative)
 {
     auto* copies = new QList<CabinetInfo*>;
@@ -35,7 +35,7 @@ QList<CabinetInfo*>* CommonFunction::getDeviceCabinets(QList<SceneView*> views, 
     return copies;
 }
 
-QMap<DeviceBaseInfo*, QList<CabinetInfo*>*> CommonFunction::getDeviceCabinetsMap(QList<SceneView*> views,
+QMap<DeviceBaseInfo*, QList<CabinetInfo*>*> EditorCommonFunction::getDeviceCabinetsMap(QList<SceneView*> views,
                                                                                  QList<DeviceBaseInfo*> devices,
                                                                                  bool wiredOnly, bool relative)
 {
@@ -51,7 +51,7 @@ QMap<DeviceBaseInfo*, QList<CabinetInfo*>*> CommonFunction::getDeviceCabinetsMap
     return map;
 }
 
-QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* CommonFunction::getSceneDevicesCabinetsMap(QList<SceneView*> views,
+QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* EditorCommonFunction::getSceneDevicesCabinetsMap(QList<SceneView*> views,
                                                                                         SceneView* currentView,
                                                                                         QList<int> modelIds,
                                                                                         bool wiredOnly, bool relative)

@@ -1,10 +1,10 @@
-// The source-mapping areas of CommonFunction: one per device and screen, from
-// the screens' wired cabinets (defined with the layout editor, whose scenes
-// hold them).
-#include "CommonFunction.h"
+// The screens of each device and their source-mapping areas: one per device
+// and screen, from the screens' wired cabinets (the editor's scenes hold them).
+#include "EditorCommonFunction.h"
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "DeviceControl.h"
 #include "DeviceBaseInfo.h"
 #include "SceneView.h"
 #include "ScreenInfoInDevice.h"
@@ -12,7 +12,27 @@
 
 #include <algorithm>
 
-bool CommonFunction::getScreenZoneInfo(QList<SceneView*> views, QList<DeviceBaseInfo*> devices, bool zoneOrigin,
+void EditorCommonFunction::getAllScreenRectInfo(QList<SceneView*> views, QList<DeviceBaseInfo*> devices,
+                                                QMap<DeviceBaseInfo*, QList<ScreenCabinetsInDevice*>*>& screens)
+{
+    for (DeviceBaseInfo* device : qAsConst(devices)) {
+        for (SceneView* view : qAsConst(views)) {
+            DeviceControl* frame = view ? view->deviceControl(device) : nullptr;
+            ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+            if (!frame || !scene)
+                continue;
+            const QList<CabinetInfo*> wired = frame->getCabinetInfos(true);
+            if (wired.isEmpty())
+                continue;
+            QList<ScreenCabinetsInDevice*>*& list = screens[device];
+            if (!list)
+                list = new QList<ScreenCabinetsInDevice*>;
+            list->append(new ScreenCabinetsInDevice{scene->getUuid(), wired});
+        }
+    }
+}
+
+bool EditorCommonFunction::getScreenZoneInfo(QList<SceneView*> views, QList<DeviceBaseInfo*> devices, bool zoneOrigin,
                                        QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones)
 {
     bool made = false;
@@ -58,7 +78,7 @@ bool CommonFunction::getScreenZoneInfo(QList<SceneView*> views, QList<DeviceBase
     return made;
 }
 
-void CommonFunction::deleteAllScreenRectInfo(QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones)
+void EditorCommonFunction::deleteAllScreenRectInfo(QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones)
 {
     for (QList<ScreenInfoInDevice*>* list : qAsConst(zones)) {
         if (!list)

@@ -1,0 +1,358 @@
+// Reading a screen file into records: streamed, every value checked, and a
+// broken or impossible file refused as a whole.
+#include "ScreenFileReader.h"
+
+#include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
+#include "EditorLog.h"
+#include "EditorTypes.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMetaProperty>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr quint16 UnconnectedPosition = 0xFFFF;
+constexpr int MaxCabinetSide = CanvasSize;
+// Ports of a device whose model the capability files do not describe: the
+// editor draws and numbers at most this many.
+constexpr int DefaultPortLimit = 16;
+
+const QString RootName = QStringLiteral("SceneInfo");
+const QString CabinetName = QStringLiteral("CabinetInfo");
+const QString DeviceName = QStringLiteral("DeviceBaseInfo");
+
+// An integer in [low, high], or nothing.
+bool readInteger(const QString& text, qint64 low, qint64 high, qint64* value)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok || v < low || v > high) {
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+// Element text into a property, converted by the property's own type (a
+// text property keeps "007" as "007"). A value the type cannot take leaves
+// the property at its default, as an empty element does.
+void writeText(QObject* record, const QMetaProperty& property, const QString& text)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    QVariant value;
+    switch (property.userType()) {
+    case QMetaType::QString:
+        value = text;
+        break;
+    case QMetaType::Bool:
+        if (text == QLatin1String("true")) {
+            value = true;
+        } else if (text == QLatin1String("false")) {
+            value = false;
+        }
+        break;
+    case QMetaType::Int: {
+        qint64 v = 0;
+        if (readInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &v)) {
+            value = int(v);
+        }
+        break;
+    }
+    case QMetaType::UInt: {
+        qint64 v = 0;
+        if (readInteger(text, 0, std::numeric_limits<uint>::max(), &v)) {
+            value = uint(v);
+        }
+        break;
+    }
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        bool ok = false;
+        const double v = text.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(v)) {
+            if (property.userType() == QMetaType::Float) {
+                value = float(v);
+            } else {
+                value = v;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (value.isValid()) {
+        property.write(record, value);
+    }
+}
+
+// Range checks of the values the editor can never have written.
+bool checkRange(const QString& key, const QString& text, QString* why)
+{
+    struct Range
+    {
+        const char* key;
+        qint64 low;
+        qint64 high;
+        const char* what;
+    };
+    static const Range ranges[] = {
+        {"Width", 1, MaxCabinetSide, "cabinet width"},
+        {"Height", 1, MaxCabinetSide, "cabinet height"},
+        {"Connect", 0, UnconnectedPosition, "chain position"},
+        {"Port", -1, 127, "output port"},
+        {"DeviceID", -1, 127, "device index"},
+        {"ScnenIndex", -1, 255, "screen number"},
+    };
+    if (text.isEmpty()) {
+        return true;
+    }
+    for (const Range& range : ranges) {
+        if (key != QLatin1String(range.key)) {
+            continue;
+        }
+        qint64 value = 0;
+        if (!readInteger(text, range.low, range.high, &value)) {
+            *why = QStringLiteral("impossible %1 \"%2\"").arg(QLatin1String(range.what), text);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Index of a record's property by its element name (-1 for none); looked up
+// once per element of a file of thousands of records.
+int propertyIndex(const QMetaObject* meta, const QString& key)
+{
+    static QHash<const QMetaObject*, QHash<QString, int>> cache;
+    auto it = cache.find(meta);
+    if (it == cache.end()) {
+        QHash<QString, int> names;
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            names.insert(QString::fromLatin1(meta->property(i).name()), i);
+        }
+        it = cache.insert(meta, names);
+    }
+    return it.value().value(key, -1);
+}
+
+// Reads the leaf elements of the record element the reader stands on into
+// the record's properties; `nestedName` names the one child element allowed
+// to hold elements (the device record of a cabinet), read into `nested`.
+bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nestedName, QObject* nested,
+                QString* why)
+{
+    const QMetaObject* meta = record->metaObject();
+    bool nestedSeen = false;
+    while (reader.readNextStartElement()) {
+        const QString key = reader.name().toString();
+        if (!nestedName.isEmpty() && key == nestedName) {
+            if (nestedSeen) {
+                *why = QStringLiteral("a cabinet holds two <%1> elements").arg(nestedName);
+                return false;
+            }
+            nestedSeen = true;
+            if (!readRecord(reader, nested, QString(), nullptr, why)) {
+                return false;
+            }
+            continue;
+        }
+        const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (reader.hasError()) {
+            if (reader.error() == QXmlStreamReader::UnexpectedElementError) {
+                *why = QStringLiteral("element <%1> nests deeper than a screen file does").arg(key);
+            }
+            return false;
+        }
+        if (!checkRange(key, text, why)) {
+            return false;
+        }
+        const int index = propertyIndex(meta, key);
+        if (index >= 0) {
+            writeText(record, meta->property(index), text);
+        } // else: not a key of this record, ignored
+    }
+    return !reader.hasError();
+}
+
+// How many output ports a device of this record can have.
+int portLimitOf(const DeviceBaseInfo* device)
+{
+    // The model's own count where the model is known: a file cannot give a
+    // device more ports than it has.
+    int modelCount = 0;
+    if (DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance()) {
+        const QMap<int, DeviceCapability*> capabilities = collection->getDeviceCapMap();
+        const DeviceCapability* capability = capabilities.value(device->getDevModelID(), nullptr);
+        if (capability && capability->m_sendProperty) {
+            modelCount = std::max({capability->m_sendProperty->getNetCount(),
+                                   capability->m_sendProperty->getCoaxialCount(),
+                                   capability->m_sendProperty->getFibreCount()});
+        }
+    }
+    const int fileCount = device->getPortCount();
+    if (fileCount > 0 && modelCount > 0) {
+        return std::min(fileCount, modelCount);
+    }
+    if (fileCount > 0) {
+        return fileCount;
+    }
+    return modelCount > 0 ? modelCount : DefaultPortLimit;
+}
+
+// Checks that need every record: ports beyond their device, and two cabinets
+// claiming one place of a port's chain (the chain would close on itself).
+bool checkRecords(const QList<CabinetInfo*>& records, QString* why)
+{
+    QHash<QString, QSet<quint16>> taken;
+    for (int i = 0; i < records.size(); ++i) {
+        const CabinetInfo* record = records.at(i);
+        const DeviceBaseInfo* device = record->getDeviceInfo();
+        if (device->getDeviceID() == -1) {
+            continue; // loaded as unwired whatever it says
+        }
+        const int port = record->getUnPortID();
+        if (port >= portLimitOf(device)) {
+            *why = QStringLiteral("cabinet %1: output port %2 is beyond its device").arg(i + 1).arg(port);
+            return false;
+        }
+        const quint16 connect = record->getUnConnectID();
+        if (connect == UnconnectedPosition) {
+            continue;
+        }
+        const QString key = QStringLiteral("%1|%2|%3").arg(device->getCommPortName()).arg(int(device->getDeviceID())).arg(port);
+        QSet<quint16>& positions = taken[key];
+        if (positions.contains(connect)) {
+            *why = QStringLiteral("cabinet %1: chain position %2 of port %3 is taken twice, the chain would close "
+                                  "on itself")
+                       .arg(i + 1)
+                       .arg(connect)
+                       .arg(port);
+            return false;
+        }
+        positions.insert(connect);
+    }
+    return true;
+}
+
+// Parses and checks a whole screen file into `draft`; nothing else changes.
+// A streaming reader: no document tree of a large file is ever built.
+bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* why)
+{
+    if (bytes.size() > ScreenFileReader::MaxFileBytes) {
+        *why = QStringLiteral("larger than any screen file (%1 bytes)").arg(bytes.size());
+        return false;
+    }
+    QXmlStreamReader reader(bytes);
+    const auto failed = [&reader, why]() {
+        if (why->isEmpty()) {
+            qCDebug(lcEditor).noquote() << "setContent error:" << reader.errorString() << "on line:"
+                                        << reader.lineNumber();
+            *why = QStringLiteral("not a well-formed screen file: %1 on line %2")
+                       .arg(reader.errorString())
+                       .arg(reader.lineNumber());
+        }
+        return false;
+    };
+    if (!reader.readNextStartElement()) {
+        return failed();
+    }
+    if (reader.name() != RootName) {
+        *why = QStringLiteral("the root element is <%1>, not <%2>").arg(reader.name().toString(), RootName);
+        return false;
+    }
+    while (reader.readNextStartElement()) {
+        const QString key = reader.name().toString();
+        if (key == CabinetName) {
+            if (draft->records.size() >= ScreenFileReader::MaxCabinetRecords) {
+                *why = QStringLiteral("more than %1 cabinets").arg(ScreenFileReader::MaxCabinetRecords);
+                return false;
+            }
+            auto record = std::make_unique<CabinetInfo>();
+            DeviceBaseInfo device;
+            // Default device values unless the file gives them.
+            device = *record->getDeviceInfo();
+            if (!readRecord(reader, record.get(), DeviceName, &device, why)) {
+                return failed();
+            }
+            record->setDeviceinfo(&device);
+            draft->records.append(record.release());
+            continue;
+        }
+        const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (reader.hasError()) {
+            if (reader.error() == QXmlStreamReader::UnexpectedElementError) {
+                *why = QStringLiteral("element <%1> nests deeper than a screen file does").arg(key);
+            }
+            return failed();
+        }
+        if (!checkRange(key, text, why)) {
+            return false;
+        }
+        if (key == QLatin1String("ScnenIndex") && !text.isEmpty()) {
+            draft->screenIndex = text.trimmed().toInt();
+            draft->hasScreenIndex = true;
+        } else if (key == QLatin1String("ScreenName")) {
+            draft->screenName = text;
+        }
+    }
+    // Whatever follows the root must still be well-formed (a truncated file
+    // or a second root is refused).
+    while (!reader.atEnd() && !reader.hasError()) {
+        reader.readNext();
+    }
+    if (reader.hasError()) {
+        return failed();
+    }
+    if (draft->hasScreenIndex && draft->screenIndex == -1) {
+        *why = QStringLiteral("the screen has no number");
+        return false;
+    }
+    return checkRecords(draft->records, why);
+}
+
+} // namespace
+
+bool ScreenFileReader::read(const QByteArray& bytes, ScreenFileDraft* draft, QString* why)
+{
+    draft->clear();
+    why->clear();
+    if (!parseScreenFile(bytes, draft, why)) {
+        draft->clear();
+        return false;
+    }
+    return true;
+}
+
+bool ScreenFileReader::readFile(const QString& path, ScreenFileDraft* draft, QString* why)
+{
+    draft->clear();
+    why->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.size() > MaxFileBytes) {
+        *why = QStringLiteral("%1 is larger than any screen file (%2 bytes)").arg(path).arg(file.size());
+        return false;
+    }
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (bytes.size() > MaxFileBytes) {
+        *why = QStringLiteral("%1 is larger than any screen file").arg(path);
+        return false;
+    }
+    return read(bytes, draft, why);
+}

@@ -1,0 +1,272 @@
+// The screen file's reader and writer on their own, without a scene: the
+// writer gives the bytes the scene has always saved, a draft survives the
+// way out and back, and every kind of broken file is refused with a reason,
+// an empty draft and an untouched scene.
+
+#include "EditorTestSupport.h"
+
+#include "ScreenFileReader.h"
+#include "ScreenFileWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace editortest;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Two devices, a turned cabinet, an unconnected one (the file keeps no
+// device for it), texts that XML must escape, a value the record's copy
+// leaves out.
+void fillRepresentative(ScreenFileDraft* draft)
+{
+    draft->screenIndex = 7;
+    draft->hasScreenIndex = true;
+    draft->screenName = QStringLiteral("Hall <A> & 屏幕");
+    const DeviceBaseInfo com3 = device();
+    const DeviceBaseInfo com4 = device(QStringLiteral("COM4"), 1, CoaxialModel);
+    CabinetInfo* a = record(QPoint(0, 0), QSize(100, 100), &com3, 1, 0);
+    CabinetInfo* b = record(QPoint(100, 0), QSize(100, 100), &com3, 1, 1);
+    b->setCabinetVoltage(110);
+    b->setGroupColor(0xFF336699u);
+    CabinetInfo* c = record(QPoint(0, 200), QSize(128, 64), &com4, 0, 0);
+    c->setCabinetName(QStringLiteral("<Hall & \"A\"> 屏幕\tend"));
+    c->setStrUuid(QStringLiteral("line\r\nbreak"));
+    CabinetInfo* turned = record(QPoint(1000, 1000), QSize(100, 100), &com4, 0, 1);
+    turned->setProperty("Angle", 30.0);
+    turned->setProperty("RotationCenterX", 1050.0f);
+    turned->setProperty("RotationCenterY", 1050.0f);
+    DeviceBaseInfo none;
+    none.setDeviceID(-1);
+    none.setCommPortName(QString());
+    none.setDevModelID(-1);
+    none.setDeviceName(QStringLiteral("NA"));
+    CabinetInfo* loose = record(QPoint(400, 400), QSize(100, 100), &none, 2, Unconnected);
+    loose->setGroupName(QStringLiteral("free"));
+    loose->setPixelPitch(2.5f);
+    draft->records = {loose, turned, c, b, a};
+}
+
+QString firstDifference(const ScreenFileDraft& a, const ScreenFileDraft& b)
+{
+    if (a.screenIndex != b.screenIndex || a.hasScreenIndex != b.hasScreenIndex || a.screenName != b.screenName)
+        return QStringLiteral("screen record %1 \"%2\" vs %3 \"%4\"")
+            .arg(a.screenIndex)
+            .arg(a.screenName)
+            .arg(b.screenIndex)
+            .arg(b.screenName);
+    if (a.records.size() != b.records.size())
+        return QStringLiteral("%1 vs %2 records").arg(a.records.size()).arg(b.records.size());
+    for (int i = 0; i < a.records.size(); ++i) {
+        const QVariantMap x = properties(a.records.at(i));
+        const QVariantMap y = properties(b.records.at(i));
+        for (auto it = x.constBegin(); it != x.constEnd(); ++it) {
+            if (y.value(it.key()) != it.value())
+                return QStringLiteral("record %1 %2: %3 vs %4")
+                    .arg(i)
+                    .arg(it.key(), it.value().toString(), y.value(it.key()).toString());
+        }
+    }
+    return QString();
+}
+
+QByteArray screenFile(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SceneInfo><ScnenIndex>1</ScnenIndex>" + body
+           + "</SceneInfo>\n";
+}
+
+QByteArray wiredCabinet(int port, int connect, const QByteArray& extra = QByteArray())
+{
+    return "<CabinetInfo><Width>100</Width><Height>100</Height><Port>" + QByteArray::number(port)
+           + "</Port><Connect>" + QByteArray::number(connect) + "</Connect>" + extra
+           + "<DeviceBaseInfo><DeviceID>0</DeviceID><DeviceType>257</DeviceType><PortName>COM3</PortName>"
+             "</DeviceBaseInfo></CabinetInfo>";
+}
+
+} // namespace
+
+class TestEditorScreenFileIo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void writerGivesTheSavedGoldenFile();
+    void representativeDraftRoundTrips();
+    void unconnectedCabinetLosesItsDevice();
+    void readingReplacesAnEarlierDraft();
+
+    void brokenInputIsRefused_data();
+    void brokenInputIsRefused();
+    void missingFileIsRefused();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_golden;
+};
+
+void TestEditorScreenFileIo::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    loadModels(m_dir.filePath(QStringLiteral("Devices")));
+    m_golden = QFINDTESTDATA("data/SceneInfo_golden.xml");
+    QVERIFY(!m_golden.isEmpty());
+}
+
+// The golden file is what the scene saved before the file had a writer of
+// its own (tst_editor_screenfile checks the scene against it still).
+void TestEditorScreenFileIo::writerGivesTheSavedGoldenFile()
+{
+    const QByteArray golden = readAll(m_golden);
+    QVERIFY(!golden.isEmpty());
+    ScreenFileDraft draft;
+    QString why;
+    QVERIFY2(ScreenFileReader::read(golden, &draft, &why), qPrintable(why));
+    QCOMPARE(draft.records.size(), 3);
+    QCOMPARE(draft.screenIndex, 1);
+    QCOMPARE(draft.screenName, QStringLiteral("007"));
+    QCOMPARE(draft.records.at(1)->getCabinetVoltage(), 110);
+    QCOMPARE(ScreenFileWriter::write(draft), golden);
+}
+
+void TestEditorScreenFileIo::representativeDraftRoundTrips()
+{
+    ScreenFileDraft original;
+    fillRepresentative(&original);
+    const QByteArray bytes = ScreenFileWriter::write(original);
+
+    ScreenFileDraft back;
+    QString why;
+    QVERIFY2(ScreenFileReader::read(bytes, &back, &why), qPrintable(why));
+    QVERIFY(why.isEmpty());
+    QCOMPARE(firstDifference(original, back), QString());
+    QCOMPARE(back.records.at(2)->getCabinetName(), QStringLiteral("<Hall & \"A\"> 屏幕\tend"));
+    QCOMPARE(back.records.at(2)->getStrUuid(), QStringLiteral("line\r\nbreak"));
+    QCOMPARE(back.records.at(1)->getRotationAngle(), 30.0);
+    QCOMPARE(back.records.at(3)->getCabinetVoltage(), 110);
+    // Written again, byte for byte the same.
+    QCOMPARE(ScreenFileWriter::write(back), bytes);
+}
+
+void TestEditorScreenFileIo::unconnectedCabinetLosesItsDevice()
+{
+    ScreenFileDraft draft;
+    draft.screenIndex = 2;
+    const DeviceBaseInfo com3 = device();
+    draft.records = {record(QPoint(0, 0), QSize(100, 100), &com3, 1, Unconnected)};
+    ScreenFileDraft back;
+    QString why;
+    QVERIFY2(ScreenFileReader::read(ScreenFileWriter::write(draft), &back, &why), qPrintable(why));
+    QCOMPARE(back.records.size(), 1);
+    const DeviceBaseInfo* written = back.records.first()->getDeviceInfo();
+    QCOMPARE(int(written->getDeviceID()), -1);
+    QCOMPARE(written->getDevModelID(), -1);
+    QCOMPARE(written->getDeviceName(), QStringLiteral("NA"));
+    QVERIFY(written->getCommPortName().isEmpty());
+    // The record handed in keeps its device.
+    QCOMPARE(draft.records.first()->getDeviceInfo()->getCommPortName(), QStringLiteral("COM3"));
+}
+
+void TestEditorScreenFileIo::readingReplacesAnEarlierDraft()
+{
+    ScreenFileDraft draft;
+    QString why;
+    QVERIFY(ScreenFileReader::read(readAll(m_golden), &draft, &why));
+    QCOMPARE(draft.records.size(), 3);
+    QVERIFY(ScreenFileReader::read(screenFile(wiredCabinet(0, 0)), &draft, &why));
+    QCOMPARE(draft.records.size(), 1);
+    QVERIFY(draft.screenName.isEmpty());
+    QVERIFY(!ScreenFileReader::read(screenFile(wiredCabinet(0, 0) + wiredCabinet(0, 0)), &draft, &why));
+    QVERIFY(draft.records.isEmpty());
+    QVERIFY(!draft.hasScreenIndex);
+}
+
+void TestEditorScreenFileIo::brokenInputIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const QByteArray golden = readAll(QFINDTESTDATA("data/SceneInfo_golden.xml"));
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("not a well-formed screen file");
+    QTest::newRow("not XML") << QByteArray("SceneInfo 1") << QStringLiteral("not a well-formed screen file");
+    QTest::newRow("truncated") << golden.left(golden.size() / 2) << QStringLiteral("not a well-formed screen file");
+    QTest::newRow("a second root") << golden + "<SceneInfo/>" << QStringLiteral("not a well-formed screen file");
+    QTest::newRow("wrong root") << QByteArray(golden).replace("SceneInfo>", "ProjectInfo>")
+                                << QStringLiteral("the root element is <ProjectInfo>");
+    QTest::newRow("no screen number") << QByteArray("<SceneInfo><ScnenIndex>-1</ScnenIndex></SceneInfo>")
+                                      << QStringLiteral("the screen has no number");
+    QTest::newRow("screen number beyond 255") << QByteArray("<SceneInfo><ScnenIndex>256</ScnenIndex></SceneInfo>")
+                                              << QStringLiteral("impossible screen number \"256\"");
+    QTest::newRow("zero width") << screenFile("<CabinetInfo><Width>0</Width></CabinetInfo>")
+                                << QStringLiteral("impossible cabinet width \"0\"");
+    QTest::newRow("height beyond the canvas") << screenFile("<CabinetInfo><Height>30001</Height></CabinetInfo>")
+                                              << QStringLiteral("impossible cabinet height \"30001\"");
+    QTest::newRow("width not a number") << screenFile("<CabinetInfo><Width>wide</Width></CabinetInfo>")
+                                        << QStringLiteral("impossible cabinet width \"wide\"");
+    QTest::newRow("chain position beyond 16 bits") << screenFile(wiredCabinet(0, 65536))
+                                                   << QStringLiteral("impossible chain position \"65536\"");
+    QTest::newRow("port below none") << screenFile(wiredCabinet(-2, 0)) << QStringLiteral("impossible output port \"-2\"");
+    QTest::newRow("port beyond the device") << screenFile(wiredCabinet(4, 0))
+                                            << QStringLiteral("cabinet 1: output port 4 is beyond its device");
+    QTest::newRow("a ring of chain positions") << screenFile(wiredCabinet(0, 0) + wiredCabinet(0, 1) + wiredCabinet(0, 1))
+                                               << QStringLiteral("cabinet 3: chain position 1 of port 0 is taken twice");
+    QTest::newRow("a value holding elements") << screenFile("<CabinetInfo><Angle><x>1</x></Angle></CabinetInfo>")
+                                              << QStringLiteral("element <Angle> nests deeper");
+    QTest::newRow("a screen value holding elements") << screenFile("<ScreenName><b>x</b></ScreenName>")
+                                                     << QStringLiteral("element <ScreenName> nests deeper");
+    QTest::newRow("two device records")
+        << screenFile("<CabinetInfo><DeviceBaseInfo/><DeviceBaseInfo/></CabinetInfo>")
+        << QStringLiteral("a cabinet holds two <DeviceBaseInfo> elements");
+    QTest::newRow("more cabinets than a screen holds")
+        << screenFile(QByteArray("<CabinetInfo/>").repeated(ScreenFileReader::MaxCabinetRecords + 1))
+        << QStringLiteral("more than 65535 cabinets");
+}
+
+void TestEditorScreenFileIo::brokenInputIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+
+    ScreenFileDraft draft;
+    QString why;
+    QVERIFY(!ScreenFileReader::read(content, &draft, &why));
+    QVERIFY2(why.contains(reason), qPrintable(why));
+    QVERIFY(draft.records.isEmpty());
+    QVERIFY(draft.screenName.isEmpty());
+    QVERIFY(!draft.hasScreenIndex);
+
+    // No part of it reaches a scene.
+    const QString path = m_dir.filePath(QStringLiteral("broken.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+    auto scene = makeScene(6);
+    const int itemCount = scene->items().size();
+    QVERIFY(!scene->loadScreenXml(path));
+    QVERIFY2(scene->lastLoadError().contains(reason), qPrintable(scene->lastLoadError()));
+    QVERIFY(scene->cabinetsInScene().isEmpty());
+    QCOMPARE(scene->items().size(), itemCount);
+    QCOMPARE(scene->getScreenIndex(), quint8(6));
+}
+
+void TestEditorScreenFileIo::missingFileIsRefused()
+{
+    ScreenFileDraft draft;
+    QString why;
+    const QString path = m_dir.filePath(QStringLiteral("none.xml"));
+    QVERIFY(!ScreenFileReader::readFile(path, &draft, &why));
+    QVERIFY2(why.startsWith(QStringLiteral("cannot open ") + path), qPrintable(why));
+    QVERIFY(draft.records.isEmpty());
+}
+
+QTEST_MAIN(TestEditorScreenFileIo)
+#include "tst_editor_screenfileio.moc"
