@@ -12,7 +12,6 @@
 #include "DeviceDataAdapter.h"
 #include "HWScreenTPDOAccessor.h"
 #include "IPaxServerBaseProxy.h"
-#include "PaxServerMessageProxy.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
@@ -41,8 +40,8 @@ namespace {
 // requests of a send without their sleeps; only the real link has it.
 void setHighSpeed(IPaxServerBaseProxy* proxy, bool on)
 {
-    if (auto* link = dynamic_cast<PaxServerMessageProxy*>(proxy))
-        link->IsHighSpeed(on);
+    if (proxy)
+        proxy->IsHighSpeed(on);
 }
 
 IPaxServerBaseProxy* serverProxy()

@@ -13,7 +13,6 @@
 #include "EquipmentInfo.h"
 #include "InstanceServer.h"
 #include "LinkSettings.h"
-#include "MessageClient.h"
 #include "NotifyRegisterErrorEventArgs.h"
 #include "PaxServerMessageProxy.h"
 #include "ProcessControl.h"
@@ -122,10 +121,9 @@ bool DeviceDataAdapter::reconnectServer(QString serverPath)
 
 bool DeviceDataAdapter::startServerLink()
 {
-    if (m_proxyIsTests) {
-        qCWarning(lcScreenSend, "DeviceDataAdapter: a test proxy is attached; no link is started");
-        return false;
-    }
+    // From here the adapter runs over a link of its own: a proxy handed in is let go.
+    if (proxy && !ownsLink())
+        unRegisterServer();
     if (!linkThread) {
         linkThread = new QThread;
         linkThread->setObjectName(QStringLiteral("DeviceDataAdapter link"));
@@ -153,28 +151,25 @@ bool DeviceDataAdapter::registerServer()
 {
     if (!proxy)
         return false;
-    if (m_proxyIsTests)
-        return proxy->IsRegisted() || isServerConnected();
-    auto* link = static_cast<PaxServerMessageProxy*>(proxy);
     QString version;
-    const bool registered = link->Register(QString(), &version);
+    const bool registered = proxy->Register(QString(), &version);
     qCDebug(lcScreenSend).noquote() << "res =" << (registered ? "true" : "false");
     if (registered)
-        link->ConnectController();
+        proxy->ConnectController();
     return registered;
 }
 
 void DeviceDataAdapter::unRegisterServer()
 {
-    if (m_proxyIsTests) {
-        // Not ours: only let go of it.
+    IPaxServerBaseProxy* link = proxy;
+    if (link)
+        link->UnRegister();
+    if (!ownsLink()) {
+        // A proxy handed in stays its owner's to end; the accessors stay over it.
         proxy = nullptr;
-        m_proxyIsTests = false;
         return;
     }
-    auto* link = static_cast<PaxServerMessageProxy*>(proxy);
     if (link) {
-        link->UnRegister();
         if (m_waits.unregisterMs > 0)
             QThread::msleep(ulong(m_waits.unregisterMs));
         link->Terminate();
@@ -224,15 +219,13 @@ bool DeviceDataAdapter::isServerConnected()
 void DeviceDataAdapter::setServerProxyForTest(IPaxServerBaseProxy* testProxy)
 {
     if (!testProxy) {
-        if (m_proxyIsTests)
+        if (!ownsLink())
             proxy = nullptr;
-        m_proxyIsTests = false;
         return;
     }
-    if (proxy && !m_proxyIsTests)
+    if (proxy)
         unRegisterServer();
     proxy = testProxy;
-    m_proxyIsTests = true;
     connectProxyRelays();
     createScannerAccessor();
     createSendCardAccessor();
@@ -314,10 +307,7 @@ bool DeviceDataAdapter::serverWindowAnswers() const
 
 bool DeviceDataAdapter::proxyWindowExists() const
 {
-    if (!proxy || m_proxyIsTests)
-        return proxy != nullptr;
-    const MessageClient* client = static_cast<PaxServerMessageProxy*>(proxy)->messageClient();
-    return client && client->OwnWindowHandle() != 0;
+    return proxy && proxy->hasLinkWindow();
 }
 
 int DeviceDataAdapter::waitPasses(int ms)

@@ -114,7 +114,7 @@ public:
     SendCardAccessor* sendingCardAccessor() const { return sendCardAccessor; }
 
     // Runs the adapter over a proxy of the caller's (not owned, no link
-    // thread, no registration): creates the accessors over it once. Null
+    // thread): creates the accessors over it once. Null
     // detaches it again; the accessors then stay over the old proxy.
     void setServerProxyForTest(IPaxServerBaseProxy* testProxy);
 
@@ -306,6 +306,9 @@ private:
     bool waitUntil(int ms, const std::function<bool()>& ready);
     bool serverWindowAnswers() const;
     bool proxyWindowExists() const;
+    // The link thread exists exactly while the adapter runs the process's
+    // own link; a proxy handed in with setServerProxyForTest is not its own.
+    bool ownsLink() const { return linkThread != nullptr; }
 
     // Device refresh steps.
     void updateNextDevice();
@@ -341,7 +344,6 @@ private:
 
     LinkWaits m_waits;
     QString m_programFolder;
-    bool m_proxyIsTests = false;
 
     // Update run state: the number of the run going (0: none), of the last
     // run started, and the step whose result is awaited. A start during a

@@ -28,6 +28,7 @@
 
 #include "DeviceCapability.h"
 #include "IPaxServerBaseProxy.h"
+#include "../../fixtures/ForwardingProxy.h"
 #include "LinkSettings.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
@@ -68,22 +69,21 @@ QJsonObject rigDescription()
 }
 
 // Hands the first `refused` sends back untaken, the others to the rig.
-class RefusingProxy : public IPaxServerBaseProxy
+class RefusingProxy : public ForwardingProxy
 {
 public:
-    RefusingProxy(IPaxServerBaseProxy* inner, int refused) : m_inner(inner), m_refused(refused) {}
+    RefusingProxy(IPaxServerBaseProxy* inner, int refused) : ForwardingProxy(inner), m_refused(refused) {}
     bool SendRequestReadData(PackageRequestReadData* package) override
     {
-        return ++m_sends > m_refused && m_inner->SendRequestReadData(package);
+        return ++m_sends > m_refused && ForwardingProxy::SendRequestReadData(package);
     }
     bool SendRequestWriteData(PackageRequestWriteData* package) override
     {
-        return ++m_sends > m_refused && m_inner->SendRequestWriteData(package);
+        return ++m_sends > m_refused && ForwardingProxy::SendRequestWriteData(package);
     }
     int sends() const { return m_sends; }
 
 private:
-    IPaxServerBaseProxy* m_inner;
     int m_refused;
     int m_sends = 0;
 };
