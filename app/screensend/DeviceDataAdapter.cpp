@@ -32,8 +32,10 @@ QString DeviceDataAdapter::monitorProgramName()
 
 DeviceDataAdapter* DeviceDataAdapter::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new DeviceDataAdapter;
+        CardSaveCommands::setInstance(s_instance);
+    }
     return s_instance;
 }
 

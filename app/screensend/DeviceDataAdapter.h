@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackInfo.h"
+#include "CardSaveCommands.h"
 #include "ChipGainMath.h"
 #include "DeviceBase.h"
 #include "DeviceLinkSupervisor.h"
@@ -49,9 +50,12 @@ class SendCardAccessor;
 // adapter keeps the names the rest of the program calls, the signals, and
 // the dispatch of the accessors' results among the delegates.
 //
+// The screen data accessor of the main build reaches it as its
+// CardSaveCommands, set where the one instance is made.
+//
 // GUI thread only. The proxy lives on the link thread; the accessors'
 // completions reach the adapter's slots queued.
-class DeviceDataAdapter : public QObject
+class DeviceDataAdapter : public QObject, public CardSaveCommands
 {
     Q_OBJECT
 
@@ -163,8 +167,8 @@ public:
     // Saving and the synchronisation control block.
     void saveParametersToHW(QList<DeviceBaseInfo*> devices, QList<CabinetInfo*> cabinets);
     void sendScannerSaveCmd(QList<CabinetInfo*> cabinets);
-    bool sendSaveFlashCommand(DeviceBaseInfo* device);
-    bool sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second);
+    bool sendSaveFlashCommand(DeviceBaseInfo* device) override;
+    bool sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second) override;
 
     // Mirror and flip walks.
     void readMirrorData(QMap<QString, QList<DeviceBaseInfo*>> devices);

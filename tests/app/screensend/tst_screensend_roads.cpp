@@ -14,6 +14,7 @@
 #include "BackInfo.h"
 #include "DataSendRes.h"
 #include "DeviceBaseInfo.h"
+#include "CardSaveCommands.h"
 #include "DeviceDataAdapter.h"
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
@@ -220,6 +221,7 @@ private slots:
     void montageControlCountsEveryWrite();
     void montageControlOfNoDevice();
     void saveFlashForwardsToTheAdapter();
+    void saveFlashWithoutTheAdapterIsRefused();
 
 private:
     QList<RigLogEntry> writesAt(quint32 address) const;
@@ -1049,6 +1051,23 @@ void TestScreenSendRoads::saveFlashForwardsToTheAdapter()
     QVERIFY(!HWScreenDataAccessor::sendSaveFlashCommand(nullptr));
     QVERIFY(!HWScreenDataAccessor::sendSyncControlInfo(nullptr, false, 0x80, 0x80));
     rig.detach();
+}
+
+void TestScreenSendRoads::saveFlashWithoutTheAdapterIsRefused()
+{
+    // The accessor reaches the adapter only as the gateway it registered.
+    DeviceDataAdapter::deleteInstance();
+    QVERIFY(!CardSaveCommands::instance());
+    QTest::ignoreMessage(QtWarningMsg, "HWScreenDataAccessor: no device gateway; the flash save is not sent");
+    QVERIFY(!HWScreenDataAccessor::sendSaveFlashCommand(&m_a1));
+    QTest::ignoreMessage(QtWarningMsg, "HWScreenDataAccessor: no device gateway; the sync control block is not sent");
+    QVERIFY(!HWScreenDataAccessor::sendSyncControlInfo(&m_a1, false, 0x80, 0x80));
+    QVERIFY(m_proxy->rig()->log().isEmpty());
+
+    CardSaveCommands* gateway = DeviceDataAdapter::getInstance();
+    QCOMPARE(CardSaveCommands::instance(), gateway);
+    DeviceDataAdapter::deleteInstance();
+    QVERIFY(!CardSaveCommands::instance());
 }
 
 QTEST_MAIN(TestScreenSendRoads)
