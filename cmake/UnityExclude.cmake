@@ -18,7 +18,7 @@ set(TESSMATE_UNITY_EXCLUDE
   app/panels/CabinetPropertyFrameSections.cpp
   app/panels/CalcBandFrame.cpp
   app/panels/PhaseLockedFrame.cpp
-  app/screensend/DeviceDataAdapterRefresh.cpp
+  app/screensend/DeviceRefreshRun.cpp
   libs/fwloader/LoadProgramAccessorSequence.cpp
   libs/hwbridge/OldSoftspaceOper.cpp
   libs/hwbridge/OldSoftspaceOperBackUp.cpp

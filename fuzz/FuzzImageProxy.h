@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPaxServerBaseProxy.h"
+#include "../tests/fixtures/StubProxy.h"
 
 #include <QByteArray>
 
@@ -9,7 +9,7 @@
 // is answered as done and changes nothing. Completions are emitted at once
 // on the caller's thread, so only receivers that connect queued can use it;
 // the request is deleted right after its completion.
-class FuzzImageProxy : public IPaxServerBaseProxy
+class FuzzImageProxy : public StubProxy
 {
     Q_OBJECT
 

@@ -13,7 +13,6 @@
 #include "EditorCommonFunction.h"
 #include "HWScreenTPDOAccessor.h"
 #include "IPaxServerBaseProxy.h"
-#include "PaxServerMessageProxy.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
@@ -42,8 +41,8 @@ namespace {
 // requests of a send without their sleeps; only the real link has it.
 void setHighSpeed(IPaxServerBaseProxy* proxy, bool on)
 {
-    if (auto* link = dynamic_cast<PaxServerMessageProxy*>(proxy))
-        link->IsHighSpeed(on);
+    if (proxy)
+        proxy->IsHighSpeed(on);
 }
 
 IPaxServerBaseProxy* serverProxy()

@@ -14,7 +14,7 @@
 #include "PackageRequestWriteData.h"
 #include "PaxServerMessageProxy.h"
 #include "RequestLane.h"
-#include "SpecialPackageRequest.h"
+#include "SpecialPacketMode.h"
 #include "TGProtocolParser.h"
 
 OriginalCoefController::OriginalCoefController(IPaxServerBaseProxy* proxy, QObject* parent)
@@ -160,24 +160,17 @@ void OriginalCoefController::onAverageRead(const RequestReply& reply)
 
 bool OriginalCoefController::openSpecialSequence()
 {
-    SpecialPackageRequest special(SpecialPackId, SpecialPackTimeout);
-    int result = 0;
-    IPaxServerBaseProxy* p = proxy();
-    if (p)
-        p->SendStartRequestSpecialPacke(&special, &result);
-    m_specialOpen = result == 1;
+    const SpecialPacketAnswer answer = SpecialPacketMode(SpecialPackId, SpecialPackTimeout).start(proxy());
+    m_specialOpen = answer.accepted();
     if (!m_specialOpen)
         qCWarning(lcMultiBatch) << "OriginalCoefController: the special packet sequence was not opened, answer"
-                                << result;
+                                << answer.code;
     return m_specialOpen;
 }
 
 void OriginalCoefController::closeSpecialSequence()
 {
-    SpecialPackageRequest special(SpecialPackId, SpecialPackTimeout);
-    int result = 1;
-    if (IPaxServerBaseProxy* p = proxy())
-        p->SendEndRequestSpecialPacke(&special, &result);
+    SpecialPacketMode(SpecialPackId, SpecialPackTimeout).end(proxy());
     m_specialOpen = false;
 }
 

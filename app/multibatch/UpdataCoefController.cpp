@@ -14,7 +14,7 @@
 #include "PackageRequestWriteData.h"
 #include "PaxServerMessageProxy.h"
 #include "RequestLane.h"
-#include "SpecialPackageRequest.h"
+#include "SpecialPacketMode.h"
 #include "TGProtocolParser.h"
 
 UpdataCoefController::UpdataCoefController(IPaxServerBaseProxy* proxy, QObject* parent)
@@ -276,23 +276,17 @@ QList<ScanBoardSelectedAreaInfo*> UpdataCoefController::mergeAdjacentAreas(QList
 
 bool UpdataCoefController::openSpecialSequence()
 {
-    SpecialPackageRequest special(SpecialPackId, SpecialPackTimeout);
-    int result = 0;
-    if (IPaxServerBaseProxy* p = proxy())
-        p->SendStartRequestSpecialPacke(&special, &result);
-    m_specialOpen = result == 1;
+    const SpecialPacketAnswer answer = SpecialPacketMode(SpecialPackId, SpecialPackTimeout).start(proxy());
+    m_specialOpen = answer.accepted();
     if (!m_specialOpen)
         qCWarning(lcMultiBatch) << "UpdataCoefController: the special packet sequence was not opened, answer"
-                                << result;
+                                << answer.code;
     return m_specialOpen;
 }
 
 void UpdataCoefController::closeSpecialSequence()
 {
-    SpecialPackageRequest special(SpecialPackId, SpecialPackTimeout);
-    int result = 1;
-    if (IPaxServerBaseProxy* p = proxy())
-        p->SendEndRequestSpecialPacke(&special, &result);
+    SpecialPacketMode(SpecialPackId, SpecialPackTimeout).end(proxy());
     m_specialOpen = false;
 }
 

@@ -1,62 +1,41 @@
-// DeviceDataAdapter: the link to the communication server, the restart of
-// the server and its sibling programs, the device list, keys, lookups, the
-// relays of the proxy's signals and the dispatch of the accessors' results.
+// DeviceDataAdapter: the names the program calls, forwarded to the four
+// delegates, and the dispatch of the accessors' results among them.
 
 #include "DeviceDataAdapter.h"
 
-#include <QPointer>
-#include <QTimer>
-
+#include "CardSettingsWriter.h"
 #include "DeviceBaseInfo.h"
-#include "DeviceCapability.h"
+#include "DeviceRefreshRun.h"
 #include "EventArgs.h"
-#include "EquipmentInfo.h"
-#include "InstanceServer.h"
-#include "LinkSettings.h"
-#include "MessageClient.h"
+#include "MirrorFlipWalk.h"
 #include "NotifyRegisterErrorEventArgs.h"
-#include "PaxServerMessageProxy.h"
 #include "ProcessControl.h"
 #include "ScannerAccessor.h"
 #include "ScreenSendLog.h"
-#include "SendCardAccessor.h"
-#include "WinMsg.h"
-#include "sendProperty.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
-#include <QThread>
 
 DeviceDataAdapter* DeviceDataAdapter::s_instance = nullptr;
 
-namespace {
-
-constexpr int kWaitPassMs = 100;
-constexpr int kPollMs = 10;
-
-} // namespace
-
 QString DeviceDataAdapter::serverProgramName()
 {
-    return QStringLiteral("HalvServerProvider");
+    return DeviceLinkSupervisor::serverProgramName();
 }
 
 QString DeviceDataAdapter::toolProgramName()
 {
-    return QStringLiteral("LumaTuner");
+    return DeviceLinkSupervisor::toolProgramName();
 }
 
 QString DeviceDataAdapter::monitorProgramName()
 {
-    return QStringLiteral("statushost");
+    return DeviceLinkSupervisor::monitorProgramName();
 }
 
 DeviceDataAdapter* DeviceDataAdapter::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new DeviceDataAdapter;
+        CardSaveCommands::setInstance(s_instance);
+    }
     return s_instance;
 }
 
@@ -67,313 +46,70 @@ void DeviceDataAdapter::deleteInstance()
     delete instance;
 }
 
-DeviceDataAdapter::DeviceDataAdapter() = default;
+DeviceDataAdapter::DeviceDataAdapter()
+    : m_link(std::make_unique<DeviceLinkSupervisor>(this))
+    , m_refresh(std::make_unique<DeviceRefreshRun>(this, m_link.get()))
+    , m_cards(std::make_unique<CardSettingsWriter>(this, m_link.get(), m_refresh.get()))
+    , m_mirror(std::make_unique<MirrorFlipWalk>(this, m_link.get()))
+{
+}
 
 DeviceDataAdapter::~DeviceDataAdapter()
 {
-    unRegisterServer();
-    releaseAccessors();
-    for (const QPointer<ResultDataOfDevice>& result : qAsConst(m_releasedResults))
-        delete result.data();
-    m_releasedResults.clear();
-    qDeleteAll(capabilities);
-    capabilities.clear();
-    qDeleteAll(propertyData);
-    propertyData.clear();
-    qDeleteAll(knownDevices);
-    knownDevices.clear();
-    delete receivingCardBaseMessage;
-    receivingCardBaseMessage = nullptr;
-    delete currentDevice;
-    currentDevice = nullptr;
-    // The target copies are children of the adapter and go with it.
+    // The link ends first, while every delegate can still hear of it.
+    m_link->unRegisterServer();
+    m_link->releaseAccessors();
+    m_mirror.reset();
+    m_cards.reset();
+    m_refresh.reset();
+    m_link.reset();
 }
 
-// ---- link --------------------------------------------------------------------
-
-QString DeviceDataAdapter::programFolderOf(const QString& serverPath)
-{
-    if (serverPath.isEmpty())
-        return QString();
-    QDir folder = QFileInfo(serverPath).absoluteDir();
-    if (!folder.cdUp())
-        return QString();
-    return folder.absolutePath();
-}
+// ---- link and sibling programs -----------------------------------------------
 
 bool DeviceDataAdapter::initServerLink(QString serverPath)
 {
-    m_programFolder = programFolderOf(serverPath);
-    restartServerProgram(serverPath);
-    waitUntil(m_waits.afterRestartMs, [this] { return serverWindowAnswers(); });
-    const bool registered = startServerLink();
-    createScannerAccessor();
-    createSendCardAccessor();
-    return registered;
+    return m_link->initServerLink(serverPath);
 }
 
 bool DeviceDataAdapter::reconnectServer(QString serverPath)
 {
-    m_programFolder = programFolderOf(serverPath);
-    restartServerProgram(serverPath);
-    waitUntil(m_waits.inReconnectMs, [this] { return serverWindowAnswers(); });
-    return registerServer();
-}
-
-bool DeviceDataAdapter::startServerLink()
-{
-    if (m_proxyIsTests) {
-        qCWarning(lcScreenSend, "DeviceDataAdapter: a test proxy is attached; no link is started");
-        return false;
-    }
-    if (!linkThread) {
-        linkThread = new QThread;
-        linkThread->setObjectName(QStringLiteral("DeviceDataAdapter link"));
-    }
-    PaxServerMessageProxy* link = InstanceServer::getInstance();
-    // A repeated start keeps the thread and the proxy it already carries.
-    if (link->thread() != linkThread) {
-        if (link->thread() == QThread::currentThread()) {
-            link->moveToThread(linkThread);
-        } else {
-            qCWarning(lcScreenSend, "DeviceDataAdapter: the server proxy lives on a foreign thread; no link");
-            return false;
-        }
-    }
-    proxy = link;
-    connectProxyRelays();
-    if (!linkThread->isRunning())
-        linkThread->start(QThread::InheritPriority);
-    link->Initalize();
-    waitUntil(m_waits.afterInitalizeMs, [this] { return proxyWindowExists(); });
-    return registerServer();
+    return m_link->reconnectServer(serverPath);
 }
 
 bool DeviceDataAdapter::registerServer()
 {
-    if (!proxy)
-        return false;
-    if (m_proxyIsTests)
-        return proxy->IsRegisted() || isServerConnected();
-    auto* link = static_cast<PaxServerMessageProxy*>(proxy);
-    QString version;
-    const bool registered = link->Register(QString(), &version);
-    qCDebug(lcScreenSend).noquote() << "res =" << (registered ? "true" : "false");
-    if (registered)
-        link->ConnectController();
-    return registered;
+    return m_link->registerServer();
+}
+
+bool DeviceDataAdapter::startServerLink()
+{
+    return m_link->startServerLink();
 }
 
 void DeviceDataAdapter::unRegisterServer()
 {
-    if (m_proxyIsTests) {
-        // Not ours: only let go of it.
-        proxy = nullptr;
-        m_proxyIsTests = false;
-        return;
-    }
-    auto* link = static_cast<PaxServerMessageProxy*>(proxy);
-    if (link) {
-        link->UnRegister();
-        if (m_waits.unregisterMs > 0)
-            QThread::msleep(ulong(m_waits.unregisterMs));
-        link->Terminate();
-    }
-    // The proxy lives on the link thread: the thread ends before the proxy goes.
-    if (linkThread) {
-        linkThread->quit();
-        linkThread->wait();
-        delete linkThread;
-        linkThread = nullptr;
-    }
-    if (link) {
-        proxy = nullptr;
-        InstanceServer::deleteInstance();
-        // The accessors were made over that proxy: the next link makes its own.
-        releaseAccessors();
-    }
-}
-
-void DeviceDataAdapter::releaseAccessors()
-{
-    if (m_runActive) {
-        qCWarning(lcScreenSend, "DeviceDataAdapter: the link closed during an update run; the run ends");
-        finishRun();
-    }
-    for (QObject* accessor : {static_cast<QObject*>(scannerAccessor), static_cast<QObject*>(sendCardAccessor)}) {
-        if (!accessor)
-            continue;
-        disconnect(accessor, nullptr, this, nullptr);
-        // Their lanes may still hold requests in flight: they go from the event loop.
-        accessor->deleteLater();
-    }
-    scannerAccessor = nullptr;
-    sendCardAccessor = nullptr;
+    m_link->unRegisterServer();
 }
 
 bool DeviceDataAdapter::ConnectController()
 {
-    return proxy && proxy->ConnectController();
+    return m_link->ConnectController();
 }
 
 bool DeviceDataAdapter::isServerConnected()
 {
-    return proxy && !proxy->EquipmentTable().isEmpty();
+    return m_link->isServerConnected();
 }
-
-void DeviceDataAdapter::setServerProxyForTest(IPaxServerBaseProxy* testProxy)
-{
-    if (!testProxy) {
-        if (m_proxyIsTests)
-            proxy = nullptr;
-        m_proxyIsTests = false;
-        return;
-    }
-    if (proxy && !m_proxyIsTests)
-        unRegisterServer();
-    proxy = testProxy;
-    m_proxyIsTests = true;
-    connectProxyRelays();
-    createScannerAccessor();
-    createSendCardAccessor();
-}
-
-void DeviceDataAdapter::connectProxyRelays()
-{
-    // The proxy's records live only while it emits, on its own thread: the
-    // relay takes a copy there and hands the copy on in the GUI thread.
-    // Made anew on every start, so that a repeated start never doubles them.
-    disconnect(proxy, &IPaxServerBaseProxy::CompleteConnectAllController, this, nullptr);
-    disconnect(proxy, &IPaxServerBaseProxy::NotifyRegisterErrEvent, this, nullptr);
-    connect(
-        proxy, &IPaxServerBaseProxy::CompleteConnectAllController, this,
-        [this](void* sender, EventArgs* args) {
-            EventArgs copy = args ? *args : EventArgs();
-            QMetaObject::invokeMethod(
-                this, [this, sender, copy]() mutable { on_completeConnectAllController(sender, &copy); },
-                Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
-    connect(
-        proxy, &IPaxServerBaseProxy::NotifyRegisterErrEvent, this,
-        [this](void* sender, NotifyRegisterErrorEventArgs* args) {
-            NotifyRegisterErrorEventArgs copy = args ? *args : NotifyRegisterErrorEventArgs();
-            QMetaObject::invokeMethod(
-                this, [this, sender, copy]() mutable { slot_notifyRegisterErrEvent(sender, &copy); },
-                Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
-}
-
-void DeviceDataAdapter::createScannerAccessor()
-{
-    if (scannerAccessor)
-        return;
-    scannerAccessor = new ScannerAccessor(proxy);
-    connect(scannerAccessor, &ScannerAccessor::CompleteReadScannerEventHandler, this,
-            &DeviceDataAdapter::CompleteReadOneScannerEventHandler);
-    connect(scannerAccessor, &ScannerAccessor::CompleteAllScannerEventHandler, this,
-            &DeviceDataAdapter::CompleteOneDeviceScannerEventHandler);
-    connect(scannerAccessor, &ScannerAccessor::OnNotifyCompletedEvent, this, &DeviceDataAdapter::NotifyCompletedEvent);
-    connect(scannerAccessor, &ScannerAccessor::signal_scannerSaveParamCompleted, this,
-            &DeviceDataAdapter::signal_scannerSaveParamCompleted);
-}
-
-void DeviceDataAdapter::createSendCardAccessor()
-{
-    if (sendCardAccessor)
-        return;
-    sendCardAccessor = new SendCardAccessor(proxy);
-    connect(sendCardAccessor, &SendCardAccessor::OnNotifyCompletedEvent, this,
-            &DeviceDataAdapter::NotifyCompletedEvent);
-    connect(sendCardAccessor, &SendCardAccessor::signal_curMirrorData, this,
-            &DeviceDataAdapter::slot_completedMirrorData);
-    connect(sendCardAccessor, &SendCardAccessor::signal_curPortMirrorEnd, this,
-            &DeviceDataAdapter::slot_completedCurPortEnd);
-}
-
-// ---- waits -------------------------------------------------------------------
-
-bool DeviceDataAdapter::waitUntil(int ms, const std::function<bool()>& ready)
-{
-    const QDeadlineTimer deadline(qMax(ms, 0));
-    for (;;) {
-        if (ready())
-            return true;
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
-        QThread::msleep(ulong(qMin<qint64>(kPollMs, qMax<qint64>(deadline.remainingTime(), 0))));
-    }
-}
-
-bool DeviceDataAdapter::serverWindowAnswers() const
-{
-    return winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0;
-}
-
-bool DeviceDataAdapter::proxyWindowExists() const
-{
-    if (!proxy || m_proxyIsTests)
-        return proxy != nullptr;
-    const MessageClient* client = static_cast<PaxServerMessageProxy*>(proxy)->messageClient();
-    return client && client->OwnWindowHandle() != 0;
-}
-
-int DeviceDataAdapter::waitPasses(int ms)
-{
-    return qMax(ms, 0) / kWaitPassMs + 1;
-}
-
-void DeviceDataAdapter::waitMs(int ms)
-{
-    const int passes = waitPasses(ms);
-    for (int i = 0; i < passes; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(kWaitPassMs);
-    }
-}
-
-// ---- sibling programs ----------------------------------------------------------
 
 bool DeviceDataAdapter::restartServerProgram(QString serverPath)
 {
-    // The siblings stopped are those under the folder of the server started.
-    if (!serverPath.isEmpty())
-        m_programFolder = programFolderOf(serverPath);
-    QString toolPath;
-    QString monitorPath;
-    QString serverFound;
-    const bool toolWasRunning = killProcessByName(ProcessControl::executableName(toolProgramName()), &toolPath);
-    const bool monitorWasRunning =
-        killProcessByName(ProcessControl::executableName(monitorProgramName()), &monitorPath);
-    killProcessByName(ProcessControl::executableName(serverProgramName()), &serverFound);
-
-    startProgramDetached(serverPath);
-    waitUntil(m_waits.inRestartMs, [this] { return serverWindowAnswers(); });
-
-    if (toolWasRunning)
-        startProgramDetached(toolPath);
-    if (monitorWasRunning)
-        startProgramDetached(monitorPath);
-    return false;
+    return m_link->restartServerProgram(serverPath);
 }
 
 bool DeviceDataAdapter::killProcessByName(QString name, QString* path)
 {
-    // Only our own programs: the current user's, running from the program folder.
-    if (m_programFolder.isEmpty() || name.isEmpty())
-        return false;
-    bool found = false;
-    const QList<ProcessEntry> entries = ProcessControl::findByNameUnder(name, m_programFolder);
-    for (const ProcessEntry& entry : entries) {
-        if (path)
-            *path = entry.exePath;
-        if (!ProcessControl::terminate(entry.pid, m_waits.stopGraceMs))
-            qCWarning(lcScreenSend).noquote() << "DeviceDataAdapter: could not stop" << name << "pid" << entry.pid;
-        found = true;
-    }
-    return found;
+    return m_link->killProcessByName(name, path);
 }
 
 QString DeviceDataAdapter::getProcessPath(qint64 pid)
@@ -383,69 +119,74 @@ QString DeviceDataAdapter::getProcessPath(qint64 pid)
 
 void DeviceDataAdapter::startProgramDetached(QString path)
 {
-    if (path.isEmpty()) {
-        qCWarning(lcScreenSend, "DeviceDataAdapter: no path to start a program from");
-        return;
-    }
-    if (!ProcessControl::startDetached(path))
-        qCWarning(lcScreenSend).noquote() << "DeviceDataAdapter: could not start" << path;
+    m_link->startProgramDetached(path);
+}
+
+void DeviceDataAdapter::waitMs(int ms)
+{
+    m_link->waitMs(ms);
+}
+
+int DeviceDataAdapter::waitPasses(int ms)
+{
+    return DeviceLinkSupervisor::waitPasses(ms);
+}
+
+QString DeviceDataAdapter::programFolderOf(const QString& serverPath)
+{
+    return DeviceLinkSupervisor::programFolderOf(serverPath);
+}
+
+QString DeviceDataAdapter::programFolder() const
+{
+    return m_link->programFolder();
+}
+
+void DeviceDataAdapter::setLinkWaits(const LinkWaits& waits)
+{
+    m_link->setLinkWaits(waits);
+}
+
+DeviceDataAdapter::LinkWaits DeviceDataAdapter::linkWaits() const
+{
+    return m_link->linkWaits();
+}
+
+IPaxServerBaseProxy* DeviceDataAdapter::serverProxy() const
+{
+    return m_link->proxy();
+}
+
+ScannerAccessor* DeviceDataAdapter::receivingCardAccessor() const
+{
+    return m_link->scannerAccessor();
+}
+
+SendCardAccessor* DeviceDataAdapter::sendingCardAccessor() const
+{
+    return m_link->sendCardAccessor();
+}
+
+void DeviceDataAdapter::setServerProxyForTest(IPaxServerBaseProxy* testProxy)
+{
+    m_link->setServerProxyForTest(testProxy);
 }
 
 // ---- device list and lookups ---------------------------------------------------
 
 void DeviceDataAdapter::updateDeviceList(QList<DeviceBaseInfo*>* out)
 {
-    qDeleteAll(knownDevices);
-    knownDevices.clear();
-    if (!isServerConnected())
-        return;
-
-    const QMap<QString, EquipmentInfo*> table = proxy->EquipmentTable();
-    for (auto port = table.constBegin(); port != table.constEnd(); ++port) {
-        const EquipmentInfo* info = port.value();
-        if (!info)
-            continue;
-        const int moduleId = info->moduleID();
-        const int count = info->equipTypeCount();
-
-        DeviceBaseInfo model;
-        bool matched = false;
-        for (auto it = capabilities.constBegin(); it != capabilities.constEnd(); ++it) {
-            const DeviceCapability* capability = it.value();
-            if (!capability || !capability->m_sendProperty || (capability->modelID() & 0xFFFF) != moduleId)
-                continue;
-            model.setDevModelID(moduleId);
-            const sendProperty* send = capability->m_sendProperty;
-            if (send->getNetCount() != -1)
-                model.setPortCount(uchar(send->getNetCount()));
-            else if (send->getCoaxialCount() != -1)
-                model.setPortCount(uchar(send->getCoaxialCount()));
-            else if (send->getFibreCount() != -1)
-                model.setPortCount(uchar(send->getFibreCount()));
-            matched = true;
-            break;
-        }
-        if (!matched)
-            continue;
-        for (int i = 0; i < count; ++i) {
-            auto* device = new DeviceBaseInfo;
-            *device = model;
-            device->setCommPortName(port.key());
-            device->setDeviceID(static_cast<signed char>(i));
-            device->setDevConnectCount(uchar(count));
-            device->setDevOnlineState(1);
-            knownDevices.append(device);
-        }
-    }
-    if (!out)
-        return;
-    for (const DeviceBaseInfo* device : qAsConst(knownDevices))
-        out->append(new DeviceBaseInfo(*device));
+    m_link->updateDeviceList(out);
 }
 
 DeviceBaseInfo* DeviceDataAdapter::getDevice(int index)
 {
-    return index >= 0 && index < knownDevices.size() ? knownDevices.at(index) : nullptr;
+    return m_link->getDevice(index);
+}
+
+int DeviceDataAdapter::deviceCount() const
+{
+    return m_link->knownDevices().size();
 }
 
 void DeviceDataAdapter::getDevicePropertyData(int index, DevicePropertyData*& out)
@@ -462,19 +203,14 @@ void DeviceDataAdapter::getDevicePropertyData(DeviceBaseInfo* device, DeviceProp
     out = nullptr;
     if (!device)
         return;
-    for (int i = 0; i < knownDevices.size(); ++i) {
-        const DeviceBaseInfo* known = knownDevices.at(i);
-        if (known->getDevModelID() == device->getDevModelID() && known->getCommPortName() == device->getCommPortName()
-            && known->getDeviceID() == device->getDeviceID()) {
-            getDevicePropertyData(i, out);
-            return;
-        }
-    }
+    const int index = m_link->indexOfDevice(*device);
+    if (index >= 0)
+        getDevicePropertyData(index, out);
 }
 
 DevicePropertyData* DeviceDataAdapter::findDevicePropertyData(QString deviceKey)
 {
-    return propertyData.value(deviceKey, nullptr);
+    return m_link->findDevicePropertyData(deviceKey);
 }
 
 QString DeviceDataAdapter::getDeviceKey(QString commPort, int deviceIndex)
@@ -489,31 +225,277 @@ QString DeviceDataAdapter::getCabinetKey(int port, int connectIndex)
 
 void DeviceDataAdapter::setDeviceCapabilityMap(QMap<int, DeviceCapability*> map)
 {
-    // A caller may still hold a copy handed out before.
-    for (DeviceCapability* old : qAsConst(capabilities)) {
-        if (old)
-            old->deleteLater();
-    }
-    capabilities.clear();
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        if (!it.value())
-            continue;
-        auto* copy = new DeviceCapability;
-        *copy = *it.value();
-        capabilities.insert(it.key(), copy);
-    }
+    m_link->setDeviceCapabilityMap(map);
 }
 
 DeviceCapability* DeviceDataAdapter::getDeviceCapability(DeviceBase address)
 {
-    int type = 0;
-    for (const DeviceBaseInfo* device : qAsConst(knownDevices)) {
-        if (device->getCommPortName() == address.portName && quint8(device->getDeviceID()) == quint8(address.senderIndex)) {
-            type = device->getDevModelID();
-            break;
-        }
-    }
-    return capabilities.value(type, nullptr);
+    return m_link->getDeviceCapability(address);
+}
+
+// ---- device refresh --------------------------------------------------------------
+
+void DeviceDataAdapter::updateAllDevice()
+{
+    m_refresh->updateAllDevice();
+}
+
+void DeviceDataAdapter::readCoaxialportState(DeviceBaseInfo* device)
+{
+    m_refresh->readCoaxialportState(device);
+}
+
+bool DeviceDataAdapter::isUpdating() const
+{
+    return m_refresh->isUpdating();
+}
+
+void DeviceDataAdapter::CompleteOneDeviceScannerEventHandler(void* sender)
+{
+    Q_UNUSED(sender)
+    m_refresh->CompleteOneDeviceScannerEventHandler();
+}
+
+void DeviceDataAdapter::CompleteReadOneScannerEventHandler(void* sender, ScanBoardMsg* set)
+{
+    Q_UNUSED(sender)
+    m_refresh->CompleteReadOneScannerEventHandler(set);
+}
+
+void DeviceDataAdapter::slot_CompletedOperDataForHW(void* token, PackageBase* package)
+{
+    m_refresh->slot_CompletedOperDataForHW(token, package);
+}
+
+// ---- card operations -------------------------------------------------------------
+
+void DeviceDataAdapter::setListDeviceBase(QList<DeviceBaseInfo*> devices, QList<PortInfo*> ports,
+                                          QList<CabinetInfo*> cabinets)
+{
+    m_cards->setListDeviceBase(devices, ports, cabinets);
+}
+
+void DeviceDataAdapter::setSysBackInfoList(QList<BackInfo*> records)
+{
+    m_cards->setSysBackInfoList(records);
+}
+
+QList<DeviceBase> DeviceDataAdapter::buildWriteDeviceList()
+{
+    return m_cards->buildWriteDeviceList();
+}
+
+QList<BackInfo> DeviceDataAdapter::getSysBackInfoList()
+{
+    return m_cards->getSysBackInfoList();
+}
+
+DeviceBase DeviceDataAdapter::currentWriteDevice()
+{
+    return m_cards->currentWriteDevice();
+}
+
+bool DeviceDataAdapter::setSourceType(bool fixedSource, int videoSource)
+{
+    return m_cards->setSourceType(fixedSource, videoSource);
+}
+
+bool DeviceDataAdapter::setAudioControlMode(int audioMode)
+{
+    return m_cards->setAudioControlMode(audioMode);
+}
+
+bool DeviceDataAdapter::setEDID(int videoSource, SourceFormatParam format)
+{
+    return m_cards->setEDID(videoSource, format);
+}
+
+bool DeviceDataAdapter::setIntercept(int videoSource, bool scalingOn, bool autoFullScreen, QRect inputCrop,
+                                     QRect outputWindow)
+{
+    return m_cards->setIntercept(videoSource, scalingOn, autoFullScreen, inputCrop, outputWindow);
+}
+
+// Each of the three writes one value of the picture; the others are not sent.
+bool DeviceDataAdapter::setHue(int videoSource, int contrast, int hue, int saturation)
+{
+    Q_UNUSED(contrast)
+    Q_UNUSED(saturation)
+    return m_cards->setHue(videoSource, hue);
+}
+
+bool DeviceDataAdapter::setContrast(int videoSource, int contrast, int hue, int saturation)
+{
+    Q_UNUSED(hue)
+    Q_UNUSED(saturation)
+    return m_cards->setContrast(videoSource, contrast);
+}
+
+bool DeviceDataAdapter::setSaturation(int videoSource, int contrast, int hue, int saturation)
+{
+    Q_UNUSED(contrast)
+    Q_UNUSED(hue)
+    return m_cards->setSaturation(videoSource, saturation);
+}
+
+bool DeviceDataAdapter::SetDviOffsetX(int offset)
+{
+    return m_cards->SetDviOffsetX(offset);
+}
+
+bool DeviceDataAdapter::SetDviOffsetY(int offset)
+{
+    return m_cards->SetDviOffsetY(offset);
+}
+
+bool DeviceDataAdapter::setVideoScreenOffset(DeviceBaseInfo* device, short x, short y)
+{
+    return m_cards->setVideoScreenOffset(device, x, y);
+}
+
+bool DeviceDataAdapter::SendGlobalBrightness(int brightness)
+{
+    return m_cards->SendGlobalBrightness(brightness);
+}
+
+bool DeviceDataAdapter::SendRBrightness(int value)
+{
+    return m_cards->SendRBrightness(value);
+}
+
+bool DeviceDataAdapter::SendGBrightness(int value)
+{
+    return m_cards->SendGBrightness(value);
+}
+
+bool DeviceDataAdapter::SendBBrightness(int value)
+{
+    return m_cards->SendBBrightness(value);
+}
+
+bool DeviceDataAdapter::SendALLBrightness(uchar value)
+{
+    return m_cards->SendALLBrightness(value);
+}
+
+bool DeviceDataAdapter::SendenableBitCmd(int value)
+{
+    return m_cards->SendenableBitCmd(value);
+}
+
+bool DeviceDataAdapter::SendBitCrispViewCmd(int mode, int value)
+{
+    return m_cards->SendBitCrispViewCmd(mode, value);
+}
+
+bool DeviceDataAdapter::SendGammaValue(int gamma)
+{
+    return m_cards->SendGammaValue(gamma);
+}
+
+bool DeviceDataAdapter::SendGainValue(int redGain, int greenGain, int blueGain)
+{
+    return m_cards->SendGainValue(redGain, greenGain, blueGain);
+}
+
+bool DeviceDataAdapter::sendColorTempValue(int temperature, int red, int green, int blue)
+{
+    return m_cards->sendColorTempValue(temperature, red, green, blue);
+}
+
+bool DeviceDataAdapter::SendSelfTestCmd(int pattern, int second, int third)
+{
+    return m_cards->SendSelfTestCmd(pattern, second, third);
+}
+
+bool DeviceDataAdapter::SendMappingCmd(bool on)
+{
+    return m_cards->SendMappingCmd(on);
+}
+
+bool DeviceDataAdapter::updateCorrectionState(int state)
+{
+    return m_cards->updateCorrectionState(state);
+}
+
+bool DeviceDataAdapter::updateColorSwitchState(int state)
+{
+    return m_cards->updateColorSwitchState(state);
+}
+
+void DeviceDataAdapter::saveParametersToHW(QList<DeviceBaseInfo*> devices, QList<CabinetInfo*> cabinets)
+{
+    m_cards->saveParametersToHW(devices, cabinets);
+}
+
+void DeviceDataAdapter::sendScannerSaveCmd(QList<CabinetInfo*> cabinets)
+{
+    m_cards->sendScannerSaveCmd(cabinets);
+}
+
+bool DeviceDataAdapter::sendSaveFlashCommand(DeviceBaseInfo* device)
+{
+    return m_cards->sendSaveFlashCommand(device);
+}
+
+bool DeviceDataAdapter::sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second)
+{
+    return m_cards->sendSyncControlInfo(device, enable, first, second);
+}
+
+void DeviceDataAdapter::CompletedSaveFlash(void* token, PackageBase* package)
+{
+    Q_UNUSED(token)
+    CardSettingsWriter::logSaveOutcome(package);
+}
+
+// ---- mirror and flip walks -------------------------------------------------------
+
+void DeviceDataAdapter::readMirrorData(QMap<QString, QList<DeviceBaseInfo*>> devices)
+{
+    m_mirror->readMirrorData(devices);
+}
+
+void DeviceDataAdapter::writeMirrorData(QMap<QString, QMap<quint8, QList<quint8>>> values)
+{
+    m_mirror->writeMirrorData(values);
+}
+
+void DeviceDataAdapter::slot_completedMirrorData(quint8 ports1to3, quint8 ports4to6)
+{
+    m_mirror->mirrorDataRead(ports1to3, ports4to6);
+}
+
+void DeviceDataAdapter::slot_completedCurPortEnd(bool ok)
+{
+    m_mirror->portWritten(ok);
+}
+
+// ---- gain conversions ------------------------------------------------------------
+
+bool DeviceDataAdapter::isChipSupportGain(int chipType)
+{
+    return ChipGainMath::isChipSupportGain(chipType);
+}
+
+void DeviceDataAdapter::calcCurrentByGain(ChipGainRecord& record)
+{
+    ChipGainMath::calcCurrentByGain(record);
+}
+
+bool DeviceDataAdapter::calcGainByCurrent(ChipGainRecord& record)
+{
+    return ChipGainMath::calcGainByCurrent(record);
+}
+
+bool DeviceDataAdapter::calcAllGainByCurrent(ChipGainRecord& record)
+{
+    return ChipGainMath::calcAllGainByCurrent(record);
+}
+
+int DeviceDataAdapter::lookupGainStep(int step, const CurrentGainStepInfo& table, float& current)
+{
+    return ChipGainMath::lookupGainStep(step, table, current);
 }
 
 // ---- relays and the result dispatch --------------------------------------------
@@ -526,6 +508,11 @@ void DeviceDataAdapter::on_completeConnectAllController(void* sender, EventArgs*
 void DeviceDataAdapter::slot_notifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs* args)
 {
     emit signals_notifyRegisterErrEvent(sender, args);
+}
+
+void DeviceDataAdapter::releaseResult(ResultDataOfDevice* result)
+{
+    m_link->releaseResult(result);
 }
 
 void DeviceDataAdapter::NotifyCompletedEvent(ResultDataBase* result)
@@ -541,27 +528,26 @@ void DeviceDataAdapter::NotifyCompletedEvent(ResultDataBase* result)
     // Copied first: a receiver of the signal may free the result.
     const ResultOperationFlags kinds = deviceResult->operationFlags;
     const bool isWrite = deviceResult->isWrite();
-    const bool fromScanner = sender() && sender() == scannerAccessor;
+    const bool fromScanner = sender() && sender() == m_link->scannerAccessor();
     // The run's steps are told apart from other operations by the step awaited.
-    const bool baseInfoStep =
-        m_runActive && m_runStep == RunStep::BaseInfo && !isWrite && kinds.deviceInfoRead && !fromScanner;
-    const bool edidStep = m_runActive && m_runStep == RunStep::Edid && !isWrite && kinds.edidRead && !fromScanner;
+    const bool baseInfoStep = m_refresh->awaitsBaseInfo() && !isWrite && kinds.deviceInfoRead && !fromScanner;
+    const bool edidStep = m_refresh->awaitsEdid() && !isWrite && kinds.edidRead && !fromScanner;
 
     if (deviceResult->resultType() != ResultSuccess) {
-        if (fromScanner && m_scannerStarting)
-            m_scannerStartRefused = true;
+        if (fromScanner)
+            m_refresh->noteScannerFailure();
         if (baseInfoStep) {
-            emitCompletion(deviceResult);
-            baseInfoReadFailed();
+            m_link->emitCompletion(deviceResult);
+            m_refresh->baseInfoReadFailed();
             return;
         }
         if (edidStep) {
-            emitCompletion(deviceResult);
-            edidReadFailed();
+            m_link->emitCompletion(deviceResult);
+            m_refresh->edidReadFailed();
             return;
         }
-        cardOperationFailed(*deviceResult);
-        emitCompletion(deviceResult);
+        m_mirror->cardOperationFailed(*deviceResult);
+        m_link->emitCompletion(deviceResult);
         return;
     }
 
@@ -575,42 +561,17 @@ void DeviceDataAdapter::NotifyCompletedEvent(ResultDataBase* result)
             || (kinds.colorTempRedWritten && kinds.colorTempVRedWritten && kinds.colorTempGreenWritten
                 && kinds.colorTempBlueWritten);
         if (sendCardWrite && !fromScanner)
-            updateSendCardWriteResult(kinds);
+            m_cards->updateSendCardWriteResult(kinds);
         else if (receivingCardWrite)
-            updateScanBoardParamCacheOfTargets(&kinds);
-        emitCompletion(deviceResult);
+            m_cards->updateScanBoardParamCacheOfTargets(&kinds);
+        m_link->emitCompletion(deviceResult);
         return;
     }
 
     // The result goes out before the run moves on, so that it precedes the run's end signal.
-    emitCompletion(deviceResult);
+    m_link->emitCompletion(deviceResult);
     if (baseInfoStep)
-        baseInfoReadSucceeded();
+        m_refresh->baseInfoReadSucceeded();
     else if (edidStep)
-        edidReadSucceeded();
-}
-
-void DeviceDataAdapter::releaseResult(ResultDataOfDevice* result)
-{
-    static const char Released[] = "tessmateReleased";
-    if (!result || result->property(Released).toBool())
-        return;
-    result->setProperty(Released, true);
-    QPointer<ResultDataOfDevice> pending(result);
-    m_releasedResults.append(pending);
-    // A receiver that freed the record meanwhile leaves nothing to free.
-    QTimer::singleShot(0, this, [this, pending] {
-        m_releasedResults.removeAll(pending);
-        delete pending.data();
-    });
-}
-
-void DeviceDataAdapter::emitCompletion(ResultDataOfDevice* result)
-{
-    QPointer<ResultDataOfDevice> guard(result);
-    emit signals_NotifyCompletedEvent(this, result);
-    // Receivers that free the record themselves still may; otherwise it
-    // goes once every receiver has seen it.
-    if (guard)
-        releaseResult(result);
+        m_refresh->edidReadSucceeded();
 }

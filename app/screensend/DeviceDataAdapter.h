@@ -1,7 +1,10 @@
 #pragma once
 
 #include "BackInfo.h"
+#include "CardSaveCommands.h"
+#include "ChipGainMath.h"
 #include "DeviceBase.h"
+#include "DeviceLinkSupervisor.h"
 #include "DevicePropertyData.h"
 #include "ResultDataOfDevice.h"
 #include "ScanBoardMsg.h"
@@ -12,18 +15,21 @@
 #include <QMap>
 #include <QObject>
 #include <QRect>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class CabinetInfo;
+class CardSettingsWriter;
 class CurrentGainStepInfo;
 class DeviceBaseInfo;
 class DeviceCapability;
+class DeviceRefreshRun;
 class EventArgs;
 class IPaxServerBaseProxy;
+class MirrorFlipWalk;
 class NotifyRegisterErrorEventArgs;
 class PackageBase;
 class PortInfo;
@@ -32,47 +38,29 @@ class ResultDataBase;
 class ScannerAccessor;
 class SendCardAccessor;
 
-// The gain panel's view of one driver chip: gain registers, gain steps and
-// LED currents of the three colours.
-struct ChipGainRecord
-{
-    qint32 chipType = 0;
-    qint32 redGain = 0;
-    qint32 greenGain = 0;
-    qint32 blueGain = 0;
-    qint32 redStep = 0;
-    qint32 greenStep = 0;
-    qint32 blueStep = 0;
-    qint32 stepCount = 0;
-    float redCurrent = 0.0f;
-    float greenCurrent = 0.0f;
-    float blueCurrent = 0.0f;
-};
-
 // The main program's one gateway to the controllers: the link to the
 // communication server (and the restart of the server and its sibling
 // tools), the list of known sending devices built from the server's
 // equipment table, the per-device cache of what was read from or written
 // to the cards, and every sending-card and receiving-card setting.
 //
+// The work is done by four delegates, one per job: the link and equipment
+// (DeviceLinkSupervisor), the update run (DeviceRefreshRun), the card
+// settings (CardSettingsWriter) and the mirror walks (MirrorFlipWalk). The
+// adapter keeps the names the rest of the program calls, the signals, and
+// the dispatch of the accessors' results among the delegates.
+//
+// The screen data accessor of the main build reaches it as its
+// CardSaveCommands, set where the one instance is made.
+//
 // GUI thread only. The proxy lives on the link thread; the accessors'
 // completions reach the adapter's slots queued.
-class DeviceDataAdapter : public QObject
+class DeviceDataAdapter : public QObject, public CardSaveCommands
 {
     Q_OBJECT
 
 public:
-    // Upper bounds of the waits while the link opens. Each wait ends as soon
-    // as what it waits for is there; tests shorten the bounds.
-    struct LinkWaits
-    {
-        int afterRestartMs = 4000;   // after the restart, for the server window
-        int inRestartMs = 3000;      // after starting the server, for its window
-        int afterInitalizeMs = 500;  // after Initalize, for the proxy's message window
-        int inReconnectMs = 2000;    // after the restart of a reconnect
-        int unregisterMs = 100;      // between UnRegister and Terminate
-        int stopGraceMs = 1000;      // per stopped program, before it is killed
-    };
+    using LinkWaits = DeviceLinkSupervisor::LinkWaits;
 
     // The executable names of the server and its siblings on this platform.
     static QString serverProgramName();
@@ -104,24 +92,24 @@ public:
 
     // The folder that holds "HalvServerProvider/HalvServerProvider" of serverPath.
     static QString programFolderOf(const QString& serverPath);
-    QString programFolder() const { return m_programFolder; }
+    QString programFolder() const;
 
-    void setLinkWaits(const LinkWaits& waits) { m_waits = waits; }
-    LinkWaits linkWaits() const { return m_waits; }
+    void setLinkWaits(const LinkWaits& waits);
+    LinkWaits linkWaits() const;
 
-    IPaxServerBaseProxy* serverProxy() const { return proxy; }
-    ScannerAccessor* receivingCardAccessor() const { return scannerAccessor; }
-    SendCardAccessor* sendingCardAccessor() const { return sendCardAccessor; }
+    IPaxServerBaseProxy* serverProxy() const;
+    ScannerAccessor* receivingCardAccessor() const;
+    SendCardAccessor* sendingCardAccessor() const;
 
     // Runs the adapter over a proxy of the caller's (not owned, no link
-    // thread, no registration): creates the accessors over it once. Null
-    // detaches it again; the accessors then stay over the old proxy.
+    // thread): creates the accessors over it once. Null detaches it again;
+    // the accessors then stay over the old proxy.
     void setServerProxyForTest(IPaxServerBaseProxy* testProxy);
 
     // ---- device list and lookups ---------------------------------------------
     void updateDeviceList(QList<DeviceBaseInfo*>* out);
     DeviceBaseInfo* getDevice(int index);
-    int deviceCount() const { return knownDevices.size(); }
+    int deviceCount() const;
     void getDevicePropertyData(int index, DevicePropertyData*& out);
     void getDevicePropertyData(DeviceBaseInfo* device, DevicePropertyData*& out);
     DevicePropertyData* findDevicePropertyData(QString deviceKey);
@@ -136,7 +124,7 @@ public:
     // A lone read: stores the flag in the device's record, moves no run on.
     void readCoaxialportState(DeviceBaseInfo* device);
     // Whether an update run is going.
-    bool isUpdating() const { return m_runActive; }
+    bool isUpdating() const;
 
     // ---- card operations ----
     // Target selection.
@@ -179,83 +167,34 @@ public:
     // Saving and the synchronisation control block.
     void saveParametersToHW(QList<DeviceBaseInfo*> devices, QList<CabinetInfo*> cabinets);
     void sendScannerSaveCmd(QList<CabinetInfo*> cabinets);
-    bool sendSaveFlashCommand(DeviceBaseInfo* device);
-    bool sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second);
+    bool sendSaveFlashCommand(DeviceBaseInfo* device) override;
+    bool sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second) override;
 
     // Mirror and flip walks.
     void readMirrorData(QMap<QString, QList<DeviceBaseInfo*>> devices);
     void writeMirrorData(QMap<QString, QMap<quint8, QList<quint8>>> values);
 
-    // Gain conversions of the driver chips. The two gain calculations return
-    // false when a step has no gain in the chip's table: that colour keeps
-    // its gain and current (the record is not valid for sending), and when
-    // the chip has no gain to convert (the record stays as it was).
+    // Gain conversions of the driver chips (ChipGainMath).
     bool isChipSupportGain(int chipType);
     void calcCurrentByGain(ChipGainRecord& record);
     bool calcGainByCurrent(ChipGainRecord& record);
     bool calcAllGainByCurrent(ChipGainRecord& record);
     int lookupGainStep(int step, const CurrentGainStepInfo& table, float& current);
 
+    // Frees a completion's record once control returns to the event loop,
+    // however many receivers release it.
+    void releaseResult(ResultDataOfDevice* result);
+
 public slots:
     void CompletedSaveFlash(void* token, PackageBase* package);
     void slot_completedMirrorData(quint8 ports1to3, quint8 ports4to6);
     void slot_completedCurPortEnd(bool ok);
-
-private:
-    // Reached from the result dispatch: a successful sending-card write, a
-    // successful receiving-card write (kinds null: only the colour switch
-    // and calibration state), and every failed result (a walk that waits for
-    // it ends there).
-    void updateSendCardWriteResult(const ResultOperationFlags& kinds);
-    void updateScanBoardParamCacheOfTargets(const ResultOperationFlags* kinds);
-    void cardOperationFailed(const ResultDataOfDevice& result);
-
-    void saveSendCardParameters(QList<DeviceBaseInfo*> devices);
-    void saveScanBoardParameters(QList<DeviceBaseInfo*> devices, QList<CabinetInfo*> cabinets);
-    void readMirrorAtWalkPosition();
-    void writeMirrorAtWalkPosition();
-    void finishMirrorRead(bool ok);
-    void finishMirrorWrite(bool ok);
-    // Ends a walk whose step got neither its data nor a failure result in
-    // time (a failure the result dispatch gave to another operation).
-    void armMirrorWatchdog();
-    void mirrorWalkTimedOut();
-
-    // Whether a receiving-card command is a setting the cache follows (kept
-    // as lastScanBoardMsg, sent with the hot-backup pairs) or a test pattern.
-    enum class ReceivingCardCommand { Setting, Pattern };
-    // The one value a cache-only update changes.
-    enum class CacheOnlyField { None, CalibrationState, ColorSwitch };
-    enum class MirrorWalk { None, Read, Write };
-
-    bool startSendCardSetter(const SenderDataInfo& set, void (SendCardAccessor::*operation)());
-    bool sendReceivingCardCommand(const ScanBoardMsg& message, void (ScannerAccessor::*operation)(ScanBoardMsg),
-                                  ReceivingCardCommand kind);
-    void refreshScanBoardParamCache(const ResultOperationFlags* kinds, CacheOnlyField field);
-    DevicePropertyData* propertyDataOfFirstOnlineTarget();
-    // Save and sync control requests; the lane is created with the first one.
-    bool sendCardOperationRequest(PackageBase* request, const QString& tag);
-
-    QList<DeviceBaseInfo*> onlineTargets;
-    QList<PortInfo*> targetPorts;
-    QList<CabinetInfo*> targetCabinets;
-    ScanBoardMsg lastScanBoardMsg;
-    SenderDataInfo sendCardData;
-    QList<BackInfo*> backupRecords;
-    QMap<QString, QList<DeviceBaseInfo*>> mirrorReadMap;
-    int mirrorWalkPort = 0;
-    int mirrorWalkDevice = 0;
-    QMap<QString, QMap<quint8, QList<quint8>>> mirrorResult;
-    QMap<QString, QMap<quint8, QList<quint8>>> mirrorWriteMap;
-    MirrorWalk m_mirrorWalk = MirrorWalk::None;
-    class QTimer* m_mirrorWatchdog = nullptr;
-    class RequestLane* m_cardLane = nullptr; // frees itself after the adapter
-
-signals:
-    // The mirror read walk has ended, after signal_allMirrorData: false when
-    // a device could not be read (the data then holds what was read before).
-    void signal_readMirrorEnd(bool ok);
-    // ---- end of card operations ----
+    void on_completeConnectAllController(void* sender, EventArgs* args);
+    void slot_notifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs* args);
+    void NotifyCompletedEvent(ResultDataBase* result);
+    void CompleteReadOneScannerEventHandler(void* sender, ScanBoardMsg* set);
+    void CompleteOneDeviceScannerEventHandler(void* sender);
+    void slot_CompletedOperDataForHW(void* token, PackageBase* package);
 
 signals:
     void signals_completeConnectAllController(void* sender, EventArgs* args);
@@ -271,100 +210,20 @@ signals:
     void signal_scannerSaveParamCompleted(void* sender);
     void signal_allMirrorData(QMap<QString, QMap<quint8, QList<quint8>>> data);
     void signal_writeMirrorEnd(bool ok);
-
-public:
-    // Frees a completion's record once control returns to the event loop,
-    // however many receivers release it.
-    void releaseResult(ResultDataOfDevice* result);
-
-public slots:
-    void on_completeConnectAllController(void* sender, EventArgs* args);
-    void slot_notifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs* args);
-    void NotifyCompletedEvent(ResultDataBase* result);
-    void CompleteReadOneScannerEventHandler(void* sender, ScanBoardMsg* set);
-    void CompleteOneDeviceScannerEventHandler(void* sender);
-    void slot_CompletedOperDataForHW(void* token, PackageBase* package);
+    // The mirror read walk has ended, after signal_allMirrorData: false when
+    // a device could not be read (the data then holds what was read before).
+    void signal_readMirrorEnd(bool ok);
 
 private:
     DeviceDataAdapter();
     ~DeviceDataAdapter() override;
     Q_DISABLE_COPY(DeviceDataAdapter)
 
-    // Emits the completion, then releases its record unless a receiver
-    // freed it.
-    void emitCompletion(ResultDataOfDevice* result);
-    QList<QPointer<ResultDataOfDevice>> m_releasedResults;
-
-    void createScannerAccessor();
-    void createSendCardAccessor();
-    // The relays of the proxy's connect-all and register-error notifications.
-    void connectProxyRelays();
-    // Ends a run still going and lets both accessors go.
-    void releaseAccessors();
-    // Waits, processing events, until ready() holds or ms have passed;
-    // whether ready() held.
-    bool waitUntil(int ms, const std::function<bool()>& ready);
-    bool serverWindowAnswers() const;
-    bool proxyWindowExists() const;
-
-    // Device refresh steps.
-    void updateNextDevice();
-    void readSourceInfoOfDevice(int model, QString portName, int deviceIndex);
-    void readEDIDOfDevice(int model, QString portName, int deviceIndex);
-    void readReceivingCardsOfDevice(int model, QString portName, int deviceIndex);
-    int updatePortCountOfModel(int model, QString portName, int deviceIndex);
-    void storeReadScanBoardMsg(const ScanBoardMsg& set);
-    void baseInfoReadSucceeded();
-    void baseInfoReadFailed();
-    void edidReadSucceeded();
-    void edidReadFailed();
-    DevicePropertyData* propertyDataOfCurrentDevice();
-    DevicePropertyData* findOrCreatePropertyData(const QString& deviceKey);
-    // Whether a step sent for run belongs to the run going: late completions
-    // of an ended run (a link closed under it) are dropped.
-    bool isCurrentRunStep(quint64 run) const;
-    void finishRun();
-    // The coaxial-port read of device; run 0 is a lone read that never moves a run on.
-    void startCoaxialRead(const DeviceBaseInfo* device, quint64 run);
-    void coaxialReadDone(quint64 run);
-
-    QThread* linkThread = nullptr;
-    ScannerAccessor* scannerAccessor = nullptr;
-    SendCardAccessor* sendCardAccessor = nullptr;
-    IPaxServerBaseProxy* proxy = nullptr;
-    QMap<int, DeviceCapability*> capabilities;
-    QList<DeviceBaseInfo*> knownDevices;
-    QMap<QString, DevicePropertyData*> propertyData;
-    ScanBoardMsg* receivingCardBaseMessage = nullptr;
-    DeviceBaseInfo* currentDevice = nullptr;
-    int updateIndex = 0;
-
-    LinkWaits m_waits;
-    QString m_programFolder;
-    bool m_proxyIsTests = false;
-
-    // Update run state: the number of the run going (0: none), of the last
-    // run started, and the step whose result is awaited. A start during a
-    // run is refused: the running run's end signal answers it.
-    enum class RunStep { None, BaseInfo, Edid, Coaxial, ReceivingCards };
-    quint64 m_run = 0;
-    quint64 m_lastRun = 0;
-    bool m_runActive = false;
-    RunStep m_runStep = RunStep::None;
-    // Set while the receiving-card walk is being started: a refusal is
-    // reported at once, and no end of the walk follows it.
-    bool m_scannerStarting = false;
-    bool m_scannerStartRefused = false;
-
-    // Coaxial-port reads in flight, by the token their completion carries.
-    struct CoaxialRead
-    {
-        quint64 run = 0;
-        QString deviceKey;
-    };
-    QHash<quintptr, CoaxialRead> m_coaxialReads;
-    quintptr m_lastCoaxialRead = 0;
-    class RequestLane* m_coaxialLane = nullptr; // frees itself after the adapter
+    // Declared in the order they are made; they go in reverse.
+    std::unique_ptr<DeviceLinkSupervisor> m_link;
+    std::unique_ptr<DeviceRefreshRun> m_refresh;
+    std::unique_ptr<CardSettingsWriter> m_cards;
+    std::unique_ptr<MirrorFlipWalk> m_mirror;
 
     static DeviceDataAdapter* s_instance;
 };

@@ -7,7 +7,7 @@
 #include "PackageBase.h"
 #include "PackageRequestWriteData.h"
 #include "RequestLane.h"
-#include "SpecialPackageRequest.h"
+#include "SpecialPacketMode.h"
 #include "TGProtocolParser.h"
 
 HWResetDevice::HWResetDevice(IPaxServerBaseProxy* proxy)
@@ -79,14 +79,11 @@ bool HWResetDevice::restoreFactoryValues(DeviceBaseInfo* device)
 {
     if (!device)
         return false;
-    SpecialPackageRequest special(SpecialPackId, SpecialPackTimeout);
-    int result = 0;
-    if (m_proxy)
-        m_proxy->SendStartRequestSpecialPacke(&special, &result);
-    m_specialOpen = result == 1;
-    if (result != 1) {
+    const SpecialPacketAnswer answer = SpecialPacketMode(SpecialPackId, SpecialPackTimeout).start(m_proxy);
+    m_specialOpen = answer.accepted();
+    if (!m_specialOpen) {
         qCWarning(lcScreenSend).noquote() << "HWResetDevice: the special packet sequence was not opened, answer"
-                                          << result << where();
+                                          << answer.code << where();
         finishReset(false);
         return false;
     }
@@ -126,11 +123,8 @@ void HWResetDevice::slot_resetDeviceCompleteRequest(const RequestReply& reply)
 
 void HWResetDevice::closeSpecialSequence()
 {
-    SpecialPackageRequest special(SpecialPackId, SpecialPackTimeout);
-    int result = 1;
     // Its answer changes nothing: the reset has ended either way.
-    if (m_proxy)
-        m_proxy->SendEndRequestSpecialPacke(&special, &result);
+    SpecialPacketMode(SpecialPackId, SpecialPackTimeout).end(m_proxy);
     m_specialOpen = false;
 }
 

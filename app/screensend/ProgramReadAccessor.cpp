@@ -10,7 +10,6 @@
 #include "IPaxServerBaseProxy.h"
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
-#include "PaxServerMessageProxy.h"
 #include "RequestLane.h"
 #include "TGProtocolParser.h"
 
@@ -168,9 +167,8 @@ QByteArray ProgramReadAccessor::checkBytes(const QByteArray& image)
 
 void ProgramReadAccessor::setHighSpeed(bool on)
 {
-    // Only the server link's own proxy has polling modes.
-    if (auto* proxy = qobject_cast<PaxServerMessageProxy*>(m_proxy))
-        proxy->IsHighSpeed(on);
+    if (m_proxy)
+        m_proxy->IsHighSpeed(on);
 }
 
 void ProgramReadAccessor::startReadProgram(QString path, int moduleId, Kv::NCDEFINE::load_DeviceBase device,

@@ -7,7 +7,7 @@
 #include "LinkSettings.h"
 #include "PackageRequestWriteData.h"
 #include "RequestLane.h"
-#include "SpecialPackageRequest.h"
+#include "SpecialPacketMode.h"
 #include "TGProtocolParser.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include <atomic>
-#include <climits>
 
 namespace Kv {
 namespace NLoad {
@@ -129,25 +128,17 @@ void IupdatCommand::sendWrite(const QString& tag, int timeOut, int reserved, qui
 
 bool IupdatCommand::sendSpecialPack(const QString& tag, const UpdateStep& step, bool* refused)
 {
-    SpecialPackageRequest request(step.config.SpecialPackID(), ushort(step.config.TimeOut()));
-    // The proxy answers false also for a server answer other than 1; only an
-    // untouched result tells that nothing reached the server.
-    constexpr int Untouched = INT_MIN;
-    int result = Untouched;
-    if (m_proxy) {
-        if (tag == m_tags.StartSpecialPack_Tag)
-            m_proxy->SendStartRequestSpecialPacke(&request, &result);
-        else
-            m_proxy->SendEndRequestSpecialPacke(&request, &result);
-    }
+    const SpecialPacketMode mode(step.config.SpecialPackID(), ushort(step.config.TimeOut()));
+    const SpecialPacketAnswer answer =
+        tag == m_tags.StartSpecialPack_Tag ? mode.start(m_proxy) : mode.end(m_proxy);
     if (refused)
-        *refused = result == Untouched;
-    if (result == Untouched) {
+        *refused = !answer.reached;
+    if (!answer.reached) {
         qCWarning(lcFwLoader).noquote() << "the server proxy refused the special packet request" << tag << "id"
                                         << step.config.SpecialPackID();
         return false;
     }
-    return result != 0;
+    return answer.code != 0;
 }
 
 void IupdatCommand::sendDefaultEndRequest()

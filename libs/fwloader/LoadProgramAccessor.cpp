@@ -11,7 +11,6 @@
 #include "PackageDescription.h"
 
 #include "IPaxServerBaseProxy.h"
-#include "PaxServerMessageProxy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -288,9 +287,8 @@ void LoadProgramAccessor::setHighSpeed(bool on)
 {
     if (!m_fastPolling && on)
         return;
-    // Only the server link's own proxy has polling modes.
-    if (auto* proxy = qobject_cast<PaxServerMessageProxy*>(m_proxy))
-        proxy->IsHighSpeed(on);
+    if (m_proxy)
+        m_proxy->IsHighSpeed(on);
 }
 
 void LoadProgramAccessor::onCommandPercent(ST_DATAPROCESS process)

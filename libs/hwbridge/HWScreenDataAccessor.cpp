@@ -21,7 +21,7 @@
 #include "VellEnumDefine.h"
 
 #ifdef TESSMATE_MAIN_BUILD
-#include "DeviceDataAdapter.h"
+#include "CardSaveCommands.h"
 #include "HWDeviceBkDataAccessor.h"
 #include "InstanceServer.h"
 #include "PaxServerMessageProxy.h"
@@ -270,14 +270,29 @@ void HWScreenDataAccessor::onBackupDataRead(SoftSpaceBackBase* oper, HardwareOpe
     HWDeviceBkDataAccessor::backupReadDone(oper, result, context);
 }
 
+namespace {
+
+// The program's device gateway, or null (with a word why) before it exists.
+CardSaveCommands* cardSaveCommands(const char* command)
+{
+    CardSaveCommands* commands = CardSaveCommands::instance();
+    if (!commands)
+        qCWarning(lcHwBridge, "HWScreenDataAccessor: no device gateway; the %s is not sent", command);
+    return commands;
+}
+
+} // namespace
+
 bool HWScreenDataAccessor::sendSaveFlashCommand(DeviceBaseInfo* device)
 {
-    return DeviceDataAdapter::getInstance()->sendSaveFlashCommand(device);
+    CardSaveCommands* commands = cardSaveCommands("flash save");
+    return commands && commands->sendSaveFlashCommand(device);
 }
 
 bool HWScreenDataAccessor::sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second)
 {
-    return DeviceDataAdapter::getInstance()->sendSyncControlInfo(device, enable, first, second);
+    CardSaveCommands* commands = cardSaveCommands("sync control block");
+    return commands && commands->sendSyncControlInfo(device, enable, first, second);
 }
 #endif
 

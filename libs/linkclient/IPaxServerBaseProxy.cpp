@@ -39,19 +39,7 @@ void IPaxServerBaseProxy::setEquipmentTable(const QMap<QString, EquipmentInfo*>&
 
 void IPaxServerBaseProxy::Initalize() {}
 void IPaxServerBaseProxy::Terminate() {}
-bool IPaxServerBaseProxy::ConnectController() { return true; }
-bool IPaxServerBaseProxy::ConnectController(QString) { return true; }
-bool IPaxServerBaseProxy::SendRequestReadData(PackageRequestReadData*) { return true; }
-bool IPaxServerBaseProxy::SendRequestReadFile(PackageRequestReadFile*) { return true; }
-bool IPaxServerBaseProxy::SendRequestReadMemData(PackageRequestReadMemData*) { return true; }
-bool IPaxServerBaseProxy::SendRequestWriteData(PackageRequestWriteData*) { return true; }
-bool IPaxServerBaseProxy::SendRequestWriteFile(PackageRequestWriteFile*) { return true; }
-bool IPaxServerBaseProxy::SendRequestWriteMemData(PackageRequestWriteMemData*) { return true; }
-bool IPaxServerBaseProxy::CancelServerAllSend() { return true; }
-bool IPaxServerBaseProxy::CancelServerSend(QString) { return true; }
-bool IPaxServerBaseProxy::SendStartRequestSpecialPacke(SpecialPackageRequest*, int*) { return true; }
-bool IPaxServerBaseProxy::SendEndRequestSpecialPacke(SpecialPackageRequest*, int*) { return true; }
-bool IPaxServerBaseProxy::SendRequestOrder(SpecialPackageRequest*) { return true; }
+void IPaxServerBaseProxy::IsHighSpeed(bool) {}
 
 void IPaxServerBaseProxy::CallBackBroadcastBeginRequestEvent(void* sender, BeginPackageRequestEventArgs& args)
 {

@@ -52,19 +52,35 @@ public:
 
     virtual void Initalize();
     virtual void Terminate();
-    virtual bool ConnectController();
-    virtual bool ConnectController(QString port);
-    virtual bool SendRequestReadData(PackageRequestReadData* package);
-    virtual bool SendRequestReadFile(PackageRequestReadFile* package);
-    virtual bool SendRequestReadMemData(PackageRequestReadMemData* package);
-    virtual bool SendRequestWriteData(PackageRequestWriteData* package);
-    virtual bool SendRequestWriteFile(PackageRequestWriteFile* package);
-    virtual bool SendRequestWriteMemData(PackageRequestWriteMemData* package);
-    virtual bool CancelServerAllSend();
-    virtual bool CancelServerSend(QString port);
-    virtual bool SendStartRequestSpecialPacke(SpecialPackageRequest* request, int* result);
-    virtual bool SendEndRequestSpecialPacke(SpecialPackageRequest* request, int* result);
-    virtual bool SendRequestOrder(SpecialPackageRequest* request);
+    // Registers with the communication server; the first argument is not
+    // used. False when the server did not answer; serverVersion, when given,
+    // gets the version the server reported.
+    virtual bool Register(QString clientName, QString* serverVersion) = 0;
+    virtual bool UnRegister() = 0;
+    // Whether the proxy's own end of the link (its message window) is up, so
+    // that registering can be tried.
+    virtual bool hasLinkWindow() const = 0;
+    // Bulk sends let a proxy that paces its workers poll without sleeping; a
+    // proxy without such pacing ignores it.
+    virtual void IsHighSpeed(bool on);
+
+    // Every send either takes the request and completes it exactly once
+    // later, or refuses it (false) and never completes it. The special packet
+    // calls answer at once: result gets the server's answer when the request
+    // reached the server, and stays untouched otherwise.
+    virtual bool ConnectController() = 0;
+    virtual bool ConnectController(QString port) = 0;
+    virtual bool SendRequestReadData(PackageRequestReadData* package) = 0;
+    virtual bool SendRequestReadFile(PackageRequestReadFile* package) = 0;
+    virtual bool SendRequestReadMemData(PackageRequestReadMemData* package) = 0;
+    virtual bool SendRequestWriteData(PackageRequestWriteData* package) = 0;
+    virtual bool SendRequestWriteFile(PackageRequestWriteFile* package) = 0;
+    virtual bool SendRequestWriteMemData(PackageRequestWriteMemData* package) = 0;
+    virtual bool CancelServerAllSend() = 0;
+    virtual bool CancelServerSend(QString port) = 0;
+    virtual bool SendStartRequestSpecialPacke(SpecialPackageRequest* request, int* result) = 0;
+    virtual bool SendEndRequestSpecialPacke(SpecialPackageRequest* request, int* result) = 0;
+    virtual bool SendRequestOrder(SpecialPackageRequest* request) = 0;
 
     // Emit the matching signal with sender and the address of the record.
     void CallBackBroadcastBeginRequestEvent(void* sender, BeginPackageRequestEventArgs& args);

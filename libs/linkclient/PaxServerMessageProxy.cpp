@@ -218,6 +218,11 @@ bool PaxServerMessageProxy::UnRegister()
     return true;
 }
 
+bool PaxServerMessageProxy::hasLinkWindow() const
+{
+    return m_client && m_client->OwnWindowHandle() != 0;
+}
+
 QString PaxServerMessageProxy::ServerVer() const
 {
     QMutexLocker lock(&m_versionMutex);

@@ -61,8 +61,10 @@ public:
     // The first argument is not used. Waits for the server's answer at most
     // LinkSettings::registerPasses() passes of registerPassMs(), processing
     // the calling thread's events.
-    bool Register(QString clientName, QString* serverVersion);
-    bool UnRegister();
+    bool Register(QString clientName, QString* serverVersion) override;
+    bool UnRegister() override;
+    // The message window exists and has its handle.
+    bool hasLinkWindow() const override;
     bool isRegisted() const { return m_registered.load(); }
     void setBRegisted(bool registered) { m_registered.store(registered); }
     QString ServerVer() const;
@@ -84,7 +86,7 @@ public:
     bool SendEndRequestSpecialPacke(SpecialPackageRequest* request, int* result) override;
     bool SendRequestOrder(SpecialPackageRequest* request) override;
     bool SendChangebaudRate(QString port, ServerComBaudRateType type);
-    void IsHighSpeed(bool on);
+    void IsHighSpeed(bool on) override;
     bool DeletcPackage(PackageBase* package);
     bool MatchRequest(uint serial, WndPackageBase* record);
 

@@ -5,6 +5,7 @@
 
 #include "DeviceBase.h"
 #include "IPaxServerBaseProxy.h"
+#include "../fixtures/StubProxy.h"
 #include "LinkSettings.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-class SilentProxy : public IPaxServerBaseProxy
+class SilentProxy : public StubProxy
 {
 public:
     ~SilentProxy() override { qDeleteAll(held); }

@@ -4,6 +4,7 @@
 // what the proxy holds is freed once when it goes.
 
 #include "ScannerCardTestSupport.h"
+#include "../fixtures/StubProxy.h"
 
 #include "OldSoftspaceOperBackUp.h"
 #include "ReduConfigAccessor.h"
@@ -20,7 +21,7 @@ using namespace ScannerCardTest;
 namespace {
 
 // Owns what it takes, as a proxy does, and answers nothing.
-class SilentProxy : public IPaxServerBaseProxy
+class SilentProxy : public StubProxy
 {
 public:
     ~SilentProxy() override

@@ -4,6 +4,7 @@
 // every request and reply is freed exactly once.
 
 #include "IPaxServerBaseProxy.h"
+#include "../fixtures/StubProxy.h"
 #include "LinkSettings.h"
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
@@ -47,7 +48,7 @@ int alive()
 // Takes, refuses or holds requests and completes them when told, as the
 // server proxy does: the completion carries a reply of its own, then the
 // request is deleted.
-class FakeProxy : public IPaxServerBaseProxy
+class FakeProxy : public StubProxy
 {
 public:
     enum class Mode { Hold, Refuse, CompleteAtOnce };

@@ -51,8 +51,10 @@ public:
 
     void Initalize() override;
     void Terminate() override;
-    bool Register(QString clientName, QString* serverVersion);
-    bool UnRegister();
+    bool Register(QString clientName, QString* serverVersion) override;
+    bool UnRegister() override;
+    // Up from Initalize() to Terminate().
+    bool hasLinkWindow() const override { return m_initialised.load(); }
     bool isRegisted() const { return m_registered.load(); }
     QString ServerVer() const;
     QMap<QString, EquipmentInfo*> equipmentTable() const { return EquipmentTable(); }

@@ -14,6 +14,7 @@
 #include "BackInfo.h"
 #include "DataSendRes.h"
 #include "DeviceBaseInfo.h"
+#include "CardSaveCommands.h"
 #include "DeviceDataAdapter.h"
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
@@ -28,6 +29,7 @@
 
 #include "DeviceCapability.h"
 #include "IPaxServerBaseProxy.h"
+#include "../../fixtures/ForwardingProxy.h"
 #include "LinkSettings.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
@@ -68,22 +70,21 @@ QJsonObject rigDescription()
 }
 
 // Hands the first `refused` sends back untaken, the others to the rig.
-class RefusingProxy : public IPaxServerBaseProxy
+class RefusingProxy : public ForwardingProxy
 {
 public:
-    RefusingProxy(IPaxServerBaseProxy* inner, int refused) : m_inner(inner), m_refused(refused) {}
+    RefusingProxy(IPaxServerBaseProxy* inner, int refused) : ForwardingProxy(inner), m_refused(refused) {}
     bool SendRequestReadData(PackageRequestReadData* package) override
     {
-        return ++m_sends > m_refused && m_inner->SendRequestReadData(package);
+        return ++m_sends > m_refused && ForwardingProxy::SendRequestReadData(package);
     }
     bool SendRequestWriteData(PackageRequestWriteData* package) override
     {
-        return ++m_sends > m_refused && m_inner->SendRequestWriteData(package);
+        return ++m_sends > m_refused && ForwardingProxy::SendRequestWriteData(package);
     }
     int sends() const { return m_sends; }
 
 private:
-    IPaxServerBaseProxy* m_inner;
     int m_refused;
     int m_sends = 0;
 };
@@ -220,6 +221,7 @@ private slots:
     void montageControlCountsEveryWrite();
     void montageControlOfNoDevice();
     void saveFlashForwardsToTheAdapter();
+    void saveFlashWithoutTheAdapterIsRefused();
 
 private:
     QList<RigLogEntry> writesAt(quint32 address) const;
@@ -1049,6 +1051,23 @@ void TestScreenSendRoads::saveFlashForwardsToTheAdapter()
     QVERIFY(!HWScreenDataAccessor::sendSaveFlashCommand(nullptr));
     QVERIFY(!HWScreenDataAccessor::sendSyncControlInfo(nullptr, false, 0x80, 0x80));
     rig.detach();
+}
+
+void TestScreenSendRoads::saveFlashWithoutTheAdapterIsRefused()
+{
+    // The accessor reaches the adapter only as the gateway it registered.
+    DeviceDataAdapter::deleteInstance();
+    QVERIFY(!CardSaveCommands::instance());
+    QTest::ignoreMessage(QtWarningMsg, "HWScreenDataAccessor: no device gateway; the flash save is not sent");
+    QVERIFY(!HWScreenDataAccessor::sendSaveFlashCommand(&m_a1));
+    QTest::ignoreMessage(QtWarningMsg, "HWScreenDataAccessor: no device gateway; the sync control block is not sent");
+    QVERIFY(!HWScreenDataAccessor::sendSyncControlInfo(&m_a1, false, 0x80, 0x80));
+    QVERIFY(m_proxy->rig()->log().isEmpty());
+
+    CardSaveCommands* gateway = DeviceDataAdapter::getInstance();
+    QCOMPARE(CardSaveCommands::instance(), gateway);
+    DeviceDataAdapter::deleteInstance();
+    QVERIFY(!CardSaveCommands::instance());
 }
 
 QTEST_MAIN(TestScreenSendRoads)

@@ -1,26 +1,24 @@
-// DeviceDataAdapter: the update run that reads every known sending device in
-// turn (base information, source format, the coaxial-port state of one model,
-// the receiving cards) into the device's property data.
-
-#include "DeviceDataAdapter.h"
+#include "DeviceRefreshRun.h"
 
 #include "DeviceBaseInfo.h"
-#include "DeviceCapability.h"
+#include "DeviceDataAdapter.h"
 #include "DeviceInfo.h"
-#include "DualDVIInput.h"
+#include "DeviceLinkSupervisor.h"
+#include "DevicePropertyData.h"
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "RequestLane.h"
+#include "ScanBoardMsg.h"
 #include "ScannerAccessor.h"
 #include "ScreenSendLog.h"
 #include "SendCardAccessor.h"
+#include "SendCardFields.h"
 #include "TGProtocolParser.h"
-#include "inputProperty.h"
 #include "sendProperty.h"
 
 #include <QTimer>
 
-#include <cmath>
+using namespace SendCardFields;
 
 namespace {
 
@@ -29,48 +27,31 @@ constexpr int kCoaxialTimeoutMs = 3000;
 constexpr quint8 kCoaxialOn = 0x58;
 constexpr int kMaxReadPorts = 32;
 constexpr int kDefaultPortCount = 4;
-constexpr quint8 kFixedSourceTypeByte = 0x5A;
-constexpr quint8 kEdidSizesMode = 0xA8;
-constexpr int kNewSourceBitDepth = 5;
 const QString kTagCoaxial = QStringLiteral("ReadCoaxialportState");
-
-// Scaling-mode byte of the card.
-enum ScalingMode : quint8 { ScalingCropAndWindow = 1, ScalingAutoFullScreen = 2 };
-
-int roundedRate(double rate)
-{
-    const double value = rate + 0.5;
-    return std::isfinite(value) && std::fabs(value) < 2147483647.0 ? int(value) : 0;
-}
-
-QRect cornersOf(int x, int y, int width, int height)
-{
-    return QRect(QPoint(x, y), QPoint(x + width - 1, y + height - 1));
-}
-
-DeviceBase addressOf(const QString& portName, int deviceIndex)
-{
-    DeviceBase address;
-    address.portName = portName;
-    address.senderIndex = quint8(deviceIndex);
-    return address;
-}
-
-bool hasSetInput(const DeviceCapability* capability)
-{
-    return capability && capability->m_inputProperty && capability->m_inputProperty->SetInput;
-}
-
-int dualLinkInputCount(const DeviceCapability* capability)
-{
-    return capability && capability->m_dualDviInput ? capability->m_dualDviInput->Number : 0;
-}
 
 } // namespace
 
+DeviceRefreshRun::DeviceRefreshRun(DeviceDataAdapter* adapter, DeviceLinkSupervisor* link)
+    : m_adapter(adapter), m_link(link)
+{
+    // The accessors the run reads through go with the link.
+    connect(m_link, &DeviceLinkSupervisor::linkClosing, this, [this] {
+        if (!m_runActive)
+            return;
+        qCWarning(lcScreenSend, "DeviceDataAdapter: the link closed during an update run; the run ends");
+        finishRun();
+    });
+}
+
+DeviceRefreshRun::~DeviceRefreshRun()
+{
+    delete m_receivingCardBaseMessage;
+    delete m_currentDevice;
+}
+
 // ---- run control ---------------------------------------------------------------
 
-void DeviceDataAdapter::updateAllDevice()
+void DeviceRefreshRun::updateAllDevice()
 {
     // Two runs would share the accessors and the current device: the running
     // one goes on and its end signal is the one the caller gets.
@@ -81,118 +62,117 @@ void DeviceDataAdapter::updateAllDevice()
     m_run = ++m_lastRun;
     m_runActive = true;
     m_runStep = RunStep::None;
-    updateIndex = 0;
-    // A panel may still hold a record handed out before.
-    for (DevicePropertyData* record : qAsConst(propertyData))
-        record->deleteLater();
-    propertyData.clear();
-    if (!currentDevice)
-        currentDevice = new DeviceBaseInfo;
+    m_updateIndex = 0;
+    m_link->dropPropertyData();
+    if (!m_currentDevice)
+        m_currentDevice = new DeviceBaseInfo;
     updateNextDevice();
 }
 
-bool DeviceDataAdapter::isCurrentRunStep(quint64 run) const
+bool DeviceRefreshRun::isCurrentRunStep(quint64 run) const
 {
     return m_runActive && run != 0 && run == m_run;
 }
 
-void DeviceDataAdapter::finishRun()
+void DeviceRefreshRun::failStepLater(RunStep step, void (DeviceRefreshRun::*failed)())
+{
+    QTimer::singleShot(0, this, [this, step, failed, run = m_run] {
+        if (isCurrentRunStep(run) && m_runStep == step)
+            (this->*failed)();
+    });
+}
+
+void DeviceRefreshRun::finishRun()
 {
     m_runActive = false;
     m_runStep = RunStep::None;
     m_run = 0;
-    emit signals_updateAllDeviceCompleted(this);
+    emit m_adapter->signals_updateAllDeviceCompleted(m_adapter);
 }
 
-void DeviceDataAdapter::updateNextDevice()
+void DeviceRefreshRun::updateNextDevice()
 {
     if (!m_runActive)
         return;
-    if (updateIndex >= knownDevices.size()) {
+    const QList<DeviceBaseInfo*>& devices = m_link->knownDevices();
+    if (m_updateIndex >= devices.size()) {
         finishRun();
         return;
     }
-    *currentDevice = *knownDevices.at(updateIndex);
-    readSourceInfoOfDevice(currentDevice->getDevModelID(), currentDevice->getCommPortName(),
-                           currentDevice->getDeviceID());
+    *m_currentDevice = *devices.at(m_updateIndex);
+    readSourceInfoOfDevice(m_currentDevice->getDevModelID(), m_currentDevice->getCommPortName(),
+                           m_currentDevice->getDeviceID());
 }
 
-void DeviceDataAdapter::CompleteOneDeviceScannerEventHandler(void* sender)
+void DeviceRefreshRun::CompleteOneDeviceScannerEventHandler()
 {
-    Q_UNUSED(sender)
     // Only the end of the run's own receiving-card read moves the run on.
     if (!m_runActive || m_runStep != RunStep::ReceivingCards || m_scannerStarting)
         return;
     m_runStep = RunStep::None;
-    emit signals_updateDeviceCompleted(this, updateIndex);
-    ++updateIndex;
+    emit m_adapter->signals_updateDeviceCompleted(m_adapter, m_updateIndex);
+    ++m_updateIndex;
     updateNextDevice();
+}
+
+void DeviceRefreshRun::noteScannerFailure()
+{
+    if (m_scannerStarting)
+        m_scannerStartRefused = true;
 }
 
 // ---- per device ----------------------------------------------------------------
 
-DevicePropertyData* DeviceDataAdapter::findOrCreatePropertyData(const QString& deviceKey)
+DevicePropertyData* DeviceRefreshRun::propertyDataOfCurrentDevice()
 {
-    DevicePropertyData* record = propertyData.value(deviceKey, nullptr);
-    if (!record) {
-        record = new DevicePropertyData;
-        record->setDeviceKey(deviceKey);
-        propertyData.insert(deviceKey, record);
-    }
-    return record;
-}
-
-DevicePropertyData* DeviceDataAdapter::propertyDataOfCurrentDevice()
-{
-    if (!currentDevice)
+    if (!m_currentDevice)
         return nullptr;
-    return findOrCreatePropertyData(getDeviceKey(currentDevice->getCommPortName(), currentDevice->getDeviceID()));
+    return m_link->findOrCreatePropertyData(
+        m_adapter->getDeviceKey(m_currentDevice->getCommPortName(), m_currentDevice->getDeviceID()));
 }
 
-void DeviceDataAdapter::readSourceInfoOfDevice(int model, QString portName, int deviceIndex)
+void DeviceRefreshRun::readSourceInfoOfDevice(int model, const QString& portName, int deviceIndex)
 {
     Q_UNUSED(model)
-    emit signals_updateDeviceStart(this, updateIndex);
+    emit m_adapter->signals_updateDeviceStart(m_adapter, m_updateIndex);
     if (!m_runActive)
         return;
-    const DeviceBase address = addressOf(portName, deviceIndex);
-    const DeviceCapability* capability = getDeviceCapability(address);
+    const DeviceBase address = deviceAddress(portName, quint8(deviceIndex));
+    const DeviceCapability* capability = m_link->getDeviceCapability(address);
     SenderDataInfo set;
     set.multipleSourceLayout = hasSetInput(capability);
     set.spare0 = capability ? 1 : 0; // the capability is known
     set.eachSourceCanSet = false;
     set.spare1 = 0;
     set.readVideoOffset = capability && capability->IsSupport0220Address;
-    if (!sendCardAccessor) {
-        m_runStep = RunStep::BaseInfo;
-        QTimer::singleShot(0, this, [this, run = m_run] {
-            if (isCurrentRunStep(run) && m_runStep == RunStep::BaseInfo)
-                baseInfoReadFailed();
-        });
+    m_runStep = RunStep::BaseInfo;
+    SendCardAccessor* accessor = m_link->sendCardAccessor();
+    if (!accessor) {
+        failStepLater(RunStep::BaseInfo, &DeviceRefreshRun::baseInfoReadFailed);
         return;
     }
-    m_runStep = RunStep::BaseInfo;
-    sendCardAccessor->setWriteDevice(address);
-    sendCardAccessor->setSendCardDataInfo(set);
-    sendCardAccessor->ReadSourceInfo();
+    accessor->setWriteDevice(address);
+    accessor->setSendCardDataInfo(set);
+    accessor->ReadSourceInfo();
 }
 
-void DeviceDataAdapter::baseInfoReadSucceeded()
+void DeviceRefreshRun::baseInfoReadSucceeded()
 {
     m_runStep = RunStep::None;
     DevicePropertyData* record = propertyDataOfCurrentDevice();
-    if (!record || !sendCardAccessor) {
+    SendCardAccessor* accessor = m_link->sendCardAccessor();
+    if (!record || !accessor) {
         baseInfoReadFailed();
         return;
     }
-    const SenderDataInfo set = sendCardAccessor->SendCardDataInfo();
+    const SenderDataInfo set = accessor->SendCardDataInfo();
     record->setPortTypeFromByte(set.baseInfoByte4C);
 
     DeviceSourceParam source;
     source.setDviOffsetX(qint16(set.dviOffsetX));
     source.setDviOffsetY(qint16(set.dviOffsetY));
     source.setAudioSource(set.audioControlMode);
-    source.setFixedSource(set.dviMode == kFixedSourceTypeByte ? 1 : 0);
+    source.setFixedSource(set.dviMode == FixedSourceTypeByte ? 1 : 0);
     const int code = DeviceSourceParam::sourceCodeFromInputSelect(set.dviSelectMode);
     source.setCurrentVideoSource(code);
 
@@ -212,26 +192,29 @@ void DeviceDataAdapter::baseInfoReadSucceeded()
 
     record->setProgramVersion(set.mcuVersion);
     record->setStandardDepth(!(set.hdEnableMode == 0x78 || set.hdEnableMode == 0x5A));
-    readEDIDOfDevice(currentDevice->getDevModelID(), currentDevice->getCommPortName(), currentDevice->getDeviceID());
+    readEDIDOfDevice(m_currentDevice->getDevModelID(), m_currentDevice->getCommPortName(),
+                     m_currentDevice->getDeviceID());
 }
 
-void DeviceDataAdapter::baseInfoReadFailed()
+void DeviceRefreshRun::baseInfoReadFailed()
 {
     m_runStep = RunStep::None;
     if (DevicePropertyData* record = propertyDataOfCurrentDevice())
         record->setReadOk(false);
-    readEDIDOfDevice(currentDevice->getDevModelID(), currentDevice->getCommPortName(), currentDevice->getDeviceID());
+    readEDIDOfDevice(m_currentDevice->getDevModelID(), m_currentDevice->getCommPortName(),
+                     m_currentDevice->getDeviceID());
 }
 
-void DeviceDataAdapter::readEDIDOfDevice(int model, QString portName, int deviceIndex)
+void DeviceRefreshRun::readEDIDOfDevice(int model, const QString& portName, int deviceIndex)
 {
     Q_UNUSED(model)
-    const DeviceBase address = addressOf(portName, deviceIndex);
-    const DeviceCapability* capability = getDeviceCapability(address);
+    const DeviceBase address = deviceAddress(portName, quint8(deviceIndex));
+    const DeviceCapability* capability = m_link->getDeviceCapability(address);
     SenderDataInfo set;
     set.multipleSourceLayout = hasSetInput(capability);
 
-    const DevicePropertyData* record = findDevicePropertyData(getDeviceKey(portName, deviceIndex));
+    const DevicePropertyData* record =
+        m_link->findDevicePropertyData(m_adapter->getDeviceKey(portName, deviceIndex));
     if (!record) {
         set.multipleSourceLayout = false;
         set.eachSourceCanSet = false;
@@ -254,98 +237,70 @@ void DeviceDataAdapter::readEDIDOfDevice(int model, QString portName, int device
         }
         default:
             // SDI and the rest have no EDID to read.
-            readReceivingCardsOfDevice(currentDevice->getDevModelID(), portName, deviceIndex);
+            readReceivingCardsOfDevice(m_currentDevice->getDevModelID(), portName, deviceIndex);
             return;
         }
     }
     m_runStep = RunStep::Edid;
-    if (!sendCardAccessor) {
-        QTimer::singleShot(0, this, [this, run = m_run] {
-            if (isCurrentRunStep(run) && m_runStep == RunStep::Edid)
-                edidReadFailed();
-        });
+    SendCardAccessor* accessor = m_link->sendCardAccessor();
+    if (!accessor) {
+        failStepLater(RunStep::Edid, &DeviceRefreshRun::edidReadFailed);
         return;
     }
-    sendCardAccessor->setWriteDevice(address);
-    sendCardAccessor->setSendCardDataInfo(set);
-    sendCardAccessor->ReadEDIDInfo();
+    accessor->setWriteDevice(address);
+    accessor->setSendCardDataInfo(set);
+    accessor->ReadEDIDInfo();
 }
 
-void DeviceDataAdapter::edidReadSucceeded()
+void DeviceRefreshRun::edidReadSucceeded()
 {
     m_runStep = RunStep::None;
     DevicePropertyData* record = propertyDataOfCurrentDevice();
-    if (!record || !sendCardAccessor) {
+    SendCardAccessor* accessor = m_link->sendCardAccessor();
+    if (!record || !accessor) {
         edidReadFailed();
         return;
     }
-    const SenderDataInfo set = sendCardAccessor->SendCardDataInfo();
-    SourceFormatParam format;
-    if (quint8(set.mosaicMode) == kEdidSizesMode) {
-        format.setSplitMode(kEdidSizesMode);
-        format.setEdidSizes(set.sourceSizes);
-    } else {
-        format.setSplitMode(set.layout4K);
-    }
-    format.setSplitRegions(set.sourceRects);
-    format.setWidth(set.eachSourceCanSet ? set.totalWidth4K : set.activeWidth);
-    format.setHeight(set.eachSourceCanSet ? set.totalHeight4K : set.activeHeight);
-    format.setRefreshRate(roundedRate(set.refreshRate));
-    const int code = DeviceSourceParam::sourceCodeFromSourceByte(set.edidSourceType);
+    const SenderDataInfo set = accessor->SendCardDataInfo();
+    storeReadFormat(record->sourceParam(), DeviceSourceParam::sourceCodeFromSourceByte(set.edidSourceType),
+                    formatOfReadSet(set));
 
-    DeviceSourceParam& source = record->sourceParam();
-    if (source.hasSourceParam(code)) {
-        VideoSourceParam& entry = source.sourceParam(code);
-        format.setBitDepth(entry.getFormat().getBitDepth());
-        entry.setFormat(format);
-    } else {
-        VideoSourceParam entry;
-        format.setBitDepth(kNewSourceBitDepth);
-        entry.setFormat(format);
-        source.setSourceParam(code, entry);
-    }
-
-    if (currentDevice->getDevModelID() == kCoaxialModel)
-        startCoaxialRead(currentDevice, m_run);
+    if (m_currentDevice->getDevModelID() == kCoaxialModel)
+        startCoaxialRead(m_currentDevice, m_run);
     else
-        readReceivingCardsOfDevice(currentDevice->getDevModelID(), currentDevice->getCommPortName(),
-                                   currentDevice->getDeviceID());
+        readReceivingCardsOfCurrentDevice();
 }
 
-void DeviceDataAdapter::edidReadFailed()
+void DeviceRefreshRun::edidReadFailed()
 {
     m_runStep = RunStep::None;
     if (DevicePropertyData* record = propertyDataOfCurrentDevice())
         record->setReadOk(false);
-    readReceivingCardsOfDevice(currentDevice->getDevModelID(), currentDevice->getCommPortName(),
-                               currentDevice->getDeviceID());
+    readReceivingCardsOfCurrentDevice();
 }
 
 // ---- coaxial-port state --------------------------------------------------------
 
-void DeviceDataAdapter::readCoaxialportState(DeviceBaseInfo* device)
+void DeviceRefreshRun::readCoaxialportState(const DeviceBaseInfo* device)
 {
     // Outside the run's own step this is a lone read: it never moves a run on.
     startCoaxialRead(device, 0);
 }
 
-void DeviceDataAdapter::startCoaxialRead(const DeviceBaseInfo* device, quint64 run)
+void DeviceRefreshRun::startCoaxialRead(const DeviceBaseInfo* device, quint64 run)
 {
     if (run != 0)
         m_runStep = RunStep::Coaxial;
+    IPaxServerBaseProxy* proxy = m_link->proxy();
     if (!device || !proxy) {
         qCWarning(lcScreenSend, "DeviceDataAdapter: no device or no link for the coaxial-port read");
-        if (run != 0) {
-            QTimer::singleShot(0, this, [this, run] {
-                if (isCurrentRunStep(run) && m_runStep == RunStep::Coaxial)
-                    coaxialReadDone(run);
-            });
-        }
+        if (run != 0)
+            failStepLater(RunStep::Coaxial, &DeviceRefreshRun::coaxialStepFailed);
         return;
     }
     CoaxialRead read;
     read.run = run;
-    read.deviceKey = getDeviceKey(device->getCommPortName(), device->getDeviceID());
+    read.deviceKey = m_adapter->getDeviceKey(device->getCommPortName(), device->getDeviceID());
     const quintptr id = ++m_lastCoaxialRead;
     m_coaxialReads.insert(id, read);
 
@@ -363,7 +318,7 @@ void DeviceDataAdapter::startCoaxialRead(const DeviceBaseInfo* device, quint64 r
         kTagCoaxial);
 }
 
-void DeviceDataAdapter::slot_CompletedOperDataForHW(void* token, PackageBase* package)
+void DeviceRefreshRun::slot_CompletedOperDataForHW(void* token, PackageBase* package)
 {
     // The token names the read; the package stays its sender's (the lane frees it).
     const quintptr id = reinterpret_cast<quintptr>(token);
@@ -378,7 +333,7 @@ void DeviceDataAdapter::slot_CompletedOperDataForHW(void* token, PackageBase* pa
         int count = 0;
         if (TGProtocolParser::Parse_coaxialportHWStateData(reply, &bytes, &count)) {
             // A lone read of a device the run has not reached yet gets a record of its own.
-            DevicePropertyData* record = findOrCreatePropertyData(read.deviceKey);
+            DevicePropertyData* record = m_link->findOrCreatePropertyData(read.deviceKey);
             record->setCoaxial(!bytes.isEmpty() && quint8(bytes.at(0)) == kCoaxialOn);
         }
     } else {
@@ -389,22 +344,22 @@ void DeviceDataAdapter::slot_CompletedOperDataForHW(void* token, PackageBase* pa
         coaxialReadDone(read.run);
 }
 
-void DeviceDataAdapter::coaxialReadDone(quint64 run)
+void DeviceRefreshRun::coaxialReadDone(quint64 run)
 {
     if (!isCurrentRunStep(run) || m_runStep != RunStep::Coaxial)
         return;
     m_runStep = RunStep::None;
-    readReceivingCardsOfDevice(currentDevice->getDevModelID(), currentDevice->getCommPortName(),
-                               currentDevice->getDeviceID());
+    readReceivingCardsOfCurrentDevice();
 }
 
 // ---- receiving cards -----------------------------------------------------------
 
-int DeviceDataAdapter::updatePortCountOfModel(int model, QString portName, int deviceIndex)
+int DeviceRefreshRun::updatePortCountOfModel(int model, const QString& portName, int deviceIndex)
 {
     int count = kDefaultPortCount;
-    const DevicePropertyData* record = findDevicePropertyData(getDeviceKey(portName, deviceIndex));
-    const DeviceCapability* capability = capabilities.value(model, nullptr);
+    const DevicePropertyData* record =
+        m_link->findDevicePropertyData(m_adapter->getDeviceKey(portName, deviceIndex));
+    const DeviceCapability* capability = m_link->capabilityOfModel(model);
     if (record && capability && capability->m_sendProperty) {
         const int given = record->getPortType() != 0 ? capability->m_sendProperty->getCoaxialCount()
                                                      : capability->m_sendProperty->getNetCount();
@@ -412,27 +367,33 @@ int DeviceDataAdapter::updatePortCountOfModel(int model, QString portName, int d
         if (given > 0)
             count = given;
     }
-    for (DeviceBaseInfo* device : qAsConst(knownDevices)) {
+    for (DeviceBaseInfo* device : m_link->knownDevices()) {
         if (device->getDevModelID() == model)
             device->setPortCount(uchar(qMin(count, 255)));
     }
     return count;
 }
 
-void DeviceDataAdapter::readReceivingCardsOfDevice(int model, QString portName, int deviceIndex)
+void DeviceRefreshRun::readReceivingCardsOfCurrentDevice()
+{
+    readReceivingCardsOfDevice(m_currentDevice->getDevModelID(), m_currentDevice->getCommPortName(),
+                               m_currentDevice->getDeviceID());
+}
+
+void DeviceRefreshRun::readReceivingCardsOfDevice(int model, const QString& portName, int deviceIndex)
 {
     const int ports = qMin(updatePortCountOfModel(model, portName, deviceIndex), kMaxReadPorts);
     m_runStep = RunStep::ReceivingCards;
-    const quint64 run = m_run;
-    bool refused = !scannerAccessor;
-    if (scannerAccessor) {
-        scannerAccessor->setDeviceMsg(DeviceInfo(uint8_t(ports), uint8_t(deviceIndex)));
-        DeviceBase address = addressOf(portName, deviceIndex);
+    ScannerAccessor* accessor = m_link->scannerAccessor();
+    bool refused = !accessor;
+    if (accessor) {
+        accessor->setDeviceMsg(DeviceInfo(uint8_t(ports), uint8_t(deviceIndex)));
+        DeviceBase address = deviceAddress(portName, quint8(deviceIndex));
         address.readAllScanners = true;
         // A refused start is reported at once, and no end of the walk follows.
         m_scannerStarting = true;
         m_scannerStartRefused = false;
-        scannerAccessor->ReadCurrentDeviceOfScanner(address);
+        accessor->ReadCurrentDeviceOfScanner(address);
         m_scannerStarting = false;
         refused = m_scannerStartRefused;
         m_scannerStartRefused = false;
@@ -440,30 +401,26 @@ void DeviceDataAdapter::readReceivingCardsOfDevice(int model, QString portName, 
     if (refused) {
         qCWarning(lcScreenSend).noquote() << "DeviceDataAdapter: the receiving cards of" << portName << deviceIndex
                                           << "could not be read";
-        QTimer::singleShot(0, this, [this, run] {
-            if (isCurrentRunStep(run) && m_runStep == RunStep::ReceivingCards)
-                CompleteOneDeviceScannerEventHandler(scannerAccessor);
-        });
+        failStepLater(RunStep::ReceivingCards, &DeviceRefreshRun::CompleteOneDeviceScannerEventHandler);
     }
 }
 
-void DeviceDataAdapter::CompleteReadOneScannerEventHandler(void* sender, ScanBoardMsg* set)
+void DeviceRefreshRun::CompleteReadOneScannerEventHandler(const ScanBoardMsg* set)
 {
-    Q_UNUSED(sender)
     // The set lives only while the signal is emitted: it is copied.
     if (!set || !m_runActive || m_runStep != RunStep::ReceivingCards)
         return;
     storeReadScanBoardMsg(*set);
 }
 
-void DeviceDataAdapter::storeReadScanBoardMsg(const ScanBoardMsg& set)
+void DeviceRefreshRun::storeReadScanBoardMsg(const ScanBoardMsg& set)
 {
-    if (!receivingCardBaseMessage)
-        receivingCardBaseMessage = new ScanBoardMsg(set);
+    if (!m_receivingCardBaseMessage)
+        m_receivingCardBaseMessage = new ScanBoardMsg(set);
     DevicePropertyData* record = propertyDataOfCurrentDevice();
     if (!record)
         return;
-    record->setScanBoardParam(getCabinetKey(set.device.portIndex, set.device.scannerIndex),
+    record->setScanBoardParam(m_adapter->getCabinetKey(set.device.portIndex, set.device.scannerIndex),
                               ScanBoardParam::fromScanBoardMsg(set));
     record->addPortCabinet(ReadBackCabinetInfo::fromScanBoardMsg(set));
 }
