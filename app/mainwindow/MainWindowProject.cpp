@@ -1,17 +1,9 @@
-// The project archive: the working folder, save and open, the project
+// The window's side of the project archive: save and open, the project
 // tab's New, Open, Save and Save as, the start window's open and recent
-// entries, the open mode and the close question.
-//
-// The working folder lives in a private folder of this process (0700),
-// never under a fixed name in the shared temporary folder. Saving writes
-// a fresh working folder and packs it beside the archive; the archive is
-// replaced only once the new one reads back. Opening unpacks into a fresh
-// working folder, reads everything into a draft and takes the draft over
-// only when all of it could be read: a refused archive leaves the open
-// project as it was.
+// entries, the open mode and the close question. The archive's files, its
+// working area and what its saves remember are ProjectSession's.
 
 #include "MainWindow.h"
-#include "MainWindowProjectDraft.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"
@@ -29,6 +21,7 @@
 #include "ModalSeam.h"
 #include "ProjectArchive.h"
 #include "ProjectConfig.h"
+#include "ProjectSession.h"
 #include "ProjectToolWidget.h"
 #include "SceneConfig.h"
 #include "SceneView.h"
@@ -54,93 +47,51 @@
 
 Q_LOGGING_CATEGORY(lcProject, "tessmate.mainwindow.project")
 
-namespace {
-
-const QString ArchiveSuffix = QStringLiteral(".srcx");
-const QString KRelayFileName = QStringLiteral("K-RelayConfigFile.xml");
-
-QString archiveFilter()
-{
-    return MainWindow::tr("工程文件") + QStringLiteral(" (*.srcx)");
-}
-
-} // namespace
-
 // ---- names and the working folder ------------------------------------------
 
 bool MainWindow::isUsableProjectName(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return false;
-    // A file name of at most 255 bytes, with ".srcx" and ".kdcfg" added.
-    return name.toUtf8().size() <= 240;
+    return ProjectSession::isUsableProjectName(name);
 }
 
 QString MainWindow::projectNameOfArchive(const QString& path)
 {
-    QString name = QFileInfo(path).fileName();
-    if (name.endsWith(ArchiveSuffix, Qt::CaseInsensitive))
-        name.chop(ArchiveSuffix.size());
-    return name;
+    return ProjectSession::projectNameOfArchive(path);
+}
+
+int MainWindow::screenEntryNumber(const QString& path)
+{
+    return ProjectSession::screenEntryNumber(path);
+}
+
+QString MainWindow::screenFileName(int number, const QString& name, bool named)
+{
+    return ProjectSession::screenFileName(number, name, named);
 }
 
 QString MainWindow::projectTempArea()
 {
-    if (!m_projectTempRoot || !m_projectTempRoot->isValid()) {
-        QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (base.isEmpty() || !QFileInfo(base).isWritable())
-            base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-        QDir().mkpath(base);
-        m_projectTempRoot = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tessmate-project-XXXXXX"));
-        if (!m_projectTempRoot->isValid()) {
-            qCWarning(lcProject) << "no private temporary folder:" << m_projectTempRoot->errorString();
-            return QString();
-        }
-    }
-    const QString area = m_projectTempRoot->path() + QLatin1Char('/') + AppConstants::WorkFolderName;
-    if (!QDir().mkpath(area))
-        return QString();
-    QFile::setPermissions(area, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return area;
+    return m_pProjectSession->projectTempArea();
 }
 
 QString MainWindow::projectWorkFolder(const QString& project)
 {
-    if (!isUsableProjectName(project))
-        return QString();
-    const QString area = projectTempArea();
-    return area.isEmpty() ? QString() : area + QLatin1Char('/') + project;
+    return m_pProjectSession->projectWorkFolder(project);
 }
 
-namespace {
-
-// Whatever an interrupted operation left there goes first.
-QString freshFolder(const QString& folder)
+QString MainWindow::lastProjectError() const
 {
-    if (folder.isEmpty())
-        return QString();
-    if (QFileInfo::exists(folder) && !DirHelper::deleteDir(folder))
-        return QString();
-    return QDir().mkpath(folder) ? folder : QString();
+    return m_pProjectSession->lastError();
 }
 
-} // namespace
-
-void MainWindow::copyKRelayConfigIntoProject(const QString& folder)
+bool MainWindow::isFirstSave() const
 {
-    const QString area = projectTempArea();
-    const QString shared = area + QLatin1Char('/') + KRelayFileName;
-    if (!area.isEmpty() && QFileInfo(shared).isFile() && !QFileInfo::exists(folder + QLatin1Char('/') + KRelayFileName))
-        QFile::copy(shared, folder + QLatin1Char('/') + KRelayFileName);
+    return m_pProjectSession->isFirstSave();
 }
 
-void MainWindow::removeSharedKRelayConfig()
+bool MainWindow::isHardwareProject() const
 {
-    if (!m_projectTempRoot || !m_projectTempRoot->isValid())
-        return;
-    QFile::remove(projectTempArea() + QLatin1Char('/') + KRelayFileName);
+    return m_pProjectSession->isHardwareProject();
 }
 
 // ---- modified state ------------------------------------------------------------
@@ -164,7 +115,7 @@ void MainWindow::markProjectSaved()
 
 void MainWindow::reportProjectError(const QString& text)
 {
-    m_lastProjectError = text;
+    m_pProjectSession->setLastError(text);
     qCWarning(lcProject).noquote() << text;
     setStatusBarMsg(text.section(QLatin1Char('\n'), 0, 0), true);
     if (m_pSaveProcessingDialog && m_pSaveProcessingDialog->isVisible())
@@ -176,7 +127,7 @@ void MainWindow::reportProjectError(const QString& text)
 
 bool MainWindow::saveProjectFile()
 {
-    m_lastProjectError.clear();
+    m_pProjectSession->setLastError(QString());
     if (!m_pProjectConfig)
         return false;
     const QString name = m_pProjectConfig->getProject();
@@ -189,8 +140,8 @@ bool MainWindow::saveProjectFile()
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程文件夹不存在：") + path);
         return false;
     }
-    const QString target = QDir(path).absoluteFilePath(name + ArchiveSuffix);
-    const QString folder = freshFolder(projectWorkFolder(name));
+    const QString target = QDir(path).absoluteFilePath(ProjectSession::archiveFileName(name));
+    const QString folder = ProjectSession::freshFolder(projectWorkFolder(name));
     if (folder.isEmpty()) {
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
         return false;
@@ -198,7 +149,7 @@ bool MainWindow::saveProjectFile()
     m_pProjectConfig->setUpdateTime(QDateTime::currentDateTime());
     QStringList errors;
     writeProjectFolder(folder, &errors);
-    copyKRelayConfigIntoProject(folder);
+    m_pProjectSession->copyKRelayConfigIntoProject(folder);
     if (errors.isEmpty()) {
         const ProjectArchive::Error packed = ProjectArchive::pack(folder, target);
         if (packed != ProjectArchive::Error::None)
@@ -229,7 +180,7 @@ bool MainWindow::slot_startSaveProject()
 
 bool MainWindow::loadProjectArchive(const QString& path)
 {
-    m_lastProjectError.clear();
+    m_pProjectSession->setLastError(QString());
     const QString name = projectNameOfArchive(path);
     if (!QFileInfo(path).isFile()) {
         reportProjectError(tr("工程文件不存在") + QStringLiteral(": ") + path);
@@ -239,7 +190,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("文件名不能用作工程名称。"));
         return false;
     }
-    const QString folder = freshFolder(projectWorkFolder(name));
+    const QString folder = ProjectSession::freshFolder(projectWorkFolder(name));
     if (folder.isEmpty()) {
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
         return false;
@@ -256,7 +207,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
     draft.archivePath = QFileInfo(path).absoluteFilePath();
     draft.name = name;
     draft.folder = QFileInfo(path).absolutePath();
-    if (!readProjectDraft(folder, files, draft)) {
+    if (!ProjectSession::readProjectDraft(folder, files, MaxScreenCount, draft)) {
         DirHelper::deleteDir(folder);
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + draft.error);
         return false;
@@ -264,12 +215,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
     const bool online = chooseOpenMode(draft.project->getisOnline(), draft.devices);
     adoptProjectDraft(draft, online);
 
-    // A shared plug-in file already there is kept.
-    const QString area = projectTempArea();
-    const QString shared = area + QLatin1Char('/') + KRelayFileName;
-    const QString packed = folder + QLatin1Char('/') + KRelayFileName;
-    if (!area.isEmpty() && QFileInfo(packed).isFile() && !QFileInfo::exists(shared))
-        QFile::copy(packed, shared);
+    m_pProjectSession->shareKRelayConfigOf(folder);
     DirHelper::deleteDir(folder);
 
     if (m_pSystemConfig) {
@@ -334,6 +280,7 @@ bool MainWindow::chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>&
 
 void MainWindow::connectProjectActions()
 {
+    m_pProjectSession = new ProjectSession(this);
     checkConnection(connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileNew, this,
                             &MainWindow::slot_fileNewAction),
                     "projectTool.signal_fileNew");
@@ -363,7 +310,7 @@ bool MainWindow::askSaveBeforeLeaving()
 void MainWindow::slot_fileNewAction()
 {
     if (m_isOnline)
-        m_firstSave = false;
+        m_pProjectSession->setFirstSave(false);
     if (!askSaveBeforeLeaving())
         return;
     emit signal_createProject();
@@ -372,10 +319,10 @@ void MainWindow::slot_fileNewAction()
 void MainWindow::slot_fileOpenAction()
 {
     if (m_isOnline)
-        m_firstSave = false;
+        m_pProjectSession->setFirstSave(false);
     if (!askSaveBeforeLeaving())
         return;
-    const QString file = ModalSeam::getOpenFileName(this, tr("打开文件"), getProjectPath(), archiveFilter());
+    const QString file = ModalSeam::getOpenFileName(this, tr("打开文件"), getProjectPath(), ProjectSession::archiveFilter());
     if (!file.isEmpty()) {
         m_newProject = true;
         loadProjectArchive(file);
@@ -386,14 +333,14 @@ void MainWindow::slot_fileOpenAction()
 
 void MainWindow::on_fileOpenSlot()
 {
-    const QString file = ModalSeam::getOpenFileName(this, tr("打开文件"), getProjectPath(), archiveFilter());
+    const QString file = ModalSeam::getOpenFileName(this, tr("打开文件"), getProjectPath(), ProjectSession::archiveFilter());
     if (!file.isEmpty())
         loadProjectArchive(file);
 }
 
 bool MainWindow::saveProjectAs(const QString& caption)
 {
-    const QString file = ModalSeam::getSaveFileName(this, caption, getProjectPath(), archiveFilter());
+    const QString file = ModalSeam::getSaveFileName(this, caption, getProjectPath(), ProjectSession::archiveFilter());
     if (file.isEmpty())
         return false;
     const QString name = projectNameOfArchive(file);
@@ -419,10 +366,10 @@ void MainWindow::slot_fileSaveAction()
 {
     if (!m_pProjectConfig)
         return;
-    if (m_isOnline && m_firstSave && m_hardwareProject) {
+    if (m_isOnline && m_pProjectSession->isFirstSave() && m_pProjectSession->isHardwareProject()) {
         if (saveProjectAs(tr("保存"))) {
-            m_firstSave = false;
-            m_hardwareProject = false;
+            m_pProjectSession->setFirstSave(false);
+            m_pProjectSession->setHardwareProject(false);
         }
         return;
     }
@@ -468,7 +415,7 @@ void MainWindow::closeProjectEvent(QCloseEvent* event)
     }
     m_reconnecting = false;
     emit signal_close(false);
-    removeSharedKRelayConfig();
+    m_pProjectSession->removeSharedKRelayConfig();
     if (SystemConfigManager* manager = SystemConfigManager::getInstance())
         manager->saveSystemConfig();
     setHardwareToolsEnabled(true);

@@ -15,6 +15,7 @@
 #include "DeviceCapabilityCollection.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
+#include "BackupRecords.h"
 #include "MainWindow.h"
 #include "ProjectArchive.h"
 #include "ProjectConfig.h"
@@ -154,7 +155,7 @@ inline bool buildProject(MainWindow* w, const QString& folder, const QString& na
     w->on_currentTableChanged(1);
     w->slot_changeScreenName(QStringLiteral("大厅/东"));
 
-    auto& backups = w->projectBackupRecords();
+    auto& backups = w->backup()->records();
     auto* pairs = new QList<BackInfo*>;
     auto* first = new BackInfo;
     first->GUID = QStringLiteral("g1");
@@ -214,7 +215,7 @@ inline QStringList snapshot(MainWindow* w)
     const QList<DrawerItem*> items = w->deviceDrawer()->findChildren<DrawerItem*>(QString(), Qt::FindDirectChildrenOnly);
     for (const DrawerItem* item : items)
         lines << QStringLiteral("drawer %1 %2").arg(item->getDeviceName(), item->getDevicePortName());
-    const auto& backups = w->projectBackupRecords();
+    const auto& backups = w->backup()->records();
     for (auto it = backups.constBegin(); it != backups.constEnd(); ++it) {
         for (const BackInfo* pair : qAsConst(*it.value()))
             lines << QStringLiteral("backup %1: %2 %3/%4/%5 -> %6/%7/%8")

@@ -11,8 +11,10 @@
 #include "RibbonTestSupport.h"
 
 #include "BackInfo.h"
+#include "BackupRecords.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetMaintenance.h"
 #include "ConfigFile.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
@@ -277,7 +279,7 @@ void TestMainWindowMaintenance::initTestCase()
 void TestMainWindowMaintenance::cleanup()
 {
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
-    MainWindow::setSettleWait(MainWindow::SettleWait());
+    CabinetMaintenance::setSettleWait(CabinetMaintenance::SettleWait());
     if (m_rig)
         m_rig->settle();
     m_window.reset();
@@ -529,9 +531,9 @@ void TestMainWindowMaintenance::testPatternsReachTheCards()
     QFETCH(QByteArray, mapping);
     MainWindow* w = openWindow(rigText(), threeCabinets);
     QVERIFY(w);
-    MainWindow::SelfTestCommand command;
-    QVERIFY(MainWindow::selfTestCommand(index, &command));
-    QVERIFY(!MainWindow::selfTestCommand(12, &command));
+    CabinetMaintenance::SelfTestCommand command;
+    QVERIFY(CabinetMaintenance::selfTestCommand(index, &command));
+    QVERIFY(!CabinetMaintenance::selfTestCommand(12, &command));
 
     w->on_testDisplayCurrentIndexChanged(index);
     QTRY_VERIFY_WITH_TIMEOUT(!m_results->results.isEmpty(), Bound);
@@ -798,7 +800,7 @@ void TestMainWindowMaintenance::factoryReset()
     });
     QList<int> waits;
     QString pausedDuringWait;
-    MainWindow::setSettleWait([&](QObject* context, int ms, std::function<void()> done) {
+    CabinetMaintenance::setSettleWait([&](QObject* context, int ms, std::function<void()> done) {
         waits << ms;
         pausedDuringWait = monitorCommand();
         QTimer::singleShot(0, context, done);
@@ -881,7 +883,7 @@ void TestMainWindowMaintenance::factoryResetClearsTheStoredOffset()
     record->sourceParam().setDviOffsetY(40);
     ribbon::Answerer answers([](QDialog*) { return 1; });
     bool settled = false;
-    MainWindow::setSettleWait([&](QObject* context, int, std::function<void()> done) {
+    CabinetMaintenance::setSettleWait([&](QObject* context, int, std::function<void()> done) {
         QTimer::singleShot(0, context, [&settled, done]() {
             done();
             settled = true;
@@ -988,7 +990,7 @@ void TestMainWindowMaintenance::backupSendIsReadBack()
     w->on_sendBKToSS(Com3);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
-    QCOMPARE(w->writtenBackupRecordMap().value(Com3)->size(), 2);
+    QCOMPARE(w->backup()->writtenRecords().value(Com3)->size(), 2);
     m_rig->settle();
 
     // A fresh accessor reads the pairs back from the card's software space.
@@ -1070,7 +1072,7 @@ void TestMainWindowMaintenance::deviceRolesAreWritten()
     w->setRolesToWrite({{first, devMaster}, {second, devSlave}});
     w->writeDeviceRoles();
     QTRY_COMPARE_WITH_TIMEOUT(written.size(), 1, Bound);
-    QCOMPARE(w->deviceRoleMap().value(second), devSlave);
+    QCOMPARE(w->backup()->roles().value(second), devSlave);
     const auto results = written.first().first().value<QMap<DeviceBaseInfo*, bool>>();
     m_rig->settle();
     const QByteArray roles = m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), RoleRegister, 1) +

@@ -651,7 +651,7 @@ void TestMainWindowProject::hardwareScreensFillTheTabsAndSaveAsksOnce()
 void TestMainWindowProject::defaultBackupPairTouchesOnlyItsDevice()
 {
     MainWindow* w = m_window.get();
-    auto& backups = w->projectBackupRecords();
+    auto& backups = w->backup()->records();
     auto* pairs = new QList<BackInfo*>;
     auto* other = new BackInfo;
     other->MSTComName = QStringLiteral("A1");
