@@ -475,12 +475,10 @@ public:
     void slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool on, BeaconStatus status);
     void slot_setAllCabinetBeaconStatusComplete(void* sender, bool ok);
     void slot_setCurrCabinetBeaconStatusComplete(void* sender, bool ok);
-    bool isBeaconOn() const;
     void slot_reorientCabinet();
     void slot_completedSendScannerBoardAngle(bool ok);
     void slot_mappingClicked();
     void on_testDisplayCurrentIndexChanged(int index);
-    bool isMappingOn() const;
     static QString buildKRelayDeviceJson(const DeviceBaseInfo* device, int count);
     void updatePortLoads(bool updateOnly);
     int overloadedPortCount() const { return m_overloadedPortCount; }
@@ -514,7 +512,6 @@ public:
     ScannerCardFileAccessor* scannerCardFileAccessor();
     void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles);
     void writeDeviceRoles();
-    Q_SIGNAL void signal_deviceRolesWritten(QMap<DeviceBaseInfo*, bool> results);
     // ---- end of maintenance ----
 
     // ---- firmware ----
@@ -731,6 +728,7 @@ public:
     // ---- end of sending ----
     // ---- project archive ----
     // The archive's files, working area and save state are ProjectSession's.
+    ProjectSession* projectSession() const { return m_pProjectSession; }
     bool saveProjectFile();
     bool loadProjectArchive(const QString& path);
     bool openProject(const QString& path);
@@ -742,14 +740,8 @@ public:
     bool isProjectModified() const;
     void markProjectSaved();
     QString lastProjectError() const;
-    QString projectTempArea();
-    QString projectWorkFolder(const QString& project);
     ScreenColorParamConfig* screenColorParamConfig() const { return m_pScreenColorParamConfig; }
     void initScreenColorParamConfig();
-    static bool isUsableProjectName(const QString& name);
-    static QString projectNameOfArchive(const QString& path);
-    static int screenEntryNumber(const QString& path);
-    static QString screenFileName(int number, const QString& name, bool named);
     bool chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>& devices);
     bool openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& screens, const QList<DeviceBaseInfo*>& devices);
     void loadScreensIntoTabs(const QList<ScreenDataInEditZone*>& screens, bool cabinetLoading);
@@ -763,8 +755,6 @@ public:
     static bool writeScannerConfigFile(const QList<HWBinDataBlockInfo*>& blocks, int width, int height,
                                        const QString& target);
     bool isColorParamsPending() const { return m_colorParamsPending; }
-    bool isFirstSave() const;
-    bool isHardwareProject() const;
     // ---- end project archive ----
 
 public slots:

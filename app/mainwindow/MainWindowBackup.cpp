@@ -22,8 +22,6 @@
 void MainWindow::initBackupRecords()
 {
     m_pBackup = new BackupRecords(this);
-    checkConnection(connect(m_pBackup, &BackupRecords::rolesWritten, this, &MainWindow::signal_deviceRolesWritten),
-                    "backup.rolesWritten");
 }
 
 void MainWindow::setBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list)
@@ -157,6 +155,8 @@ void MainWindow::setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>
     m_pBackup->setRolesToWrite(roles);
 }
 
+// The roles to write, one device after the other; the end comes as
+// BackupRecords::rolesWritten.
 void MainWindow::writeDeviceRoles()
 {
     m_pBackup->writeRoles(DeviceDataAdapter::getInstance()->serverProxy());
@@ -176,6 +176,8 @@ void MainWindow::slot_closeHotBKWindows()
                                       QStringLiteral("ResumeMonitorDataSend"));
 }
 
+// Drops what the window keeps of a device: roles, backup entries that
+// name it, its online entry and its cabinets on every screen.
 void MainWindow::removeDeviceScreenData(DeviceBaseInfo* device)
 {
     if (!device)

@@ -6,8 +6,8 @@
 
 #include "BackupRecords.h"
 #include "CabinetControl.h"
-#include "CabinetMaintenance.h"
 #include "CabinetInfo.h"
+#include "CabinetMaintenance.h"
 #include "CabinetPropertyFrame.h"
 #include "CommonFunction.h"
 #include "ComboBoxEx.h"
@@ -33,7 +33,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -143,6 +142,7 @@ void MainWindow::releaseMaintenance()
     m_pBackup->clear();
 }
 
+// A device's wired cabinets on every screen (records of the scenes).
 QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) const
 {
     QList<CabinetInfo*> cabinets;
@@ -167,11 +167,6 @@ QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) co
 void MainWindow::slot_beaconBtnClicked()
 {
     setBeaconOnSelection(m_pMaintenance->toggleBeacon());
-}
-
-bool MainWindow::isBeaconOn() const
-{
-    return m_pMaintenance->isBeaconOn();
 }
 
 void MainWindow::setBeaconOnSelection(bool on)
@@ -268,6 +263,8 @@ void MainWindow::forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* 
 
 // ---- receiving-card angle ----------------------------------------------------------
 
+// The selected cabinets' receiving cards turn by a quarter; the scene
+// shows the angle only once the cards took it.
 void MainWindow::slot_reorientCabinet()
 {
     ScreenScene* scene = currentScene();
@@ -316,11 +313,6 @@ void MainWindow::slot_mappingClicked()
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     adapter->setListDeviceBase(m_deviceList, {}, {});
     adapter->SendMappingCmd(on);
-}
-
-bool MainWindow::isMappingOn() const
-{
-    return m_pMaintenance->isMappingOn();
 }
 
 void MainWindow::on_testDisplayCurrentIndexChanged(int index)
@@ -395,6 +387,7 @@ void MainWindow::updatePortLoads(bool updateOnly)
 
 // ---- factory reset --------------------------------------------------------------------
 
+// Factory reset of the device of the selected drawer port.
 void MainWindow::slot_toolFactoryClicked()
 {
     DeviceBaseInfo* device = m_pCurrentDevice;
@@ -463,6 +456,7 @@ void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
 
 // ---- global brightness ----------------------------------------------------------
 
+// The global brightness dialog's targets: every cabinet of every screen.
 void MainWindow::slot_setSceensBrightnessSenderObject()
 {
     if (!m_isOnline)

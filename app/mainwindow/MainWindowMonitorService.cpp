@@ -44,6 +44,8 @@ QString MainWindow::monitorConfigFilePath()
     return MonitorServiceController::monitorConfigFilePath();
 }
 
+// Starts the monitor service once; never blocks, ends with
+// signal_monitorServiceStarted. Further calls do nothing.
 void MainWindow::slot_startService()
 {
     m_pMonitorService->start();
@@ -59,6 +61,8 @@ void MainWindow::loadMonitorConfig()
     m_pMonitorService->loadMonitorConfig();
 }
 
+// Writes the live monitoring configuration and reports the outcome in the
+// status bar.
 void MainWindow::slot_saveMonitorConfigXML()
 {
     const bool saved = m_pMonitorService->saveConfig();

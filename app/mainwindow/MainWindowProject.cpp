@@ -49,49 +49,9 @@ Q_LOGGING_CATEGORY(lcProject, "tessmate.mainwindow.project")
 
 // ---- names and the working folder ------------------------------------------
 
-bool MainWindow::isUsableProjectName(const QString& name)
-{
-    return ProjectSession::isUsableProjectName(name);
-}
-
-QString MainWindow::projectNameOfArchive(const QString& path)
-{
-    return ProjectSession::projectNameOfArchive(path);
-}
-
-int MainWindow::screenEntryNumber(const QString& path)
-{
-    return ProjectSession::screenEntryNumber(path);
-}
-
-QString MainWindow::screenFileName(int number, const QString& name, bool named)
-{
-    return ProjectSession::screenFileName(number, name, named);
-}
-
-QString MainWindow::projectTempArea()
-{
-    return m_pProjectSession->projectTempArea();
-}
-
-QString MainWindow::projectWorkFolder(const QString& project)
-{
-    return m_pProjectSession->projectWorkFolder(project);
-}
-
 QString MainWindow::lastProjectError() const
 {
     return m_pProjectSession->lastError();
-}
-
-bool MainWindow::isFirstSave() const
-{
-    return m_pProjectSession->isFirstSave();
-}
-
-bool MainWindow::isHardwareProject() const
-{
-    return m_pProjectSession->isHardwareProject();
 }
 
 // ---- modified state ------------------------------------------------------------
@@ -125,6 +85,9 @@ void MainWindow::reportProjectError(const QString& text)
 
 // ---- save -----------------------------------------------------------------------
 
+// Writes the project to Path/Project.srcx. False, with the reason in
+// lastProjectError() and shown to the user, when anything could not be
+// written; the previous archive then stays as it was.
 bool MainWindow::saveProjectFile()
 {
     m_pProjectSession->setLastError(QString());
@@ -132,7 +95,7 @@ bool MainWindow::saveProjectFile()
         return false;
     const QString name = m_pProjectConfig->getProject();
     const QString path = m_pProjectConfig->getPath();
-    if (!isUsableProjectName(name)) {
+    if (!ProjectSession::isUsableProjectName(name)) {
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程名称不能用作文件名：") + name);
         return false;
     }
@@ -141,7 +104,7 @@ bool MainWindow::saveProjectFile()
         return false;
     }
     const QString target = QDir(path).absoluteFilePath(ProjectSession::archiveFileName(name));
-    const QString folder = ProjectSession::freshFolder(projectWorkFolder(name));
+    const QString folder = ProjectSession::freshFolder(m_pProjectSession->projectWorkFolder(name));
     if (folder.isEmpty()) {
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
         return false;
@@ -178,19 +141,21 @@ bool MainWindow::slot_startSaveProject()
 
 // ---- open ------------------------------------------------------------------------
 
+// Reads an archive into fresh state and takes it over only when every
+// part of it could be read; otherwise the open project stays unchanged.
 bool MainWindow::loadProjectArchive(const QString& path)
 {
     m_pProjectSession->setLastError(QString());
-    const QString name = projectNameOfArchive(path);
+    const QString name = ProjectSession::projectNameOfArchive(path);
     if (!QFileInfo(path).isFile()) {
         reportProjectError(tr("工程文件不存在") + QStringLiteral(": ") + path);
         return false;
     }
-    if (!isUsableProjectName(name)) {
+    if (!ProjectSession::isUsableProjectName(name)) {
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("文件名不能用作工程名称。"));
         return false;
     }
-    const QString folder = ProjectSession::freshFolder(projectWorkFolder(name));
+    const QString folder = ProjectSession::freshFolder(m_pProjectSession->projectWorkFolder(name));
     if (folder.isEmpty()) {
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
         return false;
@@ -230,6 +195,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
     return true;
 }
 
+// The start window's open and recent entries.
 bool MainWindow::openProject(const QString& path)
 {
     m_pUi->frame_hoverBar->hide();
@@ -343,8 +309,8 @@ bool MainWindow::saveProjectAs(const QString& caption)
     const QString file = ModalSeam::getSaveFileName(this, caption, getProjectPath(), ProjectSession::archiveFilter());
     if (file.isEmpty())
         return false;
-    const QString name = projectNameOfArchive(file);
-    if (!isUsableProjectName(name)) {
+    const QString name = ProjectSession::projectNameOfArchive(file);
+    if (!ProjectSession::isUsableProjectName(name)) {
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程名称不能用作文件名：") + name);
         return false;
     }

@@ -86,7 +86,8 @@ void MainWindow::installScreenView(SceneView* view, const QString& title)
 
 void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
 {
-    ProjectSession::copyCabinetFilesToLibrary(projectWorkFolder(draft.name), draft.project->cabinetEntries());
+    ProjectSession::copyCabinetFilesToLibrary(m_pProjectSession->projectWorkFolder(draft.name),
+                                              draft.project->cabinetEntries());
 
     clearProject();
     BackupRecords::freeRecords(m_pBackup->records());

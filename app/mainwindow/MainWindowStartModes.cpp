@@ -155,6 +155,8 @@ void MainWindow::askUpdateScreensFromHardware()
     markProjectSaved();
 }
 
+// A new offline card of model 0x7302 backs up its output 0 by its output
+// 1; pairs of other devices on the port are left alone.
 void MainWindow::addDefaultBackupPair(const DeviceBaseInfo* device)
 {
     m_pBackup->addOwnPortPair(device);

@@ -347,7 +347,7 @@ void TestMainWindowMaintenance::beaconGoesToAllCardsThenTheChosenOnes()
     cabinetItem(1, 0)->setSelected(true);
 
     w->slot_beaconBtnClicked();
-    QVERIFY(w->isBeaconOn());
+    QVERIFY(w->maintenance()->isBeaconOn());
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->cardWrites(BeaconRegister).size(), 3, Bound);
     m_rig->settle();
     const QList<RigRequest> on = m_rig->cardWrites(BeaconRegister);
@@ -367,7 +367,7 @@ void TestMainWindowMaintenance::beaconGoesToAllCardsThenTheChosenOnes()
     // Off: every card again, cleared.
     m_rig->rig()->clearLog();
     w->slot_beaconBtnClicked();
-    QVERIFY(!w->isBeaconOn());
+    QVERIFY(!w->maintenance()->isBeaconOn());
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->cardWrites(BeaconRegister).size(), 1, Bound);
     const RigRequest off = m_rig->cardWrites(BeaconRegister).first();
     QCOMPARE(int(off.cardIndex), int(RigRequest::AllCards));
@@ -381,13 +381,13 @@ void TestMainWindowMaintenance::beaconWithoutSelectionWritesNothing()
     MainWindow* w = openWindow(rigText(), threeCabinets);
     QVERIFY(w);
     w->slot_beaconBtnClicked();
-    QVERIFY(!w->isBeaconOn());
+    QVERIFY(!w->maintenance()->isBeaconOn());
     m_rig->settle();
     QVERIFY(m_rig->cardWrites(BeaconRegister).isEmpty());
     // The toggle fell back: the next click switches on again.
     cabinetItems().at(0)->setSelected(true);
     w->slot_beaconBtnClicked();
-    QVERIFY(w->isBeaconOn());
+    QVERIFY(w->maintenance()->isBeaconOn());
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->cardWrites(BeaconRegister).size(), 2, Bound);
 }
 
@@ -547,7 +547,7 @@ void TestMainWindowMaintenance::testPatternsReachTheCards()
     if (mapping.isEmpty())
         QVERIFY(m_rig->cardWrites(MappingRegister).isEmpty());
     // The choice never changes the Mapping button's state.
-    QVERIFY(!w->isMappingOn());
+    QVERIFY(!w->maintenance()->isMappingOn());
 }
 
 void TestMainWindowMaintenance::freezeLeavesTheMappingDisplay()
@@ -555,7 +555,7 @@ void TestMainWindowMaintenance::freezeLeavesTheMappingDisplay()
     MainWindow* w = openWindow(rigText(), threeCabinets);
     QVERIFY(w);
     w->slot_mappingClicked();
-    QVERIFY(w->isMappingOn());
+    QVERIFY(w->maintenance()->isMappingOn());
     QTRY_COMPARE_WITH_TIMEOUT(
         m_rig->rig()->peek(RigTarget::cardSpace(Com3, 0, 0, 0), MappingRegister, 1).toHex(), QByteArray("05"), Bound);
     w->on_testDisplayCurrentIndexChanged(10);
@@ -574,7 +574,7 @@ void TestMainWindowMaintenance::offlineMappingOnlyFlips()
     w->setOnlineMode(false);
     w->slot_mappingClicked();
     w->on_testDisplayCurrentIndexChanged(1);
-    QVERIFY(w->isMappingOn());
+    QVERIFY(w->maintenance()->isMappingOn());
     m_rig->settle();
     QVERIFY(m_rig->rig()->log().isEmpty());
 }
@@ -1068,7 +1068,7 @@ void TestMainWindowMaintenance::deviceRolesAreWritten()
     if (refused)
         m_rig->proxy().refuseTag = QStringLiteral("WriteDeviceRole");
     qRegisterMetaType<QMap<DeviceBaseInfo*, bool>>();
-    QSignalSpy written(w, &MainWindow::signal_deviceRolesWritten);
+    QSignalSpy written(w->backup(), &BackupRecords::rolesWritten);
     w->setRolesToWrite({{first, devMaster}, {second, devSlave}});
     w->writeDeviceRoles();
     QTRY_COMPARE_WITH_TIMEOUT(written.size(), 1, Bound);
