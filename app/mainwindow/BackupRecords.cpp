@@ -278,12 +278,14 @@ QMap<QString, QList<DeviceBaseInfo*>> BackupRecords::pendingMirrorDevices(const 
     return mirrorDevices;
 }
 
-QMap<QString, QMap<quint8, QList<quint8>>> BackupRecords::pendingMirrorReset(const QList<DeviceBaseInfo*>& devices) const
+QMap<QString, QMap<quint8, QList<quint8>>>
+BackupRecords::pendingMirrorReset(const QList<DeviceBaseInfo*>& devices) const
 {
     // Cards on ports that were not sent keep their mirror mode.
     QMap<QString, QMap<quint8, QList<quint8>>> reset;
     for (const DeviceBaseInfo* device : devices) {
-        if (device && device->getDevModelID() == MirrorCapableModel && pendingBackupRecords.contains(device->getCommPortName()))
+        if (device && device->getDevModelID() == MirrorCapableModel &&
+            pendingBackupRecords.contains(device->getCommPortName()))
             reset[device->getCommPortName()].insert(quint8(device->getDeviceID()), {MirrorResetCode, MirrorResetCode});
     }
     return reset;

@@ -155,7 +155,8 @@ QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) co
         const QList<CabinetControl*> items = scene->cabinetsInScene();
         for (CabinetControl* item : items) {
             CabinetInfo* cabinet = item->getCabinetInfo();
-            if (CabinetMaintenance::isWired(cabinet) && CabinetMaintenance::sameDevice(cabinet->getDeviceInfo(), device))
+            if (CabinetMaintenance::isWired(cabinet) &&
+                CabinetMaintenance::sameDevice(cabinet->getDeviceInfo(), device))
                 cabinets.append(cabinet);
         }
     }

@@ -38,7 +38,8 @@ bool MainWindow::writeProjectFolder(const QString& folder, QStringList* errors)
         const QString name = screen.scene->getScreenName();
         // A screen under its own default name counts as unnamed.
         int defaultNumber = 0;
-        screen.named = !name.isEmpty() && !(parseDefaultScreenName(name, &defaultNumber) && defaultNumber == screen.number);
+        screen.named =
+            !name.isEmpty() && !(parseDefaultScreenName(name, &defaultNumber) && defaultNumber == screen.number);
         contents.screens.append(screen);
     }
     return ProjectSession::writeProjectFolder(folder, contents, errors);

@@ -511,7 +511,8 @@ void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()
     QCOMPARE(int(info.st_uid), int(::getuid()));
     // A stale working folder of the same name is emptied first, and the
     // working folder is gone after save and open.
-    const QString stale = w->projectSession()->projectWorkFolder(QStringLiteral("my.project")) + QStringLiteral("/Device/Device_9.xml");
+    const QString stale =
+        w->projectSession()->projectWorkFolder(QStringLiteral("my.project")) + QStringLiteral("/Device/Device_9.xml");
     QVERIFY(writeFile(stale, "<DeviceConfig><DeviceBaseInfo><PortName>STALE</PortName></DeviceBaseInfo></DeviceConfig>"));
     shelltest::ModalRecorder answers(1);
     QVERIFY(w->loadProjectArchive(savedArchive()));
