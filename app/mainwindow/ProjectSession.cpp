@@ -162,10 +162,10 @@ QList<T*> namedChildren(QObject* root, const QString& name)
 }
 
 // The archive's texts are the main window's: they keep its translation context.
-QString windowText(const char* text)
+struct ArchiveTexts
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 } // namespace
 
@@ -273,7 +273,7 @@ void ProjectSession::removeSharedKRelayConfig()
 
 QString ProjectSession::archiveFilter()
 {
-    return windowText("工程文件") + QStringLiteral(" (*.srcx)");
+    return ArchiveTexts::tr("工程文件") + QStringLiteral(" (*.srcx)");
 }
 
 // ---- writers -------------------------------------------------------------------------
@@ -302,15 +302,15 @@ bool ProjectSession::writeProjectFolder(const QString& folder, const SaveContent
 {
     bool ok = writeProjectXml(folder, contents, errors);
     if (!saveBackInfo(folder, *contents.backups)) {
-        errors->append(windowText("文件无法写入：") + BackInfoFile);
+        errors->append(ArchiveTexts::tr("文件无法写入：") + BackInfoFile);
         ok = false;
     }
     if (!saveColorParams(folder, contents.colours)) {
-        errors->append(windowText("文件无法写入：") + ColourFile);
+        errors->append(ArchiveTexts::tr("文件无法写入：") + ColourFile);
         ok = false;
     }
     if (!saveDeviceConfigs(folder, contents)) {
-        errors->append(windowText("文件无法写入：") + DeviceFolder);
+        errors->append(ArchiveTexts::tr("文件无法写入：") + DeviceFolder);
         ok = false;
     }
     return ok;
@@ -344,7 +344,7 @@ bool ProjectSession::writeProjectXml(const QString& folder, const SaveContents& 
 
     const QString file = project->getProject() + QStringLiteral(".kdcfg");
     if (!document.write(folder + QLatin1Char('/') + file)) {
-        errors->append(windowText("文件无法写入：") + file);
+        errors->append(ArchiveTexts::tr("文件无法写入：") + file);
         return false;
     }
     return true;
@@ -358,7 +358,7 @@ QList<CabinetData*> ProjectSession::saveProjectCabinets(const QString& folder, P
     QList<CabinetData*> entries;
     const QString target = folder + QLatin1Char('/') + CabinetsFolder;
     if (!QDir().mkpath(target)) {
-        errors->append(windowText("文件无法写入：") + CabinetsFolder);
+        errors->append(ArchiveTexts::tr("文件无法写入：") + CabinetsFolder);
         return entries;
     }
     for (const CabinetData* cabinet : qAsConst(project.cabinetEntries())) {
@@ -373,7 +373,7 @@ QList<CabinetData*> ProjectSession::saveProjectCabinets(const QString& folder, P
         const QString stored = freeNameFor(target, name, source);
         const QString copy = target + QLatin1Char('/') + stored;
         if (!QFileInfo::exists(copy) && !QFile::copy(source, copy)) {
-            errors->append(windowText("箱体文件无法复制：") + source);
+            errors->append(ArchiveTexts::tr("箱体文件无法复制：") + source);
             continue;
         }
         if (stored != name)
@@ -395,7 +395,7 @@ QList<SceneConfig*> ProjectSession::saveProjectScreens(const QString& folder, co
             unnamedNumbers.insert(screen.number);
         }
         if (!screen.scene->saveScreenXml(folder + QLatin1Char('/') + file)) {
-            errors->append(windowText("屏幕无法保存：") + screen.title);
+            errors->append(ArchiveTexts::tr("屏幕无法保存：") + screen.title);
             continue;
         }
         auto* entry = new SceneConfig;
@@ -413,7 +413,7 @@ QList<SceneConfig*> ProjectSession::saveProjectScreens(const QString& folder, co
         SceneView placeholder(static_cast<quint8>(k), QString(), 0);
         placeholder.getScreenScene()->getSceneInfo()->setScnenIndex(k);
         if (!placeholder.getScreenScene()->saveScreenXml(folder + QLatin1Char('/') + file)) {
-            errors->append(windowText("文件无法写入：") + file);
+            errors->append(ArchiveTexts::tr("文件无法写入：") + file);
             continue;
         }
         auto* entry = new SceneConfig;
@@ -502,7 +502,7 @@ bool ProjectSession::readProjectDraft(const QString& folder, const QStringList& 
         }
     }
     if (projectFile.isEmpty()) {
-        draft.error = windowText("压缩文件中没有工程记录（.kdcfg）。");
+        draft.error = ArchiveTexts::tr("压缩文件中没有工程记录（.kdcfg）。");
         return false;
     }
     draft.project = new ProjectConfig;
@@ -512,7 +512,7 @@ bool ProjectSession::readProjectDraft(const QString& folder, const QStringList& 
         {QStringLiteral("SceneConfig"), [] { return new SceneConfig; }},
     };
     if (!reader.loadXml(draft.project, projectFile, factory)) {
-        draft.error = windowText("工程记录无法读取：") + QFileInfo(projectFile).fileName();
+        draft.error = ArchiveTexts::tr("工程记录无法读取：") + QFileInfo(projectFile).fileName();
         return false;
     }
     // Name and folder are those of the archive, never what its author stored.
@@ -535,7 +535,7 @@ bool ProjectSession::readDraftScreens(const QString& folder, int maxScreens, Pro
     for (SceneConfig* entry : namedChildren<SceneConfig>(draft.project, QStringLiteral("SceneConfig"))) {
         const QString file = entry->getPath();
         if (!isPlainFileName(file)) {
-            draft.error = windowText("屏幕文件名无效：") + file;
+            draft.error = ArchiveTexts::tr("屏幕文件名无效：") + file;
             return false;
         }
         if (seen.contains(file))
@@ -546,23 +546,23 @@ bool ProjectSession::readDraftScreens(const QString& folder, int maxScreens, Pro
         if (entry->getIsRemoved() && !entry->getIsRenamed())
             continue;
         if (draft.views.size() >= maxScreens) {
-            draft.error = windowText("最多只能创建256个屏幕。");
+            draft.error = ArchiveTexts::tr("最多只能创建256个屏幕。");
             return false;
         }
         const QString path = folder + QLatin1Char('/') + file;
         if (!QFileInfo(path).isFile()) {
-            draft.error = windowText("屏幕文件不存在：") + file;
+            draft.error = ArchiveTexts::tr("屏幕文件不存在：") + file;
             return false;
         }
         auto* view = new SceneView(0, QString(), 0);
         draft.views.append(view);
         ScreenScene* scene = view->getScreenScene();
         if (!scene->loadScreenXml(path)) {
-            draft.error = windowText("屏幕文件无法读取：") + file + QLatin1Char('\n') + scene->lastLoadError();
+            draft.error = ArchiveTexts::tr("屏幕文件无法读取：") + file + QLatin1Char('\n') + scene->lastLoadError();
             return false;
         }
         const QString name = scene->getScreenName();
-        draft.titles.append(name.isEmpty() ? windowText("屏幕 ") + QString::number(scene->getSceneInfo()->getScnenIndex())
+        draft.titles.append(name.isEmpty() ? ArchiveTexts::tr("屏幕 ") + QString::number(scene->getSceneInfo()->getScnenIndex())
                                            : name);
     }
     // The entries put named screens first; the tabs follow the screens'

@@ -30,10 +30,10 @@ constexpr int ServerProbeIntervalMs = 100;
 constexpr qint64 MaxMonitorConfigBytes = 8 * 1024 * 1024;
 
 // The status texts are the main window's: they keep its translation context.
-QString windowText(const char* text)
+struct MonitorTexts
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 // Milliseconds on the monotonic clock.
 qint64 monotonicMs()
@@ -162,7 +162,7 @@ void MonitorServiceController::finishStart(bool serverAnswered)
     if (!serverAnswered) {
         // The link keeps its requests and connects once the server listens.
         qCWarning(lcMonitoring) << "the monitor server did not answer within" << ServerStartBoundMs << "ms";
-        emit statusMessage(windowText("监控服务未响应，稍后将自动重试连接。"), true);
+        emit statusMessage(MonitorTexts::tr("监控服务未响应，稍后将自动重试连接。"), true);
     }
     serializer()->deserializeDeviceScanCard();
     loadDeviceCapabilities();
@@ -260,13 +260,13 @@ void MonitorServiceController::relayCommand(enum_socket_cmd_Type cmd)
 
 QString MonitorServiceController::refreshProgressText(const MonitorRefreshResultMode& step)
 {
-    QString text = windowText("正在刷新：") + windowText("通信口") + QStringLiteral(" - ") + step.strComName() +
-                   QStringLiteral(", ") + windowText("设备序号") + QStringLiteral(" - ") +
-                   QString::number(step.deviceId() + 1) + QStringLiteral(", ");
+    const QString separator = QStringLiteral(", ");
+    const QString dash = QStringLiteral(" - ");
+    QString text = MonitorTexts::tr("正在刷新：") + MonitorTexts::tr("通信口") + dash + step.strComName() + separator +
+                   MonitorTexts::tr("设备序号") + dash + QString::number(step.deviceId() + 1) + separator;
     if (step.getCurrentTypes() == 1) {
-        text += windowText("输出口序号") + QStringLiteral(" - ") + QString::number(step.netIndex() + 1) +
-                QStringLiteral(", ") + windowText("接收卡序号") + QStringLiteral(" - ") +
-                QString::number(step.connectIndex() + 1);
+        text += MonitorTexts::tr("输出口序号") + dash + QString::number(step.netIndex() + 1) + separator +
+                MonitorTexts::tr("接收卡序号") + dash + QString::number(step.connectIndex() + 1);
     }
     return text;
 }
