@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "AddCabinetsDialog.h"
+#include "BackupRecords.h"
 #include "CabinetButton.h"
 #include "CabinetData.h"
 #include "CabinetInfo.h"
@@ -177,7 +178,7 @@ MainWindow::~MainWindow()
     qDeleteAll(m_onlineDeviceList);
     m_onlineDeviceList.clear();
     // The project's backup pairs (emptied, so a second release finds none).
-    clearBackupRecordMap(backupRecords);
+    BackupRecords::freeRecords(m_pBackup->records());
     qDeleteAll(m_pProjectConfig->cabinetEntries());
     m_pProjectConfig->cabinetEntries().clear();
     delete m_pProjectConfig;

@@ -58,6 +58,8 @@ class CanvasPropertyFrame;
 class ComboBoxEx;
 class CopyRightInfo;
 class BackInfo;
+class BackupRecords;
+class CabinetMaintenance;
 class DeviceBaseInfo;
 class Dialog_Processing;
 class DeviceControl;
@@ -71,10 +73,13 @@ class HelpToolWidget;
 class KvTabBar;
 class KvTabWidget;
 class MonitorClientProxy;
+class MonitorServiceController;
 class MonitorWidget;
 class OfflinePortItemFrame;
 class PortLoadControls;
 class ProjectConfig;
+struct ProjectDraft;
+class ProjectSession;
 class ScannerCardFileAccessor;
 class ScreenInfoInDevice;
 class RequestLane;
@@ -462,66 +467,35 @@ public:
     int realTimeSendsRunning() const { return m_realTimeSends.size(); }
     bool hardwareToolsEnabled() const { return m_hardwareToolsOn; }
     // ---- maintenance, backup records, plug-in hand-off ----
-    // Locate blink: the device page's and the cabinet pane's Beacon buttons.
+    // Their state lives in CabinetMaintenance and BackupRecords.
+    CabinetMaintenance* maintenance() const { return m_pMaintenance; }
+    BackupRecords* backup() const { return m_pBackup; }
     void slot_beaconBtnClicked();
     void setBeaconOnSelection(bool on);
     void slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool on, BeaconStatus status);
     void slot_setAllCabinetBeaconStatusComplete(void* sender, bool ok);
     void slot_setCurrCabinetBeaconStatusComplete(void* sender, bool ok);
-    bool isBeaconOn() const { return m_beaconOn; }
-    // Receiving-card angle of the selected cabinets, kept in the scene only
-    // once the cards took it.
     void slot_reorientCabinet();
     void slot_completedSendScannerBoardAngle(bool ok);
-    // Mapping display and test patterns of the receiving cards.
-    struct SelfTestCommand
-    {
-        bool mappingOffFirst = false;
-        int mode = 0;
-        int blackScreen = 0;
-        int freeze = 0;
-    };
-    // The command of a test display choice; false for an index out of 0..11.
-    static bool selfTestCommand(int index, SelfTestCommand* command);
     void slot_mappingClicked();
     void on_testDisplayCurrentIndexChanged(int index);
-    bool isMappingOn() const { return m_mappingOn; }
-    // The one-device list the video-processor plug-in reads; empty for none.
     static QString buildKRelayDeviceJson(const DeviceBaseInfo* device, int count);
-    // Port loads: capacity of one output port, the label and the drawer.
-    static double portCapacity(bool coaxial, bool enabled8BitLoad);
     void updatePortLoads(bool updateOnly);
     int overloadedPortCount() const { return m_overloadedPortCount; }
-    // Factory reset of the device of the selected drawer port.
-    static int resetSettlingMs(int modelId);
-    // How the settling time after a reset is waited out; tests put in their
-    // own clock. The default is a single-shot timer on the window.
-    using SettleWait = std::function<void(QObject* context, int ms, std::function<void()> done)>;
-    static SettleWait setSettleWait(SettleWait wait);
     void slot_toolFactoryClicked();
     void slot_resetDevResult(bool success, DeviceBaseInfo* device);
-    // Video-processor hand-off from a drawer item's settings button.
     void on_curDeviceSettings(DrawerItem* item);
     void openKRelayDevice(DeviceBaseInfo* device);
     static QString deviceUpdateIniPath();
-    // Source mapping: the label of a screen's area in the mapping dialog.
     static QString sourceMapLabel(const QString& screenName, int width, int height);
-    // The name a screen is labelled with: its scene's name, else its tab text.
     QString sourceMapScreenName(int tabIndex) const;
-    // Screen UUID -> label of the device's area on it, over the screens in
-    // tab order (a later area of one screen replaces the text).
     QMap<QUuid, QString> sourceMapLabels(const QList<ScreenInfoInDevice*>& areas) const;
-    // The dialog's answer: the frames of the current device move to their
-    // areas, the device's offset becomes the areas' top-left corner.
     void on_setSourceMapping(const QList<ScreenInfoInDevice*>& areas, const QPoint& topLeft);
     void applyMapPositions(DeviceBaseInfo* device, const QList<ScreenInfoInDevice*>& areas);
     void applyAllMapPositions(const QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones);
     void refreshMapPositions(bool zoneOrigin);
-    // A device's wired cabinets on every screen (records of the scenes).
     QList<CabinetInfo*> wiredCabinetsOf(const DeviceBaseInfo* device) const;
-    // The global brightness dialog's targets: every cabinet of every screen.
     void slot_setSceensBrightnessSenderObject();
-    // Backup records. The window keeps copies of what it is given.
     void setBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
     static void freeBackupRecords(QMap<QString, QList<BackInfo*>*>& map);
     void copyBackupRecords(QMap<QString, QList<BackInfo*>*>& out) const;
@@ -534,21 +508,10 @@ public:
     void finishBackupSend(bool ok);
     void slot_saveSendCardParamResult(bool ok);
     void slot_closeHotBKWindows();
-    // Drops what the window keeps of a device: roles, backup entries that
-    // name it, its online entry and its cabinets on every screen.
     void removeDeviceScreenData(DeviceBaseInfo* device);
-    const QMap<QString, QList<BackInfo*>*>& backupRecordMap() const { return backupRecords; }
-    const QMap<QString, QList<BackInfo*>*>& writtenBackupRecordMap() const { return writtenBackupRecords; }
-    void setPendingBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
     ScannerCardFileAccessor* scannerCardFileAccessor();
-    // Master/slave roles of the sending devices: the roles to write next,
-    // their write (one device after the other) and the roles last written.
-    void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles) { rolesToWrite = roles; }
+    void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles);
     void writeDeviceRoles();
-    QMap<DeviceBaseInfo*, enumDevMStypeReult> deviceRoleMap() const { return deviceRoles; }
-    // The end of a role write: per device whether it took its role; a
-    // device after a failed one is not written and not listed.
-    Q_SIGNAL void signal_deviceRolesWritten(QMap<DeviceBaseInfo*, bool> results);
     // ---- end of maintenance ----
 
     // ---- firmware ----
@@ -761,17 +724,13 @@ public:
     bool holdsMonitoringPause(MonitorPause holder) const;
     void setColorParamsPending(bool pending) { m_colorParamsPending = pending; }
     QList<ScreenDataInEditZone*>* sentScreenData() const { return m_pSentScreenData; }
-    QMap<QString, QList<BackInfo*>*>& backupRecordMap() { return backupRecords; }
+    QMap<QString, QList<BackInfo*>*>& backupRecordMap();
     // ---- end of sending ----
     // ---- project archive ----
-    // Writes the project to Path/Project.srcx. False, with the reason in
-    // lastProjectError() and shown to the user, when anything could not be
-    // written; the previous archive then stays as it was.
+    // The archive's files, working area and save state are ProjectSession's.
+    ProjectSession* projectSession() const { return m_pProjectSession; }
     bool saveProjectFile();
-    // Reads an archive into fresh state and takes it over only when every
-    // part of it could be read; otherwise the open project stays unchanged.
     bool loadProjectArchive(const QString& path);
-    // The start window's open and recent entries.
     bool openProject(const QString& path);
     void slot_fileNewAction();
     void slot_fileOpenAction();
@@ -780,45 +739,22 @@ public:
     void slot_fileCloseAction();
     bool isProjectModified() const;
     void markProjectSaved();
-    QString lastProjectError() const { return m_lastProjectError; }
-    // The private folder of this process that holds the working folders.
-    QString projectTempArea();
-    QString projectWorkFolder(const QString& project);
+    QString lastProjectError() const;
     ScreenColorParamConfig* screenColorParamConfig() const { return m_pScreenColorParamConfig; }
     void initScreenColorParamConfig();
-    // A project name becomes a folder and a file name: it must be one.
-    static bool isUsableProjectName(const QString& name);
-    // "my.project.srcx" is the project "my.project".
-    static QString projectNameOfArchive(const QString& path);
-    static int screenEntryNumber(const QString& path);
-    static QString screenFileName(int number, const QString& name, bool named);
-    // The mode an opened project starts in: its stored mode, the server and
-    // which of its devices are online.
     bool chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>& devices);
-    // Start modes: the screens read from the online devices, and after a
-    // refresh of the device list the question whether to take them.
     bool openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& screens, const QList<DeviceBaseInfo*>& devices);
     void loadScreensIntoTabs(const QList<ScreenDataInEditZone*>& screens, bool cabinetLoading);
     void removeAllScreenTabs();
     void checkOnlineDevicesAndUpdate();
     void askUpdateScreensFromHardware();
-    // A new offline card of model 0x7302 backs up its output 0 by its output
-    // 1; pairs of other devices on the port are left alone.
     void addDefaultBackupPair(const DeviceBaseInfo* device);
-    // Receiving-card configuration files (".rcfgx") of a cabinet: asks for
-    // the file and reads the card through the shared receiving-card
-    // accessor, which reports to getCabinetConfigFileComplete.
     void slot_readScannerConfigFile(CabinetInfo* cabinet);
     void getCabinetConfigFileComplete(bool ok, const QList<HWBinDataBlockInfo*>& blocks);
     QString scannerConfigTarget() const { return m_scannerConfigTarget; }
-    // <target>.rcfgx from the blocks and the cabinet's pixel size.
     static bool writeScannerConfigFile(const QList<HWBinDataBlockInfo*>& blocks, int width, int height,
                                        const QString& target);
     bool isColorParamsPending() const { return m_colorParamsPending; }
-    bool isFirstSave() const { return m_firstSave; }
-    bool isHardwareProject() const { return m_hardwareProject; }
-    // The project's backup pairs as saved and opened (owned by the window).
-    QMap<QString, QList<BackInfo*>*>& projectBackupRecords() { return backupRecords; }
     // ---- end project archive ----
 
 public slots:
@@ -1015,26 +951,8 @@ private:
     Dialog_Processing* m_pDetachedProcessingDialog = nullptr;
 
     // ---- backup records ----
-    // Communication port name -> the project's backup pairs of that port;
-    // the lists and records are owned by the window.
-    using BackupRecordMap = QMap<QString, QList<BackInfo*>*>;
-    BackupRecordMap backupRecords;
-    // The pairs being sent to the hardware.
-    BackupRecordMap pendingBackupRecords;
-    // A deep copy of backupRecords taken after a backup send without a
-    // mirror device.
-    BackupRecordMap writtenBackupRecords;
-    // Communication port name -> its first online project device.
-    QMap<QString, DeviceBaseInfo*> onlineDeviceByPort;
-    // Master/slave roles last read from or written to the sending devices,
-    // and the roles to be written next.
-    QMap<DeviceBaseInfo*, enumDevMStypeReult> deviceRoles;
-    QMap<DeviceBaseInfo*, enumDevMStypeReult> rolesToWrite;
-    bool closeHotBackupWindowsPending = false;
-    Dialog_Processing* backupWaitDialog = nullptr;
-    // The default pair of a device with two outputs on one port: its
-    // output 1 backs up output 0.
-    static BackInfo* newOwnPortBackupPair(const QString& port, const DeviceBaseInfo* device);
+    void initBackupRecords();
+    BackupRecords* m_pBackup = nullptr;
 
     unsigned m_monitorPauseHolders = 0;
 
@@ -1060,32 +978,8 @@ private:
     void enableMaintenanceActions();
     void releaseMaintenance();
     void showBackupSendResult(bool ok);
-    // Drops the blink's records of cabinets that are about to go.
     void forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* device = nullptr);
-    bool m_beaconOn = false;
-    bool m_beaconSwitchState = false;
-    QList<CabinetInfo*> m_beaconCabinets;
-    bool m_mappingOn = false;
-    ScannerCardFileAccessor* m_pScannerCardFileAccessor = nullptr;
-    // The angle codes written and the records that take them on success.
-    QList<QPointer<CabinetInfo>> m_reorientTargets;
-    QList<unsigned char> m_reorientCodes;
-    QList<CabinetInfo*> m_reorientCopies;
-    bool m_resetRunning = false;
-    bool m_backupResultPending = false;
-    struct RoleWrite
-    {
-        DeviceBaseInfo* key = nullptr;
-        QString portName;
-        unsigned char deviceIndex = 0;
-        int ports = 0;
-        enumDevMStypeReult role = devNone;
-    };
-    void writeNextDeviceRole();
-    RequestLane* m_pRoleLane = nullptr;
-    QList<RoleWrite> m_roleWrites;
-    int m_roleWriteIndex = 0;
-    QMap<DeviceBaseInfo*, bool> m_roleWriteResults;
+    CabinetMaintenance* m_pMaintenance = nullptr;
 
     // ---- firmware ----
     enum class FirmwareAction { None, VersionRead, ProgramRead, SerialRead, Upgrade };
@@ -1146,31 +1040,19 @@ private:
     // ---- end of device drawer and device lists ----
     // ---- monitor service ----
 public:
-    // The longest wait for the monitor server's socket after its start.
-    static constexpr int MonitorServerStartBoundMs = 10000;
-    // Starts the monitor service once: the monitor server program unless one
-    // of this program folder runs, then, once its socket answers (or the
-    // wait is over), the serialiser, the catalogues, the stored
-    // configuration, the link and the monitoring tools. Never blocks; ends
-    // with signal_monitorServiceStarted. Further calls do nothing.
+    // Forwarders to the monitor service (MonitorServiceController).
     void slot_startService();
-    // Writes the live monitoring configuration to monitorConfigFilePath()
-    // and reports the outcome in the status bar.
     void slot_saveMonitorConfigXML();
     void loadDeviceCapabilities();
     void loadMonitorConfig();
-    // The monitoring configuration file (JSON), beside the application's
-    // "Datas" folder, not the SystemConfig file inside it.
     static QString monitorConfigFilePath();
-    // <program folder>/zizezizAderod/statushost.
-    static QString monitorServerProgram();
     void slot_refreshNotifyResult(bool ok, QString text);
     void slot_sendToModel(bool ok, enum_socket_cmd_Type cmd);
     void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
     void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
-    StatusModelController* statusModelController() const { return m_pStatusModelController; }
-    MonitorClientProxy* monitorClientProxy() const { return m_pMonitorClientProxy; }
-    bool isMonitorServiceStarted() const { return m_monitorServiceState == MonitorServiceState::Started; }
+    StatusModelController* statusModelController() const;
+    MonitorClientProxy* monitorClientProxy() const;
+    bool isMonitorServiceStarted() const;
 
 signals:
     // The service start ended; serverAnswered false when the monitor
@@ -1178,20 +1060,10 @@ signals:
     void signal_monitorServiceStarted(bool serverAnswered);
 
 private:
-    enum class MonitorServiceState { Idle, Starting, Started };
     void initMonitorService();
     void releaseMonitorService();
-    SerializeController* monitorSerializer();
-    void probeMonitorServer();
-    void finishServiceStart(bool serverAnswered);
-    void startMonitorLink();
     void enableMonitorButtons();
-
-    StatusModelController* m_pStatusModelController = nullptr;
-    SerializeController* m_pSerializeController = nullptr;
-    MonitorClientProxy* m_pMonitorClientProxy = nullptr;
-    MonitorServiceState m_monitorServiceState = MonitorServiceState::Idle;
-    qint64 m_monitorServerWaitStart = 0;
+    MonitorServiceController* m_pMonitorService = nullptr;
     // ---- end of monitor service ----
     // ---- sending ----
     void initSendChain();
@@ -1247,35 +1119,16 @@ private:
     bool m_solidifyRunning = false;
     // ---- end of sending ----
     // ---- project archive ----
-    struct ProjectDraft;
     void connectProjectActions();
     bool askSaveBeforeLeaving();
     bool saveProjectAs(const QString& caption);
     void reportProjectError(const QString& text);
     bool writeProjectFolder(const QString& folder, QStringList* errors);
-    bool writeProjectXml(const QString& folder, QStringList* errors);
-    QList<CabinetData*> saveProjectCabinets(const QString& folder, QStringList* errors);
-    QList<SceneConfig*> saveProjectScreens(const QString& folder, QStringList* errors);
-    bool saveBackInfo(const QString& folder);
-    bool saveColorParams(const QString& folder);
-    bool saveDeviceConfigs(const QString& folder);
-    bool readProjectDraft(const QString& folder, const QStringList& files, ProjectDraft& draft);
-    bool readDraftScreens(const QString& folder, ProjectDraft& draft);
-    void readDraftDevices(const QString& folder, ProjectDraft& draft);
-    void readDraftBackInfo(const QString& folder, ProjectDraft& draft);
-    void readDraftColorParams(const QString& folder, ProjectDraft& draft);
-    void copyCabinetFilesToLibrary(const QString& folder, const QList<CabinetData*>& cabinets);
     void adoptProjectDraft(ProjectDraft& draft, bool online);
     void installScreenView(SceneView* view, const QString& title);
-    void clearBackupRecordMap(BackupRecordMap& map);
-    void copyKRelayConfigIntoProject(const QString& folder);
-    void removeSharedKRelayConfig();
     void closeProjectEvent(QCloseEvent* event);
-    std::unique_ptr<QTemporaryDir> m_projectTempRoot;
+    ProjectSession* m_pProjectSession = nullptr;
     ScreenColorParamConfig* m_pScreenColorParamConfig = nullptr;
-    QString m_lastProjectError;
-    bool m_firstSave = true;
-    bool m_hardwareProject = false;
     bool m_colorParamsPending = false;
     CabinetInfo* m_scannerConfigCabinet = nullptr;
     QString m_scannerConfigTarget;

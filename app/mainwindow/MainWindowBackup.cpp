@@ -1,199 +1,70 @@
-// The project's hot-backup records: kept per communication port, checked
-// against the project's devices, read from and sent to the sending cards'
-// software space, and the end of a backup send with the mirror bytes of the
-// devices that need them.
+// The main window's side of the hot-backup records: the records and roles
+// themselves are BackupRecords; here they meet the link, the device list,
+// the receiving-card accessor and the message boxes.
 
 #include "MainWindow.h"
 
 #include "BackInfo.h"
+#include "BackupRecords.h"
+#include "CabinetMaintenance.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceDataAdapter.h"
 #include "Dialog_Processing.h"
 #include "HWDeviceBkDataAccessor.h"
 #include "MonitorConfig.h"
-#include "PackageRequestWriteData.h"
-#include "RequestLane.h"
-#include "TGProtocolParser.h"
 #include "SceneView.h"
 #include "ScannerCardFileAccessor.h"
 #include "ScreenScene.h"
 
-#include <QTimer>
-
 #include <memory>
 
-namespace {
-
-// The sending card whose ports 1 to 6 also carry a mirror mode.
-constexpr int MirrorModel = 0x1107;
-constexpr quint8 MirrorReset = 0xC0;
-constexpr int RoleTimeoutMs = 3000;
-
-unsigned char roleByte(enumDevMStypeReult role)
+void MainWindow::initBackupRecords()
 {
-    return role == devMaster ? 0x5A : role == devSlave ? 0xA5 : 0xFF;
+    m_pBackup = new BackupRecords(this);
 }
 
-bool sameAddress(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
-{
-    return a && b && a->getDevModelID() == b->getDevModelID() && a->getCommPortName() == b->getCommPortName() &&
-           a->getDeviceID() == b->getDeviceID();
-}
-
-QList<BackInfo*>* copyList(const QList<BackInfo*>* list)
-{
-    auto* copy = new QList<BackInfo*>;
-    if (list) {
-        for (const BackInfo* record : *list) {
-            if (record)
-                copy->append(new BackInfo(*record));
-        }
-    }
-    return copy;
-}
-
-// Drops the entry of the port when one of its records names the device index.
-void dropEntriesNaming(QMap<QString, QList<BackInfo*>*>& map, const QString& port, qint8 index)
-{
-    const auto found = map.find(port);
-    if (found == map.end() || !found.value())
-        return;
-    bool names = false;
-    for (const BackInfo* record : qAsConst(*found.value()))
-        names = names || (record && (record->MSTDevice == index || record->SLVDevice == index));
-    if (!names)
-        return;
-    qDeleteAll(*found.value());
-    delete found.value();
-    map.erase(found);
-}
-
-} // namespace
-
-// The records are copied in: the caller keeps its list, and the window's
-// earlier records of the port are freed, so that no record has two owners.
 void MainWindow::setBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list)
 {
-    QList<BackInfo*>* copy = copyList(list);
-    const auto found = backupRecords.find(port);
-    if (found != backupRecords.end() && found.value()) {
-        qDeleteAll(*found.value());
-        *found.value() = *copy;
-        delete copy;
-        return;
-    }
-    backupRecords.insert(port, copy);
+    m_pBackup->setRecordsOfPort(port, list);
 }
 
-void MainWindow::setPendingBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list)
-{
-    if (QList<BackInfo*>* old = pendingBackupRecords.take(port)) {
-        qDeleteAll(*old);
-        delete old;
-    }
-    pendingBackupRecords.insert(port, copyList(list));
-}
-
-// Frees every record and list and empties the map.
 void MainWindow::freeBackupRecords(QMap<QString, QList<BackInfo*>*>& map)
 {
-    for (QList<BackInfo*>* list : qAsConst(map)) {
-        if (!list)
-            continue;
-        qDeleteAll(*list);
-        delete list;
-    }
-    map.clear();
+    BackupRecords::freeRecords(map);
 }
 
 void MainWindow::copyBackupRecords(QMap<QString, QList<BackInfo*>*>& out) const
 {
-    freeBackupRecords(out);
-    for (auto it = backupRecords.constBegin(); it != backupRecords.constEnd(); ++it)
-        out.insert(it.key(), copyList(it.value()));
+    m_pBackup->copyRecords(out);
+}
+
+QMap<QString, QList<BackInfo*>*>& MainWindow::backupRecordMap()
+{
+    return m_pBackup->records();
 }
 
 void MainWindow::distributeBackupRecords()
 {
-    QList<BackInfo*> all;
-    for (const QList<BackInfo*>* list : qAsConst(backupRecords)) {
-        if (list)
-            all.append(*list);
-    }
+    const QList<BackInfo*> all = m_pBackup->allRecords();
     DeviceDataAdapter::getInstance()->setSysBackInfoList(all);
-    if (m_pScannerCardFileAccessor)
-        m_pScannerCardFileAccessor->setSysBackInfoList(all);
+    if (ScannerCardFileAccessor* accessor = m_pMaintenance->cardAccessor())
+        accessor->setSysBackInfoList(all);
 }
 
 QMap<QString, QList<DeviceBaseInfo*>> MainWindow::devicesByCommPort() const
 {
-    QMap<QString, QList<DeviceBaseInfo*>> map;
-    for (const DeviceBaseInfo* device : m_deviceList) {
-        if (!device)
-            continue;
-        const QString port = device->getCommPortName();
-        if (map.contains(port))
-            continue;
-        QList<DeviceBaseInfo*> onPort;
-        for (DeviceBaseInfo* other : m_deviceList) {
-            if (other && other->getCommPortName() == port)
-                onPort.append(other);
-        }
-        map.insert(port, onPort);
-    }
-    return map;
+    return BackupRecords::devicesByCommPort(m_deviceList);
 }
 
 bool MainWindow::isBackupRecordsInvalid() const
 {
-    const QMap<QString, QList<DeviceBaseInfo*>> devices = devicesByCommPort();
-    for (auto it = backupRecords.constBegin(); it != backupRecords.constEnd(); ++it) {
-        const QList<BackInfo*>* list = it.value();
-        if (!devices.contains(it.key()) || !list || list->isEmpty())
-            continue;
-        const QList<DeviceBaseInfo*> onPort = devices.value(it.key());
-        if (onPort.isEmpty())
-            return true;
-        const int ports = int(onPort.first()->getPortCount());
-        for (const BackInfo* record : *list) {
-            if (!record)
-                return true;
-            if (record->MSTDevice == record->SLVDevice) {
-                if (record->SLVPort != record->MSTPort + ports / 2)
-                    return true;
-                continue;
-            }
-            if (record->MSTDevice < 0 || record->SLVDevice < 0 || record->MSTDevice >= onPort.size() ||
-                record->SLVDevice >= onPort.size())
-                return true;
-            int pairs = 0;
-            for (const BackInfo* other : *list) {
-                if (other && other->MSTDevice != other->SLVDevice && other->MSTDevice == record->MSTDevice &&
-                    other->MSTPort == other->SLVPort)
-                    ++pairs;
-            }
-            if (pairs != ports)
-                return true;
-        }
-    }
-    return false;
+    return m_pBackup->isInvalid(m_deviceList);
 }
 
 QMap<QString, DeviceBaseInfo*>& MainWindow::onlineDeviceByCommPort()
 {
-    onlineDeviceByPort.clear();
-    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
-        if (!device || onlineDeviceByPort.contains(device->getCommPortName()))
-            continue;
-        for (DeviceBaseInfo* other : qAsConst(m_deviceList)) {
-            if (other && other->getCommPortName() == device->getCommPortName() && other->getDevOnlineState() == 1) {
-                onlineDeviceByPort.insert(device->getCommPortName(), other);
-                break;
-            }
-        }
-    }
-    return onlineDeviceByPort;
+    return m_pBackup->onlineDeviceByCommPort(m_deviceList);
 }
 
 void MainWindow::readBackupFromSoftSpace()
@@ -203,7 +74,7 @@ void MainWindow::readBackupFromSoftSpace()
     IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
     if (!proxy)
         return;
-    auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &backupRecords);
+    auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &m_pBackup->records());
     connect(accessor, &HWAccessorResData::notifySendBkResult, this,
             [this, accessor](QList<DataSendRes*>, bool) {
                 accessor->deleteLater();
@@ -220,8 +91,8 @@ void MainWindow::on_sendBKToSS(const QString& port)
         return;
     }
     // What goes to the cards is what the end of the send looks at.
-    setPendingBackupRecordsOfPort(port, backupRecords.value(port));
-    auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &backupRecords);
+    m_pBackup->setPendingRecordsOfPort(port, m_pBackup->records().value(port));
+    auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &m_pBackup->records());
     connect(accessor, &HWAccessorResData::notifySendBkResult, this,
             [this, accessor](QList<DataSendRes*>, bool ok) {
                 accessor->deleteLater();
@@ -235,7 +106,6 @@ void MainWindow::on_sendBKToSS(const QString& port)
 
 void MainWindow::showBackupSendResult(bool ok)
 {
-    m_backupResultPending = false;
     if (ok)
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("发送并固化备份信息到硬件成功!"), tr("确定"));
     else
@@ -246,38 +116,17 @@ void MainWindow::showBackupSendResult(bool ok)
 // read or written; a failed mirror step ends in the error box.
 void MainWindow::finishBackupSend(bool ok)
 {
-    if (backupWaitDialog) {
-        backupWaitDialog->hide();
-        backupWaitDialog->deleteLater();
-        backupWaitDialog = nullptr;
+    if (Dialog_Processing* dialog = m_pBackup->takeWaitDialog()) {
+        dialog->hide();
+        dialog->deleteLater();
     }
     if (!ok) {
         showBackupSendResult(false);
         return;
     }
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-    QMap<QString, QList<DeviceBaseInfo*>> mirrorDevices;
-    for (auto it = pendingBackupRecords.constBegin(); it != pendingBackupRecords.constEnd(); ++it) {
-        if (!it.value())
-            continue;
-        QList<DeviceBaseInfo*> found;
-        for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
-            if (!device || device->getDevModelID() != MirrorModel || found.contains(device))
-                continue;
-            for (const BackInfo* record : qAsConst(*it.value())) {
-                if (record && record->MSTComName == device->getCommPortName() &&
-                    (record->MSTDevice == device->getDeviceID() || record->SLVDevice == device->getDeviceID())) {
-                    found.append(device);
-                    break;
-                }
-            }
-        }
-        if (!found.isEmpty())
-            mirrorDevices.insert(it.key(), found);
-    }
-
+    const QMap<QString, QList<DeviceBaseInfo*>> mirrorDevices = m_pBackup->pendingMirrorDevices(m_deviceList);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    m_backupResultPending = true;
     if (!mirrorDevices.isEmpty()) {
         *connection = connect(adapter, &DeviceDataAdapter::signal_readMirrorEnd, this, [this, connection](bool read) {
             disconnect(*connection);
@@ -287,13 +136,9 @@ void MainWindow::finishBackupSend(bool ok)
         return;
     }
     // No mirror device takes part: the mirror-capable cards on the ports
-    // that were sent go back to "no mirror"; cards on other ports keep theirs.
-    QMap<QString, QMap<quint8, QList<quint8>>> reset;
-    for (const DeviceBaseInfo* device : qAsConst(m_deviceList)) {
-        if (device && device->getDevModelID() == MirrorModel && pendingBackupRecords.contains(device->getCommPortName()))
-            reset[device->getCommPortName()].insert(quint8(device->getDeviceID()), {MirrorReset, MirrorReset});
-    }
-    copyBackupRecords(writtenBackupRecords);
+    // that were sent go back to "no mirror".
+    const QMap<QString, QMap<quint8, QList<quint8>>> reset = m_pBackup->pendingMirrorReset(m_deviceList);
+    m_pBackup->copyRecords(m_pBackup->writtenRecords());
     if (reset.isEmpty()) {
         showBackupSendResult(true);
         return;
@@ -305,66 +150,16 @@ void MainWindow::finishBackupSend(bool ok)
     adapter->writeMirrorData(reset);
 }
 
-// Each device: its port banks as master or slave and the parameter save go
-// first, then the role byte, whose answer decides whether the next device
-// is written.
-void MainWindow::writeDeviceRoles()
+void MainWindow::setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles)
 {
-    deviceRoles = rolesToWrite;
-    m_roleWrites.clear();
-    m_roleWriteResults.clear();
-    m_roleWriteIndex = 0;
-    for (auto it = rolesToWrite.constBegin(); it != rolesToWrite.constEnd(); ++it) {
-        if (!it.key())
-            continue;
-        RoleWrite write;
-        write.key = it.key();
-        write.portName = it.key()->getCommPortName();
-        write.deviceIndex = static_cast<unsigned char>(it.key()->getDeviceID());
-        write.ports = int(it.key()->getPortCount());
-        write.role = it.value();
-        m_roleWrites.append(write);
-    }
-    IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
-    if (!proxy) {
-        m_roleWrites.clear();
-        QTimer::singleShot(0, this, [this]() { emit signal_deviceRolesWritten(m_roleWriteResults); });
-        return;
-    }
-    if (!m_pRoleLane)
-        m_pRoleLane = new RequestLane(proxy, this);
-    m_pRoleLane->newRun();
-    writeNextDeviceRole();
+    m_pBackup->setRolesToWrite(roles);
 }
 
-void MainWindow::writeNextDeviceRole()
+// The roles to write, one device after the other; the end comes as
+// BackupRecords::rolesWritten.
+void MainWindow::writeDeviceRoles()
 {
-    if (m_roleWriteIndex >= m_roleWrites.size()) {
-        m_roleWrites.clear();
-        QTimer::singleShot(0, this, [this]() { emit signal_deviceRolesWritten(m_roleWriteResults); });
-        return;
-    }
-    const RoleWrite write = m_roleWrites.at(m_roleWriteIndex++);
-    const bool master = write.role != devSlave;
-    const auto ignore = [](const RequestReply&) {};
-    for (int bank = 0; bank < write.ports && bank < 16; bank += 4)
-        m_pRoleLane->send(TGProtocolParser::setMasterOrSlaveForDevMaster(write.portName, write.deviceIndex,
-                                                                         RoleTimeoutMs, QStringLiteral("WriteDeviceRolePorts"), false,
-                                                                         bank, master),
-                          ignore);
-    m_pRoleLane->send(TGProtocolParser::writeSaveSendCardsParameters(write.portName, write.deviceIndex, RoleTimeoutMs,
-                                                                     QStringLiteral("SaveSendCardParam"), false),
-                      ignore);
-    DeviceBaseInfo* key = write.key;
-    m_pRoleLane->send(TGProtocolParser::writeSenderBKinfo(write.portName, write.deviceIndex, RoleTimeoutMs,
-                                                          QStringLiteral("WriteDeviceRole"), false,
-                                                          QByteArray(1, char(roleByte(write.role)))),
-                      [this, key](const RequestReply& reply) {
-                          m_roleWriteResults.insert(key, reply.succeeded());
-                          if (!reply.succeeded())
-                              m_roleWriteIndex = m_roleWrites.size();
-                          writeNextDeviceRole();
-                      });
+    m_pBackup->writeRoles(DeviceDataAdapter::getInstance()->serverProxy());
 }
 
 void MainWindow::slot_saveSendCardParamResult(bool ok)
@@ -376,30 +171,18 @@ void MainWindow::slot_saveSendCardParamResult(bool ok)
 
 void MainWindow::slot_closeHotBKWindows()
 {
-    closeHotBackupWindowsPending = true;
+    m_pBackup->setHotBackupWindowsClosing(true);
     MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
                                       QStringLiteral("ResumeMonitorDataSend"));
 }
 
+// Drops what the window keeps of a device: roles, backup entries that
+// name it, its online entry and its cabinets on every screen.
 void MainWindow::removeDeviceScreenData(DeviceBaseInfo* device)
 {
     if (!device)
         return;
-    for (auto it = deviceRoles.begin(); it != deviceRoles.end();) {
-        if (sameAddress(it.key(), device))
-            it = deviceRoles.erase(it);
-        else
-            ++it;
-    }
-    const QString port = device->getCommPortName();
-    dropEntriesNaming(pendingBackupRecords, port, device->getDeviceID());
-    for (auto it = onlineDeviceByPort.begin(); it != onlineDeviceByPort.end();) {
-        if (sameAddress(it.value(), device))
-            it = onlineDeviceByPort.erase(it);
-        else
-            ++it;
-    }
-    dropEntriesNaming(backupRecords, port, device->getDeviceID());
+    m_pBackup->removeDevice(device);
     for (SceneView* view : qAsConst(m_sceneViews)) {
         if (ScreenScene* scene = view ? view->getScreenScene() : nullptr) {
             forgetBeaconCabinets(scene, device);
@@ -407,16 +190,4 @@ void MainWindow::removeDeviceScreenData(DeviceBaseInfo* device)
         }
     }
     distributeBackupRecords();
-}
-
-BackInfo* MainWindow::newOwnPortBackupPair(const QString& port, const DeviceBaseInfo* device)
-{
-    auto* pair = new BackInfo;
-    pair->MSTComName = port;
-    pair->MSTDevice = device->getDeviceID();
-    pair->MSTPort = 0;
-    pair->SLVComName = port;
-    pair->SLVDevice = device->getDeviceID();
-    pair->SLVPort = 1;
-    return pair;
 }

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "BackInfo.h"
+#include "BackupRecords.h"
 #include "CabinetButton.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
@@ -140,7 +141,7 @@ void MainWindow::storeCoaxialBackupPair(DeviceBaseInfo* device, const DeviceProp
     if (!device || !record || !record->isReadOk())
         return;
     const QString port = device->getCommPortName();
-    QList<BackInfo*>* pairs = backupRecords.value(port, nullptr);
+    QList<BackInfo*>* pairs = m_pBackup->records().value(port, nullptr);
     if (pairs) {
         for (int i = pairs->size() - 1; i >= 0; --i) {
             BackInfo* pair = pairs->at(i);
@@ -154,11 +155,11 @@ void MainWindow::storeCoaxialBackupPair(DeviceBaseInfo* device, const DeviceProp
     if (record->isCoaxial()) {
         if (!pairs) {
             pairs = new QList<BackInfo*>;
-            backupRecords.insert(port, pairs);
+            m_pBackup->records().insert(port, pairs);
         }
-        pairs->append(newOwnPortBackupPair(port, device));
+        pairs->append(BackupRecords::newOwnPortPair(port, device));
     } else if (pairs && pairs->isEmpty()) {
-        backupRecords.remove(port);
+        m_pBackup->records().remove(port);
         delete pairs;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "AddOffLineDevicesDialog.h"
 #include "BackInfo.h"
+#include "BackupRecords.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CustomMegBox.h"
@@ -73,11 +74,11 @@ void MainWindow::dropDeviceReferences(const DeviceBaseInfo* device)
 {
     if (!device)
         return;
-    deviceRoles.remove(const_cast<DeviceBaseInfo*>(device));
-    rolesToWrite.remove(const_cast<DeviceBaseInfo*>(device));
-    for (auto it = onlineDeviceByPort.begin(); it != onlineDeviceByPort.end();) {
+    m_pBackup->roles().remove(const_cast<DeviceBaseInfo*>(device));
+    m_pBackup->pendingRoles().remove(const_cast<DeviceBaseInfo*>(device));
+    for (auto it = m_pBackup->onlineDevices().begin(); it != m_pBackup->onlineDevices().end();) {
         if (it.value() == device)
-            it = onlineDeviceByPort.erase(it);
+            it = m_pBackup->onlineDevices().erase(it);
         else
             ++it;
     }
@@ -312,9 +313,9 @@ void MainWindow::forgetDevice(DeviceBaseInfo* device)
 {
     if (!device)
         return;
-    deviceRoles.remove(device);
-    rolesToWrite.remove(device);
-    if (QList<BackInfo*>* pairs = backupRecords.value(device->getCommPortName(), nullptr)) {
+    m_pBackup->roles().remove(device);
+    m_pBackup->pendingRoles().remove(device);
+    if (QList<BackInfo*>* pairs = m_pBackup->records().value(device->getCommPortName(), nullptr)) {
         for (int i = pairs->size() - 1; i >= 0; --i) {
             BackInfo* pair = pairs->at(i);
             if (!pair || pair->MSTDevice == device->getDeviceID() || pair->SLVDevice == device->getDeviceID()) {
@@ -323,17 +324,17 @@ void MainWindow::forgetDevice(DeviceBaseInfo* device)
             }
         }
         if (pairs->isEmpty()) {
-            backupRecords.remove(device->getCommPortName());
+            m_pBackup->records().remove(device->getCommPortName());
             delete pairs;
         }
     }
     const QString port = device->getCommPortName();
-    for (auto it = onlineDeviceByPort.begin(); it != onlineDeviceByPort.end();) {
+    for (auto it = m_pBackup->onlineDevices().begin(); it != m_pBackup->onlineDevices().end();) {
         const DeviceBaseInfo* stored = it.value();
         if (it.value() == device
             || (it.key() == port && stored && stored->getDeviceID() == device->getDeviceID()
                 && stored->getDevModelID() == device->getDevModelID()))
-            it = onlineDeviceByPort.erase(it);
+            it = m_pBackup->onlineDevices().erase(it);
         else
             ++it;
     }
@@ -346,7 +347,7 @@ void MainWindow::forgetDevice(DeviceBaseInfo* device)
 QList<BackInfo> MainWindow::backupPairsOfPort(const QString& portName) const
 {
     QList<BackInfo> pairs;
-    if (const QList<BackInfo*>* list = backupRecords.value(portName, nullptr)) {
+    if (const QList<BackInfo*>* list = m_pBackup->records().value(portName, nullptr)) {
         for (const BackInfo* pair : *list) {
             if (pair)
                 pairs.append(*pair);
@@ -387,17 +388,17 @@ void MainWindow::applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, cons
             moved = true;
         }
         if (file.portName != online.portName) {
-            if (QList<BackInfo*>* entry = backupRecords.take(file.portName)) {
+            if (QList<BackInfo*>* entry = m_pBackup->records().take(file.portName)) {
                 for (BackInfo* pair : qAsConst(*entry)) {
                     pair->MSTComName = online.portName;
                     pair->SLVComName = online.portName;
                 }
                 // An entry already under the online port keeps its pairs.
-                if (QList<BackInfo*>* existing = backupRecords.value(online.portName, nullptr)) {
+                if (QList<BackInfo*>* existing = m_pBackup->records().value(online.portName, nullptr)) {
                     existing->append(*entry);
                     delete entry;
                 } else {
-                    backupRecords.insert(online.portName, entry);
+                    m_pBackup->records().insert(online.portName, entry);
                 }
             }
         }

@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 
+#include "BackupRecords.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
@@ -330,7 +331,7 @@ void MainWindow::updateBackupPortItems()
         for (int port = 0; port < ports; ++port)
             setPortItemDisabled(i, port, false);
     }
-    for (auto it = backupRecords.constBegin(); it != backupRecords.constEnd(); ++it) {
+    for (auto it = m_pBackup->records().constBegin(); it != m_pBackup->records().constEnd(); ++it) {
         if (!it.value())
             continue;
         for (const BackInfo* pair : qAsConst(*it.value())) {

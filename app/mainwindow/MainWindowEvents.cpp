@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 
+#include "CabinetMaintenance.h"
 #include "KvTabWidget.h"
 #include "PortLoadControls.h"
 #include "SceneView.h"
@@ -70,7 +71,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     closeProjectEvent(event);
     // The cards leave the maintenance mode with the window.
-    if (event->isAccepted() && m_beaconOn)
+    if (event->isAccepted() && m_pMaintenance->isBeaconOn())
         setBeaconOnSelection(false);
 }
 

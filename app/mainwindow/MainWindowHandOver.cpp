@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "AppGuider.h"
+#include "BackupRecords.h"
 #include "CabinetButton.h"
 #include "CabinetData.h"
 #include "CabinetInfo.h"
@@ -101,9 +102,9 @@ void MainWindow::clearProject()
     for (DeviceBaseInfo* device : qAsConst(m_deviceList))
         dropDeviceReferences(device);
     // Nothing keyed by the devices may outlive them.
-    onlineDeviceByPort.clear();
-    deviceRoles.clear();
-    rolesToWrite.clear();
+    m_pBackup->onlineDevices().clear();
+    m_pBackup->roles().clear();
+    m_pBackup->pendingRoles().clear();
     qDeleteAll(m_deviceList);
     m_deviceList.clear();
     m_deviceOffsets.clear();
@@ -119,7 +120,7 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
         return false;
     }
     clearProject();
-    clearBackupRecordMap(backupRecords);
+    BackupRecords::freeRecords(m_pBackup->records());
     if (m_pScreenColorParamConfig)
         m_pScreenColorParamConfig->clearColorParams();
     m_newProject = true;

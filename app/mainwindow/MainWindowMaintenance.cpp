@@ -4,8 +4,10 @@
 
 #include "MainWindow.h"
 
+#include "BackupRecords.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetMaintenance.h"
 #include "CabinetPropertyFrame.h"
 #include "CommonFunction.h"
 #include "ComboBoxEx.h"
@@ -31,7 +33,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -44,18 +45,6 @@ const QString OverloadStyle = QStringLiteral(
     "QLabel:hover{background:rgb(80,80,80);border-image: url(:/Resource/Image/portLoad/icon_Warning_normal.png);}"
     "QLabel:pressed{background:rgb(38,38,38);border-image: "
     "url(:/Resource/Image/portLoad/icon_Warning_normal.png);}");
-
-constexpr int Model1103 = 0x1103;
-constexpr int Model1105 = 0x1105;
-constexpr int LongSettleMs = 45000;
-constexpr int ShortSettleMs = 20000;
-constexpr unsigned short Unwired = 0xFFFF;
-
-MainWindow::SettleWait& settleWait()
-{
-    static MainWindow::SettleWait wait;
-    return wait;
-}
 
 const DeviceCapability* capabilityOf(int modelId)
 {
@@ -70,29 +59,6 @@ const DeviceCapability* capabilityOf(int modelId)
     return nullptr;
 }
 
-// An unwired cabinet's card address (output 0xFF, card 0xFFFF) names every
-// card of its device; such a cabinet is never a target of its own.
-bool isWired(const CabinetInfo* cabinet)
-{
-    return cabinet && cabinet->getUnPortID() >= 0 && cabinet->getUnConnectID() != Unwired;
-}
-
-QList<CabinetInfo*> wiredOnly(const QList<CabinetInfo*>& cabinets)
-{
-    QList<CabinetInfo*> wired;
-    for (CabinetInfo* cabinet : cabinets) {
-        if (isWired(cabinet))
-            wired.append(cabinet);
-    }
-    return wired;
-}
-
-bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
-{
-    return a && b && a->getDevModelID() == b->getDevModelID() && a->getCommPortName() == b->getCommPortName() &&
-           a->getDeviceID() == b->getDeviceID();
-}
-
 } // namespace
 
 // ---- shared pieces -------------------------------------------------------------
@@ -105,22 +71,27 @@ ScannerCardFileAccessor* MainWindow::scannerCardFileAccessor()
     IPaxServerBaseProxy* proxy = adapter ? adapter->serverProxy() : nullptr;
     if (!proxy)
         return nullptr;
-    if (!m_pScannerCardFileAccessor) {
-        m_pScannerCardFileAccessor = new ScannerCardFileAccessor(proxy);
-        connect(m_pScannerCardFileAccessor, &ScannerCardFileAccessor::signal_completeWriteAllScannerBeaconStatus,
-                this, &MainWindow::slot_setAllCabinetBeaconStatusComplete);
-        connect(m_pScannerCardFileAccessor, &ScannerCardFileAccessor::signal_completeWriteScannerBeaconStatus, this,
+    if (!m_pMaintenance->cardAccessor()) {
+        auto* accessor = new ScannerCardFileAccessor(proxy);
+        connect(accessor, &ScannerCardFileAccessor::signal_completeWriteAllScannerBeaconStatus, this,
+                &MainWindow::slot_setAllCabinetBeaconStatusComplete);
+        connect(accessor, &ScannerCardFileAccessor::signal_completeWriteScannerBeaconStatus, this,
                 &MainWindow::slot_setCurrCabinetBeaconStatusComplete);
-        connect(m_pScannerCardFileAccessor, &ScannerCardFileAccessor::signal_completedSendScannerBoardAngle, this,
+        connect(accessor, &ScannerCardFileAccessor::signal_completedSendScannerBoardAngle, this,
                 &MainWindow::slot_completedSendScannerBoardAngle);
-        connect(m_pScannerCardFileAccessor, &ScannerCardFileAccessor::signal_completedReadScannerCfgFile, this,
+        connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerCfgFile, this,
                 &MainWindow::getCabinetConfigFileComplete);
+        m_pMaintenance->setCardAccessor(accessor);
     }
-    return m_pScannerCardFileAccessor;
+    return m_pMaintenance->cardAccessor();
 }
 
+// Runs first of the window's jobs: the backup records are read by the
+// device lists and the project set up after it.
 void MainWindow::connectMaintenanceSignals()
 {
+    m_pMaintenance = new CabinetMaintenance(this);
+    initBackupRecords();
     checkConnection(connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_beaconClicked, this,
                             &MainWindow::slot_beaconBtnClicked),
                     "deviceTool.signal_beaconClicked");
@@ -165,26 +136,13 @@ void MainWindow::enableMaintenanceActions()
 
 void MainWindow::releaseMaintenance()
 {
-    if (m_pScannerCardFileAccessor) {
-        disconnect(m_pScannerCardFileAccessor, nullptr, this, nullptr);
-        delete m_pScannerCardFileAccessor;
-        m_pScannerCardFileAccessor = nullptr;
-    }
-    qDeleteAll(m_reorientCopies);
-    m_reorientCopies.clear();
-    freeBackupRecords(backupRecords);
-    backupRecords.clear();
-    freeBackupRecords(pendingBackupRecords);
-    pendingBackupRecords.clear();
-    freeBackupRecords(writtenBackupRecords);
-    writtenBackupRecords.clear();
-    onlineDeviceByPort.clear();
-    deviceRoles.clear();
-    rolesToWrite.clear();
-    delete backupWaitDialog;
-    backupWaitDialog = nullptr;
+    if (ScannerCardFileAccessor* accessor = m_pMaintenance->cardAccessor())
+        disconnect(accessor, nullptr, this, nullptr);
+    m_pMaintenance->release();
+    m_pBackup->clear();
 }
 
+// A device's wired cabinets on every screen (records of the scenes).
 QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) const
 {
     QList<CabinetInfo*> cabinets;
@@ -197,7 +155,8 @@ QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) co
         const QList<CabinetControl*> items = scene->cabinetsInScene();
         for (CabinetControl* item : items) {
             CabinetInfo* cabinet = item->getCabinetInfo();
-            if (isWired(cabinet) && sameDevice(cabinet->getDeviceInfo(), device))
+            if (CabinetMaintenance::isWired(cabinet) &&
+                CabinetMaintenance::sameDevice(cabinet->getDeviceInfo(), device))
                 cabinets.append(cabinet);
         }
     }
@@ -208,8 +167,7 @@ QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) co
 
 void MainWindow::slot_beaconBtnClicked()
 {
-    m_beaconOn = !m_beaconOn;
-    setBeaconOnSelection(m_beaconOn);
+    setBeaconOnSelection(m_pMaintenance->toggleBeacon());
 }
 
 void MainWindow::setBeaconOnSelection(bool on)
@@ -218,10 +176,10 @@ void MainWindow::setBeaconOnSelection(bool on)
     if (!scene)
         return;
     if (on) {
-        m_beaconCabinets = scene->getSelectedCabinetInfos();
+        m_pMaintenance->beaconCabinets() = scene->getSelectedCabinetInfos();
         scene->startBeacon(scene->selectedItems());
     } else {
-        m_beaconCabinets.clear();
+        m_pMaintenance->beaconCabinets().clear();
         scene->stopBeacon();
     }
 }
@@ -232,11 +190,12 @@ void MainWindow::slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool 
     if (!accessor)
         return;
     if (cabinets.isEmpty() && status == BeaconStarted) {
-        m_beaconOn = false;
+        m_pMaintenance->setBeaconOn(false);
         return;
     }
-    m_beaconCabinets = wiredOnly(cabinets);
-    m_beaconSwitchState = on;
+    QList<CabinetInfo*>& targets = m_pMaintenance->beaconCabinets();
+    targets = CabinetMaintenance::wiredOnly(cabinets);
+    m_pMaintenance->setBeaconSwitchState(on);
     ScreenScene* scene = currentScene();
     QList<DeviceBaseInfo*> devices;
     if (scene) {
@@ -248,9 +207,9 @@ void MainWindow::slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool 
     }
     // A write the accessor refuses ends like a failed one.
     if (status == BeaconChanged) {
-        if (m_beaconCabinets.isEmpty())
+        if (targets.isEmpty())
             slot_setCurrCabinetBeaconStatusComplete(accessor, true);
-        else if (!accessor->sendBeaconStatus(m_beaconCabinets, on))
+        else if (!accessor->sendBeaconStatus(targets, on))
             slot_setCurrCabinetBeaconStatusComplete(accessor, false);
     } else if (status == BeaconStarted && on) {
         if (!accessor->setAllCabinetBeaconStatus(devices, true))
@@ -264,18 +223,18 @@ void MainWindow::slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool 
 void MainWindow::slot_setAllCabinetBeaconStatusComplete(void* sender, bool ok)
 {
     Q_UNUSED(sender)
-    if (ok && m_beaconSwitchState) {
+    if (ok && m_pMaintenance->beaconSwitchState()) {
         // The screen is in maintenance mode; now the chosen cards locate.
         ScannerCardFileAccessor* accessor = scannerCardFileAccessor();
-        if (m_beaconCabinets.isEmpty())
+        const QList<CabinetInfo*>& targets = m_pMaintenance->beaconCabinets();
+        if (targets.isEmpty())
             slot_setCurrCabinetBeaconStatusComplete(accessor, true);
-        else if (accessor && !accessor->sendBeaconStatus(m_beaconCabinets, true))
+        else if (accessor && !accessor->sendBeaconStatus(targets, true))
             slot_setCurrCabinetBeaconStatusComplete(accessor, false);
         return;
     }
-    const bool switchOff = !m_beaconSwitchState;
-    m_beaconCabinets.clear();
-    m_beaconSwitchState = false;
+    const bool switchOff = !m_pMaintenance->beaconSwitchState();
+    m_pMaintenance->endBeaconWrite();
     // A switch-off that failed leaves the cards in maintenance mode: say so.
     if (switchOff && !ok)
         setStatusBarMsg(tr("维修模式关闭失败"), true);
@@ -288,8 +247,7 @@ void MainWindow::slot_setCurrCabinetBeaconStatusComplete(void* sender, bool ok)
     Q_UNUSED(sender)
     if (!ok)
         setStatusBarMsg(tr("维修模式打开失败"), true);
-    m_beaconCabinets.clear();
-    m_beaconSwitchState = false;
+    m_pMaintenance->endBeaconWrite();
 }
 
 void MainWindow::forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* device)
@@ -299,33 +257,21 @@ void MainWindow::forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* 
     const QList<CabinetControl*> items = scene->cabinetsInScene();
     for (CabinetControl* item : items) {
         CabinetInfo* cabinet = item->getCabinetInfo();
-        if (!device || sameDevice(cabinet ? cabinet->getDeviceInfo() : nullptr, device))
-            m_beaconCabinets.removeAll(cabinet);
+        if (!device || CabinetMaintenance::sameDevice(cabinet ? cabinet->getDeviceInfo() : nullptr, device))
+            m_pMaintenance->forgetBeaconCabinet(cabinet);
     }
 }
 
 // ---- receiving-card angle ----------------------------------------------------------
 
-// The new codes go to the cards on copies; the scene takes them only when
-// the cards did, so that the layout never shows an angle the cards lack.
+// The selected cabinets' receiving cards turn by a quarter; the scene
+// shows the angle only once the cards took it.
 void MainWindow::slot_reorientCabinet()
 {
     ScreenScene* scene = currentScene();
-    if (!scene || !m_reorientCopies.isEmpty())
+    if (!scene || m_pMaintenance->isReorientRunning())
         return;
-    const QList<CabinetInfo*> selected = scene->getSelectedCabinetInfos();
-    for (CabinetInfo* cabinet : selected) {
-        if (!isWired(cabinet) || !CommonFunction::isScannerSurpportRotation(cabinet->getModelId()))
-            continue;
-        const unsigned char code = cabinet->getScannerAngle();
-        const unsigned char next = static_cast<unsigned char>(code >= 3 ? 0 : code + 1);
-        auto* copy = new CabinetInfo(*cabinet);
-        copy->setScannerAngle(next);
-        m_reorientTargets.append(cabinet);
-        m_reorientCodes.append(next);
-        m_reorientCopies.append(copy);
-    }
-    if (m_reorientCopies.isEmpty()) {
+    if (!m_pMaintenance->prepareReorient(scene->getSelectedCabinetInfos())) {
         setStatusBarMsg(tr("所选箱体的接收卡不支持旋转。"), true);
         return;
     }
@@ -335,29 +281,17 @@ void MainWindow::slot_reorientCabinet()
     m_pProcessingDialog->showNormal();
     holdMonitoringPause(MonitorPause::Reorient);
     ScannerCardFileAccessor* accessor = scannerCardFileAccessor();
-    if (!accessor || !accessor->sendScannerBoardAgnle(m_reorientCopies))
+    if (!accessor || !accessor->sendScannerBoardAgnle(m_pMaintenance->reorientCopies()))
         slot_completedSendScannerBoardAngle(false);
 }
 
 void MainWindow::slot_completedSendScannerBoardAngle(bool ok)
 {
-    if (m_reorientCopies.isEmpty())
+    if (!m_pMaintenance->isReorientRunning())
         return;
     if (m_pProcessingDialog)
         m_pProcessingDialog->hide();
-    if (ok) {
-        for (int i = 0; i < m_reorientTargets.size(); ++i) {
-            if (CabinetInfo* cabinet = m_reorientTargets.at(i))
-                cabinet->setScannerAngle(m_reorientCodes.at(i));
-        }
-    }
-    // The accessor is done with the copies once it reported.
-    const QList<CabinetInfo*> copies = m_reorientCopies;
-    m_reorientCopies.clear();
-    m_reorientTargets.clear();
-    m_reorientCodes.clear();
-    for (CabinetInfo* copy : copies)
-        copy->deleteLater();
+    m_pMaintenance->finishReorient(ok);
     releaseMonitoringPause(MonitorPause::Reorient);
     if (ok) {
         setStatusBarMsg(tr("接收卡角度修改成功"), false);
@@ -372,37 +306,20 @@ void MainWindow::slot_completedSendScannerBoardAngle(bool ok)
 
 // ---- mapping and test patterns -------------------------------------------------------
 
-bool MainWindow::selfTestCommand(int index, SelfTestCommand* command)
-{
-    if (index < 0 || index > 11 || !command)
-        return false;
-    SelfTestCommand c;
-    if (index <= 9) {
-        c.mappingOffFirst = true;
-        c.mode = index == 0 ? 0 : index + 1;
-    } else if (index == 10) {
-        c.freeze = 0xFF;
-    } else {
-        c.blackScreen = 0xFF;
-    }
-    *command = c;
-    return true;
-}
-
 void MainWindow::slot_mappingClicked()
 {
-    m_mappingOn = !m_mappingOn;
+    const bool on = m_pMaintenance->toggleMapping();
     if (!m_isOnline)
         return;
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     adapter->setListDeviceBase(m_deviceList, {}, {});
-    adapter->SendMappingCmd(m_mappingOn);
+    adapter->SendMappingCmd(on);
 }
 
 void MainWindow::on_testDisplayCurrentIndexChanged(int index)
 {
-    SelfTestCommand command;
-    if (!m_isOnline || !selfTestCommand(index, &command))
+    CabinetMaintenance::SelfTestCommand command;
+    if (!m_isOnline || !CabinetMaintenance::selfTestCommand(index, &command))
         return;
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     adapter->setListDeviceBase(m_deviceList, {}, {});
@@ -412,13 +329,6 @@ void MainWindow::on_testDisplayCurrentIndexChanged(int index)
 }
 
 // ---- port loads --------------------------------------------------------------------
-
-double MainWindow::portCapacity(bool coaxial, bool enabled8BitLoad)
-{
-    constexpr float EthernetCapacity = 659722.1875f;
-    const double full = coaxial ? 2070000.0 : QString::number(double(EthernetCapacity), 'f', 4).toDouble();
-    return enabled8BitLoad ? full : full * 0.5;
-}
 
 void MainWindow::updatePortLoads(bool updateOnly)
 {
@@ -437,7 +347,7 @@ void MainWindow::updatePortLoads(bool updateOnly)
         CommonFunction::PortGroups groups = CommonFunction::getCabinetGroupByPort(wiredCabinetsOf(device));
         QMap<unsigned char, QSize*> sizes = CommonFunction::getAllPortLoadSizeByCabinet(groups);
         const bool coaxial = capability->m_sendProperty && capability->m_sendProperty->getCoaxialCount() > 0;
-        const double capacity = portCapacity(coaxial, device->getIsEnabled8BitLoad());
+        const double capacity = CabinetMaintenance::portCapacity(coaxial, device->getIsEnabled8BitLoad());
         const QString key =
             PortLoadControls::makeDeviceKey(device->getCommPortName(), capability->Name, int(device->getDeviceID()));
         keys.append(key);
@@ -478,18 +388,7 @@ void MainWindow::updatePortLoads(bool updateOnly)
 
 // ---- factory reset --------------------------------------------------------------------
 
-int MainWindow::resetSettlingMs(int modelId)
-{
-    return (modelId == Model1103 || modelId == Model1105) ? LongSettleMs : ShortSettleMs;
-}
-
-MainWindow::SettleWait MainWindow::setSettleWait(SettleWait wait)
-{
-    SettleWait previous = settleWait();
-    settleWait() = std::move(wait);
-    return previous;
-}
-
+// Factory reset of the device of the selected drawer port.
 void MainWindow::slot_toolFactoryClicked()
 {
     DeviceBaseInfo* device = m_pCurrentDevice;
@@ -497,7 +396,7 @@ void MainWindow::slot_toolFactoryClicked()
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("无在线设备或未选择设备。"), tr("确定"));
         return;
     }
-    if (m_resetRunning)
+    if (m_pMaintenance->isResetRunning())
         return;
     const QString question = tr("恢复到出厂设置后，屏幕和冗余信息需要重新配置。") + QStringLiteral("\n") +
                              tr("是否返回 ") + device->getDeviceName() + QStringLiteral("-") +
@@ -510,7 +409,7 @@ void MainWindow::slot_toolFactoryClicked()
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("设备不在线，不能恢复出厂设置。"), tr("确定"));
         return;
     }
-    m_resetRunning = true;
+    m_pMaintenance->setResetRunning(true);
     holdMonitoringPause(MonitorPause::FactoryReset);
     m_pSaveProcessingDialog->setTextLabelValue(tr("设备正在进行恢复出厂设置操作，请稍候。"), false);
     m_pSaveProcessingDialog->showNormal();
@@ -523,8 +422,6 @@ void MainWindow::slot_toolFactoryClicked()
     }
 }
 
-// The settling time runs on a timer, not in a sleeping loop, so that no
-// other slot re-enters the window while the device restarts.
 void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
 {
     if (auto* reset = qobject_cast<HWResetDevice*>(sender()))
@@ -544,7 +441,7 @@ void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
         if (m_pSaveProcessingDialog->isVisible())
             m_pSaveProcessingDialog->hide();
         releaseMonitoringPause(MonitorPause::FactoryReset);
-        m_resetRunning = false;
+        m_pMaintenance->setResetRunning(false);
         if (success) {
             CustomMegBox::informationMessageBox(this, tr("提示"), tr("返回出厂设置成功!"), tr("确定"));
             // Only a device that really lost its screen loses its layout.
@@ -555,15 +452,12 @@ void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
         }
         slot_reconnectClicked();
     };
-    const int ms = resetSettlingMs(modelId);
-    if (settleWait())
-        settleWait()(this, ms, finish);
-    else
-        QTimer::singleShot(ms, this, finish);
+    CabinetMaintenance::waitSettling(this, CabinetMaintenance::resetSettlingMs(modelId), finish);
 }
 
 // ---- global brightness ----------------------------------------------------------
 
+// The global brightness dialog's targets: every cabinet of every screen.
 void MainWindow::slot_setSceensBrightnessSenderObject()
 {
     if (!m_isOnline)
@@ -583,7 +477,7 @@ void MainWindow::slot_setSceensBrightnessSenderObject()
             DeviceBaseInfo* device = cabinet->getDeviceInfo();
             bool known = false;
             for (const DeviceBaseInfo* d : qAsConst(devices))
-                known = known || sameDevice(d, device);
+                known = known || CabinetMaintenance::sameDevice(d, device);
             if (device && !known)
                 devices.append(device);
         }
@@ -592,7 +486,7 @@ void MainWindow::slot_setSceensBrightnessSenderObject()
     // The value is recorded under the current screen.
     if (ScreenScene* scene = currentScene())
         m_pDeviceToolWidget->setScreenUuid(scene->getUuid().toString());
-    if (CabinetInfo* online = firstOnlineCabinet(wiredOnly(cabinets))) {
+    if (CabinetInfo* online = firstOnlineCabinet(CabinetMaintenance::wiredOnly(cabinets))) {
         DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
         DevicePropertyData* record = nullptr;
         adapter->getDevicePropertyData(online->getDeviceInfo(), record);

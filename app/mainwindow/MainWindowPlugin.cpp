@@ -54,6 +54,7 @@ QString MainWindow::deviceUpdateIniPath()
            QDir::separator() + QStringLiteral("DeviceUpdate.ini");
 }
 
+// Video-processor hand-off from a drawer item's settings button.
 void MainWindow::on_curDeviceSettings(DrawerItem* item)
 {
     const int index = m_pDeviceDrawer ? m_pDeviceDrawer->getItemIndexByDrawerItem(item) : -1;
@@ -128,12 +129,14 @@ void MainWindow::openKRelayDevice(DeviceBaseInfo* device)
 
 // ---- source mapping ----------------------------------------------------------
 
+// The label of a screen's area in the mapping dialog.
 QString MainWindow::sourceMapLabel(const QString& screenName, int width, int height)
 {
     return screenName + QStringLiteral("(") + tr("区域:") + QString::number(width) + QStringLiteral("x") +
            QString::number(height) + QStringLiteral(")");
 }
 
+// The name a screen is labelled with: its scene's name, else its tab text.
 QString MainWindow::sourceMapScreenName(int tabIndex) const
 {
     if (tabIndex < 0 || tabIndex >= m_sceneViews.size())
@@ -143,6 +146,8 @@ QString MainWindow::sourceMapScreenName(int tabIndex) const
     return name.isEmpty() ? m_pScreenTabWidget->tabText(tabIndex) : name;
 }
 
+// Screen UUID -> label of the device's area on it, over the screens in
+// tab order (a later area of one screen replaces the text).
 QMap<QUuid, QString> MainWindow::sourceMapLabels(const QList<ScreenInfoInDevice*>& areas) const
 {
     QMap<QUuid, QString> labels;
@@ -158,6 +163,8 @@ QMap<QUuid, QString> MainWindow::sourceMapLabels(const QList<ScreenInfoInDevice*
     return labels;
 }
 
+// The dialog's answer: the frames of the current device move to their
+// areas, the device's offset becomes the areas' top-left corner.
 void MainWindow::on_setSourceMapping(const QList<ScreenInfoInDevice*>& areas, const QPoint& topLeft)
 {
     applyMapPositions(m_pCurrentDevice, areas);

@@ -1,17 +1,9 @@
-// The project archive: the working folder, save and open, the project
+// The window's side of the project archive: save and open, the project
 // tab's New, Open, Save and Save as, the start window's open and recent
-// entries, the open mode and the close question.
-//
-// The working folder lives in a private folder of this process (0700),
-// never under a fixed name in the shared temporary folder. Saving writes
-// a fresh working folder and packs it beside the archive; the archive is
-// replaced only once the new one reads back. Opening unpacks into a fresh
-// working folder, reads everything into a draft and takes the draft over
-// only when all of it could be read: a refused archive leaves the open
-// project as it was.
+// entries, the open mode and the close question. The archive's files, its
+// working area and what its saves remember are ProjectSession's.
 
 #include "MainWindow.h"
-#include "MainWindowProjectDraft.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"
@@ -29,6 +21,7 @@
 #include "ModalSeam.h"
 #include "ProjectArchive.h"
 #include "ProjectConfig.h"
+#include "ProjectSession.h"
 #include "ProjectToolWidget.h"
 #include "SceneConfig.h"
 #include "SceneView.h"
@@ -54,93 +47,11 @@
 
 Q_LOGGING_CATEGORY(lcProject, "tessmate.mainwindow.project")
 
-namespace {
-
-const QString ArchiveSuffix = QStringLiteral(".srcx");
-const QString KRelayFileName = QStringLiteral("K-RelayConfigFile.xml");
-
-QString archiveFilter()
-{
-    return MainWindow::tr("工程文件") + QStringLiteral(" (*.srcx)");
-}
-
-} // namespace
-
 // ---- names and the working folder ------------------------------------------
 
-bool MainWindow::isUsableProjectName(const QString& name)
+QString MainWindow::lastProjectError() const
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return false;
-    // A file name of at most 255 bytes, with ".srcx" and ".kdcfg" added.
-    return name.toUtf8().size() <= 240;
-}
-
-QString MainWindow::projectNameOfArchive(const QString& path)
-{
-    QString name = QFileInfo(path).fileName();
-    if (name.endsWith(ArchiveSuffix, Qt::CaseInsensitive))
-        name.chop(ArchiveSuffix.size());
-    return name;
-}
-
-QString MainWindow::projectTempArea()
-{
-    if (!m_projectTempRoot || !m_projectTempRoot->isValid()) {
-        QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (base.isEmpty() || !QFileInfo(base).isWritable())
-            base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-        QDir().mkpath(base);
-        m_projectTempRoot = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tessmate-project-XXXXXX"));
-        if (!m_projectTempRoot->isValid()) {
-            qCWarning(lcProject) << "no private temporary folder:" << m_projectTempRoot->errorString();
-            return QString();
-        }
-    }
-    const QString area = m_projectTempRoot->path() + QLatin1Char('/') + AppConstants::WorkFolderName;
-    if (!QDir().mkpath(area))
-        return QString();
-    QFile::setPermissions(area, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return area;
-}
-
-QString MainWindow::projectWorkFolder(const QString& project)
-{
-    if (!isUsableProjectName(project))
-        return QString();
-    const QString area = projectTempArea();
-    return area.isEmpty() ? QString() : area + QLatin1Char('/') + project;
-}
-
-namespace {
-
-// Whatever an interrupted operation left there goes first.
-QString freshFolder(const QString& folder)
-{
-    if (folder.isEmpty())
-        return QString();
-    if (QFileInfo::exists(folder) && !DirHelper::deleteDir(folder))
-        return QString();
-    return QDir().mkpath(folder) ? folder : QString();
-}
-
-} // namespace
-
-void MainWindow::copyKRelayConfigIntoProject(const QString& folder)
-{
-    const QString area = projectTempArea();
-    const QString shared = area + QLatin1Char('/') + KRelayFileName;
-    if (!area.isEmpty() && QFileInfo(shared).isFile() && !QFileInfo::exists(folder + QLatin1Char('/') + KRelayFileName))
-        QFile::copy(shared, folder + QLatin1Char('/') + KRelayFileName);
-}
-
-void MainWindow::removeSharedKRelayConfig()
-{
-    if (!m_projectTempRoot || !m_projectTempRoot->isValid())
-        return;
-    QFile::remove(projectTempArea() + QLatin1Char('/') + KRelayFileName);
+    return m_pProjectSession->lastError();
 }
 
 // ---- modified state ------------------------------------------------------------
@@ -164,7 +75,7 @@ void MainWindow::markProjectSaved()
 
 void MainWindow::reportProjectError(const QString& text)
 {
-    m_lastProjectError = text;
+    m_pProjectSession->setLastError(text);
     qCWarning(lcProject).noquote() << text;
     setStatusBarMsg(text.section(QLatin1Char('\n'), 0, 0), true);
     if (m_pSaveProcessingDialog && m_pSaveProcessingDialog->isVisible())
@@ -174,14 +85,17 @@ void MainWindow::reportProjectError(const QString& text)
 
 // ---- save -----------------------------------------------------------------------
 
+// Writes the project to Path/Project.srcx. False, with the reason in
+// lastProjectError() and shown to the user, when anything could not be
+// written; the previous archive then stays as it was.
 bool MainWindow::saveProjectFile()
 {
-    m_lastProjectError.clear();
+    m_pProjectSession->setLastError(QString());
     if (!m_pProjectConfig)
         return false;
     const QString name = m_pProjectConfig->getProject();
     const QString path = m_pProjectConfig->getPath();
-    if (!isUsableProjectName(name)) {
+    if (!ProjectSession::isUsableProjectName(name)) {
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程名称不能用作文件名：") + name);
         return false;
     }
@@ -189,8 +103,8 @@ bool MainWindow::saveProjectFile()
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程文件夹不存在：") + path);
         return false;
     }
-    const QString target = QDir(path).absoluteFilePath(name + ArchiveSuffix);
-    const QString folder = freshFolder(projectWorkFolder(name));
+    const QString target = QDir(path).absoluteFilePath(ProjectSession::archiveFileName(name));
+    const QString folder = ProjectSession::freshFolder(m_pProjectSession->projectWorkFolder(name));
     if (folder.isEmpty()) {
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
         return false;
@@ -198,7 +112,7 @@ bool MainWindow::saveProjectFile()
     m_pProjectConfig->setUpdateTime(QDateTime::currentDateTime());
     QStringList errors;
     writeProjectFolder(folder, &errors);
-    copyKRelayConfigIntoProject(folder);
+    m_pProjectSession->copyKRelayConfigIntoProject(folder);
     if (errors.isEmpty()) {
         const ProjectArchive::Error packed = ProjectArchive::pack(folder, target);
         if (packed != ProjectArchive::Error::None)
@@ -227,19 +141,21 @@ bool MainWindow::slot_startSaveProject()
 
 // ---- open ------------------------------------------------------------------------
 
+// Reads an archive into fresh state and takes it over only when every
+// part of it could be read; otherwise the open project stays unchanged.
 bool MainWindow::loadProjectArchive(const QString& path)
 {
-    m_lastProjectError.clear();
-    const QString name = projectNameOfArchive(path);
+    m_pProjectSession->setLastError(QString());
+    const QString name = ProjectSession::projectNameOfArchive(path);
     if (!QFileInfo(path).isFile()) {
         reportProjectError(tr("工程文件不存在") + QStringLiteral(": ") + path);
         return false;
     }
-    if (!isUsableProjectName(name)) {
+    if (!ProjectSession::isUsableProjectName(name)) {
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("文件名不能用作工程名称。"));
         return false;
     }
-    const QString folder = freshFolder(projectWorkFolder(name));
+    const QString folder = ProjectSession::freshFolder(m_pProjectSession->projectWorkFolder(name));
     if (folder.isEmpty()) {
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
         return false;
@@ -256,7 +172,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
     draft.archivePath = QFileInfo(path).absoluteFilePath();
     draft.name = name;
     draft.folder = QFileInfo(path).absolutePath();
-    if (!readProjectDraft(folder, files, draft)) {
+    if (!ProjectSession::readProjectDraft(folder, files, MaxScreenCount, draft)) {
         DirHelper::deleteDir(folder);
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + draft.error);
         return false;
@@ -264,12 +180,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
     const bool online = chooseOpenMode(draft.project->getisOnline(), draft.devices);
     adoptProjectDraft(draft, online);
 
-    // A shared plug-in file already there is kept.
-    const QString area = projectTempArea();
-    const QString shared = area + QLatin1Char('/') + KRelayFileName;
-    const QString packed = folder + QLatin1Char('/') + KRelayFileName;
-    if (!area.isEmpty() && QFileInfo(packed).isFile() && !QFileInfo::exists(shared))
-        QFile::copy(packed, shared);
+    m_pProjectSession->shareKRelayConfigOf(folder);
     DirHelper::deleteDir(folder);
 
     if (m_pSystemConfig) {
@@ -284,6 +195,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
     return true;
 }
 
+// The start window's open and recent entries.
 bool MainWindow::openProject(const QString& path)
 {
     m_pUi->frame_hoverBar->hide();
@@ -334,6 +246,7 @@ bool MainWindow::chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>&
 
 void MainWindow::connectProjectActions()
 {
+    m_pProjectSession = new ProjectSession(this);
     checkConnection(connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileNew, this,
                             &MainWindow::slot_fileNewAction),
                     "projectTool.signal_fileNew");
@@ -363,7 +276,7 @@ bool MainWindow::askSaveBeforeLeaving()
 void MainWindow::slot_fileNewAction()
 {
     if (m_isOnline)
-        m_firstSave = false;
+        m_pProjectSession->setFirstSave(false);
     if (!askSaveBeforeLeaving())
         return;
     emit signal_createProject();
@@ -372,10 +285,10 @@ void MainWindow::slot_fileNewAction()
 void MainWindow::slot_fileOpenAction()
 {
     if (m_isOnline)
-        m_firstSave = false;
+        m_pProjectSession->setFirstSave(false);
     if (!askSaveBeforeLeaving())
         return;
-    const QString file = ModalSeam::getOpenFileName(this, tr("打开文件"), getProjectPath(), archiveFilter());
+    const QString file = ModalSeam::getOpenFileName(this, tr("打开文件"), getProjectPath(), ProjectSession::archiveFilter());
     if (!file.isEmpty()) {
         m_newProject = true;
         loadProjectArchive(file);
@@ -386,18 +299,18 @@ void MainWindow::slot_fileOpenAction()
 
 void MainWindow::on_fileOpenSlot()
 {
-    const QString file = ModalSeam::getOpenFileName(this, tr("打开文件"), getProjectPath(), archiveFilter());
+    const QString file = ModalSeam::getOpenFileName(this, tr("打开文件"), getProjectPath(), ProjectSession::archiveFilter());
     if (!file.isEmpty())
         loadProjectArchive(file);
 }
 
 bool MainWindow::saveProjectAs(const QString& caption)
 {
-    const QString file = ModalSeam::getSaveFileName(this, caption, getProjectPath(), archiveFilter());
+    const QString file = ModalSeam::getSaveFileName(this, caption, getProjectPath(), ProjectSession::archiveFilter());
     if (file.isEmpty())
         return false;
-    const QString name = projectNameOfArchive(file);
-    if (!isUsableProjectName(name)) {
+    const QString name = ProjectSession::projectNameOfArchive(file);
+    if (!ProjectSession::isUsableProjectName(name)) {
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程名称不能用作文件名：") + name);
         return false;
     }
@@ -419,10 +332,10 @@ void MainWindow::slot_fileSaveAction()
 {
     if (!m_pProjectConfig)
         return;
-    if (m_isOnline && m_firstSave && m_hardwareProject) {
+    if (m_isOnline && m_pProjectSession->isFirstSave() && m_pProjectSession->isHardwareProject()) {
         if (saveProjectAs(tr("保存"))) {
-            m_firstSave = false;
-            m_hardwareProject = false;
+            m_pProjectSession->setFirstSave(false);
+            m_pProjectSession->setHardwareProject(false);
         }
         return;
     }
@@ -468,7 +381,7 @@ void MainWindow::closeProjectEvent(QCloseEvent* event)
     }
     m_reconnecting = false;
     emit signal_close(false);
-    removeSharedKRelayConfig();
+    m_pProjectSession->removeSharedKRelayConfig();
     if (SystemConfigManager* manager = SystemConfigManager::getInstance())
         manager->saveSystemConfig();
     setHardwareToolsEnabled(true);

@@ -11,6 +11,7 @@
 #include "ModalSeam.h"
 #include "ParseHalv.h"
 #include "ProjectArchive.h"
+#include "ProjectSession.h"
 #include "ScannerCardFileAccessor.h"
 #include "ScannerCardFileManager.h"
 #include "SerializeToXML.h"
@@ -59,7 +60,7 @@ bool MainWindow::writeScannerConfigFile(const QList<HWBinDataBlockInfo*>& blocks
                                         const QString& target)
 {
     const QString name = QFileInfo(target).fileName();
-    if (!isUsableProjectName(name))
+    if (!ProjectSession::isUsableProjectName(name))
         return false;
     QTemporaryDir scratch;
     if (!scratch.isValid())

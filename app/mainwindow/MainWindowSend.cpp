@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 
 #include "BackInfo.h"
+#include "BackupRecords.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
@@ -442,7 +443,7 @@ void MainWindow::completeScreenDataAccessor(QList<DataSendRes*> results, bool su
         if (!m_commPortDevices.contains(device->getCommPortName()))
             m_commPortDevices.insert(device->getCommPortName(), device);
     }
-    auto* backup = new HWDeviceBkDataAccessor(proxy, m_commPortDevices, &backupRecords);
+    auto* backup = new HWDeviceBkDataAccessor(proxy, m_commPortDevices, &m_pBackup->records());
     backup->setParent(this);
     m_pBkDataAccessor = backup;
     connect(backup, &HWAccessorResData::notifySendBkResult, this, &MainWindow::completeBkDataAccessor);
@@ -466,7 +467,7 @@ void MainWindow::completeBkDataAccessor(QList<DataSendRes*> results, bool succes
     bool failed = false;
     if (!success) {
         for (const DataSendRes* result : qAsConst(results)) {
-            const QList<BackInfo*>* pairs = backupRecords.value(result->portName, nullptr);
+            const QList<BackInfo*>* pairs = m_pBackup->records().value(result->portName, nullptr);
             const bool noTable = result->errorType == DataSendRes::BackupTableWriteFailed && !result->portName.isEmpty()
                                  && (!pairs || pairs->isEmpty());
             if (!noTable)
@@ -480,7 +481,7 @@ void MainWindow::completeBkDataAccessor(QList<DataSendRes*> results, bool succes
         return;
     }
     if (IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy()) {
-        const QList<DeviceBaseInfo*> slaves = CommonFunction::getSlvDeviceList(backupRecords, m_onlineDeviceList);
+        const QList<DeviceBaseInfo*> slaves = CommonFunction::getSlvDeviceList(m_pBackup->records(), m_onlineDeviceList);
         if (!slaves.isEmpty())
             HWAccessorSender::getInstance(proxy)->screenMontageCtrlForAllDevInf(slaves);
     }
@@ -582,12 +583,12 @@ void MainWindow::slot_krelaySendResults(uchar result)
 
 bool MainWindow::checkBackupPorts(const QList<ScreenDataInEditZone*>& items)
 {
-    if (backupRecords.isEmpty())
+    if (m_pBackup->records().isEmpty())
         return true;
     for (const ScreenDataInEditZone* item : items) {
         for (const CabinetInfo* cabinet : item->cabinets) {
             const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-            const QList<BackInfo*>* pairs = backupRecords.value(device->getCommPortName(), nullptr);
+            const QList<BackInfo*>* pairs = m_pBackup->records().value(device->getCommPortName(), nullptr);
             if (!pairs)
                 continue;
             for (const BackInfo* pair : *pairs) {

@@ -5,7 +5,7 @@
 
 #include "MainWindow.h"
 
-#include "BackInfo.h"
+#include "BackupRecords.h"
 #include "CabinetInfo.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
@@ -14,6 +14,7 @@
 #include "GraphicsView.h"
 #include "KvTabWidget.h"
 #include "ProjectConfig.h"
+#include "ProjectSession.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenInfPublisher.h"
@@ -25,12 +26,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QUndoGroup>
-
-namespace {
-
-constexpr int DualOutputModel = 0x7302;
-
-} // namespace
 
 void MainWindow::removeAllScreenTabs()
 {
@@ -120,7 +115,7 @@ bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& scre
     QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
     if (!m_onlineDeviceList.isEmpty())
         refreshAllDevices();
-    m_hardwareProject = true;
+    m_pProjectSession->setHardwareProject(true);
     markProjectSaved();
     return true;
 }
@@ -160,17 +155,9 @@ void MainWindow::askUpdateScreensFromHardware()
     markProjectSaved();
 }
 
+// A new offline card of model 0x7302 backs up its output 0 by its output
+// 1; pairs of other devices on the port are left alone.
 void MainWindow::addDefaultBackupPair(const DeviceBaseInfo* device)
 {
-    if (!device || device->getDevModelID() != DualOutputModel)
-        return;
-    const QString port = device->getCommPortName();
-    QList<BackInfo*>*& pairs = backupRecords[port];
-    if (!pairs)
-        pairs = new QList<BackInfo*>;
-    for (const BackInfo* pair : qAsConst(*pairs)) {
-        if (pair && pair->MSTComName == port && pair->MSTDevice == device->getDeviceID())
-            return;
-    }
-    pairs->append(newOwnPortBackupPair(port, device));
+    m_pBackup->addOwnPortPair(device);
 }

@@ -8,6 +8,7 @@
 #include "RibbonTestSupport.h"
 
 #include "BackInfo.h"
+#include "BackupRecords.h"
 #include "CabinetData.h"
 #include "CabinetInfo.h"
 #include "ColorParamConfig.h"
@@ -18,6 +19,7 @@
 #include "MainWindow.h"
 #include "ProjectArchive.h"
 #include "ProjectConfig.h"
+#include "ProjectSession.h"
 #include "SceneInfo.h"
 #include "SceneView.h"
 #include "ScreenColorParamConfig.h"
@@ -154,7 +156,7 @@ inline bool buildProject(MainWindow* w, const QString& folder, const QString& na
     w->on_currentTableChanged(1);
     w->slot_changeScreenName(QStringLiteral("大厅/东"));
 
-    auto& backups = w->projectBackupRecords();
+    auto& backups = w->backup()->records();
     auto* pairs = new QList<BackInfo*>;
     auto* first = new BackInfo;
     first->GUID = QStringLiteral("g1");
@@ -214,7 +216,7 @@ inline QStringList snapshot(MainWindow* w)
     const QList<DrawerItem*> items = w->deviceDrawer()->findChildren<DrawerItem*>(QString(), Qt::FindDirectChildrenOnly);
     for (const DrawerItem* item : items)
         lines << QStringLiteral("drawer %1 %2").arg(item->getDeviceName(), item->getDevicePortName());
-    const auto& backups = w->projectBackupRecords();
+    const auto& backups = w->backup()->records();
     for (auto it = backups.constBegin(); it != backups.constEnd(); ++it) {
         for (const BackInfo* pair : qAsConst(*it.value()))
             lines << QStringLiteral("backup %1: %2 %3/%4/%5 -> %6/%7/%8")

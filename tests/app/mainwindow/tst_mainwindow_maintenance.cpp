@@ -11,8 +11,10 @@
 #include "RibbonTestSupport.h"
 
 #include "BackInfo.h"
+#include "BackupRecords.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetMaintenance.h"
 #include "ConfigFile.h"
 #include "EditorCommonFunction.h"
 #include "DeviceBaseInfo.h"
@@ -277,7 +279,7 @@ void TestMainWindowMaintenance::initTestCase()
 void TestMainWindowMaintenance::cleanup()
 {
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
-    MainWindow::setSettleWait(MainWindow::SettleWait());
+    CabinetMaintenance::setSettleWait(CabinetMaintenance::SettleWait());
     if (m_rig)
         m_rig->settle();
     m_window.reset();
@@ -345,7 +347,7 @@ void TestMainWindowMaintenance::beaconGoesToAllCardsThenTheChosenOnes()
     cabinetItem(1, 0)->setSelected(true);
 
     w->slot_beaconBtnClicked();
-    QVERIFY(w->isBeaconOn());
+    QVERIFY(w->maintenance()->isBeaconOn());
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->cardWrites(BeaconRegister).size(), 3, Bound);
     m_rig->settle();
     const QList<RigRequest> on = m_rig->cardWrites(BeaconRegister);
@@ -365,7 +367,7 @@ void TestMainWindowMaintenance::beaconGoesToAllCardsThenTheChosenOnes()
     // Off: every card again, cleared.
     m_rig->rig()->clearLog();
     w->slot_beaconBtnClicked();
-    QVERIFY(!w->isBeaconOn());
+    QVERIFY(!w->maintenance()->isBeaconOn());
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->cardWrites(BeaconRegister).size(), 1, Bound);
     const RigRequest off = m_rig->cardWrites(BeaconRegister).first();
     QCOMPARE(int(off.cardIndex), int(RigRequest::AllCards));
@@ -379,13 +381,13 @@ void TestMainWindowMaintenance::beaconWithoutSelectionWritesNothing()
     MainWindow* w = openWindow(rigText(), threeCabinets);
     QVERIFY(w);
     w->slot_beaconBtnClicked();
-    QVERIFY(!w->isBeaconOn());
+    QVERIFY(!w->maintenance()->isBeaconOn());
     m_rig->settle();
     QVERIFY(m_rig->cardWrites(BeaconRegister).isEmpty());
     // The toggle fell back: the next click switches on again.
     cabinetItems().at(0)->setSelected(true);
     w->slot_beaconBtnClicked();
-    QVERIFY(w->isBeaconOn());
+    QVERIFY(w->maintenance()->isBeaconOn());
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->cardWrites(BeaconRegister).size(), 2, Bound);
 }
 
@@ -529,9 +531,9 @@ void TestMainWindowMaintenance::testPatternsReachTheCards()
     QFETCH(QByteArray, mapping);
     MainWindow* w = openWindow(rigText(), threeCabinets);
     QVERIFY(w);
-    MainWindow::SelfTestCommand command;
-    QVERIFY(MainWindow::selfTestCommand(index, &command));
-    QVERIFY(!MainWindow::selfTestCommand(12, &command));
+    CabinetMaintenance::SelfTestCommand command;
+    QVERIFY(CabinetMaintenance::selfTestCommand(index, &command));
+    QVERIFY(!CabinetMaintenance::selfTestCommand(12, &command));
 
     w->on_testDisplayCurrentIndexChanged(index);
     QTRY_VERIFY_WITH_TIMEOUT(!m_results->results.isEmpty(), Bound);
@@ -545,7 +547,7 @@ void TestMainWindowMaintenance::testPatternsReachTheCards()
     if (mapping.isEmpty())
         QVERIFY(m_rig->cardWrites(MappingRegister).isEmpty());
     // The choice never changes the Mapping button's state.
-    QVERIFY(!w->isMappingOn());
+    QVERIFY(!w->maintenance()->isMappingOn());
 }
 
 void TestMainWindowMaintenance::freezeLeavesTheMappingDisplay()
@@ -553,7 +555,7 @@ void TestMainWindowMaintenance::freezeLeavesTheMappingDisplay()
     MainWindow* w = openWindow(rigText(), threeCabinets);
     QVERIFY(w);
     w->slot_mappingClicked();
-    QVERIFY(w->isMappingOn());
+    QVERIFY(w->maintenance()->isMappingOn());
     QTRY_COMPARE_WITH_TIMEOUT(
         m_rig->rig()->peek(RigTarget::cardSpace(Com3, 0, 0, 0), MappingRegister, 1).toHex(), QByteArray("05"), Bound);
     w->on_testDisplayCurrentIndexChanged(10);
@@ -572,7 +574,7 @@ void TestMainWindowMaintenance::offlineMappingOnlyFlips()
     w->setOnlineMode(false);
     w->slot_mappingClicked();
     w->on_testDisplayCurrentIndexChanged(1);
-    QVERIFY(w->isMappingOn());
+    QVERIFY(w->maintenance()->isMappingOn());
     m_rig->settle();
     QVERIFY(m_rig->rig()->log().isEmpty());
 }
@@ -798,7 +800,7 @@ void TestMainWindowMaintenance::factoryReset()
     });
     QList<int> waits;
     QString pausedDuringWait;
-    MainWindow::setSettleWait([&](QObject* context, int ms, std::function<void()> done) {
+    CabinetMaintenance::setSettleWait([&](QObject* context, int ms, std::function<void()> done) {
         waits << ms;
         pausedDuringWait = monitorCommand();
         QTimer::singleShot(0, context, done);
@@ -881,7 +883,7 @@ void TestMainWindowMaintenance::factoryResetClearsTheStoredOffset()
     record->sourceParam().setDviOffsetY(40);
     ribbon::Answerer answers([](QDialog*) { return 1; });
     bool settled = false;
-    MainWindow::setSettleWait([&](QObject* context, int, std::function<void()> done) {
+    CabinetMaintenance::setSettleWait([&](QObject* context, int, std::function<void()> done) {
         QTimer::singleShot(0, context, [&settled, done]() {
             done();
             settled = true;
@@ -988,7 +990,7 @@ void TestMainWindowMaintenance::backupSendIsReadBack()
     w->on_sendBKToSS(Com3);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
-    QCOMPARE(w->writtenBackupRecordMap().value(Com3)->size(), 2);
+    QCOMPARE(w->backup()->writtenRecords().value(Com3)->size(), 2);
     m_rig->settle();
 
     // A fresh accessor reads the pairs back from the card's software space.
@@ -1066,11 +1068,11 @@ void TestMainWindowMaintenance::deviceRolesAreWritten()
     if (refused)
         m_rig->proxy().refuseTag = QStringLiteral("WriteDeviceRole");
     qRegisterMetaType<QMap<DeviceBaseInfo*, bool>>();
-    QSignalSpy written(w, &MainWindow::signal_deviceRolesWritten);
+    QSignalSpy written(w->backup(), &BackupRecords::rolesWritten);
     w->setRolesToWrite({{first, devMaster}, {second, devSlave}});
     w->writeDeviceRoles();
     QTRY_COMPARE_WITH_TIMEOUT(written.size(), 1, Bound);
-    QCOMPARE(w->deviceRoleMap().value(second), devSlave);
+    QCOMPARE(w->backup()->roles().value(second), devSlave);
     const auto results = written.first().first().value<QMap<DeviceBaseInfo*, bool>>();
     m_rig->settle();
     const QByteArray roles = m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), RoleRegister, 1) +

@@ -6,6 +6,7 @@
 #include "RibbonTestSupport.h"
 
 #include "CabinetInfo.h"
+#include "CabinetMaintenance.h"
 #include "DeviceBaseInfo.h"
 #include "Dialog_Processing.h"
 #include "MainWindow.h"
@@ -71,7 +72,7 @@ void TestMainWindowMaintenanceGallery::initTestCase()
 void TestMainWindowMaintenanceGallery::cleanupTestCase()
 {
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
-    MainWindow::setSettleWait(MainWindow::SettleWait());
+    CabinetMaintenance::setSettleWait(CabinetMaintenance::SettleWait());
     SystemConfigManager::deleteInstance();
 }
 
@@ -126,7 +127,7 @@ void TestMainWindowMaintenanceGallery::maintenance()
             return 1;
         });
         bool waited = false;
-        MainWindow::setSettleWait([&](QObject* context, int, std::function<void()> done) {
+        CabinetMaintenance::setSettleWait([&](QObject* context, int, std::function<void()> done) {
             if (!waited) {
                 waited = true;
                 Dialog_Processing* wait = nullptr;
@@ -142,7 +143,7 @@ void TestMainWindowMaintenanceGallery::maintenance()
         window.slot_toolFactoryClicked();
         QTRY_VERIFY_WITH_TIMEOUT(shots >= 2, 15000);
         QVERIFY(waited);
-        MainWindow::setSettleWait(MainWindow::SettleWait());
+        CabinetMaintenance::setSettleWait(CabinetMaintenance::SettleWait());
         QDeadlineTimer settle(5000);
         while (rig.proxy()->pendingRequestCount() > 0 && !settle.hasExpired())
             QTest::qWait(5);

@@ -13,6 +13,7 @@
 #include "MonitorClientProxy.h"
 #include "MonitorConfig.h"
 #include "MonitorRefreshResultMode.h"
+#include "MonitorServiceController.h"
 #include "MonitorWidget.h"
 #include "ProcessInitiation.h"
 #include "ProgramFolder.h"
@@ -150,7 +151,7 @@ void TestMainWindowMonitorService::startEndsWithoutAServer()
     QSignalSpy started(&window, &MainWindow::signal_monitorServiceStarted);
     window.slot_startService();
     QCOMPARE(started.count(), 0);
-    const bool ended = started.wait(MainWindow::MonitorServerStartBoundMs + 5000);
+    const bool ended = started.wait(MonitorServiceController::ServerStartBoundMs + 5000);
     ProgramFolder::setPath(m_folder.path());
     QVERIFY(ended);
     QCOMPARE(started.first().at(0).toBool(), false);
@@ -186,7 +187,7 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(started.count(), 0);
     window.slot_startService();
-    QVERIFY(started.wait(MainWindow::MonitorServerStartBoundMs + 5000));
+    QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
     QCOMPARE(started.first().at(0).toBool(), true);
     // The start leaves that pause alone; the action's end resumes.
     QCOMPARE(readAll(pauseFile), QByteArray("StopMonitorDataSend"));
@@ -235,7 +236,7 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
         MainWindow again(nullptr);
         QSignalSpy againStarted(&again, &MainWindow::signal_monitorServiceStarted);
         again.slot_startService();
-        QVERIFY(againStarted.wait(MainWindow::MonitorServerStartBoundMs + 5000));
+        QVERIFY(againStarted.wait(MonitorServiceController::ServerStartBoundMs + 5000));
         QCOMPARE(againStarted.first().at(0).toBool(), true);
         QCOMPARE(programFolderServers().size(), 1);
         QCOMPARE(programFolderServers().first().pid, servers.first().pid);

@@ -368,8 +368,8 @@ void TestMainWindowProject::hostileArchivesAreRefused()
     QVERIFY(w->isProjectModified());
     // Nothing outside the working folder, and the working folder is gone.
     QVERIFY(!QFileInfo::exists(outside));
-    QVERIFY(!QFileInfo::exists(w->projectTempArea() + QStringLiteral("/escape_dotdot.txt")));
-    QVERIFY(!QFileInfo::exists(w->projectWorkFolder(QStringLiteral("hostile"))));
+    QVERIFY(!QFileInfo::exists(w->projectSession()->projectTempArea() + QStringLiteral("/escape_dotdot.txt")));
+    QVERIFY(!QFileInfo::exists(w->projectSession()->projectWorkFolder(QStringLiteral("hostile"))));
 }
 
 void TestMainWindowProject::deviceFilesAreReadByNumber()
@@ -410,10 +410,10 @@ void TestMainWindowProject::archiveNames()
     QFETCH(QString, path);
     QFETCH(QString, project);
     QFETCH(bool, usable);
-    QCOMPARE(MainWindow::projectNameOfArchive(path), project);
-    QCOMPARE(MainWindow::isUsableProjectName(project), usable);
+    QCOMPARE(ProjectSession::projectNameOfArchive(path), project);
+    QCOMPARE(ProjectSession::isUsableProjectName(project), usable);
     if (!usable)
-        QVERIFY(m_window->projectWorkFolder(project).isEmpty());
+        QVERIFY(m_window->projectSession()->projectWorkFolder(project).isEmpty());
 }
 
 void TestMainWindowProject::screenFileNames_data()
@@ -438,10 +438,10 @@ void TestMainWindowProject::screenFileNames()
     QFETCH(bool, named);
     QFETCH(QString, file);
     QFETCH(int, key);
-    const QString made = MainWindow::screenFileName(number, name, named);
+    const QString made = ProjectSession::screenFileName(number, name, named);
     QCOMPARE(made, file);
     QVERIFY(!made.contains(QLatin1Char('/')));
-    QCOMPARE(MainWindow::screenEntryNumber(made), key);
+    QCOMPARE(ProjectSession::screenEntryNumber(made), key);
 }
 
 void TestMainWindowProject::saveAsKeepsDotsAndAFailedSaveKeepsTheName()
@@ -501,7 +501,7 @@ void TestMainWindowProject::failedSaveIsReportedAndKeepsTheOldArchive()
 void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()
 {
     MainWindow* w = m_window.get();
-    const QString area = w->projectTempArea();
+    const QString area = w->projectSession()->projectTempArea();
     QVERIFY(!area.isEmpty());
     QVERIFY(!area.startsWith(QStringLiteral("/tmp/TessmateTemp")));
     QVERIFY(area.endsWith(QStringLiteral("/TessmateTemp")));
@@ -511,13 +511,14 @@ void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()
     QCOMPARE(int(info.st_uid), int(::getuid()));
     // A stale working folder of the same name is emptied first, and the
     // working folder is gone after save and open.
-    const QString stale = w->projectWorkFolder(QStringLiteral("my.project")) + QStringLiteral("/Device/Device_9.xml");
+    const QString stale =
+        w->projectSession()->projectWorkFolder(QStringLiteral("my.project")) + QStringLiteral("/Device/Device_9.xml");
     QVERIFY(writeFile(stale, "<DeviceConfig><DeviceBaseInfo><PortName>STALE</PortName></DeviceBaseInfo></DeviceConfig>"));
     shelltest::ModalRecorder answers(1);
     QVERIFY(w->loadProjectArchive(savedArchive()));
     for (const DeviceBaseInfo* device : w->deviceList())
         QVERIFY(device->getCommPortName() != QLatin1String("STALE"));
-    QVERIFY(!QFileInfo::exists(w->projectWorkFolder(QStringLiteral("my.project"))));
+    QVERIFY(!QFileInfo::exists(w->projectSession()->projectWorkFolder(QStringLiteral("my.project"))));
     QVERIFY(QDir(area).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -620,7 +621,7 @@ void TestMainWindowProject::hardwareScreensFillTheTabsAndSaveAsksOnce()
     DeviceBaseInfo device(OfflineModel, QStringLiteral("COM3"), 0, false, 4);
     QVERIFY(w->openOnlineScreenConfig(screens, {&device}));
     QVERIFY(w->isOnline());
-    QVERIFY(w->isHardwareProject());
+    QVERIFY(w->projectSession()->isHardwareProject());
     QCOMPARE(w->screenCount(), 2);
     QCOMPARE(w->screenTabWidget()->tabText(0), QStringLiteral("Stage"));
     QCOMPARE(w->screenTabWidget()->tabText(1), QStringLiteral("屏幕 2"));
@@ -642,7 +643,7 @@ void TestMainWindowProject::hardwareScreensFillTheTabsAndSaveAsksOnce()
     QCOMPARE(asked, 1);
     QVERIFY(QFileInfo(chosen).isFile());
     QCOMPARE(w->getProjectName(), QStringLiteral("from.hardware"));
-    QVERIFY(!w->isHardwareProject());
+    QVERIFY(!w->projectSession()->isHardwareProject());
     w->slot_fileSaveAction();
     QCOMPARE(asked, 1);
     ModalSeam::setFileAnswerer(previous);
@@ -651,7 +652,7 @@ void TestMainWindowProject::hardwareScreensFillTheTabsAndSaveAsksOnce()
 void TestMainWindowProject::defaultBackupPairTouchesOnlyItsDevice()
 {
     MainWindow* w = m_window.get();
-    auto& backups = w->projectBackupRecords();
+    auto& backups = w->backup()->records();
     auto* pairs = new QList<BackInfo*>;
     auto* other = new BackInfo;
     other->MSTComName = QStringLiteral("A1");

@@ -1,7 +1,7 @@
 #include "MonitorMsgSocketClient.h"
 
 #include "KvThread.h"
-#include "ShellLog.h"
+#include "MonitoringLog.h"
 
 #include "MonitorSocketName.h"
 
@@ -36,7 +36,7 @@ void MonitorMsgSocketClient::createSocket()
     connect(m_socket, &QLocalSocket::connected, this, [this] { m_connected = true; });
     connect(m_socket, &QLocalSocket::disconnected, this, &MonitorMsgSocketClient::slot_disconnect);
     connect(m_socket, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
-        qCDebug(lcShell) << "monitor link:" << error;
+        qCDebug(lcMonitoring) << "monitor link:" << error;
         if (m_socket->state() == QLocalSocket::UnconnectedState)
             slot_disconnect();
     });
@@ -53,7 +53,7 @@ bool MonitorMsgSocketClient::connectServer()
     if (m_socket->state() == QLocalSocket::UnconnectedState) {
         const QString path = MonitorSocketName::path();
         if (path.isEmpty()) {
-            qCDebug(lcShell) << "connect server error";
+            qCDebug(lcMonitoring) << "connect server error";
             return false;
         }
         m_socket->connectToServer(path, QIODevice::ReadWrite);
@@ -65,12 +65,12 @@ bool MonitorMsgSocketClient::sendData(const QByteArray& message)
 {
     if (!m_connected || !m_socket || m_socket->state() != QLocalSocket::ConnectedState) {
         if (!connectServer()) {
-            qCDebug(lcShell) << "connect sendData error";
+            qCDebug(lcMonitoring) << "connect sendData error";
             return false;
         }
     }
     const qint64 written = m_socket->write(MonitorFrameBuffer::frame(message));
-    qCDebug(lcShell) << " slot_WriteData tcp socket write to client:" << written;
+    qCDebug(lcMonitoring) << " slot_WriteData tcp socket write to client:" << written;
     return written >= 0;
 }
 
@@ -116,7 +116,7 @@ void MonitorMsgSocketClient::resync()
 {
     // Nothing after a broken length can be trusted: start over on a new
     // connection.
-    qCWarning(lcShell) << "monitor link: a frame length out of range; reconnecting";
+    qCWarning(lcMonitoring) << "monitor link: a frame length out of range; reconnecting";
     m_buffer.clear();
     m_connected = false;
     if (m_socket)

@@ -2,7 +2,7 @@
 
 #include "KvThread.h"
 #include "MonitorMsgSocketClient.h"
-#include "ShellLog.h"
+#include "MonitoringLog.h"
 
 #include "SerializeController.h"
 #include "SocketPackageData.h"
@@ -45,7 +45,7 @@ void MonitorClientProxy::setModelController(StatusModelController* controller)
 
 void MonitorClientProxy::sendCmd(enum_socket_cmd_Type command)
 {
-    qCDebug(lcShell) << "sendCmd: " << int(command);
+    qCDebug(lcMonitoring) << "sendCmd: " << int(command);
     const QByteArray body = packRequest(command);
     QMutexLocker lock(&m_sendMutex);
     m_sendQueue.append(body);
@@ -118,7 +118,7 @@ void MonitorClientProxy::slot_notifyMsg(bool)
         emit singal_sendToModel(body.PackageACK == 0, enum_socket_cmd_Type(body.OffsetCode));
     } else {
         // Dropped, so that one bad message never holds up the rest.
-        qCWarning(lcShell) << "monitor link: a message that is no frame body was dropped (" << message.size()
+        qCWarning(lcMonitoring) << "monitor link: a message that is no frame body was dropped (" << message.size()
                            << "bytes)";
     }
     m_busy = false;

@@ -1,0 +1,358 @@
+#include "BackupRecords.h"
+
+#include "BackInfo.h"
+#include "CabinetMaintenance.h"
+#include "DeviceBaseInfo.h"
+#include "Dialog_Processing.h"
+#include "PackageRequestWriteData.h"
+#include "RequestLane.h"
+#include "TGProtocolParser.h"
+
+#include <QTimer>
+
+namespace {
+
+// The sending card whose ports 1 to 6 also carry a mirror mode.
+constexpr int MirrorCapableModel = 0x1107;
+constexpr quint8 MirrorResetCode = 0xC0;
+// The model with two outputs on one port whose output 1 backs up output 0.
+constexpr int DualOutputModelId = 0x7302;
+constexpr int RoleTimeoutMs = 3000;
+
+unsigned char roleByte(enumDevMStypeReult role)
+{
+    return role == devMaster ? 0x5A : role == devSlave ? 0xA5 : 0xFF;
+}
+
+QList<BackInfo*>* copyRecordList(const QList<BackInfo*>* list)
+{
+    auto* copy = new QList<BackInfo*>;
+    if (list) {
+        for (const BackInfo* record : *list) {
+            if (record)
+                copy->append(new BackInfo(*record));
+        }
+    }
+    return copy;
+}
+
+// Drops the entry of the port when one of its records names the device index.
+void dropEntriesNaming(BackupRecords::RecordMap& map, const QString& port, qint8 index)
+{
+    const auto found = map.find(port);
+    if (found == map.end() || !found.value())
+        return;
+    bool names = false;
+    for (const BackInfo* record : qAsConst(*found.value()))
+        names = names || (record && (record->MSTDevice == index || record->SLVDevice == index));
+    if (!names)
+        return;
+    qDeleteAll(*found.value());
+    delete found.value();
+    map.erase(found);
+}
+
+} // namespace
+
+BackupRecords::BackupRecords(QObject* parent)
+    : QObject(parent)
+{
+}
+
+BackupRecords::~BackupRecords()
+{
+    clear();
+}
+
+void BackupRecords::setWaitDialog(Dialog_Processing* dialog)
+{
+    backupWaitDialog = dialog;
+}
+
+Dialog_Processing* BackupRecords::takeWaitDialog()
+{
+    Dialog_Processing* dialog = backupWaitDialog;
+    backupWaitDialog = nullptr;
+    return dialog;
+}
+
+QList<BackInfo*> BackupRecords::allRecords() const
+{
+    QList<BackInfo*> all;
+    for (const QList<BackInfo*>* list : backupRecords) {
+        if (list)
+            all.append(*list);
+    }
+    return all;
+}
+
+void BackupRecords::setRecordsOfPort(const QString& port, const QList<BackInfo*>* list)
+{
+    QList<BackInfo*>* copy = copyRecordList(list);
+    const auto found = backupRecords.find(port);
+    if (found != backupRecords.end() && found.value()) {
+        qDeleteAll(*found.value());
+        *found.value() = *copy;
+        delete copy;
+        return;
+    }
+    backupRecords.insert(port, copy);
+}
+
+void BackupRecords::setPendingRecordsOfPort(const QString& port, const QList<BackInfo*>* list)
+{
+    if (QList<BackInfo*>* old = pendingBackupRecords.take(port)) {
+        qDeleteAll(*old);
+        delete old;
+    }
+    pendingBackupRecords.insert(port, copyRecordList(list));
+}
+
+void BackupRecords::freeRecords(RecordMap& map)
+{
+    for (QList<BackInfo*>* list : qAsConst(map)) {
+        if (!list)
+            continue;
+        qDeleteAll(*list);
+        delete list;
+    }
+    map.clear();
+}
+
+void BackupRecords::copyRecords(RecordMap& out) const
+{
+    freeRecords(out);
+    for (auto it = backupRecords.constBegin(); it != backupRecords.constEnd(); ++it)
+        out.insert(it.key(), copyRecordList(it.value()));
+}
+
+void BackupRecords::clear()
+{
+    freeRecords(backupRecords);
+    freeRecords(pendingBackupRecords);
+    freeRecords(writtenBackupRecords);
+    onlineDeviceByPort.clear();
+    deviceRoles.clear();
+    rolesToWrite.clear();
+}
+
+QMap<QString, QList<DeviceBaseInfo*>> BackupRecords::devicesByCommPort(const QList<DeviceBaseInfo*>& devices)
+{
+    QMap<QString, QList<DeviceBaseInfo*>> map;
+    for (const DeviceBaseInfo* device : devices) {
+        if (!device)
+            continue;
+        const QString port = device->getCommPortName();
+        if (map.contains(port))
+            continue;
+        QList<DeviceBaseInfo*> onPort;
+        for (DeviceBaseInfo* other : devices) {
+            if (other && other->getCommPortName() == port)
+                onPort.append(other);
+        }
+        map.insert(port, onPort);
+    }
+    return map;
+}
+
+bool BackupRecords::isInvalid(const QList<DeviceBaseInfo*>& deviceList) const
+{
+    const QMap<QString, QList<DeviceBaseInfo*>> devices = devicesByCommPort(deviceList);
+    for (auto it = backupRecords.constBegin(); it != backupRecords.constEnd(); ++it) {
+        const QList<BackInfo*>* list = it.value();
+        if (!devices.contains(it.key()) || !list || list->isEmpty())
+            continue;
+        const QList<DeviceBaseInfo*> onPort = devices.value(it.key());
+        if (onPort.isEmpty())
+            return true;
+        const int ports = int(onPort.first()->getPortCount());
+        for (const BackInfo* record : *list) {
+            if (!record)
+                return true;
+            if (record->MSTDevice == record->SLVDevice) {
+                if (record->SLVPort != record->MSTPort + ports / 2)
+                    return true;
+                continue;
+            }
+            if (record->MSTDevice < 0 || record->SLVDevice < 0 || record->MSTDevice >= onPort.size() ||
+                record->SLVDevice >= onPort.size())
+                return true;
+            int pairs = 0;
+            for (const BackInfo* other : *list) {
+                if (other && other->MSTDevice != other->SLVDevice && other->MSTDevice == record->MSTDevice &&
+                    other->MSTPort == other->SLVPort)
+                    ++pairs;
+            }
+            if (pairs != ports)
+                return true;
+        }
+    }
+    return false;
+}
+
+QMap<QString, DeviceBaseInfo*>& BackupRecords::onlineDeviceByCommPort(const QList<DeviceBaseInfo*>& devices)
+{
+    onlineDeviceByPort.clear();
+    for (DeviceBaseInfo* device : devices) {
+        if (!device || onlineDeviceByPort.contains(device->getCommPortName()))
+            continue;
+        for (DeviceBaseInfo* other : devices) {
+            if (other && other->getCommPortName() == device->getCommPortName() && other->getDevOnlineState() == 1) {
+                onlineDeviceByPort.insert(device->getCommPortName(), other);
+                break;
+            }
+        }
+    }
+    return onlineDeviceByPort;
+}
+
+BackInfo* BackupRecords::newOwnPortPair(const QString& port, const DeviceBaseInfo* device)
+{
+    auto* pair = new BackInfo;
+    pair->MSTComName = port;
+    pair->MSTDevice = device->getDeviceID();
+    pair->MSTPort = 0;
+    pair->SLVComName = port;
+    pair->SLVDevice = device->getDeviceID();
+    pair->SLVPort = 1;
+    return pair;
+}
+
+void BackupRecords::addOwnPortPair(const DeviceBaseInfo* device)
+{
+    if (!device || device->getDevModelID() != DualOutputModelId)
+        return;
+    const QString port = device->getCommPortName();
+    QList<BackInfo*>*& pairs = backupRecords[port];
+    if (!pairs)
+        pairs = new QList<BackInfo*>;
+    for (const BackInfo* pair : qAsConst(*pairs)) {
+        if (pair && pair->MSTComName == port && pair->MSTDevice == device->getDeviceID())
+            return;
+    }
+    pairs->append(newOwnPortPair(port, device));
+}
+
+void BackupRecords::removeDevice(const DeviceBaseInfo* device)
+{
+    if (!device)
+        return;
+    for (auto it = deviceRoles.begin(); it != deviceRoles.end();) {
+        if (CabinetMaintenance::sameDevice(it.key(), device))
+            it = deviceRoles.erase(it);
+        else
+            ++it;
+    }
+    const QString port = device->getCommPortName();
+    dropEntriesNaming(pendingBackupRecords, port, device->getDeviceID());
+    for (auto it = onlineDeviceByPort.begin(); it != onlineDeviceByPort.end();) {
+        if (CabinetMaintenance::sameDevice(it.value(), device))
+            it = onlineDeviceByPort.erase(it);
+        else
+            ++it;
+    }
+    dropEntriesNaming(backupRecords, port, device->getDeviceID());
+}
+
+QMap<QString, QList<DeviceBaseInfo*>> BackupRecords::pendingMirrorDevices(const QList<DeviceBaseInfo*>& devices) const
+{
+    QMap<QString, QList<DeviceBaseInfo*>> mirrorDevices;
+    for (auto it = pendingBackupRecords.constBegin(); it != pendingBackupRecords.constEnd(); ++it) {
+        if (!it.value())
+            continue;
+        QList<DeviceBaseInfo*> found;
+        for (DeviceBaseInfo* device : devices) {
+            if (!device || device->getDevModelID() != MirrorCapableModel || found.contains(device))
+                continue;
+            for (const BackInfo* record : qAsConst(*it.value())) {
+                if (record && record->MSTComName == device->getCommPortName() &&
+                    (record->MSTDevice == device->getDeviceID() || record->SLVDevice == device->getDeviceID())) {
+                    found.append(device);
+                    break;
+                }
+            }
+        }
+        if (!found.isEmpty())
+            mirrorDevices.insert(it.key(), found);
+    }
+    return mirrorDevices;
+}
+
+QMap<QString, QMap<quint8, QList<quint8>>>
+BackupRecords::pendingMirrorReset(const QList<DeviceBaseInfo*>& devices) const
+{
+    // Cards on ports that were not sent keep their mirror mode.
+    QMap<QString, QMap<quint8, QList<quint8>>> reset;
+    for (const DeviceBaseInfo* device : devices) {
+        if (device && device->getDevModelID() == MirrorCapableModel &&
+            pendingBackupRecords.contains(device->getCommPortName()))
+            reset[device->getCommPortName()].insert(quint8(device->getDeviceID()), {MirrorResetCode, MirrorResetCode});
+    }
+    return reset;
+}
+
+// Each device: its port banks as master or slave and the parameter save go
+// first, then the role byte, whose answer decides whether the next device
+// is written.
+void BackupRecords::writeRoles(IPaxServerBaseProxy* proxy)
+{
+    deviceRoles = rolesToWrite;
+    m_roleWrites.clear();
+    m_roleWriteResults.clear();
+    m_roleWriteIndex = 0;
+    for (auto it = rolesToWrite.constBegin(); it != rolesToWrite.constEnd(); ++it) {
+        if (!it.key())
+            continue;
+        RoleWrite write;
+        write.key = it.key();
+        write.portName = it.key()->getCommPortName();
+        write.deviceIndex = static_cast<unsigned char>(it.key()->getDeviceID());
+        write.ports = int(it.key()->getPortCount());
+        write.role = it.value();
+        m_roleWrites.append(write);
+    }
+    if (!proxy) {
+        finishRoleWrite();
+        return;
+    }
+    if (!m_pRoleLane)
+        m_pRoleLane = new RequestLane(proxy, this);
+    m_pRoleLane->newRun();
+    writeNextRole();
+}
+
+void BackupRecords::finishRoleWrite()
+{
+    m_roleWrites.clear();
+    QTimer::singleShot(0, this, [this]() { emit rolesWritten(m_roleWriteResults); });
+}
+
+void BackupRecords::writeNextRole()
+{
+    if (m_roleWriteIndex >= m_roleWrites.size()) {
+        finishRoleWrite();
+        return;
+    }
+    const RoleWrite write = m_roleWrites.at(m_roleWriteIndex++);
+    const bool master = write.role != devSlave;
+    const auto ignore = [](const RequestReply&) {};
+    for (int bank = 0; bank < write.ports && bank < 16; bank += 4)
+        m_pRoleLane->send(TGProtocolParser::setMasterOrSlaveForDevMaster(write.portName, write.deviceIndex,
+                                                                         RoleTimeoutMs,
+                                                                         QStringLiteral("WriteDeviceRolePorts"), false,
+                                                                         bank, master),
+                          ignore);
+    m_pRoleLane->send(TGProtocolParser::writeSaveSendCardsParameters(write.portName, write.deviceIndex, RoleTimeoutMs,
+                                                                     QStringLiteral("SaveSendCardParam"), false),
+                      ignore);
+    DeviceBaseInfo* key = write.key;
+    m_pRoleLane->send(TGProtocolParser::writeSenderBKinfo(write.portName, write.deviceIndex, RoleTimeoutMs,
+                                                          QStringLiteral("WriteDeviceRole"), false,
+                                                          QByteArray(1, char(roleByte(write.role)))),
+                      [this, key](const RequestReply& reply) {
+                          m_roleWriteResults.insert(key, reply.succeeded());
+                          if (!reply.succeeded())
+                              m_roleWriteIndex = m_roleWrites.size();
+                          writeNextRole();
+                      });
+}

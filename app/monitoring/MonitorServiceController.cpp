@@ -1,0 +1,280 @@
+#include "MonitorServiceController.h"
+
+#include "DevXmlserialize.h"
+#include "DeviceCapability.h"
+#include "MonitorClientProxy.h"
+#include "MonitorRefreshResultMode.h"
+#include "MonitorSocketName.h"
+#include "MonitoringLog.h"
+#include "ProcessControl.h"
+#include "ProcessInitiation.h"
+#include "ProgramFolder.h"
+#include "SerializeController.h"
+#include "StatusModelController.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+constexpr int ServerProbeIntervalMs = 100;
+// Far beyond any configuration the pages can make; a larger file is no
+// configuration of ours and is not parsed.
+constexpr qint64 MaxMonitorConfigBytes = 8 * 1024 * 1024;
+
+// The status texts are the main window's: they keep its translation context.
+struct MonitorTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
+// Milliseconds on the monotonic clock.
+qint64 monotonicMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+bool isRelayedCommand(enum_socket_cmd_Type cmd)
+{
+    switch (cmd) {
+    case Cmd_MonitorConfig:
+    case Cmd_MonitorData:
+    case Cmd_ScreenData:
+    case Cmd_ErrorRateData:
+    case Cmd_SenderVersion:
+    case Cmd_ScannerVersion:
+    case Cmd_AllVersion:
+    case Cmd_ReconnectDevice:
+    case Cmd_SendCardRefresh:
+    case Cmd_SendCardData:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+MonitorServiceController::MonitorServiceController(QObject* parent)
+    : QObject(parent)
+    , m_pModelController(new StatusModelController)
+{
+}
+
+MonitorServiceController::~MonitorServiceController()
+{
+    // The link first: its ticks use the controller.
+    delete m_pClient;
+    delete m_pSerializer;
+    delete m_pModelController;
+}
+
+void MonitorServiceController::checkConnection(const QMetaObject::Connection& connection, const char* name)
+{
+    if (!connection)
+        m_failedConnections.append(QString::fromLatin1(name));
+}
+
+SerializeController* MonitorServiceController::serializer()
+{
+    // Lives as long as the service, bound to its model controller.
+    if (!m_pSerializer) {
+        m_pSerializer = new SerializeController;
+        m_pSerializer->modelController = m_pModelController;
+    }
+    return m_pSerializer;
+}
+
+QString MonitorServiceController::monitorConfigFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/config.cfg");
+}
+
+QString MonitorServiceController::serverProgram()
+{
+    return ProgramFolder::path() + QLatin1Char('/') + ProcessInitiation::monitorServerPath();
+}
+
+void MonitorServiceController::start()
+{
+    if (m_state != State::Idle)
+        return;
+    m_state = State::Starting;
+    // No pause is ended here: one left behind by an earlier main program
+    // ended when this one started, and one held now belongs to a hardware
+    // action of the window that is still running.
+
+    // Only a server of this program folder counts as ours; the server keeps
+    // itself to one instance per user session, so a second start there ends
+    // at once.
+    const QString program = serverProgram();
+    const QString name = QFileInfo(program).fileName();
+    if (ProcessControl::findByNameUnder(name, ProgramFolder::path()).isEmpty()) {
+        // The program receives its own full path as argument.
+        if (!ProcessControl::startDetached(program, {program})) {
+            qCWarning(lcMonitoring) << "cannot start the monitor server" << program;
+            QTimer::singleShot(0, this, [this] { finishStart(false); });
+            return;
+        }
+    }
+    // Waits on the server's socket, not on the clock: the window stays
+    // responsive and goes on as soon as the server listens.
+    m_waitStart = monotonicMs();
+    QTimer::singleShot(0, this, &MonitorServiceController::probeServer);
+}
+
+void MonitorServiceController::probeServer()
+{
+    auto* probe = new QLocalSocket(this);
+    connect(probe, &QLocalSocket::connected, this, [this, probe] {
+        probe->disconnect(this);
+        probe->abort();
+        probe->deleteLater();
+        finishStart(true);
+    });
+    connect(probe, &QLocalSocket::errorOccurred, this, [this, probe](QLocalSocket::LocalSocketError) {
+        probe->disconnect(this);
+        probe->deleteLater();
+        if (m_state != State::Starting)
+            return;
+        if (monotonicMs() - m_waitStart >= ServerStartBoundMs) {
+            finishStart(false);
+            return;
+        }
+        QTimer::singleShot(ServerProbeIntervalMs, this, &MonitorServiceController::probeServer);
+    });
+    probe->connectToServer(MonitorSocketName::path());
+}
+
+void MonitorServiceController::finishStart(bool serverAnswered)
+{
+    if (m_state != State::Starting)
+        return;
+    if (!serverAnswered) {
+        // The link keeps its requests and connects once the server listens.
+        qCWarning(lcMonitoring) << "the monitor server did not answer within" << ServerStartBoundMs << "ms";
+        emit statusMessage(MonitorTexts::tr("监控服务未响应，稍后将自动重试连接。"), true);
+    }
+    serializer()->deserializeDeviceScanCard();
+    loadDeviceCapabilities();
+    loadMonitorConfig();
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    startMonitorLink();
+    m_state = State::Started;
+    emit serviceStarted(serverAnswered);
+}
+
+void MonitorServiceController::loadDeviceCapabilities()
+{
+    const QString folder = ProgramFolder::path() + QStringLiteral("/Devices/");
+    DevXmlserialize::getInstance()->loadDevicesFromXML(folder);
+    // A copy of the map shares the capability records.
+    const auto capabilities = DevXmlserialize::getInstance()->getDeviceCapMap();
+    for (auto it = capabilities.cbegin(); it != capabilities.cend(); ++it) {
+        if (it.value())
+            it.value()->initDataForVideoSourceInput();
+    }
+}
+
+void MonitorServiceController::loadMonitorConfig()
+{
+    QFile file(monitorConfigFilePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCDebug(lcMonitoring) << "file open error" << file.fileName();
+        return;
+    }
+    const QByteArray text = file.read(MaxMonitorConfigBytes + 1);
+    file.close();
+    if (text.size() > MaxMonitorConfigBytes) {
+        qCWarning(lcMonitoring) << "the monitoring configuration" << file.fileName() << "is larger than"
+                                << MaxMonitorConfigBytes << "bytes: the defaults stay";
+        return;
+    }
+    serializer()->deserializeConfigData(text);
+}
+
+bool MonitorServiceController::saveConfig()
+{
+    const QByteArray text = serializer()->serializeConfigData();
+    const QString path = monitorConfigFilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    // Written whole or not at all: a short write or a full disk keeps the
+    // earlier file.
+    QSaveFile file(path);
+    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (saved)
+        saved = file.write(text) == text.size() && file.commit();
+    if (!saved) {
+        qCDebug(lcMonitoring) << "file open error" << path << file.errorString();
+        file.cancelWriting();
+    }
+    return saved;
+}
+
+void MonitorServiceController::startMonitorLink()
+{
+    serializer()->deserializeUserConfigureInfo();
+    m_pClient = new MonitorClientProxy;
+    m_pClient->setModelController(m_pModelController);
+    checkConnection(connect(m_pClient, &MonitorClientProxy::singal_sendToModel, this,
+                            &MonitorServiceController::takeServerAnswer, Qt::QueuedConnection),
+                    "monitorClient.sendToModel");
+    checkConnection(connect(m_pClient, &MonitorClientProxy::singal_sendToModel, m_pModelController,
+                            &StatusModelController::slot_receiveMPNotifyData, Qt::QueuedConnection),
+                    "monitorClient.sendToModel -> modelController");
+    checkConnection(connect(m_pModelController, &StatusModelController::signal_notiftyRefreshCommand, this,
+                            &MonitorServiceController::relayCommand, Qt::QueuedConnection),
+                    "modelController.notiftyRefreshCommand");
+    checkConnection(connect(m_pModelController, &StatusModelController::signal_notiftyMonitorDataProcess, this,
+                            &MonitorServiceController::reportRefreshProgress),
+                    "modelController.notiftyMonitorDataProcess");
+    m_pClient->sendCmd(Cmd_UserConfigure);
+    m_pClient->sendCmd(Cmd_MonitorConfig);
+    m_pClient->sendCmd(Cmd_ReconnectDevice);
+}
+
+void MonitorServiceController::takeServerAnswer(bool ok, enum_socket_cmd_Type cmd)
+{
+    Q_UNUSED(ok)
+    if (!m_pClient)
+        return;
+    // The server has connected the devices again: a full refresh.
+    if (cmd == Cmd_ReconnectDevice)
+        m_pClient->sendCmd(Cmd_ScreenData);
+}
+
+void MonitorServiceController::relayCommand(enum_socket_cmd_Type cmd)
+{
+    if (m_pClient && isRelayedCommand(cmd))
+        m_pClient->sendCmd(cmd);
+}
+
+QString MonitorServiceController::refreshProgressText(const MonitorRefreshResultMode& step)
+{
+    const QString separator = QStringLiteral(", ");
+    const QString dash = QStringLiteral(" - ");
+    QString text = MonitorTexts::tr("正在刷新：") + MonitorTexts::tr("通信口") + dash + step.strComName() + separator +
+                   MonitorTexts::tr("设备序号") + dash + QString::number(step.deviceId() + 1) + separator;
+    if (step.getCurrentTypes() == 1) {
+        text += MonitorTexts::tr("输出口序号") + dash + QString::number(step.netIndex() + 1) + separator +
+                MonitorTexts::tr("接收卡序号") + dash + QString::number(step.connectIndex() + 1);
+    }
+    return text;
+}
+
+void MonitorServiceController::reportRefreshProgress(enum_socket_cmd_Type cmd)
+{
+    if (cmd != Cmd_RefreshResult)
+        return;
+    if (const MonitorRefreshResultMode* step = m_pModelController->getRefreshResult())
+        emit statusMessage(refreshProgressText(*step), false);
+}
