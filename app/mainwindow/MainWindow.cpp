@@ -11,12 +11,19 @@
 #include "CabinetsAlignmentDialog.h"
 #include "CanvasPropertyFrame.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceDrawerController.h"
+#include "DeviceLists.h"
+#include "DeviceMatching.h"
+#include "DevicePlacement.h"
+#include "DeviceRefresh.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
 #include "EditToolWidget.h"
+#include "ExportModels.h"
 #include "KvTabWidget.h"
 #include "MonitorWidget.h"
 #include "ProjectConfig.h"
+#include "RealTimeSender.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
 #include "SystemConfig.h"
@@ -59,6 +66,13 @@ QString readGlobalStyleSheet()
 MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     : Kv::Widgets::FramelessWindow(true, parent)
     , m_pUi(new Ui_MainWindow)
+    , m_placement(std::make_unique<DevicePlacement>(*this))
+    , m_exportModels(std::make_unique<ExportModels>(*this))
+    , m_realTimeSender(std::make_unique<RealTimeSender>(*this))
+    , m_deviceLists(std::make_unique<DeviceLists>(*this))
+    , m_drawer(std::make_unique<DeviceDrawerController>(*this))
+    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*this))
+    , m_deviceMatching(std::make_unique<DeviceMatching>(*this))
 {
     m_globalStyleSheet = readGlobalStyleSheet();
     m_pScreenInfPublisher = publisher;
@@ -114,10 +128,6 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     m_copiedItems.clear();
     updateActionsByLoading();
 
-    m_pReconnectTimer = new QTimer(this);
-    m_pReconnectTimer->setSingleShot(true);
-    m_reconnectTimerReady = true;
-
     m_pAddCabinetsDialog = new AddCabinetsDialog(this);
     m_pProcessingDialog = new Dialog_Processing(this);
     checkConnection(connect(m_pProcessingDialog, &Dialog_Processing::cancelClicked, this,
@@ -129,7 +139,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     disableLaterActions();
     enableMaintenanceActions();
     initFirmwareActions();
-    initDeviceListConnections();
+    m_deviceRefresh->initDeviceListConnections();
     initMonitorService();
     connectProjectActions();
     initSendActions();
@@ -157,7 +167,8 @@ MainWindow::~MainWindow()
     }
     m_copiedItems.clear();
     m_sceneViews.clear();
-    releasePlacementState();
+    m_exportModels->releaseExportModels();
+    m_realTimeSender->releaseSends();
     releaseMonitorService();
     delete m_pAlignmentDialog;
     m_pAlignmentDialog = nullptr;
