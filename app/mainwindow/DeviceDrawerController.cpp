@@ -1,37 +1,25 @@
 #include "DeviceDrawerController.h"
 
-#include "MainWindow.h"
 #include "BackInfo.h"
-#include "CabinetButton.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
-#include "DeviceDataAdapter.h"
-#include "DevicePropertyData.h"
 #include "DeviceToolWidget.h"
-#include "Dialog_Processing.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
 #include "DrawerItemContent.h"
 #include "EditToolWidget.h"
 #include "KvToolButton.h"
+#include "MainWindow.h"
 #include "OfflinePortItemContentFrame.h"
 #include "OfflinePortItemFrame.h"
-#include "ProcessControl.h"
-#include "ProgramFolder.h"
-#include "ReadBackCabinetInfo.h"
 #include "RowLineItem.h"
 #include "SceneView.h"
-#include "ScreenInfPublisher.h"
 #include "ScreenScene.h"
 #include "sendProperty.h"
 #include "TableWidgetEx.h"
-#include "WidgetControllBoard.h"
-#include <QAbstractButton>
-#include <QFrame>
-#include <QTimer>
 
 namespace {
 
@@ -162,9 +150,15 @@ void DeviceDrawerController::fillDrawerItemPorts(DrawerItem* item, int modelId)
         item->setScrollAreaHeight(count > 0 ? frame->height() : 0);
         return;
     }
-    auto* content = new DrawerItemContent(nullptr);
+    DrawerItemContent* content = newPortRows(item);
     for (int port = 1; port <= count; ++port)
         content->addRowLineItem(port, static_cast<ItemType>(kind), QList<StructCabinet>());
+    showPortRows(item, content, count);
+}
+
+DrawerItemContent* DeviceDrawerController::newPortRows(DrawerItem* item)
+{
+    auto* content = new DrawerItemContent(nullptr);
     m_window.checkConnection(connect(content, &DrawerItemContent::signal_ItemContentPortItemPressed, item,
                                      &DrawerItem::on_itemContentPortItemPressed),
                              "drawerContent.signal_ItemContentPortItemPressed");
@@ -174,9 +168,14 @@ void DeviceDrawerController::fillDrawerItemPorts(DrawerItem* item, int modelId)
     m_window.checkConnection(connect(content, &DrawerItemContent::signal_notifyAddBeenTakenCabinetModel, &m_window,
                                      &MainWindow::on_notifyAddBeenTakenCabinetModel),
                              "drawerContent.signal_notifyAddBeenTakenCabinetModel");
+    return content;
+}
+
+void DeviceDrawerController::showPortRows(DrawerItem* item, DrawerItemContent* content, int rows)
+{
     content->setToolTipText(MainWindow::tr("鼠标滚动可操作"));
     item->addItem(content);
-    const int rows = qMax(0, count);
+    rows = qMax(0, rows);
     item->setScrollAreaHeight(rows <= DrawerVisibleRows ? rows * m_portRowHeight : DrawerVisibleRows * m_portRowHeight);
 }
 
@@ -366,16 +365,23 @@ void DeviceDrawerController::on_itemContentPortItemPressed(DrawerItem* item, Row
             other->setItemReleased();
     }
     row->setItemPressed();
+    takePressedPort(item, row->portIndex() - 1);
+}
+
+// The pressed port becomes the current port of the window and of the
+// current screen.
+void DeviceDrawerController::takePressedPort(const DrawerItem* item, int portIndex)
+{
     m_window.m_structCabinet.deviceType = item->getMoudelID();
     m_window.m_structCabinet.portName = item->getDevicePortName();
     m_window.m_structCabinet.deviceIndex = static_cast<signed char>(item->getSenderIndex());
-    m_window.m_structCabinet.portIndex = row->portIndex() - 1;
+    m_window.m_structCabinet.portIndex = portIndex;
     m_window.m_structCabinet.onlineState = item->getBOnline() ? 1 : 0;
     if (const DeviceBaseInfo* device = projectDeviceOfDrawerItem(item))
         m_window.m_structCabinet.deviceName = device->getDeviceName();
     if (ScreenScene* scene = m_window.currentScene())
         scene->setCurrentPortInfo(m_window.m_structCabinet, false);
-    m_window.m_currentPortIndex = row->portIndex() - 1;
+    m_window.m_currentPortIndex = portIndex;
 }
 
 void DeviceDrawerController::slot_offlineItemContentPortItemPressed(DrawerItem* item, OfflinePortItemFrame* entry)
@@ -388,16 +394,7 @@ void DeviceDrawerController::slot_offlineItemContentPortItemPressed(DrawerItem* 
             other->setItemReleased();
     }
     entry->setItemPressed();
-    m_window.m_structCabinet.deviceType = item->getMoudelID();
-    m_window.m_structCabinet.portName = item->getDevicePortName();
-    m_window.m_structCabinet.deviceIndex = static_cast<signed char>(item->getSenderIndex());
-    m_window.m_structCabinet.portIndex = entry->portIndex() - 1;
-    m_window.m_structCabinet.onlineState = item->getBOnline() ? 1 : 0;
-    if (const DeviceBaseInfo* device = projectDeviceOfDrawerItem(item))
-        m_window.m_structCabinet.deviceName = device->getDeviceName();
-    if (ScreenScene* scene = m_window.currentScene())
-        scene->setCurrentPortInfo(m_window.m_structCabinet, false);
-    m_window.m_currentPortIndex = entry->portIndex() - 1;
+    takePressedPort(item, entry->portIndex() - 1);
 }
 
 void DeviceDrawerController::on_notifyChangedPortInfo(StructCabinet cabinet)

@@ -8,6 +8,7 @@
 class DeviceBaseInfo;
 class DeviceCapability;
 class DrawerItem;
+class DrawerItemContent;
 class MainWindow;
 class OfflinePortItemFrame;
 class RowLineItem;
@@ -33,6 +34,10 @@ public:
     void resizeDrawerForItem(DrawerItem* item);
     void fillDrawerItemPorts(DrawerItem* item, int modelId);
     void updateDrawerItem(DeviceBaseInfo* device, DrawerItem* item, bool keepContent);
+    // An item's online port rows: new and wired, then shown (at most four
+    // rows high, the rest scrolls).
+    DrawerItemContent* newPortRows(DrawerItem* item);
+    void showPortRows(DrawerItem* item, DrawerItemContent* content, int rows);
     // "<model name>-<device index + 1>".
     static QString drawerItemName(const DeviceBaseInfo* device);
 
@@ -55,6 +60,8 @@ public:
     int portRowHeight() const { return m_portRowHeight; }
 
 private:
+    void takePressedPort(const DrawerItem* item, int portIndex);
+
     MainWindow& m_window;
     DeviceCapability* m_pSelectedDeviceCapability = nullptr;
     int m_portRowHeight = 74;

@@ -1,24 +1,19 @@
 #include "DeviceLists.h"
 
-#include "MainWindow.h"
 #include "AddOffLineDevicesDialog.h"
 #include "BackInfo.h"
-#include "CabinetControl.h"
-#include "CabinetInfo.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
-#include "DeviceControl.h"
 #include "DevicePlacement.h"
-#include "DeviceDataAdapter.h"
-#include "DevicePropertyData.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
+#include "MainWindow.h"
 #include "ModalSeam.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
+
 #include <algorithm>
-#include <QMap>
 
 namespace {
 

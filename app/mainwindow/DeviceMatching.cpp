@@ -1,30 +1,22 @@
 #include "DeviceMatching.h"
 
-#include "MainWindow.h"
-#include "AddOffLineDevicesDialog.h"
 #include "BackInfo.h"
-#include "CabinetControl.h"
-#include "CabinetInfo.h"
-#include "ComboBoxEx.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
-#include "DeviceControl.h"
-#include "DeviceDataAdapter.h"
 #include "DevicePlacement.h"
-#include "DevicePropertyData.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
+#include "MainWindow.h"
 #include "ModalSeam.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
-#include <algorithm>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>

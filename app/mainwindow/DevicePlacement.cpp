@@ -5,8 +5,6 @@
 
 #include "DevicePlacement.h"
 
-#include "MainWindow.h"
-
 #include "AddCabinetForm.h"
 #include "CabinetButton.h"
 #include "CabinetControl.h"
@@ -22,22 +20,22 @@
 #include "DevicePropertyData.h"
 #include "Drawer.h"
 #include "EditToolWidget.h"
+#include "MainWindow.h"
 #include "ModalSeam.h"
 #include "ProjectConfig.h"
 #include "RowLineItem.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
+#include "sendProperty.h"
 #include "TableWidgetEx.h"
 #include "WidgetControllBoard.h"
-#include "sendProperty.h"
 
 #include <QSignalBlocker>
 
 namespace {
 
-// The count an add mode places: a library type without limit, a type the
-// device already drives up to the cards a port can chain.
-constexpr int LibraryTypeQuota = -1;
+// The count an add mode places of a type the device already drives: up to
+// the cards a port can chain.
 constexpr int ReadBackTypeQuota = 1024;
 
 DevicePropertyData* propertyRecordOf(DeviceBaseInfo* device)

@@ -1,45 +1,42 @@
 #include "DeviceRefresh.h"
 
-#include "MainWindow.h"
-#include "AddOffLineDevicesDialog.h"
 #include "BackInfo.h"
 #include "CabinetButton.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
-#include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
+#include "DeviceDrawerController.h"
+#include "DevicePlacement.h"
 #include "DevicePropertyData.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
 #include "DrawerItemContent.h"
-#include "ModalSeam.h"
+#include "MainWindow.h"
 #include "ProcessControl.h"
 #include "ProgramFolder.h"
 #include "ReadBackCabinetInfo.h"
-#include "RowLineItem.h"
 #include "SceneView.h"
 #include "ScreenInfPublisher.h"
 #include "ScreenScene.h"
-#include "Ui_MainWindow.h"
 #include "sendProperty.h"
-#include "WidgetControllBoard.h"
-#include <algorithm>
+#include "Ui_MainWindow.h"
+
 #include <QAbstractButton>
-#include <QFrame>
 #include <QMap>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int RefreshBackupModel = 0x7302;
 constexpr int ReconnectGuardMs = 40000;
-constexpr int ReadBackVisibleRows = 4;
 
 } // namespace
 
@@ -220,16 +217,7 @@ void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item,
         collection ? collection->getDeviceCapMap().value(device->getDevModelID(), nullptr) : nullptr;
     if (!capability)
         return;
-    auto* content = new DrawerItemContent(nullptr);
-    m_window.checkConnection(connect(content, &DrawerItemContent::signal_ItemContentPortItemPressed, item,
-                                     &DrawerItem::on_itemContentPortItemPressed),
-                             "drawerContent.signal_ItemContentPortItemPressed");
-    m_window.checkConnection(connect(content, &DrawerItemContent::signal_notifyChangedPortInfo, &m_window,
-                                     &MainWindow::on_notifyChangedPortInfo),
-                             "drawerContent.signal_notifyChangedPortInfo");
-    m_window.checkConnection(connect(content, &DrawerItemContent::signal_notifyAddBeenTakenCabinetModel, &m_window,
-                                     &MainWindow::on_notifyAddBeenTakenCabinetModel),
-                             "drawerContent.signal_notifyAddBeenTakenCabinetModel");
+    DrawerItemContent* content = m_window.m_drawer->newPortRows(item);
     content->setIndex(0);
     const sendProperty* send = capability->m_sendProperty;
     int kind = 3;
@@ -270,10 +258,7 @@ void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item,
         }
         content->addRowLineItem(port + 1, static_cast<ItemType>(kind), cabinets);
     }
-    content->setToolTipText(MainWindow::tr("鼠标滚动可操作"));
-    item->addItem(content);
-    item->setScrollAreaHeight(count <= ReadBackVisibleRows ? count * m_window.m_drawer->portRowHeight()
-                                                           : ReadBackVisibleRows * m_window.m_drawer->portRowHeight());
+    m_window.m_drawer->showPortRows(item, content, count);
 }
 
 // The end of a refresh: the online list and the project's devices follow

@@ -5,13 +5,12 @@
 
 #include "ExportModels.h"
 
-#include "MainWindow.h"
-
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
+#include "MainWindow.h"
 #include "PortInfo.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"

@@ -3,10 +3,6 @@
 
 #include "RealTimeSender.h"
 
-#include "ExportModels.h"
-#include "DevicePlacement.h"
-#include "MainWindow.h"
-
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
@@ -14,8 +10,11 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
+#include "DevicePlacement.h"
+#include "ExportModels.h"
 #include "HWScreenTPDOAccessor.h"
 #include "IPaxServerBaseProxy.h"
+#include "MainWindow.h"
 #include "PaxServerMessageProxy.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
