@@ -21,6 +21,7 @@
 #include "EditToolWidget.h"
 #include "ExportModels.h"
 #include "KvTabWidget.h"
+#include "MainWindowFrameWidgets.h"
 #include "MonitorWidget.h"
 #include "ProjectConfig.h"
 #include "RealTimeSender.h"
@@ -66,6 +67,7 @@ QString readGlobalStyleSheet()
 MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     : Kv::Widgets::FramelessWindow(true, parent)
     , m_pUi(new Ui_MainWindow)
+    , m_frame(std::make_unique<MainWindowFrameWidgets>())
     , m_placement(std::make_unique<DevicePlacement>(*this))
     , m_exportModels(std::make_unique<ExportModels>(*this))
     , m_realTimeSender(std::make_unique<RealTimeSender>(*this))
@@ -80,10 +82,10 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     setMinimumSize(1200, 700);
     initTitleBar();
 
-    m_pMainFrame = new QFrame(this);
-    m_pMainFrame->setFrameShape(QFrame::NoFrame);
-    m_pMainFrame->setObjectName(QStringLiteral("mainFrame"));
-    m_pMainFrame->setStyleSheet(QStringLiteral(
+    m_frame->m_pMainFrame = new QFrame(this);
+    m_frame->m_pMainFrame->setFrameShape(QFrame::NoFrame);
+    m_frame->m_pMainFrame->setObjectName(QStringLiteral("mainFrame"));
+    m_frame->m_pMainFrame->setStyleSheet(QStringLiteral(
         "#mainFrame{background:rgb(8,7,12);}QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);"
         "font:SimSun Arial;border:1px solid rgb(30,30,34);}"));
 
@@ -110,12 +112,12 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 
     // The form's central widget moves into the frame that becomes the
     // frameless window's central widget.
-    auto* centralLayout = new QVBoxLayout(m_pMainFrame);
+    auto* centralLayout = new QVBoxLayout(m_frame->m_pMainFrame);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
     centralLayout->addWidget(m_pUi->monitorHub);
     centralLayout->addSpacing(1);
-    setCentralWidget(m_pMainFrame);
+    setCentralWidget(m_frame->m_pMainFrame);
     initFrame();
 
     m_pStatusBarTimer = new QTimer(this);
@@ -205,14 +207,14 @@ void MainWindow::checkConnection(const QMetaObject::Connection& connection, cons
 
 void MainWindow::setStatusBarMsg(const QString& text, bool isError)
 {
-    if (!m_pStatusMessageLabel)
+    if (!m_frame->m_pStatusMessageLabel)
         return;
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
     const QColor colour = isError ? QColor(240, 70, 70) : QColor(230, 230, 230);
-    m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
+    m_frame->m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
                                          QStringLiteral(";font: SimSun Arial;"));
-    m_pStatusMessageLabel->setText(text);
+    m_frame->m_pStatusMessageLabel->setText(text);
     m_statusMessageColor = colour;
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->start(StatusMessageMs);
@@ -225,15 +227,15 @@ void MainWindow::slot_notifyToStatusBar(const QString& text, bool ok)
 
 void MainWindow::slot_cancelStatusBar()
 {
-    if (m_pStatusMessageLabel)
-        m_pStatusMessageLabel->clear();
+    if (m_frame->m_pStatusMessageLabel)
+        m_frame->m_pStatusMessageLabel->clear();
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
 }
 
 QString MainWindow::statusText() const
 {
-    return m_pStatusMessageLabel ? m_pStatusMessageLabel->text() : QString();
+    return m_frame->m_pStatusMessageLabel ? m_frame->m_pStatusMessageLabel->text() : QString();
 }
 
 // ---- state -------------------------------------------------------------------
