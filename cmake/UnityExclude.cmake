@@ -10,7 +10,6 @@ set(TESSMATE_UNITY_EXCLUDE
   app/editor/ScreenSceneFile.cpp
   app/editor/ScreenSceneMove.cpp
   app/mainwindow/EditToolWidget.cpp
-  app/mainwindow/MainWindowDrawer.cpp
   app/mainwindow/ProjectToolWidget.cpp
   app/multibatch/CorrectionPreprocessingAccessor.cpp
   app/multibatch/MultiBatchLxyFile.cpp

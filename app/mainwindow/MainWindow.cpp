@@ -12,14 +12,22 @@
 #include "CabinetsAlignmentDialog.h"
 #include "CanvasPropertyFrame.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceDrawerController.h"
+#include "DeviceLists.h"
+#include "DeviceMatching.h"
+#include "DevicePlacement.h"
 #include "DeviceReadBackSource.h"
+#include "DeviceRefresh.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
-#include "EditToolWidget.h"
 #include "EditorState.h"
+#include "EditToolWidget.h"
+#include "ExportModels.h"
 #include "KvTabWidget.h"
+#include "MainWindowFrameWidgets.h"
 #include "MonitorWidget.h"
 #include "ProjectConfig.h"
+#include "RealTimeSender.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
 #include "SystemConfig.h"
@@ -62,6 +70,14 @@ QString readGlobalStyleSheet()
 MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     : Kv::Widgets::FramelessWindow(true, parent)
     , m_pUi(new Ui_MainWindow)
+    , m_frame(std::make_unique<MainWindowFrameWidgets>())
+    , m_placement(std::make_unique<DevicePlacement>(*this))
+    , m_exportModels(std::make_unique<ExportModels>(*this))
+    , m_realTimeSender(std::make_unique<RealTimeSender>(*this))
+    , m_deviceLists(std::make_unique<DeviceLists>(*this))
+    , m_drawer(std::make_unique<DeviceDrawerController>(*this))
+    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*this))
+    , m_deviceMatching(std::make_unique<DeviceMatching>(*this))
 {
     m_globalStyleSheet = readGlobalStyleSheet();
     m_pScreenInfPublisher = publisher;
@@ -69,10 +85,10 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     setMinimumSize(1200, 700);
     initTitleBar();
 
-    m_pMainFrame = new QFrame(this);
-    m_pMainFrame->setFrameShape(QFrame::NoFrame);
-    m_pMainFrame->setObjectName(QStringLiteral("mainFrame"));
-    m_pMainFrame->setStyleSheet(QStringLiteral(
+    m_frame->m_pMainFrame = new QFrame(this);
+    m_frame->m_pMainFrame->setFrameShape(QFrame::NoFrame);
+    m_frame->m_pMainFrame->setObjectName(QStringLiteral("mainFrame"));
+    m_frame->m_pMainFrame->setStyleSheet(QStringLiteral(
         "#mainFrame{background:rgb(8,7,12);}QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);"
         "font:SimSun Arial;border:1px solid rgb(30,30,34);}"));
 
@@ -100,12 +116,12 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 
     // The form's central widget moves into the frame that becomes the
     // frameless window's central widget.
-    auto* centralLayout = new QVBoxLayout(m_pMainFrame);
+    auto* centralLayout = new QVBoxLayout(m_frame->m_pMainFrame);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
     centralLayout->addWidget(m_pUi->monitorHub);
     centralLayout->addSpacing(1);
-    setCentralWidget(m_pMainFrame);
+    setCentralWidget(m_frame->m_pMainFrame);
     initFrame();
 
     m_pStatusBarTimer = new QTimer(this);
@@ -118,10 +134,6 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     m_copiedItems.clear();
     updateActionsByLoading();
 
-    m_pReconnectTimer = new QTimer(this);
-    m_pReconnectTimer->setSingleShot(true);
-    m_reconnectTimerReady = true;
-
     m_pAddCabinetsDialog = new AddCabinetsDialog(this);
     m_pProcessingDialog = new Dialog_Processing(this);
     checkConnection(connect(m_pProcessingDialog, &Dialog_Processing::cancelClicked, this,
@@ -133,7 +145,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     disableLaterActions();
     enableMaintenanceActions();
     initFirmwareActions();
-    initDeviceListConnections();
+    m_deviceRefresh->initDeviceListConnections();
     initMonitorService();
     connectProjectActions();
     initSendActions();
@@ -161,7 +173,8 @@ MainWindow::~MainWindow()
     }
     m_copiedItems.clear();
     m_sceneViews.clear();
-    releasePlacementState();
+    m_exportModels->releaseExportModels();
+    m_realTimeSender->releaseSends();
     releaseMonitorService();
     delete m_pAlignmentDialog;
     m_pAlignmentDialog = nullptr;
@@ -198,14 +211,14 @@ void MainWindow::checkConnection(const QMetaObject::Connection& connection, cons
 
 void MainWindow::setStatusBarMsg(const QString& text, bool isError)
 {
-    if (!m_pStatusMessageLabel)
+    if (!m_frame->m_pStatusMessageLabel)
         return;
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
     const QColor colour = isError ? QColor(240, 70, 70) : QColor(230, 230, 230);
-    m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
+    m_frame->m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
                                          QStringLiteral(";font: SimSun Arial;"));
-    m_pStatusMessageLabel->setText(text);
+    m_frame->m_pStatusMessageLabel->setText(text);
     m_statusMessageColor = colour;
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->start(StatusMessageMs);
@@ -218,15 +231,15 @@ void MainWindow::slot_notifyToStatusBar(const QString& text, bool ok)
 
 void MainWindow::slot_cancelStatusBar()
 {
-    if (m_pStatusMessageLabel)
-        m_pStatusMessageLabel->clear();
+    if (m_frame->m_pStatusMessageLabel)
+        m_frame->m_pStatusMessageLabel->clear();
     if (m_pStatusBarTimer)
         m_pStatusBarTimer->stop();
 }
 
 QString MainWindow::statusText() const
 {
-    return m_pStatusMessageLabel ? m_pStatusMessageLabel->text() : QString();
+    return m_frame->m_pStatusMessageLabel ? m_frame->m_pStatusMessageLabel->text() : QString();
 }
 
 // ---- state -------------------------------------------------------------------

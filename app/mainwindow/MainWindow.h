@@ -6,6 +6,7 @@
 #include "StructCabinet.h"
 #include "enumDevMStypeReult.h"
 #include "StatusModelEnums.h"
+#include "MatchDeviceRow.h"
 
 #include <kvwidgets/FramelessWindow.h>
 
@@ -13,7 +14,6 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
@@ -26,70 +26,84 @@
 #include <functional>
 #include <memory>
 
-
 class AddCabinetsDialog;
-class CabinetControl;
-class DevicePropertyData;
-class PortInfo;
-class ScreenDataInEditZone;
-class DataSendRes;
-class HWBinDataBlockInfo;
-class HWDeviceBkDataAccessor;
-class HWScreenDataAccessor;
-class PortInfo;
-class ResultDataOfDevice;
-class ScannerCardFileAccessor;
-class ScreenColorParamConfig;
-struct ResultOperationFlags;
-struct ScreenData;
-class ScreenDataInEditZone;
-class ScreenDataInSoftSpace;
-class AddOffLineDevicesDialog;
-class DeviceCapability;
-class DeviceDataAdapter;
-class ReadBackCabinetInfo;
 class AppGuider;
+class BackInfo;
+class CabinetButton;
+class CabinetControl;
 class CabinetData;
 class CabinetInfo;
 class CabinetPropertyFrame;
-class CabinetButton;
 class CabinetsAlignmentDialog;
 class CanvasPropertyFrame;
 class ComboBoxEx;
 class CopyRightInfo;
-class BackInfo;
 class BackupRecords;
 class CabinetMaintenance;
+class DataSendRes;
 class DeviceBaseInfo;
-class Dialog_Processing;
 class DeviceControl;
+class DeviceDataAdapter;
+class DeviceDrawerController;
+class DeviceLists;
+class DeviceMatching;
+class DevicePlacement;
+class DevicePropertyData;
+class DeviceRefresh;
 class DeviceToolWidget;
+class Dialog_Processing;
 class Drawer;
 class DrawerItem;
 class EditToolWidget;
+class ExportModels;
 class GroupControl;
-class HWBinDataBlockInfo;
 class HelpToolWidget;
+class HWBinDataBlockInfo;
+class HWDeviceBkDataAccessor;
+class HWScreenDataAccessor;
+class IPaxServerBaseProxy;
 class KvTabBar;
 class KvTabWidget;
+struct MainWindowFrameWidgets;
 class MonitorClientProxy;
 class MonitorServiceController;
 class MonitorWidget;
 class OfflinePortItemFrame;
+class PortInfo;
 class PortLoadControls;
 class ProjectConfig;
 struct ProjectDraft;
 class ProjectSession;
-class ScannerCardFileAccessor;
-class ScreenInfoInDevice;
-class RequestLane;
-class HWResetDevice;
 class ProjectToolWidget;
+class ReadBackCabinetInfo;
+class RealTimeSender;
+class RequestLane;
+class ResultDataOfDevice;
+struct ResultOperationFlags;
+class RowLineItem;
+class ScannerCardFileAccessor;
+class SceneConfig;
+class SceneView;
+class ScreenColorParamConfig;
+struct ScreenData;
+class ScreenDataInEditZone;
+class ScreenDataInSoftSpace;
+class ScreenInfoInDevice;
+class ScreenInfPublisher;
+class ScreenScene;
+class SerializeController;
+class StatusBarWidget;
+class StatusModelController;
+class SystemConfig;
+class TableWidgetEx;
+class ToolMenuWidget;
+class Ui_MainWindow;
+class WidgetControllBoard;
+
 class QFrame;
 class QGraphicsItem;
 class QGraphicsScene;
 class QLabel;
-class QProcess;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -98,26 +112,7 @@ class QTimer;
 class QToolButton;
 class QUndoGroup;
 class QVBoxLayout;
-class RowLineItem;
-class ScreenColorParamConfig;
-class ScreenDataInEditZone;
-class SceneConfig;
-class SceneView;
-class ScreenInfPublisher;
-class SerializeController;
-class StatusModelController;
-class ScreenScene;
-class StatusBarWidget;
-class SystemConfig;
-class TableWidgetEx;
-class ToolMenuWidget;
-class Ui_MainWindow;
-class WidgetControllBoard;
 
-// ---- firmware ----
-class IPaxServerBaseProxy;
-class PortInfo;
-class ScannerCardFileAccessor;
 namespace Kv {
 namespace NCDEFINE {
 struct load_DeviceBase;
@@ -131,7 +126,6 @@ namespace ProgamRead {
 class ProgramReadAccessor;
 }
 } // namespace Kv
-// ---- end firmware ----
 
 // The hub window of the main program: the ribbon of tool pages, the device
 // drawer on the left, one editor tab per screen, the property pages on the
@@ -144,14 +138,16 @@ class ProgramReadAccessor;
 // MainWindowScreens.cpp, MainWindowEvents.cpp, MainWindowLanguage.cpp,
 // MainWindowTools.cpp, MainWindowHandOver.cpp; the project archive
 // (MainWindowProject*.cpp, MainWindowStartModes.cpp, MainWindowScannerFile.cpp),
-// the drawer and device lists (MainWindowDrawer.cpp, MainWindowDevices.cpp,
-// MainWindowDeviceRefresh.cpp), placement and export (MainWindowPlacement.cpp,
-// MainWindowExport.cpp, MainWindowRealTime.cpp), sending (MainWindowSend*.cpp,
-// MainWindowCompletion.cpp, MainWindowMatching.cpp), maintenance
+// sending (MainWindowSend*.cpp, MainWindowCompletion.cpp), maintenance
 // (MainWindowMaintenance.cpp, MainWindowBackup.cpp, MainWindowPlugin.cpp),
 // firmware (MainWindowFirmware.cpp), the monitor server
 // (MainWindowMonitorService.cpp) and the pause they share
-// (MainWindowMonitorPause.cpp).
+// (MainWindowMonitorPause.cpp). The device lists, drawer, refresh and
+// matching (DeviceLists, DeviceDrawerController, DeviceRefresh,
+// DeviceMatching) and the placement, export models and real-time send
+// (DevicePlacement, ExportModels, RealTimeSender) are jobs of their own
+// that the window owns; its slots of theirs only hand over
+// (MainWindowDevices.cpp, MainWindowPlacement.cpp).
 class MainWindow : public Kv::Widgets::FramelessWindow
 {
     Q_OBJECT
@@ -325,6 +321,7 @@ public:
     void resizeDeviceDrawer(int ports);
     void updateDeviceDrawerItem(const QString& portName, int index, bool online);
     QList<DeviceBaseInfo*> deviceList() const { return m_deviceList; }
+    QList<CabinetButton*> controlBoardCabinetButtons() const { return m_cabinetButtons; }
 
     // ---- queries over cabinets ----
     static CabinetInfo* firstOnlineCabinet(const QList<CabinetInfo*>& cabinets);
@@ -396,76 +393,37 @@ public:
     int connectionCount() const { return m_connectionCount; }
 
     // ---- placement, export models and real-time send ----
-    // Where a device frame starts on one screen (its map position).
-    struct DeviceOffsetEntry
-    {
-        QString screenName;
-        QPoint position;
-    };
-    // A device as the offsets know it: model id, port name and index, the
-    // values DeviceBaseInfo::operator== compares. A value, so that a device
-    // record deleted elsewhere leaves nothing dangling here.
-    struct DeviceOffsetKey
-    {
-        int modelId = 0;
-        QString portName;
-        int deviceIndex = 0;
-        static DeviceOffsetKey of(const DeviceBaseInfo& device);
-        bool operator<(const DeviceOffsetKey& other) const;
-    };
-    // Add-cabinet mode (MainWindowPlacement.cpp).
+    // The work is DevicePlacement's, ExportModels' and RealTimeSender's.
     void on_addCabinetClicked();
     void on_notifyAddCabinet(QList<CabinetData*> cabinets);
     void on_notifyAddBeenTakenCabinetModel(StructCabinet cabinet);
     void on_cancelAddCabinetMode();
     void clearControlBoardCabinets();
-    QList<CabinetButton*> controlBoardCabinetButtons() const { return m_cabinetButtons; }
-    // Device placement, offsets and resolution (MainWindowPlacement.cpp).
     void addedDeviceControl(DeviceControl* frame);
     void slot_cabinetsInDeviceChanged(DeviceControl* frame);
     void slot_currDeviceOffsetChange(DeviceControl* frame);
     void slot_removeDeviceControl(const QString& screenName, const DeviceBaseInfo& device);
     void slot_getCurrDeviceResolution(DeviceBaseInfo* device);
     void removeScreenOffsets(const QString& screenName);
-    // A renamed screen keeps its frames' offsets.
-    void renameScreenOffsets(const QString& oldName, const QString& newName);
-    // A device that left the device list loses its offsets.
-    void removeDeviceOffsets(const DeviceBaseInfo& device);
-    // A project device matched with a connected one hands its offsets over.
-    void moveDeviceOffsets(const DeviceBaseInfo& from, const DeviceBaseInfo& to);
     void applyAllDeviceResolutions();
     void refreshAllDeviceControls();
     QSize deviceResolution(DeviceBaseInfo* device, DevicePropertyData* record) const;
     QPoint storedDeviceOffset(DeviceBaseInfo* device) const;
     void applyDeviceResolution(DeviceControl* frame, DevicePropertyData* record);
     void on_notifyCabinetPropertyData(const QList<CabinetControl*>& cabinets);
-    QList<DeviceOffsetEntry> deviceOffsets(const DeviceBaseInfo& device) const;
-    int deviceOffsetCount() const { return m_deviceOffsets.size(); }
-    // Export collector and the pre-stored picture panel's models
-    // (MainWindowExport.cpp). The records are the caller's; their cabinets
-    // are the scenes' own records.
     QList<ScreenDataInEditZone*> collectScreenCabinets(const QList<DeviceBaseInfo*>& devices, bool& conflict) const;
-    static void releaseScreenRecords(QList<ScreenDataInEditZone*>& records);
     void slot_fileExportAction();
     void slot_getPortInfoModel();
     void slot_getDeviceInfoModel();
     void slot_getScreenDataModel();
     void slot_getCommPortInfoModel();
     void slot_getMaxScanCardAreaValue();
-    // The models last answered; the port records and the screen record stay
-    // valid until the next answer of their slot.
-    QList<PortInfo*> portInfoModel() const { return m_portInfoModel; }
-    QList<DeviceBaseInfo*> deviceInfoModel() const { return m_deviceInfoModel; }
-    ScreenDataInEditZone* screenDataModel() const { return m_pScreenDataModel; }
-    QStringList commPortInfoModel() const { return m_commPortInfoModel; }
-    int maxScanCardAreaValue() const { return m_maxScanCardAreaValue; }
-    // Real-time send and device edit mode (MainWindowRealTime.cpp).
     void slot_currScreenDataChanged();
     void sendRealTimeScreenData();
     void slot_deviceEnterEditMode(DeviceControl* frame, bool enter);
-    void slot_realTimeSendComplete(void* sender, bool success);
-    int realTimeSendsRunning() const { return m_realTimeSends.size(); }
-    bool hardwareToolsEnabled() const { return m_hardwareToolsOn; }
+    DevicePlacement* placement() const { return m_placement.get(); }
+    ExportModels* exportModels() const { return m_exportModels.get(); }
+    RealTimeSender* realTimeSender() const { return m_realTimeSender.get(); }
     // ---- maintenance, backup records, plug-in hand-off ----
     // Their state lives in CabinetMaintenance and BackupRecords.
     CabinetMaintenance* maintenance() const { return m_pMaintenance; }
@@ -546,26 +504,24 @@ public:
     // ---- end firmware ----
 
     // ---- device drawer and device lists ----
-    // Output ports of a model: the count and kind (0 Ethernet, 1 coaxial,
-    // 2 fibre, 3 none) from its capability; 255 ports for a model without
-    // any; -1 for both without a capability. Model 0x7302 takes its port
-    // count from the first project device of that model.
+    // The work is DeviceLists', DeviceDrawerController's, DeviceRefresh's
+    // and DeviceMatching's.
     int modelPortCount(int modelId) const;
     int portKindOfModel(int modelId) const;
-    // New records owned by the caller; null without a capability.
     DeviceBaseInfo* createOfflineDevice(ushort modelId) const;
     DeviceBaseInfo* createDevice(ushort modelId, const QString& portName, signed char index, uchar online) const;
     void setProjectDevices(const QList<DeviceBaseInfo*>& devices);
     void mergeProjectDevices(const QList<DeviceBaseInfo*>& devices);
     void setProjectDevicesOffline();
-    // Takes every record out of the list; each is deleted later.
     void releaseProjectDevices(QList<DeviceBaseInfo*>& devices);
     int indexOfOnlineDevice(const DeviceBaseInfo* device) const;
+    void takeOnlineDevices(const QList<DeviceBaseInfo>& devices);
+    QList<DeviceBaseInfo*> onlineDeviceList() const { return m_onlineDeviceList; }
     DeviceBaseInfo* projectDeviceOfDrawerItem(const DrawerItem* item) const;
     DrawerItem* findDrawerItem(const DeviceBaseInfo* device) const;
     void resizeDrawerForItem(DrawerItem* item);
     void fillDrawerItemPorts(DrawerItem* item, int modelId);
-    // Drawer selection and ports.
+    void updateDrawerItem(DeviceBaseInfo* device, DrawerItem* item, bool keepContent);
     void selectDevice(DrawerItem* item, bool showFrames);
     void selectDeviceByIndex(int index);
     void highlightDrawerItem(int index);
@@ -581,22 +537,16 @@ public:
     void slot_offlineItemContentPortItemPressed(DrawerItem* item, OfflinePortItemFrame* entry);
     void on_notifyChangedPortInfo(StructCabinet cabinet);
     void slot_selectPortChanged(const StructCabinet& port);
-    // Refresh of the devices and reconnect.
     void slot_refreshClicked();
     void refreshAllDevices();
     void slot_reconnectClicked();
     void beginReconnect();
+    bool isReconnecting() const { return m_reconnecting; }
     void slot_updateDeviceStart(void* sender, int index);
     void slot_updateDeviceCompleted(void* sender, int index);
     void slot_updateAllDeviceCompleted(void* sender);
-    void updateDrawerItem(DeviceBaseInfo* device, DrawerItem* item, bool keepContent);
     void fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item, DeviceBaseInfo* device,
                                   const QMap<int, QList<ReadBackCabinetInfo>>& readBack);
-    // The online devices as the server reports them now (copies, owned).
-    void takeOnlineDevices(const QList<DeviceBaseInfo>& devices);
-    QList<DeviceBaseInfo*> onlineDeviceList() const { return m_onlineDeviceList; }
-    bool isReconnecting() const { return m_reconnecting; }
-    // Device list and offline devices.
     void slot_addOfflineDevices();
     void slot_clearOfflineDevices();
     void on_deleteDeviceItem(DrawerItem* item);
@@ -608,37 +558,21 @@ public:
     void removeDeviceItem(DrawerItem* item);
     void deleteAllOfflineDevices();
     void forgetDevice(DeviceBaseInfo* device);
-    // Device matching: row = communication port name, device name, model
-    // id, device count; file row i is paired with online row i.
-    struct MatchDeviceRow
-    {
-        QString portName;
-        QString deviceName;
-        int modelId = -1;
-        int deviceCount = 0;
-    };
+    using MatchDeviceRow = ::MatchDeviceRow;
     void applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, const QList<MatchDeviceRow>& onlineRows);
     void replaceMatchedDevice(const QString& onlineName, const QString& onlinePort, int index,
                               const QString& fileName, const QString& filePort);
     // Cabinet online state, coalesced on the 100 ms timer.
     void requestCabinetRefresh() { m_cabinetRefreshPending = true; }
     bool isCabinetRefreshPending() const { return m_cabinetRefreshPending; }
-    int cabinetRefreshCount() const { return m_cabinetRefreshCount; }
     void on_timerUpdateCanbinet();
-    // The cabinets of one device that a read-back card serves, by their
-    // position in the list: per output port, each card at most once.
-    static QList<int> matchReadBackCabinets(const QList<const CabinetInfo*>& cabinets,
-                                            const QMap<int, QList<ReadBackCabinetInfo>>& readBack);
-    // "<model name>-<device index + 1>".
-    static QString drawerItemName(const DeviceBaseInfo* device);
     StructCabinet currentPortInfo() const { return m_structCabinet; }
     int currentPortIndex() const { return m_currentPortIndex; }
     DeviceBaseInfo* currentDevice() const { return m_pCurrentDevice; }
-    QList<DevicePropertyData*> devicePropertyList() const { return m_devicePropertyList; }
-    int portRowHeight() const { return m_portRowHeight; }
-    QTimer* reconnectTimer() const { return m_pReconnectTimer; }
-    // Copies of the hot-backup pairs kept for a communication port.
-    QList<BackInfo> backupPairsOfPort(const QString& portName) const;
+    DeviceLists* deviceLists() const { return m_deviceLists.get(); }
+    DeviceDrawerController* drawer() const { return m_drawer.get(); }
+    DeviceRefresh* deviceRefresh() const { return m_deviceRefresh.get(); }
+    DeviceMatching* deviceMatching() const { return m_deviceMatching.get(); }
     // ---- end of device drawer and device lists ----
 
     // ---- sending ----
@@ -672,7 +606,7 @@ public:
     bool matchDevicesBeforeSend();
     void collectFileDeviceRows();
     QList<MatchDeviceRow> buildMatchingPortRows() const;
-    QList<MatchDeviceRow> fileDeviceRows() const { return m_fileDeviceRows; }
+    QList<MatchDeviceRow> fileDeviceRows() const;
     void on_saveToHW();
     void slot_toolSaveClicked();
     void slot_refreshDeviceInfo(void* sender);
@@ -830,13 +764,9 @@ private:
     void startProgram(const QString& program, const QStringList& arguments, const QString& missingText);
 
     Ui_MainWindow* m_pUi = nullptr;
-    QStatusBar* m_pStatusBar = nullptr;
+    // The frame's widgets and sizes that only the frame's own steps use.
+    const std::unique_ptr<MainWindowFrameWidgets> m_frame;
     Kv::Widgets::TitleBar* m_pTitleBar = nullptr;
-    QWidget* m_pMinButton = nullptr;
-    QWidget* m_pMaxButton = nullptr;
-    QWidget* m_pRestoreButton = nullptr;
-    QWidget* m_pCloseButton = nullptr;
-    QFrame* m_pMainFrame = nullptr;
     KvTabWidget* m_pToolTabWidget = nullptr;
     QStackedWidget* m_pToolTabStack = nullptr;
     QToolButton* m_pToolBarFoldButton = nullptr;
@@ -853,43 +783,22 @@ private:
     WidgetControllBoard* m_pControlBoard = nullptr;
     QList<CabinetButton*> m_pLineButtons;
     KvTabWidget* m_pLeftTabWidget = nullptr;
-    QScrollArea* m_pDeviceDrawerScrollArea = nullptr;
-    QVBoxLayout* m_pDeviceDrawerLayout = nullptr;
-    QWidget* m_pDeviceDrawerPage = nullptr;
     Drawer* m_pDeviceDrawer = nullptr;
-    QPushButton* m_pLeftLockButton = nullptr;
-    QPushButton* m_pLeftShrinkButton = nullptr;
-    QFrame* m_pOfflineDeviceBar = nullptr;
     CabinetButton* m_pAddOfflineDevicesButton = nullptr;
     CabinetButton* m_pClearOfflineDevicesButton = nullptr;
     TableWidgetEx* m_pScreenTabWidget = nullptr;
     KvTabWidget* m_pRightTabWidget = nullptr;
     KvTabBar* m_pRightTabBar = nullptr;
-    QPushButton* m_pRightLockButton = nullptr;
-    QPushButton* m_pRightShrinkButton = nullptr;
-    QScrollArea* m_pPropertyScrollArea = nullptr;
-    QScrollArea* m_pColourScrollArea = nullptr;
     QScrollArea* m_pAdvanceScrollArea = nullptr;
     QWidget* m_pPropertyTabContent = nullptr;
     QWidget* m_pColourTabContent = nullptr;
     CabinetPropertyFrame* m_pCabinetPropertyFrame = nullptr;
     CanvasPropertyFrame* m_pCanvasPropertyFrame = nullptr;
-    QFrame* m_pCorrectionTypeFrame = nullptr;
     ComboBoxEx* m_pCorrectionTypeCombo = nullptr;
-    QLabel* m_pCorrectionTypeLabel = nullptr;
-    int m_colorAdjustFrameHeight = 269;
-    int m_brightnessPanelHeight = 144;
-    int m_colourGamutHeight = 133;
-    int m_gainPanelHeight = 187;
-    int m_recvParamPanelHeight = 105;
-    int m_correctionTypeFrameHeight = 81;
     int m_colourTabHeight = 0;
     int m_propertyTabHeight = 900;
-    int m_propertyBaseHeight = 0;
     int m_prestorePictureFrameHeight = 523;
     PortLoadControls* m_pPortLoadControls = nullptr;
-    StatusBarWidget* m_pStatusBarWidget = nullptr;
-    QLabel* m_pStatusMessageLabel = nullptr;
     QColor m_statusMessageColor;
     QUndoGroup* m_pUndoGroup = nullptr;
     ScreenInfPublisher* m_pScreenInfPublisher = nullptr;
@@ -900,11 +809,13 @@ private:
     CabinetsAlignmentDialog* m_pAlignmentDialog = nullptr;
     QTimer* m_pCabinetUpdateTimer = nullptr;
     QTimer* m_pStatusBarTimer = nullptr;
-    QTimer* m_pReconnectTimer = nullptr;
-    bool m_reconnectTimerReady = false;
     ScreenCreateParam m_screenCreateParam;
     ScreenCreateParam m_addRowParam;
+    // The drawer's current device and port, which the editor and several
+    // jobs read.
     StructCabinet m_structCabinet;
+    DeviceBaseInfo* m_pCurrentDevice = nullptr;
+    int m_currentPortIndex = -1;
     QString m_globalStyleSheet;
     QString m_windowTitleText;
     QList<QGraphicsItem*> m_copiedItems;
@@ -921,9 +832,11 @@ private:
     bool m_newProject = true;
     // A busy flag: no hardware wait runs when the window is built.
     bool m_reconnecting = false;
-    bool m_deviceListChanged = false;
-    QMutex m_deviceListMutex;
     bool m_devicesMatched = false;
+    bool m_refreshDevicesAfterSend = false;
+    // Set by whatever changes the cabinets' online state; the 100 ms timer
+    // refreshes it once.
+    bool m_cabinetRefreshPending = false;
     bool m_leftPanelShown = false;
     bool m_rightPanelShown = false;
     bool m_bottomPanelShown = true;
@@ -957,22 +870,12 @@ private:
     unsigned m_monitorPauseHolders = 0;
 
     // ---- placement, export models and real-time send ----
-    struct RealTimeSend;
-    void connectPlacementSignals(SceneView* view);
-    SceneView* viewOfScene(const ScreenScene* scene) const;
-    void setPlacementHardwareTools(bool enabled);
-    const ScreenDataInEditZone* currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const;
-    void releaseExportModels();
-    void releasePlacementState();
-    void finishRealTimeSend(RealTimeSend* send, bool success);
-    QMap<DeviceOffsetKey, QList<DeviceOffsetEntry>> m_deviceOffsets;
-    QList<PortInfo*> m_portInfoModel;
-    QList<DeviceBaseInfo*> m_deviceInfoModel;
-    ScreenDataInEditZone* m_pScreenDataModel = nullptr;
-    QStringList m_commPortInfoModel;
-    int m_maxScanCardAreaValue = 0;
-    QList<RealTimeSend*> m_realTimeSends;
-    bool m_hardwareToolsOn = true;
+    friend class DevicePlacement;
+    friend class ExportModels;
+    friend class RealTimeSender;
+    const std::unique_ptr<DevicePlacement> m_placement;
+    const std::unique_ptr<ExportModels> m_exportModels;
+    const std::unique_ptr<RealTimeSender> m_realTimeSender;
     // ---- maintenance ----
     void connectMaintenanceSignals();
     void enableMaintenanceActions();
@@ -1014,29 +917,14 @@ private:
     bool m_firmwareSerialOk = false;
     // ---- end firmware ----
     // ---- device drawer and device lists ----
-    void initDeviceListConnections();
-    void refreshCabinetOnlineState();
-    void finishReconnect(bool succeeded);
-    void slot_reconnectTimedOut();
-    void slot_publisherDevicesChanged(void* publisher, void* tag, bool loaded, bool reloaded);
-    void takeAdapterDevices();
-    void connectDrawerItem(DrawerItem* item);
-    void dropDeviceReferences(const DeviceBaseInfo* device);
-    void storeCoaxialBackupPair(DeviceBaseInfo* device, const DevicePropertyData* record);
-    QString serverProgramPath() const;
-    QPointer<DeviceDataAdapter> m_pDeviceAdapter;
-    int m_currentPortIndex = -1;
-    DeviceBaseInfo* m_pCurrentDevice = nullptr;
-    DeviceCapability* m_pSelectedDeviceCapability = nullptr;
-    int m_portRowHeight = 74;
-    bool m_cabinetRefreshPending = false;
-    int m_cabinetRefreshCount = 0;
-    bool m_refreshDevicesAfterSend = false;
-    QStringList m_matchedPorts;
-    // Property records of the devices read in this refresh; the adapter owns them.
-    QList<DevicePropertyData*> m_devicePropertyList;
-    QMap<int, QList<CabinetModelCount>> m_portCabinetModels;
-    AddOffLineDevicesDialog* m_pAddOffLineDevicesDialog = nullptr;
+    friend class DeviceLists;
+    friend class DeviceDrawerController;
+    friend class DeviceRefresh;
+    friend class DeviceMatching;
+    const std::unique_ptr<DeviceLists> m_deviceLists;
+    const std::unique_ptr<DeviceDrawerController> m_drawer;
+    const std::unique_ptr<DeviceRefresh> m_deviceRefresh;
+    const std::unique_ptr<DeviceMatching> m_deviceMatching;
     // ---- end of device drawer and device lists ----
     // ---- monitor service ----
 public:
@@ -1112,8 +1000,6 @@ private:
     QList<PortInfo*> m_configFilePorts;
     QList<PortInfo*> m_colourPorts;
     ScannerCardFileAccessor* m_pSendFileAccessor = nullptr;
-    QList<MatchDeviceRow> m_fileDeviceRows;
-    QList<MatchDeviceRow> m_onlineDeviceChoices;
     bool m_sendCardSaveDone = false;
     bool m_receivingCardSaveDone = false;
     bool m_solidifyRunning = false;

@@ -16,6 +16,7 @@
 #include "KvTabBar.h"
 #include "KvTabWidget.h"
 #include "KvToolButton.h"
+#include "MainWindowFrameWidgets.h"
 #include "MonitorWidget.h"
 #include "PortLoadControls.h"
 #include "ProjectConfig.h"
@@ -105,10 +106,10 @@ void MainWindow::initTitleBar()
         "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun Arial;"
         "border:1px solid rgb(30,30,34);}"));
     m_pTitleBar->setTitleButtonVisible(Kv::Widgets::TitleBar::LogoButton, true);
-    m_pMinButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::MinimizeButton);
-    m_pMaxButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::MaximizeButton);
-    m_pCloseButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::CloseButton);
-    m_pRestoreButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::RestoreButton);
+    m_frame->m_pMinButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::MinimizeButton);
+    m_frame->m_pMaxButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::MaximizeButton);
+    m_frame->m_pCloseButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::CloseButton);
+    m_frame->m_pRestoreButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::RestoreButton);
     m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::CloseButton,
                                     QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
     m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::MinimizeButton,
@@ -242,15 +243,15 @@ void MainWindow::initToolTabWidget()
 
 void MainWindow::initStatusBar()
 {
-    m_pStatusBar = statusBar();
-    m_pStatusBar->addWidget(m_pUi->widget_statusBar, 0);
-    m_pStatusBarWidget = new StatusBarWidget(m_pUi->widget_statusBar);
-    m_pUi->gridLayout_status->addWidget(m_pStatusBarWidget, 0, 0);
-    m_pStatusMessageLabel = new QLabel(m_pStatusBarWidget->getLeftWidget());
-    auto* box = new QHBoxLayout(m_pStatusBarWidget->getLeftWidget());
+    m_frame->m_pStatusBar = statusBar();
+    m_frame->m_pStatusBar->addWidget(m_pUi->widget_statusBar, 0);
+    m_frame->m_pStatusBarWidget = new StatusBarWidget(m_pUi->widget_statusBar);
+    m_pUi->gridLayout_status->addWidget(m_frame->m_pStatusBarWidget, 0, 0);
+    m_frame->m_pStatusMessageLabel = new QLabel(m_frame->m_pStatusBarWidget->getLeftWidget());
+    auto* box = new QHBoxLayout(m_frame->m_pStatusBarWidget->getLeftWidget());
     box->setSpacing(0);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(m_pStatusMessageLabel);
+    box->addWidget(m_frame->m_pStatusMessageLabel);
 }
 
 void MainWindow::initWiringButtons()
@@ -335,17 +336,17 @@ void MainWindow::initEditAndDeviceCombos()
 
 void MainWindow::initDeviceButtonFrame()
 {
-    m_pOfflineDeviceBar = new QFrame(m_pUi->frame_leftTable);
-    m_pOfflineDeviceBar->setFrameShape(QFrame::NoFrame);
-    m_pOfflineDeviceBar->setFixedHeight(40);
-    auto* line = new QLabel(m_pOfflineDeviceBar);
+    m_frame->m_pOfflineDeviceBar = new QFrame(m_pUi->frame_leftTable);
+    m_frame->m_pOfflineDeviceBar->setFrameShape(QFrame::NoFrame);
+    m_frame->m_pOfflineDeviceBar->setFixedHeight(40);
+    auto* line = new QLabel(m_frame->m_pOfflineDeviceBar);
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background:rgb(76,80,87);"));
-    m_pAddOfflineDevicesButton = new CabinetButton(m_pOfflineDeviceBar, BtnPlainTool);
+    m_pAddOfflineDevicesButton = new CabinetButton(m_frame->m_pOfflineDeviceBar, BtnPlainTool);
     m_pAddOfflineDevicesButton->setFixedSize(30, 30);
     m_pAddOfflineDevicesButton->setStyleSheet(
         toolButtonImageSheet(QStringLiteral(":/Resource/Image/leftTable/btn_addDevices")));
-    m_pClearOfflineDevicesButton = new CabinetButton(m_pOfflineDeviceBar, BtnPlainTool);
+    m_pClearOfflineDevicesButton = new CabinetButton(m_frame->m_pOfflineDeviceBar, BtnPlainTool);
     m_pClearOfflineDevicesButton->setFixedSize(30, 30);
     m_pClearOfflineDevicesButton->setStyleSheet(
         toolButtonImageSheet(QStringLiteral(":/Resource/Image/leftTable/btn_trash")));
@@ -354,7 +355,7 @@ void MainWindow::initDeviceButtonFrame()
     row->addWidget(m_pAddOfflineDevicesButton);
     row->addWidget(m_pClearOfflineDevicesButton);
     row->addStretch();
-    auto* column = new QVBoxLayout(m_pOfflineDeviceBar);
+    auto* column = new QVBoxLayout(m_frame->m_pOfflineDeviceBar);
     column->setContentsMargins(16, 0, 16, 0);
     column->setSpacing(4);
     column->addWidget(line);
@@ -371,54 +372,54 @@ void MainWindow::initLeftTabWidget()
     m_pLeftTabWidget->getTabBar()->setObjectName(QStringLiteral("KvTabBar"));
     m_pLeftTabWidget->getTabBar()->getTabBar()->setObjectName(QStringLiteral("TabBarRd"));
 
-    m_pDeviceDrawerPage = new QWidget;
-    auto* pageBox = new QVBoxLayout(m_pDeviceDrawerPage);
+    m_frame->m_pDeviceDrawerPage = new QWidget;
+    auto* pageBox = new QVBoxLayout(m_frame->m_pDeviceDrawerPage);
     pageBox->setContentsMargins(0, 0, 0, 0);
-    m_pDeviceDrawerScrollArea = new QScrollArea(m_pDeviceDrawerPage);
-    m_pDeviceDrawerScrollArea->setBackgroundRole(QPalette::Base);
-    m_pDeviceDrawerScrollArea->setFrameShape(QFrame::NoFrame);
-    m_pDeviceDrawerScrollArea->setWidgetResizable(true);
-    m_pDeviceDrawerScrollArea->setStyleSheet(QStringLiteral("background:transparent;border:0;"));
+    m_frame->m_pDeviceDrawerScrollArea = new QScrollArea(m_frame->m_pDeviceDrawerPage);
+    m_frame->m_pDeviceDrawerScrollArea->setBackgroundRole(QPalette::Base);
+    m_frame->m_pDeviceDrawerScrollArea->setFrameShape(QFrame::NoFrame);
+    m_frame->m_pDeviceDrawerScrollArea->setWidgetResizable(true);
+    m_frame->m_pDeviceDrawerScrollArea->setStyleSheet(QStringLiteral("background:transparent;border:0;"));
     auto* content = new QWidget;
-    m_pDeviceDrawerLayout = new QVBoxLayout(content);
-    m_pDeviceDrawerLayout->setSpacing(0);
-    m_pDeviceDrawerLayout->setContentsMargins(0, 0, 0, 0);
-    m_pDeviceDrawerScrollArea->setWidget(content);
-    m_pDeviceDrawerScrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImageNormalBg"));
-    m_pDeviceDrawerScrollArea->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImageNormalBg"));
-    m_pDeviceDrawerScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pageBox->addWidget(m_pDeviceDrawerScrollArea);
-    m_pLeftTabWidget->addTab(m_pDeviceDrawerPage, tr("设备"));
+    m_frame->m_pDeviceDrawerLayout = new QVBoxLayout(content);
+    m_frame->m_pDeviceDrawerLayout->setSpacing(0);
+    m_frame->m_pDeviceDrawerLayout->setContentsMargins(0, 0, 0, 0);
+    m_frame->m_pDeviceDrawerScrollArea->setWidget(content);
+    m_frame->m_pDeviceDrawerScrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImageNormalBg"));
+    m_frame->m_pDeviceDrawerScrollArea->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImageNormalBg"));
+    m_frame->m_pDeviceDrawerScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageBox->addWidget(m_frame->m_pDeviceDrawerScrollArea);
+    m_pLeftTabWidget->addTab(m_frame->m_pDeviceDrawerPage, tr("设备"));
 
-    m_pLeftLockButton = new QPushButton(this);
-    m_pLeftLockButton->setFixedSize(16, 30);
-    m_pLeftShrinkButton = new QPushButton(this);
-    m_pLeftShrinkButton->setFixedSize(16, 30);
-    m_pLeftShrinkButton->setStyleSheet(imageButtonSheet(QStringLiteral("QPushButton"), QStringLiteral("rgb(48,50,56)"),
+    m_frame->m_pLeftLockButton = new QPushButton(this);
+    m_frame->m_pLeftLockButton->setFixedSize(16, 30);
+    m_frame->m_pLeftShrinkButton = new QPushButton(this);
+    m_frame->m_pLeftShrinkButton->setFixedSize(16, 30);
+    m_frame->m_pLeftShrinkButton->setStyleSheet(imageButtonSheet(QStringLiteral("QPushButton"), QStringLiteral("rgb(48,50,56)"),
                                                         QStringLiteral(":/Resource/Image/shrink/arrow_left")));
-    m_pLeftTabWidget->getTabBar()->addRightWidget(m_pLeftLockButton);
-    m_pLeftTabWidget->getTabBar()->addRightWidget(m_pLeftShrinkButton);
-    checkConnection(connect(m_pLeftLockButton, &QPushButton::clicked, this, &MainWindow::slot_leftLockPushBtnClicked),
+    m_pLeftTabWidget->getTabBar()->addRightWidget(m_frame->m_pLeftLockButton);
+    m_pLeftTabWidget->getTabBar()->addRightWidget(m_frame->m_pLeftShrinkButton);
+    checkConnection(connect(m_frame->m_pLeftLockButton, &QPushButton::clicked, this, &MainWindow::slot_leftLockPushBtnClicked),
                     "leftLockButton.clicked");
     checkConnection(
-        connect(m_pLeftShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_leftShrinkPushBtnClicked),
+        connect(m_frame->m_pLeftShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_leftShrinkPushBtnClicked),
         "leftShrinkButton.clicked");
 
     auto* leftBox = new QVBoxLayout(m_pUi->frame_leftTable);
     leftBox->setSpacing(0);
     leftBox->setContentsMargins(0, 0, 0, 0);
     leftBox->addWidget(m_pLeftTabWidget);
-    leftBox->addWidget(m_pOfflineDeviceBar);
+    leftBox->addWidget(m_frame->m_pOfflineDeviceBar);
 }
 
 void MainWindow::initDeviceDrawer()
 {
-    m_pDeviceDrawerPage->setFixedWidth(m_pUi->frame_leftTable->maximumWidth());
-    m_pDeviceDrawerPage->setStyleSheet(QStringLiteral("background-color:rgb(48,50,56);"));
+    m_frame->m_pDeviceDrawerPage->setFixedWidth(m_pUi->frame_leftTable->maximumWidth());
+    m_frame->m_pDeviceDrawerPage->setStyleSheet(QStringLiteral("background-color:rgb(48,50,56);"));
     if (!m_pDeviceDrawer) {
-        m_pDeviceDrawer = new Drawer(m_pDeviceDrawerPage);
-        m_pDeviceDrawerLayout->addWidget(m_pDeviceDrawer);
-        m_pDeviceDrawerLayout->addStretch();
+        m_pDeviceDrawer = new Drawer(m_frame->m_pDeviceDrawerPage);
+        m_frame->m_pDeviceDrawerLayout->addWidget(m_pDeviceDrawer);
+        m_frame->m_pDeviceDrawerLayout->addStretch();
         m_pDeviceDrawer->show();
     }
 }
@@ -489,37 +490,37 @@ void MainWindow::initRightTabWidget()
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return area;
     };
-    m_pPropertyScrollArea = makeArea(QStringLiteral("PropertyTabWidgetScrollArea"));
-    m_pRightTabWidget->addTab(m_pPropertyScrollArea, tr("属性"));
+    m_frame->m_pPropertyScrollArea = makeArea(QStringLiteral("PropertyTabWidgetScrollArea"));
+    m_pRightTabWidget->addTab(m_frame->m_pPropertyScrollArea, tr("属性"));
     m_pPropertyTabContent = new QWidget;
     m_pPropertyTabContent->setFixedSize(width, m_propertyTabHeight);
-    m_pPropertyScrollArea->setWidget(m_pPropertyTabContent);
+    m_frame->m_pPropertyScrollArea->setWidget(m_pPropertyTabContent);
 
-    m_colourTabHeight = m_colorAdjustFrameHeight + m_brightnessPanelHeight + m_colourGamutHeight +
-                        m_gainPanelHeight + m_recvParamPanelHeight + m_correctionTypeFrameHeight;
-    m_pColourScrollArea = makeArea(QStringLiteral("ColorTabWidgetScrollArea"));
+    m_colourTabHeight = m_frame->m_colorAdjustFrameHeight + m_frame->m_brightnessPanelHeight + m_frame->m_colourGamutHeight +
+                        m_frame->m_gainPanelHeight + m_frame->m_recvParamPanelHeight + m_frame->m_correctionTypeFrameHeight;
+    m_frame->m_pColourScrollArea = makeArea(QStringLiteral("ColorTabWidgetScrollArea"));
     m_pColourTabContent = new QWidget;
     m_pColourTabContent->setFixedSize(width, m_colourTabHeight);
-    m_pColourScrollArea->setWidget(m_pColourTabContent);
-    m_pRightTabWidget->addTab(m_pColourScrollArea, tr("颜色"));
+    m_frame->m_pColourScrollArea->setWidget(m_pColourTabContent);
+    m_pRightTabWidget->addTab(m_frame->m_pColourScrollArea, tr("颜色"));
 
     m_pAdvanceScrollArea = makeArea(QStringLiteral("AdvanceTabWidgetScrollArea"));
     m_pAdvanceScrollArea->setStyleSheet(QString());
     m_pRightTabWidget->addTab(m_pAdvanceScrollArea, tr("高级"));
     m_pRightTabWidget->setCurrentIndex(0);
 
-    m_pRightShrinkButton = new QPushButton(this);
-    m_pRightShrinkButton->setFixedSize(16, 30);
-    m_pRightShrinkButton->setStyleSheet(imageButtonSheet(
+    m_frame->m_pRightShrinkButton = new QPushButton(this);
+    m_frame->m_pRightShrinkButton->setFixedSize(16, 30);
+    m_frame->m_pRightShrinkButton->setStyleSheet(imageButtonSheet(
         QStringLiteral("QPushButton"), QStringLiteral("rgb(36,36,43)"), QStringLiteral(":/Resource/Image/shrink/arrow_right")));
-    m_pRightLockButton = new QPushButton(this);
-    m_pRightLockButton->setFixedSize(16, 30);
-    m_pRightTabBar->addLeftWidget(m_pRightShrinkButton);
-    m_pRightTabBar->addLeftWidget(m_pRightLockButton);
+    m_frame->m_pRightLockButton = new QPushButton(this);
+    m_frame->m_pRightLockButton->setFixedSize(16, 30);
+    m_pRightTabBar->addLeftWidget(m_frame->m_pRightShrinkButton);
+    m_pRightTabBar->addLeftWidget(m_frame->m_pRightLockButton);
     checkConnection(
-        connect(m_pRightShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_rightShrinkPushBtnClicked),
+        connect(m_frame->m_pRightShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_rightShrinkPushBtnClicked),
         "rightShrinkButton.clicked");
-    checkConnection(connect(m_pRightLockButton, &QPushButton::clicked, this, &MainWindow::slot_rightLockPushBtnClicked),
+    checkConnection(connect(m_frame->m_pRightLockButton, &QPushButton::clicked, this, &MainWindow::slot_rightLockPushBtnClicked),
                     "rightLockButton.clicked");
     checkConnection(connect(m_pRightTabBar, &KvTabBar::currentChanged, this,
                             [this](int) { setFocus(Qt::OtherFocusReason); }),
@@ -612,11 +613,11 @@ void MainWindow::initPropertyPanes()
 // height and the correction-type row.
 void MainWindow::initColourPanes()
 {
-    m_pCorrectionTypeFrame = new QFrame(m_pColourTabContent);
-    m_pCorrectionTypeFrame->setFixedHeight(m_correctionTypeFrameHeight);
-    m_pCorrectionTypeLabel = new QLabel(m_pCorrectionTypeFrame);
-    m_pCorrectionTypeLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
-    m_pCorrectionTypeCombo = new ComboBoxEx(m_pCorrectionTypeFrame);
+    m_frame->m_pCorrectionTypeFrame = new QFrame(m_pColourTabContent);
+    m_frame->m_pCorrectionTypeFrame->setFixedHeight(m_frame->m_correctionTypeFrameHeight);
+    m_frame->m_pCorrectionTypeLabel = new QLabel(m_frame->m_pCorrectionTypeFrame);
+    m_frame->m_pCorrectionTypeLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_pCorrectionTypeCombo = new ComboBoxEx(m_frame->m_pCorrectionTypeFrame);
     m_pCorrectionTypeCombo->setFixedWidth(67);
     m_pCorrectionTypeCombo->addImageItem(QString(), tr("关闭校正"));
     m_pCorrectionTypeCombo->addImageItem(QString(), tr("色度校正"));
@@ -624,18 +625,18 @@ void MainWindow::initColourPanes()
     m_pCorrectionTypeCombo->setCurrentIndex(0);
     m_pCorrectionTypeCombo->setEnabled(false);
     m_pCorrectionTypeCombo->setToolTip(tr("校正类型的切换随颜色页面一起提供。"));
-    auto* row = new QHBoxLayout(m_pCorrectionTypeFrame);
+    auto* row = new QHBoxLayout(m_frame->m_pCorrectionTypeFrame);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(m_pCorrectionTypeLabel);
+    row->addWidget(m_frame->m_pCorrectionTypeLabel);
     row->addWidget(m_pCorrectionTypeCombo);
     row->addStretch();
     auto* column = new QVBoxLayout(m_pColourTabContent);
     column->setContentsMargins(16, 0, 0, 0);
     column->setSpacing(0);
-    column->addSpacing(m_colorAdjustFrameHeight + m_brightnessPanelHeight + m_gainPanelHeight +
-                       m_recvParamPanelHeight);
-    column->addWidget(m_pCorrectionTypeFrame);
-    column->addSpacing(m_colourGamutHeight);
+    column->addSpacing(m_frame->m_colorAdjustFrameHeight + m_frame->m_brightnessPanelHeight + m_frame->m_gainPanelHeight +
+                       m_frame->m_recvParamPanelHeight);
+    column->addWidget(m_frame->m_pCorrectionTypeFrame);
+    column->addSpacing(m_frame->m_colourGamutHeight);
     column->addStretch();
 }
 
@@ -656,7 +657,7 @@ void MainWindow::initPrestorePictureFrame()
 void MainWindow::initFrame()
 {
     m_pUi->monitorHub->setStyleSheet(QStringLiteral("#monitorHub{background-color:rgb(8, 7, 12);}"));
-    m_pStatusBar->setStyleSheet(QStringLiteral("QStatusBar{background-color:rgb(48,50,56);}QStatusBar::item{border: 0px;}"));
+    m_frame->m_pStatusBar->setStyleSheet(QStringLiteral("QStatusBar{background-color:rgb(48,50,56);}QStatusBar::item{border: 0px;}"));
     const auto sheet = [](QWidget* widget, const QString& text) { widget->setStyleSheet(text); };
     sheet(m_pUi->frame_left, QStringLiteral("QFrame#frame_left{background-color: rgb(48,50,56);}"));
     sheet(m_pUi->frame_leftTable, QStringLiteral("QFrame#frame_leftTable{background-color: rgb(48,50,56);}"));

@@ -10,9 +10,14 @@
 #include "CabinetInfo.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceDrawerController.h"
+#include "DeviceLists.h"
+#include "DevicePlacement.h"
+#include "DeviceRefresh.h"
 #include "DeviceCapabilityCollection.h"
 #include "DeviceCapability.h"
 #include "Drawer.h"
+#include "ExportModels.h"
 #include "KvTabWidget.h"
 #include "DrawerItem.h"
 #include "ProjectConfig.h"
@@ -100,15 +105,15 @@ void MainWindow::clearProject()
     if (m_pDeviceDrawer)
         m_pDeviceDrawer->clearDrawerItems();
     for (DeviceBaseInfo* device : qAsConst(m_deviceList))
-        dropDeviceReferences(device);
+        m_deviceLists->dropDeviceReferences(device);
     // Nothing keyed by the devices may outlive them.
     m_pBackup->onlineDevices().clear();
     m_pBackup->roles().clear();
     m_pBackup->pendingRoles().clear();
     qDeleteAll(m_deviceList);
     m_deviceList.clear();
-    m_deviceOffsets.clear();
-    releaseExportModels();
+    m_placement->clearOffsets();
+    m_exportModels->releaseExportModels();
     m_pCurrentDevice = nullptr;
     m_currentPortIndex = -1;
 }
@@ -143,7 +148,7 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
     if (online && m_onlineDeviceList.isEmpty() && m_pScreenInfPublisher)
         takeOnlineDevices(m_pScreenInfPublisher->getDeviceList());
     if (online && m_onlineDeviceList.isEmpty())
-        takeAdapterDevices();
+        m_deviceRefresh->takeAdapterDevices();
     buildNewScreenCabinets(param, cabinets, devices);
     if (online) {
         qDeleteAll(devices);
@@ -278,11 +283,11 @@ void MainWindow::addDeviceDrawerItem(Drawer* drawer, DeviceBaseInfo* device, boo
                 ports = qMax(capability->m_sendProperty->getNetCount(), capability->m_sendProperty->getCoaxialCount());
         }
     }
-    item->setDeviceName(drawerItemName(device));
+    item->setDeviceName(DeviceDrawerController::drawerItemName(device));
     item->setDevicePortName(device->getCommPortName(), true);
     item->setSenderIndex(static_cast<signed char>(device->getDeviceID()));
     item->setMoudelID(device->getDevModelID());
-    connectDrawerItem(item);
+    m_drawer->connectDrawerItem(item);
     fillDrawerItemPorts(item, device->getDevModelID());
     drawer->addDrawerItem(item);
     resizeDeviceDrawer(ports);

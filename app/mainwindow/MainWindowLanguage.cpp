@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "Dialog_Processing.h"
+#include "MainWindowFrameWidgets.h"
 
 #include "AddCabinetsDialog.h"
 #include "CabinetButton.h"
@@ -175,7 +176,7 @@ void MainWindow::updateLanguage()
     m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::CloseButton, tr("关闭"));
     m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::RestoreButton, tr("向下还原"));
     // 21: the correction-type row.
-    m_pCorrectionTypeLabel->setText(tr("校正类型"));
+    m_frame->m_pCorrectionTypeLabel->setText(tr("校正类型"));
     relabel(m_pCorrectionTypeCombo, {tr("关闭校正"), tr("色度校正"), tr("亮度校正")});
     // The actions that wait for their work keep saying so.
     disableLaterActions();

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 
+#include "MainWindowFrameWidgets.h"
 #include "Ui_MainWindow.h"
 
 #include <QFrame>
@@ -29,7 +30,7 @@ void MainWindow::setLeftPanelShown(bool show)
 {
     if (show) {
         m_pUi->frame_leftTable->show();
-        m_pLeftLockButton->show();
+        m_frame->m_pLeftLockButton->show();
         m_pUi->frame_lefteShrink->setFixedWidth(16);
         m_pUi->frame_lefteShrink->hide();
         emit signal_shrinkChecked(false);
@@ -39,7 +40,7 @@ void MainWindow::setLeftPanelShown(bool show)
     }
     m_pUi->pushButton_shrinkLeft->setStyleSheet(arrowSheet(QStringLiteral("right"), PanelBackground));
     m_pUi->frame_leftTable->hide();
-    m_pLeftLockButton->hide();
+    m_frame->m_pLeftLockButton->hide();
     m_pUi->frame_lefteShrink->setFixedWidth(16);
     m_pUi->frame_lefteShrink->show();
     m_leftPanelHidden = true;
@@ -99,7 +100,7 @@ void MainWindow::setLockImages(QPushButton* button, bool locked, const QString& 
 
 void MainWindow::setLeftPanelLocked(bool locked)
 {
-    setLockImages(m_pLeftLockButton, locked, PanelBackground);
+    setLockImages(m_frame->m_pLeftLockButton, locked, PanelBackground);
     m_leftPanelLocked = locked;
     if (!locked)
         setLeftPanelShown(false);
@@ -107,7 +108,7 @@ void MainWindow::setLeftPanelLocked(bool locked)
 
 void MainWindow::setRightPanelLocked(bool locked)
 {
-    setLockImages(m_pRightLockButton, locked, RightBackground);
+    setLockImages(m_frame->m_pRightLockButton, locked, RightBackground);
     m_rightPanelLocked = locked;
     if (!locked)
         setRightPanelShown(false);

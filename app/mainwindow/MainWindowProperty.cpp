@@ -16,9 +16,10 @@
 #include "DeviceControl.h"
 #include "GroupControl.h"
 #include "KvTabWidget.h"
+#include "MainWindowFrameWidgets.h"
 #include "SceneView.h"
-#include "SpinBoxEx.h"
 #include "ScreenScene.h"
+#include "SpinBoxEx.h"
 #include "TableWidgetEx.h"
 #include "Ui_MainWindow.h"
 
@@ -199,13 +200,13 @@ void MainWindow::showCabinetProperty(bool show)
     showTestDisplaySection(show);
     showAdvanceInfoSection(show);
     if (show) {
-        m_propertyBaseHeight = sectionHeight(pane->getCabinetPropertyWidget()) +
+        m_frame->m_propertyBaseHeight = sectionHeight(pane->getCabinetPropertyWidget()) +
                                (m_isOnline ? sectionHeight(pane->getTestDisplayWidget()) : 0);
         m_propertyTabHeight =
-            m_propertyBaseHeight + (m_isOnline ? sectionHeight(pane->getCabinetAdvanceInfoFrame()) : 0);
+            m_frame->m_propertyBaseHeight + (m_isOnline ? sectionHeight(pane->getCabinetAdvanceInfoFrame()) : 0);
     } else {
-        m_propertyBaseHeight = sectionHeight(m_pCanvasPropertyFrame);
-        m_propertyTabHeight = m_propertyBaseHeight;
+        m_frame->m_propertyBaseHeight = sectionHeight(m_pCanvasPropertyFrame);
+        m_propertyTabHeight = m_frame->m_propertyBaseHeight;
     }
     m_pPropertyTabContent->setFixedSize(m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, m_propertyTabHeight));
 }
@@ -220,9 +221,9 @@ void MainWindow::showGroupProperty(bool show)
     showAdvanceInfoSection(show);
     if (!show)
         return;
-    m_propertyBaseHeight = sectionHeight(pane->getGroupPropertyWidget()) +
+    m_frame->m_propertyBaseHeight = sectionHeight(pane->getGroupPropertyWidget()) +
                            (m_isOnline ? sectionHeight(pane->getTestDisplayWidget()) : 0);
-    m_propertyTabHeight = m_propertyBaseHeight + (m_isOnline ? sectionHeight(pane->getCabinetAdvanceInfoFrame()) : 0);
+    m_propertyTabHeight = m_frame->m_propertyBaseHeight + (m_isOnline ? sectionHeight(pane->getCabinetAdvanceInfoFrame()) : 0);
     m_pPropertyTabContent->setFixedSize(m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, m_propertyTabHeight));
 }
 
@@ -308,7 +309,7 @@ void MainWindow::slot_showMultipleGroupProperty(bool several)
 
 void MainWindow::slot_cabinetAdvanceHeight(int height)
 {
-    m_propertyTabHeight = m_propertyBaseHeight + height;
+    m_propertyTabHeight = m_frame->m_propertyBaseHeight + height;
     m_pPropertyTabContent->setFixedSize(m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, m_propertyTabHeight));
 }
 

@@ -12,6 +12,7 @@
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
+#include "DevicePlacement.h"
 #include "GraphicsView.h"
 #include "GroupControl.h"
 #include "ModalSeam.h"
@@ -205,7 +206,7 @@ void MainWindow::connectView(SceneView* view)
                     "window.signal_setCurrResolution");
     checkConnection(connect(scene, &ScreenScene::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
                     "scene.updateStatusBarMessage");
-    connectPlacementSignals(view);
+    m_placement->connectPlacementSignals(view);
 }
 
 bool MainWindow::addDefaultScreen()
@@ -305,7 +306,7 @@ void MainWindow::slot_changeScreenName(const QString& name)
     scene->setScreenName(name);
     m_pScreenTabWidget->setTabText(index, name);
     reserveScreenNumber(name);
-    renameScreenOffsets(oldName, name);
+    m_placement->renameScreenOffsets(oldName, name);
 }
 
 // ---- rows of cabinets -------------------------------------------------------

@@ -17,6 +17,8 @@
 #include "CabinetData.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceLists.h"
+#include "DeviceRefresh.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
 #include "Drawer.h"
@@ -293,7 +295,7 @@ void TestMainWindowDevices::onlineStateRules()
     QMap<int, QList<ReadBackCabinetInfo>> readBack;
     for (const QList<int>& c : cards)
         readBack[c.at(0)].append(card(c.at(0), c.at(1), c.at(2), c.at(3)));
-    QCOMPARE(MainWindow::matchReadBackCabinets(infos, readBack), online);
+    QCOMPARE(DeviceRefresh::matchReadBackCabinets(infos, readBack), online);
 }
 
 void TestMainWindowDevices::refreshRequestsAreCoalesced()
@@ -302,18 +304,18 @@ void TestMainWindowDevices::refreshRequestsAreCoalesced()
     // The tick that consumes a request is the timer's; stop it so that the
     // test drives the ticks.
     w->cabinetUpdateTimer()->stop();
-    const int before = w->cabinetRefreshCount();
+    const int before = w->deviceRefresh()->cabinetRefreshCount();
     for (int i = 0; i < 5; ++i)
         w->requestCabinetRefresh();
     w->on_timerUpdateCanbinet();
     w->on_timerUpdateCanbinet();
-    QCOMPARE(w->cabinetRefreshCount(), before + 1);
+    QCOMPARE(w->deviceRefresh()->cabinetRefreshCount(), before + 1);
     QVERIFY(!w->isCabinetRefreshPending());
     // The running timer serves a request by itself.
     w->cabinetUpdateTimer()->start();
     QCOMPARE(w->cabinetUpdateTimer()->interval(), 100);
     w->requestCabinetRefresh();
-    QVERIFY(waitFor([w, before] { return w->cabinetRefreshCount() == before + 2; }, 2000));
+    QVERIFY(waitFor([w, before] { return w->deviceRefresh()->cabinetRefreshCount() == before + 2; }, 2000));
 }
 
 void TestMainWindowDevices::offlineDevicesAreNamedAddedAndDeleted()
@@ -576,7 +578,7 @@ void TestMainWindowDevices::backupModelPairsTouchOnlyTheirDevice()
     };
     const auto pairs = [&w] {
         QStringList text;
-        for (const BackInfo& pair : w->backupPairsOfPort(QStringLiteral("COM5")))
+        for (const BackInfo& pair : w->deviceLists()->backupPairsOfPort(QStringLiteral("COM5")))
             text << QStringLiteral("%1:%2>%3:%4")
                         .arg(int(pair.MSTDevice))
                         .arg(int(pair.MSTPort))
@@ -744,7 +746,7 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     QCOMPARE(QList<int>({buttons(items.at(0), 0), buttons(items.at(0), 1), buttons(items.at(0), 2),
                          buttons(items.at(2), 2), buttons(items.at(2), 0)}),
              QList<int>({1, 1, 0, 1, 0}));
-    QCOMPARE(w->devicePropertyList().size(), 3);
+    QCOMPARE(w->deviceRefresh()->devicePropertyList().size(), 3);
     QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
     // The end of the refresh presses the remembered port again.
     QCOMPARE(w->deviceDrawer()->getSelectItem(), 0);
@@ -766,7 +768,7 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     }
 
     // The rig has three cards on that output: the fourth cabinet is offline.
-    QVERIFY(waitFor([w] { return w->cabinetRefreshCount() > 0 && !w->isCabinetRefreshPending(); }, 2000));
+    QVERIFY(waitFor([w] { return w->deviceRefresh()->cabinetRefreshCount() > 0 && !w->isCabinetRefreshPending(); }, 2000));
     const QList<bool> states = onlineStates(scene, &places);
     QCOMPARE(states, expectedFromRig(places));
     QCOMPARE(states.count(true), 3);
@@ -795,9 +797,9 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     // The drawer follows the list's order.
     for (int i = 0; i < w->deviceList().size(); ++i)
         QCOMPARE(w->projectDeviceOfDrawerItem(w->deviceDrawer()->drawerItemList().at(i)), w->deviceList().at(i));
-    const int runs = w->cabinetRefreshCount();
+    const int runs = w->deviceRefresh()->cabinetRefreshCount();
     w->requestCabinetRefresh();
-    QVERIFY(waitFor([w, runs] { return w->cabinetRefreshCount() > runs; }, 2000));
+    QVERIFY(waitFor([w, runs] { return w->deviceRefresh()->cabinetRefreshCount() > runs; }, 2000));
     QCOMPARE(onlineStates(scene, &places), states);
 
     // A refresh by the ribbon reads the devices again and ends.
@@ -861,12 +863,12 @@ void TestMainWindowDevices::reconnectWithoutAnswerEndsOnce()
     shelltest::ModalRecorder answers(0);
     w->beginReconnect();
     QVERIFY(w->isReconnecting());
-    QVERIFY(w->reconnectTimer()->isActive());
-    QCOMPARE(w->reconnectTimer()->interval(), 40000);
+    QVERIFY(w->deviceRefresh()->reconnectTimer()->isActive());
+    QCOMPARE(w->deviceRefresh()->reconnectTimer()->interval(), 40000);
     QVERIFY(w->processingDialog()->isVisible());
-    QVERIFY(QMetaObject::invokeMethod(w->reconnectTimer(), "timeout", Qt::DirectConnection));
+    QVERIFY(QMetaObject::invokeMethod(w->deviceRefresh()->reconnectTimer(), "timeout", Qt::DirectConnection));
     QVERIFY(!w->isReconnecting());
-    QVERIFY(!w->reconnectTimer()->isActive());
+    QVERIFY(!w->deviceRefresh()->reconnectTimer()->isActive());
     QVERIFY(!w->processingDialog()->isVisible());
     QCOMPARE(w->statusText(), QStringLiteral("重新连接设备失败！"));
     QVERIFY(announced.wait(30000));

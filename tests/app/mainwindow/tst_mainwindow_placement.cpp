@@ -15,13 +15,16 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
+#include "DevicePlacement.h"
 #include "DevicePropertyData.h"
 #include "EditToolWidget.h"
+#include "ExportModels.h"
 #include "MainWindow.h"
 #include "MonitorConfig.h"
 #include "PortInfo.h"
 #include "ProgramFolder.h"
 #include "ProjectConfig.h"
+#include "RealTimeSender.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
@@ -70,10 +73,10 @@ void place(ScreenScene* scene, const QList<CabinetInfo*>& records)
     qDeleteAll(records);
 }
 
-QStringList entryTexts(const QList<MainWindow::DeviceOffsetEntry>& entries)
+QStringList entryTexts(const QList<DevicePlacement::DeviceOffsetEntry>& entries)
 {
     QStringList texts;
-    for (const MainWindow::DeviceOffsetEntry& entry : entries)
+    for (const DevicePlacement::DeviceOffsetEntry& entry : entries)
         texts << QStringLiteral("%1@%2,%3").arg(entry.screenName).arg(entry.position.x()).arg(entry.position.y());
     return texts;
 }
@@ -337,29 +340,29 @@ void TestMainWindowPlacement::offsetsPerDeviceAndScreen()
     place(w->sceneViews().at(0)->getScreenScene(),
           {withOffset(cabinetOn(&d0, 0, 0, 0, 0), 30, 40), withOffset(cabinetOn(&d1, 0, 0, 400, 0), 0, 0)});
     place(w->sceneViews().at(1)->getScreenScene(), {withOffset(cabinetOn(&d0, 1, 0, 0, 0), 10, 60)});
-    QCOMPARE(entryTexts(w->deviceOffsets(d0)), (QStringList{"屏幕 1@30,40", "屏幕 2@10,60"}));
-    QCOMPARE(entryTexts(w->deviceOffsets(d1)), (QStringList{"屏幕 1@0,0"}));
+    QCOMPARE(entryTexts(w->placement()->deviceOffsets(d0)), (QStringList{"屏幕 1@30,40", "屏幕 2@10,60"}));
+    QCOMPARE(entryTexts(w->placement()->deviceOffsets(d1)), (QStringList{"屏幕 1@0,0"}));
 
     // A frame reported again on its screen keeps one entry.
     DeviceControl* frame = w->sceneViews().at(0)->deviceControl(const_cast<DeviceBaseInfo*>(&d0));
     QVERIFY(frame);
     w->addedDeviceControl(frame);
-    QCOMPARE(w->deviceOffsets(d0).size(), 2);
+    QCOMPARE(w->placement()->deviceOffsets(d0).size(), 2);
 
     // A frame moved: the device's list is taken again from every screen.
     frame->setMapPosition(QPoint(5, 7));
     emit w->sceneViews().at(0)->getScreenScene()->signal_deviceOffsetChange(frame);
-    QCOMPARE(entryTexts(w->deviceOffsets(d0)), (QStringList{"屏幕 1@5,7", "屏幕 2@10,60"}));
+    QCOMPARE(entryTexts(w->placement()->deviceOffsets(d0)), (QStringList{"屏幕 1@5,7", "屏幕 2@10,60"}));
 
     // Offline, the stored offset is not applied to a new frame.
     QVERIFY(w->addDefaultScreen());
     place(w->sceneViews().at(2)->getScreenScene(), {withOffset(cabinetOn(&d1, 1, 0, 0, 0), 3, 4)});
-    QCOMPARE(entryTexts(w->deviceOffsets(d1)), (QStringList{"屏幕 1@0,0", "屏幕 3@3,4"}));
+    QCOMPARE(entryTexts(w->placement()->deviceOffsets(d1)), (QStringList{"屏幕 1@0,0", "屏幕 3@3,4"}));
 
     // A renamed screen keeps its entries.
     w->screenTabWidget()->setCurrentIndex(1);
     w->slot_changeScreenName(QStringLiteral("Left"));
-    QCOMPARE(entryTexts(w->deviceOffsets(d0)), (QStringList{"屏幕 1@5,7", "Left@10,60"}));
+    QCOMPARE(entryTexts(w->placement()->deviceOffsets(d0)), (QStringList{"屏幕 1@5,7", "Left@10,60"}));
 }
 
 void TestMainWindowPlacement::offsetsGoWithTheirScreenOrDevice()
@@ -371,32 +374,32 @@ void TestMainWindowPlacement::offsetsGoWithTheirScreenOrDevice()
     place(w->sceneViews().at(0)->getScreenScene(), {cabinetOn(&d0, 0, 0, 0, 0), cabinetOn(&d1, 0, 0, 300, 0)});
     place(w->sceneViews().at(1)->getScreenScene(), {cabinetOn(&d0, 1, 0, 0, 0)});
     place(w->sceneViews().at(2)->getScreenScene(), {cabinetOn(&d1, 1, 0, 0, 0)});
-    QCOMPARE(w->deviceOffsetCount(), 2);
+    QCOMPARE(w->placement()->deviceOffsetCount(), 2);
 
     // The frame of d0 leaves screen 2: its entry goes.
     w->slot_removeDeviceControl(QStringLiteral("屏幕 2"), d0);
-    QCOMPARE(entryTexts(w->deviceOffsets(d0)), (QStringList{"屏幕 1@0,0"}));
+    QCOMPARE(entryTexts(w->placement()->deviceOffsets(d0)), (QStringList{"屏幕 1@0,0"}));
     // The screen removed: its entries go, and d0 with its last one.
     {
         ribbon::Answerer yes([](QDialog*) { return 1; });
         w->on_removeTable(0);
     }
     QCOMPARE(w->screenCount(), 2);
-    QVERIFY(w->deviceOffsets(d0).isEmpty());
-    QCOMPARE(entryTexts(w->deviceOffsets(d1)), (QStringList{"屏幕 3@0,0"}));
-    QCOMPARE(w->deviceOffsetCount(), 1);
+    QVERIFY(w->placement()->deviceOffsets(d0).isEmpty());
+    QCOMPARE(entryTexts(w->placement()->deviceOffsets(d1)), (QStringList{"屏幕 3@0,0"}));
+    QCOMPARE(w->placement()->deviceOffsetCount(), 1);
     // A device deleted from the list takes its offsets along.
-    w->removeDeviceOffsets(d1);
-    QCOMPARE(w->deviceOffsetCount(), 0);
+    w->placement()->removeDeviceOffsets(d1);
+    QCOMPARE(w->placement()->deviceOffsetCount(), 0);
     // A frame deleted by the scene itself (its last cabinet gone).
     ScreenScene* scene = w->sceneViews().at(1)->getScreenScene();
     place(scene, {cabinetOn(&d0, 2, 0, 400, 0)});
-    QCOMPARE(entryTexts(w->deviceOffsets(d0)), (QStringList{"屏幕 3@0,0"}));
+    QCOMPARE(entryTexts(w->placement()->deviceOffsets(d0)), (QStringList{"屏幕 3@0,0"}));
     w->screenTabWidget()->setCurrentIndex(1);
     w->sceneViews().at(1)->setSelecteAll();
     w->sceneViews().at(1)->deleteSomethings();
     QVERIFY(scene->getAllCabinetInfos().isEmpty());
-    QCOMPARE(w->deviceOffsetCount(), 0);
+    QCOMPARE(w->placement()->deviceOffsetCount(), 0);
 }
 
 // ---- resolution -------------------------------------------------------------------
@@ -539,7 +542,7 @@ void TestMainWindowPlacement::collector()
         QCOMPARE(records.at(0)->uuid, w->sceneViews().at(0)->getScreenScene()->getUuid());
         QCOMPARE(records.at(1)->uuid, w->sceneViews().at(1)->getScreenScene()->getUuid());
     }
-    MainWindow::releaseScreenRecords(records);
+    ExportModels::releaseScreenRecords(records);
     // The scenes still hold every cabinet: the records never owned them.
     QCOMPARE(w->sceneViews().at(0)->getScreenScene()->getAllCabinetInfos().size(), first.size());
 }
@@ -563,7 +566,7 @@ void TestMainWindowPlacement::collectorTruncatesFrameOrigins()
     QCOMPARE(records.first()->devicePoints.value(given.at(0)), QPoint(10, -3));
     // d1's frame holds only an unwired cabinet: still a frame of the screen.
     QCOMPARE(records.first()->devicePoints.size(), w->currentView()->deviceControl(given.at(1)) ? 2 : 1);
-    MainWindow::releaseScreenRecords(records);
+    ExportModels::releaseScreenRecords(records);
 }
 
 // ---- the cabinet pane -----------------------------------------------------------
@@ -643,7 +646,7 @@ void TestMainWindowPlacement::modelsOfTheCurrentScreen()
 
     w->slot_getPortInfoModel();
     QStringList ports;
-    for (const PortInfo* port : w->portInfoModel())
+    for (const PortInfo* port : w->exportModels()->portInfoModel())
         ports << QStringLiteral("%1-%2-%3").arg(port->getCommPortName()).arg(port->getDeviceID()).arg(port->getPortIndex());
     ports.sort();
     const QString p = d0->getCommPortName();
@@ -654,17 +657,17 @@ void TestMainWindowPlacement::modelsOfTheCurrentScreen()
     QCOMPARE(ports, expectedPorts);
 
     w->slot_getDeviceInfoModel();
-    QCOMPARE(w->deviceInfoModel().size(), 2);
-    QVERIFY(w->deviceInfoModel().contains(devices.at(0)) && w->deviceInfoModel().contains(devices.at(1)));
+    QCOMPARE(w->exportModels()->deviceInfoModel().size(), 2);
+    QVERIFY(w->exportModels()->deviceInfoModel().contains(devices.at(0)) && w->exportModels()->deviceInfoModel().contains(devices.at(1)));
 
     w->slot_getCommPortInfoModel();
-    QCOMPARE(w->commPortInfoModel(), QStringList{p});
+    QCOMPARE(w->exportModels()->commPortInfoModel(), QStringList{p});
 
     w->slot_getMaxScanCardAreaValue();
-    QCOMPARE(w->maxScanCardAreaValue(), 256 * 128);
+    QCOMPARE(w->exportModels()->maxScanCardAreaValue(), 256 * 128);
 
     w->slot_getScreenDataModel();
-    ScreenDataInEditZone* model = w->screenDataModel();
+    ScreenDataInEditZone* model = w->exportModels()->screenDataModel();
     QVERIFY(model);
     QCOMPARE(model->uuid, second->getUuid());
     QCOMPARE(model->cabinets.size(), 4);
@@ -674,7 +677,7 @@ void TestMainWindowPlacement::modelsOfTheCurrentScreen()
         w->on_removeTable(1);
     }
     QCOMPARE(w->screenCount(), 1);
-    QCOMPARE(w->screenDataModel(), model);
+    QCOMPARE(w->exportModels()->screenDataModel(), model);
     QList<unsigned> widths;
     for (const CabinetInfo* cabinet : model->cabinets)
         widths << cabinet->getWidth();
@@ -706,11 +709,11 @@ void TestMainWindowPlacement::modelsAreEmptyOnAConflict()
     w->slot_getCommPortInfoModel();
     w->slot_getMaxScanCardAreaValue();
     w->slot_getScreenDataModel();
-    QVERIFY(w->portInfoModel().isEmpty());
-    QVERIFY(w->deviceInfoModel().isEmpty());
-    QVERIFY(w->commPortInfoModel().isEmpty());
-    QCOMPARE(w->maxScanCardAreaValue(), 0);
-    QVERIFY(!w->screenDataModel());
+    QVERIFY(w->exportModels()->portInfoModel().isEmpty());
+    QVERIFY(w->exportModels()->deviceInfoModel().isEmpty());
+    QVERIFY(w->exportModels()->commPortInfoModel().isEmpty());
+    QCOMPARE(w->exportModels()->maxScanCardAreaValue(), 0);
+    QVERIFY(!w->exportModels()->screenDataModel());
 }
 
 void TestMainWindowPlacement::exportChecks_data()
@@ -762,16 +765,16 @@ void TestMainWindowPlacement::editModeOfTwoScreens()
     DeviceControl* f0 = w->sceneViews().at(0)->deviceControl(const_cast<DeviceBaseInfo*>(&d0));
     DeviceControl* f1 = w->sceneViews().at(1)->deviceControl(const_cast<DeviceBaseInfo*>(&d1));
     QVERIFY(f0 && f1);
-    QVERIFY(w->hardwareToolsEnabled());
+    QVERIFY(w->placement()->hardwareToolsEnabled());
 
     first->applyDeviceEditMode(f0, true);
-    QVERIFY(!w->hardwareToolsEnabled());
+    QVERIFY(!w->placement()->hardwareToolsEnabled());
     QVERIFY(!w->lineButtons().first()->isEnabled());
     second->applyDeviceEditMode(f1, true);
     first->applyDeviceEditMode(f0, false);
-    QVERIFY(!w->hardwareToolsEnabled());
+    QVERIFY(!w->placement()->hardwareToolsEnabled());
     second->applyDeviceEditMode(f1, false);
-    QVERIFY(w->hardwareToolsEnabled());
+    QVERIFY(w->placement()->hardwareToolsEnabled());
     QVERIFY(w->lineButtons().first()->isEnabled());
 }
 
@@ -791,12 +794,12 @@ void TestMainWindowPlacement::realTimeSendNeedsAnOnlineTarget()
 
     // Offline: a layout change sends nothing.
     emit w->currentScene()->signal_screenDataChanged();
-    QCOMPARE(w->realTimeSendsRunning(), 0);
+    QCOMPARE(w->realTimeSender()->realTimeSendsRunning(), 0);
     // Online, but no device is online and the model takes no real-time
     // data: still nothing, and the monitor server is not paused.
     w->setOnlineMode(true);
     emit w->currentScene()->signal_screenDataChanged();
-    QCOMPARE(w->realTimeSendsRunning(), 0);
+    QCOMPARE(w->realTimeSender()->realTimeSendsRunning(), 0);
     QCOMPARE(monitorCommand(), QStringLiteral("marker"));
     QCOMPARE(w->statusText(), QStringLiteral("状态栏"));
 }

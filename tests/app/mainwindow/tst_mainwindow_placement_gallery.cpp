@@ -10,6 +10,7 @@
 #include "CabinetInfo.h"
 #include "CreateProjectForm.h"
 #include "DeviceControl.h"
+#include "DevicePlacement.h"
 #include "GraphicsView.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"
@@ -124,11 +125,11 @@ void TestMainWindowPlacementGallery::placementModes()
     DeviceControl* frame = scene->getDeviceControls().first();
     frame->setVisible(true);
     scene->applyDeviceEditMode(frame, true);
-    QVERIFY(!window.hardwareToolsEnabled());
+    QVERIFY(!window.placement()->hardwareToolsEnabled());
     QCoreApplication::processEvents();
     gallery::saveShot(&window, Area, QStringLiteral("window_device_edit_mode_%1.png").arg(suffix));
     scene->applyDeviceEditMode(frame, false);
-    QVERIFY(window.hardwareToolsEnabled());
+    QVERIFY(window.placement()->hardwareToolsEnabled());
     m_language.install(QString());
 }
 

@@ -14,7 +14,9 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
+#include "DevicePlacement.h"
 #include "DevicePropertyData.h"
+#include "RealTimeSender.h"
 #include "MainWindow.h"
 #include "MonitorConfig.h"
 #include "ProgramFolder.h"
@@ -186,7 +188,7 @@ void TestMainWindowPlacementRig::initTestCase()
     QSignalSpy refreshed(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
     QVERIFY(w->createNewProject(param, true, true));
     QVERIFY(refreshed.wait(30000));
-    QVERIFY(waitFor([w] { return w->realTimeSendsRunning() == 0; }, 20000));
+    QVERIFY(waitFor([w] { return w->realTimeSender()->realTimeSendsRunning() == 0; }, 20000));
     QVERIFY(projectDevice(Com3, 0) && projectDevice(Com3, 1) && projectDevice(Com4, 0));
     QVERIFY(w->currentView()->deviceControl(projectDevice(Com3, 0)));
 }
@@ -258,7 +260,7 @@ void TestMainWindowPlacementRig::storedOffsetRaisesANewFrame()
     DeviceControl* frame = w->sceneViews().at(1)->deviceControl(device);
     QVERIFY(frame);
     QCOMPARE(frame->getMapPosition(), QPoint(100, 50));
-    const QList<MainWindow::DeviceOffsetEntry> entries = w->deviceOffsets(*device);
+    const QList<DevicePlacement::DeviceOffsetEntry> entries = w->placement()->deviceOffsets(*device);
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries.first().position, QPoint(100, 50));
     // The device's frame got the input resolution its card reports.
@@ -279,7 +281,7 @@ void TestMainWindowPlacementRig::storedOffsetRaisesANewFrame()
     QVERIFY(w->sceneViews().at(1)->deviceControl(other));
     QCOMPARE(w->sceneViews().at(1)->deviceControl(other)->getMapPosition(), QPoint(7, 9));
     w->screenTabWidget()->setCurrentIndex(0);
-    QVERIFY(waitFor([w] { return w->realTimeSendsRunning() == 0; }, 20000));
+    QVERIFY(waitFor([w] { return w->realTimeSender()->realTimeSendsRunning() == 0; }, 20000));
 }
 
 void TestMainWindowPlacementRig::readBackCardsNameTheCabinets_data()
@@ -331,7 +333,7 @@ void TestMainWindowPlacementRig::readBackCardsNameTheCabinets()
         w->on_removeTable(index);
     }
     w->screenTabWidget()->setCurrentIndex(0);
-    QVERIFY(waitFor([w] { return w->realTimeSendsRunning() == 0; }, 20000));
+    QVERIFY(waitFor([w] { return w->realTimeSender()->realTimeSendsRunning() == 0; }, 20000));
 }
 
 void TestMainWindowPlacementRig::editModeDisablesTheHardwareTools()
@@ -342,11 +344,11 @@ void TestMainWindowPlacementRig::editModeDisablesTheHardwareTools()
     QVERIFY(frame);
     const QByteArray before = loadArea(Com3, 0);
     scene->applyDeviceEditMode(frame, true);
-    QVERIFY(!w->hardwareToolsEnabled());
+    QVERIFY(!w->placement()->hardwareToolsEnabled());
     QVERIFY(!w->lineButtons().first()->isEnabled());
     frame->setMapPosition(QPoint(40, 30));
     scene->applyDeviceEditMode(frame, false);
-    QVERIFY(w->hardwareToolsEnabled());
+    QVERIFY(w->placement()->hardwareToolsEnabled());
     // Leaving the mode works the offset out again and keeps it in the
     // device's record; nothing goes to the card.
     DevicePropertyData* record = nullptr;
@@ -369,9 +371,9 @@ void TestMainWindowPlacementRig::realTimeSendReachesTheCard()
     // The second cabinet one place to the right: the picture of the card's
     // output 0 grows from 256 to 384 pixels.
     moveCabinet(1, 256);
-    QCOMPARE(w->realTimeSendsRunning(), 1);
+    QCOMPARE(w->realTimeSender()->realTimeSendsRunning(), 1);
     QCOMPARE(monitorCommand(), QStringLiteral("StopMonitorDataSend"));
-    QVERIFY(waitFor([w] { return w->realTimeSendsRunning() == 0; }, 20000));
+    QVERIFY(waitFor([w] { return w->realTimeSender()->realTimeSendsRunning() == 0; }, 20000));
     QCOMPARE(loadArea(Com3, 0), QByteArray("0080018000"));
     QCOMPARE(monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
     QCOMPARE(w->statusText(), QStringLiteral("before"));
@@ -380,7 +382,7 @@ void TestMainWindowPlacementRig::realTimeSendReachesTheCard()
 
     // Back: the card follows again.
     moveCabinet(1, 128);
-    QVERIFY(waitFor([w] { return w->realTimeSendsRunning() == 0; }, 20000));
+    QVERIFY(waitFor([w] { return w->realTimeSender()->realTimeSendsRunning() == 0; }, 20000));
     QCOMPARE(loadArea(Com3, 0), QByteArray("0000018000"));
 }
 
@@ -391,7 +393,7 @@ void TestMainWindowPlacementRig::refusedSendEndsWithOneFailure()
     // The card refuses every write from now on.
     QVERIFY(AdapterTest::armFault(R"({"reply":{"ack":4},"select":{"target":"COM3|0|sender","op":"write"}})") > 0);
     moveCabinet(1, 256);
-    QVERIFY(waitFor([w] { return w->realTimeSendsRunning() == 0; }, 20000));
+    QVERIFY(waitFor([w] { return w->realTimeSender()->realTimeSendsRunning() == 0; }, 20000));
     QCOMPARE(w->statusText(), QStringLiteral("实时数据发送失败!"));
     QCOMPARE(w->statusColor(), QColor(240, 70, 70));
     QCOMPARE(monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));

@@ -3,13 +3,14 @@
 // and the origins of its device frames, with the rule that all receiving
 // cards behind one output port of one sending device lie on one screen.
 
-#include "MainWindow.h"
+#include "ExportModels.h"
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
+#include "MainWindow.h"
 #include "PortInfo.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
@@ -24,8 +25,9 @@ namespace {
 QString portKeyOf(const CabinetInfo* cabinet)
 {
     const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-    return device->getCommPortName() + QLatin1Char('-') + QString::number(static_cast<signed char>(device->getDeviceID()))
-           + QLatin1Char('-') + QString::number(static_cast<signed char>(cabinet->getUnPortID()));
+    return device->getCommPortName() + QLatin1Char('-')
+           + QString::number(static_cast<signed char>(device->getDeviceID())) + QLatin1Char('-')
+           + QString::number(static_cast<signed char>(cabinet->getUnPortID()));
 }
 
 bool sameDeviceAddress(const DeviceBaseInfo& a, const DeviceBaseInfo& b)
@@ -36,12 +38,22 @@ bool sameDeviceAddress(const DeviceBaseInfo& a, const DeviceBaseInfo& b)
 
 } // namespace
 
-QList<ScreenDataInEditZone*> MainWindow::collectScreenCabinets(const QList<DeviceBaseInfo*>& devices,
-                                                               bool& conflict) const
+ExportModels::ExportModels(MainWindow& window)
+    : m_window(window)
+{
+}
+
+ExportModels::~ExportModels()
+{
+    releaseExportModels();
+}
+
+QList<ScreenDataInEditZone*> ExportModels::collectScreenCabinets(const QList<DeviceBaseInfo*>& devices,
+                                                                 bool& conflict) const
 {
     QList<ScreenDataInEditZone*> result;
     QSet<QString> seenKeys;
-    for (SceneView* view : m_sceneViews) {
+    for (SceneView* view : m_window.m_sceneViews) {
         ScreenScene* scene = view ? view->getScreenScene() : nullptr;
         if (!scene)
             continue;
@@ -85,7 +97,7 @@ QList<ScreenDataInEditZone*> MainWindow::collectScreenCabinets(const QList<Devic
 }
 
 // The records only: their cabinets are the scenes' own.
-void MainWindow::releaseScreenRecords(QList<ScreenDataInEditZone*>& records)
+void ExportModels::releaseScreenRecords(QList<ScreenDataInEditZone*>& records)
 {
     for (ScreenDataInEditZone* record : qAsConst(records)) {
         record->cabinets.clear();
@@ -94,17 +106,19 @@ void MainWindow::releaseScreenRecords(QList<ScreenDataInEditZone*>& records)
     records.clear();
 }
 
-void MainWindow::slot_fileExportAction()
+void ExportModels::slot_fileExportAction()
 {
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
     if (conflict) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
-                                            tr("确定"));
+        CustomMegBox::informationMessageBox(&m_window, MainWindow::tr("提示"),
+                                            MainWindow::tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
+                                            MainWindow::tr("确定"));
         return;
     }
     if (records.isEmpty()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("请配置显示屏"), tr("确定"));
+        CustomMegBox::informationMessageBox(&m_window, MainWindow::tr("提示"), MainWindow::tr("请配置显示屏"),
+                                            MainWindow::tr("确定"));
         return;
     }
     // The picture tools have no export dialog yet to take the records, the
@@ -115,11 +129,11 @@ void MainWindow::slot_fileExportAction()
 
 // ---- the pre-stored picture panel's models -------------------------------------
 
-const ScreenDataInEditZone* MainWindow::currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const
+const ScreenDataInEditZone* ExportModels::currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const
 {
-    if (!m_pScreenTabWidget || m_pScreenTabWidget->currentIndex() < 0)
+    if (!m_window.m_pScreenTabWidget || m_window.m_pScreenTabWidget->currentIndex() < 0)
         return nullptr;
-    const QString name = m_pScreenTabWidget->tabText(m_pScreenTabWidget->currentIndex());
+    const QString name = m_window.m_pScreenTabWidget->tabText(m_window.m_pScreenTabWidget->currentIndex());
     for (const ScreenDataInEditZone* record : records) {
         if (!record->cabinets.isEmpty() && record->cabinets.first()->getScreenName() == name)
             return record;
@@ -127,12 +141,12 @@ const ScreenDataInEditZone* MainWindow::currentScreenRecord(const QList<ScreenDa
     return nullptr;
 }
 
-void MainWindow::slot_getPortInfoModel()
+void ExportModels::slot_getPortInfoModel()
 {
     qDeleteAll(m_portInfoModel);
     m_portInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
             const DeviceBaseInfo* device = it.key();
@@ -153,21 +167,21 @@ void MainWindow::slot_getPortInfoModel()
     releaseScreenRecords(records);
 }
 
-void MainWindow::slot_getDeviceInfoModel()
+void ExportModels::slot_getDeviceInfoModel()
 {
     m_deviceInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records))
         m_deviceInfoModel = record->devicePoints.keys();
     releaseScreenRecords(records);
 }
 
-void MainWindow::slot_getCommPortInfoModel()
+void ExportModels::slot_getCommPortInfoModel()
 {
     m_commPortInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
             if (!m_commPortInfoModel.contains(it.key()->getCommPortName()))
@@ -177,11 +191,11 @@ void MainWindow::slot_getCommPortInfoModel()
     releaseScreenRecords(records);
 }
 
-void MainWindow::slot_getMaxScanCardAreaValue()
+void ExportModels::slot_getMaxScanCardAreaValue()
 {
     m_maxScanCardAreaValue = 0;
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (const CabinetInfo* cabinet : record->cabinets) {
             const qint32 area = static_cast<qint32>(cabinet->getWidth() * cabinet->getHeight());
@@ -194,7 +208,7 @@ void MainWindow::slot_getMaxScanCardAreaValue()
 // The panel keeps the record: it holds copies of the cabinets, owned by the
 // window until the next answer, so that a screen removed meanwhile leaves
 // the panel nothing dangling.
-void MainWindow::slot_getScreenDataModel()
+void ExportModels::slot_getScreenDataModel()
 {
     if (m_pScreenDataModel) {
         qDeleteAll(m_pScreenDataModel->cabinets);
@@ -202,7 +216,7 @@ void MainWindow::slot_getScreenDataModel()
         m_pScreenDataModel = nullptr;
     }
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         m_pScreenDataModel = new ScreenDataInEditZone;
         m_pScreenDataModel->uuid = record->uuid;
@@ -213,7 +227,7 @@ void MainWindow::slot_getScreenDataModel()
     releaseScreenRecords(records);
 }
 
-void MainWindow::releaseExportModels()
+void ExportModels::releaseExportModels()
 {
     qDeleteAll(m_portInfoModel);
     m_portInfoModel.clear();

@@ -1,7 +1,7 @@
 // The real-time send of the current screen to the online devices that take
 // it, and the device edit mode of the screens' device frames.
 
-#include "MainWindow.h"
+#include "RealTimeSender.h"
 
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
@@ -10,9 +10,12 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
+#include "DevicePlacement.h"
 #include "EditorCommonFunction.h"
+#include "ExportModels.h"
 #include "HWScreenTPDOAccessor.h"
 #include "IPaxServerBaseProxy.h"
+#include "MainWindow.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
@@ -22,8 +25,7 @@
 // until its completion. The maps hold copies only, keyed by the device
 // record of each device's first cabinet copy, so that a screen or device
 // removed meanwhile leaves the send nothing dangling.
-struct MainWindow::RealTimeSend
-{
+struct RealTimeSender::RealTimeSend {
     HWScreenTPDOAccessor* accessor = nullptr;
     HWScreenTPDOAccessor::CabinetMap cabinets;
     HWScreenTPDOAccessor::OffsetMap offsets;
@@ -53,22 +55,35 @@ IPaxServerBaseProxy* serverProxy()
 
 } // namespace
 
-void MainWindow::slot_currScreenDataChanged()
+RealTimeSender::RealTimeSender(MainWindow& window)
+    : m_window(window)
 {
-    updatePortLoads(true);
-    sendRealTimeScreenData();
-    m_cabinetRefreshPending = true;
 }
 
-void MainWindow::sendRealTimeScreenData()
+// The window released its sends while it could still resume the monitor
+// server; whatever is left goes without a word to it.
+RealTimeSender::~RealTimeSender()
 {
-    if (!m_isOnline || m_deviceList.isEmpty())
+    qDeleteAll(m_realTimeSends);
+}
+
+void RealTimeSender::slot_currScreenDataChanged()
+{
+    m_window.updatePortLoads(true);
+    sendRealTimeScreenData();
+    m_window.m_cabinetRefreshPending = true;
+}
+
+void RealTimeSender::sendRealTimeScreenData()
+{
+    if (!m_window.m_isOnline || m_window.m_deviceList.isEmpty())
         return;
     bool conflict = false;
-    QList<ScreenDataInEditZone*> screens = collectScreenCabinets(m_deviceList, conflict);
-    releaseScreenRecords(screens);
+    QList<ScreenDataInEditZone*> screens = m_window.collectScreenCabinets(m_window.m_deviceList, conflict);
+    ExportModels::releaseScreenRecords(screens);
     if (conflict) {
-        setStatusBarMsg(tr("设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!"), true);
+        m_window.setStatusBarMsg(MainWindow::tr("设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!"),
+                                 true);
         return;
     }
 
@@ -77,7 +92,7 @@ void MainWindow::sendRealTimeScreenData()
         collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability*>();
     QList<int> modelIds;
     QList<const DeviceBaseInfo*> targets;
-    for (const DeviceBaseInfo* device : qAsConst(m_onlineDeviceList)) {
+    for (const DeviceBaseInfo* device : qAsConst(m_window.m_onlineDeviceList)) {
         const DeviceCapability* capability = device ? capabilities.value(device->getDevModelID(), nullptr) : nullptr;
         if (!capability || !capability->m_sendProperty || !capability->m_sendProperty->RealTime)
             continue;
@@ -87,7 +102,7 @@ void MainWindow::sendRealTimeScreenData()
     }
 
     QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* found =
-        EditorCommonFunction::getSceneDevicesCabinetsMap(m_sceneViews, currentView(), modelIds, true, true);
+        EditorCommonFunction::getSceneDevicesCabinetsMap(m_window.m_sceneViews, m_window.currentView(), modelIds, true, true);
     auto* send = new RealTimeSend;
     for (auto it = found->begin(); it != found->end(); ++it) {
         QList<CabinetInfo*>* copies = it.value();
@@ -109,15 +124,15 @@ void MainWindow::sendRealTimeScreenData()
         return;
     }
 
-    holdMonitoringPause(MonitorPause::RealTime);
+    m_window.holdMonitoringPause(MainWindow::MonitorPause::RealTime);
     for (DeviceBaseInfo* device : send->cabinets.keys())
-        send->offsets.insert(device, storedDeviceOffset(device));
-    if (DeviceBaseInfo* selected = m_pCurrentDevice) {
-        for (SceneView* view : qAsConst(m_sceneViews)) {
+        send->offsets.insert(device, m_window.storedDeviceOffset(device));
+    if (DeviceBaseInfo* selected = m_window.m_pCurrentDevice) {
+        for (SceneView* view : qAsConst(m_window.m_sceneViews)) {
             DeviceControl* frame = view->deviceControl(selected);
             if (!frame)
                 continue;
-            const QPoint offset = updateDeviceScreenOffset(frame);
+            const QPoint offset = m_window.updateDeviceScreenOffset(frame);
             if (CommonFunction::isDeviceSurpportRotation(frame->getDeviceBaseInfo()->getDevModelID())) {
                 for (DeviceBaseInfo* device : send->cabinets.keys()) {
                     if (*device == *frame->getDeviceBaseInfo()) {
@@ -135,13 +150,13 @@ void MainWindow::sendRealTimeScreenData()
         setHighSpeed(proxy, true);
     send->accessor = new HWScreenTPDOAccessor(proxy, capabilities);
     m_realTimeSends.append(send);
-    checkConnection(connect(send->accessor, &HWScreenTPDOAccessor::signal_sendScreenDataComplete, this,
-                            &MainWindow::slot_realTimeSendComplete),
-                    "realTimeAccessor.signal_sendScreenDataComplete");
+    m_window.checkConnection(connect(send->accessor, &HWScreenTPDOAccessor::signal_sendScreenDataComplete, this,
+                                     &RealTimeSender::slot_realTimeSendComplete),
+                             "realTimeAccessor.signal_sendScreenDataComplete");
     send->accessor->sendScreenData(&send->cabinets, &send->offsets);
 }
 
-void MainWindow::slot_realTimeSendComplete(void* sender, bool success)
+void RealTimeSender::slot_realTimeSendComplete(void* sender, bool success)
 {
     for (RealTimeSend* send : qAsConst(m_realTimeSends)) {
         if (send->accessor == sender) {
@@ -151,7 +166,7 @@ void MainWindow::slot_realTimeSendComplete(void* sender, bool success)
     }
 }
 
-void MainWindow::finishRealTimeSend(RealTimeSend* send, bool success)
+void RealTimeSender::finishRealTimeSend(RealTimeSend* send, bool success)
 {
     m_realTimeSends.removeOne(send);
     // The completion is the accessor's last act, but it is still inside it.
@@ -163,34 +178,33 @@ void MainWindow::finishRealTimeSend(RealTimeSend* send, bool success)
     // again only when the last one has ended.
     if (m_realTimeSends.isEmpty()) {
         setHighSpeed(serverProxy(), false);
-        releaseMonitoringPause(MonitorPause::RealTime);
+        m_window.releaseMonitoringPause(MainWindow::MonitorPause::RealTime);
     }
     if (!success)
-        setStatusBarMsg(tr("实时数据发送失败!"), true);
+        m_window.setStatusBarMsg(MainWindow::tr("实时数据发送失败!"), true);
 }
 
-void MainWindow::slot_deviceEnterEditMode(DeviceControl* frame, bool enter)
+void RealTimeSender::slot_deviceEnterEditMode(DeviceControl* frame, bool enter)
 {
     if (enter) {
-        setPlacementHardwareTools(false);
+        m_window.m_placement->setPlacementHardwareTools(false);
         return;
     }
     bool anyInEditMode = false;
-    for (SceneView* view : qAsConst(m_sceneViews)) {
+    for (SceneView* view : qAsConst(m_window.m_sceneViews)) {
         if (view->getScreenScene() && view->getScreenScene()->isDeviceEditMode())
             anyInEditMode = true;
     }
-    setPlacementHardwareTools(!anyInEditMode);
-    updateDeviceScreenOffset(frame);
+    m_window.m_placement->setPlacementHardwareTools(!anyInEditMode);
+    m_window.updateDeviceScreenOffset(frame);
 }
 
-void MainWindow::releasePlacementState()
+void RealTimeSender::releaseSends()
 {
-    releaseExportModels();
     const QList<RealTimeSend*> sends = m_realTimeSends;
     m_realTimeSends.clear();
     qDeleteAll(sends);
     if (!sends.isEmpty())
         setHighSpeed(serverProxy(), false);
-    releaseMonitoringPause(MonitorPause::RealTime);
+    m_window.releaseMonitoringPause(MainWindow::MonitorPause::RealTime);
 }

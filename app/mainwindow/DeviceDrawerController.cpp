@@ -1,0 +1,508 @@
+#include "DeviceDrawerController.h"
+
+#include "BackInfo.h"
+#include "CommonFunction.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
+#include "DeviceControl.h"
+#include "DeviceToolWidget.h"
+#include "Drawer.h"
+#include "DrawerItem.h"
+#include "DrawerItemContent.h"
+#include "EditToolWidget.h"
+#include "KvToolButton.h"
+#include "BackupRecords.h"
+#include "MainWindow.h"
+#include "OfflinePortItemContentFrame.h"
+#include "OfflinePortItemFrame.h"
+#include "RowLineItem.h"
+#include "SceneView.h"
+#include "ScreenScene.h"
+#include "sendProperty.h"
+#include "TableWidgetEx.h"
+
+namespace {
+
+constexpr int DrawerBackupModel = 0x7302;
+constexpr int DrawerVisibleRows = 4;
+constexpr int DrawerNoPorts = 255;
+
+DeviceCapability* drawerCapabilityOf(int modelId)
+{
+    DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance();
+    return collection ? collection->getDeviceCapMap().value(modelId, nullptr) : nullptr;
+}
+
+QList<RowLineItem*> drawerRowsOf(const DrawerItem* item)
+{
+    auto* content = item ? qobject_cast<DrawerItemContent*>(item->getItem()) : nullptr;
+    return content ? content->lsRowLineItems() : QList<RowLineItem*>();
+}
+
+QList<OfflinePortItemFrame*> drawerEntriesOf(const DrawerItem* item)
+{
+    auto* content = item ? qobject_cast<OfflinePortItemContentFrame*>(item->getItem()) : nullptr;
+    return content ? content->lsOfflinePortItems() : QList<OfflinePortItemFrame*>();
+}
+
+} // namespace
+
+DeviceDrawerController::DeviceDrawerController(MainWindow& window)
+    : m_window(window)
+{
+}
+
+int DeviceDrawerController::modelPortCount(int modelId) const
+{
+    const DeviceCapability* capability = drawerCapabilityOf(modelId);
+    if (!capability)
+        return -1;
+    const sendProperty* send = capability->m_sendProperty;
+    if (!send)
+        return DrawerNoPorts;
+    if (send->getNetCount() != -1)
+        return send->getNetCount();
+    if (send->getCoaxialCount() != -1) {
+        // The backup model's port count depends on how it is wired; the
+        // project's own device of that model knows it.
+        if (modelId == DrawerBackupModel) {
+            for (const DeviceBaseInfo* device : m_window.m_deviceList) {
+                if (device && device->getDevModelID() == DrawerBackupModel)
+                    return device->getPortCount();
+            }
+        }
+        return send->getCoaxialCount();
+    }
+    if (send->getFibreCount() != -1)
+        return send->getFibreCount();
+    return DrawerNoPorts;
+}
+
+int DeviceDrawerController::portKindOfModel(int modelId) const
+{
+    const DeviceCapability* capability = drawerCapabilityOf(modelId);
+    if (!capability)
+        return -1;
+    const sendProperty* send = capability->m_sendProperty;
+    if (!send)
+        return 3;
+    if (send->getNetCount() != -1)
+        return 0;
+    if (send->getCoaxialCount() != -1)
+        return 1;
+    if (send->getFibreCount() != -1)
+        return 2;
+    return 3;
+}
+
+void DeviceDrawerController::connectDrawerItem(DrawerItem* item)
+{
+    m_window.checkConnection(connect(item, &DrawerItem::signals_selectedCurrentItem, &m_window,
+                                     &MainWindow::on_selectedCurrentItem),
+                             "drawerItem.signals_selectedCurrentItem");
+    m_window.checkConnection(connect(item, &DrawerItem::signal_ItemContentPortItemPressed, &m_window,
+                                     &MainWindow::on_itemContentPortItemPressed),
+                             "drawerItem.signal_ItemContentPortItemPressed");
+    m_window.checkConnection(connect(item, &DrawerItem::signal_offlineItemContentPortItemPressed, &m_window,
+                                     &MainWindow::slot_offlineItemContentPortItemPressed),
+                             "drawerItem.signal_offlineItemContentPortItemPressed");
+    m_window.checkConnection(connect(item, &DrawerItem::signal_deleteItem, &m_window, &MainWindow::on_deleteDeviceItem),
+                             "drawerItem.signal_deleteItem");
+    m_window.checkConnection(connect(item, &DrawerItem::signal_notifySettings, &m_window,
+                                     &MainWindow::on_curDeviceSettings),
+                             "drawerItem.signal_notifySettings");
+}
+
+// Sized for the coaxial ports first, then the Ethernet ones; online the
+// drawer shows at most four rows of a device and scrolls the rest.
+void DeviceDrawerController::resizeDrawerForItem(DrawerItem* item)
+{
+    if (!item)
+        return;
+    const DeviceCapability* capability = drawerCapabilityOf(item->getMoudelID());
+    if (!capability)
+        return;
+    const sendProperty* send = capability->m_sendProperty;
+    int count = -1;
+    if (send && send->getCoaxialCount() != -1)
+        count = modelPortCount(item->getMoudelID());
+    else if (send && send->getNetCount() != -1)
+        count = send->getNetCount();
+    if (m_window.m_isOnline && count > DrawerVisibleRows)
+        count = DrawerVisibleRows;
+    m_window.resizeDeviceDrawer(count);
+}
+
+void DeviceDrawerController::fillDrawerItemPorts(DrawerItem* item, int modelId)
+{
+    if (!item || !drawerCapabilityOf(modelId))
+        return;
+    const int kind = portKindOfModel(modelId);
+    const int count = kind == 3 ? -1 : modelPortCount(modelId);
+    item->removeItem();
+    if (!m_window.m_isOnline) {
+        auto* frame = new OfflinePortItemContentFrame;
+        frame->addPortItem(count, static_cast<ItemType>(kind));
+        m_window.checkConnection(connect(frame, &OfflinePortItemContentFrame::signal_portItemPressed, item,
+                                         &DrawerItem::slot_itemContentPortItemPressed),
+                                 "offlinePorts.signal_portItemPressed");
+        item->addItem(frame);
+        item->setScrollAreaHeight(count > 0 ? frame->height() : 0);
+        return;
+    }
+    DrawerItemContent* content = newPortRows(item);
+    for (int port = 1; port <= count; ++port)
+        content->addRowLineItem(port, static_cast<ItemType>(kind), QList<StructCabinet>());
+    showPortRows(item, content, count);
+}
+
+DrawerItemContent* DeviceDrawerController::newPortRows(DrawerItem* item)
+{
+    auto* content = new DrawerItemContent(nullptr);
+    m_window.checkConnection(connect(content, &DrawerItemContent::signal_ItemContentPortItemPressed, item,
+                                     &DrawerItem::on_itemContentPortItemPressed),
+                             "drawerContent.signal_ItemContentPortItemPressed");
+    m_window.checkConnection(connect(content, &DrawerItemContent::signal_notifyChangedPortInfo, &m_window,
+                                     &MainWindow::on_notifyChangedPortInfo),
+                             "drawerContent.signal_notifyChangedPortInfo");
+    m_window.checkConnection(connect(content, &DrawerItemContent::signal_notifyAddBeenTakenCabinetModel, &m_window,
+                                     &MainWindow::on_notifyAddBeenTakenCabinetModel),
+                             "drawerContent.signal_notifyAddBeenTakenCabinetModel");
+    return content;
+}
+
+void DeviceDrawerController::showPortRows(DrawerItem* item, DrawerItemContent* content, int rows)
+{
+    content->setToolTipText(MainWindow::tr("鼠标滚动可操作"));
+    item->addItem(content);
+    rows = qMax(0, rows);
+    item->setScrollAreaHeight(rows <= DrawerVisibleRows ? rows * m_portRowHeight : DrawerVisibleRows * m_portRowHeight);
+}
+
+DrawerItem* DeviceDrawerController::findDrawerItem(const DeviceBaseInfo* device) const
+{
+    if (!device || !m_window.m_pDeviceDrawer)
+        return nullptr;
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    for (DrawerItem* item : items) {
+        if (item->getMoudelID() == device->getDevModelID() && item->getDevicePortName() == device->getCommPortName()
+            && static_cast<signed char>(item->getSenderIndex()) == device->getDeviceID())
+            return item;
+    }
+    return nullptr;
+}
+
+DeviceBaseInfo* DeviceDrawerController::projectDeviceOfDrawerItem(const DrawerItem* item) const
+{
+    if (!item)
+        return nullptr;
+    for (DeviceBaseInfo* device : m_window.m_deviceList) {
+        if (device->getDevModelID() == item->getMoudelID() && device->getCommPortName() == item->getDevicePortName()
+            && device->getDeviceID() == static_cast<signed char>(item->getSenderIndex()))
+            return device;
+    }
+    return nullptr;
+}
+
+void DeviceDrawerController::on_selectedCurrentItem(DrawerItem* item)
+{
+    // A device frame in edit mode keeps its device selected.
+    if (ScreenScene* scene = m_window.currentScene()) {
+        if (scene->isDeviceEditMode())
+            return;
+    }
+    selectDevice(item, true);
+}
+
+void DeviceDrawerController::selectDevice(DrawerItem* item, bool showFrames)
+{
+    if (!item || !m_window.m_pDeviceDrawer)
+        return;
+    const int before = m_window.m_pDeviceDrawer->getSelectItem();
+    const int index = m_window.m_pDeviceDrawer->getItemIndexByDrawerItem(item);
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    for (DrawerItem* each : items)
+        each->setDrawItemPressed(false);
+    item->setDrawItemPressed(true);
+    resizeDrawerForItem(item);
+    if (item->getMoudelID() == -1)
+        return;
+    m_pSelectedDeviceCapability = drawerCapabilityOf(item->getMoudelID());
+    m_window.m_pCurrentDevice = projectDeviceOfDrawerItem(item);
+    if (!m_window.m_pCurrentDevice)
+        return;
+    if (before != index || m_window.m_newProject) {
+        m_window.m_newProject = false;
+        pressPortItem(m_window.m_pDeviceDrawer->getSelectItem(), firstEnabledPortIndex());
+    }
+    if (showFrames && !m_window.m_sceneViews.isEmpty())
+        showCurrentDeviceFrames(true);
+}
+
+void DeviceDrawerController::selectDeviceByIndex(int index)
+{
+    if (!m_window.m_pDeviceDrawer || index == -1)
+        return;
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    if (index < 0 || index >= items.size())
+        return;
+    selectDevice(items.at(index), false);
+    highlightDrawerItem(index);
+}
+
+void DeviceDrawerController::highlightDrawerItem(int index)
+{
+    if (!m_window.m_pDeviceDrawer)
+        return;
+    m_window.m_pDeviceDrawer->setSelectItemByIndex(index);
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    if (index >= 0 && index < items.size())
+        resizeDrawerForItem(items.at(index));
+}
+
+void DeviceDrawerController::pressPortItem(int itemIndex, int portIndex)
+{
+    if (!m_window.m_pDeviceDrawer || itemIndex < 0 || portIndex < 0)
+        return;
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    if (itemIndex >= items.size() || !items.at(itemIndex)->getItem())
+        return;
+    DrawerItem* item = items.at(itemIndex);
+    if (m_window.m_isOnline) {
+        const QList<RowLineItem*> rows = drawerRowsOf(item);
+        if (portIndex >= rows.size())
+            return;
+        emit rows.at(portIndex)->signal_portItemPressed(rows.at(portIndex));
+    } else {
+        const QList<OfflinePortItemFrame*> entries = drawerEntriesOf(item);
+        if (portIndex >= entries.size())
+            return;
+        emit entries.at(portIndex)->signal_portItemPressed(entries.at(portIndex));
+    }
+    if (!m_window.m_sceneViews.isEmpty())
+        showCurrentDeviceFrames(false);
+}
+
+int DeviceDrawerController::firstEnabledPortIndex() const
+{
+    if (!m_window.m_pDeviceDrawer)
+        return -1;
+    const int selected = m_window.m_pDeviceDrawer->getSelectItem();
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    if (selected < 0 || selected >= items.size() || !items.at(selected)->getItem())
+        return -1;
+    if (m_window.m_isOnline) {
+        const QList<RowLineItem*> rows = drawerRowsOf(items.at(selected));
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.at(i)->getItemIsEnabled())
+                return i;
+        }
+        return -1;
+    }
+    const QList<OfflinePortItemFrame*> entries = drawerEntriesOf(items.at(selected));
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i)->getItemIsEnabled())
+            return i;
+    }
+    return -1;
+}
+
+void DeviceDrawerController::setPortItemDisabled(int itemIndex, int portIndex, bool disabled)
+{
+    if (!m_window.m_pDeviceDrawer || itemIndex < 0 || portIndex < 0)
+        return;
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    if (itemIndex >= items.size())
+        return;
+    // Only a change of state: the kit draws an entry enabled again as
+    // released, which would drop the look of the pressed port.
+    if (m_window.m_isOnline) {
+        const QList<RowLineItem*> rows = drawerRowsOf(items.at(itemIndex));
+        if (portIndex < rows.size() && rows.at(portIndex)->getItemIsEnabled() == disabled)
+            rows.at(portIndex)->setItemDisabled(disabled);
+    } else {
+        const QList<OfflinePortItemFrame*> entries = drawerEntriesOf(items.at(itemIndex));
+        if (portIndex < entries.size() && entries.at(portIndex)->getItemIsEnabled() == disabled)
+            entries.at(portIndex)->setItemDisabled(disabled);
+    }
+}
+
+// Every port is usable except those that serve as the backup side of a
+// hot-backup pair of the project.
+void DeviceDrawerController::updateBackupPortItems()
+{
+    if (!m_window.m_pDeviceDrawer)
+        return;
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    for (int i = 0; i < items.size(); ++i) {
+        const int ports = m_window.m_isOnline ? drawerRowsOf(items.at(i)).size() : drawerEntriesOf(items.at(i)).size();
+        for (int port = 0; port < ports; ++port)
+            setPortItemDisabled(i, port, false);
+    }
+    for (auto it = m_window.m_pBackup->records().constBegin(); it != m_window.m_pBackup->records().constEnd(); ++it) {
+        if (!it.value())
+            continue;
+        for (const BackInfo* pair : qAsConst(*it.value())) {
+            if (!pair)
+                continue;
+            for (int i = 0; i < items.size(); ++i) {
+                const DrawerItem* item = items.at(i);
+                if (item->getDevicePortName() == pair->SLVComName
+                    && static_cast<signed char>(item->getSenderIndex()) == pair->SLVDevice)
+                    setPortItemDisabled(i, pair->SLVPort, true);
+            }
+        }
+    }
+}
+
+void DeviceDrawerController::on_itemContentPortItemPressed(DrawerItem* item, RowLineItem* row)
+{
+    if (!item || !row || !m_window.m_pDeviceDrawer)
+        return;
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    for (const DrawerItem* each : items) {
+        for (RowLineItem* other : drawerRowsOf(each))
+            other->setItemReleased();
+    }
+    row->setItemPressed();
+    takePressedPort(item, row->portIndex() - 1);
+}
+
+// The pressed port becomes the current port of the window and of the
+// current screen.
+void DeviceDrawerController::takePressedPort(const DrawerItem* item, int portIndex)
+{
+    m_window.m_structCabinet.deviceType = item->getMoudelID();
+    m_window.m_structCabinet.portName = item->getDevicePortName();
+    m_window.m_structCabinet.deviceIndex = static_cast<signed char>(item->getSenderIndex());
+    m_window.m_structCabinet.portIndex = portIndex;
+    m_window.m_structCabinet.onlineState = item->getBOnline() ? 1 : 0;
+    if (const DeviceBaseInfo* device = projectDeviceOfDrawerItem(item))
+        m_window.m_structCabinet.deviceName = device->getDeviceName();
+    if (ScreenScene* scene = m_window.currentScene())
+        scene->setCurrentPortInfo(m_window.m_structCabinet, false);
+    m_window.m_currentPortIndex = portIndex;
+}
+
+void DeviceDrawerController::slot_offlineItemContentPortItemPressed(DrawerItem* item, OfflinePortItemFrame* entry)
+{
+    if (!item || !entry || !m_window.m_pDeviceDrawer)
+        return;
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    for (const DrawerItem* each : items) {
+        for (OfflinePortItemFrame* other : drawerEntriesOf(each))
+            other->setItemReleased();
+    }
+    entry->setItemPressed();
+    takePressedPort(item, entry->portIndex() - 1);
+}
+
+void DeviceDrawerController::on_notifyChangedPortInfo(StructCabinet cabinet)
+{
+    if (SceneView* view = m_window.currentView())
+        view->setSceneMode(SelectMode);
+    if (!m_window.m_pDeviceDrawer)
+        return;
+    const QList<DrawerItem*> items = m_window.m_pDeviceDrawer->drawerItemList();
+    for (const DrawerItem* item : items) {
+        if (item->getMoudelID() != cabinet.deviceType || item->getDevicePortName() != cabinet.portName
+            || static_cast<signed char>(item->getSenderIndex()) != static_cast<signed char>(cabinet.deviceIndex))
+            continue;
+        const QList<RowLineItem*> rows = drawerRowsOf(item);
+        if (cabinet.portIndex >= 0 && cabinet.portIndex < rows.size())
+            emit rows.at(cabinet.portIndex)->signal_portItemPressed(rows.at(cabinet.portIndex));
+        return;
+    }
+}
+
+void DeviceDrawerController::slot_selectPortChanged(const StructCabinet& port)
+{
+    DeviceBaseInfo wanted;
+    wanted.setDevModelID(port.deviceType);
+    wanted.setCommPortName(port.portName);
+    wanted.setDeviceID(static_cast<signed char>(port.deviceIndex));
+    for (int i = 0; i < m_window.m_deviceList.size(); ++i) {
+        if (*m_window.m_deviceList.at(i) == wanted) {
+            pressPortItem(i, port.portIndex);
+            return;
+        }
+    }
+}
+
+void DeviceDrawerController::showCurrentDeviceFrames(bool selectCabinets)
+{
+    for (SceneView* view : qAsConst(m_window.m_sceneViews)) {
+        ScreenScene* scene = view->getScreenScene();
+        for (DeviceBaseInfo* device : qAsConst(m_window.m_deviceList)) {
+            DeviceControl* frame = view->deviceControl(device);
+            if (!frame)
+                continue;
+            if (device == m_window.m_pCurrentDevice) {
+                frame->showDevice(true, selectCabinets);
+                scene->setCurrDeviceControl(frame);
+                emit scene->signal_deviceSelectChanged(
+                    CommonFunction::isDeviceSurpportRotation(device->getDevModelID()) ? OperateRotate : OperateOffset);
+            } else {
+                frame->showDevice(false);
+            }
+        }
+    }
+    if (ScreenScene* scene = m_window.currentScene())
+        m_window.onSelectionChanged(scene);
+}
+
+// The hardware tools of the device tab; refresh and reconnect stay usable.
+// A tool whose work is not there yet stays disabled.
+void DeviceDrawerController::setHardwareToolsEnabled(bool enabled)
+{
+    if (!m_window.m_pDeviceToolWidget)
+        return;
+    const QString later = MainWindow::tr("此功能尚未提供。");
+    DeviceToolWidget* tools = m_window.m_pDeviceToolWidget;
+    const auto apply = [&](const QWidget* button, void (DeviceToolWidget::*setter)(bool)) {
+        if (enabled && button && button->toolTip().endsWith(later))
+            return;
+        (tools->*setter)(enabled);
+    };
+    apply(tools->getHotBackBtn(), &DeviceToolWidget::setHotBackBtnEnabled);
+    apply(tools->getToolFactoryBtn(), &DeviceToolWidget::setToolFactoryBtnEnabled);
+    apply(tools->getApertureBtn(), &DeviceToolWidget::setApertureBtnEnabled);
+    apply(tools->getBrightnessAdjustBtn(), &DeviceToolWidget::setBrightnessAdjustBtnEnabled);
+    apply(tools->getMultiBatchBtn(), &DeviceToolWidget::setMultiBatchBtnEnabled);
+}
+
+bool DeviceDrawerController::allScreensEmpty() const
+{
+    for (const SceneView* view : m_window.m_sceneViews) {
+        if (!view->isSceneEmpty())
+            return false;
+    }
+    return true;
+}
+
+void DeviceDrawerController::updateDrawerItem(DeviceBaseInfo* device, DrawerItem* item, bool keepContent)
+{
+    if (!item || !device)
+        return;
+    item->setDevicePortName(device->getCommPortName(), false);
+    item->setMoudelID(device->getDevModelID());
+    item->setSenderIndex(device->getDeviceID());
+    item->setBOnline(device->getDevOnlineState() == 1);
+    if (!keepContent && m_window.m_pDeviceDrawer) {
+        for (DrawerItem* each : m_window.m_pDeviceDrawer->drawerItemList())
+            fillDrawerItemPorts(each, each->getMoudelID());
+        updateBackupPortItems();
+    }
+    item->setDeviceName(drawerItemName(device));
+}
+
+QString DeviceDrawerController::drawerItemName(const DeviceBaseInfo* device)
+{
+    QString name;
+    if (DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance()) {
+        if (const DeviceCapability* capability = collection->getDeviceCapMap().value(device->getDevModelID(), nullptr))
+            name = capability->Name;
+    }
+    return name + QLatin1Char('-') + QString::number(int(device->getDeviceID()) + 1);
+}

@@ -1,0 +1,273 @@
+#include "DeviceMatching.h"
+
+#include "BackInfo.h"
+#include "CustomMegBox.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
+#include "DevicePlacement.h"
+#include "Drawer.h"
+#include "DrawerItem.h"
+#include "BackupRecords.h"
+#include "MainWindow.h"
+#include "ModalSeam.h"
+#include "SceneView.h"
+#include "ScreenScene.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QMap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DeviceMatching::DeviceMatching(MainWindow& window)
+    : m_window(window)
+{
+}
+
+void DeviceMatching::applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, const QList<MatchDeviceRow>& onlineRows)
+{
+    bool moved = false;
+    const int pairs = qMin(fileRows.size(), onlineRows.size());
+    for (int p = 0; p < pairs; ++p) {
+        const MatchDeviceRow& file = fileRows.at(p);
+        const MatchDeviceRow& online = onlineRows.at(p);
+        if (file.deviceCount <= 0)
+            continue;
+        const int connected = qMin(file.deviceCount, online.deviceCount);
+        // The list changes under the loop (records are replaced in the
+        // screens, not in the list): walk a snapshot.
+        const QList<DeviceBaseInfo*> devices = m_window.m_deviceList;
+        for (int a = 0; a < devices.size(); ++a) {
+            DeviceBaseInfo* device = devices.at(a);
+            if (device->getDeviceName() != file.deviceName || device->getCommPortName() != file.portName
+                || device->getDeviceID() >= file.deviceCount)
+                continue;
+            const bool isOnline = device->getDeviceID() < connected;
+            m_window.updateDeviceDrawerItem(online.portName, a, isOnline);
+            replaceMatchedDevice(online.deviceName, online.portName, device->getDeviceID(), file.deviceName,
+                                 file.portName);
+            const DeviceBaseInfo before(*device);
+            device->setCommPortName(online.portName);
+            device->setDevOnlineState(isOnline ? 1 : 0);
+            device->setDevConnectCount(static_cast<uchar>(online.deviceCount));
+            m_window.m_placement->moveDeviceOffsets(before, *device);
+            moved = true;
+        }
+        if (file.portName != online.portName) {
+            if (QList<BackInfo*>* entry = m_window.m_pBackup->records().take(file.portName)) {
+                for (BackInfo* pair : qAsConst(*entry)) {
+                    pair->MSTComName = online.portName;
+                    pair->SLVComName = online.portName;
+                }
+                // An entry already under the online port keeps its pairs.
+                if (QList<BackInfo*>* existing = m_window.m_pBackup->records().value(online.portName, nullptr)) {
+                    existing->append(*entry);
+                    delete entry;
+                } else {
+                    m_window.m_pBackup->records().insert(online.portName, entry);
+                }
+            }
+        }
+    }
+    if (!moved)
+        return;
+    m_window.setOnlineMode(true);
+    for (DrawerItem* item : m_window.m_pDeviceDrawer->drawerItemList())
+        m_window.fillDrawerItemPorts(item, item->getMoudelID());
+    m_window.updateBackupPortItems();
+    m_window.pressPortItem(m_window.m_pDeviceDrawer->getSelectItem(), m_window.m_structCabinet.portIndex);
+    const int selected = m_window.m_pDeviceDrawer->getSelectItem();
+    if (selected >= 0) {
+        DrawerItem* item = m_window.m_pDeviceDrawer->drawerItemList().at(selected);
+        m_window.selectDevice(item, false);
+        item->setWorkSpaceisShow(false);
+        item->setWorkSpaceisShow(true);
+    }
+    if (ScreenScene* scene = m_window.currentScene())
+        m_window.fillCabinetProperty(scene->getSelectedCabinetInfos());
+    m_window.m_refreshDevicesAfterSend = true;
+}
+
+void DeviceMatching::replaceMatchedDevice(const QString& onlineName, const QString& onlinePort, int index,
+                                          const QString& fileName, const QString& filePort)
+{
+    QList<DeviceBaseInfo*> from;
+    for (const DeviceBaseInfo* device : qAsConst(m_window.m_deviceList)) {
+        if (device->getDeviceName() == fileName && device->getCommPortName() == filePort
+            && device->getDeviceID() == index)
+            from.append(new DeviceBaseInfo(*device));
+    }
+    QList<DeviceBaseInfo*> to;
+    int lentModel = -1;
+    for (const DeviceBaseInfo* device : qAsConst(m_window.m_onlineDeviceList)) {
+        if (device->getDeviceName() != onlineName || device->getCommPortName() != onlinePort)
+            continue;
+        if (device->getDeviceID() == index) {
+            to.append(new DeviceBaseInfo(*device));
+            m_matchedPorts.append(onlinePort);
+        } else {
+            lentModel = device->getDevModelID();
+        }
+    }
+    if (to.isEmpty()) {
+        auto* record = new DeviceBaseInfo;
+        record->setCommPortName(onlinePort);
+        record->setDeviceName(onlineName);
+        record->setDevModelID(lentModel);
+        record->setDeviceID(static_cast<signed char>(index));
+        record->setDevOnlineState(0);
+        to.append(record);
+        m_matchedPorts.append(onlinePort);
+    }
+    for (SceneView* view : qAsConst(m_window.m_sceneViews)) {
+        for (int i = 0; i < from.size() && i < to.size(); ++i)
+            view->getScreenScene()->replaceDevice(from.at(i), to.at(i));
+    }
+    qDeleteAll(from);
+    qDeleteAll(to);
+    if (m_window.m_pDeviceDrawer && m_window.m_pDeviceDrawer->getSelectItem() >= 0)
+        m_window.pressPortItem(m_window.m_pDeviceDrawer->getSelectItem(), m_window.m_currentPortIndex);
+}
+
+int DeviceMatching::classifyDeviceMatching() const
+{
+    const QList<DrawerItem*> items =
+        m_window.m_pDeviceDrawer ? m_window.m_pDeviceDrawer->drawerItemList() : QList<DrawerItem*>();
+    for (const DrawerItem* item : items) {
+        if (!item->getBOnline())
+            return m_window.m_deviceList.isEmpty() ? 1 : 2;
+    }
+    return m_window.m_deviceList.isEmpty() ? 3 : 0;
+}
+
+int DeviceMatching::askDeviceMatching()
+{
+    switch (classifyDeviceMatching()) {
+    case 0:
+        return int(MainWindow::MatchingAnswer::NoMatch);
+    case 2: {
+        // Closing the box by its title bar (255) is a cancel, not a "否".
+        const int answer =
+            CustomMegBox::questionMessageBox(&m_window, MainWindow::tr("提示"), MainWindow::tr("是否进行设备匹配?"),
+                                             false, MainWindow::tr("是"), MainWindow::tr("否"), MainWindow::tr("取消"));
+        if (answer == 2)
+            return int(MainWindow::MatchingAnswer::Match);
+        if (answer == 1)
+            return int(MainWindow::MatchingAnswer::NoMatch);
+        return int(MainWindow::MatchingAnswer::Stop);
+    }
+    default:
+        CustomMegBox::informationMessageBox(&m_window, MainWindow::tr("提示"),
+                                            MainWindow::tr("未检测到接入设备，终止发送!"), MainWindow::tr("确定"));
+        return int(MainWindow::MatchingAnswer::Stop);
+    }
+}
+
+QList<MatchDeviceRow> DeviceMatching::buildMatchingPortRows() const
+{
+    QList<MatchDeviceRow> rows;
+    const QMap<int, DeviceCapability*> capabilities = DeviceCapabilityCollection::getInstance()
+                                                          ? DeviceCapabilityCollection::getInstance()->getDeviceCapMap()
+                                                          : QMap<int, DeviceCapability*>();
+    QString lastPort;
+    for (const DeviceBaseInfo* device : m_window.m_onlineDeviceList) {
+        if (!rows.isEmpty() && device->getCommPortName() == lastPort)
+            continue;
+        lastPort = device->getCommPortName();
+        MatchDeviceRow row;
+        row.portName = lastPort;
+        for (const DeviceCapability* capability : capabilities) {
+            if (capability && capability->ModelID == device->getDevModelID()) {
+                row.deviceName = capability->Name;
+                break;
+            }
+        }
+        row.deviceCount = device->getDevConnectCount();
+        row.modelId = device->getDevModelID();
+        rows.append(row);
+    }
+    return rows;
+}
+
+void DeviceMatching::collectFileDeviceRows()
+{
+    QMap<QString, int> counts;
+    for (const DeviceBaseInfo* device : qAsConst(m_window.m_deviceList)) {
+        if (device->getDevOnlineState() == 1)
+            continue;
+        ++counts[device->getCommPortName() + QLatin1Char('-') + device->getDeviceName() + QLatin1Char('-')
+                 + QString::number(device->getDevModelID())];
+    }
+    m_fileDeviceRows.clear();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const QStringList parts = it.key().split(QLatin1Char('-'));
+        MatchDeviceRow row;
+        row.portName = parts.value(0);
+        row.deviceName = parts.value(1);
+        bool number = false;
+        row.modelId = parts.value(2).toInt(&number);
+        if (!number)
+            row.modelId = 0;
+        row.deviceCount = it.value();
+        m_fileDeviceRows.append(row);
+    }
+}
+
+bool DeviceMatching::matchDevicesBeforeSend()
+{
+    const int answer = askDeviceMatching();
+    if (answer == int(MainWindow::MatchingAnswer::Stop))
+        return false;
+    if (answer == int(MainWindow::MatchingAnswer::NoMatch)) {
+        CustomMegBox::informationMessageBox(&m_window, MainWindow::tr("提示"), MainWindow::tr("无数据发送!"),
+                                            MainWindow::tr("确定"));
+        return false;
+    }
+    collectFileDeviceRows();
+    m_onlineDeviceChoices = buildMatchingPortRows();
+
+    // The cabinet library has no device matching dialog yet; this is the
+    // least of it: one choice of a connected port per file row.
+    QDialog dialog(&m_window);
+    dialog.setObjectName(QStringLiteral("sendMatchingDialog"));
+    dialog.setWindowTitle(MainWindow::tr("设备匹配"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    QList<QComboBox*> choices;
+    for (const MatchDeviceRow& row : qAsConst(m_fileDeviceRows)) {
+        auto* combo = new QComboBox(&dialog);
+        combo->addItem(MainWindow::tr("未知"));
+        for (const MatchDeviceRow& online : qAsConst(m_onlineDeviceChoices)) {
+            const bool taken = m_matchedPorts.contains(online.portName);
+            combo->addItem(online.portName + QStringLiteral(" ") + online.deviceName);
+            if (taken)
+                combo->setItemData(combo->count() - 1, 0, Qt::UserRole - 1);
+        }
+        form->addRow(row.portName + QStringLiteral(" ") + row.deviceName, combo);
+        choices.append(combo);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(MainWindow::tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(MainWindow::tr("取消"));
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (ModalSeam::exec(&dialog) != QDialog::Accepted)
+        return false;
+    QList<MatchDeviceRow> files;
+    QList<MatchDeviceRow> online;
+    for (int i = 0; i < choices.size(); ++i) {
+        const int choice = choices.at(i)->currentIndex();
+        if (choice <= 0)
+            continue;
+        files.append(m_fileDeviceRows.at(i));
+        online.append(m_onlineDeviceChoices.at(choice - 1));
+    }
+    applyDeviceMatching(files, online);
+    m_window.m_devicesMatched = true;
+    return true;
+}

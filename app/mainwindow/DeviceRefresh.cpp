@@ -1,0 +1,507 @@
+#include "DeviceRefresh.h"
+
+#include "BackInfo.h"
+#include "CabinetButton.h"
+#include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
+#include "DeviceControl.h"
+#include "DeviceDataAdapter.h"
+#include "DeviceDrawerController.h"
+#include "DevicePlacement.h"
+#include "DevicePropertyData.h"
+#include "DeviceToolWidget.h"
+#include "Dialog_Processing.h"
+#include "Drawer.h"
+#include "DrawerItem.h"
+#include "DrawerItemContent.h"
+#include "BackupRecords.h"
+#include "MainWindow.h"
+#include "ProcessControl.h"
+#include "ProgramFolder.h"
+#include "ReadBackCabinetInfo.h"
+#include "SceneView.h"
+#include "ScreenInfPublisher.h"
+#include "ScreenScene.h"
+#include "sendProperty.h"
+#include "Ui_MainWindow.h"
+
+#include <QAbstractButton>
+#include <QMap>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int RefreshBackupModel = 0x7302;
+constexpr int ReconnectGuardMs = 40000;
+
+} // namespace
+
+DeviceRefresh::DeviceRefresh(MainWindow& window)
+    : m_window(window)
+    , m_pReconnectTimer(new QTimer(this))
+{
+    m_pReconnectTimer->setSingleShot(true);
+}
+
+void DeviceRefresh::initDeviceListConnections()
+{
+    m_window.checkConnection(connect(m_window.m_pDeviceToolWidget, &DeviceToolWidget::signal_refreshClicked, &m_window,
+                                     &MainWindow::slot_refreshClicked),
+                             "deviceTool.signal_refreshClicked");
+    m_window.checkConnection(connect(m_window.m_pDeviceToolWidget, &DeviceToolWidget::signal_reconnectClicked,
+                                     &m_window, &MainWindow::slot_reconnectClicked),
+                             "deviceTool.signal_reconnectClicked");
+    m_window.checkConnection(connect(m_window.m_pAddOfflineDevicesButton, &QAbstractButton::clicked, &m_window,
+                                     &MainWindow::slot_addOfflineDevices),
+                             "addOfflineDevices.clicked");
+    m_window.checkConnection(connect(m_window.m_pClearOfflineDevicesButton, &QAbstractButton::clicked, &m_window,
+                                     &MainWindow::slot_clearOfflineDevices),
+                             "clearOfflineDevices.clicked");
+    m_window.checkConnection(connect(m_window.m_pCabinetUpdateTimer, &QTimer::timeout, &m_window,
+                                     &MainWindow::on_timerUpdateCanbinet),
+                             "cabinetUpdateTimer.timeout");
+    m_window.checkConnection(connect(m_pReconnectTimer, &QTimer::timeout, this, &DeviceRefresh::slot_reconnectTimedOut),
+                             "reconnectTimer.timeout");
+    if (m_window.m_pScreenInfPublisher)
+        m_window.checkConnection(connect(m_window.m_pScreenInfPublisher, &ScreenInfPublisher::signal_DataChanged, this,
+                                         &DeviceRefresh::slot_publisherDevicesChanged),
+                                 "publisher.signal_DataChanged(devices)");
+    m_pDeviceAdapter = DeviceDataAdapter::getInstance();
+    DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
+    m_window.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateDeviceStart, &m_window,
+                                     &MainWindow::slot_updateDeviceStart),
+                             "adapter.signals_updateDeviceStart");
+    m_window.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateDeviceCompleted, &m_window,
+                                     &MainWindow::slot_updateDeviceCompleted),
+                             "adapter.signals_updateDeviceCompleted");
+    m_window.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, &m_window,
+                                     &MainWindow::slot_updateAllDeviceCompleted),
+                             "adapter.signals_updateAllDeviceCompleted");
+}
+
+QString DeviceRefresh::serverProgramPath() const
+{
+    return ProgramFolder::path() + QLatin1Char('/') + DeviceDataAdapter::serverProgramName() + QLatin1Char('/')
+           + ProcessControl::executableName(DeviceDataAdapter::serverProgramName());
+}
+
+void DeviceRefresh::slot_refreshClicked()
+{
+    if (m_window.m_onlineDeviceList.isEmpty())
+        return;
+    m_window.m_pDeviceToolWidget->setRefreshBtnEnabled(false);
+    m_window.holdMonitoringPause(MainWindow::MonitorPause::Refresh);
+    refreshAllDevices();
+}
+
+void DeviceRefresh::refreshAllDevices()
+{
+    m_devicePropertyList.clear();
+    DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
+    if (!adapter || adapter->isUpdating()) {
+        // A run already going ends with its own completion; without an
+        // adapter nothing would end this one.
+        if (!adapter)
+            slot_updateAllDeviceCompleted(nullptr);
+        return;
+    }
+    adapter->updateAllDevice();
+}
+
+// The server's devices after a refresh: the online list, and in an online
+// project the project's devices and their drawer items.
+void DeviceRefresh::takeAdapterDevices()
+{
+    DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
+    if (!adapter)
+        return;
+    QList<DeviceBaseInfo> devices;
+    for (int i = 0; DeviceBaseInfo* device = adapter->getDevice(i); ++i)
+        devices.append(*device);
+    m_window.takeOnlineDevices(devices);
+}
+
+void DeviceRefresh::slot_updateDeviceStart(void* sender, int index)
+{
+    Q_UNUSED(sender)
+    DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
+    const DeviceBaseInfo* device = adapter ? adapter->getDevice(index) : nullptr;
+    DrawerItem* item = m_window.findDrawerItem(device);
+    if (!item)
+        return;
+    item->setDevicePortName(MainWindow::tr("设备正在刷新中，请稍等"), false);
+    if (m_window.m_pProcessingDialog && !m_window.m_pProcessingDialog->isVisible()) {
+        m_window.m_pProcessingDialog->setTextLabelValue(MainWindow::tr("正在读取硬件信息..."), false);
+        m_window.m_pProcessingDialog->showNormal();
+    }
+}
+
+// The backup model uses its second port as the backup of its first when
+// its coaxial ports say so. Only this device's pairs are touched, and only
+// after a read that succeeded.
+void DeviceRefresh::storeCoaxialBackupPair(DeviceBaseInfo* device, const DevicePropertyData* record)
+{
+    if (!device || !record || !record->isReadOk())
+        return;
+    const QString port = device->getCommPortName();
+    QList<BackInfo*>* pairs = m_window.m_pBackup->records().value(port, nullptr);
+    if (pairs) {
+        for (int i = pairs->size() - 1; i >= 0; --i) {
+            BackInfo* pair = pairs->at(i);
+            if (pair && pair->MSTComName == port && pair->MSTDevice == device->getDeviceID() && pair->MSTPort == 0
+                && pair->SLVComName == port && pair->SLVDevice == device->getDeviceID() && pair->SLVPort == 1) {
+                pairs->removeAt(i);
+                delete pair;
+            }
+        }
+    }
+    if (record->isCoaxial()) {
+        if (!pairs) {
+            pairs = new QList<BackInfo*>;
+            m_window.m_pBackup->records().insert(port, pairs);
+        }
+        pairs->append(BackupRecords::newOwnPortPair(port, device));
+    } else if (pairs && pairs->isEmpty()) {
+        m_window.m_pBackup->records().remove(port);
+        delete pairs;
+    }
+}
+
+void DeviceRefresh::slot_updateDeviceCompleted(void* sender, int index)
+{
+    Q_UNUSED(sender)
+    DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
+    if (!adapter)
+        return;
+    DevicePropertyData* record = nullptr;
+    adapter->getDevicePropertyData(index, record);
+    DeviceBaseInfo* known = adapter->getDevice(index);
+    if (!known)
+        return;
+    // The project's own record of the device, when it has one: what the
+    // window derives is keyed by it, not by the adapter's list.
+    DeviceBaseInfo* device = known;
+    for (DeviceBaseInfo* own : qAsConst(m_window.m_deviceList)) {
+        if (*own == *known) {
+            device = own;
+            break;
+        }
+    }
+    DrawerItem* item = m_window.findDrawerItem(device);
+    if (device->getDevModelID() == RefreshBackupModel)
+        storeCoaxialBackupPair(device, record);
+    if (item)
+        m_window.updateDrawerItem(device, item, true);
+    if (!record || !record->isReadOk()) {
+        m_window.setStatusBarMsg(MainWindow::tr("刷新设备数据失败！"), true);
+        return;
+    }
+    m_devicePropertyList.append(record);
+    m_portCabinetModels.clear();
+    record->getPortCabinetModels(m_portCabinetModels);
+    if (item)
+        fillPortRowsFromReadBack(index, item, device, record->getPortCabinets());
+}
+
+void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item, DeviceBaseInfo* device,
+                                             const QMap<int, QList<ReadBackCabinetInfo>>& readBack)
+{
+    if (!item || !device)
+        return;
+    DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance();
+    const DeviceCapability* capability =
+        collection ? collection->getDeviceCapMap().value(device->getDevModelID(), nullptr) : nullptr;
+    if (!capability)
+        return;
+    DrawerItemContent* content = m_window.m_drawer->newPortRows(item);
+    content->setIndex(0);
+    const sendProperty* send = capability->m_sendProperty;
+    int kind = 3;
+    int count = 0;
+    if (send && send->getNetCount() != -1) {
+        kind = 0;
+        count = send->getNetCount();
+    } else if (send && send->getCoaxialCount() != -1) {
+        kind = 1;
+        count = send->getCoaxialCount();
+    } else if (send && send->getFibreCount() != -1) {
+        kind = 2;
+        count = send->getFibreCount();
+    }
+    for (int port = 0; port < count; ++port) {
+        QList<StructCabinet> cabinets;
+        const QList<CabinetModelCount> sizes = m_portCabinetModels.value(port);
+        const QList<ReadBackCabinetInfo> cards = readBack.value(port);
+        for (const CabinetModelCount& size : sizes) {
+            for (const ReadBackCabinetInfo& card : cards) {
+                if (card.getWidth() != size.getWidth() || card.getHeight() != size.getHeight())
+                    continue;
+                StructCabinet cabinet;
+                cabinet.cabinetWidth = size.getWidth();
+                cabinet.cabinetHeight = size.getHeight();
+                cabinet.cabinetCount = size.getCount();
+                cabinet.deviceName = device->getDeviceName();
+                cabinet.portName = device->getCommPortName();
+                cabinet.deviceType = device->getDevModelID();
+                cabinet.deviceIndex = card.getSenderIndex();
+                cabinet.portIndex = card.getPortIndex();
+                cabinet.intValue1 = card.getScannerIndex();
+                cabinet.intValue3 = adapterIndex;
+                cabinet.onlineState = 0;
+                cabinets.append(cabinet);
+                break;
+            }
+        }
+        content->addRowLineItem(port + 1, static_cast<ItemType>(kind), cabinets);
+    }
+    m_window.m_drawer->showPortRows(item, content, count);
+}
+
+// The end of a refresh: the online list and the project's devices follow
+// the server, and every step that paused something resumes it.
+void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
+{
+    Q_UNUSED(sender)
+    m_window.m_pDeviceToolWidget->setRefreshBtnEnabled(true);
+    if (m_window.m_pProcessingDialog && m_window.m_pProcessingDialog->isVisible())
+        m_window.m_pProcessingDialog->hide();
+    takeAdapterDevices();
+    if (m_window.m_isOnline) {
+        bool changed = false;
+        for (const DeviceBaseInfo* online : qAsConst(m_window.m_onlineDeviceList)) {
+            const DeviceBaseInfo* own = nullptr;
+            for (const DeviceBaseInfo* each : qAsConst(m_window.m_deviceList)) {
+                if (*each == *online)
+                    own = each;
+            }
+            if (!own || own->getDevOnlineState() != online->getDevOnlineState() || !m_window.findDrawerItem(own))
+                changed = true;
+        }
+        for (const DeviceBaseInfo* own : qAsConst(m_window.m_deviceList)) {
+            if (own->getDevOnlineState() != 0 && m_window.indexOfOnlineDevice(own) < 0)
+                changed = true;
+        }
+        if (changed) {
+            m_window.mergeProjectDevices(m_window.m_onlineDeviceList);
+            m_window.syncDeviceDrawer();
+            // The read-back rows of the devices just read.
+            if (DeviceDataAdapter* adapter = m_pDeviceAdapter.data()) {
+                for (int i = 0; DeviceBaseInfo* known = adapter->getDevice(i); ++i) {
+                    DevicePropertyData* record = nullptr;
+                    adapter->getDevicePropertyData(i, record);
+                    DeviceBaseInfo* own = nullptr;
+                    for (DeviceBaseInfo* each : qAsConst(m_window.m_deviceList)) {
+                        if (*each == *known)
+                            own = each;
+                    }
+                    DrawerItem* item = m_window.findDrawerItem(own);
+                    if (!record || !record->isReadOk() || !item)
+                        continue;
+                    m_portCabinetModels.clear();
+                    record->getPortCabinetModels(m_portCabinetModels);
+                    fillPortRowsFromReadBack(i, item, own, record->getPortCabinets());
+                }
+                m_window.updateBackupPortItems();
+            }
+        }
+    }
+    m_window.m_cabinetRefreshPending = true;
+    const int selected = m_window.m_pDeviceDrawer ? m_window.m_pDeviceDrawer->getSelectItem() : -1;
+    if (selected >= 0) {
+        m_window.pressPortItem(selected, m_window.m_currentPortIndex >= 0 ? m_window.m_currentPortIndex
+                                                                          : m_window.firstEnabledPortIndex());
+        m_window.updateBackupPortItems();
+    }
+    if (!m_window.allScreensEmpty()) {
+        m_window.applyAllDeviceResolutions();
+        m_window.m_cabinetRefreshPending = true;
+    }
+    // There is no seam adjustment window yet, so there is none to ask
+    // about closing when the screens changed.
+    m_window.refreshAllDeviceControls();
+    for (DeviceBaseInfo* device : qAsConst(m_window.m_deviceList)) {
+        for (const DevicePropertyData* record : qAsConst(m_devicePropertyList)) {
+            const QString key = record->getDeviceKey();
+            const int dash = key.lastIndexOf(QLatin1Char('-'));
+            if (dash < 0)
+                continue;
+            bool ok = false;
+            const int index = key.mid(dash + 1).toInt(&ok);
+            if (ok && key.left(dash) == device->getCommPortName()
+                && static_cast<signed char>(index) == device->getDeviceID())
+                device->setIsEnabled8BitLoad(record->isStandardDepth());
+        }
+    }
+    // The 8-bit flags just read change the ports' capacity.
+    m_window.updatePortLoads(true);
+    // Monitoring resumes on every path that paused it; a send that runs
+    // meanwhile holds its own pause until it ends.
+    m_window.releaseMonitoringPause(MainWindow::MonitorPause::Refresh);
+}
+
+void DeviceRefresh::slot_reconnectClicked()
+{
+    m_window.m_copiedItems.clear();
+    m_window.m_placement->clearOffsets();
+    m_window.setHardwareToolsEnabled(true);
+    beginReconnect();
+    m_window.updateActions();
+}
+
+void DeviceRefresh::beginReconnect()
+{
+    if (m_window.m_reconnecting)
+        return;
+    m_window.m_pUi->frame_hoverBar->hide();
+    // A server that went away is started and registered again first: the
+    // controllers can only be connected over a live link.
+    DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
+    if (adapter && (!m_window.m_serverConnected || !adapter->isServerConnected()))
+        m_window.m_serverConnected = adapter->reconnectServer(serverProgramPath());
+    if (m_window.m_pProcessingDialog) {
+        m_window.m_pProcessingDialog->setTextLabelValue(MainWindow::tr("正在重新连接设备..."), false);
+        m_window.m_pProcessingDialog->showNormal();
+        m_window.m_pProcessingDialog->raise();
+    }
+    m_window.m_reconnecting = true;
+    m_pReconnectTimer->setInterval(ReconnectGuardMs);
+    m_pReconnectTimer->start();
+    if (m_window.m_pScreenInfPublisher)
+        m_window.m_pScreenInfPublisher->refreshScreenInfo(&m_window);
+    else
+        finishReconnect(false);
+}
+
+void DeviceRefresh::slot_reconnectTimedOut()
+{
+    if (!m_window.m_reconnecting)
+        return;
+    finishReconnect(false);
+}
+
+void DeviceRefresh::finishReconnect(bool succeeded)
+{
+    if (!m_window.m_reconnecting)
+        return;
+    m_window.m_reconnecting = false;
+    m_pReconnectTimer->stop();
+    if (m_window.m_pProcessingDialog && m_window.m_pProcessingDialog->isVisible())
+        m_window.m_pProcessingDialog->hide();
+    if (!succeeded) {
+        m_window.setStatusBarMsg(MainWindow::tr("重新连接设备失败！"), true);
+        return;
+    }
+    m_window.setStatusBarMsg(MainWindow::tr("重新连接设备成功。"), false);
+    // A shown online window offers the hardware's screens and reads the
+    // devices again; otherwise the devices are only read. The drawer
+    // follows them once they are read.
+    if (m_window.m_isOnline && m_window.isVisible())
+        m_window.checkOnlineDevicesAndUpdate();
+    else
+        refreshAllDevices();
+}
+
+// The publisher's data: the online devices are taken, and the answer to the
+// window's own reconnect ends it. Data the window did not ask for changes
+// nothing else yet: the notice bar that would offer it is not wired.
+void DeviceRefresh::slot_publisherDevicesChanged(void* publisher, void* tag, bool loaded, bool reloaded)
+{
+    Q_UNUSED(publisher)
+    Q_UNUSED(loaded)
+    Q_UNUSED(reloaded)
+    if (!m_window.m_pScreenInfPublisher)
+        return;
+    m_window.takeOnlineDevices(m_window.m_pScreenInfPublisher->getDeviceList());
+    if (tag == &m_window && m_window.m_reconnecting)
+        finishReconnect(!m_window.m_pScreenInfPublisher->lastCycleFailed());
+}
+
+void DeviceRefresh::on_timerUpdateCanbinet()
+{
+    if (!m_window.m_cabinetRefreshPending)
+        return;
+    m_window.m_cabinetRefreshPending = false;
+    refreshCabinetOnlineState();
+}
+
+QList<int> DeviceRefresh::matchReadBackCabinets(const QList<const CabinetInfo*>& cabinets,
+                                                const QMap<int, QList<ReadBackCabinetInfo>>& readBack)
+{
+    // Keyed "port-connect", in text order; a later card with the same key
+    // replaces an earlier one.
+    QMap<QString, ReadBackCabinetInfo> cards;
+    for (auto port = readBack.constBegin(); port != readBack.constEnd(); ++port) {
+        for (const ReadBackCabinetInfo& card : port.value())
+            cards.insert(QString::number(card.getPortIndex()) + QLatin1Char('-')
+                             + QString::number(card.getScannerIndex()),
+                         card);
+    }
+    QList<int> order;
+    for (int i = 0; i < cabinets.size(); ++i)
+        order.append(i);
+    std::stable_sort(order.begin(), order.end(), [&cabinets](int a, int b) {
+        return cabinets.at(a)->getUnConnectID() < cabinets.at(b)->getUnConnectID();
+    });
+    QList<int> online;
+    for (int i : qAsConst(order)) {
+        const CabinetInfo* cabinet = cabinets.at(i);
+        if (!cabinet->isConnected())
+            continue;
+        const QString port = QString::number(int(cabinet->getUnPortID()));
+        for (auto card = cards.begin(); card != cards.end(); ++card) {
+            if (card.key().section(QLatin1Char('-'), 0, 0) != port)
+                continue;
+            if (uint(card.value().getWidth()) != cabinet->getWidth()
+                || uint(card.value().getHeight()) != cabinet->getHeight())
+                continue;
+            online.append(i);
+            cards.erase(card);
+            break;
+        }
+    }
+    std::sort(online.begin(), online.end());
+    return online;
+}
+
+void DeviceRefresh::refreshCabinetOnlineState()
+{
+    ++m_cabinetRefreshCount;
+    for (SceneView* view : qAsConst(m_window.m_sceneViews))
+        view->setAllCabinetsOnline(false);
+    DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
+    if (!adapter)
+        return;
+    for (DeviceBaseInfo* device : qAsConst(m_window.m_deviceList)) {
+        if (device->getDevOnlineState() == 0)
+            continue;
+        // By the device's key: the adapter's list is in server order and
+        // holds no offline device.
+        DevicePropertyData* record = nullptr;
+        adapter->getDevicePropertyData(device, record);
+        if (!record)
+            continue;
+        QList<CabinetControl*> items;
+        QList<const CabinetInfo*> cabinets;
+        for (SceneView* view : qAsConst(m_window.m_sceneViews)) {
+            DeviceControl* frame = view->deviceControl(device);
+            if (!frame)
+                continue;
+            for (QGraphicsItem* graphics : frame->getCabinetItems()) {
+                auto* cabinet = dynamic_cast<CabinetControl*>(graphics);
+                if (cabinet && cabinet->getCabinetInfo()) {
+                    items.append(cabinet);
+                    cabinets.append(cabinet->getCabinetInfo());
+                }
+            }
+        }
+        if (items.isEmpty())
+            continue;
+        for (int i : matchReadBackCabinets(cabinets, record->getPortCabinets()))
+            items.at(i)->setOnLine(true);
+    }
+}

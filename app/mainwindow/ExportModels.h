@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class DeviceBaseInfo;
+class MainWindow;
+class PortInfo;
+class ScreenDataInEditZone;
+
+// The project as the picture export, the pre-stored picture panel, the
+// source mapping and the screen send see it: per screen its wired cabinets
+// and the origins of its device frames, with the rule that all receiving
+// cards behind one output port of one sending device lie on one screen.
+// Keeps the panel's models of the current screen, each valid until the
+// next answer of its slot.
+class ExportModels : public QObject {
+public:
+    explicit ExportModels(MainWindow& window);
+    ~ExportModels() override;
+
+    // The records are the caller's; their cabinets are the scenes' own.
+    QList<ScreenDataInEditZone*> collectScreenCabinets(const QList<DeviceBaseInfo*>& devices, bool& conflict) const;
+    static void releaseScreenRecords(QList<ScreenDataInEditZone*>& records);
+    void slot_fileExportAction();
+    void slot_getPortInfoModel();
+    void slot_getDeviceInfoModel();
+    void slot_getScreenDataModel();
+    void slot_getCommPortInfoModel();
+    void slot_getMaxScanCardAreaValue();
+    void releaseExportModels();
+
+    QList<PortInfo*> portInfoModel() const { return m_portInfoModel; }
+    QList<DeviceBaseInfo*> deviceInfoModel() const { return m_deviceInfoModel; }
+    ScreenDataInEditZone* screenDataModel() const { return m_pScreenDataModel; }
+    QStringList commPortInfoModel() const { return m_commPortInfoModel; }
+    int maxScanCardAreaValue() const { return m_maxScanCardAreaValue; }
+
+private:
+    const ScreenDataInEditZone* currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const;
+
+    MainWindow& m_window;
+    QList<PortInfo*> m_portInfoModel;
+    QList<DeviceBaseInfo*> m_deviceInfoModel;
+    ScreenDataInEditZone* m_pScreenDataModel = nullptr;
+    QStringList m_commPortInfoModel;
+    int m_maxScanCardAreaValue = 0;
+};
