@@ -147,6 +147,7 @@ void FirmwareJob::end()
     m_cabinet.clear();
     if (m_window->releaseMonitoringPause(MainWindow::MonitorPause::Firmware))
         qCInfo(lcFirmware) << "monitoring resumed";
+    emit actionFinished();
 }
 
 void FirmwareJob::stop()

@@ -77,6 +77,10 @@ public:
     // Stops what runs (the window closes): the pause ends with it.
     void stop();
 
+signals:
+    // The running action ended (its status message is shown).
+    void actionFinished();
+
 private:
     // The one selected cabinet of a single-cabinet action, or null after
     // the status message that refuses it.

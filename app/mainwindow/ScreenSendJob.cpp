@@ -582,6 +582,7 @@ void ScreenSendJob::showScreenSendResult(bool success)
         w->m_refreshDevicesAfterSend = false;
         w->refreshAllDevices();
     }
+    emit sendFinished(success);
 }
 
 // The plug-in's outcome. Its success goes on with the colour, base

@@ -101,6 +101,10 @@ public:
     // finish a solidify.
     void operationCompleted(int row, bool ok, bool bothSaves);
 
+signals:
+    // A started send ended, after its result message.
+    void sendFinished(bool success);
+
 private:
     // The adapter is the process's and may be replaced (a reconnect, a
     // test's rig): the job connects to the one it is about to use.
