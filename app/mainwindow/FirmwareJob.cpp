@@ -207,21 +207,29 @@ ScannerCardFileAccessor* FirmwareJob::readyCardAccessor()
 
 // ---- program versions ------------------------------------------------------------
 
-void FirmwareJob::readVersions()
+bool FirmwareJob::beginCardRead(Action action, const QString& noneText, const QString& severalText)
 {
-    CabinetInfo* cabinet = singleCabinet(MainWindow::tr("未选中要回读固件程序版本信息的箱体"),
-                                         MainWindow::tr("固件程序版本信息回读只支持单个箱体操作"));
+    CabinetInfo* cabinet = singleCabinet(noneText, severalText);
     if (!cabinet)
-        return;
+        return false;
     if (!isAddressable(cabinet)) {
         m_window->setStatusBarMsg(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
-        return;
+        return false;
     }
-    ScannerCardFileAccessor* accessor = readyCardAccessor();
-    begin(Action::VersionRead, cabinet);
+    readyCardAccessor();
+    begin(action, cabinet);
+    return true;
+}
+
+void FirmwareJob::readVersions()
+{
+    if (!beginCardRead(Action::VersionRead, MainWindow::tr("未选中要回读固件程序版本信息的箱体"),
+                       MainWindow::tr("固件程序版本信息回读只支持单个箱体操作")))
+        return;
     m_pCabinetCopy->setFirmwareInfo({});
     m_window->showProgressText(MainWindow::tr("正在回读接收卡固件版本信息，请稍侯..."));
-    if (!accessor || !accessor->readScannerBoardProgramInfo(m_pCabinetCopy, ScannerCardFileAccessor::ScannerFpgaInfo))
+    if (!m_pCardAccessor
+        || !m_pCardAccessor->readScannerBoardProgramInfo(m_pCabinetCopy, ScannerCardFileAccessor::ScannerFpgaInfo))
         finishVersionRead(false);
 }
 
@@ -353,17 +361,10 @@ void FirmwareJob::readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev
 
 void FirmwareJob::readSerial()
 {
-    CabinetInfo* cabinet = singleCabinet(MainWindow::tr("未选中箱体"), MainWindow::tr("当前操作只支持单个箱体"));
-    if (!cabinet)
+    if (!beginCardRead(Action::SerialRead, MainWindow::tr("未选中箱体"), MainWindow::tr("当前操作只支持单个箱体")))
         return;
-    if (!isAddressable(cabinet)) {
-        m_window->setStatusBarMsg(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
-        return;
-    }
-    ScannerCardFileAccessor* accessor = readyCardAccessor();
-    begin(Action::SerialRead, cabinet);
     m_serialOk = false;
-    if (!accessor || !accessor->readScannerBoardSerialNumber(m_pCabinetCopy)) {
+    if (!m_pCardAccessor || !m_pCardAccessor->readScannerBoardSerialNumber(m_pCabinetCopy)) {
         if (CabinetAdvanceInfoFrame* frame = infoFrame())
             frame->setSerialNumber(FirmwareTexts::serialNumberText(false, 0));
         finishSerialRead();

@@ -85,6 +85,9 @@ private:
     // The one selected cabinet of a single-cabinet action, or null after
     // the status message that refuses it.
     CabinetInfo* singleCabinet(const QString& noneText, const QString& severalText);
+    // A read of the one selected cabinet's own card begun over the card
+    // accessor (null without a link); false after the refusing message.
+    bool beginCardRead(Action action, const QString& noneText, const QString& severalText);
     // Pauses the monitor server and marks the action running; its end
     // resumes the server exactly once.
     void begin(Action action, CabinetInfo* cabinet);
