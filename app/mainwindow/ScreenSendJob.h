@@ -73,8 +73,7 @@ public:
     bool checkPortOverload();
     void keepHardwareScreenData(const QList<ScreenDataInEditZone*>& screens);
     bool buildScreenDataMap(QMap<DeviceBaseInfo*, ScreenData*>& map);
-    // The send's own hold of the monitoring pause.
-    void pauseMonitoring();
+    // Lets go of the send's hold of the monitoring pause.
     void resumeMonitoring();
 
     // Receiving-card configuration files and the parameter update.
@@ -109,6 +108,7 @@ private:
     // The adapter is the process's and may be replaced (a reconnect, a
     // test's rig): the job connects to the one it is about to use.
     void connectAdapter();
+    void pauseMonitoring();
     void enterSendStage(SendStage stage);
     void sendStageTimedOut();
     // Ends a running send as failed: frees its data, shows the failure, resumes.
