@@ -126,6 +126,13 @@ namespace ProgamRead {
 class ProgramReadAccessor;
 }
 } // namespace Kv
+// ---- sending ----
+#include "MonitorServerPause.h"
+#include "ScreenSendJob.h"
+// ---- end of sending ----
+// ---- firmware ----
+#include "FirmwareJob.h"
+// ---- end firmware ----
 
 // The hub window of the main program: the ribbon of tool pages, the device
 // drawer on the left, one editor tab per screen, the property pages on the
@@ -138,11 +145,14 @@ class ProgramReadAccessor;
 // MainWindowScreens.cpp, MainWindowEvents.cpp, MainWindowLanguage.cpp,
 // MainWindowTools.cpp, MainWindowHandOver.cpp; the project archive
 // (MainWindowProject*.cpp, MainWindowStartModes.cpp, MainWindowScannerFile.cpp),
-// sending (MainWindowSend*.cpp, MainWindowCompletion.cpp), maintenance
+// the drawer and device lists (MainWindowDrawer.cpp, MainWindowDevices.cpp,
+// MainWindowDeviceRefresh.cpp), placement and export (MainWindowPlacement.cpp,
+// MainWindowExport.cpp, MainWindowRealTime.cpp), sending (MainWindowSend.cpp
+// over ScreenSendJob, MainWindowMatching.cpp), maintenance
 // (MainWindowMaintenance.cpp, MainWindowBackup.cpp, MainWindowPlugin.cpp),
-// firmware (MainWindowFirmware.cpp), the monitor server
+// firmware (MainWindowFirmware.cpp over FirmwareJob), the monitor server
 // (MainWindowMonitorService.cpp) and the pause they share
-// (MainWindowMonitorPause.cpp). The device lists, drawer, refresh and
+// (MonitorServerPause). The device lists, drawer, refresh and
 // matching (DeviceLists, DeviceDrawerController, DeviceRefresh,
 // DeviceMatching) and the placement, export models and real-time send
 // (DevicePlacement, ExportModels, RealTimeSender) are jobs of their own
@@ -473,11 +483,8 @@ public:
     // ---- end of maintenance ----
 
     // ---- firmware ----
-    // The receiving-card actions of the cabinet pane's information frame:
-    // program versions, program read-back into a package, serial number
-    // with the smart modules, and the upgrade from a package folder. Each
-    // pauses the monitor server's polling while it runs and ends with one
-    // status message; one runs at a time.
+    // The receiving-card actions of the cabinet pane's information frame,
+    // run one at a time by the window's FirmwareJob.
     void slot_readFirmwareInfo();
     void slot_readScannerFirmware();
     void slot_readFlashInfo();
@@ -493,14 +500,7 @@ public:
     void readScannerFirmware(CabinetInfo* cabinet);
     void upgradeScannerFirmware(QList<CabinetInfo*> cabinets);
     void showProgressText(const QString& text);
-    // One target per sending device of the cabinets (all its ports and
-    // cards), in the order first met; unwired cabinets add none.
-    static QList<Kv::NCDEFINE::load_DeviceBase> firmwareUpgradeTargets(const QList<CabinetInfo*>& cabinets);
-    // Whether the cabinet's own receiving card can be addressed: it belongs
-    // to a device and sits on one of its output ports at a chain position.
-    static bool isFirmwareAddressable(const CabinetInfo* cabinet);
-    bool isFirmwareBusy() const { return m_firmwareAction != FirmwareAction::None; }
-    ScannerCardFileAccessor* firmwareCardAccessor() const { return m_pFirmwareCardAccessor; }
+    bool isFirmwareBusy() const { return m_firmwareJob.isBusy(); }
     // ---- end firmware ----
 
     // ---- device drawer and device lists ----
@@ -576,17 +576,11 @@ public:
     // ---- end of device drawer and device lists ----
 
     // ---- sending ----
-    // The stages of a screen send, in their order; Idle between sends.
-    enum class SendStage { Idle, SoftSpace, Backup, Colour, BaseInfo, ConfigFiles };
-    // Matching questions before an offline send.
-    enum class MatchingAnswer { Match = 0, NoMatch = 1, Stop = 2 };
-    // Supplies a wait of the window (ms, events processed); tests put in a
-    // faster clock.
-    using WaitFunction = std::function<void(int ms)>;
-    static WaitFunction setWaitFunction(WaitFunction wait);
-    // Silence of a stage beyond this ends the send as failed.
-    static int setSendStageTimeoutMs(int ms);
-
+    // The screen send, the parameter update and the solidify run as the
+    // window's ScreenSendJob; these are its slots and operations.
+    using WaitFunction = ScreenSendJob::WaitFunction;
+    static WaitFunction setWaitFunction(WaitFunction wait) { return ScreenSendJob::setWaitFunction(std::move(wait)); }
+    static int setSendStageTimeoutMs(int ms) { return ScreenSendJob::setSendStageTimeoutMs(ms); }
     void slot_toolSendClicked();
     void on_sendToHW();
     void completeScreenDataAccessor(QList<DataSendRes*> results, bool success);
@@ -601,6 +595,8 @@ public:
     void sendDviOffset(int x, int y, DeviceBaseInfo* device);
     QSize getDeviceResolution(DeviceBaseInfo* device);
     int indexOfProjectDevice(DeviceBaseInfo* device);
+    // Matching questions before an offline send.
+    enum class MatchingAnswer { Match = 0, NoMatch = 1, Stop = 2 };
     int classifyDeviceMatching() const;
     int askDeviceMatching();
     bool matchDevicesBeforeSend();
@@ -611,8 +607,6 @@ public:
     void slot_toolSaveClicked();
     void slot_refreshDeviceInfo(void* sender);
     void slot_sendScreenDataComplete(void* accessor, bool ok);
-
-    // Receiving-card configuration files and the parameter update.
     bool collectCabinetConfigFiles();
     void sendNextCabinetConfigFile();
     bool sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, const QString& path);
@@ -623,41 +617,23 @@ public:
                                QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
                                QList<CabinetInfo*>& targets);
     void saveUpdatedCabinetParameters();
-
-    // Completions of the adapter's operations, solidify and the colour stage.
+    // Names the adapter's result in the status bar and hands the job its part.
     void on_notifyfyCompletedEvent(void* sender, ResultDataOfDevice* result);
-    // The operation text of a result (table row order), untranslated.
-    static int operationRowOf(const ResultOperationFlags& flags);
-    static QString operationSourceText(int row);
     void sendColorParam(int step);
     void sendNextColorParam(int completedStep);
     void sendCabinetBaseInfoToCards();
     void slot_setCabinetBaseInfo(void* sender, bool success);
-
-    SendStage sendStage() const { return m_sendStage; }
-    bool isSendRunning() const { return m_sendStage != SendStage::Idle; }
-    bool isMonitoringPaused() const { return m_monitorPauseHolders != 0; }
+    bool isSendRunning() const { return m_sendJob.isSendRunning(); }
+    void setColorParamsPending(bool pending) { m_colorParamsPending = pending; }
+    QList<ScreenDataInEditZone*>* sentScreenData() const { return m_sendJob.sentScreenData(); }
 
     // ---- monitoring pause ----
-    // The long hardware actions that hold the monitor server's pause. The
-    // server is told "StopMonitorDataSend" when the first one takes it and
-    // "ResumeMonitorDataSend" when the last one lets go, so that actions
-    // which overlap never lift each other's pause.
-    enum class MonitorPause : unsigned {
-        Refresh = 1u << 0,
-        Send = 1u << 1,
-        Solidify = 1u << 2,
-        Firmware = 1u << 3,
-        Reorient = 1u << 4,
-        FactoryReset = 1u << 5,
-        RealTime = 1u << 6,
-    };
-    // False when the command file could not be written.
-    bool holdMonitoringPause(MonitorPause holder);
-    bool releaseMonitoringPause(MonitorPause holder);
-    bool holdsMonitoringPause(MonitorPause holder) const;
-    void setColorParamsPending(bool pending) { m_colorParamsPending = pending; }
-    QList<ScreenDataInEditZone*>* sentScreenData() const { return m_pSentScreenData; }
+    // The monitor server's pause that the long hardware actions share.
+    using MonitorPause = MonitorServerPause::Holder;
+    bool holdMonitoringPause(MonitorPause holder) { return m_monitorPause.hold(holder); }
+    bool releaseMonitoringPause(MonitorPause holder) { return m_monitorPause.release(holder); }
+    bool holdsMonitoringPause(MonitorPause holder) const { return m_monitorPause.holds(holder); }
+    bool isMonitoringPaused() const { return m_monitorPause.isPaused(); }
     QMap<QString, QList<BackInfo*>*>& backupRecordMap();
     // ---- end of sending ----
     // ---- project archive ----
@@ -867,7 +843,7 @@ private:
     void initBackupRecords();
     BackupRecords* m_pBackup = nullptr;
 
-    unsigned m_monitorPauseHolders = 0;
+    MonitorServerPause m_monitorPause;
 
     // ---- placement, export models and real-time send ----
     friend class DevicePlacement;
@@ -885,36 +861,10 @@ private:
     CabinetMaintenance* m_pMaintenance = nullptr;
 
     // ---- firmware ----
-    enum class FirmwareAction { None, VersionRead, ProgramRead, SerialRead, Upgrade };
+    friend class FirmwareJob;
     void initFirmwareActions();
-    // The one selected cabinet of a single-cabinet action, or null after
-    // the status message that refuses it.
-    CabinetInfo* singleFirmwareCabinet(const QString& noneText, const QString& severalText);
-    // Pauses the monitor server and marks the action running; its end
-    // resumes the server exactly once.
-    void beginFirmwareWork(FirmwareAction action, CabinetInfo* cabinet);
-    void endFirmwareWork();
-    void finishVersionRead(bool ok);
-    void finishSerialRead();
-    // Stops what runs (the window closes): the pause ends with it.
-    void stopFirmwareWork();
-    IPaxServerBaseProxy* firmwareProxy() const;
-    ScannerCardFileAccessor* readyFirmwareCardAccessor();
-    // Not the window's shared receiving-card accessor: a stopped action
-    // deletes this one so that replies still due never reach the window,
-    // and a new link's proxy brings a new one.
-    ScannerCardFileAccessor* m_pFirmwareCardAccessor = nullptr;
-    Kv::ProgamRead::ProgramReadAccessor* m_pProgramReadAccessor = nullptr;
-    Kv::Load::NLoadprogram* m_pFirmwareLoader = nullptr;
-    QMetaObject::Connection m_firmwareCancelConnection;
-    FirmwareAction m_firmwareAction = FirmwareAction::None;
-    // The cabinet the action is about, and the copy of its record that the
-    // accessor addresses (and that gathers the programs read), so that a
-    // cabinet deleted meanwhile is never touched.
-    QPointer<CabinetInfo> m_firmwareCabinet;
-    CabinetInfo* m_pFirmwareCabinetCopy = nullptr;
-    PortInfo* m_pFirmwarePort = nullptr;
-    bool m_firmwareSerialOk = false;
+    void stopFirmwareWork() { m_firmwareJob.stop(); }
+    FirmwareJob m_firmwareJob{this};
     // ---- end firmware ----
     // ---- device drawer and device lists ----
     friend class DeviceLists;
@@ -954,55 +904,12 @@ private:
     MonitorServiceController* m_pMonitorService = nullptr;
     // ---- end of monitor service ----
     // ---- sending ----
-    void initSendChain();
+    friend class ScreenSendJob;
     // The edit page's send and solidify buttons.
     void initSendActions();
     // Drops a running send or solidify without reporting and frees its data.
-    void releaseSendChain();
-    void pauseMonitoring();
-    void resumeMonitoring();
-    void enterSendStage(SendStage stage);
-    void sendStageTimedOut();
-    // Ends a running send as failed: frees its data, shows the failure, resumes.
-    void failScreenSend(const QString& why);
-    void freeScreenSendData();
-    void freeConfigFileCabinets();
-    void reportUpdateFailure();
-    void finishSolidify(bool success);
-    void waitWithEvents(int ms);
-    bool isDeviceOnlineNow(DeviceBaseInfo* device) const;
-
-    SendStage m_sendStage = SendStage::Idle;
-    // The adapter the window's completions are connected to.
-    QPointer<DeviceDataAdapter> m_pSendAdapter;
-    QTimer* m_pSendStageTimer = nullptr;
-    QMap<DeviceBaseInfo*, QList<ScreenDataInSoftSpace*>*> m_softSpaceData;
-    QMap<DeviceBaseInfo*, ScreenData*> m_deviceScreenData;
-    QMap<QString, DeviceBaseInfo*> m_commPortDevices;
-    // The screens of the running send; kept as the hardware's only after success.
-    QList<ScreenDataInEditZone*> m_pendingSentScreens;
-    QList<ScreenDataInEditZone*>* m_pSentScreenData = nullptr;
-    QPointer<HWScreenDataAccessor> m_pScreenDataAccessor;
-    QPointer<HWDeviceBkDataAccessor> m_pBkDataAccessor;
-    QString m_overloadedDeviceKey;
-    int m_overloadedPortIndex = -1;
-    bool m_sendConfigFiles = false;
-    bool m_colorStageRunning = false;
-    int m_colorStepAwaited = -1;
-    int m_colorParamIndex = 0;
-    // Configuration file (relative path) -> copies of the cabinets using it.
-    QMap<QString, QList<CabinetInfo*>> m_configFileCabinets;
-    QList<HWBinDataBlockInfo*> m_cabinetConfigBlocks;
-    // Copies of the cabinets of the last parameter update (keys of their cards).
-    QList<CabinetInfo*> m_updatedCabinets;
-    bool m_configFileSendRunning = false;
-    // The port targets of the file being sent; the accessor reads them until it ends.
-    QList<PortInfo*> m_configFilePorts;
-    QList<PortInfo*> m_colourPorts;
-    ScannerCardFileAccessor* m_pSendFileAccessor = nullptr;
-    bool m_sendCardSaveDone = false;
-    bool m_receivingCardSaveDone = false;
-    bool m_solidifyRunning = false;
+    void releaseSendChain() { m_sendJob.release(); }
+    ScreenSendJob m_sendJob{this};
     // ---- end of sending ----
     // ---- project archive ----
     void connectProjectActions();

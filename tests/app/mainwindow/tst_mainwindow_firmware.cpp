@@ -14,6 +14,7 @@
 #include "ConfigFile.h"
 #include "ConfigWatcher.h"
 #include "Dialog_Processing.h"
+#include "FirmwareJob.h"
 #include "FirmwareTexts.h"
 #include "MainWindow.h"
 #include "MonitorConfig.h"
@@ -361,7 +362,7 @@ void TestMainWindowFirmware::upgradeTargetsOnePerDevice()
 {
     QFETCH(QList<CabinetInfo*>, cabinets);
     QFETCH(QList<load_DeviceBase>, targets);
-    const QList<load_DeviceBase> got = MainWindow::firmwareUpgradeTargets(cabinets);
+    const QList<load_DeviceBase> got = FirmwareJob::upgradeTargets(cabinets);
     qDeleteAll(cabinets);
     QCOMPARE(got.size(), targets.size());
     for (int i = 0; i < got.size(); ++i) {

@@ -1,0 +1,524 @@
+#include "FirmwareJob.h"
+
+#include "MainWindow.h"
+
+#include "CabinetAdvanceInfoFrame.h"
+#include "CabinetInfo.h"
+#include "CabinetPropertyFrame.h"
+#include "CommonFunction.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceDataAdapter.h"
+#include "Dialog_Processing.h"
+#include "FirmwareTexts.h"
+#include "IPaxServerBaseProxy.h"
+#include "LoadProgramAccessor.h"
+#include "ModalSeam.h"
+#include "NCDefine.h"
+#include "NLoadprogram.h"
+#include "PortInfo.h"
+#include "ProgramFolder.h"
+#include "ProgramReadAccessor.h"
+#include "ScannerBoardFirmwareInfo.h"
+#include "ScannerCardFileAccessor.h"
+#include "ScreenScene.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+using Kv::Load::NLoadprogram;
+using Kv::NCDEFINE::load_DeviceBase;
+using Kv::ProgamRead::ProgramReadAccessor;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcFirmware, "tessmate.mainwindow.firmware")
+
+constexpr quint8 AllFirmwarePorts = 0xFF;
+constexpr quint16 AllFirmwareCards = 0xFFFF;
+
+} // namespace
+
+FirmwareJob::FirmwareJob(MainWindow* window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+FirmwareJob::~FirmwareJob()
+{
+    delete m_pCabinetCopy;
+    delete m_pPort;
+}
+
+IPaxServerBaseProxy* FirmwareJob::proxy() const
+{
+    return DeviceDataAdapter::getInstance()->serverProxy();
+}
+
+CabinetAdvanceInfoFrame* FirmwareJob::infoFrame() const
+{
+    return m_window->m_pCabinetPropertyFrame ? m_window->m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame()
+                                             : nullptr;
+}
+
+void FirmwareJob::showOutcome(bool ok, const QString& success, const QString& failure)
+{
+    m_window->setStatusBarMsg(ok ? success : failure, !ok);
+}
+
+void FirmwareJob::hideWait()
+{
+    if (m_window->m_pProcessingDialog)
+        m_window->m_pProcessingDialog->hide();
+}
+
+bool FirmwareJob::isAddressable(const CabinetInfo* cabinet)
+{
+    if (!cabinet || !cabinet->getDeviceInfo())
+        return false;
+    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+    // An unwired cabinet has no chain position: 0xFFFF would address every
+    // card of the port.
+    return !device->getCommPortName().isEmpty() && device->getDeviceID() >= 0 && cabinet->getUnPortID() >= 0
+           && cabinet->getUnConnectID() != AllFirmwareCards;
+}
+
+QList<load_DeviceBase> FirmwareJob::upgradeTargets(const QList<CabinetInfo*>& cabinets)
+{
+    QList<load_DeviceBase> targets;
+    for (const CabinetInfo* cabinet : cabinets) {
+        if (!isAddressable(cabinet))
+            continue;
+        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+        load_DeviceBase target;
+        target.deviceIndex = quint8(device->getDeviceID());
+        target.portIndex = AllFirmwarePorts;
+        target.scannerIndex = AllFirmwareCards;
+        target.commPortName = device->getCommPortName();
+        target.modelId = cabinet->getModelId();
+        // Every card of the device is a target: a second cabinet of the same
+        // device would flash its cards a second time.
+        const bool known = std::any_of(targets.cbegin(), targets.cend(), [&](const load_DeviceBase& t) {
+            return t.commPortName == target.commPortName && t.deviceIndex == target.deviceIndex
+                   && t.modelId == target.modelId;
+        });
+        if (!known)
+            targets.append(target);
+    }
+    return targets;
+}
+
+CabinetInfo* FirmwareJob::singleCabinet(const QString& noneText, const QString& severalText)
+{
+    ScreenScene* scene = m_window->currentScene();
+    const QList<CabinetInfo*> selected = scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>();
+    if (selected.isEmpty()) {
+        m_window->setStatusBarMsg(noneText, true);
+        return nullptr;
+    }
+    if (selected.size() > 1) {
+        m_window->setStatusBarMsg(severalText, true);
+        return nullptr;
+    }
+    if (isBusy()) {
+        m_window->setStatusBarMsg(MainWindow::tr("固件操作正在进行，请稍候"), true);
+        return nullptr;
+    }
+    return selected.first();
+}
+
+void FirmwareJob::begin(Action action, CabinetInfo* cabinet)
+{
+    m_action = action;
+    m_cabinet = cabinet;
+    delete m_pCabinetCopy;
+    m_pCabinetCopy = cabinet ? new CabinetInfo(*cabinet) : nullptr;
+    if (m_window->holdMonitoringPause(MainWindow::MonitorPause::Firmware))
+        qCInfo(lcFirmware) << "monitoring paused for firmware action" << int(action);
+}
+
+void FirmwareJob::end()
+{
+    if (m_action == Action::None)
+        return;
+    m_action = Action::None;
+    m_cabinet.clear();
+    if (m_window->releaseMonitoringPause(MainWindow::MonitorPause::Firmware))
+        qCInfo(lcFirmware) << "monitoring resumed";
+    emit actionFinished();
+}
+
+void FirmwareJob::stop()
+{
+    // Signals of what is taken down here must not reach the job.
+    if (m_pCardAccessor)
+        disconnect(m_pCardAccessor, nullptr, this, nullptr);
+    if (m_pProgramReadAccessor) {
+        disconnect(m_pProgramReadAccessor, nullptr, this, nullptr);
+        delete m_pProgramReadAccessor;
+        m_pProgramReadAccessor = nullptr;
+    }
+    if (m_pLoader) {
+        disconnect(m_pLoader, nullptr, this, nullptr);
+        disconnect(m_cancelConnection);
+        delete m_pLoader;
+        m_pLoader = nullptr;
+    }
+    delete m_pCardAccessor;
+    m_pCardAccessor = nullptr;
+    end();
+    delete m_pCabinetCopy;
+    m_pCabinetCopy = nullptr;
+    delete m_pPort;
+    m_pPort = nullptr;
+}
+
+// Made on first use over the current proxy: the link may come up after the
+// window, and a new link brings a new proxy.
+ScannerCardFileAccessor* FirmwareJob::readyCardAccessor()
+{
+    IPaxServerBaseProxy* current = proxy();
+    if (m_pCardAccessor && m_pCardAccessor->serverProxy() == current)
+        return m_pCardAccessor;
+    delete m_pCardAccessor;
+    m_pCardAccessor = nullptr;
+    if (!current)
+        return nullptr;
+    auto* accessor = new ScannerCardFileAccessor(current);
+    accessor->setParent(this);
+    m_window->checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completeReadProgramInfo, this,
+                                      &FirmwareJob::completeReadProgramInfo),
+                              "firmwareCardAccessor.signal_completeReadProgramInfo");
+    m_window->checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSerialNumber,
+                                      this, &FirmwareJob::completedReadSerialNumber),
+                              "firmwareCardAccessor.signal_completedReadScannerSerialNumber");
+    m_window->checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedNumber,
+                                      this, &FirmwareJob::completedReadSmartLedNumber),
+                              "firmwareCardAccessor.signal_completedReadScannerSmartLedNumber");
+    m_window->checkConnection(
+        connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedSerialNumber, this,
+                &FirmwareJob::completedReadSmartLedSerialNumber),
+        "firmwareCardAccessor.signal_completedReadScannerSmartLedSerialNumber");
+    m_pCardAccessor = accessor;
+    return accessor;
+}
+
+// ---- program versions ------------------------------------------------------------
+
+bool FirmwareJob::beginCardRead(Action action, const QString& noneText, const QString& severalText)
+{
+    CabinetInfo* cabinet = singleCabinet(noneText, severalText);
+    if (!cabinet)
+        return false;
+    if (!isAddressable(cabinet)) {
+        m_window->setStatusBarMsg(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
+        return false;
+    }
+    readyCardAccessor();
+    begin(action, cabinet);
+    return true;
+}
+
+void FirmwareJob::readVersions()
+{
+    if (!beginCardRead(Action::VersionRead, MainWindow::tr("未选中要回读固件程序版本信息的箱体"),
+                       MainWindow::tr("固件程序版本信息回读只支持单个箱体操作")))
+        return;
+    m_pCabinetCopy->setFirmwareInfo({});
+    m_window->showProgressText(MainWindow::tr("正在回读接收卡固件版本信息，请稍侯..."));
+    if (!m_pCardAccessor
+        || !m_pCardAccessor->readScannerBoardProgramInfo(m_pCabinetCopy, ScannerCardFileAccessor::ScannerFpgaInfo))
+        finishVersionRead(false);
+}
+
+void FirmwareJob::completeReadProgramInfo(bool ok, CabinetInfo* cabinet, const QString& version,
+                                          const QString& remark)
+{
+    if (m_action != Action::VersionRead || !m_pCardAccessor || cabinet != m_pCabinetCopy)
+        return;
+    if (!ok)
+        return finishVersionRead(false);
+    QList<ScannerBoardFirmwareInfo> programs = m_pCabinetCopy->getFirmwareInfo();
+    if (m_pCardAccessor->getType() == ScannerCardFileAccessor::ScannerFpgaInfo) {
+        programs = {ScannerBoardFirmwareInfo(QStringLiteral("FPGA"), version, remark)};
+        m_pCabinetCopy->setFirmwareInfo(programs);
+        if (!m_pCardAccessor->readScannerBoardProgramInfo(m_pCabinetCopy, ScannerCardFileAccessor::ScannerMcuInfo))
+            finishVersionRead(false);
+        return;
+    }
+    programs.append(ScannerBoardFirmwareInfo(QStringLiteral("MCU"), version, remark));
+    m_pCabinetCopy->setFirmwareInfo(programs);
+    finishVersionRead(true);
+}
+
+void FirmwareJob::finishVersionRead(bool ok)
+{
+    const QList<ScannerBoardFirmwareInfo> programs =
+        ok ? m_pCabinetCopy->getFirmwareInfo() : QList<ScannerBoardFirmwareInfo>();
+    if (m_cabinet)
+        m_cabinet->setFirmwareInfo(programs);
+    if (ok) {
+        if (CabinetAdvanceInfoFrame* frame = infoFrame())
+            frame->setProgramInfo(programs);
+    }
+    hideWait();
+    showOutcome(ok, MainWindow::tr("固件程序版本信息回读成功"), MainWindow::tr("固件程序版本信息回读失败"));
+    end();
+}
+
+// ---- program read-back -------------------------------------------------------------
+
+void FirmwareJob::readProgram()
+{
+    CabinetInfo* cabinet = singleCabinet(MainWindow::tr("未选中要回读固件程序的箱体"),
+                                         MainWindow::tr("固件程序回读只支持单个箱体操作"));
+    if (!cabinet)
+        return;
+    if (!CommonFunction::isScannerSurpportFirmwareRead(cabinet->getModelId())) {
+        m_window->setStatusBarMsg(MainWindow::tr("当前接收卡不支持固件程序回读"), true);
+        return;
+    }
+    if (!isAddressable(cabinet)) {
+        m_window->setStatusBarMsg(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
+        return;
+    }
+    readScannerFirmware(cabinet);
+}
+
+void FirmwareJob::readScannerFirmware(CabinetInfo* cabinet)
+{
+    if (!cabinet || isBusy() || !isAddressable(cabinet))
+        return;
+    const QString path =
+        ModalSeam::getSaveFileName(m_window, MainWindow::tr("保存固件程序"), m_window->getProjectPath(), QString());
+    if (path.isEmpty())
+        return;
+    begin(Action::ProgramRead, cabinet);
+    IPaxServerBaseProxy* current = proxy();
+    if (!current) {
+        readScannerFirmwareComplete(false, Kv::NCDEFINE::Read_Dev_All);
+        return;
+    }
+    auto* reader = new ProgramReadAccessor(current);
+    reader->setParent(this);
+    // The package template is delivered in the program folder.
+    reader->setTemplatePath(ProgramFolder::filePath(QStringLiteral("CfgTemplate/Config.xml")));
+    m_pProgramReadAccessor = reader;
+    connect(reader, &ProgramReadAccessor::signal_notifyResult, this, &FirmwareJob::readScannerFirmwareComplete);
+    connect(reader, &ProgramReadAccessor::signal_notifyProcess, this, &FirmwareJob::readScannerFirmwareProcess);
+
+    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+    load_DeviceBase target;
+    target.deviceIndex = quint8(device->getDeviceID());
+    target.portIndex = quint8(cabinet->getUnPortID());
+    target.scannerIndex = cabinet->getUnConnectID();
+    target.commPortName = device->getCommPortName();
+    target.modelId = cabinet->getModelId();
+    reader->startReadProgram(path, cabinet->getModelId(), target, QFileInfo(path).baseName());
+}
+
+void FirmwareJob::readScannerFirmwareProcess(const Kv::NCDEFINE::st_updataProcess& process)
+{
+    if (m_action != Action::ProgramRead)
+        return;
+    m_window->showProgressText(FirmwareTexts::readBackProgressText(process));
+}
+
+void FirmwareJob::readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev_Type type)
+{
+    auto* reader = qobject_cast<ProgramReadAccessor*>(sender());
+    if (m_action != Action::ProgramRead || (reader && reader != m_pProgramReadAccessor))
+        return;
+    if (ok) {
+        m_window->setStatusBarMsg(MainWindow::tr("接收卡固件程序回读成功"), false);
+    } else {
+        switch (type) {
+        case Kv::NCDEFINE::Read_Dev_MCU:
+            qCWarning(lcFirmware) << "接收卡MCU程序回读失败";
+            break;
+        case Kv::NCDEFINE::Read_Dev_FPGA:
+            qCWarning(lcFirmware) << "接收卡FPGA程序回读失败";
+            break;
+        default:
+            qCWarning(lcFirmware) << "接收卡固件程序回读失败";
+            break;
+        }
+        m_window->setStatusBarMsg(MainWindow::tr("接收卡固件程序回读失败"), true);
+    }
+    hideWait();
+    if (m_pProgramReadAccessor) {
+        disconnect(m_pProgramReadAccessor, nullptr, this, nullptr);
+        // It may still be inside the emit that brought us here.
+        m_pProgramReadAccessor->deleteLater();
+        m_pProgramReadAccessor = nullptr;
+    }
+    end();
+}
+
+// ---- serial number and smart modules -------------------------------------------------
+
+void FirmwareJob::readSerial()
+{
+    if (!beginCardRead(Action::SerialRead, MainWindow::tr("未选中箱体"), MainWindow::tr("当前操作只支持单个箱体")))
+        return;
+    m_serialOk = false;
+    if (!m_pCardAccessor || !m_pCardAccessor->readScannerBoardSerialNumber(m_pCabinetCopy)) {
+        if (CabinetAdvanceInfoFrame* frame = infoFrame())
+            frame->setSerialNumber(FirmwareTexts::serialNumberText(false, 0));
+        finishSerialRead();
+    }
+}
+
+void FirmwareJob::completedReadSerialNumber(bool ok, int serial, CabinetInfo* cabinet)
+{
+    if (m_action != Action::SerialRead || cabinet != m_pCabinetCopy)
+        return;
+    m_serialOk = ok;
+    if (CabinetAdvanceInfoFrame* frame = infoFrame())
+        frame->setSerialNumber(FirmwareTexts::serialNumberText(ok, serial));
+    DeviceBaseInfo* device = m_pCabinetCopy->getDeviceInfo();
+    if (!device)
+        return finishSerialRead();
+    delete m_pPort;
+    m_pPort = new PortInfo(device->getDevModelID(), device->getCommPortName(), device->getDeviceID(),
+                           device->isHasChildPort(), device->getPortCount(), quint8(m_pCabinetCopy->getUnPortID()));
+    if (!m_pCardAccessor->readModuleSerialNumber(device, m_pPort, m_pCabinetCopy)) {
+        if (CabinetAdvanceInfoFrame* frame = infoFrame()) {
+            frame->hideModuleInfoTable();
+            frame->setModuleInfoVisible(false);
+        }
+        finishSerialRead();
+    }
+}
+
+void FirmwareJob::completedReadSmartLedNumber(bool ok, int rows, int columns)
+{
+    if (m_action != Action::SerialRead)
+        return;
+    CabinetAdvanceInfoFrame* frame = infoFrame();
+    if (!frame)
+        return;
+    if (ok) {
+        frame->setModuleRowCount(rows);
+        frame->setModuleColumnCount(columns);
+    } else {
+        frame->hideModuleInfoTable();
+        frame->setModuleInfoVisible(false);
+    }
+}
+
+void FirmwareJob::completedReadSmartLedSerialNumber(bool ok, const QMap<int, QString>& serials)
+{
+    if (m_action != Action::SerialRead)
+        return;
+    CabinetAdvanceInfoFrame* frame = infoFrame();
+    if (ok && frame) {
+        frame->setModuleInfoVisible(true);
+        frame->setSmartModuleSerialNumbers(serials);
+        if (frame->isMoreContentShown())
+            frame->showModuleInfoTable();
+    }
+    finishSerialRead();
+}
+
+// The serial number is what was asked for; cards without smart modules
+// fail the module read on the way and still read well.
+void FirmwareJob::finishSerialRead()
+{
+    showOutcome(m_serialOk, MainWindow::tr("接收卡序列号回读成功"), MainWindow::tr("接收卡序列号回读失败"));
+    end();
+}
+
+// ---- upgrade ------------------------------------------------------------------------
+
+void FirmwareJob::upgradeSelection()
+{
+    ScreenScene* scene = m_window->currentScene();
+    const QList<CabinetInfo*> selected = scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>();
+    if (selected.isEmpty()) {
+        m_window->setStatusBarMsg(MainWindow::tr("未选中要升级固件程序的箱体"), true);
+        return;
+    }
+    upgradeScannerFirmware(selected);
+}
+
+void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
+{
+    if (cabinets.isEmpty())
+        return;
+    if (isBusy()) {
+        m_window->setStatusBarMsg(MainWindow::tr("固件操作正在进行，请稍候"), true);
+        return;
+    }
+    const QList<load_DeviceBase> targets = upgradeTargets(cabinets);
+    if (targets.isEmpty()) {
+        m_window->setStatusBarMsg(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
+        return;
+    }
+    const QString folder = ModalSeam::getExistingDirectory(nullptr, QString(), QString(), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+
+    begin(Action::Upgrade, nullptr);
+    IPaxServerBaseProxy* current = proxy();
+    if (!current) {
+        upgradeScannerFirmwareComplete(false);
+        return;
+    }
+    auto* loader = new NLoadprogram(current);
+    loader->setParent(this);
+    m_pLoader = loader;
+    connect(loader, &NLoadprogram::signal_upDatePercent, this, &FirmwareJob::upgradeScannerFirmwareProcess);
+    connect(loader, &NLoadprogram::signal_upDataResult, this, &FirmwareJob::upgradeScannerFirmwareComplete);
+    if (Dialog_Processing* dialog = m_window->m_pProcessingDialog)
+        m_cancelConnection =
+            connect(dialog, &Dialog_Processing::cancelClicked, loader, [loader] { loader->slot_exitLoad(); });
+    loader->setUpdataDevList(targets);
+    const int started = loader->update(folder);
+    // A package that fails before anything is sent has already reported.
+    if (m_pLoader != loader || started == Kv::Load::LoadProgramAccessor::Started)
+        return;
+    switch (started) {
+    case Kv::Load::LoadProgramAccessor::FolderUnreadable:
+    case Kv::Load::LoadProgramAccessor::NoDescription:
+        m_window->setStatusBarMsg(MainWindow::tr("当前选择路径文件为空或者路径有误"), true);
+        break;
+    case Kv::Load::LoadProgramAccessor::ModelMismatch:
+        m_window->setStatusBarMsg(MainWindow::tr("当前选择程序包不匹配"), true);
+        break;
+    default:
+        m_window->setStatusBarMsg(MainWindow::tr("接收卡固件程序更新失败"), true);
+        break;
+    }
+    disconnect(m_cancelConnection);
+    disconnect(loader, nullptr, this, nullptr);
+    loader->deleteLater();
+    m_pLoader = nullptr;
+    end();
+}
+
+void FirmwareJob::upgradeScannerFirmwareProcess(const Kv::NCDEFINE::st_updataProcess& process)
+{
+    if (m_action != Action::Upgrade)
+        return;
+    m_window->showProgressText(FirmwareTexts::upgradeProgressText(process));
+}
+
+void FirmwareJob::upgradeScannerFirmwareComplete(bool ok)
+{
+    auto* loader = qobject_cast<NLoadprogram*>(sender());
+    if (m_action != Action::Upgrade || (loader && loader != m_pLoader))
+        return;
+    showOutcome(ok, MainWindow::tr("接收卡固件程序更新成功"), MainWindow::tr("接收卡固件程序更新失败"));
+    hideWait();
+    if (m_pLoader) {
+        disconnect(m_cancelConnection);
+        disconnect(m_pLoader, nullptr, this, nullptr);
+        // The loader is still inside the emit that brought us here.
+        m_pLoader->deleteLater();
+        m_pLoader = nullptr;
+    }
+    end();
+}

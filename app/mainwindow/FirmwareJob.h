@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class CabinetAdvanceInfoFrame;
+class CabinetInfo;
+class IPaxServerBaseProxy;
+class MainWindow;
+class PortInfo;
+class ScannerCardFileAccessor;
+namespace Kv {
+namespace NCDEFINE {
+struct load_DeviceBase;
+struct st_updataProcess;
+enum en_Read_Dev_Type : int;
+} // namespace NCDEFINE
+namespace Load {
+class NLoadprogram;
+}
+namespace ProgamRead {
+class ProgramReadAccessor;
+}
+} // namespace Kv
+
+// The receiving-card firmware actions of the cabinet pane's information
+// frame: program versions (FPGA, then MCU), the program read-back into a
+// package, the serial number with the smart modules, and the upgrade from
+// a package folder. One runs at a time and ends with one status message.
+// The monitor server's polling would interleave its reads with the
+// transfers, so every action pauses it and resumes it at its one end,
+// whatever that end is.
+class FirmwareJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Action { None, VersionRead, ProgramRead, SerialRead, Upgrade };
+
+    explicit FirmwareJob(MainWindow* window);
+    ~FirmwareJob() override;
+
+    bool isBusy() const { return m_action != Action::None; }
+    Action action() const { return m_action; }
+    ScannerCardFileAccessor* cardAccessor() const { return m_pCardAccessor; }
+
+    // One target per sending device of the cabinets (all its ports and
+    // cards), in the order first met; unwired cabinets add none.
+    static QList<Kv::NCDEFINE::load_DeviceBase> upgradeTargets(const QList<CabinetInfo*>& cabinets);
+    // Whether the cabinet's own receiving card can be addressed: it belongs
+    // to a device and sits on one of its output ports at a chain position.
+    static bool isAddressable(const CabinetInfo* cabinet);
+
+    // The four actions on the current screen's selection.
+    void readVersions();
+    void readProgram();
+    void readSerial();
+    void upgradeSelection();
+    void readScannerFirmware(CabinetInfo* cabinet);
+    void upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets);
+
+    // Completions; a stale one (another action, another cabinet, an
+    // accessor of an action stopped) is dropped.
+    void completeReadProgramInfo(bool ok, CabinetInfo* cabinet, const QString& version, const QString& remark);
+    void completedReadSerialNumber(bool ok, int serial, CabinetInfo* cabinet);
+    void completedReadSmartLedNumber(bool ok, int rows, int columns);
+    void completedReadSmartLedSerialNumber(bool ok, const QMap<int, QString>& serials);
+    void readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev_Type type);
+    void readScannerFirmwareProcess(const Kv::NCDEFINE::st_updataProcess& process);
+    void upgradeScannerFirmwareComplete(bool ok);
+    void upgradeScannerFirmwareProcess(const Kv::NCDEFINE::st_updataProcess& process);
+
+    // Stops what runs (the window closes): the pause ends with it.
+    void stop();
+
+signals:
+    // The running action ended (its status message is shown).
+    void actionFinished();
+
+private:
+    // The one selected cabinet of a single-cabinet action, or null after
+    // the status message that refuses it.
+    CabinetInfo* singleCabinet(const QString& noneText, const QString& severalText);
+    // A read of the one selected cabinet's own card begun over the card
+    // accessor (null without a link); false after the refusing message.
+    bool beginCardRead(Action action, const QString& noneText, const QString& severalText);
+    // Pauses the monitor server and marks the action running; its end
+    // resumes the server exactly once.
+    void begin(Action action, CabinetInfo* cabinet);
+    void end();
+    void finishVersionRead(bool ok);
+    void finishSerialRead();
+    // The action's one status message.
+    void showOutcome(bool ok, const QString& success, const QString& failure);
+    void hideWait();
+    CabinetAdvanceInfoFrame* infoFrame() const;
+    IPaxServerBaseProxy* proxy() const;
+    ScannerCardFileAccessor* readyCardAccessor();
+
+    MainWindow* const m_window;
+    Action m_action = Action::None;
+    // Not the window's shared receiving-card accessor: a stopped action
+    // deletes this one so that replies still due never reach the window,
+    // and a new link's proxy brings a new one.
+    ScannerCardFileAccessor* m_pCardAccessor = nullptr;
+    Kv::ProgamRead::ProgramReadAccessor* m_pProgramReadAccessor = nullptr;
+    Kv::Load::NLoadprogram* m_pLoader = nullptr;
+    QMetaObject::Connection m_cancelConnection;
+    // The cabinet the action is about, and the copy of its record that the
+    // accessor addresses (and that gathers the programs read), so that a
+    // cabinet deleted meanwhile is never touched.
+    QPointer<CabinetInfo> m_cabinet;
+    CabinetInfo* m_pCabinetCopy = nullptr;
+    PortInfo* m_pPort = nullptr;
+    bool m_serialOk = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+// The monitor server's pause, shared by the window's long hardware
+// actions. The server is told "StopMonitorDataSend" when the first holder
+// takes the pause and "ResumeMonitorDataSend" when the last one lets go,
+// so that actions which overlap never lift each other's pause.
+class MonitorServerPause
+{
+public:
+    enum class Holder : unsigned {
+        Refresh = 1u << 0,
+        Send = 1u << 1,
+        Solidify = 1u << 2,
+        Firmware = 1u << 3,
+        Reorient = 1u << 4,
+        FactoryReset = 1u << 5,
+        RealTime = 1u << 6,
+    };
+
+    // False when the command file could not be written; the holder counts
+    // as holding all the same, so that its release still resumes.
+    bool hold(Holder holder);
+    // Releasing what is not held changes nothing and succeeds.
+    bool release(Holder holder);
+    bool holds(Holder holder) const { return (m_holders & unsigned(holder)) != 0; }
+    bool isPaused() const { return m_holders != 0; }
+
+private:
+    unsigned m_holders = 0;
+};

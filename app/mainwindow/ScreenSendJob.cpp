@@ -1,0 +1,1114 @@
+#include "ScreenSendJob.h"
+
+#include "MainWindow.h"
+
+#include "BackInfo.h"
+#include "BackupRecords.h"
+#include "CabinetInDevice.h"
+#include "CabinetInfo.h"
+#include "CabinetLibraryManager.h"
+#include "ColorParamConfig.h"
+#include "CommonFunction.h"
+#include "CustomMegBox.h"
+#include "DataSendRes.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
+#include "DeviceControl.h"
+#include "DeviceDataAdapter.h"
+#include "DeviceOperationTable.h"
+#include "DevicePropertyData.h"
+#include "Dialog_Processing.h"
+#include "HWAccessorSender.h"
+#include "HWBinDataBlockInfo.h"
+#include "HWDeviceBkDataAccessor.h"
+#include "HWScreenDataAccessor.h"
+#include "PortInfo.h"
+#include "ScannerCardFileAccessor.h"
+#include "ScannerCardFileManager.h"
+#include "SceneView.h"
+#include "ScreenColorParamConfig.h"
+#include "ScreenData.h"
+#include "ScreenDataConvertor.h"
+#include "ScreenDataInEditZone.h"
+#include "ScreenDataInSoftSpace.h"
+#include "ScreenScene.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Each stage ends with one signal of its accessor, which has time-outs of
+// its own; the watchdog only catches a stage that never reports.
+int s_stageTimeoutMs = 120000;
+
+constexpr int SolidifyWaitMs = 4000;
+constexpr int SolidifyTimeoutMs = 120000;
+
+ScreenSendJob::WaitFunction& sendWaitFunction()
+{
+    static ScreenSendJob::WaitFunction wait;
+    return wait;
+}
+
+QString sendDeviceKey(const DeviceBaseInfo* device)
+{
+    return device->getCommPortName() + QLatin1Char('-') + QString::number(device->getDeviceID());
+}
+
+bool isSameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
+{
+    return a && b && a->getCommPortName() == b->getCommPortName() && a->getDeviceID() == b->getDeviceID();
+}
+
+bool isDeviceIn(const QList<DeviceBaseInfo*>& devices, const DeviceBaseInfo* device)
+{
+    return std::any_of(devices.cbegin(), devices.cend(),
+                       [device](const DeviceBaseInfo* online) { return isSameDevice(online, device); });
+}
+
+void freeEditZones(QList<ScreenDataInEditZone*>& zones, bool withCabinets)
+{
+    // A zone does not free its cabinets itself: its holder owns them.
+    for (ScreenDataInEditZone* zone : qAsConst(zones)) {
+        if (withCabinets)
+            qDeleteAll(zone->cabinets);
+        delete zone;
+    }
+    zones.clear();
+}
+
+QList<ScreenDataInEditZone*> deepCopy(const QList<ScreenDataInEditZone*>& screens)
+{
+    QList<ScreenDataInEditZone*> copies;
+    for (const ScreenDataInEditZone* screen : screens) {
+        auto* copy = new ScreenDataInEditZone;
+        copy->uuid = screen->uuid;
+        copy->devicePoints = screen->devicePoints;
+        for (const CabinetInfo* cabinet : screen->cabinets)
+            copy->cabinets.append(new CabinetInfo(*cabinet));
+        copies.append(copy);
+    }
+    return copies;
+}
+
+// Copies of the device's wired cabinets on every screen (the caller's),
+// positions as on the screen or from the device frame's top-left corner.
+QList<CabinetInfo*> copyDeviceCabinets(const QList<SceneView*>& views, DeviceBaseInfo* device, bool relative)
+{
+    std::unique_ptr<QList<CabinetInfo*>> copies(CommonFunction::getDeviceCabinets(views, device, true, relative));
+    return copies ? *copies : QList<CabinetInfo*>();
+}
+
+QMap<int, DeviceCapability*> capabilityMap()
+{
+    return DeviceCapabilityCollection::getInstance() ? DeviceCapabilityCollection::getInstance()->getDeviceCapMap()
+                                                     : QMap<int, DeviceCapability*>();
+}
+
+QString appDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QList<CabinetInfo*> copiesOf(const QList<CabinetInfo*>& cabinets)
+{
+    QList<CabinetInfo*> copies;
+    for (const CabinetInfo* cabinet : cabinets)
+        copies.append(new CabinetInfo(*cabinet));
+    return copies;
+}
+
+} // namespace
+
+ScreenSendJob::WaitFunction ScreenSendJob::setWaitFunction(WaitFunction wait)
+{
+    WaitFunction previous = sendWaitFunction();
+    sendWaitFunction() = std::move(wait);
+    return previous;
+}
+
+int ScreenSendJob::setSendStageTimeoutMs(int ms)
+{
+    const int previous = s_stageTimeoutMs;
+    s_stageTimeoutMs = ms;
+    return previous;
+}
+
+ScreenSendJob::ScreenSendJob(MainWindow* window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+ScreenSendJob::~ScreenSendJob()
+{
+    // The window releases the job before it takes itself apart; what is
+    // left here is only the job's own data.
+    freeAllData();
+}
+
+void ScreenSendJob::waitWithEvents(int ms)
+{
+    if (sendWaitFunction()) {
+        sendWaitFunction()(ms);
+        return;
+    }
+    for (int step = 0; step < ms / 50; ++step) {
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+    }
+}
+
+void ScreenSendJob::connectAdapter()
+{
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    m_pSendAdapter = adapter;
+    // The results are the window's to report; it hands the job its part.
+    connect(adapter, &DeviceDataAdapter::signals_NotifyCompletedEvent, m_window,
+            &MainWindow::on_notifyfyCompletedEvent, Qt::UniqueConnection);
+    connect(adapter, &DeviceDataAdapter::signal_scannerSaveParamCompleted, this,
+            &ScreenSendJob::slot_refreshDeviceInfo, Qt::UniqueConnection);
+    if (!m_pSendStageTimer) {
+        m_pSendStageTimer = new QTimer(this);
+        m_pSendStageTimer->setSingleShot(true);
+        m_window->checkConnection(connect(m_pSendStageTimer, &QTimer::timeout, this, &ScreenSendJob::sendStageTimedOut),
+                                  "sendStageTimer.timeout");
+    }
+    if (!m_window->m_pScreenColorParamConfig)
+        m_window->initScreenColorParamConfig();
+    IPaxServerBaseProxy* proxy = adapter->serverProxy();
+    if (m_pSendFileAccessor && proxy && m_pSendFileAccessor->property("proxy").value<void*>() != proxy) {
+        m_pSendFileAccessor->deleteLater();
+        m_pSendFileAccessor = nullptr;
+    }
+    if (!m_pSendFileAccessor && proxy) {
+        m_pSendFileAccessor = new ScannerCardFileAccessor(proxy);
+        m_pSendFileAccessor->setParent(this);
+        m_pSendFileAccessor->setProperty("proxy", QVariant::fromValue<void*>(proxy));
+        // The one queued connection: the completion is handled after the
+        // event that started the send has returned.
+        connect(m_pSendFileAccessor, &ScannerCardFileAccessor::sendScannerBinDataToRegisterAddrComplete, this,
+                &ScreenSendJob::sendCabinetConfigFileComplete, Qt::QueuedConnection);
+        connect(m_pSendFileAccessor, &ScannerCardFileAccessor::signal_completeWriteCainetBaseInfo, this,
+                &ScreenSendJob::slot_setCabinetBaseInfo);
+    }
+}
+
+void ScreenSendJob::release()
+{
+    if (m_pSendStageTimer)
+        m_pSendStageTimer->stop();
+    if (m_pScreenDataAccessor)
+        delete m_pScreenDataAccessor.data();
+    if (m_pBkDataAccessor)
+        delete m_pBkDataAccessor.data();
+    delete m_pSendFileAccessor;
+    m_pSendFileAccessor = nullptr;
+    if (DeviceDataAdapter* adapter = m_pSendAdapter.data()) {
+        disconnect(adapter, nullptr, m_window, nullptr);
+        disconnect(adapter, nullptr, this, nullptr);
+        if (!m_colourPorts.isEmpty())
+            adapter->setListDeviceBase({}, {}, {});
+    }
+    m_sendStage = SendStage::Idle;
+    m_solidifyRunning = false;
+    m_colorStageRunning = false;
+    freeAllData();
+    resumeMonitoring();
+}
+
+void ScreenSendJob::freeAllData()
+{
+    freeScreenSendData();
+    freeConfigFileCabinets();
+    freeEditZones(m_pendingSentScreens, true);
+    if (m_pSentScreenData) {
+        freeEditZones(*m_pSentScreenData, true);
+        delete m_pSentScreenData;
+        m_pSentScreenData = nullptr;
+    }
+    qDeleteAll(m_cabinetConfigBlocks);
+    m_cabinetConfigBlocks.clear();
+    qDeleteAll(m_configFilePorts);
+    m_configFilePorts.clear();
+    qDeleteAll(m_colourPorts);
+    m_colourPorts.clear();
+    qDeleteAll(m_updatedCabinets);
+    m_updatedCabinets.clear();
+}
+
+void ScreenSendJob::pauseMonitoring()
+{
+    m_window->holdMonitoringPause(MainWindow::MonitorPause::Send);
+}
+
+void ScreenSendJob::resumeMonitoring()
+{
+    m_window->releaseMonitoringPause(MainWindow::MonitorPause::Send);
+}
+
+void ScreenSendJob::showWait(const QString& text)
+{
+    if (Dialog_Processing* dialog = m_window->m_pProcessingDialog) {
+        dialog->setTextLabelValue(text, false);
+        dialog->showNormal();
+    }
+}
+
+void ScreenSendJob::hideWait()
+{
+    if (Dialog_Processing* dialog = m_window->m_pProcessingDialog; dialog && dialog->isVisible())
+        dialog->hide();
+}
+
+// ---- stages -------------------------------------------------------------------------
+
+void ScreenSendJob::enterSendStage(SendStage stage)
+{
+    m_sendStage = stage;
+    if (!m_pSendStageTimer)
+        return;
+    if (stage == SendStage::Idle)
+        m_pSendStageTimer->stop();
+    else
+        m_pSendStageTimer->start(s_stageTimeoutMs);
+}
+
+void ScreenSendJob::sendStageTimedOut()
+{
+    if (m_solidifyRunning && m_sendStage == SendStage::Idle) {
+        finishSolidify(false);
+        return;
+    }
+    if (m_sendStage == SendStage::Idle)
+        return;
+    qWarning("MainWindow: a send stage stayed silent; the send ends as failed");
+    failScreenSend(MainWindow::tr("设备无响应"));
+}
+
+void ScreenSendJob::freeScreenSendData()
+{
+    ScreenDataConvertor::deleteObject(&m_softSpaceData);
+    for (ScreenData* data : qAsConst(m_deviceScreenData)) {
+        CommonFunction::deleteCabinetList(data->cabinetList);
+        delete data;
+    }
+    m_deviceScreenData.clear();
+}
+
+void ScreenSendJob::freeConfigFileCabinets()
+{
+    for (QList<CabinetInfo*>& cabinets : m_configFileCabinets)
+        CommonFunction::deleteCabinetList(cabinets);
+    m_configFileCabinets.clear();
+}
+
+void ScreenSendJob::failScreenSend(const QString& why)
+{
+    if (m_sendStage == SendStage::Idle)
+        return;
+    if (!why.isEmpty())
+        m_window->setStatusBarMsg(MainWindow::tr("屏体信息发送失败!") + QStringLiteral(" ") + why, true);
+    // What is still in flight is dropped with its accessor.
+    if (m_pScreenDataAccessor) {
+        disconnect(m_pScreenDataAccessor, nullptr, this, nullptr);
+        m_pScreenDataAccessor->deleteLater();
+    }
+    if (m_pBkDataAccessor) {
+        disconnect(m_pBkDataAccessor, nullptr, this, nullptr);
+        m_pBkDataAccessor->deleteLater();
+    }
+    m_colorStageRunning = false;
+    m_colorStepAwaited = -1;
+    m_sendConfigFiles = false;
+    qDeleteAll(m_cabinetConfigBlocks);
+    m_cabinetConfigBlocks.clear();
+    freeScreenSendData();
+    showScreenSendResult(false);
+}
+
+// ---- the send ---------------------------------------------------------------------
+
+void ScreenSendJob::on_sendToHW()
+{
+    if (isSendRunning() || m_solidifyRunning)
+        return;
+    MainWindow* w = m_window;
+    if (w->m_onlineDeviceList.isEmpty()) {
+        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("无在线设备，不允许发送!"),
+                                            MainWindow::tr("确定"));
+        return;
+    }
+    connectAdapter();
+    freeScreenSendData();
+    if (!w->m_isOnline && !w->matchDevicesBeforeSend())
+        return;
+
+    bool conflict = false;
+    QList<ScreenDataInEditZone*> items = w->collectScreenCabinets(w->m_deviceList, conflict);
+    if (conflict) {
+        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"),
+                                            MainWindow::tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
+                                            MainWindow::tr("确定"));
+        return;
+    }
+    if (items.isEmpty()) {
+        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("无数据发送!"),
+                                            MainWindow::tr("确定"));
+        return;
+    }
+    if (!checkBackupPorts(items)) {
+        freeEditZones(items, false);
+        return;
+    }
+    // Cabinets of a device that is not online would be left out silently
+    // and the send reported as done: refuse before anything is written.
+    for (const ScreenDataInEditZone* item : qAsConst(items)) {
+        for (const CabinetInfo* cabinet : item->cabinets) {
+            DeviceBaseInfo* device = cabinet->getDeviceInfo();
+            if (!isDeviceIn(w->m_onlineDeviceList, device)) {
+                CustomMegBox::informationMessageBox(
+                    w, MainWindow::tr("提示"),
+                    MainWindow::tr("发送卡:") + device->getCommPortName() + QStringLiteral("-")
+                        + QString::number(device->getDeviceID() + 1) + MainWindow::tr("离线，不允许发送!"),
+                    MainWindow::tr("确定"));
+                freeEditZones(items, false);
+                return;
+            }
+        }
+    }
+    if (checkPortOverload()) {
+        const QStringList parts = m_overloadedDeviceKey.split(QLatin1Char('-'));
+        const QString portName = parts.value(0);
+        const int index = parts.value(1).toInt();
+        QString caption = MainWindow::tr("网口:");
+        for (const DeviceBaseInfo* device : qAsConst(w->m_deviceList)) {
+            if (device->getCommPortName() == portName && device->getDeviceID() == static_cast<signed char>(index)) {
+                if (CommonFunction::isSendcardSurpportCoaxial(device->getDevModelID()))
+                    caption = MainWindow::tr("同轴口:");
+                break;
+            }
+        }
+        const QString text = MainWindow::tr("发送卡:") + portName + QStringLiteral("-") + QString::number(index + 1)
+                             + QStringLiteral(",") + caption + QString::number(m_overloadedPortIndex + 1)
+                             + MainWindow::tr("超出带载能力，是否继续？");
+        // Only "是" goes on; "否" and closing the box stop the send.
+        if (CustomMegBox::questionMessageBox(w, MainWindow::tr("提示"), text, MainWindow::tr("是"),
+                                             MainWindow::tr("否"))
+            != 1) {
+            freeEditZones(items, false);
+            return;
+        }
+    }
+
+    if (!ScreenDataConvertor::getScreenDataInSoftSpace(&items, &m_softSpaceData)) {
+        freeEditZones(items, false);
+        CustomMegBox::criticalMessageBox(w, MainWindow::tr("错误"), MainWindow::tr("屏体信息发送失败!"),
+                                         MainWindow::tr("确定"));
+        return;
+    }
+    // Kept as the hardware's screens only once the send has succeeded.
+    freeEditZones(m_pendingSentScreens, true);
+    m_pendingSentScreens = deepCopy(items);
+    freeEditZones(items, false);
+    if (m_softSpaceData.isEmpty()) {
+        freeEditZones(m_pendingSentScreens, true);
+        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("无数据发送!"),
+                                            MainWindow::tr("确定"));
+        return;
+    }
+    buildScreenDataMap(m_deviceScreenData);
+    if (w->m_devicesMatched)
+        askForConfigFiles();
+    else
+        m_sendConfigFiles = false;
+
+    IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
+    if (!proxy) {
+        freeScreenSendData();
+        freeEditZones(m_pendingSentScreens, true);
+        CustomMegBox::criticalMessageBox(w, MainWindow::tr("错误"), MainWindow::tr("屏体信息发送失败!"),
+                                         MainWindow::tr("确定"));
+        return;
+    }
+    pauseMonitoring();
+    showWait(MainWindow::tr("正在发送屏体信息，请稍候。"));
+    auto* accessor = new HWScreenDataAccessor(proxy, &m_softSpaceData, m_deviceScreenData);
+    accessor->setParent(this);
+    m_pScreenDataAccessor = accessor;
+    connect(accessor, &HWAccessorResData::notifySendBkResult, this, &ScreenSendJob::completeScreenDataAccessor);
+    enterSendStage(SendStage::SoftSpace);
+    accessor->writeScreenDataToSoftwareSpace();
+}
+
+// After a device matching: whether the cabinets' configuration files go
+// out at the end of the send; asked only when one of them exists.
+void ScreenSendJob::askForConfigFiles()
+{
+    m_sendConfigFiles = collectCabinetConfigFiles()
+                        && CustomMegBox::questionMessageBox(m_window, MainWindow::tr("提示"),
+                                                            MainWindow::tr("是否发送接收卡配置文件？"),
+                                                            MainWindow::tr("是"), MainWindow::tr("否"))
+                               == 1;
+    m_window->m_devicesMatched = false;
+}
+
+void ScreenSendJob::completeScreenDataAccessor(QList<DataSendRes*> results, bool success)
+{
+    Q_UNUSED(results)
+    auto* accessor = qobject_cast<HWScreenDataAccessor*>(sender());
+    if (accessor) {
+        disconnect(accessor, nullptr, this, nullptr);
+        accessor->deleteLater();
+    }
+    if (m_sendStage != SendStage::SoftSpace || (accessor && accessor != m_pScreenDataAccessor))
+        return;
+    m_pScreenDataAccessor = nullptr;
+    if (!success) {
+        failScreenSend(QString());
+        return;
+    }
+    IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
+    const QList<DeviceBaseInfo*> sync = CommonFunction::getSupportSyncDevice(m_softSpaceData.keys());
+    if (!sync.isEmpty() && proxy)
+        HWAccessorSender::getInstance(proxy)->screenMontageCtrlForAllDevInf(sync);
+
+    m_commPortDevices.clear();
+    for (DeviceBaseInfo* device : qAsConst(m_window->m_onlineDeviceList)) {
+        if (!m_commPortDevices.contains(device->getCommPortName()))
+            m_commPortDevices.insert(device->getCommPortName(), device);
+    }
+    auto* backup = new HWDeviceBkDataAccessor(proxy, m_commPortDevices, &m_window->m_pBackup->records());
+    backup->setParent(this);
+    m_pBkDataAccessor = backup;
+    connect(backup, &HWAccessorResData::notifySendBkResult, this, &ScreenSendJob::completeBkDataAccessor);
+    enterSendStage(SendStage::Backup);
+    backup->sendDeviceBkDataToHW();
+}
+
+void ScreenSendJob::completeBkDataAccessor(QList<DataSendRes*> results, bool success)
+{
+    auto* accessor = qobject_cast<HWDeviceBkDataAccessor*>(sender());
+    if (accessor) {
+        disconnect(accessor, nullptr, this, nullptr);
+        accessor->deleteLater();
+    }
+    if (m_sendStage != SendStage::Backup || (accessor && accessor != m_pBkDataAccessor))
+        return;
+    m_pBkDataAccessor = nullptr;
+    const QMap<QString, QList<BackInfo*>*>& backupRecords = m_window->m_pBackup->records();
+    // A port without backup pairs has no table to write, which the accessor
+    // reports as a failed table write; any other failure leaves the screen
+    // without its backup: that is a failed send, not a silent one.
+    bool failed = false;
+    if (!success) {
+        for (const DataSendRes* result : qAsConst(results)) {
+            const QList<BackInfo*>* pairs = backupRecords.value(result->portName, nullptr);
+            const bool noTable = result->errorType == DataSendRes::BackupTableWriteFailed && !result->portName.isEmpty()
+                                 && (!pairs || pairs->isEmpty());
+            if (!noTable)
+                failed = true;
+        }
+        if (results.isEmpty())
+            failed = true;
+    }
+    if (failed) {
+        failScreenSend(MainWindow::tr("热备份设置失败"));
+        return;
+    }
+    if (IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy()) {
+        const QList<DeviceBaseInfo*> slaves =
+            CommonFunction::getSlvDeviceList(backupRecords, m_window->m_onlineDeviceList);
+        if (!slaves.isEmpty())
+            HWAccessorSender::getInstance(proxy)->screenMontageCtrlForAllDevInf(slaves);
+    }
+    m_colorParamIndex = 0;
+    if (m_window->m_colorParamsPending) {
+        m_colorStageRunning = true;
+        enterSendStage(SendStage::Colour);
+        sendColorParam(0);
+    } else {
+        sendCabinetBaseInfoToCards();
+    }
+}
+
+void ScreenSendJob::showScreenSendResult(bool success)
+{
+    MainWindow* w = m_window;
+    enterSendStage(SendStage::Idle);
+    m_colorStageRunning = false;
+    m_colorStepAwaited = -1;
+    // Collected files that were not sent are not carried into a later
+    // parameter update.
+    freeConfigFileCabinets();
+    hideWait();
+    if (success) {
+        // Only now are the screens the hardware's, and the offsets the devices'.
+        keepHardwareScreenData(m_pendingSentScreens);
+        const QMap<int, DeviceCapability*> capabilities = capabilityMap();
+        for (SceneView* view : qAsConst(w->m_sceneViews)) {
+            ScreenScene* scene = view->getScreenScene();
+            if (!scene)
+                continue;
+            for (DeviceControl* frame : scene->getDeviceControls()) {
+                DeviceBaseInfo* device = frame->getDeviceInfo();
+                if (!device || device->getDevOnlineState() == 0 || !isDeviceIn(w->m_onlineDeviceList, device))
+                    continue;
+                const QPoint offset = w->updateDeviceScreenOffset(frame);
+                w->sendDviOffset(offset.x(), offset.y(), device);
+                const DeviceCapability* capability = capabilities.value(device->getDevModelID(), nullptr);
+                if (capability && capability->IsSupport0220Address)
+                    DeviceDataAdapter::getInstance()->setVideoScreenOffset(device, short(offset.x()), short(offset.y()));
+            }
+        }
+    }
+    freeEditZones(m_pendingSentScreens, true);
+    resumeMonitoring();
+    if (success)
+        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("屏体信息发送成功!"),
+                                            MainWindow::tr("确定"));
+    else
+        CustomMegBox::criticalMessageBox(w, MainWindow::tr("错误"), MainWindow::tr("屏体信息发送失败!"),
+                                         MainWindow::tr("确定"));
+    if (w->m_refreshDevicesAfterSend) {
+        w->m_refreshDevicesAfterSend = false;
+        w->refreshAllDevices();
+    }
+    emit sendFinished(success);
+}
+
+// The plug-in's outcome. Its success goes on with the colour, base
+// information and file stages, which end with the one result message.
+void ScreenSendJob::slot_krelaySendResults(uchar result)
+{
+    switch (result) {
+    case 0:
+        if (isSendRunning())
+            return;
+        connectAdapter();
+        pauseMonitoring();
+        showWait(MainWindow::tr("正在发送屏体信息，请稍候。"));
+        if (m_window->m_devicesMatched)
+            askForConfigFiles();
+        m_colorParamIndex = 0;
+        enterSendStage(SendStage::Colour);
+        if (m_window->m_colorParamsPending) {
+            m_colorStageRunning = true;
+            sendColorParam(0);
+        } else {
+            sendCabinetBaseInfoToCards();
+        }
+        break;
+    case 2:
+        hideWait();
+        CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("错误"), MainWindow::tr("离线参数发送失败！"),
+                                         MainWindow::tr("确定"));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- checks -----------------------------------------------------------------------
+
+bool ScreenSendJob::checkBackupPorts(const QList<ScreenDataInEditZone*>& items)
+{
+    const QMap<QString, QList<BackInfo*>*>& backupRecords = m_window->m_pBackup->records();
+    if (backupRecords.isEmpty())
+        return true;
+    for (const ScreenDataInEditZone* item : items) {
+        for (const CabinetInfo* cabinet : item->cabinets) {
+            const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+            const QList<BackInfo*>* pairs = backupRecords.value(device->getCommPortName(), nullptr);
+            if (!pairs)
+                continue;
+            for (const BackInfo* pair : *pairs) {
+                if (pair->SLVDevice == device->getDeviceID() && pair->SLVPort == cabinet->getUnPortID()) {
+                    CustomMegBox::informationMessageBox(
+                        m_window, MainWindow::tr("提示"),
+                        MainWindow::tr("发送卡") + QString::number(pair->SLVDevice + 1) + MainWindow::tr(",网口")
+                            + QString::number(pair->SLVPort + 1) + QStringLiteral(" ")
+                            + MainWindow::tr("已被配置为备份网口"),
+                        MainWindow::tr("确定"));
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool ScreenSendJob::checkPortOverload()
+{
+    bool overloaded = false;
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    for (DeviceBaseInfo* device : qAsConst(m_window->m_deviceList)) {
+        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_window->m_sceneViews, device, false);
+        CommonFunction::PortGroups groups = CommonFunction::getCabinetGroupByPort(cabinets);
+        QMap<unsigned char, QSize*> loads = CommonFunction::getAllPortLoadSizeByCabinet(groups);
+        // The property record of this very device: the adapter's list is in
+        // the server's order, not the project's.
+        DevicePropertyData* property = nullptr;
+        adapter->getDevicePropertyData(device, property);
+        if (property) {
+            double capacity = property->getPortType() == 1 ? 2070000.0 : 659722.1875;
+            if (!device->getIsEnabled8BitLoad())
+                capacity /= 2;
+            for (int port = 0; port < device->getPortCount(); ++port) {
+                QSize load(0, 0);
+                CommonFunction::getPortLoading(loads, port, load);
+                if (double(load.width()) * double(load.height()) > capacity) {
+                    m_overloadedDeviceKey = property->getDeviceKey().isEmpty() ? sendDeviceKey(device)
+                                                                               : property->getDeviceKey();
+                    m_overloadedPortIndex = port;
+                    overloaded = true;
+                    break;
+                }
+            }
+        }
+        qDeleteAll(loads);
+        CommonFunction::deleteCabinetGroupByPort(groups);
+        qDeleteAll(cabinets);
+    }
+    return overloaded;
+}
+
+void ScreenSendJob::keepHardwareScreenData(const QList<ScreenDataInEditZone*>& screens)
+{
+    if (!m_pSentScreenData)
+        m_pSentScreenData = new QList<ScreenDataInEditZone*>;
+    else
+        freeEditZones(*m_pSentScreenData, true);
+    *m_pSentScreenData = deepCopy(screens);
+}
+
+bool ScreenSendJob::buildScreenDataMap(QMap<DeviceBaseInfo*, ScreenData*>& map)
+{
+    for (DeviceBaseInfo* device : qAsConst(m_window->m_deviceList)) {
+        if (!device->getDevOnlineState())
+            continue;
+        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_window->m_sceneViews, device, true);
+        if (!cabinets.isEmpty()) {
+            if (ScreenData* old = map.value(device, nullptr)) {
+                CommonFunction::deleteCabinetList(old->cabinetList);
+                delete old;
+            }
+            auto* data = new ScreenData;
+            data->cabinetList = cabinets;
+            data->isSupportRotation = CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
+            map.insert(device, data);
+        }
+    }
+    return true;
+}
+
+// ---- receiving-card configuration files ----------------------------------------------
+
+bool ScreenSendJob::collectCabinetConfigFiles()
+{
+    freeConfigFileCabinets();
+    for (const ScreenData* data : qAsConst(m_deviceScreenData)) {
+        for (const CabinetInfo* cabinet : data->cabinetList) {
+            const QString path = cabinet->getCabinetConfigPath();
+            if (path.isEmpty() || !QFileInfo::exists(appDataFolder() + path))
+                continue;
+            m_configFileCabinets[path].append(new CabinetInfo(*cabinet));
+        }
+    }
+    return !m_configFileCabinets.isEmpty();
+}
+
+void ScreenSendJob::sendNextCabinetConfigFile()
+{
+    if (m_sendConfigFiles && !m_configFileCabinets.isEmpty()) {
+        enterSendStage(SendStage::ConfigFiles);
+        const QString key = m_configFileCabinets.firstKey();
+        QList<CabinetInfo*> cabinets = m_configFileCabinets.take(key);
+        // The accessor addresses these records until its completion.
+        CommonFunction::deleteCabinetList(m_updatedCabinets);
+        m_updatedCabinets = cabinets;
+        if (!sendCabinetConfigFile(m_updatedCabinets, appDataFolder() + key)) {
+            m_sendConfigFiles = false;
+            failScreenSend(MainWindow::tr("更新参数失败"));
+        }
+        return;
+    }
+    m_sendConfigFiles = false;
+    freeScreenSendData();
+    showScreenSendResult(true);
+}
+
+void ScreenSendJob::reportUpdateFailure()
+{
+    m_window->setStatusBarMsg(MainWindow::tr("更新参数失败"), true);
+    // Within a screen send the chain's one result tells it.
+    if (m_sendStage != SendStage::Idle)
+        return;
+    CustomMegBox::waringMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("更新参数失败！"),
+                                   MainWindow::tr("确定"));
+}
+
+bool ScreenSendJob::sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, const QString& path)
+{
+    connectAdapter();
+    if (cabinets.isEmpty() || !m_pSendFileAccessor)
+        return false;
+    CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
+    // Entries that would land outside the folder make the whole archive
+    // refused: nothing of it is unpacked.
+    const QStringList files = library ? library->extractToTempFolder(path) : QStringList();
+    if (files.isEmpty()) {
+        if (m_sendStage == SendStage::Idle)
+            CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("提示"),
+                                             MainWindow::tr("文件不合法，请选择rcfgx文件！"), MainWindow::tr("确定"));
+        else
+            m_window->setStatusBarMsg(MainWindow::tr("文件不合法，请选择rcfgx文件！"), true);
+        return false;
+    }
+    const QString binary = CabinetLibraryManager::findFileBySuffix(files, QStringLiteral(".bin"));
+    qDeleteAll(m_cabinetConfigBlocks);
+    m_cabinetConfigBlocks.clear();
+    const bool loaded = !binary.isEmpty() && ScannerCardFileManager::loadScannerCardFile(binary, m_cabinetConfigBlocks);
+    QDir(QFileInfo(files.first()).absolutePath()).removeRecursively();
+    if (!loaded) {
+        qDeleteAll(m_cabinetConfigBlocks);
+        m_cabinetConfigBlocks.clear();
+        reportUpdateFailure();
+        return false;
+    }
+    QList<DeviceBaseInfo*> devices;
+    QList<PortInfo*> ports;
+    QList<CabinetInfo*> targets;
+    m_window->getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
+    qDeleteAll(m_configFilePorts);
+    m_configFilePorts = ports;
+    const bool started = m_pSendFileAccessor->sendAllScannerDataPackage(m_cabinetConfigBlocks, devices, ports, targets);
+    if (!started) {
+        qDeleteAll(m_cabinetConfigBlocks);
+        m_cabinetConfigBlocks.clear();
+        reportUpdateFailure();
+        return false;
+    }
+    m_configFileSendRunning = true;
+    showWait(MainWindow::tr("正在更新接收卡参数，请稍候。"));
+    return true;
+}
+
+void ScreenSendJob::sendCabinetConfigFileComplete(bool success)
+{
+    if (!m_configFileSendRunning)
+        return;
+    m_configFileSendRunning = false;
+    qDeleteAll(m_cabinetConfigBlocks);
+    m_cabinetConfigBlocks.clear();
+    qDeleteAll(m_configFilePorts);
+    m_configFilePorts.clear();
+    if (m_sendStage == SendStage::ConfigFiles) {
+        if (!success) {
+            m_sendConfigFiles = false;
+            failScreenSend(MainWindow::tr("更新参数失败"));
+            return;
+        }
+        // The save command goes to the cards just written, once, after the
+        // last file; its completion re-reads the devices.
+        sendNextCabinetConfigFile();
+        return;
+    }
+    // A parameter update of selected cabinets.
+    if (!success) {
+        reportUpdateFailure();
+        hideWait();
+        CommonFunction::deleteCabinetList(m_updatedCabinets);
+        resumeMonitoring();
+        return;
+    }
+    saveUpdatedCabinetParameters();
+}
+
+void ScreenSendJob::saveUpdatedCabinetParameters()
+{
+    if (m_updatedCabinets.isEmpty()) {
+        resumeMonitoring();
+        hideWait();
+        return;
+    }
+    connectAdapter();
+    DeviceDataAdapter::getInstance()->sendScannerSaveCmd(m_updatedCabinets);
+}
+
+void ScreenSendJob::slot_refreshDeviceInfo(void* sender)
+{
+    Q_UNUSED(sender)
+    // The receiving cards' save of a solidify is reported by its own result.
+    if (!m_sendConfigFiles && !m_solidifyRunning) {
+        m_window->setStatusBarMsg(MainWindow::tr("更新参数成功"), false);
+        CustomMegBox::informationMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("更新参数成功。"),
+                                            MainWindow::tr("确定"));
+        hideWait();
+    }
+    CommonFunction::deleteCabinetList(m_updatedCabinets);
+    if (!isSendRunning() && !m_solidifyRunning)
+        resumeMonitoring();
+    m_window->refreshAllDevices();
+}
+
+void ScreenSendJob::on_setCabinetsPara(const QList<CabinetInfo*>& cabinets)
+{
+    if (cabinets.isEmpty() || isSendRunning())
+        return;
+    if (!MainWindow::isSameCabinetType(cabinets)) {
+        CustomMegBox::informationMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("规格不同不支持参数更新"),
+                                            MainWindow::tr("确定"));
+        return;
+    }
+    if (MainWindow::allCabinetConfigFilesExist(cabinets)) {
+        on_sendUpdateParam(cabinets, appDataFolder() + cabinets.first()->getCabinetConfigPath());
+        return;
+    }
+    // There is no parameter update dialog yet (it would offer a file or a
+    // source): without the cabinets' own files the update is refused.
+    CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("文件不合法，请选择rcfgx文件！"),
+                                     MainWindow::tr("确定"));
+}
+
+void ScreenSendJob::on_sendUpdateParam(const QList<CabinetInfo*>& cabinets, const QString& path)
+{
+    if (cabinets.isEmpty() || isSendRunning())
+        return;
+    // Copies: the screen may lose these cabinets before the save command.
+    CommonFunction::deleteCabinetList(m_updatedCabinets);
+    m_updatedCabinets = copiesOf(cabinets);
+    pauseMonitoring();
+    if (!sendCabinetConfigFile(m_updatedCabinets, path)) {
+        CommonFunction::deleteCabinetList(m_updatedCabinets);
+        resumeMonitoring();
+    }
+}
+
+// ---- the adapter's results --------------------------------------------------------------
+
+void ScreenSendJob::operationCompleted(int row, bool ok, bool bothSaves)
+{
+    // Only the colour value the stage waits for moves it on: the colour
+    // panels send the same operations.
+    const int step = DeviceOperationTable::colourStepOf(row);
+    if (step >= 0 && m_colorStageRunning && m_sendStage == SendStage::Colour && step == m_colorStepAwaited) {
+        m_colorStepAwaited = -1;
+        if (row == DeviceOperationTable::BlueBrightness) {
+            ++m_colorParamIndex;
+            sendColorParam(0);
+        } else {
+            sendNextColorParam(step);
+        }
+    }
+
+    if (!m_solidifyRunning)
+        return;
+    if (ok) {
+        bool done = false;
+        if (row == DeviceOperationTable::SendCardSave) {
+            m_sendCardSaveDone = true;
+            done = bothSaves || m_receivingCardSaveDone;
+        } else if (row == DeviceOperationTable::ReceivingCardSave) {
+            m_receivingCardSaveDone = true;
+            done = m_sendCardSaveDone;
+        } else {
+            done = m_sendCardSaveDone && m_receivingCardSaveDone;
+        }
+        if (done)
+            finishSolidify(true);
+    } else if (row == DeviceOperationTable::SendCardSave || row == DeviceOperationTable::ReceivingCardSave) {
+        // Either half failing ends the solidify: the other half cannot make it whole.
+        finishSolidify(false);
+    }
+}
+
+// ---- solidify ---------------------------------------------------------------------
+
+void ScreenSendJob::on_saveToHW()
+{
+    MainWindow* w = m_window;
+    if (!w->m_isOnline || m_solidifyRunning || isSendRunning())
+        return;
+    if (w->m_onlineDeviceList.isEmpty()) {
+        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("无在线设备，不允许固化!"),
+                                            MainWindow::tr("确定"));
+        return;
+    }
+    connectAdapter();
+    m_solidifyRunning = true;
+    w->m_reconnecting = true;
+    m_sendCardSaveDone = false;
+    m_receivingCardSaveDone = false;
+    w->holdMonitoringPause(MainWindow::MonitorPause::Solidify);
+    showWait(MainWindow::tr("正在保存硬件信息，请稍后..."));
+    if (m_pSendStageTimer)
+        m_pSendStageTimer->start(SolidifyTimeoutMs);
+    DeviceDataAdapter::getInstance()->saveParametersToHW(w->m_onlineDeviceList, {});
+}
+
+void ScreenSendJob::finishSolidify(bool success)
+{
+    if (!m_solidifyRunning)
+        return;
+    m_solidifyRunning = false;
+    m_sendCardSaveDone = false;
+    m_receivingCardSaveDone = false;
+    m_window->m_reconnecting = false;
+    if (m_pSendStageTimer && m_sendStage == SendStage::Idle)
+        m_pSendStageTimer->stop();
+    // The cards finish writing their flash after the last reply.
+    if (success)
+        waitWithEvents(SolidifyWaitMs);
+    if (m_window->m_pProcessingDialog)
+        m_window->m_pProcessingDialog->hide();
+    m_window->releaseMonitoringPause(MainWindow::MonitorPause::Solidify);
+    if (success)
+        CustomMegBox::informationMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("固化成功！"),
+                                            MainWindow::tr("确定"));
+    else
+        CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("固化失败！"),
+                                         MainWindow::tr("确定"));
+}
+
+// ---- colour stage -------------------------------------------------------------------
+
+void ScreenSendJob::sendColorParam(int step)
+{
+    if (!m_colorStageRunning)
+        return;
+    const ScreenColorParamConfig* config = m_window->m_pScreenColorParamConfig;
+    const QList<ColorParamConfig*> records = config ? config->getColorParams() : QList<ColorParamConfig*>();
+    while (m_colorParamIndex < records.size()) {
+        const ColorParamConfig* record = records.at(m_colorParamIndex);
+        QList<CabinetInfo*> cabinets;
+        for (SceneView* view : qAsConst(m_window->m_sceneViews)) {
+            ScreenScene* scene = view->getScreenScene();
+            if (scene && scene->getUuid().toString() == record->screenUuid()) {
+                cabinets = scene->getAllCabinetInfos();
+                break;
+            }
+        }
+        QList<DeviceBaseInfo*> devices;
+        QList<PortInfo*> ports;
+        QList<CabinetInfo*> targets;
+        if (!cabinets.isEmpty())
+            m_window->getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
+        if (devices.isEmpty() && ports.isEmpty() && targets.isEmpty()) {
+            ++m_colorParamIndex;
+            step = 0;
+            continue;
+        }
+        DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+        adapter->setListDeviceBase(devices, ports, targets);
+        // The result may come back inside the call.
+        m_colorStepAwaited = step;
+        enterSendStage(SendStage::Colour);
+        bool sent = false;
+        switch (step) {
+        case 0:
+            sent = adapter->SendGlobalBrightness(record->getGlobalBrightness());
+            break;
+        case 1:
+            sent = adapter->SendRBrightness(record->getRBrightness());
+            break;
+        case 2:
+            sent = adapter->SendGBrightness(record->getGBrightness());
+            break;
+        case 3:
+            sent = adapter->SendBBrightness(record->getBBrightness());
+            break;
+        case 4:
+            sent = adapter->SendGammaValue(record->getGamma());
+            break;
+        default:
+            break;
+        }
+        // The adapter addresses the port records while the command runs.
+        qDeleteAll(m_colourPorts);
+        m_colourPorts = ports;
+        if (!sent && m_colorStepAwaited == step)
+            failScreenSend(QString());
+        return;
+    }
+    sendCabinetBaseInfoToCards();
+}
+
+void ScreenSendJob::sendNextColorParam(int completedStep)
+{
+    if (!m_colorStageRunning)
+        return;
+    switch (completedStep) {
+    case 0:
+    case 4:
+        sendColorParam(1);
+        break;
+    case 1:
+        sendColorParam(2);
+        break;
+    case 2:
+        sendColorParam(3);
+        break;
+    default:
+        ++m_colorParamIndex;
+        sendColorParam(0);
+        break;
+    }
+}
+
+// ---- cabinet base information -----------------------------------------------------
+
+void ScreenSendJob::sendCabinetBaseInfoToCards()
+{
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    adapter->setListDeviceBase({}, {}, {});
+    qDeleteAll(m_colourPorts);
+    m_colourPorts.clear();
+    m_window->m_colorParamsPending = false;
+    m_colorStageRunning = false;
+    m_colorStepAwaited = -1;
+    QList<CabinetInDevice*> entries;
+    for (auto it = m_softSpaceData.cbegin(); it != m_softSpaceData.cend(); ++it) {
+        DevicePropertyData* property = adapter->findDevicePropertyData(
+            adapter->getDeviceKey(it.key()->getCommPortName(), it.key()->getDeviceID()));
+        if (!property || !it.value())
+            continue;
+        for (ScreenDataInSoftSpace* screen : qAsConst(*it.value())) {
+            for (CabinetInDevice* cabinet : qAsConst(screen->cabinetInDeviceList)) {
+                const QList<ReadBackCabinetInfo> read = property->getPortCabinetList(int(cabinet->getNetPort()));
+                const int position = int(cabinet->getConnectID());
+                if (position < read.size() && read.at(position).getModelId() == 0x4509) {
+                    cabinet->setCommPortName(it.key()->getCommPortName());
+                    entries.append(cabinet);
+                }
+            }
+        }
+    }
+    if (entries.isEmpty()) {
+        sendNextCabinetConfigFile();
+        return;
+    }
+    enterSendStage(SendStage::BaseInfo);
+    if (!m_pSendFileAccessor || !m_pSendFileAccessor->sendCabinetBaseInfo(entries))
+        failScreenSend(QString());
+}
+
+void ScreenSendJob::slot_setCabinetBaseInfo(void* sender, bool success)
+{
+    Q_UNUSED(sender)
+    if (m_sendStage != SendStage::BaseInfo)
+        return;
+    if (success)
+        sendNextCabinetConfigFile();
+    else
+        failScreenSend(QString());
+}

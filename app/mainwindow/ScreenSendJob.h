@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class CabinetInfo;
+class DataSendRes;
+class DeviceBaseInfo;
+class DeviceDataAdapter;
+class HWBinDataBlockInfo;
+class HWDeviceBkDataAccessor;
+class HWScreenDataAccessor;
+class MainWindow;
+class PortInfo;
+class QTimer;
+class ScannerCardFileAccessor;
+class ScreenDataInEditZone;
+class ScreenDataInSoftSpace;
+struct ScreenData;
+
+// The screen send of the main window and the hardware writes that share
+// its road: the chain of stages from the checks to the one result, the
+// receiving-card configuration files (at the end of a send or as a
+// parameter update of selected cabinets) and the solidify.
+//
+// The chain runs on completions: the software space, the hot-backup
+// settings, the colour values, the cabinet base information and the
+// configuration files, each started by the end of the one before. Every
+// started send ends in showScreenSendResult, which hides the wait dialog
+// and lets the monitor server poll again; a stage that stays silent past
+// the stage time-out ends it as failed. One send, update or solidify runs
+// at a time.
+//
+// The window's state the send reads (devices, screens, backup pairs, the
+// wait dialog) stays the window's; what lives only for a send is kept here.
+class ScreenSendJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The stages of a screen send, in their order; Idle between sends.
+    enum class SendStage { Idle, SoftSpace, Backup, Colour, BaseInfo, ConfigFiles };
+    // Supplies a wait with events processed; tests put in a faster clock.
+    using WaitFunction = std::function<void(int ms)>;
+    static WaitFunction setWaitFunction(WaitFunction wait);
+    // Silence of a stage beyond this ends the send as failed.
+    static int setSendStageTimeoutMs(int ms);
+
+    explicit ScreenSendJob(MainWindow* window);
+    ~ScreenSendJob() override;
+
+    SendStage sendStage() const { return m_sendStage; }
+    bool isSendRunning() const { return m_sendStage != SendStage::Idle; }
+    bool isSolidifyRunning() const { return m_solidifyRunning; }
+    // The screens of the last successful send (or as read from the hardware).
+    QList<ScreenDataInEditZone*>* sentScreenData() const { return m_pSentScreenData; }
+
+    // Drops a running send or solidify without reporting and frees its data.
+    void release();
+
+    // The send.
+    void on_sendToHW();
+    void completeScreenDataAccessor(QList<DataSendRes*> results, bool success);
+    void completeBkDataAccessor(QList<DataSendRes*> results, bool success);
+    void slot_krelaySendResults(uchar result);
+    void showScreenSendResult(bool success);
+    bool checkBackupPorts(const QList<ScreenDataInEditZone*>& items);
+    bool checkPortOverload();
+    void keepHardwareScreenData(const QList<ScreenDataInEditZone*>& screens);
+    bool buildScreenDataMap(QMap<DeviceBaseInfo*, ScreenData*>& map);
+    // Lets go of the send's hold of the monitoring pause.
+    void resumeMonitoring();
+
+    // Receiving-card configuration files and the parameter update.
+    bool collectCabinetConfigFiles();
+    void sendNextCabinetConfigFile();
+    bool sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, const QString& path);
+    void sendCabinetConfigFileComplete(bool success);
+    void on_setCabinetsPara(const QList<CabinetInfo*>& cabinets);
+    void on_sendUpdateParam(const QList<CabinetInfo*>& cabinets, const QString& path);
+    void saveUpdatedCabinetParameters();
+    void slot_refreshDeviceInfo(void* sender);
+
+    // Solidify.
+    void on_saveToHW();
+
+    // The colour stage and the cabinet base information.
+    void sendColorParam(int step);
+    void sendNextColorParam(int completedStep);
+    void sendCabinetBaseInfoToCards();
+    void slot_setCabinetBaseInfo(void* sender, bool success);
+
+    // One of the adapter's results, by its row of the operation table: the
+    // colour value awaited moves the colour stage on, the save halves
+    // finish a solidify.
+    void operationCompleted(int row, bool ok, bool bothSaves);
+
+signals:
+    // A started send ended, after its result message.
+    void sendFinished(bool success);
+
+private:
+    // The adapter is the process's and may be replaced (a reconnect, a
+    // test's rig): the job connects to the one it is about to use.
+    void connectAdapter();
+    void pauseMonitoring();
+    void enterSendStage(SendStage stage);
+    void sendStageTimedOut();
+    // Ends a running send as failed: frees its data, shows the failure, resumes.
+    void failScreenSend(const QString& why);
+    void freeScreenSendData();
+    void freeConfigFileCabinets();
+    void freeAllData();
+    void reportUpdateFailure();
+    void askForConfigFiles();
+    void showWait(const QString& text);
+    void hideWait();
+    void finishSolidify(bool success);
+    static void waitWithEvents(int ms);
+
+    MainWindow* const m_window;
+    SendStage m_sendStage = SendStage::Idle;
+    // The adapter the job's completions are connected to.
+    QPointer<DeviceDataAdapter> m_pSendAdapter;
+    QTimer* m_pSendStageTimer = nullptr;
+    QMap<DeviceBaseInfo*, QList<ScreenDataInSoftSpace*>*> m_softSpaceData;
+    QMap<DeviceBaseInfo*, ScreenData*> m_deviceScreenData;
+    QMap<QString, DeviceBaseInfo*> m_commPortDevices;
+    // The screens of the running send; kept as the hardware's only after success.
+    QList<ScreenDataInEditZone*> m_pendingSentScreens;
+    QList<ScreenDataInEditZone*>* m_pSentScreenData = nullptr;
+    QPointer<HWScreenDataAccessor> m_pScreenDataAccessor;
+    QPointer<HWDeviceBkDataAccessor> m_pBkDataAccessor;
+    QString m_overloadedDeviceKey;
+    int m_overloadedPortIndex = -1;
+    bool m_sendConfigFiles = false;
+    bool m_colorStageRunning = false;
+    int m_colorStepAwaited = -1;
+    int m_colorParamIndex = 0;
+    // Configuration file (relative path) -> copies of the cabinets using it.
+    QMap<QString, QList<CabinetInfo*>> m_configFileCabinets;
+    QList<HWBinDataBlockInfo*> m_cabinetConfigBlocks;
+    // Copies of the cabinets of the last parameter update (keys of their cards).
+    QList<CabinetInfo*> m_updatedCabinets;
+    bool m_configFileSendRunning = false;
+    // The port targets of the file being sent; the accessor reads them until it ends.
+    QList<PortInfo*> m_configFilePorts;
+    QList<PortInfo*> m_colourPorts;
+    ScannerCardFileAccessor* m_pSendFileAccessor = nullptr;
+    bool m_sendCardSaveDone = false;
+    bool m_receivingCardSaveDone = false;
+    bool m_solidifyRunning = false;
+};
