@@ -16,6 +16,7 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
+#include "EditorCommonFunction.h"
 #include "DeviceOperationTable.h"
 #include "DevicePropertyData.h"
 #include "Dialog_Processing.h"
@@ -104,7 +105,7 @@ QList<ScreenDataInEditZone*> deepCopy(const QList<ScreenDataInEditZone*>& screen
 // positions as on the screen or from the device frame's top-left corner.
 QList<CabinetInfo*> copyDeviceCabinets(const QList<SceneView*>& views, DeviceBaseInfo* device, bool relative)
 {
-    std::unique_ptr<QList<CabinetInfo*>> copies(CommonFunction::getDeviceCabinets(views, device, true, relative));
+    std::unique_ptr<QList<CabinetInfo*>> copies(EditorCommonFunction::getDeviceCabinets(views, device, true, relative));
     return copies ? *copies : QList<CabinetInfo*>();
 }
 
