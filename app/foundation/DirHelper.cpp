@@ -1,6 +1,6 @@
 #include "DirHelper.h"
 
-#include "ShellLog.h"
+#include "FoundationLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ bool DirHelper::deleteDir(const QString& path)
         if (entry.isSymLink() || !entry.isDir()) {
             QFile::setPermissions(entryPath, QFile::WriteOwner);
             if (!QFile::remove(entryPath)) {
-                qCDebug(lcShell) << "remove file" << entryPath << " faild!";
+                qCDebug(lcFoundation) << "remove file" << entryPath << " faild!";
                 ok = false;
             }
         } else if (!deleteDir(entryPath)) {
@@ -39,7 +39,7 @@ bool DirHelper::deleteDir(const QString& path)
         }
     }
     if (!QDir().rmdir(folder)) {
-        qCDebug(lcShell) << "remove dir" << folder << " faild!";
+        qCDebug(lcFoundation) << "remove dir" << folder << " faild!";
         return false;
     }
     return ok;

@@ -1,6 +1,6 @@
 #include "ProcessInitiation.h"
 
-#include "ShellLog.h"
+#include "FoundationLog.h"
 
 #include "MonitorConfig.h"
 #include "ProcessControl.h"
@@ -36,7 +36,7 @@ bool ProcessInitiation::startZizezizAderod(const QString& relativePath)
     if (findProcess(QFileInfo(fullPath).fileName()))
         return true;
     if (!ProcessControl::startDetached(fullPath, {fullPath}))
-        qCWarning(lcShell) << "cannot start the monitor server" << fullPath;
+        qCWarning(lcFoundation) << "cannot start the monitor server" << fullPath;
     // Keeps the window alive while the server comes up; callers must bear
     // re-entrant events.
     for (int i = 0; i < m_waitRounds; ++i) {

@@ -1,4 +1,5 @@
 #include "ProjectArchive.h"
+#include "FoundationLog.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -17,8 +18,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcArchive, "tessmate.mainwindow.archive")
 
 namespace {
 
@@ -107,7 +106,7 @@ ProjectArchive::Error ProjectArchive::extract(const QString& archive, const QStr
         files->clear();
     QuaZip zip(archive);
     if (!QFileInfo(archive).isFile() || !zip.open(QuaZip::mdUnzip)) {
-        qCWarning(lcArchive) << "cannot open archive" << archive << zip.getZipError();
+        qCWarning(lcFoundation) << "cannot open archive" << archive << zip.getZipError();
         return Error::CannotOpen;
     }
     const QList<QuaZipFileInfo64> entries = zip.getFileInfoList64();
@@ -122,11 +121,11 @@ ProjectArchive::Error ProjectArchive::extract(const QString& archive, const QStr
     qint64 declared = 0;
     for (const QuaZipFileInfo64& info : entries) {
         if (!isSafeEntryName(info.name)) {
-            qCWarning(lcArchive).noquote() << "archive" << archive << "refused: entry" << info.name;
+            qCWarning(lcFoundation).noquote() << "archive" << archive << "refused: entry" << info.name;
             return Error::UnsafeName;
         }
         if (info.isSymbolicLink()) {
-            qCWarning(lcArchive).noquote() << "archive" << archive << "refused: link entry" << info.name;
+            qCWarning(lcFoundation).noquote() << "archive" << archive << "refused: link entry" << info.name;
             return Error::SymbolicLink;
         }
         if (info.uncompressedSize > quint64(MaxEntryBytes))
@@ -218,7 +217,7 @@ ProjectArchive::Error ProjectArchive::pack(const QString& folder, const QString&
     QTemporaryFile temporary(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
                              QStringLiteral(".XXXXXX"));
     if (!temporary.open()) {
-        qCWarning(lcArchive) << "cannot write beside" << targetPath << temporary.errorString();
+        qCWarning(lcFoundation) << "cannot write beside" << targetPath << temporary.errorString();
         return Error::WriteFailed;
     }
     const QString temporaryPath = temporary.fileName();
@@ -270,7 +269,7 @@ ProjectArchive::Error ProjectArchive::pack(const QString& folder, const QString&
     // The new archive replaces the old one only when it reads back whole.
     QStringList names;
     if (verify(temporaryPath, &names) != Error::None || names.size() != dirs.size() + files.size()) {
-        qCWarning(lcArchive) << "archive" << temporaryPath << "does not read back; the old one is kept";
+        qCWarning(lcFoundation) << "archive" << temporaryPath << "does not read back; the old one is kept";
         return Error::BadEntry;
     }
     QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -280,7 +279,7 @@ ProjectArchive::Error ProjectArchive::pack(const QString& folder, const QString&
     if (!syncFile(temporaryPath))
         return Error::WriteFailed;
     if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(targetPath).constData()) != 0) {
-        qCWarning(lcArchive) << "cannot replace" << targetPath << "errno" << errno;
+        qCWarning(lcFoundation) << "cannot replace" << targetPath << "errno" << errno;
         return Error::WriteFailed;
     }
     temporary.setAutoRemove(false);

@@ -5,7 +5,7 @@
 #include "ProgramFolder.h"
 #include "ProjectInfo.h"
 #include "SerializeToXML.h"
-#include "ShellLog.h"
+#include "FoundationLog.h"
 #include "SystemConfig.h"
 
 #include <QDir>
@@ -56,7 +56,7 @@ bool SystemConfigManager::ensureFolder(const QString& folder)
         return false;
     if (QDir(folder).exists())
         return true;
-    qCDebug(lcShell) << "LoadFromFile::path = " << folder;
+    qCDebug(lcFoundation) << "LoadFromFile::path = " << folder;
     return QDir().mkpath(folder) && QDir(folder).exists();
 }
 
@@ -66,10 +66,10 @@ void SystemConfigManager::setAside(const QString& file, const QString& why)
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = file + QStringLiteral(".bad.%1").arg(n);
     if (QFile::rename(file, aside))
-        qCWarning(lcShell).noquote() << "settings file" << file << "cannot be read (" << why
+        qCWarning(lcFoundation).noquote() << "settings file" << file << "cannot be read (" << why
                                      << "); kept as" << aside << "and the settings start from the defaults";
     else
-        qCWarning(lcShell).noquote() << "settings file" << file << "cannot be read (" << why
+        qCWarning(lcFoundation).noquote() << "settings file" << file << "cannot be read (" << why
                                      << ") nor moved aside; it is left in place";
 }
 
@@ -101,7 +101,7 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
         if (!why.isEmpty()) {
             // An unreadable (not a broken) file stays where it is.
             if (file.error() == QFileDevice::OpenError)
-                qCWarning(lcShell).noquote() << "settings file" << path << "cannot be opened:" << why;
+                qCWarning(lcFoundation).noquote() << "settings file" << path << "cannot be opened:" << why;
             else
                 setAside(path, why);
         } else {
@@ -141,11 +141,11 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
 bool SystemConfigManager::writeSystemConfig(const QString& fileName, const QString& folder)
 {
     if (!m_systemConfig) {
-        qCWarning(lcShell) << "writeSystemConfig: no settings loaded; nothing written";
+        qCWarning(lcFoundation) << "writeSystemConfig: no settings loaded; nothing written";
         return false;
     }
     if (fileName.isEmpty() || !ensureFolder(folder)) {
-        qCWarning(lcShell).noquote() << "writeSystemConfig: no folder" << folder << "for" << fileName;
+        qCWarning(lcFoundation).noquote() << "writeSystemConfig: no folder" << folder << "for" << fileName;
         return false;
     }
 
@@ -173,7 +173,7 @@ bool SystemConfigManager::writeSystemConfig(const QString& fileName, const QStri
     const QString path = QDir(folder).filePath(fileName);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(document.toByteArray(1)) < 0 || !out.commit()) {
-        qCWarning(lcShell).noquote() << "settings not written to" << path << ":" << out.errorString();
+        qCWarning(lcFoundation).noquote() << "settings not written to" << path << ":" << out.errorString();
         return false;
     }
     return true;
@@ -181,10 +181,10 @@ bool SystemConfigManager::writeSystemConfig(const QString& fileName, const QStri
 
 bool SystemConfigManager::saveSystemConfig()
 {
-    qCDebug(lcShell) << "m_configName == " << m_configName;
-    qCDebug(lcShell) << "m_configPath = " << m_configPath;
+    qCDebug(lcFoundation) << "m_configName == " << m_configName;
+    qCDebug(lcFoundation) << "m_configPath = " << m_configPath;
     if (m_configName.isEmpty() || m_configPath.isEmpty()) {
-        qCWarning(lcShell) << "saveSystemConfig: the settings were never loaded; nothing written";
+        qCWarning(lcFoundation) << "saveSystemConfig: the settings were never loaded; nothing written";
         return false;
     }
     return writeSystemConfig(m_configName, m_configPath);

@@ -1,4 +1,5 @@
 #include "FirmwareJob.h"
+#include "MainWindowLog.h"
 
 #include "MainWindow.h"
 
@@ -32,8 +33,6 @@ using Kv::NCDEFINE::load_DeviceBase;
 using Kv::ProgamRead::ProgramReadAccessor;
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFirmware, "tessmate.mainwindow.firmware")
 
 constexpr quint8 AllFirmwarePorts = 0xFF;
 constexpr quint16 AllFirmwareCards = 0xFFFF;
@@ -136,7 +135,7 @@ void FirmwareJob::begin(Action action, CabinetInfo* cabinet)
     delete m_pCabinetCopy;
     m_pCabinetCopy = cabinet ? new CabinetInfo(*cabinet) : nullptr;
     if (m_window->holdMonitoringPause(MainWindow::MonitorPause::Firmware))
-        qCInfo(lcFirmware) << "monitoring paused for firmware action" << int(action);
+        qCInfo(lcMainWindow) << "monitoring paused for firmware action" << int(action);
 }
 
 void FirmwareJob::end()
@@ -146,7 +145,7 @@ void FirmwareJob::end()
     m_action = Action::None;
     m_cabinet.clear();
     if (m_window->releaseMonitoringPause(MainWindow::MonitorPause::Firmware))
-        qCInfo(lcFirmware) << "monitoring resumed";
+        qCInfo(lcMainWindow) << "monitoring resumed";
     emit actionFinished();
 }
 
@@ -336,13 +335,13 @@ void FirmwareJob::readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev
     } else {
         switch (type) {
         case Kv::NCDEFINE::Read_Dev_MCU:
-            qCWarning(lcFirmware) << "接收卡MCU程序回读失败";
+            qCWarning(lcMainWindow) << "接收卡MCU程序回读失败";
             break;
         case Kv::NCDEFINE::Read_Dev_FPGA:
-            qCWarning(lcFirmware) << "接收卡FPGA程序回读失败";
+            qCWarning(lcMainWindow) << "接收卡FPGA程序回读失败";
             break;
         default:
-            qCWarning(lcFirmware) << "接收卡固件程序回读失败";
+            qCWarning(lcMainWindow) << "接收卡固件程序回读失败";
             break;
         }
         m_window->setStatusBarMsg(MainWindow::tr("接收卡固件程序回读失败"), true);

@@ -4,6 +4,7 @@
 // working area and what its saves remember are ProjectSession's.
 
 #include "MainWindow.h"
+#include "MainWindowLog.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"
@@ -45,8 +46,6 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
-Q_LOGGING_CATEGORY(lcProject, "tessmate.mainwindow.project")
-
 // ---- names and the working folder ------------------------------------------
 
 QString MainWindow::lastProjectError() const
@@ -76,7 +75,7 @@ void MainWindow::markProjectSaved()
 void MainWindow::reportProjectError(const QString& text)
 {
     m_pProjectSession->setLastError(text);
-    qCWarning(lcProject).noquote() << text;
+    qCWarning(lcMainWindow).noquote() << text;
     setStatusBarMsg(text.section(QLatin1Char('\n'), 0, 0), true);
     if (m_pSaveProcessingDialog && m_pSaveProcessingDialog->isVisible())
         m_pSaveProcessingDialog->hide();

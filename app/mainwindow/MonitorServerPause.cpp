@@ -1,4 +1,5 @@
 #include "MonitorServerPause.h"
+#include "MainWindowLog.h"
 
 #include "MonitorConfig.h"
 
@@ -6,13 +7,11 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcMonitorPause, "tessmate.mainwindow.monitorpause")
-
 bool writeMonitorCommand(const QString& command)
 {
     const QString path = MonitorConfig::getMonitorConfigFilePath();
     if (path.isEmpty() || !MonitorConfig::writeMonitorConfig(path, command)) {
-        qCWarning(lcMonitorPause).noquote() << "the monitor server's command file took no" << command;
+        qCWarning(lcMainWindow).noquote() << "the monitor server's command file took no" << command;
         return false;
     }
     return true;

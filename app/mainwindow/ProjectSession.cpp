@@ -1,4 +1,5 @@
 #include "ProjectSession.h"
+#include "MainWindowLog.h"
 
 #include "AppConstants.h"
 #include "BackupRecords.h"
@@ -32,8 +33,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(lcProject)
 
 namespace {
 
@@ -217,7 +216,7 @@ QString ProjectSession::projectTempArea()
         QDir().mkpath(base);
         m_tempRoot = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tessmate-project-XXXXXX"));
         if (!m_tempRoot->isValid()) {
-            qCWarning(lcProject) << "no private temporary folder:" << m_tempRoot->errorString();
+            qCWarning(lcMainWindow) << "no private temporary folder:" << m_tempRoot->errorString();
             return QString();
         }
     }
@@ -367,7 +366,7 @@ QList<CabinetData*> ProjectSession::saveProjectCabinets(const QString& folder, P
         const QString source = cabinet->getFilePath();
         const QString name = plainFileName(source);
         if (name.isEmpty() || !QFileInfo(source).isFile()) {
-            qCWarning(lcProject) << "cabinet type file" << source << "is missing; its entry is kept";
+            qCWarning(lcMainWindow) << "cabinet type file" << source << "is missing; its entry is kept";
             continue;
         }
         const QString stored = freeNameFor(target, name, source);
@@ -609,7 +608,7 @@ void ProjectSession::readDraftDevices(const QString& folder, ProjectDraft& draft
         auto* entry = new DeviceConfig(draft.project);
         draft.project->deviceEntries().append(entry);
         if (!reader.loadXml(entry, path, factory)) {
-            qCWarning(lcProject) << "device file" << path << "does not parse; left out";
+            qCWarning(lcMainWindow) << "device file" << path << "does not parse; left out";
             continue;
         }
         const QList<DeviceBaseInfo*> loaded = namedChildren<DeviceBaseInfo>(entry, QStringLiteral("DeviceBaseInfo"));
@@ -628,7 +627,7 @@ void ProjectSession::readDraftBackInfo(const QString& folder, ProjectDraft& draf
     SerializeToXML reader;
     const Serializer::ObjectFactory factory{{QStringLiteral("BackInfoConfig"), [] { return new BackInfoConfig; }}};
     if (!reader.loadXml(&root, path, factory)) {
-        qCWarning(lcProject) << "backup file" << path << "does not parse; no backup pairs";
+        qCWarning(lcMainWindow) << "backup file" << path << "does not parse; no backup pairs";
         return;
     }
     // The bytes were written as signed values: their low eight bits count.
@@ -662,7 +661,7 @@ void ProjectSession::readDraftColorParams(const QString& folder, ProjectDraft& d
         {QStringLiteral("ColorParamConfig"), [] { return new ColorParamConfig; }},
     };
     if (!reader.loadXml(&loaded, path, factory)) {
-        qCWarning(lcProject) << "colour file" << path << "does not parse; no colour settings";
+        qCWarning(lcMainWindow) << "colour file" << path << "does not parse; no colour settings";
         return;
     }
     for (ColorParamConfig* param : namedChildren<ColorParamConfig>(&loaded, QStringLiteral("ColorParamConfig"))) {

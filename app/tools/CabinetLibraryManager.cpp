@@ -8,7 +8,7 @@
 #include "ParseHalv.h"
 #include "ProgramFolder.h"
 #include "SerializeToXML.h"
-#include "ShellLog.h"
+#include "ToolsLog.h"
 
 #include "ProjectArchive.h"
 
@@ -108,9 +108,9 @@ void CabinetLibraryManager::loadIndex(const QString& path)
             const QString aside = path + QStringLiteral(".bad");
             QFile::remove(aside);
             if (QFile::rename(path, aside))
-                qCWarning(lcShell).noquote() << "cabinet library index" << path << "cannot be read; kept as" << aside;
+                qCWarning(lcTools).noquote() << "cabinet library index" << path << "cannot be read; kept as" << aside;
             else
-                qCWarning(lcShell).noquote() << "cabinet library index" << path << "cannot be read";
+                qCWarning(lcTools).noquote() << "cabinet library index" << path << "cannot be read";
         }
     }
 
@@ -152,7 +152,7 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
         for (const QFileInfo& type : types) {
             const QString description = findFileBySuffix(extractToTempFolder(type.absoluteFilePath()), QStringLiteral(".xml"));
             if (description.isEmpty()) {
-                qCWarning(lcShell).noquote() << "delivered cabinet type" << type.absoluteFilePath()
+                qCWarning(lcTools).noquote() << "delivered cabinet type" << type.absoluteFilePath()
                                              << "holds no description; the import stops there";
                 return false;
             }
@@ -232,7 +232,7 @@ bool CabinetLibraryManager::saveIndex()
     }
     QSaveFile out(m_indexPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(document.toByteArray(1)) < 0 || !out.commit()) {
-        qCWarning(lcShell).noquote() << "cabinet library index not written to" << m_indexPath << ":" << out.errorString();
+        qCWarning(lcTools).noquote() << "cabinet library index not written to" << m_indexPath << ":" << out.errorString();
         return false;
     }
     return true;
@@ -362,7 +362,7 @@ QString CabinetLibraryManager::makeTempFolder(const QString& typeFile)
     if (!m_workFolder || !m_workFolder->isValid())
         m_workFolder.reset(new QTemporaryDir(QDir(AppConstants::tempFolder()).filePath(QStringLiteral("tessmate-cabinets-XXXXXX"))));
     if (!m_workFolder->isValid()) {
-        qCWarning(lcShell) << "no working folder for cabinet type files:" << m_workFolder->errorString();
+        qCWarning(lcTools) << "no working folder for cabinet type files:" << m_workFolder->errorString();
         return QString();
     }
     const QString folder = tempFolderFor(typeFile);
@@ -389,7 +389,7 @@ QStringList CabinetLibraryManager::extractToTempFolder(const QString& typeFile)
     QStringList files;
     const ProjectArchive::Error error = ProjectArchive::extract(typeFile, folder, &files);
     if (error != ProjectArchive::Error::None) {
-        qCWarning(lcShell).noquote() << "cabinet type file" << typeFile << "refused:"
+        qCWarning(lcTools).noquote() << "cabinet type file" << typeFile << "refused:"
                                      << (error == ProjectArchive::Error::UnsafeName
                                              ? QStringLiteral("an entry would leave its folder")
                                              : ProjectArchive::describe(error));
@@ -402,7 +402,7 @@ QStringList CabinetLibraryManager::extractToTempFolder(const QString& typeFile)
 QString CabinetLibraryManager::findFileBySuffix(const QStringList& paths, const QString& suffix)
 {
     for (const QString& path : paths) {
-        qCDebug(lcShell) << path;
+        qCDebug(lcTools) << path;
         if (path.endsWith(suffix))
             return path;
     }
