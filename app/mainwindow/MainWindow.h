@@ -10,18 +10,15 @@
 
 #include <kvwidgets/FramelessWindow.h>
 
-#include <QBitArray>
 #include <QColor>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointF>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -354,8 +351,7 @@ public:
     QTimer* cabinetUpdateTimer() const;
     QUndoGroup* undoGroup() const;
     ProjectConfig* projectConfig() const;
-    // The function-pointer connections made at construction: each one was
-    // checked when it was made; the names of those that failed.
+    // Connections made by function pointer at construction; names of the failed ones.
     QStringList failedConnections() const;
     int connectionCount() const;
 
@@ -619,6 +615,21 @@ public:
                                        const QString& target);
     bool isColorParamsPending() const;
 
+    // ---- monitor service ----
+    // Forwarders to the monitor service (MonitorServiceController).
+    void slot_startService();
+    void slot_saveMonitorConfigXML();
+    void loadDeviceCapabilities();
+    void loadMonitorConfig();
+    static QString monitorConfigFilePath();
+    void slot_refreshNotifyResult(bool ok, QString text);
+    void slot_sendToModel(bool ok, enum_socket_cmd_Type cmd);
+    void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
+    void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
+    StatusModelController* statusModelController() const;
+    MonitorClientProxy* monitorClientProxy() const;
+    bool isMonitorServiceStarted() const;
+
 public slots:
     // ---- project archive: reachable through the meta-object system ----
     bool slot_startSaveProject();
@@ -632,6 +643,9 @@ signals:
     void signal_cutItemFlagChanged(bool cut);
     void signal_shrinkChecked(bool checked);
     void signal_setCurrResolution(QSize resolution);
+    // The service start ended; serverAnswered false when the monitor
+    // server's socket did not answer in time (the link keeps trying).
+    void signal_monitorServiceStarted(bool serverAnswered);
 
 private slots:
     // Bound by name to the form's buttons.
@@ -691,64 +705,21 @@ private:
     void clearProject();
     void startProgram(const QString& program, const QStringList& arguments, const QString& missingText);
 
-    // Made first and taken apart last: the jobs in it are built with the window.
-    const std::unique_ptr<MainWindowPrivate> d;
-
-    // ---- backup records ----
     void initBackupRecords();
-
-    // ---- placement, export models and real-time send ----
-    friend class DevicePlacement;
-    friend class ExportModels;
-    friend class RealTimeSender;
-    // ---- maintenance ----
     void connectMaintenanceSignals();
     void enableMaintenanceActions();
     void releaseMaintenance();
     void showBackupSendResult(bool ok);
     void forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* device = nullptr);
-
-    // ---- firmware ----
-    friend class FirmwareJob;
     void initFirmwareActions();
     void stopFirmwareWork();
-    // ---- device drawer and device lists ----
-    friend class DeviceLists;
-    friend class DeviceDrawerController;
-    friend class DeviceRefresh;
-    friend class DeviceMatching;
-    // ---- monitor service ----
-public:
-    // Forwarders to the monitor service (MonitorServiceController).
-    void slot_startService();
-    void slot_saveMonitorConfigXML();
-    void loadDeviceCapabilities();
-    void loadMonitorConfig();
-    static QString monitorConfigFilePath();
-    void slot_refreshNotifyResult(bool ok, QString text);
-    void slot_sendToModel(bool ok, enum_socket_cmd_Type cmd);
-    void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
-    void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
-    StatusModelController* statusModelController() const;
-    MonitorClientProxy* monitorClientProxy() const;
-    bool isMonitorServiceStarted() const;
-
-signals:
-    // The service start ended; serverAnswered false when the monitor
-    // server's socket did not answer in time (the link keeps trying).
-    void signal_monitorServiceStarted(bool serverAnswered);
-
-private:
     void initMonitorService();
     void releaseMonitorService();
     void enableMonitorButtons();
-    // ---- sending ----
-    friend class ScreenSendJob;
     // The edit page's send and solidify buttons.
     void initSendActions();
     // Drops a running send or solidify without reporting and frees its data.
     void releaseSendChain();
-    // ---- project archive ----
     void connectProjectActions();
     bool askSaveBeforeLeaving();
     bool saveProjectAs(const QString& caption);
@@ -757,4 +728,18 @@ private:
     void adoptProjectDraft(ProjectDraft& draft, bool online);
     void installScreenView(SceneView* view, const QString& title);
     void closeProjectEvent(QCloseEvent* event);
+
+    // The jobs work on the window's state.
+    friend class DevicePlacement;
+    friend class ExportModels;
+    friend class RealTimeSender;
+    friend class FirmwareJob;
+    friend class DeviceLists;
+    friend class DeviceDrawerController;
+    friend class DeviceRefresh;
+    friend class DeviceMatching;
+    friend class ScreenSendJob;
+
+    // Made first and taken apart last: the jobs in it are built with the window.
+    const std::unique_ptr<MainWindowPrivate> d;
 };
