@@ -21,6 +21,7 @@
 #include "Drawer.h"
 #include "EditToolWidget.h"
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 #include "ModalSeam.h"
 #include "ProjectConfig.h"
 #include "RowLineItem.h"
@@ -82,7 +83,7 @@ bool DevicePlacement::DeviceOffsetKey::operator<(const DeviceOffsetKey& other) c
 void DevicePlacement::on_addCabinetClicked()
 {
     AddCabinetForm dialog(&m_window);
-    dialog.setCabinetButtons(m_window.m_cabinetButtons);
+    dialog.setCabinetButtons(m_window.d->m_cabinetButtons);
     QList<CabinetData*> chosen;
     connect(&dialog, &AddCabinetForm::signal_notifyAddCabine, &m_window,
             [&chosen](QList<CabinetData*> cabinets) { chosen = cabinets; });
@@ -99,33 +100,33 @@ void DevicePlacement::on_notifyAddCabinet(QList<CabinetData*> cabinets)
         if (cabinet)
             copies.append(new CabinetData(*cabinet));
     }
-    if (m_window.m_pProjectConfig) {
-        qDeleteAll(m_window.m_pProjectConfig->cabinetEntries());
-        m_window.m_pProjectConfig->cabinetEntries().clear();
+    if (m_window.d->m_pProjectConfig) {
+        qDeleteAll(m_window.d->m_pProjectConfig->cabinetEntries());
+        m_window.d->m_pProjectConfig->cabinetEntries().clear();
     }
     clearControlBoardCabinets();
     for (CabinetData* cabinet : qAsConst(copies)) {
         m_window.addCabinetButton(cabinet);
-        if (m_window.m_pProjectConfig)
-            m_window.m_pProjectConfig->cabinetEntries().append(cabinet);
+        if (m_window.d->m_pProjectConfig)
+            m_window.d->m_pProjectConfig->cabinetEntries().append(cabinet);
     }
-    if (!m_window.m_pProjectConfig)
+    if (!m_window.d->m_pProjectConfig)
         qDeleteAll(copies);
-    if (m_window.m_pControlBoard) {
+    if (m_window.d->m_pControlBoard) {
         QList<QWidget*> items;
-        for (CabinetButton* button : qAsConst(m_window.m_cabinetButtons))
+        for (CabinetButton* button : qAsConst(m_window.d->m_cabinetButtons))
             items.append(button);
-        m_window.m_pControlBoard->setCabinetDataList(items);
+        m_window.d->m_pControlBoard->setCabinetDataList(items);
     }
 }
 
 void DevicePlacement::clearControlBoardCabinets()
 {
-    for (CabinetButton* button : qAsConst(m_window.m_cabinetButtons))
+    for (CabinetButton* button : qAsConst(m_window.d->m_cabinetButtons))
         button->deleteLater();
-    m_window.m_cabinetButtons.clear();
-    if (m_window.m_pControlBoard)
-        m_window.m_pControlBoard->clearCabinetDataList();
+    m_window.d->m_cabinetButtons.clear();
+    if (m_window.d->m_pControlBoard)
+        m_window.d->m_pControlBoard->clearCabinetDataList();
 }
 
 void DevicePlacement::on_notifyAddBeenTakenCabinetModel(StructCabinet cabinet)
@@ -142,22 +143,22 @@ void DevicePlacement::on_notifyAddBeenTakenCabinetModel(StructCabinet cabinet)
     view->setSceneMode(AddCabinetMode);
     view->setAddHavedCabinet(true, cabinet);
     view->setAddCabinetSize(QSize(cabinet.cabinetWidth, cabinet.cabinetHeight), ReadBackTypeQuota);
-    if (!m_window.m_sceneViews.isEmpty())
+    if (!m_window.d->m_sceneViews.isEmpty())
         m_window.showCurrentDeviceFrames(false);
 }
 
 void DevicePlacement::on_cancelAddCabinetMode()
 {
-    if (!m_window.m_pDeviceDrawer)
+    if (!m_window.d->m_pDeviceDrawer)
         return;
-    if (m_window.m_pDeviceDrawer->drawerItemList().isEmpty())
+    if (m_window.d->m_pDeviceDrawer->drawerItemList().isEmpty())
         return;
-    const QList<RowLineItem*> rows = m_window.m_pDeviceDrawer->findChildren<RowLineItem*>();
+    const QList<RowLineItem*> rows = m_window.d->m_pDeviceDrawer->findChildren<RowLineItem*>();
     for (RowLineItem* row : rows) {
         for (CabinetButton* button : row->cabinetButtonList())
             button->setCursor(Qt::ArrowCursor);
     }
-    for (CabinetButton* button : qAsConst(m_window.m_cabinetButtons))
+    for (CabinetButton* button : qAsConst(m_window.d->m_cabinetButtons))
         button->setCursor(Qt::ArrowCursor);
 }
 
@@ -174,7 +175,7 @@ void DevicePlacement::slot_currDeviceOffsetChange(DeviceControl* frame)
         return;
     DeviceBaseInfo* device = frame->getDeviceBaseInfo();
     QList<DeviceOffsetEntry> entries;
-    for (SceneView* view : qAsConst(m_window.m_sceneViews)) {
+    for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
         if (DeviceControl* shown = view->deviceControl(device))
             entries.append({screenNameOf(view), shown->getMapPosition()});
     }
@@ -255,7 +256,7 @@ void DevicePlacement::addedDeviceControl(DeviceControl* frame)
     if (!known)
         entries.append({name, frame->getMapPosition()});
 
-    if (m_window.m_isOnline) {
+    if (m_window.d->m_isOnline) {
         const QPoint stored = storedDeviceOffset(device);
         const QPoint own = frame->getMapPosition();
         const QPoint raised(qMax(own.x(), stored.x()), qMax(own.y(), stored.y()));
@@ -320,8 +321,8 @@ void DevicePlacement::applyDeviceResolution(DeviceControl* frame, DeviceProperty
 
 void DevicePlacement::applyAllDeviceResolutions()
 {
-    for (SceneView* view : qAsConst(m_window.m_sceneViews)) {
-        for (DeviceBaseInfo* device : qAsConst(m_window.m_deviceList)) {
+    for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
+        for (DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList)) {
             if (!device || device->getDevOnlineState() == 0)
                 continue;
             DeviceControl* frame = view->deviceControl(device);
@@ -336,7 +337,7 @@ void DevicePlacement::applyAllDeviceResolutions()
 
 void DevicePlacement::slot_cabinetsInDeviceChanged(DeviceControl* frame)
 {
-    if (!frame || !m_window.m_isOnline || !frame->getDeviceBaseInfo())
+    if (!frame || !m_window.d->m_isOnline || !frame->getDeviceBaseInfo())
         return;
     DeviceBaseInfo* device = frame->getDeviceBaseInfo();
     if (device->getDevOnlineState() == 0)
@@ -366,7 +367,7 @@ void DevicePlacement::slot_cabinetsInDeviceChanged(DeviceControl* frame)
 
 void DevicePlacement::refreshAllDeviceControls()
 {
-    for (SceneView* view : qAsConst(m_window.m_sceneViews)) {
+    for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
         ScreenScene* scene = view->getScreenScene();
         if (!scene)
             continue;
@@ -380,20 +381,20 @@ void DevicePlacement::refreshAllDeviceControls()
 
 void DevicePlacement::on_notifyCabinetPropertyData(const QList<CabinetControl*>& cabinets)
 {
-    if (cabinets.isEmpty() || !cabinets.first() || !m_window.m_pCabinetPropertyFrame
-        || m_window.m_pCabinetPropertyFrame->isCabinetAngleDiffer())
+    if (cabinets.isEmpty() || !cabinets.first() || !m_window.d->m_pCabinetPropertyFrame
+        || m_window.d->m_pCabinetPropertyFrame->isCabinetAngleDiffer())
         return;
-    const QSignalBlocker blocker(m_window.m_pCabinetPropertyFrame);
+    const QSignalBlocker blocker(m_window.d->m_pCabinetPropertyFrame);
     const QPointF position = cabinets.first()->scenePos();
-    m_window.m_pCabinetPropertyFrame->setCabinetPositionX(static_cast<int>(position.x()));
-    m_window.m_pCabinetPropertyFrame->setCabinetPositionY(static_cast<int>(position.y()));
+    m_window.d->m_pCabinetPropertyFrame->setCabinetPositionX(static_cast<int>(position.x()));
+    m_window.d->m_pCabinetPropertyFrame->setCabinetPositionY(static_cast<int>(position.y()));
 }
 
 // ---- helpers ------------------------------------------------------------------
 
 SceneView* DevicePlacement::viewOfScene(const ScreenScene* scene) const
 {
-    for (SceneView* view : m_window.m_sceneViews) {
+    for (SceneView* view : m_window.d->m_sceneViews) {
         if (view->getScreenScene() == scene)
             return view;
     }
@@ -406,11 +407,11 @@ void DevicePlacement::setPlacementHardwareTools(bool enabled)
 {
     m_hardwareToolsOn = enabled;
     m_window.setHardwareToolsEnabled(enabled);
-    if (!m_window.m_pEditToolWidget)
+    if (!m_window.d->m_pEditToolWidget)
         return;
-    m_window.m_pEditToolWidget->setBreakConnectionBtnEnabled(enabled);
-    m_window.m_pEditToolWidget->setCabinetLineGroupEnabled(enabled);
-    m_window.m_pEditToolWidget->setCabinetBoardEnabled(enabled);
+    m_window.d->m_pEditToolWidget->setBreakConnectionBtnEnabled(enabled);
+    m_window.d->m_pEditToolWidget->setCabinetLineGroupEnabled(enabled);
+    m_window.d->m_pEditToolWidget->setCabinetBoardEnabled(enabled);
 }
 
 void DevicePlacement::connectPlacementSignals(SceneView* view)

@@ -11,6 +11,7 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 #include "PortInfo.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
@@ -53,7 +54,7 @@ QList<ScreenDataInEditZone*> ExportModels::collectScreenCabinets(const QList<Dev
 {
     QList<ScreenDataInEditZone*> result;
     QSet<QString> seenKeys;
-    for (SceneView* view : m_window.m_sceneViews) {
+    for (SceneView* view : m_window.d->m_sceneViews) {
         ScreenScene* scene = view ? view->getScreenScene() : nullptr;
         if (!scene)
             continue;
@@ -109,7 +110,7 @@ void ExportModels::releaseScreenRecords(QList<ScreenDataInEditZone*>& records)
 void ExportModels::slot_fileExportAction()
 {
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
     if (conflict) {
         CustomMegBox::informationMessageBox(&m_window, MainWindow::tr("提示"),
                                             MainWindow::tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
@@ -131,9 +132,9 @@ void ExportModels::slot_fileExportAction()
 
 const ScreenDataInEditZone* ExportModels::currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const
 {
-    if (!m_window.m_pScreenTabWidget || m_window.m_pScreenTabWidget->currentIndex() < 0)
+    if (!m_window.d->m_pScreenTabWidget || m_window.d->m_pScreenTabWidget->currentIndex() < 0)
         return nullptr;
-    const QString name = m_window.m_pScreenTabWidget->tabText(m_window.m_pScreenTabWidget->currentIndex());
+    const QString name = m_window.d->m_pScreenTabWidget->tabText(m_window.d->m_pScreenTabWidget->currentIndex());
     for (const ScreenDataInEditZone* record : records) {
         if (!record->cabinets.isEmpty() && record->cabinets.first()->getScreenName() == name)
             return record;
@@ -146,7 +147,7 @@ void ExportModels::slot_getPortInfoModel()
     qDeleteAll(m_portInfoModel);
     m_portInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
             const DeviceBaseInfo* device = it.key();
@@ -171,7 +172,7 @@ void ExportModels::slot_getDeviceInfoModel()
 {
     m_deviceInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records))
         m_deviceInfoModel = record->devicePoints.keys();
     releaseScreenRecords(records);
@@ -181,7 +182,7 @@ void ExportModels::slot_getCommPortInfoModel()
 {
     m_commPortInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
             if (!m_commPortInfoModel.contains(it.key()->getCommPortName()))
@@ -195,7 +196,7 @@ void ExportModels::slot_getMaxScanCardAreaValue()
 {
     m_maxScanCardAreaValue = 0;
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (const CabinetInfo* cabinet : record->cabinets) {
             const qint32 area = static_cast<qint32>(cabinet->getWidth() * cabinet->getHeight());
@@ -216,7 +217,7 @@ void ExportModels::slot_getScreenDataModel()
         m_pScreenDataModel = nullptr;
     }
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         m_pScreenDataModel = new ScreenDataInEditZone;
         m_pScreenDataModel->uuid = record->uuid;

@@ -2,6 +2,7 @@
 #include "MainWindowLog.h"
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetInfo.h"
@@ -58,7 +59,7 @@ IPaxServerBaseProxy* FirmwareJob::proxy() const
 
 CabinetAdvanceInfoFrame* FirmwareJob::infoFrame() const
 {
-    return m_window->m_pCabinetPropertyFrame ? m_window->m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame()
+    return m_window->d->m_pCabinetPropertyFrame ? m_window->d->m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame()
                                              : nullptr;
 }
 
@@ -69,8 +70,8 @@ void FirmwareJob::showOutcome(bool ok, const QString& success, const QString& fa
 
 void FirmwareJob::hideWait()
 {
-    if (m_window->m_pProcessingDialog)
-        m_window->m_pProcessingDialog->hide();
+    if (m_window->d->m_pProcessingDialog)
+        m_window->d->m_pProcessingDialog->hide();
 }
 
 bool FirmwareJob::isAddressable(const CabinetInfo* cabinet)
@@ -471,7 +472,7 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
     m_pLoader = loader;
     connect(loader, &NLoadprogram::signal_upDatePercent, this, &FirmwareJob::upgradeScannerFirmwareProcess);
     connect(loader, &NLoadprogram::signal_upDataResult, this, &FirmwareJob::upgradeScannerFirmwareComplete);
-    if (Dialog_Processing* dialog = m_window->m_pProcessingDialog)
+    if (Dialog_Processing* dialog = m_window->d->m_pProcessingDialog)
         m_cancelConnection =
             connect(dialog, &Dialog_Processing::cancelClicked, loader, [loader] { loader->slot_exitLoad(); });
     loader->setUpdataDevList(targets);

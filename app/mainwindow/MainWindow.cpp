@@ -2,6 +2,7 @@
 // state accessors of the main window.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "AddCabinetsDialog.h"
 #include "BackupRecords.h"
@@ -67,33 +68,40 @@ QString readGlobalStyleSheet()
 
 } // namespace
 
+MainWindowPrivate::MainWindowPrivate(MainWindow* window)
+    : m_pUi(new Ui_MainWindow)
+    , m_frame(std::make_unique<MainWindowFrameWidgets>())
+    , m_placement(std::make_unique<DevicePlacement>(*window))
+    , m_exportModels(std::make_unique<ExportModels>(*window))
+    , m_realTimeSender(std::make_unique<RealTimeSender>(*window))
+    , m_firmwareJob(window)
+    , m_deviceLists(std::make_unique<DeviceLists>(*window))
+    , m_drawer(std::make_unique<DeviceDrawerController>(*window))
+    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*window))
+    , m_deviceMatching(std::make_unique<DeviceMatching>(*window))
+    , m_sendJob(window)
+{
+}
+
 MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     : Kv::Widgets::FramelessWindow(true, parent)
-    , m_pUi(new Ui_MainWindow)
-    , m_frame(std::make_unique<MainWindowFrameWidgets>())
-    , m_placement(std::make_unique<DevicePlacement>(*this))
-    , m_exportModels(std::make_unique<ExportModels>(*this))
-    , m_realTimeSender(std::make_unique<RealTimeSender>(*this))
-    , m_deviceLists(std::make_unique<DeviceLists>(*this))
-    , m_drawer(std::make_unique<DeviceDrawerController>(*this))
-    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*this))
-    , m_deviceMatching(std::make_unique<DeviceMatching>(*this))
+    , d(std::make_unique<MainWindowPrivate>(this))
 {
-    m_globalStyleSheet = readGlobalStyleSheet();
-    m_pScreenInfPublisher = publisher;
-    m_pUi->setupUi(this);
+    d->m_globalStyleSheet = readGlobalStyleSheet();
+    d->m_pScreenInfPublisher = publisher;
+    d->m_pUi->setupUi(this);
     setMinimumSize(1200, 700);
     initTitleBar();
 
-    m_frame->m_pMainFrame = new QFrame(this);
-    m_frame->m_pMainFrame->setFrameShape(QFrame::NoFrame);
-    m_frame->m_pMainFrame->setObjectName(QStringLiteral("mainFrame"));
-    m_frame->m_pMainFrame->setStyleSheet(QStringLiteral(
+    d->m_frame->m_pMainFrame = new QFrame(this);
+    d->m_frame->m_pMainFrame->setFrameShape(QFrame::NoFrame);
+    d->m_frame->m_pMainFrame->setObjectName(QStringLiteral("mainFrame"));
+    d->m_frame->m_pMainFrame->setStyleSheet(QStringLiteral(
         "#mainFrame{background:rgb(8,7,12);}QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);"
         "font:SimSun Arial;border:1px solid rgb(30,30,34);}"));
 
     initWindow();
-    m_pUndoGroup = new QUndoGroup(this);
+    d->m_pUndoGroup = new QUndoGroup(this);
     EditorState::setReadBackSource(new DeviceReadBackSource(this));
     initProjectToolWidget();
     initDeviceToolWidget();
@@ -116,112 +124,112 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 
     // The form's central widget moves into the frame that becomes the
     // frameless window's central widget.
-    auto* centralLayout = new QVBoxLayout(m_frame->m_pMainFrame);
+    auto* centralLayout = new QVBoxLayout(d->m_frame->m_pMainFrame);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
-    centralLayout->addWidget(m_pUi->monitorHub);
+    centralLayout->addWidget(d->m_pUi->monitorHub);
     centralLayout->addSpacing(1);
-    setCentralWidget(m_frame->m_pMainFrame);
+    setCentralWidget(d->m_frame->m_pMainFrame);
     initFrame();
 
-    m_pStatusBarTimer = new QTimer(this);
-    m_pStatusBarTimer->setSingleShot(true);
-    checkConnection(connect(m_pStatusBarTimer, &QTimer::timeout, this, &MainWindow::slot_cancelStatusBar),
+    d->m_pStatusBarTimer = new QTimer(this);
+    d->m_pStatusBarTimer->setSingleShot(true);
+    checkConnection(connect(d->m_pStatusBarTimer, &QTimer::timeout, this, &MainWindow::slot_cancelStatusBar),
                     "statusBarTimer.timeout");
     setStatusBarMsg(tr("状态栏"), false);
 
     updateLanguage();
-    m_copiedItems.clear();
+    d->m_copiedItems.clear();
     updateActionsByLoading();
 
-    m_pAddCabinetsDialog = new AddCabinetsDialog(this);
-    m_pProcessingDialog = new Dialog_Processing(this);
-    checkConnection(connect(m_pProcessingDialog, &Dialog_Processing::cancelClicked, this,
+    d->m_pAddCabinetsDialog = new AddCabinetsDialog(this);
+    d->m_pProcessingDialog = new Dialog_Processing(this);
+    checkConnection(connect(d->m_pProcessingDialog, &Dialog_Processing::cancelClicked, this,
                             &MainWindow::on_closedDialogprocess),
                     "processingDialog.cancelClicked");
-    m_pSaveProcessingDialog = new Dialog_Processing(this);
-    m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
+    d->m_pSaveProcessingDialog = new Dialog_Processing(this);
+    d->m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
     connectMaintenanceSignals();
     disableLaterActions();
     enableMaintenanceActions();
     initFirmwareActions();
-    m_deviceRefresh->initDeviceListConnections();
+    d->m_deviceRefresh->initDeviceListConnections();
     initMonitorService();
     connectProjectActions();
     initSendActions();
-    setStyleSheet(m_globalStyleSheet);
+    setStyleSheet(d->m_globalStyleSheet);
 }
 
 MainWindow::~MainWindow()
 {
-    m_closing = true;
+    d->m_closing = true;
     releaseMaintenance();
     stopFirmwareWork();
     releaseSendChain();
-    if (m_pStatusBarTimer)
-        m_pStatusBarTimer->stop();
-    if (m_pCabinetUpdateTimer)
-        m_pCabinetUpdateTimer->stop();
+    if (d->m_pStatusBarTimer)
+        d->m_pStatusBarTimer->stop();
+    if (d->m_pCabinetUpdateTimer)
+        d->m_pCabinetUpdateTimer->stop();
     // The screens go first: their scenes' undo stacks leave the group, and
     // their signals must not reach a window that is half taken apart.
-    for (SceneView* view : qAsConst(m_sceneViews)) {
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
         disconnect(view, nullptr, this, nullptr);
         if (ScreenScene* scene = view->getScreenScene()) {
             disconnect(scene, nullptr, this, nullptr);
-            m_pUndoGroup->removeStack(scene->getUndoStack());
+            d->m_pUndoGroup->removeStack(scene->getUndoStack());
         }
     }
-    m_copiedItems.clear();
-    m_sceneViews.clear();
-    m_exportModels->releaseExportModels();
-    m_realTimeSender->releaseSends();
+    d->m_copiedItems.clear();
+    d->m_sceneViews.clear();
+    d->m_exportModels->releaseExportModels();
+    d->m_realTimeSender->releaseSends();
     releaseMonitorService();
-    delete m_pAlignmentDialog;
-    m_pAlignmentDialog = nullptr;
-    delete m_pAddCabinetsDialog;
-    m_pAddCabinetsDialog = nullptr;
-    delete m_pDetachedProcessingDialog;
-    m_pDetachedProcessingDialog = nullptr;
-    qDeleteAll(m_cabinetButtons);
-    m_cabinetButtons.clear();
-    delete m_pScreenTabWidget;
-    m_pScreenTabWidget = nullptr;
-    qDeleteAll(m_deviceList);
-    m_deviceList.clear();
-    qDeleteAll(m_onlineDeviceList);
-    m_onlineDeviceList.clear();
+    delete d->m_pAlignmentDialog;
+    d->m_pAlignmentDialog = nullptr;
+    delete d->m_pAddCabinetsDialog;
+    d->m_pAddCabinetsDialog = nullptr;
+    delete d->m_pDetachedProcessingDialog;
+    d->m_pDetachedProcessingDialog = nullptr;
+    qDeleteAll(d->m_cabinetButtons);
+    d->m_cabinetButtons.clear();
+    delete d->m_pScreenTabWidget;
+    d->m_pScreenTabWidget = nullptr;
+    qDeleteAll(d->m_deviceList);
+    d->m_deviceList.clear();
+    qDeleteAll(d->m_onlineDeviceList);
+    d->m_onlineDeviceList.clear();
     // The project's backup pairs (emptied, so a second release finds none).
-    BackupRecords::freeRecords(m_pBackup->records());
-    qDeleteAll(m_pProjectConfig->cabinetEntries());
-    m_pProjectConfig->cabinetEntries().clear();
-    delete m_pProjectConfig;
-    m_pProjectConfig = nullptr;
-    delete m_pUi;
-    m_pUi = nullptr;
+    BackupRecords::freeRecords(d->m_pBackup->records());
+    qDeleteAll(d->m_pProjectConfig->cabinetEntries());
+    d->m_pProjectConfig->cabinetEntries().clear();
+    delete d->m_pProjectConfig;
+    d->m_pProjectConfig = nullptr;
+    delete d->m_pUi;
+    d->m_pUi = nullptr;
 }
 
 void MainWindow::checkConnection(const QMetaObject::Connection& connection, const char* name)
 {
-    ++m_connectionCount;
+    ++d->m_connectionCount;
     if (!connection)
-        m_failedConnections.append(QString::fromLatin1(name));
+        d->m_failedConnections.append(QString::fromLatin1(name));
 }
 
 // ---- status bar --------------------------------------------------------------
 
 void MainWindow::setStatusBarMsg(const QString& text, bool isError)
 {
-    if (!m_frame->m_pStatusMessageLabel)
+    if (!d->m_frame->m_pStatusMessageLabel)
         return;
-    if (m_pStatusBarTimer)
-        m_pStatusBarTimer->stop();
+    if (d->m_pStatusBarTimer)
+        d->m_pStatusBarTimer->stop();
     const QColor colour = isError ? QColor(240, 70, 70) : QColor(230, 230, 230);
-    m_frame->m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
+    d->m_frame->m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
                                          QStringLiteral(";font: SimSun Arial;"));
-    m_frame->m_pStatusMessageLabel->setText(text);
-    m_statusMessageColor = colour;
-    if (m_pStatusBarTimer)
-        m_pStatusBarTimer->start(StatusMessageMs);
+    d->m_frame->m_pStatusMessageLabel->setText(text);
+    d->m_statusMessageColor = colour;
+    if (d->m_pStatusBarTimer)
+        d->m_pStatusBarTimer->start(StatusMessageMs);
 }
 
 void MainWindow::slot_notifyToStatusBar(const QString& text, bool ok)
@@ -231,33 +239,33 @@ void MainWindow::slot_notifyToStatusBar(const QString& text, bool ok)
 
 void MainWindow::slot_cancelStatusBar()
 {
-    if (m_frame->m_pStatusMessageLabel)
-        m_frame->m_pStatusMessageLabel->clear();
-    if (m_pStatusBarTimer)
-        m_pStatusBarTimer->stop();
+    if (d->m_frame->m_pStatusMessageLabel)
+        d->m_frame->m_pStatusMessageLabel->clear();
+    if (d->m_pStatusBarTimer)
+        d->m_pStatusBarTimer->stop();
 }
 
 QString MainWindow::statusText() const
 {
-    return m_frame->m_pStatusMessageLabel ? m_frame->m_pStatusMessageLabel->text() : QString();
+    return d->m_frame->m_pStatusMessageLabel ? d->m_frame->m_pStatusMessageLabel->text() : QString();
 }
 
 // ---- state -------------------------------------------------------------------
 
 QString MainWindow::getProjectName() const
 {
-    return m_pProjectConfig ? m_pProjectConfig->getProject() : QString();
+    return d->m_pProjectConfig ? d->m_pProjectConfig->getProject() : QString();
 }
 
 QString MainWindow::getProjectPath() const
 {
-    return m_pProjectConfig ? m_pProjectConfig->getPath() : QString();
+    return d->m_pProjectConfig ? d->m_pProjectConfig->getPath() : QString();
 }
 
 void MainWindow::setAutoLine(bool autoLine)
 {
-    if (m_pSystemConfig)
-        m_pSystemConfig->setAutoLine(autoLine);
+    if (d->m_pSystemConfig)
+        d->m_pSystemConfig->setAutoLine(autoLine);
 }
 
 // The ribbon, the Advanced page and the buttons that need a connected
@@ -265,50 +273,50 @@ void MainWindow::setAutoLine(bool autoLine)
 // actions that work without hardware.
 void MainWindow::setOnlineMode(bool online)
 {
-    m_isOnline = online;
-    if (m_pProjectConfig)
-        m_pProjectConfig->setisOnline(online);
+    d->m_isOnline = online;
+    if (d->m_pProjectConfig)
+        d->m_pProjectConfig->setisOnline(online);
 
     // Property tabs: the Advanced page only online.
-    const int advanceIndex = m_pRightTabWidget->indexOf(m_pAdvanceScrollArea);
+    const int advanceIndex = d->m_pRightTabWidget->indexOf(d->m_pAdvanceScrollArea);
     if (online && advanceIndex < 0)
-        m_pRightTabWidget->addTab(m_pAdvanceScrollArea, tr("高级"));
+        d->m_pRightTabWidget->addTab(d->m_pAdvanceScrollArea, tr("高级"));
     else if (!online && advanceIndex >= 0)
-        m_pRightTabWidget->removeTab(advanceIndex);
-    m_pRightTabWidget->setCurrentIndex(0);
-    if (m_pCabinetPropertyFrame) {
-        m_pCabinetPropertyFrame->setTestDisplayEnabled(online);
-        m_pCabinetPropertyFrame->hideBeacon();
+        d->m_pRightTabWidget->removeTab(advanceIndex);
+    d->m_pRightTabWidget->setCurrentIndex(0);
+    if (d->m_pCabinetPropertyFrame) {
+        d->m_pCabinetPropertyFrame->setTestDisplayEnabled(online);
+        d->m_pCabinetPropertyFrame->hideBeacon();
     }
 
     // Tool buttons.
-    m_pDeviceToolWidget->setConnectGroupVisible(online);
-    m_pDeviceToolWidget->setReconnectBtnVisible(online);
-    m_pDeviceToolWidget->setRefreshBtnVisible(online);
-    m_pDeviceToolWidget->setApertureBtnVisible(online);
-    m_pDeviceToolWidget->setScreenToolGroupVisible(online);
-    m_pDeviceToolWidget->setMappingBtnVisible(online);
-    m_pDeviceToolWidget->setTestDisplayBtnVisible(online);
-    m_pDeviceToolWidget->setToolFactoryBtnVisible(online);
-    m_pDeviceToolWidget->setBrightnessAdjustBtnVisible(online);
-    m_pDeviceToolWidget->setMultiBatchBtnVisible(online);
-    m_pEditToolWidget->setSolidifyBtnVisible(online);
-    m_pEditToolWidget->setOnlineStateCheckDisabled(!online);
+    d->m_pDeviceToolWidget->setConnectGroupVisible(online);
+    d->m_pDeviceToolWidget->setReconnectBtnVisible(online);
+    d->m_pDeviceToolWidget->setRefreshBtnVisible(online);
+    d->m_pDeviceToolWidget->setApertureBtnVisible(online);
+    d->m_pDeviceToolWidget->setScreenToolGroupVisible(online);
+    d->m_pDeviceToolWidget->setMappingBtnVisible(online);
+    d->m_pDeviceToolWidget->setTestDisplayBtnVisible(online);
+    d->m_pDeviceToolWidget->setToolFactoryBtnVisible(online);
+    d->m_pDeviceToolWidget->setBrightnessAdjustBtnVisible(online);
+    d->m_pDeviceToolWidget->setMultiBatchBtnVisible(online);
+    d->m_pEditToolWidget->setSolidifyBtnVisible(online);
+    d->m_pEditToolWidget->setOnlineStateCheckDisabled(!online);
 
-    m_pAddOfflineDevicesButton->setVisible(!online);
-    m_pClearOfflineDevicesButton->setVisible(true);
+    d->m_pAddOfflineDevicesButton->setVisible(!online);
+    d->m_pClearOfflineDevicesButton->setVisible(true);
 
     // The monitoring tab only online.
-    const int monitorIndex = m_pToolTabWidget->indexOf(m_pMonitorWidget);
+    const int monitorIndex = d->m_pToolTabWidget->indexOf(d->m_pMonitorWidget);
     if (!online && monitorIndex >= 0) {
-        m_pToolTabWidget->removeTab(monitorIndex);
-        m_pUi->frame_center->show();
-        m_pUi->frame_left->show();
-        m_pUi->frame_right->show();
+        d->m_pToolTabWidget->removeTab(monitorIndex);
+        d->m_pUi->frame_center->show();
+        d->m_pUi->frame_left->show();
+        d->m_pUi->frame_right->show();
     } else if (online && monitorIndex < 0) {
-        m_pToolTabWidget->insertTab(3, m_pMonitorWidget, tr("监控"));
+        d->m_pToolTabWidget->insertTab(3, d->m_pMonitorWidget, tr("监控"));
     }
-    m_pToolTabWidget->setCurrentIndex(2);
+    d->m_pToolTabWidget->setCurrentIndex(2);
     updateLanguage();
 }
 
@@ -370,6 +378,226 @@ bool MainWindow::hasSelectedCabinet(QGraphicsScene* scene)
 
 void MainWindow::on_closedDialogprocess()
 {
-    if (m_pProcessingDialog && m_pProcessingDialog->isVisible())
-        m_pProcessingDialog->hide();
+    if (d->m_pProcessingDialog && d->m_pProcessingDialog->isVisible())
+        d->m_pProcessingDialog->hide();
+}
+
+void MainWindow::setServerConnected(bool connected)
+{
+    d->m_serverConnected = connected;
+}
+
+bool MainWindow::isServerConnected() const
+{
+    return d->m_serverConnected;
+}
+
+void MainWindow::setCurrentLanguage(const QString& name)
+{
+    d->m_currentLanguageName = name;
+}
+
+QString MainWindow::currentLanguageName() const
+{
+    return d->m_currentLanguageName;
+}
+
+void MainWindow::setCopyRightInfo(CopyRightInfo* info)
+{
+    d->m_pCopyRightInfo = info;
+}
+
+bool MainWindow::isOnline() const
+{
+    return d->m_isOnline;
+}
+
+Dialog_Processing* MainWindow::processingDialog() const
+{
+    return d->m_pProcessingDialog;
+}
+
+QColor MainWindow::statusColor() const
+{
+    return d->m_statusMessageColor;
+}
+
+Ui_MainWindow* MainWindow::ui() const
+{
+    return d->m_pUi;
+}
+
+KvTabWidget* MainWindow::toolTabWidget() const
+{
+    return d->m_pToolTabWidget;
+}
+
+QStackedWidget* MainWindow::toolTabStack() const
+{
+    return d->m_pToolTabStack;
+}
+
+QToolButton* MainWindow::toolBarFoldButton() const
+{
+    return d->m_pToolBarFoldButton;
+}
+
+ProjectToolWidget* MainWindow::projectToolWidget() const
+{
+    return d->m_pProjectToolWidget;
+}
+
+DeviceToolWidget* MainWindow::deviceToolWidget() const
+{
+    return d->m_pDeviceToolWidget;
+}
+
+EditToolWidget* MainWindow::editToolWidget() const
+{
+    return d->m_pEditToolWidget;
+}
+
+MonitorWidget* MainWindow::monitorWidget() const
+{
+    return d->m_pMonitorWidget;
+}
+
+HelpToolWidget* MainWindow::helpToolWidget() const
+{
+    return d->m_pHelpToolWidget;
+}
+
+ToolMenuWidget* MainWindow::toolMenuWidget() const
+{
+    return d->m_pToolMenuWidget;
+}
+
+KvTabWidget* MainWindow::leftTabWidget() const
+{
+    return d->m_pLeftTabWidget;
+}
+
+KvTabWidget* MainWindow::rightTabWidget() const
+{
+    return d->m_pRightTabWidget;
+}
+
+KvTabBar* MainWindow::rightTabBar() const
+{
+    return d->m_pRightTabBar;
+}
+
+TableWidgetEx* MainWindow::screenTabWidget() const
+{
+    return d->m_pScreenTabWidget;
+}
+
+CabinetPropertyFrame* MainWindow::cabinetPropertyFrame() const
+{
+    return d->m_pCabinetPropertyFrame;
+}
+
+CanvasPropertyFrame* MainWindow::canvasPropertyFrame() const
+{
+    return d->m_pCanvasPropertyFrame;
+}
+
+QWidget* MainWindow::propertyTabContent() const
+{
+    return d->m_pPropertyTabContent;
+}
+
+QWidget* MainWindow::colourTabContent() const
+{
+    return d->m_pColourTabContent;
+}
+
+QScrollArea* MainWindow::advanceScrollArea() const
+{
+    return d->m_pAdvanceScrollArea;
+}
+
+ComboBoxEx* MainWindow::languageCombo() const
+{
+    return d->m_pLanguageCombo;
+}
+
+ComboBoxEx* MainWindow::testDisplayCombo() const
+{
+    return d->m_pTestDisplayCombo;
+}
+
+ComboBoxEx* MainWindow::viewCombo() const
+{
+    return d->m_pViewCombo;
+}
+
+ComboBoxEx* MainWindow::correctionTypeCombo() const
+{
+    return d->m_pCorrectionTypeCombo;
+}
+
+QList<CabinetButton*> MainWindow::lineButtons() const
+{
+    return d->m_pLineButtons;
+}
+
+WidgetControllBoard* MainWindow::controlBoard() const
+{
+    return d->m_pControlBoard;
+}
+
+CabinetButton* MainWindow::addOfflineDevicesButton() const
+{
+    return d->m_pAddOfflineDevicesButton;
+}
+
+CabinetButton* MainWindow::clearOfflineDevicesButton() const
+{
+    return d->m_pClearOfflineDevicesButton;
+}
+
+Drawer* MainWindow::deviceDrawer() const
+{
+    return d->m_pDeviceDrawer;
+}
+
+PortLoadControls* MainWindow::portLoadControls() const
+{
+    return d->m_pPortLoadControls;
+}
+
+AddCabinetsDialog* MainWindow::addCabinetsDialog() const
+{
+    return d->m_pAddCabinetsDialog;
+}
+
+QTimer* MainWindow::statusBarTimer() const
+{
+    return d->m_pStatusBarTimer;
+}
+
+QTimer* MainWindow::cabinetUpdateTimer() const
+{
+    return d->m_pCabinetUpdateTimer;
+}
+
+QUndoGroup* MainWindow::undoGroup() const
+{
+    return d->m_pUndoGroup;
+}
+
+ProjectConfig* MainWindow::projectConfig() const
+{
+    return d->m_pProjectConfig;
+}
+
+QStringList MainWindow::failedConnections() const
+{
+    return d->m_failedConnections;
+}
+
+int MainWindow::connectionCount() const
+{
+    return d->m_connectionCount;
 }

@@ -10,18 +10,15 @@
 
 #include <kvwidgets/FramelessWindow.h>
 
-#include <QBitArray>
 #include <QColor>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointF>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -59,12 +56,8 @@ class ExportModels;
 class GroupControl;
 class HelpToolWidget;
 class HWBinDataBlockInfo;
-class HWDeviceBkDataAccessor;
-class HWScreenDataAccessor;
-class IPaxServerBaseProxy;
 class KvTabBar;
 class KvTabWidget;
-struct MainWindowFrameWidgets;
 class MonitorClientProxy;
 class MonitorServiceController;
 class MonitorWidget;
@@ -77,87 +70,48 @@ class ProjectSession;
 class ProjectToolWidget;
 class ReadBackCabinetInfo;
 class RealTimeSender;
-class RequestLane;
 class ResultDataOfDevice;
-struct ResultOperationFlags;
 class RowLineItem;
 class ScannerCardFileAccessor;
-class SceneConfig;
 class SceneView;
 class ScreenColorParamConfig;
 struct ScreenData;
 class ScreenDataInEditZone;
-class ScreenDataInSoftSpace;
 class ScreenInfoInDevice;
 class ScreenInfPublisher;
 class ScreenScene;
-class SerializeController;
-class StatusBarWidget;
 class StatusModelController;
-class SystemConfig;
 class TableWidgetEx;
 class ToolMenuWidget;
 class Ui_MainWindow;
 class WidgetControllBoard;
 
-class QFrame;
 class QGraphicsItem;
 class QGraphicsScene;
-class QLabel;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
-class QStatusBar;
 class QTimer;
 class QToolButton;
 class QUndoGroup;
-class QVBoxLayout;
 
 namespace Kv {
 namespace NCDEFINE {
-struct load_DeviceBase;
 struct st_updataProcess;
 enum en_Read_Dev_Type : int;
 } // namespace NCDEFINE
-namespace Load {
-class NLoadprogram;
-}
-namespace ProgamRead {
-class ProgramReadAccessor;
-}
 } // namespace Kv
-// ---- sending ----
+
 #include "MonitorServerPause.h"
 #include "ScreenSendJob.h"
-// ---- end of sending ----
-// ---- firmware ----
-#include "FirmwareJob.h"
-// ---- end firmware ----
+
+struct MainWindowPrivate;
 
 // The hub window of the main program: the ribbon of tool pages, the device
-// drawer on the left, one editor tab per screen, the property pages on the
-// right, the port-load strip and the status bar. It forwards every editing
-// command to the screen of the current tab and shows that screen's
-// selection in the property panes. The sources are split by area:
-// MainWindow.cpp (construction, teardown, status bar, accessors),
-// MainWindowFrame.cpp (the build steps), MainWindowPanels.cpp (side panels
-// and ribbon folding), MainWindowEditing.cpp, MainWindowProperty.cpp,
-// MainWindowScreens.cpp, MainWindowEvents.cpp, MainWindowLanguage.cpp,
-// MainWindowTools.cpp, MainWindowHandOver.cpp; the project archive
-// (MainWindowProject*.cpp, MainWindowStartModes.cpp, MainWindowScannerFile.cpp),
-// the drawer and device lists (MainWindowDrawer.cpp, MainWindowDevices.cpp,
-// MainWindowDeviceRefresh.cpp), placement and export (MainWindowPlacement.cpp,
-// MainWindowExport.cpp, MainWindowRealTime.cpp), sending (MainWindowSend.cpp
-// over ScreenSendJob, MainWindowMatching.cpp), maintenance
-// (MainWindowMaintenance.cpp, MainWindowBackup.cpp, MainWindowPlugin.cpp),
-// firmware (MainWindowFirmware.cpp over FirmwareJob), the monitor server
-// (MainWindowMonitorService.cpp) and the pause they share
-// (MonitorServerPause). The device lists, drawer, refresh and
-// matching (DeviceLists, DeviceDrawerController, DeviceRefresh,
-// DeviceMatching) and the placement, export models and real-time send
-// (DevicePlacement, ExportModels, RealTimeSender) are jobs of their own
-// that the window owns; its slots of theirs only hand over
-// (MainWindowDevices.cpp, MainWindowPlacement.cpp).
+// drawer, one editor tab per screen, the property pages, the port-load strip
+// and the status bar. Its jobs are classes of their own that it owns; its
+// state is MainWindowPrivate's. See docs/ARCHITECTURE.md for which file
+// builds which job.
 class MainWindow : public Kv::Widgets::FramelessWindow
 {
     Q_OBJECT
@@ -180,12 +134,12 @@ public:
     bool createNewProject(const ScreenCreateParam& param, bool autoLine, bool online);
 
     // ---- state accessors ----
-    void setServerConnected(bool connected) { m_serverConnected = connected; }
-    bool isServerConnected() const { return m_serverConnected; }
-    void setCurrentLanguage(const QString& name) { m_currentLanguageName = name; }
-    QString currentLanguageName() const { return m_currentLanguageName; }
-    void setCopyRightInfo(CopyRightInfo* info) { m_pCopyRightInfo = info; }
-    bool isOnline() const { return m_isOnline; }
+    void setServerConnected(bool connected);
+    bool isServerConnected() const;
+    void setCurrentLanguage(const QString& name);
+    QString currentLanguageName() const;
+    void setCopyRightInfo(CopyRightInfo* info);
+    bool isOnline() const;
     QString getProjectName() const;
     QString getProjectPath() const;
     void setAutoLine(bool autoLine);
@@ -197,9 +151,9 @@ public:
     void slot_cancelStatusBar();
     // The wait dialog's confirmed cancel: hides it.
     void on_closedDialogprocess();
-    Dialog_Processing* processingDialog() const { return m_pProcessingDialog; }
+    Dialog_Processing* processingDialog() const;
     QString statusText() const;
-    QColor statusColor() const { return m_statusMessageColor; }
+    QColor statusColor() const;
 
     // ---- side panels and ribbon (frame state machine) ----
     void setLeftPanelShown(bool show);
@@ -215,13 +169,13 @@ public:
     void slot_clickedInScene();
     void slot_shrinkScence();
     void slot_dealToolBarVisibilityEvent();
-    bool isLeftPanelShown() const { return m_leftPanelShown; }
-    bool isRightPanelShown() const { return m_rightPanelShown; }
-    bool isBottomPanelShown() const { return m_bottomPanelShown; }
-    bool isLeftPanelLocked() const { return m_leftPanelLocked; }
-    bool isRightPanelLocked() const { return m_rightPanelLocked; }
-    bool isBottomPanelLocked() const { return m_bottomPanelLocked; }
-    bool isToolBarExpanded() const { return m_toolBarExpanded; }
+    bool isLeftPanelShown() const;
+    bool isRightPanelShown() const;
+    bool isBottomPanelShown() const;
+    bool isLeftPanelLocked() const;
+    bool isRightPanelLocked() const;
+    bool isBottomPanelLocked() const;
+    bool isToolBarExpanded() const;
 
     // ---- editing forwarded to the current screen ----
     void on_toolButton_LeftTopToRightBottom_clicked();
@@ -256,8 +210,8 @@ public:
     void updateActionsByLoading();
     void undoCurrentScreen();
     void redoCurrentScreen();
-    QList<QGraphicsItem*> copiedItems() const { return m_copiedItems; }
-    CabinetsAlignmentDialog* alignmentDialog() const { return m_pAlignmentDialog; }
+    QList<QGraphicsItem*> copiedItems() const;
+    CabinetsAlignmentDialog* alignmentDialog() const;
 
     // ---- property panes ----
     void on_cabinetPostionXValueChanged(int x);
@@ -294,8 +248,8 @@ public:
     void slot_modifyXmapPosition(int x);
     void slot_modifyYmapPosition(int y);
     void fillCabinetProperty(const QList<CabinetInfo*>& cabinets);
-    int propertyTabHeight() const { return m_propertyTabHeight; }
-    int colourTabHeight() const { return m_colourTabHeight; }
+    int propertyTabHeight() const;
+    int colourTabHeight() const;
 
     // ---- screen tabs ----
     bool createScreenTab(int number, const QString& name, bool flag);
@@ -315,10 +269,10 @@ public:
     bool buildNewScreenCabinets(const ScreenCreateParam& param, QList<CabinetInfo*>& cabinets,
                                 QList<DeviceBaseInfo*>& devices);
     void slot_notifyCopiedItemsToAllScreen(const QList<QGraphicsItem*>& items);
-    int screenCount() const { return m_sceneViews.size(); }
+    int screenCount() const;
     SceneView* currentView() const;
     ScreenScene* currentScene() const;
-    QList<SceneView*> sceneViews() const { return m_sceneViews; }
+    QList<SceneView*> sceneViews() const;
     void zoomAllViewsToFit();
 
     // ---- cabinet board and drawer ----
@@ -330,8 +284,8 @@ public:
     void addDeviceDrawerItem(Drawer* drawer, DeviceBaseInfo* device, bool expanded, bool pressed);
     void resizeDeviceDrawer(int ports);
     void updateDeviceDrawerItem(const QString& portName, int index, bool online);
-    QList<DeviceBaseInfo*> deviceList() const { return m_deviceList; }
-    QList<CabinetButton*> controlBoardCabinetButtons() const { return m_cabinetButtons; }
+    QList<DeviceBaseInfo*> deviceList() const;
+    QList<CabinetButton*> controlBoardCabinetButtons() const;
 
     // ---- queries over cabinets ----
     static CabinetInfo* firstOnlineCabinet(const QList<CabinetInfo*>& cabinets);
@@ -360,47 +314,46 @@ public:
     void slot_helpAboutAction();
     void slot_resetPrePicFrameHeight(bool show);
     void slot_prestorePic(const QString& text, bool isError);
-    int prestorePictureFrameHeight() const { return m_prestorePictureFrameHeight; }
+    int prestorePictureFrameHeight() const;
 
     // ---- widgets, for tests and the gallery ----
-    Ui_MainWindow* ui() const { return m_pUi; }
-    KvTabWidget* toolTabWidget() const { return m_pToolTabWidget; }
-    QStackedWidget* toolTabStack() const { return m_pToolTabStack; }
-    QToolButton* toolBarFoldButton() const { return m_pToolBarFoldButton; }
-    ProjectToolWidget* projectToolWidget() const { return m_pProjectToolWidget; }
-    DeviceToolWidget* deviceToolWidget() const { return m_pDeviceToolWidget; }
-    EditToolWidget* editToolWidget() const { return m_pEditToolWidget; }
-    MonitorWidget* monitorWidget() const { return m_pMonitorWidget; }
-    HelpToolWidget* helpToolWidget() const { return m_pHelpToolWidget; }
-    ToolMenuWidget* toolMenuWidget() const { return m_pToolMenuWidget; }
-    KvTabWidget* leftTabWidget() const { return m_pLeftTabWidget; }
-    KvTabWidget* rightTabWidget() const { return m_pRightTabWidget; }
-    KvTabBar* rightTabBar() const { return m_pRightTabBar; }
-    TableWidgetEx* screenTabWidget() const { return m_pScreenTabWidget; }
-    CabinetPropertyFrame* cabinetPropertyFrame() const { return m_pCabinetPropertyFrame; }
-    CanvasPropertyFrame* canvasPropertyFrame() const { return m_pCanvasPropertyFrame; }
-    QWidget* propertyTabContent() const { return m_pPropertyTabContent; }
-    QWidget* colourTabContent() const { return m_pColourTabContent; }
-    QScrollArea* advanceScrollArea() const { return m_pAdvanceScrollArea; }
-    ComboBoxEx* languageCombo() const { return m_pLanguageCombo; }
-    ComboBoxEx* testDisplayCombo() const { return m_pTestDisplayCombo; }
-    ComboBoxEx* viewCombo() const { return m_pViewCombo; }
-    ComboBoxEx* correctionTypeCombo() const { return m_pCorrectionTypeCombo; }
-    QList<CabinetButton*> lineButtons() const { return m_pLineButtons; }
-    WidgetControllBoard* controlBoard() const { return m_pControlBoard; }
-    CabinetButton* addOfflineDevicesButton() const { return m_pAddOfflineDevicesButton; }
-    CabinetButton* clearOfflineDevicesButton() const { return m_pClearOfflineDevicesButton; }
-    Drawer* deviceDrawer() const { return m_pDeviceDrawer; }
-    PortLoadControls* portLoadControls() const { return m_pPortLoadControls; }
-    AddCabinetsDialog* addCabinetsDialog() const { return m_pAddCabinetsDialog; }
-    QTimer* statusBarTimer() const { return m_pStatusBarTimer; }
-    QTimer* cabinetUpdateTimer() const { return m_pCabinetUpdateTimer; }
-    QUndoGroup* undoGroup() const { return m_pUndoGroup; }
-    ProjectConfig* projectConfig() const { return m_pProjectConfig; }
-    // The function-pointer connections made at construction: each one was
-    // checked when it was made; the names of those that failed.
-    QStringList failedConnections() const { return m_failedConnections; }
-    int connectionCount() const { return m_connectionCount; }
+    Ui_MainWindow* ui() const;
+    KvTabWidget* toolTabWidget() const;
+    QStackedWidget* toolTabStack() const;
+    QToolButton* toolBarFoldButton() const;
+    ProjectToolWidget* projectToolWidget() const;
+    DeviceToolWidget* deviceToolWidget() const;
+    EditToolWidget* editToolWidget() const;
+    MonitorWidget* monitorWidget() const;
+    HelpToolWidget* helpToolWidget() const;
+    ToolMenuWidget* toolMenuWidget() const;
+    KvTabWidget* leftTabWidget() const;
+    KvTabWidget* rightTabWidget() const;
+    KvTabBar* rightTabBar() const;
+    TableWidgetEx* screenTabWidget() const;
+    CabinetPropertyFrame* cabinetPropertyFrame() const;
+    CanvasPropertyFrame* canvasPropertyFrame() const;
+    QWidget* propertyTabContent() const;
+    QWidget* colourTabContent() const;
+    QScrollArea* advanceScrollArea() const;
+    ComboBoxEx* languageCombo() const;
+    ComboBoxEx* testDisplayCombo() const;
+    ComboBoxEx* viewCombo() const;
+    ComboBoxEx* correctionTypeCombo() const;
+    QList<CabinetButton*> lineButtons() const;
+    WidgetControllBoard* controlBoard() const;
+    CabinetButton* addOfflineDevicesButton() const;
+    CabinetButton* clearOfflineDevicesButton() const;
+    Drawer* deviceDrawer() const;
+    PortLoadControls* portLoadControls() const;
+    AddCabinetsDialog* addCabinetsDialog() const;
+    QTimer* statusBarTimer() const;
+    QTimer* cabinetUpdateTimer() const;
+    QUndoGroup* undoGroup() const;
+    ProjectConfig* projectConfig() const;
+    // Connections made by function pointer at construction; names of the failed ones.
+    QStringList failedConnections() const;
+    int connectionCount() const;
 
     // ---- placement, export models and real-time send ----
     // The work is DevicePlacement's, ExportModels' and RealTimeSender's.
@@ -431,13 +384,13 @@ public:
     void slot_currScreenDataChanged();
     void sendRealTimeScreenData();
     void slot_deviceEnterEditMode(DeviceControl* frame, bool enter);
-    DevicePlacement* placement() const { return m_placement.get(); }
-    ExportModels* exportModels() const { return m_exportModels.get(); }
-    RealTimeSender* realTimeSender() const { return m_realTimeSender.get(); }
+    DevicePlacement* placement() const;
+    ExportModels* exportModels() const;
+    RealTimeSender* realTimeSender() const;
     // ---- maintenance, backup records, plug-in hand-off ----
     // Their state lives in CabinetMaintenance and BackupRecords.
-    CabinetMaintenance* maintenance() const { return m_pMaintenance; }
-    BackupRecords* backup() const { return m_pBackup; }
+    CabinetMaintenance* maintenance() const;
+    BackupRecords* backup() const;
     void slot_beaconBtnClicked();
     void setBeaconOnSelection(bool on);
     void slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool on, BeaconStatus status);
@@ -449,7 +402,7 @@ public:
     void on_testDisplayCurrentIndexChanged(int index);
     static QString buildKRelayDeviceJson(const DeviceBaseInfo* device, int count);
     void updatePortLoads(bool updateOnly);
-    int overloadedPortCount() const { return m_overloadedPortCount; }
+    int overloadedPortCount() const;
     void slot_toolFactoryClicked();
     void slot_resetDevResult(bool success, DeviceBaseInfo* device);
     void on_curDeviceSettings(DrawerItem* item);
@@ -480,7 +433,6 @@ public:
     ScannerCardFileAccessor* scannerCardFileAccessor();
     void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles);
     void writeDeviceRoles();
-    // ---- end of maintenance ----
 
     // ---- firmware ----
     // The receiving-card actions of the cabinet pane's information frame,
@@ -500,8 +452,7 @@ public:
     void readScannerFirmware(CabinetInfo* cabinet);
     void upgradeScannerFirmware(QList<CabinetInfo*> cabinets);
     void showProgressText(const QString& text);
-    bool isFirmwareBusy() const { return m_firmwareJob.isBusy(); }
-    // ---- end firmware ----
+    bool isFirmwareBusy() const;
 
     // ---- device drawer and device lists ----
     // The work is DeviceLists', DeviceDrawerController's, DeviceRefresh's
@@ -516,7 +467,7 @@ public:
     void releaseProjectDevices(QList<DeviceBaseInfo*>& devices);
     int indexOfOnlineDevice(const DeviceBaseInfo* device) const;
     void takeOnlineDevices(const QList<DeviceBaseInfo>& devices);
-    QList<DeviceBaseInfo*> onlineDeviceList() const { return m_onlineDeviceList; }
+    QList<DeviceBaseInfo*> onlineDeviceList() const;
     DeviceBaseInfo* projectDeviceOfDrawerItem(const DrawerItem* item) const;
     DrawerItem* findDrawerItem(const DeviceBaseInfo* device) const;
     void resizeDrawerForItem(DrawerItem* item);
@@ -541,7 +492,7 @@ public:
     void refreshAllDevices();
     void slot_reconnectClicked();
     void beginReconnect();
-    bool isReconnecting() const { return m_reconnecting; }
+    bool isReconnecting() const;
     void slot_updateDeviceStart(void* sender, int index);
     void slot_updateDeviceCompleted(void* sender, int index);
     void slot_updateAllDeviceCompleted(void* sender);
@@ -563,17 +514,16 @@ public:
     void replaceMatchedDevice(const QString& onlineName, const QString& onlinePort, int index,
                               const QString& fileName, const QString& filePort);
     // Cabinet online state, coalesced on the 100 ms timer.
-    void requestCabinetRefresh() { m_cabinetRefreshPending = true; }
-    bool isCabinetRefreshPending() const { return m_cabinetRefreshPending; }
+    void requestCabinetRefresh();
+    bool isCabinetRefreshPending() const;
     void on_timerUpdateCanbinet();
-    StructCabinet currentPortInfo() const { return m_structCabinet; }
-    int currentPortIndex() const { return m_currentPortIndex; }
-    DeviceBaseInfo* currentDevice() const { return m_pCurrentDevice; }
-    DeviceLists* deviceLists() const { return m_deviceLists.get(); }
-    DeviceDrawerController* drawer() const { return m_drawer.get(); }
-    DeviceRefresh* deviceRefresh() const { return m_deviceRefresh.get(); }
-    DeviceMatching* deviceMatching() const { return m_deviceMatching.get(); }
-    // ---- end of device drawer and device lists ----
+    StructCabinet currentPortInfo() const;
+    int currentPortIndex() const;
+    DeviceBaseInfo* currentDevice() const;
+    DeviceLists* deviceLists() const;
+    DeviceDrawerController* drawer() const;
+    DeviceRefresh* deviceRefresh() const;
+    DeviceMatching* deviceMatching() const;
 
     // ---- sending ----
     // The screen send, the parameter update and the solidify run as the
@@ -623,22 +573,21 @@ public:
     void sendNextColorParam(int completedStep);
     void sendCabinetBaseInfoToCards();
     void slot_setCabinetBaseInfo(void* sender, bool success);
-    bool isSendRunning() const { return m_sendJob.isSendRunning(); }
-    void setColorParamsPending(bool pending) { m_colorParamsPending = pending; }
-    QList<ScreenDataInEditZone*>* sentScreenData() const { return m_sendJob.sentScreenData(); }
+    bool isSendRunning() const;
+    void setColorParamsPending(bool pending);
+    QList<ScreenDataInEditZone*>* sentScreenData() const;
 
     // ---- monitoring pause ----
     // The monitor server's pause that the long hardware actions share.
     using MonitorPause = MonitorServerPause::Holder;
-    bool holdMonitoringPause(MonitorPause holder) { return m_monitorPause.hold(holder); }
-    bool releaseMonitoringPause(MonitorPause holder) { return m_monitorPause.release(holder); }
-    bool holdsMonitoringPause(MonitorPause holder) const { return m_monitorPause.holds(holder); }
-    bool isMonitoringPaused() const { return m_monitorPause.isPaused(); }
+    bool holdMonitoringPause(MonitorPause holder);
+    bool releaseMonitoringPause(MonitorPause holder);
+    bool holdsMonitoringPause(MonitorPause holder) const;
+    bool isMonitoringPaused() const;
     QMap<QString, QList<BackInfo*>*>& backupRecordMap();
-    // ---- end of sending ----
     // ---- project archive ----
     // The archive's files, working area and save state are ProjectSession's.
-    ProjectSession* projectSession() const { return m_pProjectSession; }
+    ProjectSession* projectSession() const;
     bool saveProjectFile();
     bool loadProjectArchive(const QString& path);
     bool openProject(const QString& path);
@@ -650,7 +599,7 @@ public:
     bool isProjectModified() const;
     void markProjectSaved();
     QString lastProjectError() const;
-    ScreenColorParamConfig* screenColorParamConfig() const { return m_pScreenColorParamConfig; }
+    ScreenColorParamConfig* screenColorParamConfig() const;
     void initScreenColorParamConfig();
     bool chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>& devices);
     bool openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& screens, const QList<DeviceBaseInfo*>& devices);
@@ -661,11 +610,25 @@ public:
     void addDefaultBackupPair(const DeviceBaseInfo* device);
     void slot_readScannerConfigFile(CabinetInfo* cabinet);
     void getCabinetConfigFileComplete(bool ok, const QList<HWBinDataBlockInfo*>& blocks);
-    QString scannerConfigTarget() const { return m_scannerConfigTarget; }
+    QString scannerConfigTarget() const;
     static bool writeScannerConfigFile(const QList<HWBinDataBlockInfo*>& blocks, int width, int height,
                                        const QString& target);
-    bool isColorParamsPending() const { return m_colorParamsPending; }
-    // ---- end project archive ----
+    bool isColorParamsPending() const;
+
+    // ---- monitor service ----
+    // Forwarders to the monitor service (MonitorServiceController).
+    void slot_startService();
+    void slot_saveMonitorConfigXML();
+    void loadDeviceCapabilities();
+    void loadMonitorConfig();
+    static QString monitorConfigFilePath();
+    void slot_refreshNotifyResult(bool ok, QString text);
+    void slot_sendToModel(bool ok, enum_socket_cmd_Type cmd);
+    void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
+    void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
+    StatusModelController* statusModelController() const;
+    MonitorClientProxy* monitorClientProxy() const;
+    bool isMonitorServiceStarted() const;
 
 public slots:
     // ---- project archive: reachable through the meta-object system ----
@@ -680,6 +643,9 @@ signals:
     void signal_cutItemFlagChanged(bool cut);
     void signal_shrinkChecked(bool checked);
     void signal_setCurrResolution(QSize resolution);
+    // The service start ended; serverAnswered false when the monitor
+    // server's socket did not answer in time (the link keeps trying).
+    void signal_monitorServiceStarted(bool serverAnswered);
 
 private slots:
     // Bound by name to the form's buttons.
@@ -739,179 +705,21 @@ private:
     void clearProject();
     void startProgram(const QString& program, const QStringList& arguments, const QString& missingText);
 
-    Ui_MainWindow* m_pUi = nullptr;
-    // The frame's widgets and sizes that only the frame's own steps use.
-    const std::unique_ptr<MainWindowFrameWidgets> m_frame;
-    Kv::Widgets::TitleBar* m_pTitleBar = nullptr;
-    KvTabWidget* m_pToolTabWidget = nullptr;
-    QStackedWidget* m_pToolTabStack = nullptr;
-    QToolButton* m_pToolBarFoldButton = nullptr;
-    bool m_toolBarExpanded = true;
-    ProjectToolWidget* m_pProjectToolWidget = nullptr;
-    DeviceToolWidget* m_pDeviceToolWidget = nullptr;
-    EditToolWidget* m_pEditToolWidget = nullptr;
-    MonitorWidget* m_pMonitorWidget = nullptr;
-    HelpToolWidget* m_pHelpToolWidget = nullptr;
-    ToolMenuWidget* m_pToolMenuWidget = nullptr;
-    ComboBoxEx* m_pLanguageCombo = nullptr;
-    ComboBoxEx* m_pTestDisplayCombo = nullptr;
-    ComboBoxEx* m_pViewCombo = nullptr;
-    WidgetControllBoard* m_pControlBoard = nullptr;
-    QList<CabinetButton*> m_pLineButtons;
-    KvTabWidget* m_pLeftTabWidget = nullptr;
-    Drawer* m_pDeviceDrawer = nullptr;
-    CabinetButton* m_pAddOfflineDevicesButton = nullptr;
-    CabinetButton* m_pClearOfflineDevicesButton = nullptr;
-    TableWidgetEx* m_pScreenTabWidget = nullptr;
-    KvTabWidget* m_pRightTabWidget = nullptr;
-    KvTabBar* m_pRightTabBar = nullptr;
-    QScrollArea* m_pAdvanceScrollArea = nullptr;
-    QWidget* m_pPropertyTabContent = nullptr;
-    QWidget* m_pColourTabContent = nullptr;
-    CabinetPropertyFrame* m_pCabinetPropertyFrame = nullptr;
-    CanvasPropertyFrame* m_pCanvasPropertyFrame = nullptr;
-    ComboBoxEx* m_pCorrectionTypeCombo = nullptr;
-    int m_colourTabHeight = 0;
-    int m_propertyTabHeight = 900;
-    int m_prestorePictureFrameHeight = 523;
-    PortLoadControls* m_pPortLoadControls = nullptr;
-    QColor m_statusMessageColor;
-    QUndoGroup* m_pUndoGroup = nullptr;
-    ScreenInfPublisher* m_pScreenInfPublisher = nullptr;
-    SystemConfig* m_pSystemConfig = nullptr;
-    ProjectConfig* m_pProjectConfig = nullptr;
-    CopyRightInfo* m_pCopyRightInfo = nullptr;
-    AddCabinetsDialog* m_pAddCabinetsDialog = nullptr;
-    CabinetsAlignmentDialog* m_pAlignmentDialog = nullptr;
-    QTimer* m_pCabinetUpdateTimer = nullptr;
-    QTimer* m_pStatusBarTimer = nullptr;
-    ScreenCreateParam m_screenCreateParam;
-    ScreenCreateParam m_addRowParam;
-    // The drawer's current device and port, which the editor and several
-    // jobs read.
-    StructCabinet m_structCabinet;
-    DeviceBaseInfo* m_pCurrentDevice = nullptr;
-    int m_currentPortIndex = -1;
-    QString m_globalStyleSheet;
-    QString m_windowTitleText;
-    QList<QGraphicsItem*> m_copiedItems;
-    bool m_cutMode = false;
-    QList<SceneView*> m_sceneViews;
-    QBitArray m_usedScreenNumbers{MaxScreenCount};
-    QList<DeviceBaseInfo*> m_deviceList;
-    QList<DeviceBaseInfo*> m_onlineDeviceList;
-    QList<CabinetButton*> m_cabinetButtons;
-    QWidget* m_cabinetButtonParent = nullptr;
-    bool m_serverConnected = false;
-    QString m_currentLanguageName;
-    bool m_isOnline = false;
-    bool m_newProject = true;
-    // A busy flag: no hardware wait runs when the window is built.
-    bool m_reconnecting = false;
-    bool m_devicesMatched = false;
-    bool m_refreshDevicesAfterSend = false;
-    // Set by whatever changes the cabinets' online state; the 100 ms timer
-    // refreshes it once.
-    bool m_cabinetRefreshPending = false;
-    bool m_leftPanelShown = false;
-    bool m_rightPanelShown = false;
-    bool m_bottomPanelShown = true;
-    bool m_leftPanelHidden = false;
-    bool m_rightPanelHidden = false;
-    bool m_bottomPanelHidden = false;
-    bool m_leftPanelLocked = false;
-    bool m_rightPanelLocked = false;
-    bool m_bottomPanelLocked = false;
-    bool m_severalCabinets = false;
-    bool m_severalGroups = false;
-    bool m_mapPositionEditable = false;
-    bool m_hoverBarPressed = false;
-    int m_overloadedPortCount = 0;
-    QStringList m_failedConnections;
-    int m_connectionCount = 0;
-    bool m_closing = false;
-
-    // ---- wait dialogs ----
-    // The window's modal wait dialog (its cancel button asks, then reaches
-    // on_closedDialogprocess), the one of project saves, and one without a
-    // parent for waits while the window is hidden.
-    Dialog_Processing* m_pProcessingDialog = nullptr;
-    Dialog_Processing* m_pSaveProcessingDialog = nullptr;
-    Dialog_Processing* m_pDetachedProcessingDialog = nullptr;
-
-    // ---- backup records ----
     void initBackupRecords();
-    BackupRecords* m_pBackup = nullptr;
-
-    MonitorServerPause m_monitorPause;
-
-    // ---- placement, export models and real-time send ----
-    friend class DevicePlacement;
-    friend class ExportModels;
-    friend class RealTimeSender;
-    const std::unique_ptr<DevicePlacement> m_placement;
-    const std::unique_ptr<ExportModels> m_exportModels;
-    const std::unique_ptr<RealTimeSender> m_realTimeSender;
-    // ---- maintenance ----
     void connectMaintenanceSignals();
     void enableMaintenanceActions();
     void releaseMaintenance();
     void showBackupSendResult(bool ok);
     void forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* device = nullptr);
-    CabinetMaintenance* m_pMaintenance = nullptr;
-
-    // ---- firmware ----
-    friend class FirmwareJob;
     void initFirmwareActions();
-    void stopFirmwareWork() { m_firmwareJob.stop(); }
-    FirmwareJob m_firmwareJob{this};
-    // ---- end firmware ----
-    // ---- device drawer and device lists ----
-    friend class DeviceLists;
-    friend class DeviceDrawerController;
-    friend class DeviceRefresh;
-    friend class DeviceMatching;
-    const std::unique_ptr<DeviceLists> m_deviceLists;
-    const std::unique_ptr<DeviceDrawerController> m_drawer;
-    const std::unique_ptr<DeviceRefresh> m_deviceRefresh;
-    const std::unique_ptr<DeviceMatching> m_deviceMatching;
-    // ---- end of device drawer and device lists ----
-    // ---- monitor service ----
-public:
-    // Forwarders to the monitor service (MonitorServiceController).
-    void slot_startService();
-    void slot_saveMonitorConfigXML();
-    void loadDeviceCapabilities();
-    void loadMonitorConfig();
-    static QString monitorConfigFilePath();
-    void slot_refreshNotifyResult(bool ok, QString text);
-    void slot_sendToModel(bool ok, enum_socket_cmd_Type cmd);
-    void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
-    void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
-    StatusModelController* statusModelController() const;
-    MonitorClientProxy* monitorClientProxy() const;
-    bool isMonitorServiceStarted() const;
-
-signals:
-    // The service start ended; serverAnswered false when the monitor
-    // server's socket did not answer in time (the link keeps trying).
-    void signal_monitorServiceStarted(bool serverAnswered);
-
-private:
+    void stopFirmwareWork();
     void initMonitorService();
     void releaseMonitorService();
     void enableMonitorButtons();
-    MonitorServiceController* m_pMonitorService = nullptr;
-    // ---- end of monitor service ----
-    // ---- sending ----
-    friend class ScreenSendJob;
     // The edit page's send and solidify buttons.
     void initSendActions();
     // Drops a running send or solidify without reporting and frees its data.
-    void releaseSendChain() { m_sendJob.release(); }
-    ScreenSendJob m_sendJob{this};
-    // ---- end of sending ----
-    // ---- project archive ----
+    void releaseSendChain();
     void connectProjectActions();
     bool askSaveBeforeLeaving();
     bool saveProjectAs(const QString& caption);
@@ -920,10 +728,18 @@ private:
     void adoptProjectDraft(ProjectDraft& draft, bool online);
     void installScreenView(SceneView* view, const QString& title);
     void closeProjectEvent(QCloseEvent* event);
-    ProjectSession* m_pProjectSession = nullptr;
-    ScreenColorParamConfig* m_pScreenColorParamConfig = nullptr;
-    bool m_colorParamsPending = false;
-    CabinetInfo* m_scannerConfigCabinet = nullptr;
-    QString m_scannerConfigTarget;
-    // ---- end project archive ----
+
+    // The jobs work on the window's state.
+    friend class DevicePlacement;
+    friend class ExportModels;
+    friend class RealTimeSender;
+    friend class FirmwareJob;
+    friend class DeviceLists;
+    friend class DeviceDrawerController;
+    friend class DeviceRefresh;
+    friend class DeviceMatching;
+    friend class ScreenSendJob;
+
+    // Made first and taken apart last: the jobs in it are built with the window.
+    const std::unique_ptr<MainWindowPrivate> d;
 };

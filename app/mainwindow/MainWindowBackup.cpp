@@ -3,6 +3,7 @@
 // the receiving-card accessor and the message boxes.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "BackInfo.h"
 #include "BackupRecords.h"
@@ -21,12 +22,12 @@
 
 void MainWindow::initBackupRecords()
 {
-    m_pBackup = new BackupRecords(this);
+    d->m_pBackup = new BackupRecords(this);
 }
 
 void MainWindow::setBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list)
 {
-    m_pBackup->setRecordsOfPort(port, list);
+    d->m_pBackup->setRecordsOfPort(port, list);
 }
 
 void MainWindow::freeBackupRecords(QMap<QString, QList<BackInfo*>*>& map)
@@ -36,45 +37,45 @@ void MainWindow::freeBackupRecords(QMap<QString, QList<BackInfo*>*>& map)
 
 void MainWindow::copyBackupRecords(QMap<QString, QList<BackInfo*>*>& out) const
 {
-    m_pBackup->copyRecords(out);
+    d->m_pBackup->copyRecords(out);
 }
 
 QMap<QString, QList<BackInfo*>*>& MainWindow::backupRecordMap()
 {
-    return m_pBackup->records();
+    return d->m_pBackup->records();
 }
 
 void MainWindow::distributeBackupRecords()
 {
-    const QList<BackInfo*> all = m_pBackup->allRecords();
+    const QList<BackInfo*> all = d->m_pBackup->allRecords();
     DeviceDataAdapter::getInstance()->setSysBackInfoList(all);
-    if (ScannerCardFileAccessor* accessor = m_pMaintenance->cardAccessor())
+    if (ScannerCardFileAccessor* accessor = d->m_pMaintenance->cardAccessor())
         accessor->setSysBackInfoList(all);
 }
 
 QMap<QString, QList<DeviceBaseInfo*>> MainWindow::devicesByCommPort() const
 {
-    return BackupRecords::devicesByCommPort(m_deviceList);
+    return BackupRecords::devicesByCommPort(d->m_deviceList);
 }
 
 bool MainWindow::isBackupRecordsInvalid() const
 {
-    return m_pBackup->isInvalid(m_deviceList);
+    return d->m_pBackup->isInvalid(d->m_deviceList);
 }
 
 QMap<QString, DeviceBaseInfo*>& MainWindow::onlineDeviceByCommPort()
 {
-    return m_pBackup->onlineDeviceByCommPort(m_deviceList);
+    return d->m_pBackup->onlineDeviceByCommPort(d->m_deviceList);
 }
 
 void MainWindow::readBackupFromSoftSpace()
 {
-    if (m_deviceList.isEmpty())
+    if (d->m_deviceList.isEmpty())
         return;
     IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
     if (!proxy)
         return;
-    auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &m_pBackup->records());
+    auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &d->m_pBackup->records());
     connect(accessor, &HWAccessorResData::notifySendBkResult, this,
             [this, accessor](QList<DataSendRes*>, bool) {
                 accessor->deleteLater();
@@ -91,8 +92,8 @@ void MainWindow::on_sendBKToSS(const QString& port)
         return;
     }
     // What goes to the cards is what the end of the send looks at.
-    m_pBackup->setPendingRecordsOfPort(port, m_pBackup->records().value(port));
-    auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &m_pBackup->records());
+    d->m_pBackup->setPendingRecordsOfPort(port, d->m_pBackup->records().value(port));
+    auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &d->m_pBackup->records());
     connect(accessor, &HWAccessorResData::notifySendBkResult, this,
             [this, accessor](QList<DataSendRes*>, bool ok) {
                 accessor->deleteLater();
@@ -116,7 +117,7 @@ void MainWindow::showBackupSendResult(bool ok)
 // read or written; a failed mirror step ends in the error box.
 void MainWindow::finishBackupSend(bool ok)
 {
-    if (Dialog_Processing* dialog = m_pBackup->takeWaitDialog()) {
+    if (Dialog_Processing* dialog = d->m_pBackup->takeWaitDialog()) {
         dialog->hide();
         dialog->deleteLater();
     }
@@ -125,7 +126,7 @@ void MainWindow::finishBackupSend(bool ok)
         return;
     }
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-    const QMap<QString, QList<DeviceBaseInfo*>> mirrorDevices = m_pBackup->pendingMirrorDevices(m_deviceList);
+    const QMap<QString, QList<DeviceBaseInfo*>> mirrorDevices = d->m_pBackup->pendingMirrorDevices(d->m_deviceList);
     auto connection = std::make_shared<QMetaObject::Connection>();
     if (!mirrorDevices.isEmpty()) {
         *connection = connect(adapter, &DeviceDataAdapter::signal_readMirrorEnd, this, [this, connection](bool read) {
@@ -137,8 +138,8 @@ void MainWindow::finishBackupSend(bool ok)
     }
     // No mirror device takes part: the mirror-capable cards on the ports
     // that were sent go back to "no mirror".
-    const QMap<QString, QMap<quint8, QList<quint8>>> reset = m_pBackup->pendingMirrorReset(m_deviceList);
-    m_pBackup->copyRecords(m_pBackup->writtenRecords());
+    const QMap<QString, QMap<quint8, QList<quint8>>> reset = d->m_pBackup->pendingMirrorReset(d->m_deviceList);
+    d->m_pBackup->copyRecords(d->m_pBackup->writtenRecords());
     if (reset.isEmpty()) {
         showBackupSendResult(true);
         return;
@@ -152,14 +153,14 @@ void MainWindow::finishBackupSend(bool ok)
 
 void MainWindow::setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles)
 {
-    m_pBackup->setRolesToWrite(roles);
+    d->m_pBackup->setRolesToWrite(roles);
 }
 
 // The roles to write, one device after the other; the end comes as
 // BackupRecords::rolesWritten.
 void MainWindow::writeDeviceRoles()
 {
-    m_pBackup->writeRoles(DeviceDataAdapter::getInstance()->serverProxy());
+    d->m_pBackup->writeRoles(DeviceDataAdapter::getInstance()->serverProxy());
 }
 
 void MainWindow::slot_saveSendCardParamResult(bool ok)
@@ -171,7 +172,7 @@ void MainWindow::slot_saveSendCardParamResult(bool ok)
 
 void MainWindow::slot_closeHotBKWindows()
 {
-    m_pBackup->setHotBackupWindowsClosing(true);
+    d->m_pBackup->setHotBackupWindowsClosing(true);
     MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
                                       QStringLiteral("ResumeMonitorDataSend"));
 }
@@ -182,8 +183,8 @@ void MainWindow::removeDeviceScreenData(DeviceBaseInfo* device)
 {
     if (!device)
         return;
-    m_pBackup->removeDevice(device);
-    for (SceneView* view : qAsConst(m_sceneViews)) {
+    d->m_pBackup->removeDevice(device);
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
         if (ScreenScene* scene = view ? view->getScreenScene() : nullptr) {
             forgetBeaconCabinets(scene, device);
             scene->deleteDeviceCabinets(device);

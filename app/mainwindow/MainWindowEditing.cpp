@@ -3,6 +3,7 @@
 // change are kept in the program's settings for later screens.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "CabinetsAlignmentDialog.h"
 #include "CanvasPropertyFrame.h"
@@ -18,12 +19,12 @@
 
 SceneView* MainWindow::currentView() const
 {
-    if (!m_pScreenTabWidget)
+    if (!d->m_pScreenTabWidget)
         return nullptr;
-    const int index = m_pScreenTabWidget->currentIndex();
-    if (index < 0 || index >= m_sceneViews.size())
+    const int index = d->m_pScreenTabWidget->currentIndex();
+    if (index < 0 || index >= d->m_sceneViews.size())
         return nullptr;
-    return m_sceneViews.at(index);
+    return d->m_sceneViews.at(index);
 }
 
 ScreenScene* MainWindow::currentScene() const
@@ -68,33 +69,33 @@ void MainWindow::slot_copyToolButtonClicked()
     SceneView* view = currentView();
     if (!view)
         return;
-    m_copiedItems.clear();
-    m_cutMode = false;
+    d->m_copiedItems.clear();
+    d->m_cutMode = false;
     emit signal_cutItemFlagChanged(false);
-    m_copiedItems = view->copyCabinets();
-    for (SceneView* each : qAsConst(m_sceneViews))
+    d->m_copiedItems = view->copyCabinets();
+    for (SceneView* each : qAsConst(d->m_sceneViews))
         each->updateToolButtonState();
 }
 
 void MainWindow::slot_pasteToolButtonClicked()
 {
     if (SceneView* view = currentView()) {
-        view->pasteCabinets(m_copiedItems);
+        view->pasteCabinets(d->m_copiedItems);
         updateActions();
     }
 }
 
 void MainWindow::slot_cutItemFlagChanged(bool cut)
 {
-    if (m_cutMode && !cut)
-        m_copiedItems.clear();
-    m_cutMode = cut;
+    if (d->m_cutMode && !cut)
+        d->m_copiedItems.clear();
+    d->m_cutMode = cut;
     emit signal_cutItemFlagChanged(cut);
 }
 
 void MainWindow::updateCopiedData(const QList<QGraphicsItem*>& items)
 {
-    m_copiedItems = items;
+    d->m_copiedItems = items;
     updateActions();
 }
 
@@ -103,15 +104,15 @@ void MainWindow::slot_alignmentToolButtonClicked()
     ScreenScene* scene = currentScene();
     if (!scene)
         return;
-    if (!m_pAlignmentDialog) {
-        m_pAlignmentDialog = new CabinetsAlignmentDialog(this);
-        checkConnection(connect(m_pAlignmentDialog, &CabinetsAlignmentDialog::signals_alignmentType, this,
+    if (!d->m_pAlignmentDialog) {
+        d->m_pAlignmentDialog = new CabinetsAlignmentDialog(this);
+        checkConnection(connect(d->m_pAlignmentDialog, &CabinetsAlignmentDialog::signals_alignmentType, this,
                                 &MainWindow::slot_alignmentType),
                         "alignmentDialog.signals_alignmentType");
     }
-    m_pAlignmentDialog->setButtonsEnabled(scene->getSelectedCabinetItems().size() > 1);
-    m_pAlignmentDialog->setClosedByUser(false);
-    m_pAlignmentDialog->show();
+    d->m_pAlignmentDialog->setButtonsEnabled(scene->getSelectedCabinetItems().size() > 1);
+    d->m_pAlignmentDialog->setClosedByUser(false);
+    d->m_pAlignmentDialog->show();
 }
 
 void MainWindow::slot_alignmentType(CabinetAlignMentType type)
@@ -124,19 +125,19 @@ void MainWindow::viewFrontModelAction()
 {
     if (SceneView* view = currentView())
         view->setViewModel(0);
-    m_pSystemConfig->setFrontMode(true);
+    d->m_pSystemConfig->setFrontMode(true);
 }
 
 void MainWindow::viewBackModelAction()
 {
     if (SceneView* view = currentView())
         view->setViewModel(1);
-    m_pSystemConfig->setFrontMode(false);
+    d->m_pSystemConfig->setFrontMode(false);
 }
 
 void MainWindow::on_changedViewCurrentIndexChanged(int index)
 {
-    if (!m_pScreenTabWidget || m_pScreenTabWidget->count() == 0)
+    if (!d->m_pScreenTabWidget || d->m_pScreenTabWidget->count() == 0)
         return;
     if (SceneView* view = currentView())
         view->setViewModel(index != 0 ? 1 : 0);
@@ -144,11 +145,11 @@ void MainWindow::on_changedViewCurrentIndexChanged(int index)
 
 void MainWindow::on_updateGridColor(const QColor& colour)
 {
-    if (m_pScreenTabWidget->currentIndex() < 0)
+    if (d->m_pScreenTabWidget->currentIndex() < 0)
         return;
-    for (SceneView* view : qAsConst(m_sceneViews))
+    for (SceneView* view : qAsConst(d->m_sceneViews))
         view->setGridColor(colour);
-    m_pSystemConfig->setGridColol(colour);
+    d->m_pSystemConfig->setGridColol(colour);
 }
 
 void MainWindow::on_notifyStepValue(int step)
@@ -157,7 +158,7 @@ void MainWindow::on_notifyStepValue(int step)
     if (!view)
         return;
     view->setMoveStep(step);
-    m_pSystemConfig->setMoveStep(step);
+    d->m_pSystemConfig->setMoveStep(step);
 }
 
 void MainWindow::slot_notifyWidthValue(int width)
@@ -166,7 +167,7 @@ void MainWindow::slot_notifyWidthValue(int width)
     if (!view)
         return;
     view->setMoveWidth(width);
-    m_pSystemConfig->setMoveWidth(width);
+    d->m_pSystemConfig->setMoveWidth(width);
 }
 
 void MainWindow::slot_notifyHeightValue(int height)
@@ -175,7 +176,7 @@ void MainWindow::slot_notifyHeightValue(int height)
     if (!view)
         return;
     view->setMoveHeight(height);
-    m_pSystemConfig->setMoveHeight(height);
+    d->m_pSystemConfig->setMoveHeight(height);
 }
 
 void MainWindow::on_notifyDisabledCanvas(bool disabled)
@@ -185,43 +186,43 @@ void MainWindow::on_notifyDisabledCanvas(bool disabled)
         return;
     view->getScreenScene()->clearSelection();
     view->setEnableView(disabled);
-    m_pSystemConfig->setEnableScnee(disabled);
+    d->m_pSystemConfig->setEnableScnee(disabled);
 }
 
 void MainWindow::slot_viewConfigChange()
 {
     SceneView* view = currentView();
     if (view)
-        view->setShowOnlineState(m_pSystemConfig->getOnlineStates());
-    for (SceneView* each : qAsConst(m_sceneViews))
-        each->setAutoLined(m_pSystemConfig->getAutoLine());
+        view->setShowOnlineState(d->m_pSystemConfig->getOnlineStates());
+    for (SceneView* each : qAsConst(d->m_sceneViews))
+        each->setAutoLined(d->m_pSystemConfig->getAutoLine());
     if (!view)
         return;
-    view->setShowGrid(m_pSystemConfig->getShowGird());
-    view->setSnapToGrid(m_pSystemConfig->getSnapGird());
-    view->setSnapToCabinet(m_pSystemConfig->getSnapCabinet());
-    view->setShowCabinetReciveInfo(m_pSystemConfig->getReciveInfo());
+    view->setShowGrid(d->m_pSystemConfig->getShowGird());
+    view->setSnapToGrid(d->m_pSystemConfig->getSnapGird());
+    view->setSnapToCabinet(d->m_pSystemConfig->getSnapCabinet());
+    view->setShowCabinetReciveInfo(d->m_pSystemConfig->getReciveInfo());
 }
 
 void MainWindow::slot_backgroundParaChanged(int type, const QColor& colour, const QString& path)
 {
-    m_pSystemConfig->setSourceMapBackgroundType(type);
-    m_pSystemConfig->setSourceMapBackgroundGridColor(colour);
-    m_pSystemConfig->setSourceMapBackgroundImagePath(path);
+    d->m_pSystemConfig->setSourceMapBackgroundType(type);
+    d->m_pSystemConfig->setSourceMapBackgroundGridColor(colour);
+    d->m_pSystemConfig->setSourceMapBackgroundImagePath(path);
 }
 
 void MainWindow::on_exitApplication(const QString& lang)
 {
-    m_pSystemConfig->setLangType(lang);
+    d->m_pSystemConfig->setLangType(lang);
     SystemConfigManager::getInstance()->saveSystemConfig();
 }
 
 void MainWindow::applySettingsToView(SceneView* view)
 {
-    if (!view || !m_pSystemConfig)
+    if (!view || !d->m_pSystemConfig)
         return;
     ScreenScene* scene = view->getScreenScene();
-    const SystemConfig* config = m_pSystemConfig;
+    const SystemConfig* config = d->m_pSystemConfig;
     scene->setAutoLined(config->getAutoLine());
     view->setShowOnlineState(config->getOnlineStates());
     view->setEnableView(false);
@@ -244,7 +245,7 @@ void MainWindow::updateActions()
         return;
     ScreenScene* scene = view->getScreenScene();
     view->updateToolButtonState();
-    SystemConfig* config = m_pSystemConfig;
+    SystemConfig* config = d->m_pSystemConfig;
     config->setSendInfo(scene->isShowSendInfo());
     config->setReciveInfo(scene->isShowReciveInfo());
     config->setNetInfo(scene->isShowNetPortInfo());
@@ -255,21 +256,21 @@ void MainWindow::updateActions()
     config->setSnapCabinet(scene->isSnapToCabinet());
     const bool front = view->isFrontView();
     {
-        const QSignalBlocker blocker(m_pViewCombo);
-        m_pViewCombo->setCurrentIndex(front ? 0 : 1);
+        const QSignalBlocker blocker(d->m_pViewCombo);
+        d->m_pViewCombo->setCurrentIndex(front ? 0 : 1);
     }
     config->setFrontMode(front);
-    m_pCanvasPropertyFrame->setDisabledCanvas(scene->isEditDisabled());
+    d->m_pCanvasPropertyFrame->setDisabledCanvas(scene->isEditDisabled());
 }
 
 void MainWindow::updateActionsByLoading()
 {
     {
-        const QSignalBlocker blocker(m_pViewCombo);
-        m_pViewCombo->setCurrentIndex(m_pSystemConfig->getFrontMode() ? 0 : 1);
+        const QSignalBlocker blocker(d->m_pViewCombo);
+        d->m_pViewCombo->setCurrentIndex(d->m_pSystemConfig->getFrontMode() ? 0 : 1);
     }
-    showSceneProperty(m_pSystemConfig->getGridColol(), m_pSystemConfig->getEnableScnee(),
-                      m_pSystemConfig->getMoveWidth(), m_pSystemConfig->getMoveHeight());
+    showSceneProperty(d->m_pSystemConfig->getGridColol(), d->m_pSystemConfig->getEnableScnee(),
+                      d->m_pSystemConfig->getMoveWidth(), d->m_pSystemConfig->getMoveHeight());
 }
 
 void MainWindow::undoCurrentScreen()
@@ -282,4 +283,14 @@ void MainWindow::redoCurrentScreen()
 {
     if (ScreenScene* scene = currentScene())
         scene->getUndoStack()->redo();
+}
+
+QList<QGraphicsItem*> MainWindow::copiedItems() const
+{
+    return d->m_copiedItems;
+}
+
+CabinetsAlignmentDialog* MainWindow::alignmentDialog() const
+{
+    return d->m_pAlignmentDialog;
 }

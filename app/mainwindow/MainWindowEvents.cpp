@@ -2,6 +2,7 @@
 // workspace, the hover bar and the port-load summary, resizing, closing.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "CabinetMaintenance.h"
 #include "KvTabWidget.h"
@@ -54,15 +55,15 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    if (m_pPortLoadControls)
-        m_pPortLoadControls->setControlsWidth(m_pUi->frame_workspace->width() - 20);
+    if (d->m_pPortLoadControls)
+        d->m_pPortLoadControls->setControlsWidth(d->m_pUi->frame_workspace->width() - 20);
     QWidget::resizeEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_pControlBoard)
-        m_pControlBoard->setBoardVisible(false);
+    if (event->type() == QEvent::LanguageChange && d->m_pControlBoard)
+        d->m_pControlBoard->setBoardVisible(false);
     Kv::Widgets::FramelessWindow::changeEvent(event);
 }
 
@@ -71,47 +72,47 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     closeProjectEvent(event);
     // The cards leave the maintenance mode with the window.
-    if (event->isAccepted() && m_pMaintenance->isBeaconOn())
+    if (event->isAccepted() && d->m_pMaintenance->isBeaconOn())
         setBeaconOnSelection(false);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_pUi)
+    if (!d->m_pUi)
         return QObject::eventFilter(watched, event);
-    const bool hoverBarPart = watched == m_pUi->frame_hoverBar || watched == m_pUi->label_question ||
-                              watched == m_pUi->label_info;
+    const bool hoverBarPart = watched == d->m_pUi->frame_hoverBar || watched == d->m_pUi->label_question ||
+                              watched == d->m_pUi->label_info;
     switch (event->type()) {
     case QEvent::Enter:
-        if (watched == m_pUi->label_waining && m_overloadedPortCount >= 0)
-            m_pUi->label_waining->setStyleSheet(
-                warningLabelSheet(m_overloadedPortCount, QStringLiteral("background:rgb(80,80,80);")));
-        if (watched == m_pUi->frame_hoverBar)
-            m_pUi->frame_hoverBar->setStyleSheet(QStringLiteral("background:rgb(66,145,240);"));
+        if (watched == d->m_pUi->label_waining && d->m_overloadedPortCount >= 0)
+            d->m_pUi->label_waining->setStyleSheet(
+                warningLabelSheet(d->m_overloadedPortCount, QStringLiteral("background:rgb(80,80,80);")));
+        if (watched == d->m_pUi->frame_hoverBar)
+            d->m_pUi->frame_hoverBar->setStyleSheet(QStringLiteral("background:rgb(66,145,240);"));
         break;
     case QEvent::Leave:
-        if (watched == m_pUi->label_waining && m_overloadedPortCount >= 0)
-            m_pUi->label_waining->setStyleSheet(warningLabelSheet(m_overloadedPortCount, QString()));
+        if (watched == d->m_pUi->label_waining && d->m_overloadedPortCount >= 0)
+            d->m_pUi->label_waining->setStyleSheet(warningLabelSheet(d->m_overloadedPortCount, QString()));
         if (SceneView* view = currentView())
             view->cancelAddLine();
-        if (watched == m_pUi->frame_hoverBar)
-            m_pUi->frame_hoverBar->setStyleSheet(QStringLiteral("background:rgb(227,227,188);"));
+        if (watched == d->m_pUi->frame_hoverBar)
+            d->m_pUi->frame_hoverBar->setStyleSheet(QStringLiteral("background:rgb(227,227,188);"));
         break;
     case QEvent::MouseButtonPress:
         if (hoverBarPart)
-            m_hoverBarPressed = true;
+            d->m_hoverBarPressed = true;
         break;
     case QEvent::MouseButtonRelease:
-        if (watched == m_pUi->label_waining && m_overloadedPortCount >= 0)
-            m_pUi->label_waining->setStyleSheet(
-                warningLabelSheet(m_overloadedPortCount, QStringLiteral("background:rgb(38,38,38);")));
+        if (watched == d->m_pUi->label_waining && d->m_overloadedPortCount >= 0)
+            d->m_pUi->label_waining->setStyleSheet(
+                warningLabelSheet(d->m_overloadedPortCount, QStringLiteral("background:rgb(38,38,38);")));
         if (hoverBarPart) {
             // The refresh of the devices that the bar offers comes with the
             // device list; the press is spent either way.
-            m_hoverBarPressed = false;
+            d->m_hoverBarPressed = false;
         }
-        if (watched != m_pUi->frame_workspace)
-            setBottomPanelShown(!m_bottomPanelShown);
+        if (watched != d->m_pUi->frame_workspace)
+            setBottomPanelShown(!d->m_bottomPanelShown);
         break;
     default:
         break;

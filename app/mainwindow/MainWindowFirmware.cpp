@@ -3,6 +3,7 @@
 // FirmwareJob, and the wait dialog's progress lines.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"
@@ -13,7 +14,7 @@ void MainWindow::initFirmwareActions()
 {
     Kv::NCDEFINE::registerMetaTypes();
     CabinetAdvanceInfoFrame* frame =
-        m_pCabinetPropertyFrame ? m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr;
+        d->m_pCabinetPropertyFrame ? d->m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr;
     if (!frame)
         return;
     checkConnection(connect(frame, &CabinetAdvanceInfoFrame::signal_readFirmWareInfo, this,
@@ -32,84 +33,94 @@ void MainWindow::initFirmwareActions()
 
 void MainWindow::showProgressText(const QString& text)
 {
-    if (!m_pProcessingDialog) {
-        m_pProcessingDialog = new Dialog_Processing(this);
-        checkConnection(connect(m_pProcessingDialog, &Dialog_Processing::cancelClicked, this,
+    if (!d->m_pProcessingDialog) {
+        d->m_pProcessingDialog = new Dialog_Processing(this);
+        checkConnection(connect(d->m_pProcessingDialog, &Dialog_Processing::cancelClicked, this,
                                 &MainWindow::on_closedDialogprocess),
                         "processingDialog.cancelClicked");
     }
     // The progress lines are long: the dialog widens to them.
-    m_pProcessingDialog->setTextLabelValue(text, false);
-    if (!m_pProcessingDialog->isVisible())
-        m_pProcessingDialog->show();
+    d->m_pProcessingDialog->setTextLabelValue(text, false);
+    if (!d->m_pProcessingDialog->isVisible())
+        d->m_pProcessingDialog->show();
 }
 
 void MainWindow::slot_readFirmwareInfo()
 {
-    m_firmwareJob.readVersions();
+    d->m_firmwareJob.readVersions();
 }
 
 void MainWindow::slot_readScannerFirmware()
 {
-    m_firmwareJob.readProgram();
+    d->m_firmwareJob.readProgram();
 }
 
 void MainWindow::slot_readFlashInfo()
 {
-    m_firmwareJob.readSerial();
+    d->m_firmwareJob.readSerial();
 }
 
 void MainWindow::slot_sendScannerFirmware()
 {
-    m_firmwareJob.upgradeSelection();
+    d->m_firmwareJob.upgradeSelection();
 }
 
 void MainWindow::readScannerFirmware(CabinetInfo* cabinet)
 {
-    m_firmwareJob.readScannerFirmware(cabinet);
+    d->m_firmwareJob.readScannerFirmware(cabinet);
 }
 
 void MainWindow::upgradeScannerFirmware(QList<CabinetInfo*> cabinets)
 {
-    m_firmwareJob.upgradeScannerFirmware(cabinets);
+    d->m_firmwareJob.upgradeScannerFirmware(cabinets);
 }
 
 void MainWindow::slot_completeReadProgramInfo(bool ok, CabinetInfo* cabinet, QString version, QString remark)
 {
-    m_firmwareJob.completeReadProgramInfo(ok, cabinet, version, remark);
+    d->m_firmwareJob.completeReadProgramInfo(ok, cabinet, version, remark);
 }
 
 void MainWindow::slot_completedReadScannerSerialNumber(bool ok, int serial, CabinetInfo* cabinet)
 {
-    m_firmwareJob.completedReadSerialNumber(ok, serial, cabinet);
+    d->m_firmwareJob.completedReadSerialNumber(ok, serial, cabinet);
 }
 
 void MainWindow::slot_completedReadScannerSmartLedNumber(bool ok, int rows, int columns)
 {
-    m_firmwareJob.completedReadSmartLedNumber(ok, rows, columns);
+    d->m_firmwareJob.completedReadSmartLedNumber(ok, rows, columns);
 }
 
 void MainWindow::slot_completedReadScannerSmartLedSerialNumber(bool ok, QMap<int, QString> serials)
 {
-    m_firmwareJob.completedReadSmartLedSerialNumber(ok, serials);
+    d->m_firmwareJob.completedReadSmartLedSerialNumber(ok, serials);
 }
 
 void MainWindow::slot_readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev_Type type)
 {
-    m_firmwareJob.readScannerFirmwareComplete(ok, type);
+    d->m_firmwareJob.readScannerFirmwareComplete(ok, type);
 }
 
 void MainWindow::slot_readScannerFirmwareProcess(Kv::NCDEFINE::st_updataProcess process)
 {
-    m_firmwareJob.readScannerFirmwareProcess(process);
+    d->m_firmwareJob.readScannerFirmwareProcess(process);
 }
 
 void MainWindow::slot_upgradeScannerFirmwareComplete(bool ok)
 {
-    m_firmwareJob.upgradeScannerFirmwareComplete(ok);
+    d->m_firmwareJob.upgradeScannerFirmwareComplete(ok);
 }
 
 void MainWindow::slot_upgradeScannerFirmwareProcess(Kv::NCDEFINE::st_updataProcess process)
 {
-    m_firmwareJob.upgradeScannerFirmwareProcess(process);
+    d->m_firmwareJob.upgradeScannerFirmwareProcess(process);
+}
+
+bool MainWindow::isFirmwareBusy() const
+{
+    return d->m_firmwareJob.isBusy();
+}
+
+void MainWindow::stopFirmwareWork()
+{
+    d->m_firmwareJob.stop();
 }

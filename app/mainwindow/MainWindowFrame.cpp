@@ -2,6 +2,7 @@
 // panel, screen tabs, right pages, port-load strip and status bar.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetButton.h"
@@ -99,26 +100,26 @@ const TestPattern TestPatterns[] = {
 
 void MainWindow::initTitleBar()
 {
-    m_pTitleBar = getTitleBar();
-    m_pTitleBar->setObjectName(QStringLiteral("MainTiltleBar"));
-    m_pTitleBar->setStyleSheet(QStringLiteral(
+    d->m_pTitleBar = getTitleBar();
+    d->m_pTitleBar->setObjectName(QStringLiteral("MainTiltleBar"));
+    d->m_pTitleBar->setStyleSheet(QStringLiteral(
         "#MainTiltleBar{background-color:rgb(34,33,38);color:rgb(255,255,255);font:SimSun Arial;}"
         "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun Arial;"
         "border:1px solid rgb(30,30,34);}"));
-    m_pTitleBar->setTitleButtonVisible(Kv::Widgets::TitleBar::LogoButton, true);
-    m_frame->m_pMinButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::MinimizeButton);
-    m_frame->m_pMaxButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::MaximizeButton);
-    m_frame->m_pCloseButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::CloseButton);
-    m_frame->m_pRestoreButton = m_pTitleBar->titleButton(Kv::Widgets::TitleBar::RestoreButton);
-    m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::CloseButton,
+    d->m_pTitleBar->setTitleButtonVisible(Kv::Widgets::TitleBar::LogoButton, true);
+    d->m_frame->m_pMinButton = d->m_pTitleBar->titleButton(Kv::Widgets::TitleBar::MinimizeButton);
+    d->m_frame->m_pMaxButton = d->m_pTitleBar->titleButton(Kv::Widgets::TitleBar::MaximizeButton);
+    d->m_frame->m_pCloseButton = d->m_pTitleBar->titleButton(Kv::Widgets::TitleBar::CloseButton);
+    d->m_frame->m_pRestoreButton = d->m_pTitleBar->titleButton(Kv::Widgets::TitleBar::RestoreButton);
+    d->m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::CloseButton,
                                     QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
-    m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::MinimizeButton,
+    d->m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::MinimizeButton,
                                     QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_mix_normal@2x.png")));
-    m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::MaximizeButton,
+    d->m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::MaximizeButton,
                                     QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_max_normal@2x.png")));
-    m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::RestoreButton,
+    d->m_pTitleBar->setTitleButtonIcon(Kv::Widgets::TitleBar::RestoreButton,
                                     QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_return_normal@2x.png")));
-    m_pTitleBar->setTitleButtonIcon(
+    d->m_pTitleBar->setTitleButtonIcon(
         Kv::Widgets::TitleBar::LogoButton,
         QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Resource/image/logo_Pax.png")));
 }
@@ -126,73 +127,73 @@ void MainWindow::initTitleBar()
 void MainWindow::initWindow()
 {
     setWindowState(windowState() | Qt::WindowMaximized);
-    for (QWidget* watched : {static_cast<QWidget*>(m_pUi->frame_workspace), static_cast<QWidget*>(m_pUi->label_beyondCount),
-                             static_cast<QWidget*>(m_pUi->label_waining), static_cast<QWidget*>(m_pUi->frame_hoverBar),
-                             static_cast<QWidget*>(m_pUi->label_question), static_cast<QWidget*>(m_pUi->label_info)})
+    for (QWidget* watched : {static_cast<QWidget*>(d->m_pUi->frame_workspace), static_cast<QWidget*>(d->m_pUi->label_beyondCount),
+                             static_cast<QWidget*>(d->m_pUi->label_waining), static_cast<QWidget*>(d->m_pUi->frame_hoverBar),
+                             static_cast<QWidget*>(d->m_pUi->label_question), static_cast<QWidget*>(d->m_pUi->label_info)})
         watched->installEventFilter(this);
-    m_pSystemConfig = SystemConfigManager::getInstance()->getSystemConfig();
+    d->m_pSystemConfig = SystemConfigManager::getInstance()->getSystemConfig();
     // Without a loaded configuration the window works on defaults of its own.
-    if (!m_pSystemConfig)
-        m_pSystemConfig = new SystemConfig(this);
-    m_windowTitleText = QStringLiteral("Tessmate ") + (m_pSystemConfig ? m_pSystemConfig->getVersion() : QString());
-    m_pProjectConfig = new ProjectConfig();
-    m_pCabinetUpdateTimer = new QTimer(this);
-    m_pCabinetUpdateTimer->setInterval(100);
-    m_pCabinetUpdateTimer->start();
-    m_pUi->frame_hoverBar->hide();
+    if (!d->m_pSystemConfig)
+        d->m_pSystemConfig = new SystemConfig(this);
+    d->m_windowTitleText = QStringLiteral("Tessmate ") + (d->m_pSystemConfig ? d->m_pSystemConfig->getVersion() : QString());
+    d->m_pProjectConfig = new ProjectConfig();
+    d->m_pCabinetUpdateTimer = new QTimer(this);
+    d->m_pCabinetUpdateTimer->setInterval(100);
+    d->m_pCabinetUpdateTimer->start();
+    d->m_pUi->frame_hoverBar->hide();
     // The device support lists, read once for the whole program.
     DeviceSupportControl::getInstance();
 }
 
 void MainWindow::initProjectToolWidget()
 {
-    m_pProjectToolWidget = new ProjectToolWidget(this);
-    m_pProjectToolWidget->setFixedHeight(ToolPageHeight);
-    m_pProjectToolWidget->setProperty("ToolTabWidget", true);
-    m_pLanguageCombo = m_pProjectToolWidget->getLanguageComboBox();
-    m_pLanguageCombo->setIsChangeImg(true);
-    m_pLanguageCombo->setDefaultPixMap(
+    d->m_pProjectToolWidget = new ProjectToolWidget(this);
+    d->m_pProjectToolWidget->setFixedHeight(ToolPageHeight);
+    d->m_pProjectToolWidget->setProperty("ToolTabWidget", true);
+    d->m_pLanguageCombo = d->m_pProjectToolWidget->getLanguageComboBox();
+    d->m_pLanguageCombo->setIsChangeImg(true);
+    d->m_pLanguageCombo->setDefaultPixMap(
         QPixmap(QStringLiteral(":/Resource/Image/projectTab/Languages/btn_Language_normalDouble.png")), 6, 5);
-    checkConnection(connect(m_pLanguageCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    checkConnection(connect(d->m_pLanguageCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                             &MainWindow::slot_languageChange),
                     "languageCombo.currentIndexChanged");
 }
 
 void MainWindow::initDeviceToolWidget()
 {
-    m_pDeviceToolWidget = new DeviceToolWidget(this);
-    m_pDeviceToolWidget->setFixedHeight(ToolPageHeight);
+    d->m_pDeviceToolWidget = new DeviceToolWidget(this);
+    d->m_pDeviceToolWidget->setFixedHeight(ToolPageHeight);
 }
 
 void MainWindow::initEditToolWidget()
 {
-    m_pEditToolWidget = new EditToolWidget(this);
-    m_pEditToolWidget->setFixedHeight(ToolPageHeight);
-    checkConnection(connect(m_pEditToolWidget, &EditToolWidget::signal_breakConnectionClicked, this,
+    d->m_pEditToolWidget = new EditToolWidget(this);
+    d->m_pEditToolWidget->setFixedHeight(ToolPageHeight);
+    checkConnection(connect(d->m_pEditToolWidget, &EditToolWidget::signal_breakConnectionClicked, this,
                             &MainWindow::slot_breakConnectionClicked),
                     "editToolWidget.signal_breakConnectionClicked");
-    checkConnection(connect(m_pEditToolWidget, &EditToolWidget::signal_viewConfigChange, this,
+    checkConnection(connect(d->m_pEditToolWidget, &EditToolWidget::signal_viewConfigChange, this,
                             &MainWindow::slot_viewConfigChange),
                     "editToolWidget.signal_viewConfigChange");
 }
 
 void MainWindow::initMonitorWidget()
 {
-    m_pMonitorWidget = new MonitorWidget(this);
-    m_pMonitorWidget->setFixedHeight(ToolPageHeight);
+    d->m_pMonitorWidget = new MonitorWidget(this);
+    d->m_pMonitorWidget->setFixedHeight(ToolPageHeight);
 }
 
 void MainWindow::initHelpToolWidget()
 {
-    m_pHelpToolWidget = new HelpToolWidget(this);
-    m_pHelpToolWidget->setFixedHeight(ToolPageHeight);
-    checkConnection(connect(m_pHelpToolWidget, &HelpToolWidget::signal_helpUserGuideClicked, this,
+    d->m_pHelpToolWidget = new HelpToolWidget(this);
+    d->m_pHelpToolWidget->setFixedHeight(ToolPageHeight);
+    checkConnection(connect(d->m_pHelpToolWidget, &HelpToolWidget::signal_helpUserGuideClicked, this,
                             &MainWindow::slot_helpUserGuideAction),
                     "helpToolWidget.signal_helpUserGuideClicked");
-    checkConnection(connect(m_pHelpToolWidget, &HelpToolWidget::signal_helpAboutClicked, this,
+    checkConnection(connect(d->m_pHelpToolWidget, &HelpToolWidget::signal_helpAboutClicked, this,
                             &MainWindow::slot_helpAboutAction),
                     "helpToolWidget.signal_helpAboutClicked");
-    checkConnection(connect(m_pHelpToolWidget, &HelpToolWidget::signal_toolVellTestClicked, this,
+    checkConnection(connect(d->m_pHelpToolWidget, &HelpToolWidget::signal_toolVellTestClicked, this,
                             &MainWindow::slot_toolVellTestAction),
                     "helpToolWidget.signal_toolVellTestClicked");
 }
@@ -201,63 +202,63 @@ void MainWindow::initHelpToolWidget()
 // never shown as a ribbon tab.
 void MainWindow::initToolMenuWidget()
 {
-    m_pToolMenuWidget = new ToolMenuWidget(this);
-    m_pToolMenuWidget->setFixedHeight(ToolPageHeight);
-    m_pToolMenuWidget->hide();
-    checkConnection(connect(m_pToolMenuWidget, &ToolMenuWidget::signal_toolCalcuClicked, this,
+    d->m_pToolMenuWidget = new ToolMenuWidget(this);
+    d->m_pToolMenuWidget->setFixedHeight(ToolPageHeight);
+    d->m_pToolMenuWidget->hide();
+    checkConnection(connect(d->m_pToolMenuWidget, &ToolMenuWidget::signal_toolCalcuClicked, this,
                             &MainWindow::slot_toolCalcuAction),
                     "toolMenuWidget.signal_toolCalcuClicked");
-    checkConnection(connect(m_pToolMenuWidget, &ToolMenuWidget::signal_toolVellTestClicked, this,
+    checkConnection(connect(d->m_pToolMenuWidget, &ToolMenuWidget::signal_toolVellTestClicked, this,
                             &MainWindow::slot_toolVellTestAction),
                     "toolMenuWidget.signal_toolVellTestClicked");
 }
 
 void MainWindow::initToolTabWidget()
 {
-    m_pToolTabWidget = new KvTabWidget();
-    m_pUi->gridLayout_4->addWidget(m_pToolTabWidget);
-    m_pToolTabWidget->getTabBar()->setObjectName(QStringLiteral("ToolTabBar"));
-    m_pToolTabWidget->getTabBar()->getTabBar()->setObjectName(QStringLiteral("ToolTab"));
-    m_pToolTabStack = m_pToolTabWidget->getStackWidget();
-    m_pToolTabStack->setObjectName(QStringLiteral("stackedWidgetofToolTabWidget"));
-    m_pToolTabStack->setStyleSheet(
+    d->m_pToolTabWidget = new KvTabWidget();
+    d->m_pUi->gridLayout_4->addWidget(d->m_pToolTabWidget);
+    d->m_pToolTabWidget->getTabBar()->setObjectName(QStringLiteral("ToolTabBar"));
+    d->m_pToolTabWidget->getTabBar()->getTabBar()->setObjectName(QStringLiteral("ToolTab"));
+    d->m_pToolTabStack = d->m_pToolTabWidget->getStackWidget();
+    d->m_pToolTabStack->setObjectName(QStringLiteral("stackedWidgetofToolTabWidget"));
+    d->m_pToolTabStack->setStyleSheet(
         QStringLiteral("#stackedWidgetofToolTabWidget{background-color:rgb(48,50,56);border-top-left-radius:5px;"
                        "border-top-right-radius:5px;}"));
-    m_pToolTabWidget->addTab(m_pProjectToolWidget, tr("工程"));
-    m_pToolTabWidget->addTab(m_pDeviceToolWidget, tr("设备"));
-    m_pToolTabWidget->addTab(m_pEditToolWidget, tr("编辑"));
-    m_pToolTabWidget->addTab(m_pMonitorWidget, tr("监控"));
-    m_pToolTabWidget->addTab(m_pHelpToolWidget, tr("帮助"));
-    m_pToolTabWidget->setCurrentIndex(2);
+    d->m_pToolTabWidget->addTab(d->m_pProjectToolWidget, tr("工程"));
+    d->m_pToolTabWidget->addTab(d->m_pDeviceToolWidget, tr("设备"));
+    d->m_pToolTabWidget->addTab(d->m_pEditToolWidget, tr("编辑"));
+    d->m_pToolTabWidget->addTab(d->m_pMonitorWidget, tr("监控"));
+    d->m_pToolTabWidget->addTab(d->m_pHelpToolWidget, tr("帮助"));
+    d->m_pToolTabWidget->setCurrentIndex(2);
 
-    m_pToolBarFoldButton = new QToolButton(this);
-    m_pToolBarFoldButton->setProperty("class", QStringLiteral("openMenuControlButton"));
-    m_pToolTabStack->setVisible(true);
-    m_toolBarExpanded = true;
+    d->m_pToolBarFoldButton = new QToolButton(this);
+    d->m_pToolBarFoldButton->setProperty("class", QStringLiteral("openMenuControlButton"));
+    d->m_pToolTabStack->setVisible(true);
+    d->m_toolBarExpanded = true;
     setFoldImages(false);
-    m_pToolTabWidget->getTabBar()->addRightWidget(m_pToolBarFoldButton);
-    checkConnection(connect(m_pToolBarFoldButton, &QToolButton::clicked, this,
+    d->m_pToolTabWidget->getTabBar()->addRightWidget(d->m_pToolBarFoldButton);
+    checkConnection(connect(d->m_pToolBarFoldButton, &QToolButton::clicked, this,
                             &MainWindow::slot_dealToolBarVisibilityEvent),
                     "toolBarFoldButton.clicked");
 }
 
 void MainWindow::initStatusBar()
 {
-    m_frame->m_pStatusBar = statusBar();
-    m_frame->m_pStatusBar->addWidget(m_pUi->widget_statusBar, 0);
-    m_frame->m_pStatusBarWidget = new StatusBarWidget(m_pUi->widget_statusBar);
-    m_pUi->gridLayout_status->addWidget(m_frame->m_pStatusBarWidget, 0, 0);
-    m_frame->m_pStatusMessageLabel = new QLabel(m_frame->m_pStatusBarWidget->getLeftWidget());
-    auto* box = new QHBoxLayout(m_frame->m_pStatusBarWidget->getLeftWidget());
+    d->m_frame->m_pStatusBar = statusBar();
+    d->m_frame->m_pStatusBar->addWidget(d->m_pUi->widget_statusBar, 0);
+    d->m_frame->m_pStatusBarWidget = new StatusBarWidget(d->m_pUi->widget_statusBar);
+    d->m_pUi->gridLayout_status->addWidget(d->m_frame->m_pStatusBarWidget, 0, 0);
+    d->m_frame->m_pStatusMessageLabel = new QLabel(d->m_frame->m_pStatusBarWidget->getLeftWidget());
+    auto* box = new QHBoxLayout(d->m_frame->m_pStatusBarWidget->getLeftWidget());
     box->setSpacing(0);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(m_frame->m_pStatusMessageLabel);
+    box->addWidget(d->m_frame->m_pStatusMessageLabel);
 }
 
 void MainWindow::initWiringButtons()
 {
     for (const char* name : LineButtonNames) {
-        auto* button = new CabinetButton(m_pEditToolWidget, BtnPlainTool);
+        auto* button = new CabinetButton(d->m_pEditToolWidget, BtnPlainTool);
         button->setFixedSize(40, 40);
         button->setObjectName(QStringLiteral("toolButton_") + QLatin1String(name));
         button->setStyleSheet(
@@ -266,17 +267,17 @@ void MainWindow::initWiringButtons()
                 .replace(QStringLiteral("_normal.png"), QStringLiteral("_normalDouble.png"))
                 .replace(QStringLiteral("_hover.png"), QStringLiteral("_hoverDouble.png"))
                 .replace(QStringLiteral("_pressed.png"), QStringLiteral("_pressedDouble.png")));
-        m_pLineButtons.append(button);
-        m_pEditToolWidget->addCabinetLineWidget(button);
+        d->m_pLineButtons.append(button);
+        d->m_pEditToolWidget->addCabinetLineWidget(button);
     }
-    auto* reverse = new CabinetButton(m_pEditToolWidget, BtnPlainTool);
+    auto* reverse = new CabinetButton(d->m_pEditToolWidget, BtnPlainTool);
     reverse->setFixedSize(40, 40);
     reverse->setObjectName(QStringLiteral("toolButton_ReversalLine"));
     reverse->setStyleSheet(
         QStringLiteral("QToolButton{background:rgb(44,46,52);border-image: "
                        "url(:/Resource/Image/editTab/CanibetLines/connect_normalDouble.png);}"));
-    m_pLineButtons.append(reverse);
-    m_pEditToolWidget->addCabinetLineWidget(reverse);
+    d->m_pLineButtons.append(reverse);
+    d->m_pEditToolWidget->addCabinetLineWidget(reverse);
 
     using Slot = void (MainWindow::*)();
     const Slot handlers[] = {
@@ -286,76 +287,76 @@ void MainWindow::initWiringButtons()
         &MainWindow::on_toolButton_BottomLeftToTopRight_clicked, &MainWindow::on_toolButton_BottomRightToTopLeft_clicked,
         &MainWindow::on_toolButton_ReversalLine_clicked,
     };
-    for (int i = 0; i < m_pLineButtons.size(); ++i)
-        checkConnection(connect(m_pLineButtons.at(i), &QToolButton::clicked, this, handlers[i]), "lineButton.clicked");
+    for (int i = 0; i < d->m_pLineButtons.size(); ++i)
+        checkConnection(connect(d->m_pLineButtons.at(i), &QToolButton::clicked, this, handlers[i]), "lineButton.clicked");
 }
 
 void MainWindow::initEditAndDeviceCombos()
 {
     initWiringButtons();
 
-    m_pControlBoard = m_pEditToolWidget->getCabinetBoard();
-    m_pControlBoard->setCabinetSizeItems(true);
-    checkConnection(connect(m_pControlBoard, &WidgetControllBoard::signal_itemClicked, this,
+    d->m_pControlBoard = d->m_pEditToolWidget->getCabinetBoard();
+    d->m_pControlBoard->setCabinetSizeItems(true);
+    checkConnection(connect(d->m_pControlBoard, &WidgetControllBoard::signal_itemClicked, this,
                             &MainWindow::on_controlBoardCabinets),
                     "controlBoard.signal_itemClicked");
-    checkConnection(connect(m_pControlBoard, &WidgetControllBoard::signal_addRowCabietsClicked, this,
+    checkConnection(connect(d->m_pControlBoard, &WidgetControllBoard::signal_addRowCabietsClicked, this,
                             &MainWindow::slot_addRowCabinetClicked),
                     "controlBoard.signal_addRowCabietsClicked");
-    checkConnection(connect(m_pControlBoard, &WidgetControllBoard::signal_addCabietsClicked, this,
+    checkConnection(connect(d->m_pControlBoard, &WidgetControllBoard::signal_addCabietsClicked, this,
                             &MainWindow::on_addCabinetClicked),
                     "controlBoard.signal_addCabietsClicked");
-    checkConnection(connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileExport, this,
+    checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileExport, this,
                             &MainWindow::slot_fileExportAction),
                     "projectTool.signal_fileExport");
 
-    m_pTestDisplayCombo = m_pDeviceToolWidget->getTestDisplayComboBox();
+    d->m_pTestDisplayCombo = d->m_pDeviceToolWidget->getTestDisplayComboBox();
     for (const TestPattern& pattern : TestPatterns) {
-        m_pTestDisplayCombo->addImageItem(
+        d->m_pTestDisplayCombo->addImageItem(
             QStringLiteral(":/Resource/Image/deviceTab/testImage/") + QLatin1String(pattern.image) +
                 QStringLiteral(".png"),
             tr(pattern.text));
     }
-    m_pTestDisplayCombo->setMaxVisibleItems(12);
-    m_pTestDisplayCombo->setCurrentIndex(0);
-    if (QListWidget* list = m_pTestDisplayCombo->getPListWidget()) {
+    d->m_pTestDisplayCombo->setMaxVisibleItems(12);
+    d->m_pTestDisplayCombo->setCurrentIndex(0);
+    if (QListWidget* list = d->m_pTestDisplayCombo->getPListWidget()) {
         list->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
         list->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
     }
-    m_pTestDisplayCombo->setStyleSheet(m_globalStyleSheet);
+    d->m_pTestDisplayCombo->setStyleSheet(d->m_globalStyleSheet);
 
-    m_pViewCombo = m_pEditToolWidget->getViewComboBox();
-    m_pViewCombo->addImageItem(QStringLiteral(":/Resource/Image/editTab/btn_FrontView_normal.png"), tr("正视图"));
-    m_pViewCombo->addImageItem(QStringLiteral(":/Resource/Image/editTab/btn_BackView_normal.png"), tr("背视图"));
-    m_pViewCombo->setCurrentIndex(0);
-    m_pViewCombo->setStyleSheet(m_globalStyleSheet);
-    checkConnection(connect(m_pViewCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    d->m_pViewCombo = d->m_pEditToolWidget->getViewComboBox();
+    d->m_pViewCombo->addImageItem(QStringLiteral(":/Resource/Image/editTab/btn_FrontView_normal.png"), tr("正视图"));
+    d->m_pViewCombo->addImageItem(QStringLiteral(":/Resource/Image/editTab/btn_BackView_normal.png"), tr("背视图"));
+    d->m_pViewCombo->setCurrentIndex(0);
+    d->m_pViewCombo->setStyleSheet(d->m_globalStyleSheet);
+    checkConnection(connect(d->m_pViewCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                             &MainWindow::on_changedViewCurrentIndexChanged),
                     "viewCombo.currentIndexChanged");
 }
 
 void MainWindow::initDeviceButtonFrame()
 {
-    m_frame->m_pOfflineDeviceBar = new QFrame(m_pUi->frame_leftTable);
-    m_frame->m_pOfflineDeviceBar->setFrameShape(QFrame::NoFrame);
-    m_frame->m_pOfflineDeviceBar->setFixedHeight(40);
-    auto* line = new QLabel(m_frame->m_pOfflineDeviceBar);
+    d->m_frame->m_pOfflineDeviceBar = new QFrame(d->m_pUi->frame_leftTable);
+    d->m_frame->m_pOfflineDeviceBar->setFrameShape(QFrame::NoFrame);
+    d->m_frame->m_pOfflineDeviceBar->setFixedHeight(40);
+    auto* line = new QLabel(d->m_frame->m_pOfflineDeviceBar);
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background:rgb(76,80,87);"));
-    m_pAddOfflineDevicesButton = new CabinetButton(m_frame->m_pOfflineDeviceBar, BtnPlainTool);
-    m_pAddOfflineDevicesButton->setFixedSize(30, 30);
-    m_pAddOfflineDevicesButton->setStyleSheet(
+    d->m_pAddOfflineDevicesButton = new CabinetButton(d->m_frame->m_pOfflineDeviceBar, BtnPlainTool);
+    d->m_pAddOfflineDevicesButton->setFixedSize(30, 30);
+    d->m_pAddOfflineDevicesButton->setStyleSheet(
         toolButtonImageSheet(QStringLiteral(":/Resource/Image/leftTable/btn_addDevices")));
-    m_pClearOfflineDevicesButton = new CabinetButton(m_frame->m_pOfflineDeviceBar, BtnPlainTool);
-    m_pClearOfflineDevicesButton->setFixedSize(30, 30);
-    m_pClearOfflineDevicesButton->setStyleSheet(
+    d->m_pClearOfflineDevicesButton = new CabinetButton(d->m_frame->m_pOfflineDeviceBar, BtnPlainTool);
+    d->m_pClearOfflineDevicesButton->setFixedSize(30, 30);
+    d->m_pClearOfflineDevicesButton->setStyleSheet(
         toolButtonImageSheet(QStringLiteral(":/Resource/Image/leftTable/btn_trash")));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(m_pAddOfflineDevicesButton);
-    row->addWidget(m_pClearOfflineDevicesButton);
+    row->addWidget(d->m_pAddOfflineDevicesButton);
+    row->addWidget(d->m_pClearOfflineDevicesButton);
     row->addStretch();
-    auto* column = new QVBoxLayout(m_frame->m_pOfflineDeviceBar);
+    auto* column = new QVBoxLayout(d->m_frame->m_pOfflineDeviceBar);
     column->setContentsMargins(16, 0, 16, 0);
     column->setSpacing(4);
     column->addWidget(line);
@@ -364,122 +365,122 @@ void MainWindow::initDeviceButtonFrame()
 
 void MainWindow::initLeftTabWidget()
 {
-    m_pLeftTabWidget = new KvTabWidget(m_pUi->frame_leftTable);
-    m_pLeftTabWidget->setFixedWidth(m_pUi->frame_leftTable->maximumWidth());
-    m_pLeftTabWidget->setElideMode(Qt::ElideRight);
-    m_pLeftTabWidget->setTabMinWidth(80);
-    m_pLeftTabWidget->setTabBarType(TabBarRd::EqualWidth);
-    m_pLeftTabWidget->getTabBar()->setObjectName(QStringLiteral("KvTabBar"));
-    m_pLeftTabWidget->getTabBar()->getTabBar()->setObjectName(QStringLiteral("TabBarRd"));
+    d->m_pLeftTabWidget = new KvTabWidget(d->m_pUi->frame_leftTable);
+    d->m_pLeftTabWidget->setFixedWidth(d->m_pUi->frame_leftTable->maximumWidth());
+    d->m_pLeftTabWidget->setElideMode(Qt::ElideRight);
+    d->m_pLeftTabWidget->setTabMinWidth(80);
+    d->m_pLeftTabWidget->setTabBarType(TabBarRd::EqualWidth);
+    d->m_pLeftTabWidget->getTabBar()->setObjectName(QStringLiteral("KvTabBar"));
+    d->m_pLeftTabWidget->getTabBar()->getTabBar()->setObjectName(QStringLiteral("TabBarRd"));
 
-    m_frame->m_pDeviceDrawerPage = new QWidget;
-    auto* pageBox = new QVBoxLayout(m_frame->m_pDeviceDrawerPage);
+    d->m_frame->m_pDeviceDrawerPage = new QWidget;
+    auto* pageBox = new QVBoxLayout(d->m_frame->m_pDeviceDrawerPage);
     pageBox->setContentsMargins(0, 0, 0, 0);
-    m_frame->m_pDeviceDrawerScrollArea = new QScrollArea(m_frame->m_pDeviceDrawerPage);
-    m_frame->m_pDeviceDrawerScrollArea->setBackgroundRole(QPalette::Base);
-    m_frame->m_pDeviceDrawerScrollArea->setFrameShape(QFrame::NoFrame);
-    m_frame->m_pDeviceDrawerScrollArea->setWidgetResizable(true);
-    m_frame->m_pDeviceDrawerScrollArea->setStyleSheet(QStringLiteral("background:transparent;border:0;"));
+    d->m_frame->m_pDeviceDrawerScrollArea = new QScrollArea(d->m_frame->m_pDeviceDrawerPage);
+    d->m_frame->m_pDeviceDrawerScrollArea->setBackgroundRole(QPalette::Base);
+    d->m_frame->m_pDeviceDrawerScrollArea->setFrameShape(QFrame::NoFrame);
+    d->m_frame->m_pDeviceDrawerScrollArea->setWidgetResizable(true);
+    d->m_frame->m_pDeviceDrawerScrollArea->setStyleSheet(QStringLiteral("background:transparent;border:0;"));
     auto* content = new QWidget;
-    m_frame->m_pDeviceDrawerLayout = new QVBoxLayout(content);
-    m_frame->m_pDeviceDrawerLayout->setSpacing(0);
-    m_frame->m_pDeviceDrawerLayout->setContentsMargins(0, 0, 0, 0);
-    m_frame->m_pDeviceDrawerScrollArea->setWidget(content);
-    m_frame->m_pDeviceDrawerScrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImageNormalBg"));
-    m_frame->m_pDeviceDrawerScrollArea->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImageNormalBg"));
-    m_frame->m_pDeviceDrawerScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pageBox->addWidget(m_frame->m_pDeviceDrawerScrollArea);
-    m_pLeftTabWidget->addTab(m_frame->m_pDeviceDrawerPage, tr("设备"));
+    d->m_frame->m_pDeviceDrawerLayout = new QVBoxLayout(content);
+    d->m_frame->m_pDeviceDrawerLayout->setSpacing(0);
+    d->m_frame->m_pDeviceDrawerLayout->setContentsMargins(0, 0, 0, 0);
+    d->m_frame->m_pDeviceDrawerScrollArea->setWidget(content);
+    d->m_frame->m_pDeviceDrawerScrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImageNormalBg"));
+    d->m_frame->m_pDeviceDrawerScrollArea->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImageNormalBg"));
+    d->m_frame->m_pDeviceDrawerScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageBox->addWidget(d->m_frame->m_pDeviceDrawerScrollArea);
+    d->m_pLeftTabWidget->addTab(d->m_frame->m_pDeviceDrawerPage, tr("设备"));
 
-    m_frame->m_pLeftLockButton = new QPushButton(this);
-    m_frame->m_pLeftLockButton->setFixedSize(16, 30);
-    m_frame->m_pLeftShrinkButton = new QPushButton(this);
-    m_frame->m_pLeftShrinkButton->setFixedSize(16, 30);
-    m_frame->m_pLeftShrinkButton->setStyleSheet(imageButtonSheet(QStringLiteral("QPushButton"), QStringLiteral("rgb(48,50,56)"),
+    d->m_frame->m_pLeftLockButton = new QPushButton(this);
+    d->m_frame->m_pLeftLockButton->setFixedSize(16, 30);
+    d->m_frame->m_pLeftShrinkButton = new QPushButton(this);
+    d->m_frame->m_pLeftShrinkButton->setFixedSize(16, 30);
+    d->m_frame->m_pLeftShrinkButton->setStyleSheet(imageButtonSheet(QStringLiteral("QPushButton"), QStringLiteral("rgb(48,50,56)"),
                                                         QStringLiteral(":/Resource/Image/shrink/arrow_left")));
-    m_pLeftTabWidget->getTabBar()->addRightWidget(m_frame->m_pLeftLockButton);
-    m_pLeftTabWidget->getTabBar()->addRightWidget(m_frame->m_pLeftShrinkButton);
-    checkConnection(connect(m_frame->m_pLeftLockButton, &QPushButton::clicked, this, &MainWindow::slot_leftLockPushBtnClicked),
+    d->m_pLeftTabWidget->getTabBar()->addRightWidget(d->m_frame->m_pLeftLockButton);
+    d->m_pLeftTabWidget->getTabBar()->addRightWidget(d->m_frame->m_pLeftShrinkButton);
+    checkConnection(connect(d->m_frame->m_pLeftLockButton, &QPushButton::clicked, this, &MainWindow::slot_leftLockPushBtnClicked),
                     "leftLockButton.clicked");
     checkConnection(
-        connect(m_frame->m_pLeftShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_leftShrinkPushBtnClicked),
+        connect(d->m_frame->m_pLeftShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_leftShrinkPushBtnClicked),
         "leftShrinkButton.clicked");
 
-    auto* leftBox = new QVBoxLayout(m_pUi->frame_leftTable);
+    auto* leftBox = new QVBoxLayout(d->m_pUi->frame_leftTable);
     leftBox->setSpacing(0);
     leftBox->setContentsMargins(0, 0, 0, 0);
-    leftBox->addWidget(m_pLeftTabWidget);
-    leftBox->addWidget(m_frame->m_pOfflineDeviceBar);
+    leftBox->addWidget(d->m_pLeftTabWidget);
+    leftBox->addWidget(d->m_frame->m_pOfflineDeviceBar);
 }
 
 void MainWindow::initDeviceDrawer()
 {
-    m_frame->m_pDeviceDrawerPage->setFixedWidth(m_pUi->frame_leftTable->maximumWidth());
-    m_frame->m_pDeviceDrawerPage->setStyleSheet(QStringLiteral("background-color:rgb(48,50,56);"));
-    if (!m_pDeviceDrawer) {
-        m_pDeviceDrawer = new Drawer(m_frame->m_pDeviceDrawerPage);
-        m_frame->m_pDeviceDrawerLayout->addWidget(m_pDeviceDrawer);
-        m_frame->m_pDeviceDrawerLayout->addStretch();
-        m_pDeviceDrawer->show();
+    d->m_frame->m_pDeviceDrawerPage->setFixedWidth(d->m_pUi->frame_leftTable->maximumWidth());
+    d->m_frame->m_pDeviceDrawerPage->setStyleSheet(QStringLiteral("background-color:rgb(48,50,56);"));
+    if (!d->m_pDeviceDrawer) {
+        d->m_pDeviceDrawer = new Drawer(d->m_frame->m_pDeviceDrawerPage);
+        d->m_frame->m_pDeviceDrawerLayout->addWidget(d->m_pDeviceDrawer);
+        d->m_frame->m_pDeviceDrawerLayout->addStretch();
+        d->m_pDeviceDrawer->show();
     }
 }
 
 void MainWindow::initPortLoadPanel()
 {
-    m_pUi->label_beyondCount->setText(tr("带载正常"));
-    m_pUi->label_waining->setStyleSheet(QStringLiteral(
+    d->m_pUi->label_beyondCount->setText(tr("带载正常"));
+    d->m_pUi->label_waining->setStyleSheet(QStringLiteral(
         "QLabel{border-image: url(:/Resource/Image/portLoad/icon_right_normal.png);}"
         "QLabel:hover{background:rgb(80,80,80);border-image: url(:/Resource/Image/portLoad/icon_right_normal.png);}"
         "QLabel:pressed{background:rgb(38,38,38);border-image: "
         "url(:/Resource/Image/portLoad/icon_right_normal.png);}"));
-    m_pPortLoadControls = new PortLoadControls(m_pUi->frame_loadPortInfo);
-    m_pPortLoadControls->setPortText(tr("输出口"));
-    m_pUi->gridLayout_loadportinfo->addWidget(m_pPortLoadControls, 0, 0, 1, 1);
-    m_pPortLoadControls->setControlsWidth(m_pUi->frame_workspace->width() - 20);
-    m_pUi->scrollArea_loadPortInfo->verticalScrollBar()->setStyleSheet(m_globalStyleSheet);
-    m_pUi->scrollArea_loadPortInfo->horizontalScrollBar()->setStyleSheet(m_globalStyleSheet);
+    d->m_pPortLoadControls = new PortLoadControls(d->m_pUi->frame_loadPortInfo);
+    d->m_pPortLoadControls->setPortText(tr("输出口"));
+    d->m_pUi->gridLayout_loadportinfo->addWidget(d->m_pPortLoadControls, 0, 0, 1, 1);
+    d->m_pPortLoadControls->setControlsWidth(d->m_pUi->frame_workspace->width() - 20);
+    d->m_pUi->scrollArea_loadPortInfo->verticalScrollBar()->setStyleSheet(d->m_globalStyleSheet);
+    d->m_pUi->scrollArea_loadPortInfo->horizontalScrollBar()->setStyleSheet(d->m_globalStyleSheet);
 }
 
 void MainWindow::initScreenTabWidget()
 {
-    m_pScreenTabWidget = new TableWidgetEx(m_pUi->frame_workspace, NumberedTabs, tr("屏幕"));
-    m_pScreenTabWidget->setObjectName(QStringLiteral("TabWidgetWithCornerWidget"));
-    checkConnection(connect(m_pScreenTabWidget, &TableWidgetEx::signals_removeTable, this, &MainWindow::on_removeTable),
+    d->m_pScreenTabWidget = new TableWidgetEx(d->m_pUi->frame_workspace, NumberedTabs, tr("屏幕"));
+    d->m_pScreenTabWidget->setObjectName(QStringLiteral("TabWidgetWithCornerWidget"));
+    checkConnection(connect(d->m_pScreenTabWidget, &TableWidgetEx::signals_removeTable, this, &MainWindow::on_removeTable),
                     "screenTabWidget.signals_removeTable");
     checkConnection(
-        connect(m_pScreenTabWidget, &TableWidgetEx::notifyAddTable, this, &MainWindow::on_notifyAddTable),
+        connect(d->m_pScreenTabWidget, &TableWidgetEx::notifyAddTable, this, &MainWindow::on_notifyAddTable),
         "screenTabWidget.notifyAddTable");
     checkConnection(
-        connect(m_pScreenTabWidget, &QTabWidget::tabBarClicked, this, &MainWindow::on_currentTableChanged),
+        connect(d->m_pScreenTabWidget, &QTabWidget::tabBarClicked, this, &MainWindow::on_currentTableChanged),
         "screenTabWidget.tabBarClicked");
     // A tab chosen by keyboard or by the program is current as well.
     checkConnection(
-        connect(m_pScreenTabWidget, &QTabWidget::currentChanged, this, &MainWindow::on_currentTableChanged),
+        connect(d->m_pScreenTabWidget, &QTabWidget::currentChanged, this, &MainWindow::on_currentTableChanged),
         "screenTabWidget.currentChanged");
-    m_pUi->gridLayout_7->addWidget(m_pScreenTabWidget, 0, 0, 1, 1);
-    m_pScreenTabWidget->setBMovedCornerButton(true);
+    d->m_pUi->gridLayout_7->addWidget(d->m_pScreenTabWidget, 0, 0, 1, 1);
+    d->m_pScreenTabWidget->setBMovedCornerButton(true);
 }
 
 void MainWindow::setScrollAreaStyle(QScrollArea* area)
 {
     area->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithPadding"));
     area->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithPadding"));
-    area->verticalScrollBar()->setStyleSheet(m_globalStyleSheet);
-    area->horizontalScrollBar()->setStyleSheet(m_globalStyleSheet);
+    area->verticalScrollBar()->setStyleSheet(d->m_globalStyleSheet);
+    area->horizontalScrollBar()->setStyleSheet(d->m_globalStyleSheet);
 }
 
 void MainWindow::initRightTabWidget()
 {
-    const int width = m_pUi->frame_rightTable->maximumWidth();
-    m_pRightTabWidget = new KvTabWidget(m_pUi->frame_rightTable);
-    m_pRightTabWidget->setStackedWidgetColor(QColor(48, 50, 56));
-    m_pRightTabWidget->getTabBar()->setObjectName(QStringLiteral("KvTabBar"));
-    m_pRightTabWidget->getTabBar()->getTabBar()->setObjectName(QStringLiteral("TabBarRd"));
-    m_pRightTabWidget->setElideMode(Qt::ElideRight);
-    m_pRightTabWidget->setFixedWidth(width);
-    m_pRightTabWidget->setTabBarType(TabBarRd::EqualWidth);
-    m_pRightTabWidget->setTabMinWidth(80);
-    m_pRightTabBar = m_pRightTabWidget->getTabBar();
+    const int width = d->m_pUi->frame_rightTable->maximumWidth();
+    d->m_pRightTabWidget = new KvTabWidget(d->m_pUi->frame_rightTable);
+    d->m_pRightTabWidget->setStackedWidgetColor(QColor(48, 50, 56));
+    d->m_pRightTabWidget->getTabBar()->setObjectName(QStringLiteral("KvTabBar"));
+    d->m_pRightTabWidget->getTabBar()->getTabBar()->setObjectName(QStringLiteral("TabBarRd"));
+    d->m_pRightTabWidget->setElideMode(Qt::ElideRight);
+    d->m_pRightTabWidget->setFixedWidth(width);
+    d->m_pRightTabWidget->setTabBarType(TabBarRd::EqualWidth);
+    d->m_pRightTabWidget->setTabMinWidth(80);
+    d->m_pRightTabBar = d->m_pRightTabWidget->getTabBar();
 
     const auto makeArea = [this](const QString& name) {
         auto* area = new QScrollArea;
@@ -490,54 +491,54 @@ void MainWindow::initRightTabWidget()
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return area;
     };
-    m_frame->m_pPropertyScrollArea = makeArea(QStringLiteral("PropertyTabWidgetScrollArea"));
-    m_pRightTabWidget->addTab(m_frame->m_pPropertyScrollArea, tr("属性"));
-    m_pPropertyTabContent = new QWidget;
-    m_pPropertyTabContent->setFixedSize(width, m_propertyTabHeight);
-    m_frame->m_pPropertyScrollArea->setWidget(m_pPropertyTabContent);
+    d->m_frame->m_pPropertyScrollArea = makeArea(QStringLiteral("PropertyTabWidgetScrollArea"));
+    d->m_pRightTabWidget->addTab(d->m_frame->m_pPropertyScrollArea, tr("属性"));
+    d->m_pPropertyTabContent = new QWidget;
+    d->m_pPropertyTabContent->setFixedSize(width, d->m_propertyTabHeight);
+    d->m_frame->m_pPropertyScrollArea->setWidget(d->m_pPropertyTabContent);
 
-    m_colourTabHeight = m_frame->m_colorAdjustFrameHeight + m_frame->m_brightnessPanelHeight + m_frame->m_colourGamutHeight +
-                        m_frame->m_gainPanelHeight + m_frame->m_recvParamPanelHeight + m_frame->m_correctionTypeFrameHeight;
-    m_frame->m_pColourScrollArea = makeArea(QStringLiteral("ColorTabWidgetScrollArea"));
-    m_pColourTabContent = new QWidget;
-    m_pColourTabContent->setFixedSize(width, m_colourTabHeight);
-    m_frame->m_pColourScrollArea->setWidget(m_pColourTabContent);
-    m_pRightTabWidget->addTab(m_frame->m_pColourScrollArea, tr("颜色"));
+    d->m_colourTabHeight = d->m_frame->m_colorAdjustFrameHeight + d->m_frame->m_brightnessPanelHeight + d->m_frame->m_colourGamutHeight +
+                        d->m_frame->m_gainPanelHeight + d->m_frame->m_recvParamPanelHeight + d->m_frame->m_correctionTypeFrameHeight;
+    d->m_frame->m_pColourScrollArea = makeArea(QStringLiteral("ColorTabWidgetScrollArea"));
+    d->m_pColourTabContent = new QWidget;
+    d->m_pColourTabContent->setFixedSize(width, d->m_colourTabHeight);
+    d->m_frame->m_pColourScrollArea->setWidget(d->m_pColourTabContent);
+    d->m_pRightTabWidget->addTab(d->m_frame->m_pColourScrollArea, tr("颜色"));
 
-    m_pAdvanceScrollArea = makeArea(QStringLiteral("AdvanceTabWidgetScrollArea"));
-    m_pAdvanceScrollArea->setStyleSheet(QString());
-    m_pRightTabWidget->addTab(m_pAdvanceScrollArea, tr("高级"));
-    m_pRightTabWidget->setCurrentIndex(0);
+    d->m_pAdvanceScrollArea = makeArea(QStringLiteral("AdvanceTabWidgetScrollArea"));
+    d->m_pAdvanceScrollArea->setStyleSheet(QString());
+    d->m_pRightTabWidget->addTab(d->m_pAdvanceScrollArea, tr("高级"));
+    d->m_pRightTabWidget->setCurrentIndex(0);
 
-    m_frame->m_pRightShrinkButton = new QPushButton(this);
-    m_frame->m_pRightShrinkButton->setFixedSize(16, 30);
-    m_frame->m_pRightShrinkButton->setStyleSheet(imageButtonSheet(
+    d->m_frame->m_pRightShrinkButton = new QPushButton(this);
+    d->m_frame->m_pRightShrinkButton->setFixedSize(16, 30);
+    d->m_frame->m_pRightShrinkButton->setStyleSheet(imageButtonSheet(
         QStringLiteral("QPushButton"), QStringLiteral("rgb(36,36,43)"), QStringLiteral(":/Resource/Image/shrink/arrow_right")));
-    m_frame->m_pRightLockButton = new QPushButton(this);
-    m_frame->m_pRightLockButton->setFixedSize(16, 30);
-    m_pRightTabBar->addLeftWidget(m_frame->m_pRightShrinkButton);
-    m_pRightTabBar->addLeftWidget(m_frame->m_pRightLockButton);
+    d->m_frame->m_pRightLockButton = new QPushButton(this);
+    d->m_frame->m_pRightLockButton->setFixedSize(16, 30);
+    d->m_pRightTabBar->addLeftWidget(d->m_frame->m_pRightShrinkButton);
+    d->m_pRightTabBar->addLeftWidget(d->m_frame->m_pRightLockButton);
     checkConnection(
-        connect(m_frame->m_pRightShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_rightShrinkPushBtnClicked),
+        connect(d->m_frame->m_pRightShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_rightShrinkPushBtnClicked),
         "rightShrinkButton.clicked");
-    checkConnection(connect(m_frame->m_pRightLockButton, &QPushButton::clicked, this, &MainWindow::slot_rightLockPushBtnClicked),
+    checkConnection(connect(d->m_frame->m_pRightLockButton, &QPushButton::clicked, this, &MainWindow::slot_rightLockPushBtnClicked),
                     "rightLockButton.clicked");
-    checkConnection(connect(m_pRightTabBar, &KvTabBar::currentChanged, this,
+    checkConnection(connect(d->m_pRightTabBar, &KvTabBar::currentChanged, this,
                             [this](int) { setFocus(Qt::OtherFocusReason); }),
                     "rightTabBar.currentChanged");
 
-    auto* box = new QHBoxLayout(m_pUi->frame_rightTable);
+    auto* box = new QHBoxLayout(d->m_pUi->frame_rightTable);
     box->setSpacing(0);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(m_pRightTabWidget);
-    m_pUi->frame_rightTable->setContentsMargins(0, 2, 0, 0);
+    box->addWidget(d->m_pRightTabWidget);
+    d->m_pUi->frame_rightTable->setContentsMargins(0, 2, 0, 0);
 }
 
 void MainWindow::initPropertyPanes()
 {
-    m_pCabinetPropertyFrame = new CabinetPropertyFrame(m_pPropertyTabContent);
-    m_pCanvasPropertyFrame = new CanvasPropertyFrame(m_pPropertyTabContent);
-    CabinetPropertyFrame* pane = m_pCabinetPropertyFrame;
+    d->m_pCabinetPropertyFrame = new CabinetPropertyFrame(d->m_pPropertyTabContent);
+    d->m_pCanvasPropertyFrame = new CanvasPropertyFrame(d->m_pPropertyTabContent);
+    CabinetPropertyFrame* pane = d->m_pCabinetPropertyFrame;
     checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionXValueChanged, this,
                             &MainWindow::on_cabinetPostionXValueChanged), "cabinet.positionX");
     checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionYValueChanged, this,
@@ -579,7 +580,7 @@ void MainWindow::initPropertyPanes()
     checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetAdvanceHeight, this,
                             &MainWindow::slot_cabinetAdvanceHeight), "cabinet.advanceHeight");
 
-    CanvasPropertyFrame* canvas = m_pCanvasPropertyFrame;
+    CanvasPropertyFrame* canvas = d->m_pCanvasPropertyFrame;
     checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyGridColor, this,
                             &MainWindow::on_updateGridColor), "canvas.gridColour");
     checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyStepValue, this,
@@ -601,7 +602,7 @@ void MainWindow::initPropertyPanes()
     column->addWidget(pane->getCabinetAdvanceInfoFrame());
     column->addWidget(canvas);
     column->addStretch();
-    auto* grid = new QGridLayout(m_pPropertyTabContent);
+    auto* grid = new QGridLayout(d->m_pPropertyTabContent);
     grid->setContentsMargins(5, 0, 0, 0);
     grid->addLayout(column, 0, 0);
     pane->hide();
@@ -613,30 +614,30 @@ void MainWindow::initPropertyPanes()
 // height and the correction-type row.
 void MainWindow::initColourPanes()
 {
-    m_frame->m_pCorrectionTypeFrame = new QFrame(m_pColourTabContent);
-    m_frame->m_pCorrectionTypeFrame->setFixedHeight(m_frame->m_correctionTypeFrameHeight);
-    m_frame->m_pCorrectionTypeLabel = new QLabel(m_frame->m_pCorrectionTypeFrame);
-    m_frame->m_pCorrectionTypeLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
-    m_pCorrectionTypeCombo = new ComboBoxEx(m_frame->m_pCorrectionTypeFrame);
-    m_pCorrectionTypeCombo->setFixedWidth(67);
-    m_pCorrectionTypeCombo->addImageItem(QString(), tr("关闭校正"));
-    m_pCorrectionTypeCombo->addImageItem(QString(), tr("色度校正"));
-    m_pCorrectionTypeCombo->addImageItem(QString(), tr("亮度校正"));
-    m_pCorrectionTypeCombo->setCurrentIndex(0);
-    m_pCorrectionTypeCombo->setEnabled(false);
-    m_pCorrectionTypeCombo->setToolTip(tr("校正类型的切换随颜色页面一起提供。"));
-    auto* row = new QHBoxLayout(m_frame->m_pCorrectionTypeFrame);
+    d->m_frame->m_pCorrectionTypeFrame = new QFrame(d->m_pColourTabContent);
+    d->m_frame->m_pCorrectionTypeFrame->setFixedHeight(d->m_frame->m_correctionTypeFrameHeight);
+    d->m_frame->m_pCorrectionTypeLabel = new QLabel(d->m_frame->m_pCorrectionTypeFrame);
+    d->m_frame->m_pCorrectionTypeLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    d->m_pCorrectionTypeCombo = new ComboBoxEx(d->m_frame->m_pCorrectionTypeFrame);
+    d->m_pCorrectionTypeCombo->setFixedWidth(67);
+    d->m_pCorrectionTypeCombo->addImageItem(QString(), tr("关闭校正"));
+    d->m_pCorrectionTypeCombo->addImageItem(QString(), tr("色度校正"));
+    d->m_pCorrectionTypeCombo->addImageItem(QString(), tr("亮度校正"));
+    d->m_pCorrectionTypeCombo->setCurrentIndex(0);
+    d->m_pCorrectionTypeCombo->setEnabled(false);
+    d->m_pCorrectionTypeCombo->setToolTip(tr("校正类型的切换随颜色页面一起提供。"));
+    auto* row = new QHBoxLayout(d->m_frame->m_pCorrectionTypeFrame);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(m_frame->m_pCorrectionTypeLabel);
-    row->addWidget(m_pCorrectionTypeCombo);
+    row->addWidget(d->m_frame->m_pCorrectionTypeLabel);
+    row->addWidget(d->m_pCorrectionTypeCombo);
     row->addStretch();
-    auto* column = new QVBoxLayout(m_pColourTabContent);
+    auto* column = new QVBoxLayout(d->m_pColourTabContent);
     column->setContentsMargins(16, 0, 0, 0);
     column->setSpacing(0);
-    column->addSpacing(m_frame->m_colorAdjustFrameHeight + m_frame->m_brightnessPanelHeight + m_frame->m_gainPanelHeight +
-                       m_frame->m_recvParamPanelHeight);
-    column->addWidget(m_frame->m_pCorrectionTypeFrame);
-    column->addSpacing(m_frame->m_colourGamutHeight);
+    column->addSpacing(d->m_frame->m_colorAdjustFrameHeight + d->m_frame->m_brightnessPanelHeight + d->m_frame->m_gainPanelHeight +
+                       d->m_frame->m_recvParamPanelHeight);
+    column->addWidget(d->m_frame->m_pCorrectionTypeFrame);
+    column->addSpacing(d->m_frame->m_colourGamutHeight);
     column->addStretch();
 }
 
@@ -644,42 +645,42 @@ void MainWindow::initColourPanes()
 // come, the Advanced page holds an empty panel of the panel's size.
 void MainWindow::initPrestorePictureFrame()
 {
-    const int width = m_pUi->frame_rightTable->maximumWidth();
-    if (!m_pAdvanceScrollArea->widget()) {
+    const int width = d->m_pUi->frame_rightTable->maximumWidth();
+    if (!d->m_pAdvanceScrollArea->widget()) {
         auto* panel = new QWidget;
         panel->setObjectName(QStringLiteral("PrestorePictureSettingFrame"));
-        panel->setFixedSize(width, m_prestorePictureFrameHeight);
-        m_pAdvanceScrollArea->setWidget(panel);
+        panel->setFixedSize(width, d->m_prestorePictureFrameHeight);
+        d->m_pAdvanceScrollArea->setWidget(panel);
     }
-    m_pAdvanceScrollArea->setFixedWidth(width);
+    d->m_pAdvanceScrollArea->setFixedWidth(width);
 }
 
 void MainWindow::initFrame()
 {
-    m_pUi->monitorHub->setStyleSheet(QStringLiteral("#monitorHub{background-color:rgb(8, 7, 12);}"));
-    m_frame->m_pStatusBar->setStyleSheet(QStringLiteral("QStatusBar{background-color:rgb(48,50,56);}QStatusBar::item{border: 0px;}"));
+    d->m_pUi->monitorHub->setStyleSheet(QStringLiteral("#monitorHub{background-color:rgb(8, 7, 12);}"));
+    d->m_frame->m_pStatusBar->setStyleSheet(QStringLiteral("QStatusBar{background-color:rgb(48,50,56);}QStatusBar::item{border: 0px;}"));
     const auto sheet = [](QWidget* widget, const QString& text) { widget->setStyleSheet(text); };
-    sheet(m_pUi->frame_left, QStringLiteral("QFrame#frame_left{background-color: rgb(48,50,56);}"));
-    sheet(m_pUi->frame_leftTable, QStringLiteral("QFrame#frame_leftTable{background-color: rgb(48,50,56);}"));
-    sheet(m_pUi->frame_lefteShrink, QStringLiteral("QFrame#frame_lefteShrink{background-color: rgb(48,50,56);}"));
-    sheet(m_pUi->frame_right, QStringLiteral("QFrame#frame_right{background-color: rgb(48,50,56);}"));
-    sheet(m_pUi->frame_rightButton, QStringLiteral("QFrame#frame_rightButton{background-color: rgb(48,50,56);}"));
-    sheet(m_pUi->frame_rightTable, QStringLiteral("QFrame#frame_rightTable{background-color: rgb(36,36,43);}"));
-    sheet(m_pUi->frame_center, QStringLiteral("QFrame#frame_center{background-color: rgb(8, 7, 12);}"));
-    sheet(m_pUi->frame_preset, QStringLiteral("QFrame#frame_preset{background-color: rgb(48,50,56);}"));
-    sheet(m_pUi->frame_presetWorkSpace,
+    sheet(d->m_pUi->frame_left, QStringLiteral("QFrame#frame_left{background-color: rgb(48,50,56);}"));
+    sheet(d->m_pUi->frame_leftTable, QStringLiteral("QFrame#frame_leftTable{background-color: rgb(48,50,56);}"));
+    sheet(d->m_pUi->frame_lefteShrink, QStringLiteral("QFrame#frame_lefteShrink{background-color: rgb(48,50,56);}"));
+    sheet(d->m_pUi->frame_right, QStringLiteral("QFrame#frame_right{background-color: rgb(48,50,56);}"));
+    sheet(d->m_pUi->frame_rightButton, QStringLiteral("QFrame#frame_rightButton{background-color: rgb(48,50,56);}"));
+    sheet(d->m_pUi->frame_rightTable, QStringLiteral("QFrame#frame_rightTable{background-color: rgb(36,36,43);}"));
+    sheet(d->m_pUi->frame_center, QStringLiteral("QFrame#frame_center{background-color: rgb(8, 7, 12);}"));
+    sheet(d->m_pUi->frame_preset, QStringLiteral("QFrame#frame_preset{background-color: rgb(48,50,56);}"));
+    sheet(d->m_pUi->frame_presetWorkSpace,
           QStringLiteral("QFrame#frame_presetWorkSpace{background-color: rgb(48,50,56);border:0;}"));
-    sheet(m_pUi->frame_loadPortInfo, QStringLiteral("QFrame{background-color: rgb(48,50,56); border:0;}"));
-    sheet(m_pUi->scrollAreaWidgetContents,
+    sheet(d->m_pUi->frame_loadPortInfo, QStringLiteral("QFrame{background-color: rgb(48,50,56); border:0;}"));
+    sheet(d->m_pUi->scrollAreaWidgetContents,
           QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(48,50,56); border:0;}"));
-    sheet(m_pUi->frame_upbutton, QStringLiteral("QFrame#frame_upbutton{background-color: rgb(48,50,56);}"));
-    sheet(m_pUi->frame_workspace, QStringLiteral("QFrame#frame_workspace{background-color: rgb(36,36,43);}"));
-    sheet(m_pUi->scrollArea_loadPortInfo, QStringLiteral("background:rgb(48,50,56);border:0;"));
-    sheet(m_pUi->label_beyondCount, QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
-    sheet(m_pUi->toolButton_close,
+    sheet(d->m_pUi->frame_upbutton, QStringLiteral("QFrame#frame_upbutton{background-color: rgb(48,50,56);}"));
+    sheet(d->m_pUi->frame_workspace, QStringLiteral("QFrame#frame_workspace{background-color: rgb(36,36,43);}"));
+    sheet(d->m_pUi->scrollArea_loadPortInfo, QStringLiteral("background:rgb(48,50,56);border:0;"));
+    sheet(d->m_pUi->label_beyondCount, QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    sheet(d->m_pUi->toolButton_close,
           QStringLiteral("QToolButton{border-image: url(:/Resource/Image/hoverBar/closed_normal.png);}"
                          "QToolButton:pressed{border-image: url(:/Resource/Image/hoverBar/closed_pressed.png);}"));
-    sheet(m_pUi->label_question, QStringLiteral("QLabel{border-image:url(:/Resource/Image/hoverBar/question.png);}"));
+    sheet(d->m_pUi->label_question, QStringLiteral("QLabel{border-image:url(:/Resource/Image/hoverBar/question.png);}"));
 
     setLeftPanelShown(true);
     setRightPanelShown(true);
@@ -704,18 +705,18 @@ void MainWindow::disableLaterActions()
             widget->setEnabled(false);
         widget->setToolTip(caption.isEmpty() ? later : caption + QStringLiteral(" - ") + later);
     };
-    off(m_pProjectToolWidget->getExportBtn());
-    off(m_pDeviceToolWidget->getHotBackBtn());
-    off(m_pDeviceToolWidget->getApertureBtn());
-    off(m_pDeviceToolWidget->getMappingBtn());
-    off(m_pDeviceToolWidget->getToolFactoryBtn());
-    off(m_pDeviceToolWidget->getBrightnessAdjustBtn());
-    off(m_pDeviceToolWidget->getMultiBatchBtn());
-    off(m_pDeviceToolWidget->getTestDisplayBtn());
-    off(m_pTestDisplayCombo);
-    off(m_pMonitorWidget->getErrorRateTestBtn());
-    off(m_pMonitorWidget->getVersionInfoBtn());
-    off(m_pMonitorWidget->getMonitorConfigureBtn());
-    off(m_pMonitorWidget->getIntelligentControlBtn());
-    off(m_pMonitorWidget->getEmailWarningBtn());
+    off(d->m_pProjectToolWidget->getExportBtn());
+    off(d->m_pDeviceToolWidget->getHotBackBtn());
+    off(d->m_pDeviceToolWidget->getApertureBtn());
+    off(d->m_pDeviceToolWidget->getMappingBtn());
+    off(d->m_pDeviceToolWidget->getToolFactoryBtn());
+    off(d->m_pDeviceToolWidget->getBrightnessAdjustBtn());
+    off(d->m_pDeviceToolWidget->getMultiBatchBtn());
+    off(d->m_pDeviceToolWidget->getTestDisplayBtn());
+    off(d->m_pTestDisplayCombo);
+    off(d->m_pMonitorWidget->getErrorRateTestBtn());
+    off(d->m_pMonitorWidget->getVersionInfoBtn());
+    off(d->m_pMonitorWidget->getMonitorConfigureBtn());
+    off(d->m_pMonitorWidget->getIntelligentControlBtn());
+    off(d->m_pMonitorWidget->getEmailWarningBtn());
 }

@@ -2,6 +2,7 @@
 // project's cabinet types and the device drawer's entries.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "AppGuider.h"
 #include "BackupRecords.h"
@@ -85,7 +86,7 @@ void MainWindow::attachStartWindow(AppGuider* guider)
                     "guider.signal_languageApplied");
     checkConnection(connect(guider, &AppGuider::signal_exit, this,
                             [this] {
-                                m_closing = true;
+                                d->m_closing = true;
                                 hide();
                             }),
                     "guider.signal_exit");
@@ -102,20 +103,20 @@ void MainWindow::attachStartWindow(AppGuider* guider)
 void MainWindow::clearProject()
 {
     removeAllScreenTabs();
-    if (m_pDeviceDrawer)
-        m_pDeviceDrawer->clearDrawerItems();
-    for (DeviceBaseInfo* device : qAsConst(m_deviceList))
-        m_deviceLists->dropDeviceReferences(device);
+    if (d->m_pDeviceDrawer)
+        d->m_pDeviceDrawer->clearDrawerItems();
+    for (DeviceBaseInfo* device : qAsConst(d->m_deviceList))
+        d->m_deviceLists->dropDeviceReferences(device);
     // Nothing keyed by the devices may outlive them.
-    m_pBackup->onlineDevices().clear();
-    m_pBackup->roles().clear();
-    m_pBackup->pendingRoles().clear();
-    qDeleteAll(m_deviceList);
-    m_deviceList.clear();
-    m_placement->clearOffsets();
-    m_exportModels->releaseExportModels();
-    m_pCurrentDevice = nullptr;
-    m_currentPortIndex = -1;
+    d->m_pBackup->onlineDevices().clear();
+    d->m_pBackup->roles().clear();
+    d->m_pBackup->pendingRoles().clear();
+    qDeleteAll(d->m_deviceList);
+    d->m_deviceList.clear();
+    d->m_placement->clearOffsets();
+    d->m_exportModels->releaseExportModels();
+    d->m_pCurrentDevice = nullptr;
+    d->m_currentPortIndex = -1;
 }
 
 bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine, bool online)
@@ -125,18 +126,18 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
         return false;
     }
     clearProject();
-    BackupRecords::freeRecords(m_pBackup->records());
-    if (m_pScreenColorParamConfig)
-        m_pScreenColorParamConfig->clearColorParams();
-    m_newProject = true;
-    m_screenCreateParam = param;
+    BackupRecords::freeRecords(d->m_pBackup->records());
+    if (d->m_pScreenColorParamConfig)
+        d->m_pScreenColorParamConfig->clearColorParams();
+    d->m_newProject = true;
+    d->m_screenCreateParam = param;
     setAutoLine(autoLine);
     const QFileInfo project(param.projectFile);
     if (!param.projectFile.isEmpty()) {
-        m_pProjectConfig->setProject(project.completeBaseName());
-        m_pProjectConfig->setPath(project.absolutePath());
+        d->m_pProjectConfig->setProject(project.completeBaseName());
+        d->m_pProjectConfig->setPath(project.absolutePath());
     }
-    setWindowTitle(getProjectName() + QStringLiteral("-") + m_windowTitleText);
+    setWindowTitle(getProjectName() + QStringLiteral("-") + d->m_windowTitleText);
     setOnlineMode(online);
     setCabinetList(param.cabinetList);
     if (!addDefaultScreen())
@@ -145,39 +146,39 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
     QList<CabinetInfo*> cabinets;
     QList<DeviceBaseInfo*> devices;
     // An online design is laid out on the devices the server reports.
-    if (online && m_onlineDeviceList.isEmpty() && m_pScreenInfPublisher)
-        takeOnlineDevices(m_pScreenInfPublisher->getDeviceList());
-    if (online && m_onlineDeviceList.isEmpty())
-        m_deviceRefresh->takeAdapterDevices();
+    if (online && d->m_onlineDeviceList.isEmpty() && d->m_pScreenInfPublisher)
+        takeOnlineDevices(d->m_pScreenInfPublisher->getDeviceList());
+    if (online && d->m_onlineDeviceList.isEmpty())
+        d->m_deviceRefresh->takeAdapterDevices();
     buildNewScreenCabinets(param, cabinets, devices);
     if (online) {
         qDeleteAll(devices);
         devices.clear();
-        setProjectDevices(m_onlineDeviceList);
+        setProjectDevices(d->m_onlineDeviceList);
     } else {
-        m_deviceList.append(devices);
+        d->m_deviceList.append(devices);
     }
-    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
-        addDeviceDrawerItem(m_pDeviceDrawer, device, false, false);
+    for (DeviceBaseInfo* device : qAsConst(d->m_deviceList)) {
+        addDeviceDrawerItem(d->m_pDeviceDrawer, device, false, false);
         if (!online)
             addDefaultBackupPair(device);
     }
     // The first device's first usable port is the wiring target.
-    m_newProject = true;
-    m_currentPortIndex = -1;
+    d->m_newProject = true;
+    d->m_currentPortIndex = -1;
     selectDeviceByIndex(0);
     if (ScreenScene* scene = currentScene()) {
         scene->loadCabinets(cabinets);
-        if (!m_deviceList.isEmpty())
-            scene->setCurrentPortInfo(m_structCabinet, true);
+        if (!d->m_deviceList.isEmpty())
+            scene->setCurrentPortInfo(d->m_structCabinet, true);
         scene->updateScreenData();
     }
     qDeleteAll(cabinets);
     updatePortLoads(false);
     // The drawer's port rows and the cabinets' online state follow the read.
-    if (online && !m_onlineDeviceList.isEmpty())
+    if (online && !d->m_onlineDeviceList.isEmpty())
         refreshAllDevices();
-    m_pToolTabWidget->setCurrentIndex(2);
+    d->m_pToolTabWidget->setCurrentIndex(2);
     showMaximized();
     // The views know their size only once shown.
     QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
@@ -189,29 +190,29 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
 
 void MainWindow::setCabinetList(const QList<CabinetData*>& cabinets)
 {
-    qDeleteAll(m_pProjectConfig->cabinetEntries());
-    m_pProjectConfig->cabinetEntries().clear();
-    qDeleteAll(m_cabinetButtons);
-    m_cabinetButtons.clear();
+    qDeleteAll(d->m_pProjectConfig->cabinetEntries());
+    d->m_pProjectConfig->cabinetEntries().clear();
+    qDeleteAll(d->m_cabinetButtons);
+    d->m_cabinetButtons.clear();
     for (CabinetData* cabinet : cabinets) {
         if (cabinet)
             addCabinetButton(cabinet);
     }
     for (CabinetData* cabinet : cabinets) {
         if (cabinet)
-            m_pProjectConfig->cabinetEntries().append(new CabinetData(*cabinet));
+            d->m_pProjectConfig->cabinetEntries().append(new CabinetData(*cabinet));
     }
-    if (m_pControlBoard) {
+    if (d->m_pControlBoard) {
         QList<QWidget*> items;
-        for (CabinetButton* button : qAsConst(m_cabinetButtons))
+        for (CabinetButton* button : qAsConst(d->m_cabinetButtons))
             items.append(button);
-        m_pControlBoard->setCabinetDataList(items);
+        d->m_pControlBoard->setCabinetDataList(items);
     }
 }
 
 void MainWindow::addCabinetButton(CabinetData* cabinet)
 {
-    auto* button = new CabinetButton(m_cabinetButtonParent, BtnCabinetType);
+    auto* button = new CabinetButton(d->m_cabinetButtonParent, BtnCabinetType);
     button->setFixedSize(44, 40);
     checkConnection(connect(button, &CabinetButton::notifyAddCabineModel, this, &MainWindow::on_notifyAddCabinetModel),
                     "cabinetButton.notifyAddCabineModel");
@@ -225,12 +226,12 @@ void MainWindow::addCabinetButton(CabinetData* cabinet)
     button->setCabinetVoltage(cabinet->getcabinetVoltage());
     button->setCabinetPointspace(cabinet->getcabinetPointspace());
     button->setConfigFilePath(cabinet->getFilePath());
-    m_cabinetButtons.append(button);
+    d->m_cabinetButtons.append(button);
 }
 
 void MainWindow::on_controlBoardCabinets(int index)
 {
-    CabinetButton* button = m_cabinetButtons.value(index, nullptr);
+    CabinetButton* button = d->m_cabinetButtons.value(index, nullptr);
     if (!button)
         return;
     // The size the button shows; its port record is filled only for the
@@ -287,7 +288,7 @@ void MainWindow::addDeviceDrawerItem(Drawer* drawer, DeviceBaseInfo* device, boo
     item->setDevicePortName(device->getCommPortName(), true);
     item->setSenderIndex(static_cast<signed char>(device->getDeviceID()));
     item->setMoudelID(device->getDevModelID());
-    m_drawer->connectDrawerItem(item);
+    d->m_drawer->connectDrawerItem(item);
     fillDrawerItemPorts(item, device->getDevModelID());
     drawer->addDrawerItem(item);
     resizeDeviceDrawer(ports);
@@ -295,18 +296,18 @@ void MainWindow::addDeviceDrawerItem(Drawer* drawer, DeviceBaseInfo* device, boo
 
 void MainWindow::resizeDeviceDrawer(int ports)
 {
-    if (!m_pDeviceDrawer)
+    if (!d->m_pDeviceDrawer)
         return;
-    const int items = m_pDeviceDrawer->drawerItemList().size();
+    const int items = d->m_pDeviceDrawer->drawerItemList().size();
     ports = qMax(0, ports);
-    const int height = m_isOnline ? ports * OnlinePortRowHeight + items * DrawerItemHeight
+    const int height = d->m_isOnline ? ports * OnlinePortRowHeight + items * DrawerItemHeight
                                   : DrawerItemHeight * ((ports + 3) / 4 + items) + 12;
-    m_pDeviceDrawer->setFixedHeight(height);
+    d->m_pDeviceDrawer->setFixedHeight(height);
 }
 
 void MainWindow::updateDeviceDrawerItem(const QString& portName, int index, bool online)
 {
-    const QList<DrawerItem*> items = m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = d->m_pDeviceDrawer->drawerItemList();
     if (index < 0 || index >= items.size())
         return;
     items.at(index)->setBOnline(online);

@@ -1,6 +1,7 @@
 // The language combo box and the retranslation of every area of the window.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "Dialog_Processing.h"
 #include "MainWindowFrameWidgets.h"
@@ -77,107 +78,107 @@ bool MainWindow::isKnownLanguage(const QString& name)
 
 void MainWindow::fillLanguageCombo(const QStringList& names)
 {
-    const QSignalBlocker blocker(m_pLanguageCombo);
-    m_pLanguageCombo->clear();
+    const QSignalBlocker blocker(d->m_pLanguageCombo);
+    d->m_pLanguageCombo->clear();
     for (const QString& name : names) {
         if (isKnownLanguage(name))
-            m_pLanguageCombo->addImageItem(QString(), name);
+            d->m_pLanguageCombo->addImageItem(QString(), name);
     }
-    if (m_pLanguageCombo->count() > 0)
-        m_pLanguageCombo->setCurrentIndex(0);
-    m_pLanguageCombo->setStyleSheet(m_globalStyleSheet);
+    if (d->m_pLanguageCombo->count() > 0)
+        d->m_pLanguageCombo->setCurrentIndex(0);
+    d->m_pLanguageCombo->setStyleSheet(d->m_globalStyleSheet);
 }
 
 void MainWindow::selectLanguageItem(const QString& name)
 {
-    const QSignalBlocker blocker(m_pLanguageCombo);
-    for (int i = 0; i < m_pLanguageCombo->count(); ++i) {
-        if (m_pLanguageCombo->getItemText(i) == name)
-            m_pLanguageCombo->setCurrentIndex(i);
+    const QSignalBlocker blocker(d->m_pLanguageCombo);
+    for (int i = 0; i < d->m_pLanguageCombo->count(); ++i) {
+        if (d->m_pLanguageCombo->getItemText(i) == name)
+            d->m_pLanguageCombo->setCurrentIndex(i);
     }
 }
 
 void MainWindow::slot_languageChange(int index)
 {
-    if (m_pLanguageCombo->count() == 0 || index < 0 || index >= m_pLanguageCombo->count())
+    if (d->m_pLanguageCombo->count() == 0 || index < 0 || index >= d->m_pLanguageCombo->count())
         return;
-    const QString language = m_pLanguageCombo->getItemText(index);
-    m_pSystemConfig->setLangType(language);
+    const QString language = d->m_pLanguageCombo->getItemText(index);
+    d->m_pSystemConfig->setLangType(language);
     emit signal_languageChanged(this, language);
 }
 
 void MainWindow::updateLanguage()
 {
     // 1: the form.
-    m_pUi->retranslateUi(this);
+    d->m_pUi->retranslateUi(this);
     // 2, 3: the combo boxes of the device and edit pages.
     QStringList patterns;
     for (const char* text : TestPatternTexts)
         patterns.append(tr(text));
-    relabel(m_pTestDisplayCombo, patterns);
-    relabel(m_pViewCombo, {tr("正视图"), tr("背视图")});
+    relabel(d->m_pTestDisplayCombo, patterns);
+    relabel(d->m_pViewCombo, {tr("正视图"), tr("背视图")});
     // 4, 5: the side tabs.
-    m_pLeftTabWidget->setTabText(0, tr("设备"));
-    m_pRightTabWidget->setTabText(0, m_pCanvasPropertyFrame && m_pCanvasPropertyFrame->isVisibleTo(m_pPropertyTabContent)
+    d->m_pLeftTabWidget->setTabText(0, tr("设备"));
+    d->m_pRightTabWidget->setTabText(0, d->m_pCanvasPropertyFrame && d->m_pCanvasPropertyFrame->isVisibleTo(d->m_pPropertyTabContent)
                                          ? tr("画布")
                                          : tr("属性"));
-    m_pRightTabWidget->setTabText(1, tr("颜色"));
-    if (m_pRightTabWidget->count() > 2)
-        m_pRightTabWidget->setTabText(2, tr("高级"));
+    d->m_pRightTabWidget->setTabText(1, tr("颜色"));
+    if (d->m_pRightTabWidget->count() > 2)
+        d->m_pRightTabWidget->setTabText(2, tr("高级"));
     // 7, 11: the device buttons; 8: the status bar.
-    m_pClearOfflineDevicesButton->setToolTip(tr("清除所有设备"));
-    m_pAddOfflineDevicesButton->setToolTip(tr("添加设备"));
+    d->m_pClearOfflineDevicesButton->setToolTip(tr("清除所有设备"));
+    d->m_pAddOfflineDevicesButton->setToolTip(tr("添加设备"));
     setStatusBarMsg(tr("状态栏"), false);
     // 9: owned panes and dialogs.
-    if (m_pCanvasPropertyFrame)
-        m_pCanvasPropertyFrame->retranslateUI();
-    if (m_pCabinetPropertyFrame)
-        m_pCabinetPropertyFrame->retranslateUI();
-    if (m_pAddCabinetsDialog)
-        m_pAddCabinetsDialog->retranslateUi();
+    if (d->m_pCanvasPropertyFrame)
+        d->m_pCanvasPropertyFrame->retranslateUI();
+    if (d->m_pCabinetPropertyFrame)
+        d->m_pCabinetPropertyFrame->retranslateUI();
+    if (d->m_pAddCabinetsDialog)
+        d->m_pAddCabinetsDialog->retranslateUi();
     // 10: every screen.
-    for (SceneView* view : qAsConst(m_sceneViews)) {
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
         view->retranslateUi();
         view->getScreenScene()->retranslateMenus();
         view->updateScaleText();
     }
     // 12, 13: the port-load summary and its drawer.
-    m_pUi->label_beyondCount->setText(m_overloadedPortCount < 1
+    d->m_pUi->label_beyondCount->setText(d->m_overloadedPortCount < 1
                                           ? tr("带载正常")
-                                          : QString::number(m_overloadedPortCount) + tr("个输出口超出带载"));
-    if (m_pPortLoadControls)
-        m_pPortLoadControls->setPortText(tr("输出口"));
+                                          : QString::number(d->m_overloadedPortCount) + tr("个输出口超出带载"));
+    if (d->m_pPortLoadControls)
+        d->m_pPortLoadControls->setPortText(tr("输出口"));
     // 14: the cabinet board.
-    m_pControlBoard->setTitleText(tr("箱体管理"));
-    m_pControlBoard->setAddCabinetsToolTip(tr("导入"));
-    m_pControlBoard->setAddRowCabinetsToolTip(tr("批量添加"));
+    d->m_pControlBoard->setTitleText(tr("箱体管理"));
+    d->m_pControlBoard->setAddCabinetsToolTip(tr("导入"));
+    d->m_pControlBoard->setAddRowCabinetsToolTip(tr("批量添加"));
     // 15: dialogs and ribbon pages.
-    if (m_pAlignmentDialog)
-        m_pAlignmentDialog->retranslate();
-    for (Dialog_Processing* dialog : {m_pProcessingDialog, m_pSaveProcessingDialog, m_pDetachedProcessingDialog}) {
+    if (d->m_pAlignmentDialog)
+        d->m_pAlignmentDialog->retranslate();
+    for (Dialog_Processing* dialog : {d->m_pProcessingDialog, d->m_pSaveProcessingDialog, d->m_pDetachedProcessingDialog}) {
         if (dialog)
             dialog->updateLanguage();
     }
-    m_pDeviceToolWidget->updateLanguage();
-    m_pEditToolWidget->updateLanguage();
-    m_pHelpToolWidget->updateLanguage();
-    m_pMonitorWidget->updateLanguage();
-    m_pProjectToolWidget->updateLanguage();
-    m_pToolMenuWidget->updateLanguage();
+    d->m_pDeviceToolWidget->updateLanguage();
+    d->m_pEditToolWidget->updateLanguage();
+    d->m_pHelpToolWidget->updateLanguage();
+    d->m_pMonitorWidget->updateLanguage();
+    d->m_pProjectToolWidget->updateLanguage();
+    d->m_pToolMenuWidget->updateLanguage();
     // 16: the ribbon's tabs, four offline and five online.
-    const QStringList tabs = m_pToolTabWidget->count() >= 5
+    const QStringList tabs = d->m_pToolTabWidget->count() >= 5
                                  ? QStringList{tr("工程"), tr("设备"), tr("编辑"), tr("监控"), tr("帮助")}
                                  : QStringList{tr("工程"), tr("设备"), tr("编辑"), tr("帮助")};
-    for (int i = 0; i < tabs.size() && i < m_pToolTabWidget->count(); ++i)
-        m_pToolTabWidget->setTabText(i, tabs.at(i));
+    for (int i = 0; i < tabs.size() && i < d->m_pToolTabWidget->count(); ++i)
+        d->m_pToolTabWidget->setTabText(i, tabs.at(i));
     // 20: the title bar's buttons.
-    m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::MinimizeButton, tr("最小化"));
-    m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::MaximizeButton, tr("最大化"));
-    m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::CloseButton, tr("关闭"));
-    m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::RestoreButton, tr("向下还原"));
+    d->m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::MinimizeButton, tr("最小化"));
+    d->m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::MaximizeButton, tr("最大化"));
+    d->m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::CloseButton, tr("关闭"));
+    d->m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::RestoreButton, tr("向下还原"));
     // 21: the correction-type row.
-    m_frame->m_pCorrectionTypeLabel->setText(tr("校正类型"));
-    relabel(m_pCorrectionTypeCombo, {tr("关闭校正"), tr("色度校正"), tr("亮度校正")});
+    d->m_frame->m_pCorrectionTypeLabel->setText(tr("校正类型"));
+    relabel(d->m_pCorrectionTypeCombo, {tr("关闭校正"), tr("色度校正"), tr("亮度校正")});
     // The actions that wait for their work keep saying so.
     disableLaterActions();
     enableMaintenanceActions();

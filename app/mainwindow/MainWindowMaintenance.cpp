@@ -3,6 +3,7 @@
 // the factory reset and the global brightness targets.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "BackupRecords.h"
 #include "CabinetControl.h"
@@ -71,7 +72,7 @@ ScannerCardFileAccessor* MainWindow::scannerCardFileAccessor()
     IPaxServerBaseProxy* proxy = adapter ? adapter->serverProxy() : nullptr;
     if (!proxy)
         return nullptr;
-    if (!m_pMaintenance->cardAccessor()) {
+    if (!d->m_pMaintenance->cardAccessor()) {
         auto* accessor = new ScannerCardFileAccessor(proxy);
         connect(accessor, &ScannerCardFileAccessor::signal_completeWriteAllScannerBeaconStatus, this,
                 &MainWindow::slot_setAllCabinetBeaconStatusComplete);
@@ -81,36 +82,36 @@ ScannerCardFileAccessor* MainWindow::scannerCardFileAccessor()
                 &MainWindow::slot_completedSendScannerBoardAngle);
         connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerCfgFile, this,
                 &MainWindow::getCabinetConfigFileComplete);
-        m_pMaintenance->setCardAccessor(accessor);
+        d->m_pMaintenance->setCardAccessor(accessor);
     }
-    return m_pMaintenance->cardAccessor();
+    return d->m_pMaintenance->cardAccessor();
 }
 
 // Runs first of the window's jobs: the backup records are read by the
 // device lists and the project set up after it.
 void MainWindow::connectMaintenanceSignals()
 {
-    m_pMaintenance = new CabinetMaintenance(this);
+    d->m_pMaintenance = new CabinetMaintenance(this);
     initBackupRecords();
-    checkConnection(connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_beaconClicked, this,
+    checkConnection(connect(d->m_pDeviceToolWidget, &DeviceToolWidget::signal_beaconClicked, this,
                             &MainWindow::slot_beaconBtnClicked),
                     "deviceTool.signal_beaconClicked");
-    checkConnection(connect(m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_BeaconBtnClicked, this,
+    checkConnection(connect(d->m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_BeaconBtnClicked, this,
                             &MainWindow::slot_beaconBtnClicked),
                     "cabinetPane.signal_BeaconBtnClicked");
-    checkConnection(connect(m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_cabinetRedirect, this,
+    checkConnection(connect(d->m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_cabinetRedirect, this,
                             &MainWindow::slot_reorientCabinet),
                     "cabinetPane.signal_cabinetRedirect");
-    checkConnection(connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_mappingClicked, this,
+    checkConnection(connect(d->m_pDeviceToolWidget, &DeviceToolWidget::signal_mappingClicked, this,
                             &MainWindow::slot_mappingClicked),
                     "deviceTool.signal_mappingClicked");
-    checkConnection(connect(m_pTestDisplayCombo, &ComboBoxEx::signal_clickedItem, this,
+    checkConnection(connect(d->m_pTestDisplayCombo, &ComboBoxEx::signal_clickedItem, this,
                             &MainWindow::on_testDisplayCurrentIndexChanged),
                     "testDisplayCombo.signal_clickedItem");
-    checkConnection(connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_toolFactoryClicked, this,
+    checkConnection(connect(d->m_pDeviceToolWidget, &DeviceToolWidget::signal_toolFactoryClicked, this,
                             &MainWindow::slot_toolFactoryClicked),
                     "deviceTool.signal_toolFactoryClicked");
-    checkConnection(connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_setScreenBrightnessSenderObject, this,
+    checkConnection(connect(d->m_pDeviceToolWidget, &DeviceToolWidget::signal_setScreenBrightnessSenderObject, this,
                             &MainWindow::slot_setSceensBrightnessSenderObject),
                     "deviceTool.signal_setScreenBrightnessSenderObject");
 }
@@ -118,15 +119,15 @@ void MainWindow::connectMaintenanceSignals()
 // Called after disableLaterActions: the actions built here work.
 void MainWindow::enableMaintenanceActions()
 {
-    for (KvToolButton* button : {m_pDeviceToolWidget->getMappingBtn(), m_pDeviceToolWidget->getToolFactoryBtn(),
-                                 m_pDeviceToolWidget->getBrightnessAdjustBtn()}) {
+    for (KvToolButton* button : {d->m_pDeviceToolWidget->getMappingBtn(), d->m_pDeviceToolWidget->getToolFactoryBtn(),
+                                 d->m_pDeviceToolWidget->getBrightnessAdjustBtn()}) {
         if (!button)
             continue;
         button->setBtnEnabled(true);
         button->setToolTip(QString());
     }
-    for (QWidget* widget : {static_cast<QWidget*>(m_pDeviceToolWidget->getTestDisplayBtn()),
-                            static_cast<QWidget*>(m_pTestDisplayCombo)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(d->m_pDeviceToolWidget->getTestDisplayBtn()),
+                            static_cast<QWidget*>(d->m_pTestDisplayCombo)}) {
         if (!widget)
             continue;
         widget->setEnabled(true);
@@ -136,10 +137,10 @@ void MainWindow::enableMaintenanceActions()
 
 void MainWindow::releaseMaintenance()
 {
-    if (ScannerCardFileAccessor* accessor = m_pMaintenance->cardAccessor())
+    if (ScannerCardFileAccessor* accessor = d->m_pMaintenance->cardAccessor())
         disconnect(accessor, nullptr, this, nullptr);
-    m_pMaintenance->release();
-    m_pBackup->clear();
+    d->m_pMaintenance->release();
+    d->m_pBackup->clear();
 }
 
 // A device's wired cabinets on every screen (records of the scenes).
@@ -148,7 +149,7 @@ QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) co
     QList<CabinetInfo*> cabinets;
     if (!device)
         return cabinets;
-    for (SceneView* view : m_sceneViews) {
+    for (SceneView* view : d->m_sceneViews) {
         ScreenScene* scene = view ? view->getScreenScene() : nullptr;
         if (!scene)
             continue;
@@ -167,7 +168,7 @@ QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) co
 
 void MainWindow::slot_beaconBtnClicked()
 {
-    setBeaconOnSelection(m_pMaintenance->toggleBeacon());
+    setBeaconOnSelection(d->m_pMaintenance->toggleBeacon());
 }
 
 void MainWindow::setBeaconOnSelection(bool on)
@@ -176,10 +177,10 @@ void MainWindow::setBeaconOnSelection(bool on)
     if (!scene)
         return;
     if (on) {
-        m_pMaintenance->beaconCabinets() = scene->getSelectedCabinetInfos();
+        d->m_pMaintenance->beaconCabinets() = scene->getSelectedCabinetInfos();
         scene->startBeacon(scene->selectedItems());
     } else {
-        m_pMaintenance->beaconCabinets().clear();
+        d->m_pMaintenance->beaconCabinets().clear();
         scene->stopBeacon();
     }
 }
@@ -190,12 +191,12 @@ void MainWindow::slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool 
     if (!accessor)
         return;
     if (cabinets.isEmpty() && status == BeaconStarted) {
-        m_pMaintenance->setBeaconOn(false);
+        d->m_pMaintenance->setBeaconOn(false);
         return;
     }
-    QList<CabinetInfo*>& targets = m_pMaintenance->beaconCabinets();
+    QList<CabinetInfo*>& targets = d->m_pMaintenance->beaconCabinets();
     targets = CabinetMaintenance::wiredOnly(cabinets);
-    m_pMaintenance->setBeaconSwitchState(on);
+    d->m_pMaintenance->setBeaconSwitchState(on);
     ScreenScene* scene = currentScene();
     QList<DeviceBaseInfo*> devices;
     if (scene) {
@@ -223,18 +224,18 @@ void MainWindow::slot_setBeaconStatus(const QList<CabinetInfo*>& cabinets, bool 
 void MainWindow::slot_setAllCabinetBeaconStatusComplete(void* sender, bool ok)
 {
     Q_UNUSED(sender)
-    if (ok && m_pMaintenance->beaconSwitchState()) {
+    if (ok && d->m_pMaintenance->beaconSwitchState()) {
         // The screen is in maintenance mode; now the chosen cards locate.
         ScannerCardFileAccessor* accessor = scannerCardFileAccessor();
-        const QList<CabinetInfo*>& targets = m_pMaintenance->beaconCabinets();
+        const QList<CabinetInfo*>& targets = d->m_pMaintenance->beaconCabinets();
         if (targets.isEmpty())
             slot_setCurrCabinetBeaconStatusComplete(accessor, true);
         else if (accessor && !accessor->sendBeaconStatus(targets, true))
             slot_setCurrCabinetBeaconStatusComplete(accessor, false);
         return;
     }
-    const bool switchOff = !m_pMaintenance->beaconSwitchState();
-    m_pMaintenance->endBeaconWrite();
+    const bool switchOff = !d->m_pMaintenance->beaconSwitchState();
+    d->m_pMaintenance->endBeaconWrite();
     // A switch-off that failed leaves the cards in maintenance mode: say so.
     if (switchOff && !ok)
         setStatusBarMsg(tr("维修模式关闭失败"), true);
@@ -247,7 +248,7 @@ void MainWindow::slot_setCurrCabinetBeaconStatusComplete(void* sender, bool ok)
     Q_UNUSED(sender)
     if (!ok)
         setStatusBarMsg(tr("维修模式打开失败"), true);
-    m_pMaintenance->endBeaconWrite();
+    d->m_pMaintenance->endBeaconWrite();
 }
 
 void MainWindow::forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* device)
@@ -258,7 +259,7 @@ void MainWindow::forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* 
     for (CabinetControl* item : items) {
         CabinetInfo* cabinet = item->getCabinetInfo();
         if (!device || CabinetMaintenance::sameDevice(cabinet ? cabinet->getDeviceInfo() : nullptr, device))
-            m_pMaintenance->forgetBeaconCabinet(cabinet);
+            d->m_pMaintenance->forgetBeaconCabinet(cabinet);
     }
 }
 
@@ -269,29 +270,29 @@ void MainWindow::forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* 
 void MainWindow::slot_reorientCabinet()
 {
     ScreenScene* scene = currentScene();
-    if (!scene || m_pMaintenance->isReorientRunning())
+    if (!scene || d->m_pMaintenance->isReorientRunning())
         return;
-    if (!m_pMaintenance->prepareReorient(scene->getSelectedCabinetInfos())) {
+    if (!d->m_pMaintenance->prepareReorient(scene->getSelectedCabinetInfos())) {
         setStatusBarMsg(tr("所选箱体的接收卡不支持旋转。"), true);
         return;
     }
-    if (!m_pProcessingDialog)
-        m_pProcessingDialog = new Dialog_Processing(this);
-    m_pProcessingDialog->setTextLabelValue(tr("正在修改接收卡角度，请稍候。"), false);
-    m_pProcessingDialog->showNormal();
+    if (!d->m_pProcessingDialog)
+        d->m_pProcessingDialog = new Dialog_Processing(this);
+    d->m_pProcessingDialog->setTextLabelValue(tr("正在修改接收卡角度，请稍候。"), false);
+    d->m_pProcessingDialog->showNormal();
     holdMonitoringPause(MonitorPause::Reorient);
     ScannerCardFileAccessor* accessor = scannerCardFileAccessor();
-    if (!accessor || !accessor->sendScannerBoardAgnle(m_pMaintenance->reorientCopies()))
+    if (!accessor || !accessor->sendScannerBoardAgnle(d->m_pMaintenance->reorientCopies()))
         slot_completedSendScannerBoardAngle(false);
 }
 
 void MainWindow::slot_completedSendScannerBoardAngle(bool ok)
 {
-    if (!m_pMaintenance->isReorientRunning())
+    if (!d->m_pMaintenance->isReorientRunning())
         return;
-    if (m_pProcessingDialog)
-        m_pProcessingDialog->hide();
-    m_pMaintenance->finishReorient(ok);
+    if (d->m_pProcessingDialog)
+        d->m_pProcessingDialog->hide();
+    d->m_pMaintenance->finishReorient(ok);
     releaseMonitoringPause(MonitorPause::Reorient);
     if (ok) {
         setStatusBarMsg(tr("接收卡角度修改成功"), false);
@@ -308,21 +309,21 @@ void MainWindow::slot_completedSendScannerBoardAngle(bool ok)
 
 void MainWindow::slot_mappingClicked()
 {
-    const bool on = m_pMaintenance->toggleMapping();
-    if (!m_isOnline)
+    const bool on = d->m_pMaintenance->toggleMapping();
+    if (!d->m_isOnline)
         return;
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-    adapter->setListDeviceBase(m_deviceList, {}, {});
+    adapter->setListDeviceBase(d->m_deviceList, {}, {});
     adapter->SendMappingCmd(on);
 }
 
 void MainWindow::on_testDisplayCurrentIndexChanged(int index)
 {
     CabinetMaintenance::SelfTestCommand command;
-    if (!m_isOnline || !CabinetMaintenance::selfTestCommand(index, &command))
+    if (!d->m_isOnline || !CabinetMaintenance::selfTestCommand(index, &command))
         return;
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-    adapter->setListDeviceBase(m_deviceList, {}, {});
+    adapter->setListDeviceBase(d->m_deviceList, {}, {});
     if (command.mappingOffFirst)
         adapter->SendMappingCmd(false);
     adapter->SendSelfTestCmd(command.mode, command.blackScreen, command.freeze);
@@ -332,12 +333,12 @@ void MainWindow::on_testDisplayCurrentIndexChanged(int index)
 
 void MainWindow::updatePortLoads(bool updateOnly)
 {
-    if (!updateOnly && m_pPortLoadControls)
-        m_pPortLoadControls->clearItems();
+    if (!updateOnly && d->m_pPortLoadControls)
+        d->m_pPortLoadControls->clearItems();
     int count = 0;
     QStringList keys;
     PortLoadMap loads;
-    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
+    for (DeviceBaseInfo* device : qAsConst(d->m_deviceList)) {
         if (!device)
             continue;
         // A model without a description has no port kind to measure against.
@@ -366,23 +367,23 @@ void MainWindow::updatePortLoads(bool updateOnly)
         qDeleteAll(sizes);
         CommonFunction::deleteCabinetGroupByPort(groups);
     }
-    m_overloadedPortCount = count;
+    d->m_overloadedPortCount = count;
     if (count != 0) {
-        m_pUi->label_beyondCount->setText(QString::number(count) + tr("个输出口超出带载"));
-        m_pUi->label_waining->setStyleSheet(OverloadStyle);
+        d->m_pUi->label_beyondCount->setText(QString::number(count) + tr("个输出口超出带载"));
+        d->m_pUi->label_waining->setStyleSheet(OverloadStyle);
     } else {
-        m_pUi->label_beyondCount->setText(tr("带载正常"));
-        m_pUi->label_waining->setStyleSheet(NormalLoadStyle);
+        d->m_pUi->label_beyondCount->setText(tr("带载正常"));
+        d->m_pUi->label_waining->setStyleSheet(NormalLoadStyle);
     }
-    m_pUi->label_waining->setFixedSize(28, 28);
-    if (!m_pPortLoadControls)
+    d->m_pUi->label_waining->setFixedSize(28, 28);
+    if (!d->m_pPortLoadControls)
         return;
     if (!updateOnly) {
-        m_pPortLoadControls->setDeviceKeys(keys);
-        m_pPortLoadControls->createItems(loads);
-        m_pPortLoadControls->setControlsWidth(m_pUi->frame_workspace->width() - 20);
+        d->m_pPortLoadControls->setDeviceKeys(keys);
+        d->m_pPortLoadControls->createItems(loads);
+        d->m_pPortLoadControls->setControlsWidth(d->m_pUi->frame_workspace->width() - 20);
     } else {
-        m_pPortLoadControls->updateItems(loads);
+        d->m_pPortLoadControls->updateItems(loads);
     }
 }
 
@@ -391,12 +392,12 @@ void MainWindow::updatePortLoads(bool updateOnly)
 // Factory reset of the device of the selected drawer port.
 void MainWindow::slot_toolFactoryClicked()
 {
-    DeviceBaseInfo* device = m_pCurrentDevice;
-    if (m_deviceList.isEmpty() || !device) {
+    DeviceBaseInfo* device = d->m_pCurrentDevice;
+    if (d->m_deviceList.isEmpty() || !device) {
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("无在线设备或未选择设备。"), tr("确定"));
         return;
     }
-    if (m_pMaintenance->isResetRunning())
+    if (d->m_pMaintenance->isResetRunning())
         return;
     const QString question = tr("恢复到出厂设置后，屏幕和冗余信息需要重新配置。") + QStringLiteral("\n") +
                              tr("是否返回 ") + device->getDeviceName() + QStringLiteral("-") +
@@ -409,10 +410,10 @@ void MainWindow::slot_toolFactoryClicked()
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("设备不在线，不能恢复出厂设置。"), tr("确定"));
         return;
     }
-    m_pMaintenance->setResetRunning(true);
+    d->m_pMaintenance->setResetRunning(true);
     holdMonitoringPause(MonitorPause::FactoryReset);
-    m_pSaveProcessingDialog->setTextLabelValue(tr("设备正在进行恢复出厂设置操作，请稍候。"), false);
-    m_pSaveProcessingDialog->showNormal();
+    d->m_pSaveProcessingDialog->setTextLabelValue(tr("设备正在进行恢复出厂设置操作，请稍候。"), false);
+    d->m_pSaveProcessingDialog->showNormal();
     auto* reset = new HWResetDevice(DeviceDataAdapter::getInstance()->serverProxy());
     reset->setTargetDevices(device);
     connect(reset, &HWResetDevice::signal_resetComplete, this, &MainWindow::slot_resetDevResult);
@@ -438,10 +439,10 @@ void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
                 record->sourceParam().setDviOffsetY(0);
             }
         }
-        if (m_pSaveProcessingDialog->isVisible())
-            m_pSaveProcessingDialog->hide();
+        if (d->m_pSaveProcessingDialog->isVisible())
+            d->m_pSaveProcessingDialog->hide();
         releaseMonitoringPause(MonitorPause::FactoryReset);
-        m_pMaintenance->setResetRunning(false);
+        d->m_pMaintenance->setResetRunning(false);
         if (success) {
             CustomMegBox::informationMessageBox(this, tr("提示"), tr("返回出厂设置成功!"), tr("确定"));
             // Only a device that really lost its screen loses its layout.
@@ -460,11 +461,11 @@ void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
 // The global brightness dialog's targets: every cabinet of every screen.
 void MainWindow::slot_setSceensBrightnessSenderObject()
 {
-    if (!m_isOnline)
+    if (!d->m_isOnline)
         return;
     QList<DeviceBaseInfo*> devices;
     QList<CabinetInfo*> cabinets;
-    for (SceneView* view : qAsConst(m_sceneViews)) {
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
         ScreenScene* scene = view ? view->getScreenScene() : nullptr;
         if (!scene)
             continue;
@@ -482,16 +483,31 @@ void MainWindow::slot_setSceensBrightnessSenderObject()
                 devices.append(device);
         }
     }
-    m_pDeviceToolWidget->setBrightnessTargets(devices, {}, cabinets);
+    d->m_pDeviceToolWidget->setBrightnessTargets(devices, {}, cabinets);
     // The value is recorded under the current screen.
     if (ScreenScene* scene = currentScene())
-        m_pDeviceToolWidget->setScreenUuid(scene->getUuid().toString());
+        d->m_pDeviceToolWidget->setScreenUuid(scene->getUuid().toString());
     if (CabinetInfo* online = firstOnlineCabinet(CabinetMaintenance::wiredOnly(cabinets))) {
         DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
         DevicePropertyData* record = nullptr;
         adapter->getDevicePropertyData(online->getDeviceInfo(), record);
         if (record)
-            m_pDeviceToolWidget->setBrightnessData(
+            d->m_pDeviceToolWidget->setBrightnessData(
                 adapter->getCabinetKey(online->getUnPortID(), online->getUnConnectID()), *record);
     }
+}
+
+CabinetMaintenance* MainWindow::maintenance() const
+{
+    return d->m_pMaintenance;
+}
+
+BackupRecords* MainWindow::backup() const
+{
+    return d->m_pBackup;
+}
+
+int MainWindow::overloadedPortCount() const
+{
+    return d->m_overloadedPortCount;
 }

@@ -3,6 +3,7 @@
 // monitoring tools. The service itself is MonitorServiceController.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "Dialog_Processing.h"
 #include "KvToolButton.h"
@@ -17,26 +18,26 @@ const QString MonitorImageFolder = QStringLiteral(":/Resource/Image/monitorTab/"
 
 void MainWindow::initMonitorService()
 {
-    m_pMonitorService = new MonitorServiceController(this);
-    checkConnection(connect(m_pMonitorService, &MonitorServiceController::statusMessage, this,
+    d->m_pMonitorService = new MonitorServiceController(this);
+    checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::statusMessage, this,
                             &MainWindow::setStatusBarMsg),
                     "monitorService.statusMessage");
-    checkConnection(connect(m_pMonitorService, &MonitorServiceController::serviceStarted, this,
+    checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::serviceStarted, this,
                             [this](bool serverAnswered) {
                                 enableMonitorButtons();
                                 emit signal_monitorServiceStarted(serverAnswered);
                             }),
                     "monitorService.serviceStarted");
     // The real-time page asks for the service the first time it needs data.
-    checkConnection(connect(m_pMonitorWidget, &MonitorWidget::signal_realTimeMonitorClicked, this,
+    checkConnection(connect(d->m_pMonitorWidget, &MonitorWidget::signal_realTimeMonitorClicked, this,
                             &MainWindow::slot_startService),
                     "monitorWidget.realTimeMonitorClicked");
 }
 
 void MainWindow::releaseMonitorService()
 {
-    delete m_pMonitorService;
-    m_pMonitorService = nullptr;
+    delete d->m_pMonitorService;
+    d->m_pMonitorService = nullptr;
 }
 
 QString MainWindow::monitorConfigFilePath()
@@ -48,26 +49,26 @@ QString MainWindow::monitorConfigFilePath()
 // signal_monitorServiceStarted. Further calls do nothing.
 void MainWindow::slot_startService()
 {
-    m_pMonitorService->start();
+    d->m_pMonitorService->start();
 }
 
 void MainWindow::loadDeviceCapabilities()
 {
-    m_pMonitorService->loadDeviceCapabilities();
+    d->m_pMonitorService->loadDeviceCapabilities();
 }
 
 void MainWindow::loadMonitorConfig()
 {
-    m_pMonitorService->loadMonitorConfig();
+    d->m_pMonitorService->loadMonitorConfig();
 }
 
 // Writes the live monitoring configuration and reports the outcome in the
 // status bar.
 void MainWindow::slot_saveMonitorConfigXML()
 {
-    const bool saved = m_pMonitorService->saveConfig();
-    if (m_pProcessingDialog && m_pProcessingDialog->isVisible())
-        m_pProcessingDialog->hide();
+    const bool saved = d->m_pMonitorService->saveConfig();
+    if (d->m_pProcessingDialog && d->m_pProcessingDialog->isVisible())
+        d->m_pProcessingDialog->hide();
     if (saved)
         slot_refreshNotifyResult(true, tr("监控配置信息保存成功！"));
     else
@@ -80,11 +81,11 @@ void MainWindow::enableMonitorButtons()
     // monitoring window, which this window does not hold yet: the tools stay
     // disabled and keep saying why.
     const QList<QPair<KvToolButton*, QString>> tools{
-        {m_pMonitorWidget->getErrorRateTestBtn(), QStringLiteral("btn_ErrorRateTest")},
-        {m_pMonitorWidget->getVersionInfoBtn(), QStringLiteral("btn_VersionInfo")},
-        {m_pMonitorWidget->getMonitorConfigureBtn(), QStringLiteral("btn_MonitorConfigure")},
-        {m_pMonitorWidget->getIntelligentControlBtn(), QStringLiteral("btn_IntelligentControl")},
-        {m_pMonitorWidget->getEmailWarningBtn(), QStringLiteral("btn_EmailWarning")}};
+        {d->m_pMonitorWidget->getErrorRateTestBtn(), QStringLiteral("btn_ErrorRateTest")},
+        {d->m_pMonitorWidget->getVersionInfoBtn(), QStringLiteral("btn_VersionInfo")},
+        {d->m_pMonitorWidget->getMonitorConfigureBtn(), QStringLiteral("btn_MonitorConfigure")},
+        {d->m_pMonitorWidget->getIntelligentControlBtn(), QStringLiteral("btn_IntelligentControl")},
+        {d->m_pMonitorWidget->getEmailWarningBtn(), QStringLiteral("btn_EmailWarning")}};
     for (const auto& tool : tools)
         tool.first->setUpLabelImg(MonitorImageFolder + tool.second + QStringLiteral("_normalDouble.png"),
                                   MonitorImageFolder + tool.second + QStringLiteral("_disableDouble.png"));
@@ -97,30 +98,50 @@ void MainWindow::slot_refreshNotifyResult(bool ok, QString text)
 
 void MainWindow::slot_sendToModel(bool ok, enum_socket_cmd_Type cmd)
 {
-    m_pMonitorService->takeServerAnswer(ok, cmd);
+    d->m_pMonitorService->takeServerAnswer(ok, cmd);
 }
 
 void MainWindow::slot_receiveRefreshCommand(enum_socket_cmd_Type cmd)
 {
-    m_pMonitorService->relayCommand(cmd);
+    d->m_pMonitorService->relayCommand(cmd);
 }
 
 void MainWindow::slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd)
 {
-    m_pMonitorService->reportRefreshProgress(cmd);
+    d->m_pMonitorService->reportRefreshProgress(cmd);
 }
 
 StatusModelController* MainWindow::statusModelController() const
 {
-    return m_pMonitorService->modelController();
+    return d->m_pMonitorService->modelController();
 }
 
 MonitorClientProxy* MainWindow::monitorClientProxy() const
 {
-    return m_pMonitorService->client();
+    return d->m_pMonitorService->client();
 }
 
 bool MainWindow::isMonitorServiceStarted() const
 {
-    return m_pMonitorService->isStarted();
+    return d->m_pMonitorService->isStarted();
+}
+
+bool MainWindow::holdMonitoringPause(MonitorPause holder)
+{
+    return d->m_monitorPause.hold(holder);
+}
+
+bool MainWindow::releaseMonitoringPause(MonitorPause holder)
+{
+    return d->m_monitorPause.release(holder);
+}
+
+bool MainWindow::holdsMonitoringPause(MonitorPause holder) const
+{
+    return d->m_monitorPause.holds(holder);
+}
+
+bool MainWindow::isMonitoringPaused() const
+{
+    return d->m_monitorPause.isPaused();
 }

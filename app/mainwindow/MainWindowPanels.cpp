@@ -1,6 +1,7 @@
 // The side panels' shrink and lock state and the ribbon's folding.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "MainWindowFrameWidgets.h"
 #include "Ui_MainWindow.h"
@@ -29,62 +30,62 @@ const QString RightBackground = QStringLiteral("rgb(36,36,43)");
 void MainWindow::setLeftPanelShown(bool show)
 {
     if (show) {
-        m_pUi->frame_leftTable->show();
-        m_frame->m_pLeftLockButton->show();
-        m_pUi->frame_lefteShrink->setFixedWidth(16);
-        m_pUi->frame_lefteShrink->hide();
+        d->m_pUi->frame_leftTable->show();
+        d->m_frame->m_pLeftLockButton->show();
+        d->m_pUi->frame_lefteShrink->setFixedWidth(16);
+        d->m_pUi->frame_lefteShrink->hide();
         emit signal_shrinkChecked(false);
-        m_leftPanelHidden = false;
-        m_leftPanelShown = true;
+        d->m_leftPanelHidden = false;
+        d->m_leftPanelShown = true;
         return;
     }
-    m_pUi->pushButton_shrinkLeft->setStyleSheet(arrowSheet(QStringLiteral("right"), PanelBackground));
-    m_pUi->frame_leftTable->hide();
-    m_frame->m_pLeftLockButton->hide();
-    m_pUi->frame_lefteShrink->setFixedWidth(16);
-    m_pUi->frame_lefteShrink->show();
-    m_leftPanelHidden = true;
-    m_leftPanelShown = false;
-    if (m_rightPanelHidden && m_bottomPanelHidden)
+    d->m_pUi->pushButton_shrinkLeft->setStyleSheet(arrowSheet(QStringLiteral("right"), PanelBackground));
+    d->m_pUi->frame_leftTable->hide();
+    d->m_frame->m_pLeftLockButton->hide();
+    d->m_pUi->frame_lefteShrink->setFixedWidth(16);
+    d->m_pUi->frame_lefteShrink->show();
+    d->m_leftPanelHidden = true;
+    d->m_leftPanelShown = false;
+    if (d->m_rightPanelHidden && d->m_bottomPanelHidden)
         emit signal_shrinkChecked(true);
 }
 
 void MainWindow::setRightPanelShown(bool show)
 {
     if (show) {
-        m_pUi->frame_rightButton->setFixedWidth(0);
-        m_pUi->frame_rightButton->hide();
-        m_pUi->frame_rightTable->show();
+        d->m_pUi->frame_rightButton->setFixedWidth(0);
+        d->m_pUi->frame_rightButton->hide();
+        d->m_pUi->frame_rightTable->show();
         emit signal_shrinkChecked(false);
-        m_rightPanelHidden = false;
+        d->m_rightPanelHidden = false;
     } else {
-        m_pUi->pushButton_shrinkRight->setStyleSheet(arrowSheet(QStringLiteral("left"), RightBackground));
-        m_pUi->frame_rightTable->hide();
-        m_pUi->frame_rightButton->setFixedWidth(16);
-        m_pUi->frame_rightButton->show();
-        m_rightPanelHidden = true;
+        d->m_pUi->pushButton_shrinkRight->setStyleSheet(arrowSheet(QStringLiteral("left"), RightBackground));
+        d->m_pUi->frame_rightTable->hide();
+        d->m_pUi->frame_rightButton->setFixedWidth(16);
+        d->m_pUi->frame_rightButton->show();
+        d->m_rightPanelHidden = true;
     }
-    m_rightPanelShown = show;
-    if (m_leftPanelHidden && m_rightPanelHidden && m_bottomPanelHidden)
+    d->m_rightPanelShown = show;
+    if (d->m_leftPanelHidden && d->m_rightPanelHidden && d->m_bottomPanelHidden)
         emit signal_shrinkChecked(true);
 }
 
 void MainWindow::setBottomPanelShown(bool show)
 {
     if (show) {
-        m_pUi->pushButton_shrinkDown->setStyleSheet(arrowSheet(QStringLiteral("down"), PanelBackground));
-        m_pUi->frame_presetWorkSpace->show();
-        m_pUi->pushButton_downLock->show();
+        d->m_pUi->pushButton_shrinkDown->setStyleSheet(arrowSheet(QStringLiteral("down"), PanelBackground));
+        d->m_pUi->frame_presetWorkSpace->show();
+        d->m_pUi->pushButton_downLock->show();
         emit signal_shrinkChecked(false);
-        m_bottomPanelHidden = false;
+        d->m_bottomPanelHidden = false;
     } else {
-        m_pUi->pushButton_shrinkDown->setStyleSheet(arrowSheet(QStringLiteral("up"), PanelBackground));
-        m_pUi->frame_presetWorkSpace->hide();
-        m_pUi->pushButton_downLock->hide();
-        m_bottomPanelHidden = true;
+        d->m_pUi->pushButton_shrinkDown->setStyleSheet(arrowSheet(QStringLiteral("up"), PanelBackground));
+        d->m_pUi->frame_presetWorkSpace->hide();
+        d->m_pUi->pushButton_downLock->hide();
+        d->m_bottomPanelHidden = true;
     }
-    m_bottomPanelShown = show;
-    if (m_leftPanelHidden && m_rightPanelHidden && m_bottomPanelHidden)
+    d->m_bottomPanelShown = show;
+    if (d->m_leftPanelHidden && d->m_rightPanelHidden && d->m_bottomPanelHidden)
         emit signal_shrinkChecked(true);
 }
 
@@ -100,31 +101,31 @@ void MainWindow::setLockImages(QPushButton* button, bool locked, const QString& 
 
 void MainWindow::setLeftPanelLocked(bool locked)
 {
-    setLockImages(m_frame->m_pLeftLockButton, locked, PanelBackground);
-    m_leftPanelLocked = locked;
+    setLockImages(d->m_frame->m_pLeftLockButton, locked, PanelBackground);
+    d->m_leftPanelLocked = locked;
     if (!locked)
         setLeftPanelShown(false);
 }
 
 void MainWindow::setRightPanelLocked(bool locked)
 {
-    setLockImages(m_frame->m_pRightLockButton, locked, RightBackground);
-    m_rightPanelLocked = locked;
+    setLockImages(d->m_frame->m_pRightLockButton, locked, RightBackground);
+    d->m_rightPanelLocked = locked;
     if (!locked)
         setRightPanelShown(false);
 }
 
 void MainWindow::setBottomPanelLocked(bool locked)
 {
-    setLockImages(m_pUi->pushButton_downLock, locked, PanelBackground);
-    m_bottomPanelLocked = locked;
+    setLockImages(d->m_pUi->pushButton_downLock, locked, PanelBackground);
+    d->m_bottomPanelLocked = locked;
     if (!locked)
         setBottomPanelShown(false);
 }
 
 void MainWindow::slot_leftShrinkPushBtnClicked()
 {
-    setLeftPanelShown(!m_leftPanelShown);
+    setLeftPanelShown(!d->m_leftPanelShown);
 }
 
 void MainWindow::on_pushButton_shrinkLeft_clicked()
@@ -134,7 +135,7 @@ void MainWindow::on_pushButton_shrinkLeft_clicked()
 
 void MainWindow::slot_rightShrinkPushBtnClicked()
 {
-    setRightPanelShown(!m_rightPanelShown);
+    setRightPanelShown(!d->m_rightPanelShown);
 }
 
 void MainWindow::on_pushButton_shrinkRight_clicked()
@@ -144,38 +145,38 @@ void MainWindow::on_pushButton_shrinkRight_clicked()
 
 void MainWindow::on_pushButton_shrinkDown_clicked()
 {
-    setBottomPanelShown(!m_bottomPanelShown);
+    setBottomPanelShown(!d->m_bottomPanelShown);
 }
 
 void MainWindow::slot_leftLockPushBtnClicked()
 {
-    setLeftPanelLocked(!m_leftPanelLocked);
+    setLeftPanelLocked(!d->m_leftPanelLocked);
 }
 
 void MainWindow::slot_rightLockPushBtnClicked()
 {
-    setRightPanelLocked(!m_rightPanelLocked);
+    setRightPanelLocked(!d->m_rightPanelLocked);
 }
 
 void MainWindow::on_pushButton_downLock_clicked()
 {
-    setBottomPanelLocked(!m_bottomPanelLocked);
+    setBottomPanelLocked(!d->m_bottomPanelLocked);
 }
 
 void MainWindow::slot_clickedInScene()
 {
-    if (!m_leftPanelLocked)
+    if (!d->m_leftPanelLocked)
         setLeftPanelShown(false);
-    if (!m_rightPanelLocked)
+    if (!d->m_rightPanelLocked)
         setRightPanelShown(false);
-    if (!m_bottomPanelLocked)
+    if (!d->m_bottomPanelLocked)
         setBottomPanelShown(false);
 }
 
 void MainWindow::setFoldImages(bool folded)
 {
     const QString stem = folded ? QStringLiteral("btn_unfold") : QStringLiteral("btn_fold");
-    m_pToolBarFoldButton->setStyleSheet(
+    d->m_pToolBarFoldButton->setStyleSheet(
         QStringLiteral("QToolButton{border-image: url(:/Resource/Image/toolbarControl/%1_normal.png);}"
                        "QToolButton:hover{border-image: url(:/Resource/Image/toolbarControl/%1_hover.png);}"
                        "QToolButton:pressed{border-image: url(:/Resource/Image/toolbarControl/%1_pressed.png);}")
@@ -184,33 +185,68 @@ void MainWindow::setFoldImages(bool folded)
 
 void MainWindow::slot_shrinkScence()
 {
-    if (!m_leftPanelShown && !m_rightPanelShown && !m_bottomPanelShown) {
+    if (!d->m_leftPanelShown && !d->m_rightPanelShown && !d->m_bottomPanelShown) {
         setLeftPanelShown(true);
         setRightPanelShown(true);
-        m_pToolTabStack->show();
+        d->m_pToolTabStack->show();
         setFoldImages(false);
-        m_toolBarExpanded = true;
+        d->m_toolBarExpanded = true;
         return;
     }
-    m_pToolTabStack->hide();
+    d->m_pToolTabStack->hide();
     setFoldImages(true);
-    m_toolBarExpanded = false;
-    if (m_leftPanelShown)
+    d->m_toolBarExpanded = false;
+    if (d->m_leftPanelShown)
         setLeftPanelShown(false);
-    if (m_rightPanelShown)
+    if (d->m_rightPanelShown)
         setRightPanelShown(false);
-    if (m_bottomPanelShown)
+    if (d->m_bottomPanelShown)
         setBottomPanelShown(false);
 }
 
 void MainWindow::slot_dealToolBarVisibilityEvent()
 {
-    m_toolBarExpanded = !m_toolBarExpanded;
-    m_pToolTabStack->setVisible(m_toolBarExpanded);
-    setFoldImages(!m_toolBarExpanded);
+    d->m_toolBarExpanded = !d->m_toolBarExpanded;
+    d->m_pToolTabStack->setVisible(d->m_toolBarExpanded);
+    setFoldImages(!d->m_toolBarExpanded);
 }
 
 void MainWindow::on_toolButton_close_clicked()
 {
-    m_pUi->frame_hoverBar->hide();
+    d->m_pUi->frame_hoverBar->hide();
+}
+
+bool MainWindow::isLeftPanelShown() const
+{
+    return d->m_leftPanelShown;
+}
+
+bool MainWindow::isRightPanelShown() const
+{
+    return d->m_rightPanelShown;
+}
+
+bool MainWindow::isBottomPanelShown() const
+{
+    return d->m_bottomPanelShown;
+}
+
+bool MainWindow::isLeftPanelLocked() const
+{
+    return d->m_leftPanelLocked;
+}
+
+bool MainWindow::isRightPanelLocked() const
+{
+    return d->m_rightPanelLocked;
+}
+
+bool MainWindow::isBottomPanelLocked() const
+{
+    return d->m_bottomPanelLocked;
+}
+
+bool MainWindow::isToolBarExpanded() const
+{
+    return d->m_toolBarExpanded;
 }

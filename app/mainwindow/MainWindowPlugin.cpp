@@ -2,6 +2,7 @@
 // the source-mapping areas.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
@@ -57,10 +58,10 @@ QString MainWindow::deviceUpdateIniPath()
 // Video-processor hand-off from a drawer item's settings button.
 void MainWindow::on_curDeviceSettings(DrawerItem* item)
 {
-    const int index = m_pDeviceDrawer ? m_pDeviceDrawer->getItemIndexByDrawerItem(item) : -1;
-    if (index < 0 || index >= m_deviceList.size())
+    const int index = d->m_pDeviceDrawer ? d->m_pDeviceDrawer->getItemIndexByDrawerItem(item) : -1;
+    if (index < 0 || index >= d->m_deviceList.size())
         return;
-    openKRelayDevice(m_deviceList.at(index));
+    openKRelayDevice(d->m_deviceList.at(index));
 }
 
 // The device travels as an argument; the window's own online mode is not
@@ -87,7 +88,7 @@ void MainWindow::openKRelayDevice(DeviceBaseInfo* device)
         }
     }
     int count = 0;
-    for (const DeviceBaseInfo* other : qAsConst(m_deviceList))
+    for (const DeviceBaseInfo* other : qAsConst(d->m_deviceList))
         count += (other && other->getCommPortName() == device->getCommPortName()) ? 1 : 0;
     const QString text = buildKRelayDeviceJson(device, qMax(count, 1));
 
@@ -102,7 +103,7 @@ void MainWindow::openKRelayDevice(DeviceBaseInfo* device)
 
     double width = 128.0;
     double height = 128.0;
-    for (SceneView* view : qAsConst(m_sceneViews)) {
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
         ScreenScene* scene = view ? view->getScreenScene() : nullptr;
         if (!scene)
             continue;
@@ -139,11 +140,11 @@ QString MainWindow::sourceMapLabel(const QString& screenName, int width, int hei
 // The name a screen is labelled with: its scene's name, else its tab text.
 QString MainWindow::sourceMapScreenName(int tabIndex) const
 {
-    if (tabIndex < 0 || tabIndex >= m_sceneViews.size())
+    if (tabIndex < 0 || tabIndex >= d->m_sceneViews.size())
         return QString();
-    ScreenScene* scene = m_sceneViews.at(tabIndex)->getScreenScene();
+    ScreenScene* scene = d->m_sceneViews.at(tabIndex)->getScreenScene();
     const QString name = scene ? scene->getScreenName() : QString();
-    return name.isEmpty() ? m_pScreenTabWidget->tabText(tabIndex) : name;
+    return name.isEmpty() ? d->m_pScreenTabWidget->tabText(tabIndex) : name;
 }
 
 // Screen UUID -> label of the device's area on it, over the screens in
@@ -151,8 +152,8 @@ QString MainWindow::sourceMapScreenName(int tabIndex) const
 QMap<QUuid, QString> MainWindow::sourceMapLabels(const QList<ScreenInfoInDevice*>& areas) const
 {
     QMap<QUuid, QString> labels;
-    for (int tab = 0; tab < m_sceneViews.size(); ++tab) {
-        ScreenScene* scene = m_sceneViews.at(tab)->getScreenScene();
+    for (int tab = 0; tab < d->m_sceneViews.size(); ++tab) {
+        ScreenScene* scene = d->m_sceneViews.at(tab)->getScreenScene();
         if (!scene)
             continue;
         for (const ScreenInfoInDevice* area : areas) {
@@ -167,11 +168,11 @@ QMap<QUuid, QString> MainWindow::sourceMapLabels(const QList<ScreenInfoInDevice*
 // areas, the device's offset becomes the areas' top-left corner.
 void MainWindow::on_setSourceMapping(const QList<ScreenInfoInDevice*>& areas, const QPoint& topLeft)
 {
-    applyMapPositions(m_pCurrentDevice, areas);
-    if (!m_pCurrentDevice)
+    applyMapPositions(d->m_pCurrentDevice, areas);
+    if (!d->m_pCurrentDevice)
         return;
     DevicePropertyData* record = nullptr;
-    DeviceDataAdapter::getInstance()->getDevicePropertyData(m_pCurrentDevice, record);
+    DeviceDataAdapter::getInstance()->getDevicePropertyData(d->m_pCurrentDevice, record);
     if (!record)
         return;
     record->sourceParam().setDviOffsetX(static_cast<qint16>(topLeft.x()));
@@ -180,12 +181,12 @@ void MainWindow::on_setSourceMapping(const QList<ScreenInfoInDevice*>& areas, co
 
 void MainWindow::applyMapPositions(DeviceBaseInfo* device, const QList<ScreenInfoInDevice*>& areas)
 {
-    if (areas.isEmpty() || !device || m_sceneViews.isEmpty())
+    if (areas.isEmpty() || !device || d->m_sceneViews.isEmpty())
         return;
     for (const ScreenInfoInDevice* area : areas) {
         if (!area)
             continue;
-        for (SceneView* view : qAsConst(m_sceneViews)) {
+        for (SceneView* view : qAsConst(d->m_sceneViews)) {
             ScreenScene* scene = view ? view->getScreenScene() : nullptr;
             if (!scene || scene->getUuid() != area->screenUuid)
                 continue;
@@ -207,7 +208,7 @@ void MainWindow::applyAllMapPositions(const QMap<DeviceBaseInfo*, QList<ScreenIn
 void MainWindow::refreshMapPositions(bool zoneOrigin)
 {
     QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*> zones;
-    if (EditorCommonFunction::getScreenZoneInfo(m_sceneViews, m_deviceList, zoneOrigin, zones))
+    if (EditorCommonFunction::getScreenZoneInfo(d->m_sceneViews, d->m_deviceList, zoneOrigin, zones))
         applyAllMapPositions(zones);
     EditorCommonFunction::deleteAllScreenRectInfo(zones);
 }

@@ -5,6 +5,7 @@
 
 #include "MainWindow.h"
 #include "MainWindowLog.h"
+#include "MainWindowPrivate.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"
@@ -50,14 +51,14 @@
 
 QString MainWindow::lastProjectError() const
 {
-    return m_pProjectSession->lastError();
+    return d->m_pProjectSession->lastError();
 }
 
 // ---- modified state ------------------------------------------------------------
 
 bool MainWindow::isProjectModified() const
 {
-    const QList<QUndoStack*> stacks = m_pUndoGroup->stacks();
+    const QList<QUndoStack*> stacks = d->m_pUndoGroup->stacks();
     for (const QUndoStack* stack : stacks) {
         if (!stack->isClean())
             return true;
@@ -67,18 +68,18 @@ bool MainWindow::isProjectModified() const
 
 void MainWindow::markProjectSaved()
 {
-    const QList<QUndoStack*> stacks = m_pUndoGroup->stacks();
+    const QList<QUndoStack*> stacks = d->m_pUndoGroup->stacks();
     for (QUndoStack* stack : stacks)
         stack->setClean();
 }
 
 void MainWindow::reportProjectError(const QString& text)
 {
-    m_pProjectSession->setLastError(text);
+    d->m_pProjectSession->setLastError(text);
     qCWarning(lcMainWindow).noquote() << text;
     setStatusBarMsg(text.section(QLatin1Char('\n'), 0, 0), true);
-    if (m_pSaveProcessingDialog && m_pSaveProcessingDialog->isVisible())
-        m_pSaveProcessingDialog->hide();
+    if (d->m_pSaveProcessingDialog && d->m_pSaveProcessingDialog->isVisible())
+        d->m_pSaveProcessingDialog->hide();
     CustomMegBox::informationMessageBox(this, tr("提示"), text, tr("确定"));
 }
 
@@ -89,11 +90,11 @@ void MainWindow::reportProjectError(const QString& text)
 // written; the previous archive then stays as it was.
 bool MainWindow::saveProjectFile()
 {
-    m_pProjectSession->setLastError(QString());
-    if (!m_pProjectConfig)
+    d->m_pProjectSession->setLastError(QString());
+    if (!d->m_pProjectConfig)
         return false;
-    const QString name = m_pProjectConfig->getProject();
-    const QString path = m_pProjectConfig->getPath();
+    const QString name = d->m_pProjectConfig->getProject();
+    const QString path = d->m_pProjectConfig->getPath();
     if (!ProjectSession::isUsableProjectName(name)) {
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程名称不能用作文件名：") + name);
         return false;
@@ -103,15 +104,15 @@ bool MainWindow::saveProjectFile()
         return false;
     }
     const QString target = QDir(path).absoluteFilePath(ProjectSession::archiveFileName(name));
-    const QString folder = ProjectSession::freshFolder(m_pProjectSession->projectWorkFolder(name));
+    const QString folder = ProjectSession::freshFolder(d->m_pProjectSession->projectWorkFolder(name));
     if (folder.isEmpty()) {
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
         return false;
     }
-    m_pProjectConfig->setUpdateTime(QDateTime::currentDateTime());
+    d->m_pProjectConfig->setUpdateTime(QDateTime::currentDateTime());
     QStringList errors;
     writeProjectFolder(folder, &errors);
-    m_pProjectSession->copyKRelayConfigIntoProject(folder);
+    d->m_pProjectSession->copyKRelayConfigIntoProject(folder);
     if (errors.isEmpty()) {
         const ProjectArchive::Error packed = ProjectArchive::pack(folder, target);
         if (packed != ProjectArchive::Error::None)
@@ -123,9 +124,9 @@ bool MainWindow::saveProjectFile()
         reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
         return false;
     }
-    if (m_pSystemConfig) {
-        m_pSystemConfig->removeRecentProject(target);
-        m_pSystemConfig->addRecentProject(target, QDateTime::currentDateTime());
+    if (d->m_pSystemConfig) {
+        d->m_pSystemConfig->removeRecentProject(target);
+        d->m_pSystemConfig->addRecentProject(target, QDateTime::currentDateTime());
     }
     markProjectSaved();
     setStatusBarMsg(tr("工程已保存：") + target, false);
@@ -144,7 +145,7 @@ bool MainWindow::slot_startSaveProject()
 // part of it could be read; otherwise the open project stays unchanged.
 bool MainWindow::loadProjectArchive(const QString& path)
 {
-    m_pProjectSession->setLastError(QString());
+    d->m_pProjectSession->setLastError(QString());
     const QString name = ProjectSession::projectNameOfArchive(path);
     if (!QFileInfo(path).isFile()) {
         reportProjectError(tr("工程文件不存在") + QStringLiteral(": ") + path);
@@ -154,7 +155,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("文件名不能用作工程名称。"));
         return false;
     }
-    const QString folder = ProjectSession::freshFolder(m_pProjectSession->projectWorkFolder(name));
+    const QString folder = ProjectSession::freshFolder(d->m_pProjectSession->projectWorkFolder(name));
     if (folder.isEmpty()) {
         reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
         return false;
@@ -179,16 +180,16 @@ bool MainWindow::loadProjectArchive(const QString& path)
     const bool online = chooseOpenMode(draft.project->getisOnline(), draft.devices);
     adoptProjectDraft(draft, online);
 
-    m_pProjectSession->shareKRelayConfigOf(folder);
+    d->m_pProjectSession->shareKRelayConfigOf(folder);
     DirHelper::deleteDir(folder);
 
-    if (m_pSystemConfig) {
-        m_pSystemConfig->removeRecentProject(draft.archivePath);
-        m_pSystemConfig->addRecentProject(draft.archivePath, QDateTime::currentDateTime());
+    if (d->m_pSystemConfig) {
+        d->m_pSystemConfig->removeRecentProject(draft.archivePath);
+        d->m_pSystemConfig->addRecentProject(draft.archivePath, QDateTime::currentDateTime());
     }
-    m_colorParamsPending = true;
+    d->m_colorParamsPending = true;
     QTimer::singleShot(500, this, &MainWindow::zoomAllViewsToFit);
-    m_pRightTabWidget->setCurrentIndex(0);
+    d->m_pRightTabWidget->setCurrentIndex(0);
     setHardwareToolsEnabled(true);
     updateActions();
     return true;
@@ -197,18 +198,18 @@ bool MainWindow::loadProjectArchive(const QString& path)
 // The start window's open and recent entries.
 bool MainWindow::openProject(const QString& path)
 {
-    m_pUi->frame_hoverBar->hide();
-    m_newProject = true;
+    d->m_pUi->frame_hoverBar->hide();
+    d->m_newProject = true;
     if (!loadProjectArchive(path))
         return false;
-    setWindowTitle(getProjectName() + QStringLiteral("-") + m_windowTitleText);
+    setWindowTitle(getProjectName() + QStringLiteral("-") + d->m_windowTitleText);
     showMaximized();
-    if (m_pTitleBar)
-        m_pTitleBar->setMaximized(isMaximized());
+    if (d->m_pTitleBar)
+        d->m_pTitleBar->setMaximized(isMaximized());
     setBottomPanelShown(false);
     updateBackupPortItems();
     QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
-    m_pRightTabWidget->setCurrentIndex(0);
+    d->m_pRightTabWidget->setCurrentIndex(0);
     return true;
 }
 
@@ -218,7 +219,7 @@ bool MainWindow::chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>&
 {
     if (!storedOnline)
         return false;
-    if (!m_serverConnected) {
+    if (!d->m_serverConnected) {
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("底层通讯服务未正常连接，只允许离线设计."),
                                             tr("确定"));
         return false;
@@ -227,7 +228,7 @@ bool MainWindow::chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>&
         return true;
     int matches = 0;
     for (const DeviceBaseInfo* device : devices) {
-        for (const DeviceBaseInfo* online : qAsConst(m_onlineDeviceList)) {
+        for (const DeviceBaseInfo* online : qAsConst(d->m_onlineDeviceList)) {
             if (online && *online == *device) {
                 ++matches;
                 break;
@@ -245,17 +246,17 @@ bool MainWindow::chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>&
 
 void MainWindow::connectProjectActions()
 {
-    m_pProjectSession = new ProjectSession(this);
-    checkConnection(connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileNew, this,
+    d->m_pProjectSession = new ProjectSession(this);
+    checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileNew, this,
                             &MainWindow::slot_fileNewAction),
                     "projectTool.signal_fileNew");
-    checkConnection(connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileOpen, this,
+    checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileOpen, this,
                             &MainWindow::slot_fileOpenAction),
                     "projectTool.signal_fileOpen");
-    checkConnection(connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileSave, this,
+    checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileSave, this,
                             &MainWindow::slot_fileSaveAction),
                     "projectTool.signal_fileSave");
-    checkConnection(connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileSaveas, this,
+    checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileSaveas, this,
                             &MainWindow::slot_fileSaveasAction),
                     "projectTool.signal_fileSaveas");
 }
@@ -274,8 +275,8 @@ bool MainWindow::askSaveBeforeLeaving()
 
 void MainWindow::slot_fileNewAction()
 {
-    if (m_isOnline)
-        m_pProjectSession->setFirstSave(false);
+    if (d->m_isOnline)
+        d->m_pProjectSession->setFirstSave(false);
     if (!askSaveBeforeLeaving())
         return;
     emit signal_createProject();
@@ -283,15 +284,15 @@ void MainWindow::slot_fileNewAction()
 
 void MainWindow::slot_fileOpenAction()
 {
-    if (m_isOnline)
-        m_pProjectSession->setFirstSave(false);
+    if (d->m_isOnline)
+        d->m_pProjectSession->setFirstSave(false);
     if (!askSaveBeforeLeaving())
         return;
     const QString file = ModalSeam::getOpenFileName(this, tr("打开文件"), getProjectPath(), ProjectSession::archiveFilter());
     if (!file.isEmpty()) {
-        m_newProject = true;
+        d->m_newProject = true;
         loadProjectArchive(file);
-        setWindowTitle(getProjectName() + QStringLiteral("-") + m_windowTitleText);
+        setWindowTitle(getProjectName() + QStringLiteral("-") + d->m_windowTitleText);
     }
     update();
 }
@@ -314,27 +315,27 @@ bool MainWindow::saveProjectAs(const QString& caption)
         return false;
     }
     // The record takes the new name only when the save under it worked.
-    const QString oldName = m_pProjectConfig->getProject();
-    const QString oldPath = m_pProjectConfig->getPath();
-    m_pProjectConfig->setProject(name);
-    m_pProjectConfig->setPath(QFileInfo(file).absolutePath());
+    const QString oldName = d->m_pProjectConfig->getProject();
+    const QString oldPath = d->m_pProjectConfig->getPath();
+    d->m_pProjectConfig->setProject(name);
+    d->m_pProjectConfig->setPath(QFileInfo(file).absolutePath());
     if (!saveProjectFile()) {
-        m_pProjectConfig->setProject(oldName);
-        m_pProjectConfig->setPath(oldPath);
+        d->m_pProjectConfig->setProject(oldName);
+        d->m_pProjectConfig->setPath(oldPath);
         return false;
     }
-    setWindowTitle(getProjectName() + QStringLiteral("-") + m_windowTitleText);
+    setWindowTitle(getProjectName() + QStringLiteral("-") + d->m_windowTitleText);
     return true;
 }
 
 void MainWindow::slot_fileSaveAction()
 {
-    if (!m_pProjectConfig)
+    if (!d->m_pProjectConfig)
         return;
-    if (m_isOnline && m_pProjectSession->isFirstSave() && m_pProjectSession->isHardwareProject()) {
+    if (d->m_isOnline && d->m_pProjectSession->isFirstSave() && d->m_pProjectSession->isHardwareProject()) {
         if (saveProjectAs(tr("保存"))) {
-            m_pProjectSession->setFirstSave(false);
-            m_pProjectSession->setHardwareProject(false);
+            d->m_pProjectSession->setFirstSave(false);
+            d->m_pProjectSession->setHardwareProject(false);
         }
         return;
     }
@@ -343,7 +344,7 @@ void MainWindow::slot_fileSaveAction()
 
 void MainWindow::slot_fileSaveasAction()
 {
-    if (m_pProjectConfig)
+    if (d->m_pProjectConfig)
         saveProjectAs(tr("另存为"));
 }
 
@@ -356,14 +357,14 @@ void MainWindow::slot_fileCloseAction()
 
 void MainWindow::closeProjectEvent(QCloseEvent* event)
 {
-    m_colorParamsPending = false;
+    d->m_colorParamsPending = false;
     event->accept();
     if (!isVisible())
         return;
-    if (m_pProcessingDialog)
-        m_pProcessingDialog->hide();
-    if (m_pAlignmentDialog)
-        m_pAlignmentDialog->hide();
+    if (d->m_pProcessingDialog)
+        d->m_pProcessingDialog->hide();
+    if (d->m_pAlignmentDialog)
+        d->m_pAlignmentDialog->hide();
     if (isProjectModified()) {
         const int answer = CustomMegBox::questionMessageBox(this, tr("提示"), tr("是否保存当前项目？"), true,
                                                             tr("保存"), tr("不保存"), tr("取消"));
@@ -378,12 +379,32 @@ void MainWindow::closeProjectEvent(QCloseEvent* event)
             return;
         }
     }
-    m_reconnecting = false;
+    d->m_reconnecting = false;
     emit signal_close(false);
-    m_pProjectSession->removeSharedKRelayConfig();
+    d->m_pProjectSession->removeSharedKRelayConfig();
     if (SystemConfigManager* manager = SystemConfigManager::getInstance())
         manager->saveSystemConfig();
     setHardwareToolsEnabled(true);
-    if (m_pProcessingDialog && m_pProcessingDialog->isVisible())
-        m_pProcessingDialog->hide();
+    if (d->m_pProcessingDialog && d->m_pProcessingDialog->isVisible())
+        d->m_pProcessingDialog->hide();
+}
+
+ProjectSession* MainWindow::projectSession() const
+{
+    return d->m_pProjectSession;
+}
+
+ScreenColorParamConfig* MainWindow::screenColorParamConfig() const
+{
+    return d->m_pScreenColorParamConfig;
+}
+
+QString MainWindow::scannerConfigTarget() const
+{
+    return d->m_scannerConfigTarget;
+}
+
+bool MainWindow::isColorParamsPending() const
+{
+    return d->m_colorParamsPending;
 }

@@ -2,6 +2,7 @@
 // gathered from the screens, and the take-over of a draft that opened.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "BackupRecords.h"
 #include "CabinetData.h"
@@ -25,14 +26,14 @@
 bool MainWindow::writeProjectFolder(const QString& folder, QStringList* errors)
 {
     ProjectSession::SaveContents contents;
-    contents.project = m_pProjectConfig;
-    contents.backups = &m_pBackup->records();
-    contents.colours = m_pScreenColorParamConfig;
-    contents.devices = m_deviceList;
-    for (int i = 0; i < m_sceneViews.size(); ++i) {
+    contents.project = d->m_pProjectConfig;
+    contents.backups = &d->m_pBackup->records();
+    contents.colours = d->m_pScreenColorParamConfig;
+    contents.devices = d->m_deviceList;
+    for (int i = 0; i < d->m_sceneViews.size(); ++i) {
         ProjectSession::ScreenToSave screen;
-        screen.scene = m_sceneViews.at(i)->getScreenScene();
-        screen.title = m_pScreenTabWidget->tabText(i);
+        screen.scene = d->m_sceneViews.at(i)->getScreenScene();
+        screen.title = d->m_pScreenTabWidget->tabText(i);
         screen.number = screen.scene->getSceneInfo() ? screen.scene->getSceneInfo()->getScnenIndex()
                                                      : screen.scene->getScreenIndex();
         const QString name = screen.scene->getScreenName();
@@ -47,10 +48,10 @@ bool MainWindow::writeProjectFolder(const QString& folder, QStringList* errors)
 
 void MainWindow::initScreenColorParamConfig()
 {
-    if (!m_pScreenColorParamConfig) {
-        m_pScreenColorParamConfig = new ScreenColorParamConfig(this);
-        if (m_pDeviceToolWidget)
-            m_pDeviceToolWidget->setScreenColorParamConfig(m_pScreenColorParamConfig);
+    if (!d->m_pScreenColorParamConfig) {
+        d->m_pScreenColorParamConfig = new ScreenColorParamConfig(this);
+        if (d->m_pDeviceToolWidget)
+            d->m_pDeviceToolWidget->setScreenColorParamConfig(d->m_pScreenColorParamConfig);
     }
 }
 
@@ -64,43 +65,43 @@ void MainWindow::installScreenView(SceneView* view, const QString& title)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
     const int number = scene->getSceneInfo() ? scene->getSceneInfo()->getScnenIndex() : scene->getScreenIndex();
-    m_pScreenTabWidget->setIndex(qMax(0, number - 1));
+    d->m_pScreenTabWidget->setIndex(qMax(0, number - 1));
     {
-        const QSignalBlocker blocker(m_pScreenTabWidget);
-        m_pScreenTabWidget->addTable(false);
+        const QSignalBlocker blocker(d->m_pScreenTabWidget);
+        d->m_pScreenTabWidget->addTable(false);
     }
-    if (QWidget* page = m_pScreenTabWidget->widget(m_sceneViews.size()))
+    if (QWidget* page = d->m_pScreenTabWidget->widget(d->m_sceneViews.size()))
         page->setLayout(layout);
     else
         delete layout;
-    m_pScreenTabWidget->setTabText(m_sceneViews.size(), title);
+    d->m_pScreenTabWidget->setTabText(d->m_sceneViews.size(), title);
     reserveScreenNumber(title);
     applySettingsToView(view);
-    m_sceneViews.append(view);
-    m_pUndoGroup->addStack(scene->getUndoStack());
+    d->m_sceneViews.append(view);
+    d->m_pUndoGroup->addStack(scene->getUndoStack());
     connectView(view);
-    if (m_pSystemConfig)
-        scene->setMaxCabinetNum(static_cast<quint16>(m_pSystemConfig->getMaxCabinetNum()));
+    if (d->m_pSystemConfig)
+        scene->setMaxCabinetNum(static_cast<quint16>(d->m_pSystemConfig->getMaxCabinetNum()));
     view->getGraphicsView()->verticalScrollBar()->setValue(0);
     view->getGraphicsView()->horizontalScrollBar()->setValue(0);
 }
 
 void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
 {
-    ProjectSession::copyCabinetFilesToLibrary(m_pProjectSession->projectWorkFolder(draft.name),
+    ProjectSession::copyCabinetFilesToLibrary(d->m_pProjectSession->projectWorkFolder(draft.name),
                                               draft.project->cabinetEntries());
 
     clearProject();
-    BackupRecords::freeRecords(m_pBackup->records());
-    m_pBackup->records() = draft.backups;
+    BackupRecords::freeRecords(d->m_pBackup->records());
+    d->m_pBackup->records() = draft.backups;
     draft.backups.clear();
 
     // The new record, with the board rebuilt from its cabinet types.
-    ProjectConfig* old = m_pProjectConfig;
-    m_pProjectConfig = draft.project;
+    ProjectConfig* old = d->m_pProjectConfig;
+    d->m_pProjectConfig = draft.project;
     draft.project = nullptr;
-    const QList<CabinetData*> types = m_pProjectConfig->cabinetEntries();
-    m_pProjectConfig->cabinetEntries().clear();
+    const QList<CabinetData*> types = d->m_pProjectConfig->cabinetEntries();
+    d->m_pProjectConfig->cabinetEntries().clear();
     setCabinetList(types);
     qDeleteAll(types);
     qDeleteAll(old->cabinetEntries());
@@ -114,9 +115,9 @@ void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
     draft.views.clear();
 
     initScreenColorParamConfig();
-    *m_pScreenColorParamConfig = *draft.colours;
-    for (ColorParamConfig* param : m_pScreenColorParamConfig->getColorParams()) {
-        for (SceneView* view : qAsConst(m_sceneViews)) {
+    *d->m_pScreenColorParamConfig = *draft.colours;
+    for (ColorParamConfig* param : d->m_pScreenColorParamConfig->getColorParams()) {
+        for (SceneView* view : qAsConst(d->m_sceneViews)) {
             if (view->getScreenScene()->getScreenName() == param->getScreenName()) {
                 param->setScreenUuid(view->getScreenScene()->getUuid().toString());
                 break;
@@ -129,29 +130,29 @@ void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
     loadProjectDevices(online, draft.devices);
     qDeleteAll(draft.devices);
     draft.devices.clear();
-    m_currentPortIndex = -1;
+    d->m_currentPortIndex = -1;
     {
         // Showing the device's frames selects its cabinets one by one; the
         // screens report their selection once, afterwards, instead of per
         // cabinet (quadratic on large screens).
         QList<QSharedPointer<QSignalBlocker>> quiet;
-        for (SceneView* view : qAsConst(m_sceneViews))
+        for (SceneView* view : qAsConst(d->m_sceneViews))
             quiet << QSharedPointer<QSignalBlocker>::create(view->getScreenScene());
         selectDeviceByIndex(0);
     }
-    for (SceneView* view : qAsConst(m_sceneViews))
+    for (SceneView* view : qAsConst(d->m_sceneViews))
         emit view->getScreenScene()->selectionChanged();
-    for (SceneView* view : qAsConst(m_sceneViews)) {
-        if (!m_deviceList.isEmpty())
-            view->getScreenScene()->setCurrentPortInfo(m_structCabinet, true);
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
+        if (!d->m_deviceList.isEmpty())
+            view->getScreenScene()->setCurrentPortInfo(d->m_structCabinet, true);
     }
-    if (online && !m_onlineDeviceList.isEmpty())
+    if (online && !d->m_onlineDeviceList.isEmpty())
         refreshAllDevices();
-    m_cabinetRefreshPending = true;
-    if (!m_sceneViews.isEmpty()) {
-        m_pScreenTabWidget->setCurrentIndex(0);
+    d->m_cabinetRefreshPending = true;
+    if (!d->m_sceneViews.isEmpty()) {
+        d->m_pScreenTabWidget->setCurrentIndex(0);
         on_currentTableChanged(0);
-        m_pUndoGroup->setActiveStack(m_sceneViews.first()->getScreenScene()->getUndoStack());
+        d->m_pUndoGroup->setActiveStack(d->m_sceneViews.first()->getScreenScene()->getUndoStack());
     }
     markProjectSaved();
 }

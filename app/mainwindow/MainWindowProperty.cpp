@@ -3,6 +3,7 @@
 // current screen. The undo handling lives in those scene operations.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetControl.h"
@@ -56,8 +57,8 @@ void MainWindow::on_cabinetPostionXValueChanged(int x)
     SceneView* view = currentView();
     if (!view)
         return;
-    view->setCabinetPos(QPointF(x, m_pCabinetPropertyFrame->getCabinetPositionY()));
-    m_pCabinetPropertyFrame->focusCabinetPositionX();
+    view->setCabinetPos(QPointF(x, d->m_pCabinetPropertyFrame->getCabinetPositionY()));
+    d->m_pCabinetPropertyFrame->focusCabinetPositionX();
 }
 
 void MainWindow::on_cabinetPostionYValueChanged(int y)
@@ -65,14 +66,14 @@ void MainWindow::on_cabinetPostionYValueChanged(int y)
     SceneView* view = currentView();
     if (!view)
         return;
-    view->setCabinetPos(QPointF(m_pCabinetPropertyFrame->getCabinetPositionX(), y));
-    m_pCabinetPropertyFrame->focusCabinetPositionY();
+    view->setCabinetPos(QPointF(d->m_pCabinetPropertyFrame->getCabinetPositionX(), y));
+    d->m_pCabinetPropertyFrame->focusCabinetPositionY();
 }
 
 void MainWindow::on_cabinetPositionAngleValueChanged(double angle)
 {
     if (ScreenScene* scene = currentScene())
-        scene->rotateSelectedCabinets(angle, m_severalCabinets);
+        scene->rotateSelectedCabinets(angle, d->m_severalCabinets);
 }
 
 void MainWindow::slot_cabinetEditValue(int angle)
@@ -84,19 +85,19 @@ void MainWindow::slot_cabinetEditValue(int angle)
 void MainWindow::slot_cabinetCenterPositionXValueChanged(double x)
 {
     ScreenScene* scene = currentScene();
-    if (!scene || m_severalCabinets)
+    if (!scene || d->m_severalCabinets)
         return;
     scene->setCabinetRotationCenter(x, 0);
-    m_pCabinetPropertyFrame->focusCabinetCenterX();
+    d->m_pCabinetPropertyFrame->focusCabinetCenterX();
 }
 
 void MainWindow::slot_cabinetCenterPositionYValueChanged(double y)
 {
     ScreenScene* scene = currentScene();
-    if (!scene || m_severalCabinets)
+    if (!scene || d->m_severalCabinets)
         return;
     scene->setCabinetRotationCenter(0, y);
-    m_pCabinetPropertyFrame->focusCabinetCenterY();
+    d->m_pCabinetPropertyFrame->focusCabinetCenterY();
 }
 
 void MainWindow::slot_cabinetRotatePoint(enumRotatePoint point)
@@ -108,25 +109,25 @@ void MainWindow::slot_cabinetRotatePoint(enumRotatePoint point)
 void MainWindow::slot_groupPositionXValueChanged(int x)
 {
     ScreenScene* scene = currentScene();
-    if (!scene || m_severalGroups)
+    if (!scene || d->m_severalGroups)
         return;
     scene->setSelectedGroupPos(x, 0);
-    m_pCabinetPropertyFrame->focusGroupPositionX();
+    d->m_pCabinetPropertyFrame->focusGroupPositionX();
 }
 
 void MainWindow::slot_groupPositionYValueChanged(int y)
 {
     ScreenScene* scene = currentScene();
-    if (!scene || m_severalGroups)
+    if (!scene || d->m_severalGroups)
         return;
     scene->setSelectedGroupPos(0, y);
-    m_pCabinetPropertyFrame->focusGroupPositionY();
+    d->m_pCabinetPropertyFrame->focusGroupPositionY();
 }
 
 void MainWindow::slot_groupAngleValueChanged(double angle)
 {
     if (ScreenScene* scene = currentScene())
-        scene->rotateSelectedGroups(angle, m_severalGroups);
+        scene->rotateSelectedGroups(angle, d->m_severalGroups);
 }
 
 void MainWindow::slot_groupsEditValue(int angle)
@@ -138,19 +139,19 @@ void MainWindow::slot_groupsEditValue(int angle)
 void MainWindow::slot_groupCenterPositionXValueChanged(double x)
 {
     ScreenScene* scene = currentScene();
-    if (!scene || m_severalGroups)
+    if (!scene || d->m_severalGroups)
         return;
     scene->setGroupRotationCenter(x, 0);
-    m_pCabinetPropertyFrame->focusGroupCenterX();
+    d->m_pCabinetPropertyFrame->focusGroupCenterX();
 }
 
 void MainWindow::slot_groupCenterPositionYValueChanged(double y)
 {
     ScreenScene* scene = currentScene();
-    if (!scene || m_severalGroups)
+    if (!scene || d->m_severalGroups)
         return;
     scene->setGroupRotationCenter(0, y);
-    m_pCabinetPropertyFrame->focusGroupCenterY();
+    d->m_pCabinetPropertyFrame->focusGroupCenterY();
 }
 
 void MainWindow::slot_groupRotatePoint(enumRotatePoint point)
@@ -164,8 +165,8 @@ void MainWindow::slot_groupNameChanged(const QString& name)
     ScreenScene* scene = currentScene();
     if (!scene)
         return;
-    if (m_severalGroups || !scene->setSelectedGroupName(name))
-        m_pCabinetPropertyFrame->setGroupName(QString());
+    if (d->m_severalGroups || !scene->setSelectedGroupName(name))
+        d->m_pCabinetPropertyFrame->setGroupName(QString());
 }
 
 void MainWindow::slot_groupColorChanged(const QColor& colour)
@@ -176,44 +177,44 @@ void MainWindow::slot_groupColorChanged(const QColor& colour)
 
 void MainWindow::slot_setCabinetAngle(double angle)
 {
-    m_pCabinetPropertyFrame->setCabinetAngle(qRound(angle));
+    d->m_pCabinetPropertyFrame->setCabinetAngle(qRound(angle));
 }
 
 // ---- which sections show ----------------------------------------------------
 
 void MainWindow::showTestDisplaySection(bool show)
 {
-    m_pCabinetPropertyFrame->getTestDisplayWidget()->setVisible(show && m_isOnline);
+    d->m_pCabinetPropertyFrame->getTestDisplayWidget()->setVisible(show && d->m_isOnline);
 }
 
 void MainWindow::showAdvanceInfoSection(bool show)
 {
-    m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame()->setVisible(show && m_isOnline);
+    d->m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame()->setVisible(show && d->m_isOnline);
 }
 
 void MainWindow::showCabinetProperty(bool show)
 {
-    CabinetPropertyFrame* pane = m_pCabinetPropertyFrame;
+    CabinetPropertyFrame* pane = d->m_pCabinetPropertyFrame;
     pane->getGroupPropertyWidget()->hide();
     pane->getCabinetPropertyWidget()->setVisible(show);
     pane->setCabinetPropertyShown(show);
     showTestDisplaySection(show);
     showAdvanceInfoSection(show);
     if (show) {
-        m_frame->m_propertyBaseHeight = sectionHeight(pane->getCabinetPropertyWidget()) +
-                               (m_isOnline ? sectionHeight(pane->getTestDisplayWidget()) : 0);
-        m_propertyTabHeight =
-            m_frame->m_propertyBaseHeight + (m_isOnline ? sectionHeight(pane->getCabinetAdvanceInfoFrame()) : 0);
+        d->m_frame->m_propertyBaseHeight = sectionHeight(pane->getCabinetPropertyWidget()) +
+                               (d->m_isOnline ? sectionHeight(pane->getTestDisplayWidget()) : 0);
+        d->m_propertyTabHeight =
+            d->m_frame->m_propertyBaseHeight + (d->m_isOnline ? sectionHeight(pane->getCabinetAdvanceInfoFrame()) : 0);
     } else {
-        m_frame->m_propertyBaseHeight = sectionHeight(m_pCanvasPropertyFrame);
-        m_propertyTabHeight = m_frame->m_propertyBaseHeight;
+        d->m_frame->m_propertyBaseHeight = sectionHeight(d->m_pCanvasPropertyFrame);
+        d->m_propertyTabHeight = d->m_frame->m_propertyBaseHeight;
     }
-    m_pPropertyTabContent->setFixedSize(m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, m_propertyTabHeight));
+    d->m_pPropertyTabContent->setFixedSize(d->m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, d->m_propertyTabHeight));
 }
 
 void MainWindow::showGroupProperty(bool show)
 {
-    CabinetPropertyFrame* pane = m_pCabinetPropertyFrame;
+    CabinetPropertyFrame* pane = d->m_pCabinetPropertyFrame;
     pane->getCabinetPropertyWidget()->hide();
     pane->getGroupPropertyWidget()->setVisible(show);
     pane->setGroupPropertyShown(show);
@@ -221,30 +222,30 @@ void MainWindow::showGroupProperty(bool show)
     showAdvanceInfoSection(show);
     if (!show)
         return;
-    m_frame->m_propertyBaseHeight = sectionHeight(pane->getGroupPropertyWidget()) +
-                           (m_isOnline ? sectionHeight(pane->getTestDisplayWidget()) : 0);
-    m_propertyTabHeight = m_frame->m_propertyBaseHeight + (m_isOnline ? sectionHeight(pane->getCabinetAdvanceInfoFrame()) : 0);
-    m_pPropertyTabContent->setFixedSize(m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, m_propertyTabHeight));
+    d->m_frame->m_propertyBaseHeight = sectionHeight(pane->getGroupPropertyWidget()) +
+                           (d->m_isOnline ? sectionHeight(pane->getTestDisplayWidget()) : 0);
+    d->m_propertyTabHeight = d->m_frame->m_propertyBaseHeight + (d->m_isOnline ? sectionHeight(pane->getCabinetAdvanceInfoFrame()) : 0);
+    d->m_pPropertyTabContent->setFixedSize(d->m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, d->m_propertyTabHeight));
 }
 
 void MainWindow::showCanvasProperty(bool show)
 {
-    m_pCanvasPropertyFrame->setVisible(show);
+    d->m_pCanvasPropertyFrame->setVisible(show);
     showTestDisplaySection(!show);
     QString name;
     if (ScreenScene* scene = currentScene()) {
         name = scene->getScreenName();
         if (name.isEmpty())
-            name = m_pScreenTabWidget->tabText(m_pScreenTabWidget->currentIndex());
+            name = d->m_pScreenTabWidget->tabText(d->m_pScreenTabWidget->currentIndex());
     }
     {
-        const QSignalBlocker blocker(m_pCanvasPropertyFrame);
-        m_pCanvasPropertyFrame->setScreenName(name);
+        const QSignalBlocker blocker(d->m_pCanvasPropertyFrame);
+        d->m_pCanvasPropertyFrame->setScreenName(name);
     }
-    m_pRightTabWidget->setTabText(0, show ? tr("画布") : tr("属性"));
+    d->m_pRightTabWidget->setTabText(0, show ? tr("画布") : tr("属性"));
     if (show) {
-        m_propertyTabHeight = qMax(m_propertyTabHeight, sectionHeight(m_pCanvasPropertyFrame));
-        m_pPropertyTabContent->setFixedSize(m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, m_propertyTabHeight));
+        d->m_propertyTabHeight = qMax(d->m_propertyTabHeight, sectionHeight(d->m_pCanvasPropertyFrame));
+        d->m_pPropertyTabContent->setFixedSize(d->m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, d->m_propertyTabHeight));
     }
 }
 
@@ -260,10 +261,10 @@ void MainWindow::showSceneProperty(const QColor& grid, bool disabled, int width,
 {
     hideAllPropertySections();
     showCanvasProperty(true);
-    m_pCanvasPropertyFrame->setGridColor(grid);
-    m_pCanvasPropertyFrame->setGridWidth(width);
-    m_pCanvasPropertyFrame->setGridHeight(height);
-    m_pCanvasPropertyFrame->setDisabledCanvas(disabled);
+    d->m_pCanvasPropertyFrame->setGridColor(grid);
+    d->m_pCanvasPropertyFrame->setGridWidth(width);
+    d->m_pCanvasPropertyFrame->setGridHeight(height);
+    d->m_pCanvasPropertyFrame->setDisabledCanvas(disabled);
 }
 
 void MainWindow::slot_showGroupProperty(GroupControl* group)
@@ -271,7 +272,7 @@ void MainWindow::slot_showGroupProperty(GroupControl* group)
     ScreenScene* scene = currentScene();
     if (!scene || !group)
         return;
-    CabinetPropertyFrame* pane = m_pCabinetPropertyFrame;
+    CabinetPropertyFrame* pane = d->m_pCabinetPropertyFrame;
     pane->setCabinetRotationVisible(scene->canRotateSelection());
     const QPointF pos = group->getGroupPos();
     const QPointF centre = group->getGroupCenter();
@@ -293,7 +294,7 @@ void MainWindow::slot_showMultipleGroupProperty(bool several)
     ScreenScene* scene = currentScene();
     if (!scene)
         return;
-    CabinetPropertyFrame* pane = m_pCabinetPropertyFrame;
+    CabinetPropertyFrame* pane = d->m_pCabinetPropertyFrame;
     const bool rotatable = scene->canRotateSelection();
     pane->setCabinetRotationVisible(rotatable);
     pane->setMultipleGroupLayout(rotatable);
@@ -303,22 +304,22 @@ void MainWindow::slot_showMultipleGroupProperty(bool several)
         pane->setGroupCenterXVisible(!several);
         pane->setGroupCenterYVisible(!several);
     }
-    m_severalGroups = several;
+    d->m_severalGroups = several;
     pane->setGroupAngleDiffer(several);
 }
 
 void MainWindow::slot_cabinetAdvanceHeight(int height)
 {
-    m_propertyTabHeight = m_frame->m_propertyBaseHeight + height;
-    m_pPropertyTabContent->setFixedSize(m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, m_propertyTabHeight));
+    d->m_propertyTabHeight = d->m_frame->m_propertyBaseHeight + height;
+    d->m_pPropertyTabContent->setFixedSize(d->m_pUi->frame_rightTable->maximumWidth(), qMax(StartPropertyHeight, d->m_propertyTabHeight));
 }
 
 void MainWindow::onSelectionChanged(ScreenScene* scene)
 {
     if (!scene || scene != currentScene())
         return;
-    m_mapPositionEditable = false;
-    m_severalGroups = false;
+    d->m_mapPositionEditable = false;
+    d->m_severalGroups = false;
     hideAllPropertySections();
     const QList<CabinetInfo*> cabinets = scene->getSelectedCabinetInfos();
     if (scene->showSelectedGroupProperty())
@@ -329,19 +330,19 @@ void MainWindow::onSelectionChanged(ScreenScene* scene)
     }
     const bool rotatable = scene->canRotateSelection();
     if (!rotatable && scene->isDeviceEditMode())
-        m_mapPositionEditable = true;
-    m_pCabinetPropertyFrame->getMappingPositionXSpinBox()->setEnabled(m_mapPositionEditable);
-    m_pCabinetPropertyFrame->getMappingPositionYSpinBox()->setEnabled(m_mapPositionEditable);
+        d->m_mapPositionEditable = true;
+    d->m_pCabinetPropertyFrame->getMappingPositionXSpinBox()->setEnabled(d->m_mapPositionEditable);
+    d->m_pCabinetPropertyFrame->getMappingPositionYSpinBox()->setEnabled(d->m_mapPositionEditable);
     setSingleCabinetSelection(cabinets.size() <= 1);
-    m_pCabinetPropertyFrame->setCabinetRotationVisible(rotatable);
+    d->m_pCabinetPropertyFrame->setCabinetRotationVisible(rotatable);
     fillCabinetProperty(cabinets);
     showCabinetProperty(true);
 }
 
 void MainWindow::setSingleCabinetSelection(bool single)
 {
-    CabinetPropertyFrame* pane = m_pCabinetPropertyFrame;
-    m_severalCabinets = !single;
+    CabinetPropertyFrame* pane = d->m_pCabinetPropertyFrame;
+    d->m_severalCabinets = !single;
     pane->setCabinetPositionXEnabled(single);
     pane->setCabinetPositionYEnabled(single);
     pane->setCabinetPositionVisible(single);
@@ -360,24 +361,24 @@ void MainWindow::updateMappingPosition(const QList<CabinetInfo*>& cabinets)
     SceneView* view = currentView();
     DeviceControl* frame = view ? view->deviceControl(cabinets.first()->getDeviceInfo()) : nullptr;
     if (!frame) {
-        m_pCabinetPropertyFrame->setMappingPositionX(QStringLiteral("0"));
-        m_pCabinetPropertyFrame->setMappingPositionY(QStringLiteral("0"));
+        d->m_pCabinetPropertyFrame->setMappingPositionX(QStringLiteral("0"));
+        d->m_pCabinetPropertyFrame->setMappingPositionY(QStringLiteral("0"));
         return;
     }
     const QRectF frameRect = frame->sceneBoundingRect();
-    m_pCabinetPropertyFrame->setMappingPositionX(QString::number(qRound(bounds.left() - frameRect.left())));
-    m_pCabinetPropertyFrame->setMappingPositionY(QString::number(qRound(bounds.top() - frameRect.top())));
+    d->m_pCabinetPropertyFrame->setMappingPositionX(QString::number(qRound(bounds.left() - frameRect.left())));
+    d->m_pCabinetPropertyFrame->setMappingPositionY(QString::number(qRound(bounds.top() - frameRect.top())));
 }
 
 void MainWindow::slot_modifyXmapPosition(int x)
 {
-    if (m_mapPositionEditable)
+    if (d->m_mapPositionEditable)
         modifyMapPosition(x, -1);
 }
 
 void MainWindow::slot_modifyYmapPosition(int y)
 {
-    if (m_mapPositionEditable)
+    if (d->m_mapPositionEditable)
         modifyMapPosition(-1, y);
 }
 
@@ -394,8 +395,8 @@ void MainWindow::modifyMapPosition(int x, int y)
         return;
     const QRectF selection = scene->getRotatedItemsRect(selected);
     const QRectF frameRect = frame->sceneBoundingRect();
-    const int boxX = m_pCabinetPropertyFrame->getMappingPositionXValue();
-    const int boxY = m_pCabinetPropertyFrame->getMappingPositionYValue();
+    const int boxX = d->m_pCabinetPropertyFrame->getMappingPositionXValue();
+    const int boxY = d->m_pCabinetPropertyFrame->getMappingPositionYValue();
     const double dx = x == -1 ? 0.0 : boxX - (selection.left() - frameRect.left());
     const double dy = y == -1 ? 0.0 : boxY - (selection.top() - frameRect.top());
     if (qFuzzyIsNull(dx) && qFuzzyIsNull(dy))
@@ -409,7 +410,7 @@ void MainWindow::fillCabinetProperty(const QList<CabinetInfo*>& cabinets)
 {
     if (cabinets.isEmpty())
         return;
-    CabinetPropertyFrame* pane = m_pCabinetPropertyFrame;
+    CabinetPropertyFrame* pane = d->m_pCabinetPropertyFrame;
     const CabinetInfo* first = cabinets.first();
     const DeviceBaseInfo* device = first->getDeviceInfo();
     pane->setManufacturerText(first->getFactory());
@@ -469,4 +470,14 @@ void MainWindow::fillCabinetProperty(const QList<CabinetInfo*>& cabinets)
             same = same && std::fabs(static_cast<float>(cabinet->getRotationAngle()) - a) <= 0.00001f;
         pane->setCabinetAngleText(same ? QString::number(static_cast<int>(a + 0.5f)) : QString());
     }
+}
+
+int MainWindow::propertyTabHeight() const
+{
+    return d->m_propertyTabHeight;
+}
+
+int MainWindow::colourTabHeight() const
+{
+    return d->m_colourTabHeight;
 }

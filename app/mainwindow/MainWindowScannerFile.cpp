@@ -3,6 +3,7 @@
 // size, packed as one archive.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "CabinetInfo.h"
 #include "CabinetLibraryManager.h"
@@ -27,13 +28,13 @@ void MainWindow::slot_readScannerConfigFile(CabinetInfo* cabinet)
     if (file.isEmpty() || !cabinet)
         return;
     const QFileInfo info(file);
-    m_scannerConfigCabinet = cabinet;
-    m_scannerConfigTarget = info.absolutePath() + QLatin1Char('/') + CabinetLibraryManager::baseNameOf(file);
+    d->m_scannerConfigCabinet = cabinet;
+    d->m_scannerConfigTarget = info.absolutePath() + QLatin1Char('/') + CabinetLibraryManager::baseNameOf(file);
     // The dialog is up before the read starts: a read refused at once
     // completes right away, and its completion hides the dialog again.
-    if (m_pProcessingDialog) {
-        m_pProcessingDialog->setTextLabelValue(tr("正在读取接收卡参数，请稍候。"), false);
-        m_pProcessingDialog->show();
+    if (d->m_pProcessingDialog) {
+        d->m_pProcessingDialog->setTextLabelValue(tr("正在读取接收卡参数，请稍候。"), false);
+        d->m_pProcessingDialog->show();
     }
     if (ScannerCardFileAccessor* accessor = scannerCardFileAccessor())
         accessor->readScannerBoardCfgFile(cabinet);
@@ -43,17 +44,17 @@ void MainWindow::slot_readScannerConfigFile(CabinetInfo* cabinet)
 
 void MainWindow::getCabinetConfigFileComplete(bool ok, const QList<HWBinDataBlockInfo*>& blocks)
 {
-    const CabinetInfo* cabinet = m_scannerConfigCabinet;
-    m_scannerConfigCabinet = nullptr;
-    const bool written = ok && cabinet && !m_scannerConfigTarget.isEmpty() &&
+    const CabinetInfo* cabinet = d->m_scannerConfigCabinet;
+    d->m_scannerConfigCabinet = nullptr;
+    const bool written = ok && cabinet && !d->m_scannerConfigTarget.isEmpty() &&
                          writeScannerConfigFile(blocks, int(cabinet->getWidth()),
-                                                int(cabinet->getHeight()), m_scannerConfigTarget);
+                                                int(cabinet->getHeight()), d->m_scannerConfigTarget);
     if (written)
         setStatusBarMsg(tr("读取参数成功"), false);
     else
         setStatusBarMsg(tr("读取参数失败"), true);
-    if (m_pProcessingDialog && m_pProcessingDialog->isVisible())
-        m_pProcessingDialog->hide();
+    if (d->m_pProcessingDialog && d->m_pProcessingDialog->isVisible())
+        d->m_pProcessingDialog->hide();
 }
 
 bool MainWindow::writeScannerConfigFile(const QList<HWBinDataBlockInfo*>& blocks, int width, int height,

@@ -2,6 +2,7 @@
 // scene, removal, the add-row flow and the cabinets of a new screen.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "AddCabinetsDialog.h"
 #include "CabinetData.h"
@@ -40,7 +41,7 @@ constexpr int CanvasEnd = 30000;
 int MainWindow::firstFreeScreenNumber() const
 {
     for (int n = 0; n < MaxScreenCount; ++n) {
-        if (!m_usedScreenNumbers.testBit(n))
+        if (!d->m_usedScreenNumbers.testBit(n))
             return n;
     }
     return -1;
@@ -48,12 +49,12 @@ int MainWindow::firstFreeScreenNumber() const
 
 void MainWindow::clearScreenNumbers()
 {
-    m_usedScreenNumbers.fill(false);
+    d->m_usedScreenNumbers.fill(false);
 }
 
 bool MainWindow::isScreenNumberUsed(int number) const
 {
-    return number >= 1 && number <= MaxScreenCount && m_usedScreenNumbers.testBit(number - 1);
+    return number >= 1 && number <= MaxScreenCount && d->m_usedScreenNumbers.testBit(number - 1);
 }
 
 // "屏幕 7" is the default name of screen 7; screen numbers run from 1 to 256.
@@ -75,25 +76,25 @@ void MainWindow::releaseScreenNumber(const QString& title)
 {
     int number = 0;
     if (parseDefaultScreenName(title, &number))
-        m_usedScreenNumbers.clearBit(number - 1);
+        d->m_usedScreenNumbers.clearBit(number - 1);
 }
 
 void MainWindow::reserveScreenNumber(const QString& title)
 {
     int number = 0;
     if (parseDefaultScreenName(title, &number))
-        m_usedScreenNumbers.setBit(number - 1);
+        d->m_usedScreenNumbers.setBit(number - 1);
 }
 
 // ---- one screen tab ---------------------------------------------------------
 
 bool MainWindow::createScreenTab(int number, const QString& name, bool flag)
 {
-    if (m_sceneViews.size() >= MaxScreenCount || (name.isEmpty() && firstFreeScreenNumber() < 0)) {
+    if (d->m_sceneViews.size() >= MaxScreenCount || (name.isEmpty() && firstFreeScreenNumber() < 0)) {
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("最多只能创建256个屏幕。"), tr("确定"));
         return false;
     }
-    m_devicesMatched = false;
+    d->m_devicesMatched = false;
     // The view's index is a byte; the scene's record keeps the whole number.
     auto* view = new SceneView(static_cast<quint8>(number + 1), QString(), 0);
     ScreenScene* scene = view->getScreenScene();
@@ -111,15 +112,15 @@ bool MainWindow::createScreenTab(int number, const QString& name, bool flag)
     layout->addWidget(view);
 
     const int free = firstFreeScreenNumber();
-    m_pScreenTabWidget->setIndex(number >= 0 ? number : qMax(free, 0));
+    d->m_pScreenTabWidget->setIndex(number >= 0 ? number : qMax(free, 0));
     {
         // Adding the tab makes it current before its view is listed.
-        const QSignalBlocker blocker(m_pScreenTabWidget);
-        m_pScreenTabWidget->addTable(flag);
+        const QSignalBlocker blocker(d->m_pScreenTabWidget);
+        d->m_pScreenTabWidget->addTable(flag);
     }
     if (number >= 0 && name.isEmpty())
-        m_usedScreenNumbers.setBit(number);
-    QWidget* page = m_pScreenTabWidget->widget(m_sceneViews.size());
+        d->m_usedScreenNumbers.setBit(number);
+    QWidget* page = d->m_pScreenTabWidget->widget(d->m_sceneViews.size());
     if (!page) {
         delete layout;
         delete view;
@@ -127,18 +128,18 @@ bool MainWindow::createScreenTab(int number, const QString& name, bool flag)
     }
     page->setLayout(layout);
     if (!name.isEmpty())
-        m_pScreenTabWidget->setTabText(m_sceneViews.size(), name);
+        d->m_pScreenTabWidget->setTabText(d->m_sceneViews.size(), name);
     applySettingsToView(view);
-    if (!m_sceneViews.isEmpty())
-        scene->receiveCopiedItems(m_sceneViews.first()->getScreenScene()->getCopiedItems());
-    m_sceneViews.append(view);
-    m_pUndoGroup->addStack(scene->getUndoStack());
-    m_pUndoGroup->setActiveStack(scene->getUndoStack());
+    if (!d->m_sceneViews.isEmpty())
+        scene->receiveCopiedItems(d->m_sceneViews.first()->getScreenScene()->getCopiedItems());
+    d->m_sceneViews.append(view);
+    d->m_pUndoGroup->addStack(scene->getUndoStack());
+    d->m_pUndoGroup->setActiveStack(scene->getUndoStack());
     connectView(view);
-    if (!m_deviceList.isEmpty())
-        scene->setCurrentPortInfo(m_structCabinet, true);
-    if (m_pSystemConfig)
-        scene->setMaxCabinetNum(static_cast<quint16>(m_pSystemConfig->getMaxCabinetNum()));
+    if (!d->m_deviceList.isEmpty())
+        scene->setCurrentPortInfo(d->m_structCabinet, true);
+    if (d->m_pSystemConfig)
+        scene->setMaxCabinetNum(static_cast<quint16>(d->m_pSystemConfig->getMaxCabinetNum()));
     view->getGraphicsView()->verticalScrollBar()->setValue(0);
     view->getGraphicsView()->horizontalScrollBar()->setValue(0);
     applySettingsToView(view);
@@ -206,107 +207,107 @@ void MainWindow::connectView(SceneView* view)
                     "window.signal_setCurrResolution");
     checkConnection(connect(scene, &ScreenScene::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
                     "scene.updateStatusBarMessage");
-    m_placement->connectPlacementSignals(view);
+    d->m_placement->connectPlacementSignals(view);
 }
 
 bool MainWindow::addDefaultScreen()
 {
     const int number = firstFreeScreenNumber();
-    if (number < 0 || m_sceneViews.size() >= MaxScreenCount) {
+    if (number < 0 || d->m_sceneViews.size() >= MaxScreenCount) {
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("最多只能创建256个屏幕。"), tr("确定"));
         return false;
     }
     if (!createScreenTab(number, QString(), false))
         return false;
     const QString name = tr("屏幕 ") + QString::number(number + 1);
-    m_sceneViews.last()->getScreenScene()->setScreenName(name);
-    m_pScreenTabWidget->setTabText(m_sceneViews.size() - 1, name);
-    m_pScreenTabWidget->setCurrentIndex(m_sceneViews.size() - 1);
+    d->m_sceneViews.last()->getScreenScene()->setScreenName(name);
+    d->m_pScreenTabWidget->setTabText(d->m_sceneViews.size() - 1, name);
+    d->m_pScreenTabWidget->setCurrentIndex(d->m_sceneViews.size() - 1);
     // A new screen starts with nothing selected: its canvas pane shows.
-    on_currentTableChanged(m_pScreenTabWidget->currentIndex());
+    on_currentTableChanged(d->m_pScreenTabWidget->currentIndex());
     return true;
 }
 
 void MainWindow::on_notifyAddTable(int index)
 {
     Q_UNUSED(index)
-    if (m_pScreenTabWidget)
+    if (d->m_pScreenTabWidget)
         addDefaultScreen();
     if (ScreenScene* scene = currentScene()) {
-        const QSignalBlocker blocker(m_pCanvasPropertyFrame);
-        m_pCanvasPropertyFrame->setScreenName(scene->getScreenName());
+        const QSignalBlocker blocker(d->m_pCanvasPropertyFrame);
+        d->m_pCanvasPropertyFrame->setScreenName(scene->getScreenName());
     }
 }
 
 // Only a "是" removes the screen: "否" and closing the question keep it.
 void MainWindow::on_removeTable(int index)
 {
-    if (m_sceneViews.size() <= 1 || index < 0 || index >= m_sceneViews.size())
+    if (d->m_sceneViews.size() <= 1 || index < 0 || index >= d->m_sceneViews.size())
         return;
     const int answer = CustomMegBox::questionMessageBox(
-        this, tr("提示"), tr("是否要删除") + m_pScreenTabWidget->tabText(index) + QStringLiteral(" ?"), tr("是"),
+        this, tr("提示"), tr("是否要删除") + d->m_pScreenTabWidget->tabText(index) + QStringLiteral(" ?"), tr("是"),
         tr("否"));
     if (answer != 1)
         return;
-    SceneView* view = m_sceneViews.at(index);
+    SceneView* view = d->m_sceneViews.at(index);
     ScreenScene* scene = view->getScreenScene();
     // The shared clipboard may be this screen's own clones: take the copies
     // another screen holds, so that no pointer outlives the screen.
-    const bool clipboardOfThisScreen = m_copiedItems == scene->getCopiedItems() || scene->holdsCopiesOf(m_copiedItems);
-    m_pUndoGroup->removeStack(scene->getUndoStack());
-    releaseScreenNumber(m_pScreenTabWidget->tabText(index));
+    const bool clipboardOfThisScreen = d->m_copiedItems == scene->getCopiedItems() || scene->holdsCopiesOf(d->m_copiedItems);
+    d->m_pUndoGroup->removeStack(scene->getUndoStack());
+    releaseScreenNumber(d->m_pScreenTabWidget->tabText(index));
     disconnect(view, nullptr, this, nullptr);
     disconnect(scene, nullptr, this, nullptr);
     removeScreenOffsets(scene->getScreenName());
     forgetBeaconCabinets(scene);
-    m_sceneViews.removeAt(index);
-    m_pScreenTabWidget->removeTab(index);
+    d->m_sceneViews.removeAt(index);
+    d->m_pScreenTabWidget->removeTab(index);
     delete view;
     if (clipboardOfThisScreen)
-        m_copiedItems = m_sceneViews.isEmpty() ? QList<QGraphicsItem*>()
-                                               : m_sceneViews.first()->getScreenScene()->getCopiedItems();
+        d->m_copiedItems = d->m_sceneViews.isEmpty() ? QList<QGraphicsItem*>()
+                                               : d->m_sceneViews.first()->getScreenScene()->getCopiedItems();
     updatePortLoads(true);
     updateActions();
 }
 
 void MainWindow::on_currentTableChanged(int index)
 {
-    if (index < 0 || index >= m_sceneViews.size())
+    if (index < 0 || index >= d->m_sceneViews.size())
         return;
-    ScreenScene* scene = m_sceneViews.at(index)->getScreenScene();
-    m_pUndoGroup->setActiveStack(scene->getUndoStack());
+    ScreenScene* scene = d->m_sceneViews.at(index)->getScreenScene();
+    d->m_pUndoGroup->setActiveStack(scene->getUndoStack());
     // The port picked in the drawer is the new screen's wiring target too.
-    if (!m_deviceList.isEmpty())
-        scene->setCurrentPortInfo(m_structCabinet, true);
+    if (!d->m_deviceList.isEmpty())
+        scene->setCurrentPortInfo(d->m_structCabinet, true);
     updateActions();
     onSelectionChanged(scene);
 }
 
 void MainWindow::slot_changeScreenName(const QString& name)
 {
-    m_pCanvasPropertyFrame->clearFocus();
-    const int index = m_pScreenTabWidget->currentIndex();
+    d->m_pCanvasPropertyFrame->clearFocus();
+    const int index = d->m_pScreenTabWidget->currentIndex();
     ScreenScene* scene = currentScene();
     if (!scene)
         return;
-    const QString oldTitle = m_pScreenTabWidget->tabText(index);
+    const QString oldTitle = d->m_pScreenTabWidget->tabText(index);
     if (name.trimmed().isEmpty()) {
         scene->setScreenName(oldTitle);
-        m_pScreenTabWidget->setTabText(index, oldTitle);
-        const QSignalBlocker blocker(m_pCanvasPropertyFrame);
-        m_pCanvasPropertyFrame->setScreenName(oldTitle);
+        d->m_pScreenTabWidget->setTabText(index, oldTitle);
+        const QSignalBlocker blocker(d->m_pCanvasPropertyFrame);
+        d->m_pCanvasPropertyFrame->setScreenName(oldTitle);
         return;
     }
-    for (int i = 0; i < m_pScreenTabWidget->count(); ++i) {
-        if (m_pScreenTabWidget->tabText(i) == name)
+    for (int i = 0; i < d->m_pScreenTabWidget->count(); ++i) {
+        if (d->m_pScreenTabWidget->tabText(i) == name)
             return;
     }
     releaseScreenNumber(oldTitle);
     const QString oldName = scene->getScreenName();
     scene->setScreenName(name);
-    m_pScreenTabWidget->setTabText(index, name);
+    d->m_pScreenTabWidget->setTabText(index, name);
     reserveScreenNumber(name);
-    m_placement->renameScreenOffsets(oldName, name);
+    d->m_placement->renameScreenOffsets(oldName, name);
 }
 
 // ---- rows of cabinets -------------------------------------------------------
@@ -321,17 +322,17 @@ void MainWindow::slot_addRowCabinetClicked()
         setStatusBarMsg(tr("当前屏已禁止编辑，不能添加箱体。"), false);
         return;
     }
-    m_pAddCabinetsDialog->updateCabinetList();
-    m_pAddCabinetsDialog->setAddParam(m_addRowParam);
-    if (ModalSeam::exec(m_pAddCabinetsDialog) != QDialog::Accepted)
+    d->m_pAddCabinetsDialog->updateCabinetList();
+    d->m_pAddCabinetsDialog->setAddParam(d->m_addRowParam);
+    if (ModalSeam::exec(d->m_pAddCabinetsDialog) != QDialog::Accepted)
         return;
-    m_addRowParam = m_pAddCabinetsDialog->getAddParam();
-    if (m_addRowParam.cabinetList.isEmpty() || !m_addRowParam.cabinetList.first())
+    d->m_addRowParam = d->m_pAddCabinetsDialog->getAddParam();
+    if (d->m_addRowParam.cabinetList.isEmpty() || !d->m_addRowParam.cabinetList.first())
         return;
-    const CabinetData* model = m_addRowParam.cabinetList.first();
+    const CabinetData* model = d->m_addRowParam.cabinetList.first();
     view->setAddRowFlag(true);
-    scene->setCanvasInfoText(tr("行数：") + QString::number(m_addRowParam.rowCount),
-                             tr("列数：") + QString::number(m_addRowParam.columnCount),
+    scene->setCanvasInfoText(tr("行数：") + QString::number(d->m_addRowParam.rowCount),
+                             tr("列数：") + QString::number(d->m_addRowParam.columnCount),
                              tr("大小：") + QString::number(model->getWidth()) + QStringLiteral("x") +
                                  QString::number(model->getheight()));
     view->setSceneMode(AddCabinetMode);
@@ -346,7 +347,7 @@ void MainWindow::slot_opControlPosChanged(const QPointF& pos)
     ScreenScene* scene = currentScene();
     if (!scene)
         return;
-    const QList<CabinetInfo*> cabinets = buildRowCabinets(m_addRowParam, pos);
+    const QList<CabinetInfo*> cabinets = buildRowCabinets(d->m_addRowParam, pos);
     scene->addCabinetInfos(cabinets);
     qDeleteAll(cabinets);
 }
@@ -410,7 +411,7 @@ bool MainWindow::buildNewScreenCabinets(const ScreenCreateParam& param, QList<Ca
                                           param.maxLoadHeight);
     } else {
         bool notEnough = false;
-        built = builder.buildGridForDevices(model, m_onlineDeviceList, 0, param.columnCount, param.rowCount,
+        built = builder.buildGridForDevices(model, d->m_onlineDeviceList, 0, param.columnCount, param.rowCount,
                                             param.lineDirection, cabinets, &notEnough, param.maxLoadWidth,
                                             param.maxLoadHeight);
         if (notEnough)
@@ -423,20 +424,30 @@ bool MainWindow::buildNewScreenCabinets(const ScreenCreateParam& param, QList<Ca
 
 void MainWindow::slot_notifyCopiedItemsToAllScreen(const QList<QGraphicsItem*>& items)
 {
-    m_copiedItems.clear();
-    for (SceneView* view : qAsConst(m_sceneViews)) {
+    d->m_copiedItems.clear();
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
         ScreenScene* scene = view->getScreenScene();
         if (!scene->holdsCopiesOf(items))
             scene->receiveCopiedItems(items);
     }
-    m_copiedItems = items;
+    d->m_copiedItems = items;
     updateActions();
 }
 
 void MainWindow::zoomAllViewsToFit()
 {
-    for (SceneView* view : qAsConst(m_sceneViews)) {
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
         view->zoomTofit();
         view->getScreenScene()->update();
     }
+}
+
+int MainWindow::screenCount() const
+{
+    return d->m_sceneViews.size();
+}
+
+QList<SceneView*> MainWindow::sceneViews() const
+{
+    return d->m_sceneViews;
 }

@@ -4,6 +4,7 @@
 // the device lookups the send shares with the rest of the window.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "BackInfo.h"
 #include "BackupRecords.h"
@@ -27,10 +28,10 @@
 void MainWindow::initSendActions()
 {
     initScreenColorParamConfig();
-    checkConnection(connect(m_pEditToolWidget, &EditToolWidget::signal_sendClicked, this,
+    checkConnection(connect(d->m_pEditToolWidget, &EditToolWidget::signal_sendClicked, this,
                             &MainWindow::slot_toolSendClicked),
                     "editTool.signal_sendClicked");
-    checkConnection(connect(m_pEditToolWidget, &EditToolWidget::signal_solidifyClicked, this,
+    checkConnection(connect(d->m_pEditToolWidget, &EditToolWidget::signal_solidifyClicked, this,
                             &MainWindow::slot_toolSaveClicked),
                     "editTool.signal_solidifyClicked");
 }
@@ -44,47 +45,47 @@ void MainWindow::slot_toolSendClicked()
 
 void MainWindow::on_sendToHW()
 {
-    m_sendJob.on_sendToHW();
+    d->m_sendJob.on_sendToHW();
 }
 
 void MainWindow::completeScreenDataAccessor(QList<DataSendRes*> results, bool success)
 {
-    m_sendJob.completeScreenDataAccessor(results, success);
+    d->m_sendJob.completeScreenDataAccessor(results, success);
 }
 
 void MainWindow::completeBkDataAccessor(QList<DataSendRes*> results, bool success)
 {
-    m_sendJob.completeBkDataAccessor(results, success);
+    d->m_sendJob.completeBkDataAccessor(results, success);
 }
 
 void MainWindow::slot_krelaySendResults(uchar result)
 {
-    m_sendJob.slot_krelaySendResults(result);
+    d->m_sendJob.slot_krelaySendResults(result);
 }
 
 void MainWindow::showScreenSendResult(bool success)
 {
-    m_sendJob.showScreenSendResult(success);
+    d->m_sendJob.showScreenSendResult(success);
 }
 
 bool MainWindow::checkBackupPorts(const QList<ScreenDataInEditZone*>& items)
 {
-    return m_sendJob.checkBackupPorts(items);
+    return d->m_sendJob.checkBackupPorts(items);
 }
 
 bool MainWindow::checkPortOverload()
 {
-    return m_sendJob.checkPortOverload();
+    return d->m_sendJob.checkPortOverload();
 }
 
 void MainWindow::keepHardwareScreenData(const QList<ScreenDataInEditZone*>& screens)
 {
-    m_sendJob.keepHardwareScreenData(screens);
+    d->m_sendJob.keepHardwareScreenData(screens);
 }
 
 bool MainWindow::buildScreenDataMap(QMap<DeviceBaseInfo*, ScreenData*>& map)
 {
-    return m_sendJob.buildScreenDataMap(map);
+    return d->m_sendJob.buildScreenDataMap(map);
 }
 
 // The real-time send's own road frees its maps; here the pause ends.
@@ -92,49 +93,49 @@ void MainWindow::slot_sendScreenDataComplete(void* accessor, bool ok)
 {
     Q_UNUSED(accessor)
     Q_UNUSED(ok)
-    m_sendJob.resumeMonitoring();
+    d->m_sendJob.resumeMonitoring();
 }
 
 // ---- receiving-card configuration files and the parameter update --------------------
 
 bool MainWindow::collectCabinetConfigFiles()
 {
-    return m_sendJob.collectCabinetConfigFiles();
+    return d->m_sendJob.collectCabinetConfigFiles();
 }
 
 void MainWindow::sendNextCabinetConfigFile()
 {
-    m_sendJob.sendNextCabinetConfigFile();
+    d->m_sendJob.sendNextCabinetConfigFile();
 }
 
 bool MainWindow::sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, const QString& path)
 {
-    return m_sendJob.sendCabinetConfigFile(cabinets, path);
+    return d->m_sendJob.sendCabinetConfigFile(cabinets, path);
 }
 
 void MainWindow::sendCabinetConfigFileComplete(bool success)
 {
-    m_sendJob.sendCabinetConfigFileComplete(success);
+    d->m_sendJob.sendCabinetConfigFileComplete(success);
 }
 
 void MainWindow::on_setCabinetsPara(QList<CabinetInfo*> cabinets)
 {
-    m_sendJob.on_setCabinetsPara(cabinets);
+    d->m_sendJob.on_setCabinetsPara(cabinets);
 }
 
 void MainWindow::on_sendUpdateParam(QList<CabinetInfo*> cabinets, QString path)
 {
-    m_sendJob.on_sendUpdateParam(cabinets, path);
+    d->m_sendJob.on_sendUpdateParam(cabinets, path);
 }
 
 void MainWindow::saveUpdatedCabinetParameters()
 {
-    m_sendJob.saveUpdatedCabinetParameters();
+    d->m_sendJob.saveUpdatedCabinetParameters();
 }
 
 void MainWindow::slot_refreshDeviceInfo(void* sender)
 {
-    m_sendJob.slot_refreshDeviceInfo(sender);
+    d->m_sendJob.slot_refreshDeviceInfo(sender);
 }
 
 // ---- solidify, colour stage and base information --------------------------------------
@@ -146,27 +147,27 @@ void MainWindow::slot_toolSaveClicked()
 
 void MainWindow::on_saveToHW()
 {
-    m_sendJob.on_saveToHW();
+    d->m_sendJob.on_saveToHW();
 }
 
 void MainWindow::sendColorParam(int step)
 {
-    m_sendJob.sendColorParam(step);
+    d->m_sendJob.sendColorParam(step);
 }
 
 void MainWindow::sendNextColorParam(int completedStep)
 {
-    m_sendJob.sendNextColorParam(completedStep);
+    d->m_sendJob.sendNextColorParam(completedStep);
 }
 
 void MainWindow::sendCabinetBaseInfoToCards()
 {
-    m_sendJob.sendCabinetBaseInfoToCards();
+    d->m_sendJob.sendCabinetBaseInfoToCards();
 }
 
 void MainWindow::slot_setCabinetBaseInfo(void* sender, bool success)
 {
-    m_sendJob.slot_setCabinetBaseInfo(sender, success);
+    d->m_sendJob.slot_setCabinetBaseInfo(sender, success);
 }
 
 // ---- the adapter's results ----------------------------------------------------------
@@ -189,7 +190,7 @@ void MainWindow::on_notifyfyCompletedEvent(void* sender, ResultDataOfDevice* res
     // A switched source brings the devices' input resolutions to their frames.
     if (row == DeviceOperationTable::SwitchSource && ok)
         applyAllDeviceResolutions();
-    m_sendJob.operationCompleted(row, ok, bothSaves);
+    d->m_sendJob.operationCompleted(row, ok, bothSaves);
     if (row != DeviceOperationTable::DviOffsetX && row != DeviceOperationTable::DviOffsetY)
         setStatusBarMsg(DeviceOperationTable::text(row) + QStringLiteral("-") + (ok ? tr("成功！") : tr("失败！")), !ok);
 }
@@ -226,8 +227,8 @@ int MainWindow::indexOfProjectDevice(DeviceBaseInfo* device)
         return d->getCommPortName() + QLatin1Char('-') + QString::number(d->getDeviceID());
     };
     const QString wanted = key(device);
-    for (int i = 0; i < m_deviceList.size(); ++i) {
-        if (key(m_deviceList.at(i)) == wanted)
+    for (int i = 0; i < d->m_deviceList.size(); ++i) {
+        if (key(d->m_deviceList.at(i)) == wanted)
             return i;
     }
     return -1;
@@ -241,7 +242,7 @@ QPoint MainWindow::updateDeviceScreenOffset(DeviceControl* frame)
     QPoint offset(0, 0);
     // The device's map positions on every screen: the smallest corner.
     QList<QPoint> entries;
-    for (SceneView* view : qAsConst(m_sceneViews)) {
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
         if (DeviceControl* control = view->deviceControl(device))
             entries.append(control->getMapPosition());
     }
@@ -277,7 +278,7 @@ void MainWindow::getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, Devi
                                        QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
                                        QList<CabinetInfo*>& targets)
 {
-    QList<DeviceBaseInfo*> known = m_deviceList;
+    QList<DeviceBaseInfo*> known = d->m_deviceList;
     SendTargetManager manager(&known);
     QList<QMap<int, int>*> counts;
     for (DeviceBaseInfo* device : qAsConst(known)) {
@@ -298,4 +299,24 @@ void MainWindow::getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, Devi
     manager.setCabinetList(&selection);
     manager.getSendTargets(&devices, &ports, &targets);
     qDeleteAll(counts);
+}
+
+bool MainWindow::isSendRunning() const
+{
+    return d->m_sendJob.isSendRunning();
+}
+
+void MainWindow::setColorParamsPending(bool pending)
+{
+    d->m_colorParamsPending = pending;
+}
+
+QList<ScreenDataInEditZone*>* MainWindow::sentScreenData() const
+{
+    return d->m_sendJob.sentScreenData();
+}
+
+void MainWindow::releaseSendChain()
+{
+    d->m_sendJob.release();
 }

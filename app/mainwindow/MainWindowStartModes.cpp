@@ -4,6 +4,7 @@
 // default backup pair of a new offline card of model 0x7302.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "BackupRecords.h"
 #include "CabinetInfo.h"
@@ -29,19 +30,19 @@
 
 void MainWindow::removeAllScreenTabs()
 {
-    for (SceneView* view : qAsConst(m_sceneViews)) {
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
         disconnect(view, nullptr, this, nullptr);
         disconnect(view->getScreenScene(), nullptr, this, nullptr);
-        m_pUndoGroup->removeStack(view->getScreenScene()->getUndoStack());
+        d->m_pUndoGroup->removeStack(view->getScreenScene()->getUndoStack());
     }
-    const QList<SceneView*> views = m_sceneViews;
-    m_sceneViews.clear();
-    m_copiedItems.clear();
-    while (m_pScreenTabWidget->count() > 0)
-        m_pScreenTabWidget->removeTab(0);
+    const QList<SceneView*> views = d->m_sceneViews;
+    d->m_sceneViews.clear();
+    d->m_copiedItems.clear();
+    while (d->m_pScreenTabWidget->count() > 0)
+        d->m_pScreenTabWidget->removeTab(0);
     qDeleteAll(views);
     clearScreenNumbers();
-    m_pScreenTabWidget->setIndex(0);
+    d->m_pScreenTabWidget->setIndex(0);
 }
 
 void MainWindow::loadScreensIntoTabs(const QList<ScreenDataInEditZone*>& screens, bool cabinetLoading)
@@ -53,7 +54,7 @@ void MainWindow::loadScreensIntoTabs(const QList<ScreenDataInEditZone*>& screens
         const ScreenDataInEditZone* screen = screens.at(i);
         if (!screen || !createScreenTab(i, QString(), false))
             continue;
-        SceneView* view = m_sceneViews.last();
+        SceneView* view = d->m_sceneViews.last();
         ScreenScene* scene = view->getScreenScene();
         scene->setUuid(screen->uuid);
         QList<CabinetInfo*> copies;
@@ -69,27 +70,27 @@ void MainWindow::loadScreensIntoTabs(const QList<ScreenDataInEditZone*>& screens
     }
     // Tab names: the screen name the cabinets carry, else the default name
     // of the tab's position.
-    for (int i = 0; i < m_sceneViews.size(); ++i) {
-        ScreenScene* scene = m_sceneViews.at(i)->getScreenScene();
+    for (int i = 0; i < d->m_sceneViews.size(); ++i) {
+        ScreenScene* scene = d->m_sceneViews.at(i)->getScreenScene();
         // The scene's own records.
         const QList<CabinetInfo*> cabinets = scene->getAllCabinetInfos();
         const QString stored = cabinets.isEmpty() || !cabinets.first() ? QString() : cabinets.first()->getScreenName();
         if (stored.isEmpty()) {
             const QString name = tr("屏幕 ") + QString::number(i + 1);
             scene->setScreenName(name);
-            m_pScreenTabWidget->setTabText(i, name);
+            d->m_pScreenTabWidget->setTabText(i, name);
             continue;
         }
-        m_pScreenTabWidget->setTabText(i, stored);
+        d->m_pScreenTabWidget->setTabText(i, stored);
         scene->setScreenName(stored);
-        m_usedScreenNumbers.clearBit(i);
+        d->m_usedScreenNumbers.clearBit(i);
         reserveScreenNumber(stored);
     }
-    if (!m_sceneViews.isEmpty()) {
-        m_pScreenTabWidget->setCurrentIndex(0);
+    if (!d->m_sceneViews.isEmpty()) {
+        d->m_pScreenTabWidget->setCurrentIndex(0);
         on_currentTableChanged(0);
     }
-    m_pRightTabWidget->setCurrentIndex(0);
+    d->m_pRightTabWidget->setCurrentIndex(0);
 }
 
 bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& screens,
@@ -99,23 +100,23 @@ bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& scre
     clearScreenNumbers();
     // The drawer shows the online devices as the server reports them; the
     // start window's list stands in while the window has none yet.
-    rebuildDeviceDrawer(m_onlineDeviceList.isEmpty() ? devices : m_onlineDeviceList);
+    rebuildDeviceDrawer(d->m_onlineDeviceList.isEmpty() ? devices : d->m_onlineDeviceList);
     loadScreensIntoTabs(screens, true);
-    if (screens.isEmpty() && m_sceneViews.isEmpty())
+    if (screens.isEmpty() && d->m_sceneViews.isEmpty())
         addDefaultScreen();
-    m_currentPortIndex = -1;
+    d->m_currentPortIndex = -1;
     selectDeviceByIndex(0);
-    for (SceneView* view : qAsConst(m_sceneViews))
-        view->getScreenScene()->setCurrentPortInfo(m_structCabinet, true);
-    setWindowTitle(getProjectName() + QStringLiteral("-") + m_windowTitleText);
+    for (SceneView* view : qAsConst(d->m_sceneViews))
+        view->getScreenScene()->setCurrentPortInfo(d->m_structCabinet, true);
+    setWindowTitle(getProjectName() + QStringLiteral("-") + d->m_windowTitleText);
     showMaximized();
-    if (m_pTitleBar)
-        m_pTitleBar->setMaximized(isMaximized());
+    if (d->m_pTitleBar)
+        d->m_pTitleBar->setMaximized(isMaximized());
     setBottomPanelShown(false);
     QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
-    if (!m_onlineDeviceList.isEmpty())
+    if (!d->m_onlineDeviceList.isEmpty())
         refreshAllDevices();
-    m_pProjectSession->setHardwareProject(true);
+    d->m_pProjectSession->setHardwareProject(true);
     markProjectSaved();
     return true;
 }
@@ -123,7 +124,7 @@ bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& scre
 void MainWindow::checkOnlineDevicesAndUpdate()
 {
     bool anyOnline = false;
-    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
+    for (DeviceBaseInfo* device : qAsConst(d->m_deviceList)) {
         const bool online = indexOfOnlineDevice(device) >= 0;
         device->setDevOnlineState(online ? 1 : 0);
         anyOnline = anyOnline || online;
@@ -134,8 +135,8 @@ void MainWindow::checkOnlineDevicesAndUpdate()
         refreshAllDevices();
         return;
     }
-    if (m_pProcessingDialog)
-        m_pProcessingDialog->hide();
+    if (d->m_pProcessingDialog)
+        d->m_pProcessingDialog->hide();
     CustomMegBox::informationMessageBox(this, tr("提示"), tr("无在线设备."), tr("确定"));
 }
 
@@ -150,8 +151,8 @@ void MainWindow::askUpdateScreensFromHardware()
         if (!saveProjectFile())
             return;
     }
-    if (m_pScreenInfPublisher)
-        loadScreensIntoTabs(*m_pScreenInfPublisher->getScreenDataList(), true);
+    if (d->m_pScreenInfPublisher)
+        loadScreensIntoTabs(*d->m_pScreenInfPublisher->getScreenDataList(), true);
     markProjectSaved();
 }
 
@@ -159,5 +160,5 @@ void MainWindow::askUpdateScreensFromHardware()
 // 1; pairs of other devices on the port are left alone.
 void MainWindow::addDefaultBackupPair(const DeviceBaseInfo* device)
 {
-    m_pBackup->addOwnPortPair(device);
+    d->m_pBackup->addOwnPortPair(device);
 }

@@ -3,6 +3,7 @@
 // argument list, never through a shell; a missing program is reported.
 
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "CustomMegBox.h"
 #include "ModalSeam.h"
@@ -98,16 +99,16 @@ void MainWindow::slot_toolCalcuAction()
 
 void MainWindow::slot_toolVellTestAction()
 {
-    const QString language = m_pSystemConfig ? m_pSystemConfig->getLangType() : QString();
+    const QString language = d->m_pSystemConfig ? d->m_pSystemConfig->getLangType() : QString();
     startProgram(testToolPath(), {testToolLetter(language)}, tr("测试工具不存在!"));
 }
 
 // The first file of the guide folder whose name holds ".pdf".
 QString MainWindow::userGuideFile() const
 {
-    const QString language = !m_currentLanguageName.isEmpty()
-                                 ? m_currentLanguageName
-                                 : (m_pSystemConfig ? m_pSystemConfig->getLangType() : QString());
+    const QString language = !d->m_currentLanguageName.isEmpty()
+                                 ? d->m_currentLanguageName
+                                 : (d->m_pSystemConfig ? d->m_pSystemConfig->getLangType() : QString());
     const QString folder = QCoreApplication::applicationDirPath() +
                            (language == QStringLiteral("中文(zh-cn)") ? QStringLiteral("/Document/zh-CN/")
                                                                      : QStringLiteral("/Document/en/"));
@@ -132,20 +133,25 @@ void MainWindow::slot_helpUserGuideAction()
 
 void MainWindow::slot_helpAboutAction()
 {
-    auto* about = new helpAbout(m_pSystemConfig ? m_pSystemConfig->getVersion() : QString(), this);
-    about->setCopyRightInfo(m_pCopyRightInfo);
+    auto* about = new helpAbout(d->m_pSystemConfig ? d->m_pSystemConfig->getVersion() : QString(), this);
+    about->setCopyRightInfo(d->m_pCopyRightInfo);
     about->setAttribute(Qt::WA_DeleteOnClose);
     ModalSeam::exec(about);
 }
 
 void MainWindow::slot_resetPrePicFrameHeight(bool show)
 {
-    m_prestorePictureFrameHeight = show ? 523 : 54;
-    if (QWidget* panel = m_pAdvanceScrollArea->widget())
-        panel->setFixedSize(m_pUi->frame_rightTable->maximumWidth(), m_prestorePictureFrameHeight);
+    d->m_prestorePictureFrameHeight = show ? 523 : 54;
+    if (QWidget* panel = d->m_pAdvanceScrollArea->widget())
+        panel->setFixedSize(d->m_pUi->frame_rightTable->maximumWidth(), d->m_prestorePictureFrameHeight);
 }
 
 void MainWindow::slot_prestorePic(const QString& text, bool isError)
 {
     setStatusBarMsg(text, isError);
+}
+
+int MainWindow::prestorePictureFrameHeight() const
+{
+    return d->m_prestorePictureFrameHeight;
 }

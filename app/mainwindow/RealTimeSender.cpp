@@ -16,6 +16,7 @@
 #include "HWScreenTPDOAccessor.h"
 #include "IPaxServerBaseProxy.h"
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
@@ -71,15 +72,15 @@ void RealTimeSender::slot_currScreenDataChanged()
 {
     m_window.updatePortLoads(true);
     sendRealTimeScreenData();
-    m_window.m_cabinetRefreshPending = true;
+    m_window.d->m_cabinetRefreshPending = true;
 }
 
 void RealTimeSender::sendRealTimeScreenData()
 {
-    if (!m_window.m_isOnline || m_window.m_deviceList.isEmpty())
+    if (!m_window.d->m_isOnline || m_window.d->m_deviceList.isEmpty())
         return;
     bool conflict = false;
-    QList<ScreenDataInEditZone*> screens = m_window.collectScreenCabinets(m_window.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> screens = m_window.collectScreenCabinets(m_window.d->m_deviceList, conflict);
     ExportModels::releaseScreenRecords(screens);
     if (conflict) {
         m_window.setStatusBarMsg(MainWindow::tr("设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!"),
@@ -92,7 +93,7 @@ void RealTimeSender::sendRealTimeScreenData()
         collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability*>();
     QList<int> modelIds;
     QList<const DeviceBaseInfo*> targets;
-    for (const DeviceBaseInfo* device : qAsConst(m_window.m_onlineDeviceList)) {
+    for (const DeviceBaseInfo* device : qAsConst(m_window.d->m_onlineDeviceList)) {
         const DeviceCapability* capability = device ? capabilities.value(device->getDevModelID(), nullptr) : nullptr;
         if (!capability || !capability->m_sendProperty || !capability->m_sendProperty->RealTime)
             continue;
@@ -102,7 +103,7 @@ void RealTimeSender::sendRealTimeScreenData()
     }
 
     QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* found =
-        EditorCommonFunction::getSceneDevicesCabinetsMap(m_window.m_sceneViews, m_window.currentView(), modelIds, true, true);
+        EditorCommonFunction::getSceneDevicesCabinetsMap(m_window.d->m_sceneViews, m_window.currentView(), modelIds, true, true);
     auto* send = new RealTimeSend;
     for (auto it = found->begin(); it != found->end(); ++it) {
         QList<CabinetInfo*>* copies = it.value();
@@ -127,8 +128,8 @@ void RealTimeSender::sendRealTimeScreenData()
     m_window.holdMonitoringPause(MainWindow::MonitorPause::RealTime);
     for (DeviceBaseInfo* device : send->cabinets.keys())
         send->offsets.insert(device, m_window.storedDeviceOffset(device));
-    if (DeviceBaseInfo* selected = m_window.m_pCurrentDevice) {
-        for (SceneView* view : qAsConst(m_window.m_sceneViews)) {
+    if (DeviceBaseInfo* selected = m_window.d->m_pCurrentDevice) {
+        for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
             DeviceControl* frame = view->deviceControl(selected);
             if (!frame)
                 continue;
@@ -187,15 +188,15 @@ void RealTimeSender::finishRealTimeSend(RealTimeSend* send, bool success)
 void RealTimeSender::slot_deviceEnterEditMode(DeviceControl* frame, bool enter)
 {
     if (enter) {
-        m_window.m_placement->setPlacementHardwareTools(false);
+        m_window.d->m_placement->setPlacementHardwareTools(false);
         return;
     }
     bool anyInEditMode = false;
-    for (SceneView* view : qAsConst(m_window.m_sceneViews)) {
+    for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
         if (view->getScreenScene() && view->getScreenScene()->isDeviceEditMode())
             anyInEditMode = true;
     }
-    m_window.m_placement->setPlacementHardwareTools(!anyInEditMode);
+    m_window.d->m_placement->setPlacementHardwareTools(!anyInEditMode);
     m_window.updateDeviceScreenOffset(frame);
 }
 

@@ -1,0 +1,165 @@
+#pragma once
+
+// MainWindow's state, out of its header. Private to the main window's area:
+// only the window's own sources and the job classes it befriends include it.
+
+#include "MainWindow.h"
+#include "FirmwareJob.h"
+#include "MonitorServerPause.h"
+#include "ScreenSendJob.h"
+
+#include <QBitArray>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct MainWindowFrameWidgets;
+class SystemConfig;
+
+// Fields are built in the order they stand and taken apart in reverse, as
+// the window's own members were; the jobs get the window they work for.
+struct MainWindowPrivate
+{
+    explicit MainWindowPrivate(MainWindow* window);
+    MainWindowPrivate(const MainWindowPrivate&) = delete;
+    MainWindowPrivate& operator=(const MainWindowPrivate&) = delete;
+
+    Ui_MainWindow* m_pUi = nullptr;
+    // The frame's widgets and sizes that only the frame's own steps use.
+    const std::unique_ptr<MainWindowFrameWidgets> m_frame;
+    Kv::Widgets::TitleBar* m_pTitleBar = nullptr;
+    KvTabWidget* m_pToolTabWidget = nullptr;
+    QStackedWidget* m_pToolTabStack = nullptr;
+    QToolButton* m_pToolBarFoldButton = nullptr;
+    bool m_toolBarExpanded = true;
+    ProjectToolWidget* m_pProjectToolWidget = nullptr;
+    DeviceToolWidget* m_pDeviceToolWidget = nullptr;
+    EditToolWidget* m_pEditToolWidget = nullptr;
+    MonitorWidget* m_pMonitorWidget = nullptr;
+    HelpToolWidget* m_pHelpToolWidget = nullptr;
+    ToolMenuWidget* m_pToolMenuWidget = nullptr;
+    ComboBoxEx* m_pLanguageCombo = nullptr;
+    ComboBoxEx* m_pTestDisplayCombo = nullptr;
+    ComboBoxEx* m_pViewCombo = nullptr;
+    WidgetControllBoard* m_pControlBoard = nullptr;
+    QList<CabinetButton*> m_pLineButtons;
+    KvTabWidget* m_pLeftTabWidget = nullptr;
+    Drawer* m_pDeviceDrawer = nullptr;
+    CabinetButton* m_pAddOfflineDevicesButton = nullptr;
+    CabinetButton* m_pClearOfflineDevicesButton = nullptr;
+    TableWidgetEx* m_pScreenTabWidget = nullptr;
+    KvTabWidget* m_pRightTabWidget = nullptr;
+    KvTabBar* m_pRightTabBar = nullptr;
+    QScrollArea* m_pAdvanceScrollArea = nullptr;
+    QWidget* m_pPropertyTabContent = nullptr;
+    QWidget* m_pColourTabContent = nullptr;
+    CabinetPropertyFrame* m_pCabinetPropertyFrame = nullptr;
+    CanvasPropertyFrame* m_pCanvasPropertyFrame = nullptr;
+    ComboBoxEx* m_pCorrectionTypeCombo = nullptr;
+    int m_colourTabHeight = 0;
+    int m_propertyTabHeight = 900;
+    int m_prestorePictureFrameHeight = 523;
+    PortLoadControls* m_pPortLoadControls = nullptr;
+    QColor m_statusMessageColor;
+    QUndoGroup* m_pUndoGroup = nullptr;
+    ScreenInfPublisher* m_pScreenInfPublisher = nullptr;
+    SystemConfig* m_pSystemConfig = nullptr;
+    ProjectConfig* m_pProjectConfig = nullptr;
+    CopyRightInfo* m_pCopyRightInfo = nullptr;
+    AddCabinetsDialog* m_pAddCabinetsDialog = nullptr;
+    CabinetsAlignmentDialog* m_pAlignmentDialog = nullptr;
+    QTimer* m_pCabinetUpdateTimer = nullptr;
+    QTimer* m_pStatusBarTimer = nullptr;
+    ScreenCreateParam m_screenCreateParam;
+    ScreenCreateParam m_addRowParam;
+    // The drawer's current device and port, which the editor and several
+    // jobs read.
+    StructCabinet m_structCabinet;
+    DeviceBaseInfo* m_pCurrentDevice = nullptr;
+    int m_currentPortIndex = -1;
+    QString m_globalStyleSheet;
+    QString m_windowTitleText;
+    QList<QGraphicsItem*> m_copiedItems;
+    bool m_cutMode = false;
+    QList<SceneView*> m_sceneViews;
+    QBitArray m_usedScreenNumbers{MainWindow::MaxScreenCount};
+    QList<DeviceBaseInfo*> m_deviceList;
+    QList<DeviceBaseInfo*> m_onlineDeviceList;
+    QList<CabinetButton*> m_cabinetButtons;
+    QWidget* m_cabinetButtonParent = nullptr;
+    bool m_serverConnected = false;
+    QString m_currentLanguageName;
+    bool m_isOnline = false;
+    bool m_newProject = true;
+    // A busy flag: no hardware wait runs when the window is built.
+    bool m_reconnecting = false;
+    bool m_devicesMatched = false;
+    bool m_refreshDevicesAfterSend = false;
+    // Set by whatever changes the cabinets' online state; the 100 ms timer
+    // refreshes it once.
+    bool m_cabinetRefreshPending = false;
+    bool m_leftPanelShown = false;
+    bool m_rightPanelShown = false;
+    bool m_bottomPanelShown = true;
+    bool m_leftPanelHidden = false;
+    bool m_rightPanelHidden = false;
+    bool m_bottomPanelHidden = false;
+    bool m_leftPanelLocked = false;
+    bool m_rightPanelLocked = false;
+    bool m_bottomPanelLocked = false;
+    bool m_severalCabinets = false;
+    bool m_severalGroups = false;
+    bool m_mapPositionEditable = false;
+    bool m_hoverBarPressed = false;
+    int m_overloadedPortCount = 0;
+    QStringList m_failedConnections;
+    int m_connectionCount = 0;
+    bool m_closing = false;
+
+    // ---- wait dialogs ----
+    // The window's modal wait dialog (its cancel button asks, then reaches
+    // on_closedDialogprocess), the one of project saves, and one without a
+    // parent for waits while the window is hidden.
+    Dialog_Processing* m_pProcessingDialog = nullptr;
+    Dialog_Processing* m_pSaveProcessingDialog = nullptr;
+    Dialog_Processing* m_pDetachedProcessingDialog = nullptr;
+
+    // ---- backup records ----
+    BackupRecords* m_pBackup = nullptr;
+
+    // ---- monitoring pause ----
+    MonitorServerPause m_monitorPause;
+
+    // ---- placement, export models and real-time send ----
+    const std::unique_ptr<DevicePlacement> m_placement;
+    const std::unique_ptr<ExportModels> m_exportModels;
+    const std::unique_ptr<RealTimeSender> m_realTimeSender;
+
+    // ---- maintenance ----
+    CabinetMaintenance* m_pMaintenance = nullptr;
+
+    // ---- firmware ----
+    FirmwareJob m_firmwareJob;
+
+    // ---- device drawer and device lists ----
+    const std::unique_ptr<DeviceLists> m_deviceLists;
+    const std::unique_ptr<DeviceDrawerController> m_drawer;
+    const std::unique_ptr<DeviceRefresh> m_deviceRefresh;
+    const std::unique_ptr<DeviceMatching> m_deviceMatching;
+
+    // ---- monitor service ----
+    MonitorServiceController* m_pMonitorService = nullptr;
+
+    // ---- sending ----
+    ScreenSendJob m_sendJob;
+
+    // ---- project archive ----
+    ProjectSession* m_pProjectSession = nullptr;
+    ScreenColorParamConfig* m_pScreenColorParamConfig = nullptr;
+    bool m_colorParamsPending = false;
+    CabinetInfo* m_scannerConfigCabinet = nullptr;
+    QString m_scannerConfigTarget;
+};
