@@ -219,7 +219,7 @@ int main(int argc, char* argv[])
         stopServer();
         return 1;
     }
-    MainWindow::setSendStageTimeoutMs(600000);
+    ScreenSendJob::setSendStageTimeoutMs(600000);
 
     std::printf("bench_send: %d cabinets (%d x %d), %d receiving cards of %s on the rig, send tick %d ms\n",
                 columns * rows, columns, rows, cards, baseInfo ? "0x4509" : "0x4101", tick);

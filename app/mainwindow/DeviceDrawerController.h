@@ -10,6 +10,7 @@ class DeviceCapability;
 class DrawerItem;
 class DrawerItemContent;
 class MainWindow;
+struct MainWindowPrivate;
 class OfflinePortItemFrame;
 class RowLineItem;
 
@@ -19,7 +20,7 @@ class RowLineItem;
 // the backup ports and the device tab's hardware tools.
 class DeviceDrawerController : public QObject {
 public:
-    explicit DeviceDrawerController(MainWindow& window);
+    DeviceDrawerController(MainWindow& window, MainWindowPrivate& shared);
 
     // Output ports of a model: the count and kind (0 Ethernet, 1 coaxial,
     // 2 fibre, 3 none) from its capability; 255 ports for a model without
@@ -63,6 +64,8 @@ private:
     void takePressedPort(const DrawerItem* item, int portIndex);
 
     MainWindow& m_window;
+    // The window's shared state: its widgets, device lists and screens.
+    MainWindowPrivate& m_shared;
     DeviceCapability* m_pSelectedDeviceCapability = nullptr;
     int m_portRowHeight = 74;
 };

@@ -38,8 +38,9 @@ int offlinePortNumber(const QString& portName)
 
 } // namespace
 
-DeviceLists::DeviceLists(MainWindow& window)
+DeviceLists::DeviceLists(MainWindow& window, MainWindowPrivate& shared)
     : m_window(window)
+    , m_shared(shared)
 {
 }
 
@@ -71,24 +72,24 @@ void DeviceLists::dropDeviceReferences(const DeviceBaseInfo* device)
 {
     if (!device)
         return;
-    m_window.d->m_pBackup->roles().remove(const_cast<DeviceBaseInfo*>(device));
-    m_window.d->m_pBackup->pendingRoles().remove(const_cast<DeviceBaseInfo*>(device));
-    for (auto it = m_window.d->m_pBackup->onlineDevices().begin(); it != m_window.d->m_pBackup->onlineDevices().end();) {
+    m_shared.m_pBackup->roles().remove(const_cast<DeviceBaseInfo*>(device));
+    m_shared.m_pBackup->pendingRoles().remove(const_cast<DeviceBaseInfo*>(device));
+    for (auto it = m_shared.m_pBackup->onlineDevices().begin(); it != m_shared.m_pBackup->onlineDevices().end();) {
         if (it.value() == device)
-            it = m_window.d->m_pBackup->onlineDevices().erase(it);
+            it = m_shared.m_pBackup->onlineDevices().erase(it);
         else
             ++it;
     }
-    if (m_window.d->m_pCurrentDevice == device)
-        m_window.d->m_pCurrentDevice = nullptr;
+    if (m_shared.m_pCurrentDevice == device)
+        m_shared.m_pCurrentDevice = nullptr;
 }
 
 void DeviceLists::setProjectDevices(const QList<DeviceBaseInfo*>& devices)
 {
-    releaseProjectDevices(m_window.d->m_deviceList);
+    releaseProjectDevices(m_shared.m_deviceList);
     for (const DeviceBaseInfo* device : devices) {
         if (device)
-            m_window.d->m_deviceList.append(new DeviceBaseInfo(*device));
+            m_shared.m_deviceList.append(new DeviceBaseInfo(*device));
     }
 }
 
@@ -98,18 +99,18 @@ void DeviceLists::mergeProjectDevices(const QList<DeviceBaseInfo*>& devices)
     for (const DeviceBaseInfo* device : devices) {
         if (!device)
             continue;
-        const auto equal = std::find_if(m_window.d->m_deviceList.begin(), m_window.d->m_deviceList.end(),
+        const auto equal = std::find_if(m_shared.m_deviceList.begin(), m_shared.m_deviceList.end(),
                                         [device](const DeviceBaseInfo* own) { return *own == *device; });
-        if (equal != m_window.d->m_deviceList.end())
+        if (equal != m_shared.m_deviceList.end())
             (*equal)->setDevOnlineState(device->getDevOnlineState());
         else
-            m_window.d->m_deviceList.append(new DeviceBaseInfo(*device));
+            m_shared.m_deviceList.append(new DeviceBaseInfo(*device));
     }
 }
 
 void DeviceLists::setProjectDevicesOffline()
 {
-    for (DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList))
+    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList))
         device->setDevOnlineState(0);
 }
 
@@ -117,8 +118,8 @@ int DeviceLists::indexOfOnlineDevice(const DeviceBaseInfo* device) const
 {
     if (!device)
         return -1;
-    for (int i = 0; i < m_window.d->m_onlineDeviceList.size(); ++i) {
-        if (*m_window.d->m_onlineDeviceList.at(i) == *device)
+    for (int i = 0; i < m_shared.m_onlineDeviceList.size(); ++i) {
+        if (*m_shared.m_onlineDeviceList.at(i) == *device)
             return i;
     }
     return -1;
@@ -126,26 +127,26 @@ int DeviceLists::indexOfOnlineDevice(const DeviceBaseInfo* device) const
 
 void DeviceLists::takeOnlineDevices(const QList<DeviceBaseInfo>& devices)
 {
-    bool same = devices.size() == m_window.d->m_onlineDeviceList.size();
+    bool same = devices.size() == m_shared.m_onlineDeviceList.size();
     for (int i = 0; same && i < devices.size(); ++i)
-        same = devices.at(i) == *m_window.d->m_onlineDeviceList.at(i)
-               && devices.at(i).getDevOnlineState() == m_window.d->m_onlineDeviceList.at(i)->getDevOnlineState()
-               && devices.at(i).getPortCount() == m_window.d->m_onlineDeviceList.at(i)->getPortCount();
+        same = devices.at(i) == *m_shared.m_onlineDeviceList.at(i)
+               && devices.at(i).getDevOnlineState() == m_shared.m_onlineDeviceList.at(i)->getDevOnlineState()
+               && devices.at(i).getPortCount() == m_shared.m_onlineDeviceList.at(i)->getPortCount();
     if (same)
         return;
-    qDeleteAll(m_window.d->m_onlineDeviceList);
-    m_window.d->m_onlineDeviceList.clear();
+    qDeleteAll(m_shared.m_onlineDeviceList);
+    m_shared.m_onlineDeviceList.clear();
     for (const DeviceBaseInfo& device : devices)
-        m_window.d->m_onlineDeviceList.append(new DeviceBaseInfo(device));
+        m_shared.m_onlineDeviceList.append(new DeviceBaseInfo(device));
 }
 
 void DeviceLists::syncDeviceDrawer()
 {
-    if (!m_window.d->m_pDeviceDrawer)
+    if (!m_shared.m_pDeviceDrawer)
         return;
-    const QList<DrawerItem*> items = m_window.d->m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
     QList<DeviceBaseInfo*> added;
-    for (DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList)) {
+    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
         if (DrawerItem* item = m_window.findDrawerItem(device))
             m_window.updateDrawerItem(device, item, true);
         else
@@ -153,45 +154,45 @@ void DeviceLists::syncDeviceDrawer()
     }
     for (DrawerItem* item : items) {
         if (!m_window.projectDeviceOfDrawerItem(item))
-            m_window.d->m_pDeviceDrawer->removeDrawerItem(item);
+            m_shared.m_pDeviceDrawer->removeDrawerItem(item);
     }
     for (DeviceBaseInfo* device : qAsConst(added))
-        m_window.addDeviceDrawerItem(m_window.d->m_pDeviceDrawer, device, false, false);
+        m_window.addDeviceDrawerItem(m_shared.m_pDeviceDrawer, device, false, false);
     // Drawer index i stands for device i: a list in another order than
     // the drawer's gets its items anew.
-    bool inOrder = m_window.d->m_pDeviceDrawer->drawerItemList().size() == m_window.d->m_deviceList.size();
-    for (int i = 0; inOrder && i < m_window.d->m_deviceList.size(); ++i)
-        inOrder =
-            m_window.findDrawerItem(m_window.d->m_deviceList.at(i)) == m_window.d->m_pDeviceDrawer->drawerItemList().at(i);
+    bool inOrder = m_shared.m_pDeviceDrawer->drawerItemList().size() == m_shared.m_deviceList.size();
+    for (int i = 0; inOrder && i < m_shared.m_deviceList.size(); ++i)
+        inOrder
+            = m_window.findDrawerItem(m_shared.m_deviceList.at(i)) == m_shared.m_pDeviceDrawer->drawerItemList().at(i);
     if (!inOrder) {
-        m_window.d->m_pDeviceDrawer->clearDrawerItems();
-        for (DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList))
-            m_window.addDeviceDrawerItem(m_window.d->m_pDeviceDrawer, device, false, false);
+        m_shared.m_pDeviceDrawer->clearDrawerItems();
+        for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList))
+            m_window.addDeviceDrawerItem(m_shared.m_pDeviceDrawer, device, false, false);
     }
     // The contents once for all items, not once per device.
-    for (DrawerItem* item : m_window.d->m_pDeviceDrawer->drawerItemList())
+    for (DrawerItem* item : m_shared.m_pDeviceDrawer->drawerItemList())
         m_window.fillDrawerItemPorts(item, item->getMoudelID());
     m_window.updateBackupPortItems();
-    m_window.selectDeviceByIndex(m_window.d->m_pDeviceDrawer->drawerItemList().size() - 1);
+    m_window.selectDeviceByIndex(m_shared.m_pDeviceDrawer->drawerItemList().size() - 1);
     m_window.updatePortLoads(false);
 }
 
 void DeviceLists::rebuildDeviceDrawer(const QList<DeviceBaseInfo*>& devices)
 {
-    if (!m_window.d->m_pDeviceDrawer)
+    if (!m_shared.m_pDeviceDrawer)
         return;
-    m_window.d->m_pDeviceDrawer->clearDrawerItems();
+    m_shared.m_pDeviceDrawer->clearDrawerItems();
     setProjectDevices(devices);
-    for (DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList))
-        m_window.addDeviceDrawerItem(m_window.d->m_pDeviceDrawer, device, false, false);
-    m_window.selectDeviceByIndex(m_window.d->m_pDeviceDrawer->drawerItemList().size() - 1);
+    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList))
+        m_window.addDeviceDrawerItem(m_shared.m_pDeviceDrawer, device, false, false);
+    m_window.selectDeviceByIndex(m_shared.m_pDeviceDrawer->drawerItemList().size() - 1);
 }
 
 void DeviceLists::loadProjectDevices(bool online, const QList<DeviceBaseInfo*>& devices)
 {
     setProjectDevices(devices);
     if (online)
-        mergeProjectDevices(m_window.d->m_onlineDeviceList);
+        mergeProjectDevices(m_shared.m_onlineDeviceList);
     else
         setProjectDevicesOffline();
     syncDeviceDrawer();
@@ -202,9 +203,9 @@ void DeviceLists::slot_addOfflineDevices()
     delete m_pAddOffLineDevicesDialog;
     m_pAddOffLineDevicesDialog = new AddOffLineDevicesDialog(&m_window);
     m_pAddOffLineDevicesDialog->setExistingDeviceCount(
-        m_window.d->m_pDeviceDrawer ? m_window.d->m_pDeviceDrawer->drawerItemList().size() : 0);
+        m_shared.m_pDeviceDrawer ? m_shared.m_pDeviceDrawer->drawerItemList().size() : 0);
     int highest = 0;
-    for (const DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList))
+    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList))
         highest = qMax(highest, offlinePortNumber(device->getCommPortName()));
     AddOffLineDevicesDialog::setDeviceNameIndex(highest);
     if (ModalSeam::exec(m_pAddOffLineDevicesDialog) != QDialog::Accepted)
@@ -229,12 +230,12 @@ void DeviceLists::addOfflineDevicesFromRows(const QList<QStringList>& rows)
                 createDevice(static_cast<ushort>(modelId), portName, static_cast<signed char>(i), 0);
             if (!device)
                 continue;
-            m_window.d->m_deviceList.append(device);
-            m_window.addDeviceDrawerItem(m_window.d->m_pDeviceDrawer, device, false, false);
+            m_shared.m_deviceList.append(device);
+            m_window.addDeviceDrawerItem(m_shared.m_pDeviceDrawer, device, false, false);
         }
     }
-    if (!rows.isEmpty() && m_window.d->m_pDeviceDrawer)
-        m_window.selectDeviceByIndex(m_window.d->m_pDeviceDrawer->drawerItemList().size() - 1);
+    if (!rows.isEmpty() && m_shared.m_pDeviceDrawer)
+        m_window.selectDeviceByIndex(m_shared.m_pDeviceDrawer->drawerItemList().size() - 1);
 }
 
 void DeviceLists::on_deleteDeviceItem(DrawerItem* item)
@@ -250,9 +251,9 @@ void DeviceLists::on_deleteDeviceItem(DrawerItem* item)
 
 void DeviceLists::slot_clearOfflineDevices()
 {
-    if (!m_window.d->m_pDeviceDrawer)
+    if (!m_shared.m_pDeviceDrawer)
         return;
-    const QList<DrawerItem*> items = m_window.d->m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
     const bool anyOffline =
         std::any_of(items.begin(), items.end(), [](const DrawerItem* item) { return !item->getBOnline(); });
     if (!anyOffline)
@@ -266,9 +267,9 @@ void DeviceLists::slot_clearOfflineDevices()
 
 void DeviceLists::deleteAllOfflineDevices()
 {
-    if (!m_window.d->m_pDeviceDrawer)
+    if (!m_shared.m_pDeviceDrawer)
         return;
-    const QList<DrawerItem*> items = m_window.d->m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
     for (DrawerItem* item : items) {
         if (!item->getBOnline())
             deleteOfflineDevice(item);
@@ -279,26 +280,26 @@ void DeviceLists::deleteOfflineDevice(DrawerItem* item)
 {
     if (!item)
         return;
-    for (SceneView* view : qAsConst(m_window.d->m_sceneViews))
+    for (SceneView* view : qAsConst(m_shared.m_sceneViews))
         view->releaseDeviceCabinets(static_cast<quint8>(item->getSenderIndex()), item->getDevicePortName());
     removeDeviceItem(item);
-    if (m_window.d->m_deviceList.isEmpty()) {
-        m_window.d->m_structCabinet.deviceIndex = -1;
-        m_window.d->m_structCabinet.portIndex = -1;
-        m_window.d->m_currentPortIndex = -1;
-        for (SceneView* view : qAsConst(m_window.d->m_sceneViews))
-            view->getScreenScene()->setCurrentPortInfo(m_window.d->m_structCabinet, true);
+    if (m_shared.m_deviceList.isEmpty()) {
+        m_shared.m_structCabinet.deviceIndex = -1;
+        m_shared.m_structCabinet.portIndex = -1;
+        m_shared.m_currentPortIndex = -1;
+        for (SceneView* view : qAsConst(m_shared.m_sceneViews))
+            view->getScreenScene()->setCurrentPortInfo(m_shared.m_structCabinet, true);
     }
 }
 
 void DeviceLists::removeDeviceItem(DrawerItem* item)
 {
-    if (!item || !m_window.d->m_pDeviceDrawer)
+    if (!item || !m_shared.m_pDeviceDrawer)
         return;
-    const int index = m_window.d->m_pDeviceDrawer->getItemIndexByDrawerItem(item);
+    const int index = m_shared.m_pDeviceDrawer->getItemIndexByDrawerItem(item);
     forgetDevice(m_window.projectDeviceOfDrawerItem(item));
-    m_window.d->m_pDeviceDrawer->removeDrawerItem(item);
-    const int count = m_window.d->m_pDeviceDrawer->drawerItemList().size();
+    m_shared.m_pDeviceDrawer->removeDrawerItem(item);
+    const int count = m_shared.m_pDeviceDrawer->drawerItemList().size();
     if (index > 0 && index <= count)
         m_window.selectDeviceByIndex(index - 1);
     else if (count > 0)
@@ -309,9 +310,9 @@ void DeviceLists::forgetDevice(DeviceBaseInfo* device)
 {
     if (!device)
         return;
-    m_window.d->m_pBackup->roles().remove(device);
-    m_window.d->m_pBackup->pendingRoles().remove(device);
-    if (QList<BackInfo*>* pairs = m_window.d->m_pBackup->records().value(device->getCommPortName(), nullptr)) {
+    m_shared.m_pBackup->roles().remove(device);
+    m_shared.m_pBackup->pendingRoles().remove(device);
+    if (QList<BackInfo*>* pairs = m_shared.m_pBackup->records().value(device->getCommPortName(), nullptr)) {
         for (int i = pairs->size() - 1; i >= 0; --i) {
             BackInfo* pair = pairs->at(i);
             if (!pair || pair->MSTDevice == device->getDeviceID() || pair->SLVDevice == device->getDeviceID()) {
@@ -320,30 +321,30 @@ void DeviceLists::forgetDevice(DeviceBaseInfo* device)
             }
         }
         if (pairs->isEmpty()) {
-            m_window.d->m_pBackup->records().remove(device->getCommPortName());
+            m_shared.m_pBackup->records().remove(device->getCommPortName());
             delete pairs;
         }
     }
     const QString port = device->getCommPortName();
-    for (auto it = m_window.d->m_pBackup->onlineDevices().begin(); it != m_window.d->m_pBackup->onlineDevices().end();) {
+    for (auto it = m_shared.m_pBackup->onlineDevices().begin(); it != m_shared.m_pBackup->onlineDevices().end();) {
         const DeviceBaseInfo* stored = it.value();
         if (it.value() == device
             || (it.key() == port && stored && stored->getDeviceID() == device->getDeviceID()
                 && stored->getDevModelID() == device->getDevModelID()))
-            it = m_window.d->m_pBackup->onlineDevices().erase(it);
+            it = m_shared.m_pBackup->onlineDevices().erase(it);
         else
             ++it;
     }
-    m_window.d->m_placement->removeDeviceOffsets(*device);
+    m_shared.m_placement->removeDeviceOffsets(*device);
     dropDeviceReferences(device);
-    m_window.d->m_deviceList.removeOne(device);
+    m_shared.m_deviceList.removeOne(device);
     delete device;
 }
 
 QList<BackInfo> DeviceLists::backupPairsOfPort(const QString& portName) const
 {
     QList<BackInfo> pairs;
-    if (const QList<BackInfo*>* list = m_window.d->m_pBackup->records().value(portName, nullptr)) {
+    if (const QList<BackInfo*>* list = m_shared.m_pBackup->records().value(portName, nullptr)) {
         for (const BackInfo* pair : *list) {
             if (pair)
                 pairs.append(*pair);

@@ -10,6 +10,7 @@ class BackInfo;
 class DeviceBaseInfo;
 class DrawerItem;
 class MainWindow;
+struct MainWindowPrivate;
 
 // The main window's device records: the project's devices (m_deviceList)
 // and the online ones as the server reports them (m_onlineDeviceList), the
@@ -19,7 +20,7 @@ class MainWindow;
 // offsets.
 class DeviceLists : public QObject {
 public:
-    explicit DeviceLists(MainWindow& window);
+    DeviceLists(MainWindow& window, MainWindowPrivate& shared);
 
     // New records owned by the caller; null without a capability.
     DeviceBaseInfo* createOfflineDevice(ushort modelId) const;
@@ -52,5 +53,7 @@ public:
 
 private:
     MainWindow& m_window;
+    // The window's shared state: its widgets, device lists and screens.
+    MainWindowPrivate& m_shared;
     AddOffLineDevicesDialog* m_pAddOffLineDevicesDialog = nullptr;
 };

@@ -23,8 +23,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DeviceMatching::DeviceMatching(MainWindow& window)
+DeviceMatching::DeviceMatching(MainWindow& window, MainWindowPrivate& shared)
     : m_window(window)
+    , m_shared(shared)
 {
 }
 
@@ -40,7 +41,7 @@ void DeviceMatching::applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, 
         const int connected = qMin(file.deviceCount, online.deviceCount);
         // The list changes under the loop (records are replaced in the
         // screens, not in the list): walk a snapshot.
-        const QList<DeviceBaseInfo*> devices = m_window.d->m_deviceList;
+        const QList<DeviceBaseInfo*> devices = m_shared.m_deviceList;
         for (int a = 0; a < devices.size(); ++a) {
             DeviceBaseInfo* device = devices.at(a);
             if (device->getDeviceName() != file.deviceName || device->getCommPortName() != file.portName
@@ -54,21 +55,21 @@ void DeviceMatching::applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, 
             device->setCommPortName(online.portName);
             device->setDevOnlineState(isOnline ? 1 : 0);
             device->setDevConnectCount(static_cast<uchar>(online.deviceCount));
-            m_window.d->m_placement->moveDeviceOffsets(before, *device);
+            m_shared.m_placement->moveDeviceOffsets(before, *device);
             moved = true;
         }
         if (file.portName != online.portName) {
-            if (QList<BackInfo*>* entry = m_window.d->m_pBackup->records().take(file.portName)) {
+            if (QList<BackInfo*>* entry = m_shared.m_pBackup->records().take(file.portName)) {
                 for (BackInfo* pair : qAsConst(*entry)) {
                     pair->MSTComName = online.portName;
                     pair->SLVComName = online.portName;
                 }
                 // An entry already under the online port keeps its pairs.
-                if (QList<BackInfo*>* existing = m_window.d->m_pBackup->records().value(online.portName, nullptr)) {
+                if (QList<BackInfo*>* existing = m_shared.m_pBackup->records().value(online.portName, nullptr)) {
                     existing->append(*entry);
                     delete entry;
                 } else {
-                    m_window.d->m_pBackup->records().insert(online.portName, entry);
+                    m_shared.m_pBackup->records().insert(online.portName, entry);
                 }
             }
         }
@@ -76,34 +77,34 @@ void DeviceMatching::applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, 
     if (!moved)
         return;
     m_window.setOnlineMode(true);
-    for (DrawerItem* item : m_window.d->m_pDeviceDrawer->drawerItemList())
+    for (DrawerItem* item : m_shared.m_pDeviceDrawer->drawerItemList())
         m_window.fillDrawerItemPorts(item, item->getMoudelID());
     m_window.updateBackupPortItems();
-    m_window.pressPortItem(m_window.d->m_pDeviceDrawer->getSelectItem(), m_window.d->m_structCabinet.portIndex);
-    const int selected = m_window.d->m_pDeviceDrawer->getSelectItem();
+    m_window.pressPortItem(m_shared.m_pDeviceDrawer->getSelectItem(), m_shared.m_structCabinet.portIndex);
+    const int selected = m_shared.m_pDeviceDrawer->getSelectItem();
     if (selected >= 0) {
-        DrawerItem* item = m_window.d->m_pDeviceDrawer->drawerItemList().at(selected);
+        DrawerItem* item = m_shared.m_pDeviceDrawer->drawerItemList().at(selected);
         m_window.selectDevice(item, false);
         item->setWorkSpaceisShow(false);
         item->setWorkSpaceisShow(true);
     }
     if (ScreenScene* scene = m_window.currentScene())
         m_window.fillCabinetProperty(scene->getSelectedCabinetInfos());
-    m_window.d->m_refreshDevicesAfterSend = true;
+    m_refreshAfterSend = true;
 }
 
 void DeviceMatching::replaceMatchedDevice(const QString& onlineName, const QString& onlinePort, int index,
                                           const QString& fileName, const QString& filePort)
 {
     QList<DeviceBaseInfo*> from;
-    for (const DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList)) {
+    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
         if (device->getDeviceName() == fileName && device->getCommPortName() == filePort
             && device->getDeviceID() == index)
             from.append(new DeviceBaseInfo(*device));
     }
     QList<DeviceBaseInfo*> to;
     int lentModel = -1;
-    for (const DeviceBaseInfo* device : qAsConst(m_window.d->m_onlineDeviceList)) {
+    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_onlineDeviceList)) {
         if (device->getDeviceName() != onlineName || device->getCommPortName() != onlinePort)
             continue;
         if (device->getDeviceID() == index) {
@@ -123,25 +124,25 @@ void DeviceMatching::replaceMatchedDevice(const QString& onlineName, const QStri
         to.append(record);
         m_matchedPorts.append(onlinePort);
     }
-    for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
+    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
         for (int i = 0; i < from.size() && i < to.size(); ++i)
             view->getScreenScene()->replaceDevice(from.at(i), to.at(i));
     }
     qDeleteAll(from);
     qDeleteAll(to);
-    if (m_window.d->m_pDeviceDrawer && m_window.d->m_pDeviceDrawer->getSelectItem() >= 0)
-        m_window.pressPortItem(m_window.d->m_pDeviceDrawer->getSelectItem(), m_window.d->m_currentPortIndex);
+    if (m_shared.m_pDeviceDrawer && m_shared.m_pDeviceDrawer->getSelectItem() >= 0)
+        m_window.pressPortItem(m_shared.m_pDeviceDrawer->getSelectItem(), m_shared.m_currentPortIndex);
 }
 
 int DeviceMatching::classifyDeviceMatching() const
 {
-    const QList<DrawerItem*> items =
-        m_window.d->m_pDeviceDrawer ? m_window.d->m_pDeviceDrawer->drawerItemList() : QList<DrawerItem*>();
+    const QList<DrawerItem*> items
+        = m_shared.m_pDeviceDrawer ? m_shared.m_pDeviceDrawer->drawerItemList() : QList<DrawerItem*>();
     for (const DrawerItem* item : items) {
         if (!item->getBOnline())
-            return m_window.d->m_deviceList.isEmpty() ? 1 : 2;
+            return m_shared.m_deviceList.isEmpty() ? 1 : 2;
     }
-    return m_window.d->m_deviceList.isEmpty() ? 3 : 0;
+    return m_shared.m_deviceList.isEmpty() ? 3 : 0;
 }
 
 int DeviceMatching::askDeviceMatching()
@@ -174,7 +175,7 @@ QList<MatchDeviceRow> DeviceMatching::buildMatchingPortRows() const
                                                           ? DeviceCapabilityCollection::getInstance()->getDeviceCapMap()
                                                           : QMap<int, DeviceCapability*>();
     QString lastPort;
-    for (const DeviceBaseInfo* device : m_window.d->m_onlineDeviceList) {
+    for (const DeviceBaseInfo* device : m_shared.m_onlineDeviceList) {
         if (!rows.isEmpty() && device->getCommPortName() == lastPort)
             continue;
         lastPort = device->getCommPortName();
@@ -196,7 +197,7 @@ QList<MatchDeviceRow> DeviceMatching::buildMatchingPortRows() const
 void DeviceMatching::collectFileDeviceRows()
 {
     QMap<QString, int> counts;
-    for (const DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList)) {
+    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
         if (device->getDevOnlineState() == 1)
             continue;
         ++counts[device->getCommPortName() + QLatin1Char('-') + device->getDeviceName() + QLatin1Char('-')
@@ -269,6 +270,6 @@ bool DeviceMatching::matchDevicesBeforeSend()
         online.append(m_onlineDeviceChoices.at(choice - 1));
     }
     applyDeviceMatching(files, online);
-    m_window.d->m_devicesMatched = true;
+    m_matched = true;
     return true;
 }

@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QStringList>
 
+#include <utility>
+
 class MainWindow;
+struct MainWindowPrivate;
 
 // Device matching before an offline project is sent: whether there is
 // anything to pair, the rows of the file devices and of the connected
@@ -14,7 +17,7 @@ class MainWindow;
 // offsets and backup pairs moved onto the connected ports.
 class DeviceMatching : public QObject {
 public:
-    explicit DeviceMatching(MainWindow& window);
+    DeviceMatching(MainWindow& window, MainWindowPrivate& shared);
 
     // 0 nothing offline, 1 only offline items and no device, 2 offline
     // items to match, 3 no item and no device.
@@ -28,10 +31,19 @@ public:
     void replaceMatchedDevice(const QString& onlineName, const QString& onlinePort, int index, const QString& fileName,
                               const QString& filePort);
     QStringList matchedPorts() const { return m_matchedPorts; }
+    // The user's pairing holds until a screen is added or the devices are
+    // sent; a match asks for a device refresh after the next send.
+    bool isMatched() const { return m_matched; }
+    void forgetMatch() { m_matched = false; }
+    bool takeRefreshAfterSend() { return std::exchange(m_refreshAfterSend, false); }
 
 private:
     MainWindow& m_window;
+    // The window's shared state: its widgets, device lists and screens.
+    MainWindowPrivate& m_shared;
     QStringList m_matchedPorts;
     QList<MatchDeviceRow> m_fileDeviceRows;
     QList<MatchDeviceRow> m_onlineDeviceChoices;
+    bool m_matched = false;
+    bool m_refreshAfterSend = false;
 };

@@ -55,8 +55,9 @@ QString screenNameOf(SceneView* view)
 
 } // namespace
 
-DevicePlacement::DevicePlacement(MainWindow& window)
+DevicePlacement::DevicePlacement(MainWindow& window, MainWindowPrivate& shared)
     : m_window(window)
+    , m_shared(shared)
 {
 }
 
@@ -83,7 +84,7 @@ bool DevicePlacement::DeviceOffsetKey::operator<(const DeviceOffsetKey& other) c
 void DevicePlacement::on_addCabinetClicked()
 {
     AddCabinetForm dialog(&m_window);
-    dialog.setCabinetButtons(m_window.d->m_cabinetButtons);
+    dialog.setCabinetButtons(m_shared.m_cabinetButtons);
     QList<CabinetData*> chosen;
     connect(&dialog, &AddCabinetForm::signal_notifyAddCabine, &m_window,
             [&chosen](QList<CabinetData*> cabinets) { chosen = cabinets; });
@@ -100,33 +101,33 @@ void DevicePlacement::on_notifyAddCabinet(QList<CabinetData*> cabinets)
         if (cabinet)
             copies.append(new CabinetData(*cabinet));
     }
-    if (m_window.d->m_pProjectConfig) {
-        qDeleteAll(m_window.d->m_pProjectConfig->cabinetEntries());
-        m_window.d->m_pProjectConfig->cabinetEntries().clear();
+    if (m_shared.m_pProjectConfig) {
+        qDeleteAll(m_shared.m_pProjectConfig->cabinetEntries());
+        m_shared.m_pProjectConfig->cabinetEntries().clear();
     }
     clearControlBoardCabinets();
     for (CabinetData* cabinet : qAsConst(copies)) {
         m_window.addCabinetButton(cabinet);
-        if (m_window.d->m_pProjectConfig)
-            m_window.d->m_pProjectConfig->cabinetEntries().append(cabinet);
+        if (m_shared.m_pProjectConfig)
+            m_shared.m_pProjectConfig->cabinetEntries().append(cabinet);
     }
-    if (!m_window.d->m_pProjectConfig)
+    if (!m_shared.m_pProjectConfig)
         qDeleteAll(copies);
-    if (m_window.d->m_pControlBoard) {
+    if (m_shared.m_pControlBoard) {
         QList<QWidget*> items;
-        for (CabinetButton* button : qAsConst(m_window.d->m_cabinetButtons))
+        for (CabinetButton* button : qAsConst(m_shared.m_cabinetButtons))
             items.append(button);
-        m_window.d->m_pControlBoard->setCabinetDataList(items);
+        m_shared.m_pControlBoard->setCabinetDataList(items);
     }
 }
 
 void DevicePlacement::clearControlBoardCabinets()
 {
-    for (CabinetButton* button : qAsConst(m_window.d->m_cabinetButtons))
+    for (CabinetButton* button : qAsConst(m_shared.m_cabinetButtons))
         button->deleteLater();
-    m_window.d->m_cabinetButtons.clear();
-    if (m_window.d->m_pControlBoard)
-        m_window.d->m_pControlBoard->clearCabinetDataList();
+    m_shared.m_cabinetButtons.clear();
+    if (m_shared.m_pControlBoard)
+        m_shared.m_pControlBoard->clearCabinetDataList();
 }
 
 void DevicePlacement::on_notifyAddBeenTakenCabinetModel(StructCabinet cabinet)
@@ -143,22 +144,22 @@ void DevicePlacement::on_notifyAddBeenTakenCabinetModel(StructCabinet cabinet)
     view->setSceneMode(AddCabinetMode);
     view->setAddHavedCabinet(true, cabinet);
     view->setAddCabinetSize(QSize(cabinet.cabinetWidth, cabinet.cabinetHeight), ReadBackTypeQuota);
-    if (!m_window.d->m_sceneViews.isEmpty())
+    if (!m_shared.m_sceneViews.isEmpty())
         m_window.showCurrentDeviceFrames(false);
 }
 
 void DevicePlacement::on_cancelAddCabinetMode()
 {
-    if (!m_window.d->m_pDeviceDrawer)
+    if (!m_shared.m_pDeviceDrawer)
         return;
-    if (m_window.d->m_pDeviceDrawer->drawerItemList().isEmpty())
+    if (m_shared.m_pDeviceDrawer->drawerItemList().isEmpty())
         return;
-    const QList<RowLineItem*> rows = m_window.d->m_pDeviceDrawer->findChildren<RowLineItem*>();
+    const QList<RowLineItem*> rows = m_shared.m_pDeviceDrawer->findChildren<RowLineItem*>();
     for (RowLineItem* row : rows) {
         for (CabinetButton* button : row->cabinetButtonList())
             button->setCursor(Qt::ArrowCursor);
     }
-    for (CabinetButton* button : qAsConst(m_window.d->m_cabinetButtons))
+    for (CabinetButton* button : qAsConst(m_shared.m_cabinetButtons))
         button->setCursor(Qt::ArrowCursor);
 }
 
@@ -175,7 +176,7 @@ void DevicePlacement::slot_currDeviceOffsetChange(DeviceControl* frame)
         return;
     DeviceBaseInfo* device = frame->getDeviceBaseInfo();
     QList<DeviceOffsetEntry> entries;
-    for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
+    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
         if (DeviceControl* shown = view->deviceControl(device))
             entries.append({screenNameOf(view), shown->getMapPosition()});
     }
@@ -256,7 +257,7 @@ void DevicePlacement::addedDeviceControl(DeviceControl* frame)
     if (!known)
         entries.append({name, frame->getMapPosition()});
 
-    if (m_window.d->m_isOnline) {
+    if (m_shared.m_isOnline) {
         const QPoint stored = storedDeviceOffset(device);
         const QPoint own = frame->getMapPosition();
         const QPoint raised(qMax(own.x(), stored.x()), qMax(own.y(), stored.y()));
@@ -321,8 +322,8 @@ void DevicePlacement::applyDeviceResolution(DeviceControl* frame, DeviceProperty
 
 void DevicePlacement::applyAllDeviceResolutions()
 {
-    for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
-        for (DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList)) {
+    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+        for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
             if (!device || device->getDevOnlineState() == 0)
                 continue;
             DeviceControl* frame = view->deviceControl(device);
@@ -337,7 +338,7 @@ void DevicePlacement::applyAllDeviceResolutions()
 
 void DevicePlacement::slot_cabinetsInDeviceChanged(DeviceControl* frame)
 {
-    if (!frame || !m_window.d->m_isOnline || !frame->getDeviceBaseInfo())
+    if (!frame || !m_shared.m_isOnline || !frame->getDeviceBaseInfo())
         return;
     DeviceBaseInfo* device = frame->getDeviceBaseInfo();
     if (device->getDevOnlineState() == 0)
@@ -367,7 +368,7 @@ void DevicePlacement::slot_cabinetsInDeviceChanged(DeviceControl* frame)
 
 void DevicePlacement::refreshAllDeviceControls()
 {
-    for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
+    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
         ScreenScene* scene = view->getScreenScene();
         if (!scene)
             continue;
@@ -381,20 +382,20 @@ void DevicePlacement::refreshAllDeviceControls()
 
 void DevicePlacement::on_notifyCabinetPropertyData(const QList<CabinetControl*>& cabinets)
 {
-    if (cabinets.isEmpty() || !cabinets.first() || !m_window.d->m_pCabinetPropertyFrame
-        || m_window.d->m_pCabinetPropertyFrame->isCabinetAngleDiffer())
+    if (cabinets.isEmpty() || !cabinets.first() || !m_shared.m_pCabinetPropertyFrame
+        || m_shared.m_pCabinetPropertyFrame->isCabinetAngleDiffer())
         return;
-    const QSignalBlocker blocker(m_window.d->m_pCabinetPropertyFrame);
+    const QSignalBlocker blocker(m_shared.m_pCabinetPropertyFrame);
     const QPointF position = cabinets.first()->scenePos();
-    m_window.d->m_pCabinetPropertyFrame->setCabinetPositionX(static_cast<int>(position.x()));
-    m_window.d->m_pCabinetPropertyFrame->setCabinetPositionY(static_cast<int>(position.y()));
+    m_shared.m_pCabinetPropertyFrame->setCabinetPositionX(static_cast<int>(position.x()));
+    m_shared.m_pCabinetPropertyFrame->setCabinetPositionY(static_cast<int>(position.y()));
 }
 
 // ---- helpers ------------------------------------------------------------------
 
 SceneView* DevicePlacement::viewOfScene(const ScreenScene* scene) const
 {
-    for (SceneView* view : m_window.d->m_sceneViews) {
+    for (SceneView* view : m_shared.m_sceneViews) {
         if (view->getScreenScene() == scene)
             return view;
     }
@@ -407,40 +408,40 @@ void DevicePlacement::setPlacementHardwareTools(bool enabled)
 {
     m_hardwareToolsOn = enabled;
     m_window.setHardwareToolsEnabled(enabled);
-    if (!m_window.d->m_pEditToolWidget)
+    if (!m_shared.m_pEditToolWidget)
         return;
-    m_window.d->m_pEditToolWidget->setBreakConnectionBtnEnabled(enabled);
-    m_window.d->m_pEditToolWidget->setCabinetLineGroupEnabled(enabled);
-    m_window.d->m_pEditToolWidget->setCabinetBoardEnabled(enabled);
+    m_shared.m_pEditToolWidget->setBreakConnectionBtnEnabled(enabled);
+    m_shared.m_pEditToolWidget->setCabinetLineGroupEnabled(enabled);
+    m_shared.m_pEditToolWidget->setCabinetBoardEnabled(enabled);
 }
 
 void DevicePlacement::connectPlacementSignals(SceneView* view)
 {
     ScreenScene* scene = view->getScreenScene();
-    m_window.checkConnection(connect(scene, &ScreenScene::AddDeviceControlSignal, &m_window,
-                                     &MainWindow::addedDeviceControl),
-                             "scene.AddDeviceControlSignal");
-    m_window.checkConnection(connect(scene, &ScreenScene::signal_cabinetsInDeviceChanged, &m_window,
+    m_shared.checkConnection(
+        connect(scene, &ScreenScene::AddDeviceControlSignal, &m_window, &MainWindow::addedDeviceControl),
+        "scene.AddDeviceControlSignal");
+    m_shared.checkConnection(connect(scene, &ScreenScene::signal_cabinetsInDeviceChanged, &m_window,
                                      &MainWindow::slot_cabinetsInDeviceChanged),
                              "scene.signal_cabinetsInDeviceChanged");
-    m_window.checkConnection(connect(scene, &ScreenScene::signal_deviceOffsetChange, &m_window,
-                                     &MainWindow::slot_currDeviceOffsetChange),
-                             "scene.signal_deviceOffsetChange");
-    m_window.checkConnection(connect(scene, &ScreenScene::signal_removeDeviceControl, &m_window,
-                                     &MainWindow::slot_removeDeviceControl),
-                             "scene.signal_removeDeviceControl");
+    m_shared.checkConnection(
+        connect(scene, &ScreenScene::signal_deviceOffsetChange, &m_window, &MainWindow::slot_currDeviceOffsetChange),
+        "scene.signal_deviceOffsetChange");
+    m_shared.checkConnection(
+        connect(scene, &ScreenScene::signal_removeDeviceControl, &m_window, &MainWindow::slot_removeDeviceControl),
+        "scene.signal_removeDeviceControl");
     // Answered before the scene's call returns: the scene reads the
     // resolution right after it asked.
-    m_window.checkConnection(connect(scene, &ScreenScene::signal_getCurrDeviceResolution, &m_window,
+    m_shared.checkConnection(connect(scene, &ScreenScene::signal_getCurrDeviceResolution, &m_window,
                                      &MainWindow::slot_getCurrDeviceResolution, Qt::DirectConnection),
                              "scene.signal_getCurrDeviceResolution");
-    m_window.checkConnection(connect(scene, &ScreenScene::signal_screenDataChanged, &m_window,
-                                     &MainWindow::slot_currScreenDataChanged),
-                             "scene.signal_screenDataChanged");
-    m_window.checkConnection(connect(scene, &ScreenScene::signal_enterEditMode, &m_window,
-                                     &MainWindow::slot_deviceEnterEditMode),
-                             "scene.signal_enterEditMode");
-    m_window.checkConnection(connect(view, &SceneView::cancelAddCabinetMode, &m_window,
-                                     &MainWindow::on_cancelAddCabinetMode),
-                             "view.cancelAddCabinetMode");
+    m_shared.checkConnection(
+        connect(scene, &ScreenScene::signal_screenDataChanged, &m_window, &MainWindow::slot_currScreenDataChanged),
+        "scene.signal_screenDataChanged");
+    m_shared.checkConnection(
+        connect(scene, &ScreenScene::signal_enterEditMode, &m_window, &MainWindow::slot_deviceEnterEditMode),
+        "scene.signal_enterEditMode");
+    m_shared.checkConnection(
+        connect(view, &SceneView::cancelAddCabinetMode, &m_window, &MainWindow::on_cancelAddCabinetMode),
+        "view.cancelAddCabinetMode");
 }

@@ -15,6 +15,7 @@ class DeviceBaseInfo;
 class DeviceControl;
 class DevicePropertyData;
 class MainWindow;
+struct MainWindowPrivate;
 class SceneView;
 class ScreenScene;
 
@@ -42,7 +43,7 @@ public:
         bool operator<(const DeviceOffsetKey& other) const;
     };
 
-    explicit DevicePlacement(MainWindow& window);
+    DevicePlacement(MainWindow& window, MainWindowPrivate& shared);
 
     // Add-cabinet mode.
     void on_addCabinetClicked();
@@ -85,6 +86,8 @@ public:
 
 private:
     MainWindow& m_window;
+    // The window's shared state: its widgets, device lists and screens.
+    MainWindowPrivate& m_shared;
     QMap<DeviceOffsetKey, QList<DeviceOffsetEntry>> m_deviceOffsets;
     bool m_hardwareToolsOn = true;
 };

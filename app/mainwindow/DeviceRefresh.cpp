@@ -42,8 +42,9 @@ constexpr int ReconnectGuardMs = 40000;
 
 } // namespace
 
-DeviceRefresh::DeviceRefresh(MainWindow& window)
+DeviceRefresh::DeviceRefresh(MainWindow& window, MainWindowPrivate& shared)
     : m_window(window)
+    , m_shared(shared)
     , m_pReconnectTimer(new QTimer(this))
 {
     m_pReconnectTimer->setSingleShot(true);
@@ -51,36 +52,36 @@ DeviceRefresh::DeviceRefresh(MainWindow& window)
 
 void DeviceRefresh::initDeviceListConnections()
 {
-    m_window.checkConnection(connect(m_window.d->m_pDeviceToolWidget, &DeviceToolWidget::signal_refreshClicked, &m_window,
+    m_shared.checkConnection(connect(m_shared.m_pDeviceToolWidget, &DeviceToolWidget::signal_refreshClicked, &m_window,
                                      &MainWindow::slot_refreshClicked),
                              "deviceTool.signal_refreshClicked");
-    m_window.checkConnection(connect(m_window.d->m_pDeviceToolWidget, &DeviceToolWidget::signal_reconnectClicked,
+    m_shared.checkConnection(connect(m_shared.m_pDeviceToolWidget, &DeviceToolWidget::signal_reconnectClicked,
                                      &m_window, &MainWindow::slot_reconnectClicked),
                              "deviceTool.signal_reconnectClicked");
-    m_window.checkConnection(connect(m_window.d->m_pAddOfflineDevicesButton, &QAbstractButton::clicked, &m_window,
+    m_shared.checkConnection(connect(m_shared.m_pAddOfflineDevicesButton, &QAbstractButton::clicked, &m_window,
                                      &MainWindow::slot_addOfflineDevices),
                              "addOfflineDevices.clicked");
-    m_window.checkConnection(connect(m_window.d->m_pClearOfflineDevicesButton, &QAbstractButton::clicked, &m_window,
+    m_shared.checkConnection(connect(m_shared.m_pClearOfflineDevicesButton, &QAbstractButton::clicked, &m_window,
                                      &MainWindow::slot_clearOfflineDevices),
                              "clearOfflineDevices.clicked");
-    m_window.checkConnection(connect(m_window.d->m_pCabinetUpdateTimer, &QTimer::timeout, &m_window,
-                                     &MainWindow::on_timerUpdateCanbinet),
-                             "cabinetUpdateTimer.timeout");
-    m_window.checkConnection(connect(m_pReconnectTimer, &QTimer::timeout, this, &DeviceRefresh::slot_reconnectTimedOut),
+    m_shared.checkConnection(
+        connect(m_shared.m_pCabinetUpdateTimer, &QTimer::timeout, &m_window, &MainWindow::on_timerUpdateCanbinet),
+        "cabinetUpdateTimer.timeout");
+    m_shared.checkConnection(connect(m_pReconnectTimer, &QTimer::timeout, this, &DeviceRefresh::slot_reconnectTimedOut),
                              "reconnectTimer.timeout");
-    if (m_window.d->m_pScreenInfPublisher)
-        m_window.checkConnection(connect(m_window.d->m_pScreenInfPublisher, &ScreenInfPublisher::signal_DataChanged, this,
+    if (m_shared.m_pScreenInfPublisher)
+        m_shared.checkConnection(connect(m_shared.m_pScreenInfPublisher, &ScreenInfPublisher::signal_DataChanged, this,
                                          &DeviceRefresh::slot_publisherDevicesChanged),
                                  "publisher.signal_DataChanged(devices)");
     m_pDeviceAdapter = DeviceDataAdapter::getInstance();
     DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
-    m_window.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateDeviceStart, &m_window,
-                                     &MainWindow::slot_updateDeviceStart),
-                             "adapter.signals_updateDeviceStart");
-    m_window.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateDeviceCompleted, &m_window,
+    m_shared.checkConnection(
+        connect(adapter, &DeviceDataAdapter::signals_updateDeviceStart, &m_window, &MainWindow::slot_updateDeviceStart),
+        "adapter.signals_updateDeviceStart");
+    m_shared.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateDeviceCompleted, &m_window,
                                      &MainWindow::slot_updateDeviceCompleted),
                              "adapter.signals_updateDeviceCompleted");
-    m_window.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, &m_window,
+    m_shared.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, &m_window,
                                      &MainWindow::slot_updateAllDeviceCompleted),
                              "adapter.signals_updateAllDeviceCompleted");
 }
@@ -93,10 +94,10 @@ QString DeviceRefresh::serverProgramPath() const
 
 void DeviceRefresh::slot_refreshClicked()
 {
-    if (m_window.d->m_onlineDeviceList.isEmpty())
+    if (m_shared.m_onlineDeviceList.isEmpty())
         return;
-    m_window.d->m_pDeviceToolWidget->setRefreshBtnEnabled(false);
-    m_window.holdMonitoringPause(MainWindow::MonitorPause::Refresh);
+    m_shared.m_pDeviceToolWidget->setRefreshBtnEnabled(false);
+    m_shared.m_monitorPause.hold(MonitorServerPause::Holder::Refresh);
     refreshAllDevices();
 }
 
@@ -136,9 +137,9 @@ void DeviceRefresh::slot_updateDeviceStart(void* sender, int index)
     if (!item)
         return;
     item->setDevicePortName(MainWindow::tr("设备正在刷新中，请稍等"), false);
-    if (m_window.d->m_pProcessingDialog && !m_window.d->m_pProcessingDialog->isVisible()) {
-        m_window.d->m_pProcessingDialog->setTextLabelValue(MainWindow::tr("正在读取硬件信息..."), false);
-        m_window.d->m_pProcessingDialog->showNormal();
+    if (m_shared.m_pProcessingDialog && !m_shared.m_pProcessingDialog->isVisible()) {
+        m_shared.m_pProcessingDialog->setTextLabelValue(MainWindow::tr("正在读取硬件信息..."), false);
+        m_shared.m_pProcessingDialog->showNormal();
     }
 }
 
@@ -150,7 +151,7 @@ void DeviceRefresh::storeCoaxialBackupPair(DeviceBaseInfo* device, const DeviceP
     if (!device || !record || !record->isReadOk())
         return;
     const QString port = device->getCommPortName();
-    QList<BackInfo*>* pairs = m_window.d->m_pBackup->records().value(port, nullptr);
+    QList<BackInfo*>* pairs = m_shared.m_pBackup->records().value(port, nullptr);
     if (pairs) {
         for (int i = pairs->size() - 1; i >= 0; --i) {
             BackInfo* pair = pairs->at(i);
@@ -164,11 +165,11 @@ void DeviceRefresh::storeCoaxialBackupPair(DeviceBaseInfo* device, const DeviceP
     if (record->isCoaxial()) {
         if (!pairs) {
             pairs = new QList<BackInfo*>;
-            m_window.d->m_pBackup->records().insert(port, pairs);
+            m_shared.m_pBackup->records().insert(port, pairs);
         }
         pairs->append(BackupRecords::newOwnPortPair(port, device));
     } else if (pairs && pairs->isEmpty()) {
-        m_window.d->m_pBackup->records().remove(port);
+        m_shared.m_pBackup->records().remove(port);
         delete pairs;
     }
 }
@@ -187,7 +188,7 @@ void DeviceRefresh::slot_updateDeviceCompleted(void* sender, int index)
     // The project's own record of the device, when it has one: what the
     // window derives is keyed by it, not by the adapter's list.
     DeviceBaseInfo* device = known;
-    for (DeviceBaseInfo* own : qAsConst(m_window.d->m_deviceList)) {
+    for (DeviceBaseInfo* own : qAsConst(m_shared.m_deviceList)) {
         if (*own == *known) {
             device = own;
             break;
@@ -219,7 +220,7 @@ void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item,
         collection ? collection->getDeviceCapMap().value(device->getDevModelID(), nullptr) : nullptr;
     if (!capability)
         return;
-    DrawerItemContent* content = m_window.d->m_drawer->newPortRows(item);
+    DrawerItemContent* content = m_shared.m_drawer->newPortRows(item);
     content->setIndex(0);
     const sendProperty* send = capability->m_sendProperty;
     int kind = 3;
@@ -260,7 +261,7 @@ void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item,
         }
         content->addRowLineItem(port + 1, static_cast<ItemType>(kind), cabinets);
     }
-    m_window.d->m_drawer->showPortRows(item, content, count);
+    m_shared.m_drawer->showPortRows(item, content, count);
 }
 
 // The end of a refresh: the online list and the project's devices follow
@@ -268,27 +269,27 @@ void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item,
 void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
 {
     Q_UNUSED(sender)
-    m_window.d->m_pDeviceToolWidget->setRefreshBtnEnabled(true);
-    if (m_window.d->m_pProcessingDialog && m_window.d->m_pProcessingDialog->isVisible())
-        m_window.d->m_pProcessingDialog->hide();
+    m_shared.m_pDeviceToolWidget->setRefreshBtnEnabled(true);
+    if (m_shared.m_pProcessingDialog && m_shared.m_pProcessingDialog->isVisible())
+        m_shared.m_pProcessingDialog->hide();
     takeAdapterDevices();
-    if (m_window.d->m_isOnline) {
+    if (m_shared.m_isOnline) {
         bool changed = false;
-        for (const DeviceBaseInfo* online : qAsConst(m_window.d->m_onlineDeviceList)) {
+        for (const DeviceBaseInfo* online : qAsConst(m_shared.m_onlineDeviceList)) {
             const DeviceBaseInfo* own = nullptr;
-            for (const DeviceBaseInfo* each : qAsConst(m_window.d->m_deviceList)) {
+            for (const DeviceBaseInfo* each : qAsConst(m_shared.m_deviceList)) {
                 if (*each == *online)
                     own = each;
             }
             if (!own || own->getDevOnlineState() != online->getDevOnlineState() || !m_window.findDrawerItem(own))
                 changed = true;
         }
-        for (const DeviceBaseInfo* own : qAsConst(m_window.d->m_deviceList)) {
+        for (const DeviceBaseInfo* own : qAsConst(m_shared.m_deviceList)) {
             if (own->getDevOnlineState() != 0 && m_window.indexOfOnlineDevice(own) < 0)
                 changed = true;
         }
         if (changed) {
-            m_window.mergeProjectDevices(m_window.d->m_onlineDeviceList);
+            m_window.mergeProjectDevices(m_shared.m_onlineDeviceList);
             m_window.syncDeviceDrawer();
             // The read-back rows of the devices just read.
             if (DeviceDataAdapter* adapter = m_pDeviceAdapter.data()) {
@@ -296,7 +297,7 @@ void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
                     DevicePropertyData* record = nullptr;
                     adapter->getDevicePropertyData(i, record);
                     DeviceBaseInfo* own = nullptr;
-                    for (DeviceBaseInfo* each : qAsConst(m_window.d->m_deviceList)) {
+                    for (DeviceBaseInfo* each : qAsConst(m_shared.m_deviceList)) {
                         if (*each == *known)
                             own = each;
                     }
@@ -311,21 +312,21 @@ void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
             }
         }
     }
-    m_window.d->m_cabinetRefreshPending = true;
-    const int selected = m_window.d->m_pDeviceDrawer ? m_window.d->m_pDeviceDrawer->getSelectItem() : -1;
+    requestCabinetRefresh();
+    const int selected = m_shared.m_pDeviceDrawer ? m_shared.m_pDeviceDrawer->getSelectItem() : -1;
     if (selected >= 0) {
-        m_window.pressPortItem(selected, m_window.d->m_currentPortIndex >= 0 ? m_window.d->m_currentPortIndex
+        m_window.pressPortItem(selected, m_shared.m_currentPortIndex >= 0 ? m_shared.m_currentPortIndex
                                                                           : m_window.firstEnabledPortIndex());
         m_window.updateBackupPortItems();
     }
     if (!m_window.allScreensEmpty()) {
         m_window.applyAllDeviceResolutions();
-        m_window.d->m_cabinetRefreshPending = true;
+        requestCabinetRefresh();
     }
     // There is no seam adjustment window yet, so there is none to ask
     // about closing when the screens changed.
     m_window.refreshAllDeviceControls();
-    for (DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList)) {
+    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
         for (const DevicePropertyData* record : qAsConst(m_devicePropertyList)) {
             const QString key = record->getDeviceKey();
             const int dash = key.lastIndexOf(QLatin1Char('-'));
@@ -342,13 +343,13 @@ void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
     m_window.updatePortLoads(true);
     // Monitoring resumes on every path that paused it; a send that runs
     // meanwhile holds its own pause until it ends.
-    m_window.releaseMonitoringPause(MainWindow::MonitorPause::Refresh);
+    m_shared.m_monitorPause.release(MonitorServerPause::Holder::Refresh);
 }
 
 void DeviceRefresh::slot_reconnectClicked()
 {
-    m_window.d->m_copiedItems.clear();
-    m_window.d->m_placement->clearOffsets();
+    m_shared.m_copiedItems.clear();
+    m_shared.m_placement->clearOffsets();
     m_window.setHardwareToolsEnabled(true);
     beginReconnect();
     m_window.updateActions();
@@ -356,43 +357,43 @@ void DeviceRefresh::slot_reconnectClicked()
 
 void DeviceRefresh::beginReconnect()
 {
-    if (m_window.d->m_reconnecting)
+    if (m_shared.m_reconnecting)
         return;
-    m_window.d->m_pUi->frame_hoverBar->hide();
+    m_shared.m_pUi->frame_hoverBar->hide();
     // A server that went away is started and registered again first: the
     // controllers can only be connected over a live link.
     DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
-    if (adapter && (!m_window.d->m_serverConnected || !adapter->isServerConnected()))
-        m_window.d->m_serverConnected = adapter->reconnectServer(serverProgramPath());
-    if (m_window.d->m_pProcessingDialog) {
-        m_window.d->m_pProcessingDialog->setTextLabelValue(MainWindow::tr("正在重新连接设备..."), false);
-        m_window.d->m_pProcessingDialog->showNormal();
-        m_window.d->m_pProcessingDialog->raise();
+    if (adapter && (!m_shared.m_serverConnected || !adapter->isServerConnected()))
+        m_shared.m_serverConnected = adapter->reconnectServer(serverProgramPath());
+    if (m_shared.m_pProcessingDialog) {
+        m_shared.m_pProcessingDialog->setTextLabelValue(MainWindow::tr("正在重新连接设备..."), false);
+        m_shared.m_pProcessingDialog->showNormal();
+        m_shared.m_pProcessingDialog->raise();
     }
-    m_window.d->m_reconnecting = true;
+    m_shared.m_reconnecting = true;
     m_pReconnectTimer->setInterval(ReconnectGuardMs);
     m_pReconnectTimer->start();
-    if (m_window.d->m_pScreenInfPublisher)
-        m_window.d->m_pScreenInfPublisher->refreshScreenInfo(&m_window);
+    if (m_shared.m_pScreenInfPublisher)
+        m_shared.m_pScreenInfPublisher->refreshScreenInfo(&m_window);
     else
         finishReconnect(false);
 }
 
 void DeviceRefresh::slot_reconnectTimedOut()
 {
-    if (!m_window.d->m_reconnecting)
+    if (!m_shared.m_reconnecting)
         return;
     finishReconnect(false);
 }
 
 void DeviceRefresh::finishReconnect(bool succeeded)
 {
-    if (!m_window.d->m_reconnecting)
+    if (!m_shared.m_reconnecting)
         return;
-    m_window.d->m_reconnecting = false;
+    m_shared.m_reconnecting = false;
     m_pReconnectTimer->stop();
-    if (m_window.d->m_pProcessingDialog && m_window.d->m_pProcessingDialog->isVisible())
-        m_window.d->m_pProcessingDialog->hide();
+    if (m_shared.m_pProcessingDialog && m_shared.m_pProcessingDialog->isVisible())
+        m_shared.m_pProcessingDialog->hide();
     if (!succeeded) {
         m_window.setStatusBarMsg(MainWindow::tr("重新连接设备失败！"), true);
         return;
@@ -401,7 +402,7 @@ void DeviceRefresh::finishReconnect(bool succeeded)
     // A shown online window offers the hardware's screens and reads the
     // devices again; otherwise the devices are only read. The drawer
     // follows them once they are read.
-    if (m_window.d->m_isOnline && m_window.isVisible())
+    if (m_shared.m_isOnline && m_window.isVisible())
         m_window.checkOnlineDevicesAndUpdate();
     else
         refreshAllDevices();
@@ -415,18 +416,18 @@ void DeviceRefresh::slot_publisherDevicesChanged(void* publisher, void* tag, boo
     Q_UNUSED(publisher)
     Q_UNUSED(loaded)
     Q_UNUSED(reloaded)
-    if (!m_window.d->m_pScreenInfPublisher)
+    if (!m_shared.m_pScreenInfPublisher)
         return;
-    m_window.takeOnlineDevices(m_window.d->m_pScreenInfPublisher->getDeviceList());
-    if (tag == &m_window && m_window.d->m_reconnecting)
-        finishReconnect(!m_window.d->m_pScreenInfPublisher->lastCycleFailed());
+    m_window.takeOnlineDevices(m_shared.m_pScreenInfPublisher->getDeviceList());
+    if (tag == &m_window && m_shared.m_reconnecting)
+        finishReconnect(!m_shared.m_pScreenInfPublisher->lastCycleFailed());
 }
 
 void DeviceRefresh::on_timerUpdateCanbinet()
 {
-    if (!m_window.d->m_cabinetRefreshPending)
+    if (!m_cabinetRefreshPending)
         return;
-    m_window.d->m_cabinetRefreshPending = false;
+    m_cabinetRefreshPending = false;
     refreshCabinetOnlineState();
 }
 
@@ -472,12 +473,12 @@ QList<int> DeviceRefresh::matchReadBackCabinets(const QList<const CabinetInfo*>&
 void DeviceRefresh::refreshCabinetOnlineState()
 {
     ++m_cabinetRefreshCount;
-    for (SceneView* view : qAsConst(m_window.d->m_sceneViews))
+    for (SceneView* view : qAsConst(m_shared.m_sceneViews))
         view->setAllCabinetsOnline(false);
     DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
     if (!adapter)
         return;
-    for (DeviceBaseInfo* device : qAsConst(m_window.d->m_deviceList)) {
+    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
         if (device->getDevOnlineState() == 0)
             continue;
         // By the device's key: the adapter's list is in server order and
@@ -488,7 +489,7 @@ void DeviceRefresh::refreshCabinetOnlineState()
             continue;
         QList<CabinetControl*> items;
         QList<const CabinetInfo*> cabinets;
-        for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
+        for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
             DeviceControl* frame = view->deviceControl(device);
             if (!frame)
                 continue;

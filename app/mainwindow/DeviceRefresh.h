@@ -14,6 +14,7 @@ class DeviceDataAdapter;
 class DevicePropertyData;
 class DrawerItem;
 class MainWindow;
+struct MainWindowPrivate;
 class QTimer;
 class ReadBackCabinetInfo;
 
@@ -24,7 +25,7 @@ class ReadBackCabinetInfo;
 // window's 100 ms timer.
 class DeviceRefresh : public QObject {
 public:
-    explicit DeviceRefresh(MainWindow& window);
+    DeviceRefresh(MainWindow& window, MainWindowPrivate& shared);
 
     void initDeviceListConnections();
     void slot_refreshClicked();
@@ -38,6 +39,10 @@ public:
     void slot_reconnectClicked();
     void beginReconnect();
 
+    // Set by whatever changes the cabinets' online state; the 100 ms timer
+    // refreshes it once.
+    void requestCabinetRefresh() { m_cabinetRefreshPending = true; }
+    bool isCabinetRefreshPending() const { return m_cabinetRefreshPending; }
     void on_timerUpdateCanbinet();
     // The cabinets of one device that a read-back card serves, by their
     // position in the list: per output port, each card at most once.
@@ -59,9 +64,12 @@ private:
     QString serverProgramPath() const;
 
     MainWindow& m_window;
+    // The window's shared state: its widgets, device lists and screens.
+    MainWindowPrivate& m_shared;
     QPointer<DeviceDataAdapter> m_pDeviceAdapter;
     QTimer* m_pReconnectTimer = nullptr;
     int m_cabinetRefreshCount = 0;
+    bool m_cabinetRefreshPending = false;
     QList<DevicePropertyData*> m_devicePropertyList;
     QMap<int, QList<CabinetModelCount>> m_portCabinetModels;
 };

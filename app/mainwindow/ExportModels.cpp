@@ -39,8 +39,9 @@ bool sameDeviceAddress(const DeviceBaseInfo& a, const DeviceBaseInfo& b)
 
 } // namespace
 
-ExportModels::ExportModels(MainWindow& window)
+ExportModels::ExportModels(MainWindow& window, MainWindowPrivate& shared)
     : m_window(window)
+    , m_shared(shared)
 {
 }
 
@@ -54,7 +55,7 @@ QList<ScreenDataInEditZone*> ExportModels::collectScreenCabinets(const QList<Dev
 {
     QList<ScreenDataInEditZone*> result;
     QSet<QString> seenKeys;
-    for (SceneView* view : m_window.d->m_sceneViews) {
+    for (SceneView* view : m_shared.m_sceneViews) {
         ScreenScene* scene = view ? view->getScreenScene() : nullptr;
         if (!scene)
             continue;
@@ -110,7 +111,7 @@ void ExportModels::releaseScreenRecords(QList<ScreenDataInEditZone*>& records)
 void ExportModels::slot_fileExportAction()
 {
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
     if (conflict) {
         CustomMegBox::informationMessageBox(&m_window, MainWindow::tr("提示"),
                                             MainWindow::tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
@@ -132,9 +133,9 @@ void ExportModels::slot_fileExportAction()
 
 const ScreenDataInEditZone* ExportModels::currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const
 {
-    if (!m_window.d->m_pScreenTabWidget || m_window.d->m_pScreenTabWidget->currentIndex() < 0)
+    if (!m_shared.m_pScreenTabWidget || m_shared.m_pScreenTabWidget->currentIndex() < 0)
         return nullptr;
-    const QString name = m_window.d->m_pScreenTabWidget->tabText(m_window.d->m_pScreenTabWidget->currentIndex());
+    const QString name = m_shared.m_pScreenTabWidget->tabText(m_shared.m_pScreenTabWidget->currentIndex());
     for (const ScreenDataInEditZone* record : records) {
         if (!record->cabinets.isEmpty() && record->cabinets.first()->getScreenName() == name)
             return record;
@@ -147,7 +148,7 @@ void ExportModels::slot_getPortInfoModel()
     qDeleteAll(m_portInfoModel);
     m_portInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
             const DeviceBaseInfo* device = it.key();
@@ -172,7 +173,7 @@ void ExportModels::slot_getDeviceInfoModel()
 {
     m_deviceInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records))
         m_deviceInfoModel = record->devicePoints.keys();
     releaseScreenRecords(records);
@@ -182,7 +183,7 @@ void ExportModels::slot_getCommPortInfoModel()
 {
     m_commPortInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
             if (!m_commPortInfoModel.contains(it.key()->getCommPortName()))
@@ -196,7 +197,7 @@ void ExportModels::slot_getMaxScanCardAreaValue()
 {
     m_maxScanCardAreaValue = 0;
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (const CabinetInfo* cabinet : record->cabinets) {
             const qint32 area = static_cast<qint32>(cabinet->getWidth() * cabinet->getHeight());
@@ -217,7 +218,7 @@ void ExportModels::slot_getScreenDataModel()
         m_pScreenDataModel = nullptr;
     }
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_window.d->m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         m_pScreenDataModel = new ScreenDataInEditZone;
         m_pScreenDataModel->uuid = record->uuid;

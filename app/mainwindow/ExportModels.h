@@ -6,6 +6,7 @@
 
 class DeviceBaseInfo;
 class MainWindow;
+struct MainWindowPrivate;
 class PortInfo;
 class ScreenDataInEditZone;
 
@@ -17,7 +18,7 @@ class ScreenDataInEditZone;
 // next answer of its slot.
 class ExportModels : public QObject {
 public:
-    explicit ExportModels(MainWindow& window);
+    ExportModels(MainWindow& window, MainWindowPrivate& shared);
     ~ExportModels() override;
 
     // The records are the caller's; their cabinets are the scenes' own.
@@ -41,6 +42,8 @@ private:
     const ScreenDataInEditZone* currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const;
 
     MainWindow& m_window;
+    // The window's shared state: its widgets, device lists and screens.
+    MainWindowPrivate& m_shared;
     QList<PortInfo*> m_portInfoModel;
     QList<DeviceBaseInfo*> m_deviceInfoModel;
     ScreenDataInEditZone* m_pScreenDataModel = nullptr;

@@ -40,9 +40,10 @@ constexpr quint16 AllFirmwareCards = 0xFFFF;
 
 } // namespace
 
-FirmwareJob::FirmwareJob(MainWindow* window)
+FirmwareJob::FirmwareJob(MainWindow* window, MainWindowPrivate& shared)
     : QObject(window)
     , m_window(window)
+    , m_shared(shared)
 {
 }
 
@@ -59,8 +60,7 @@ IPaxServerBaseProxy* FirmwareJob::proxy() const
 
 CabinetAdvanceInfoFrame* FirmwareJob::infoFrame() const
 {
-    return m_window->d->m_pCabinetPropertyFrame ? m_window->d->m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame()
-                                             : nullptr;
+    return m_shared.m_pCabinetPropertyFrame ? m_shared.m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr;
 }
 
 void FirmwareJob::showOutcome(bool ok, const QString& success, const QString& failure)
@@ -70,8 +70,8 @@ void FirmwareJob::showOutcome(bool ok, const QString& success, const QString& fa
 
 void FirmwareJob::hideWait()
 {
-    if (m_window->d->m_pProcessingDialog)
-        m_window->d->m_pProcessingDialog->hide();
+    if (m_shared.m_pProcessingDialog)
+        m_shared.m_pProcessingDialog->hide();
 }
 
 bool FirmwareJob::isAddressable(const CabinetInfo* cabinet)
@@ -135,7 +135,7 @@ void FirmwareJob::begin(Action action, CabinetInfo* cabinet)
     m_cabinet = cabinet;
     delete m_pCabinetCopy;
     m_pCabinetCopy = cabinet ? new CabinetInfo(*cabinet) : nullptr;
-    if (m_window->holdMonitoringPause(MainWindow::MonitorPause::Firmware))
+    if (m_shared.m_monitorPause.hold(MonitorServerPause::Holder::Firmware))
         qCInfo(lcMainWindow) << "monitoring paused for firmware action" << int(action);
 }
 
@@ -145,7 +145,7 @@ void FirmwareJob::end()
         return;
     m_action = Action::None;
     m_cabinet.clear();
-    if (m_window->releaseMonitoringPause(MainWindow::MonitorPause::Firmware))
+    if (m_shared.m_monitorPause.release(MonitorServerPause::Holder::Firmware))
         qCInfo(lcMainWindow) << "monitoring resumed";
     emit actionFinished();
 }
@@ -188,19 +188,19 @@ ScannerCardFileAccessor* FirmwareJob::readyCardAccessor()
         return nullptr;
     auto* accessor = new ScannerCardFileAccessor(current);
     accessor->setParent(this);
-    m_window->checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completeReadProgramInfo, this,
-                                      &FirmwareJob::completeReadProgramInfo),
-                              "firmwareCardAccessor.signal_completeReadProgramInfo");
-    m_window->checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSerialNumber,
-                                      this, &FirmwareJob::completedReadSerialNumber),
-                              "firmwareCardAccessor.signal_completedReadScannerSerialNumber");
-    m_window->checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedNumber,
-                                      this, &FirmwareJob::completedReadSmartLedNumber),
-                              "firmwareCardAccessor.signal_completedReadScannerSmartLedNumber");
-    m_window->checkConnection(
-        connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedSerialNumber, this,
-                &FirmwareJob::completedReadSmartLedSerialNumber),
-        "firmwareCardAccessor.signal_completedReadScannerSmartLedSerialNumber");
+    m_shared.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completeReadProgramInfo, this,
+                                     &FirmwareJob::completeReadProgramInfo),
+                             "firmwareCardAccessor.signal_completeReadProgramInfo");
+    m_shared.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSerialNumber, this,
+                                     &FirmwareJob::completedReadSerialNumber),
+                             "firmwareCardAccessor.signal_completedReadScannerSerialNumber");
+    m_shared.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedNumber,
+                                     this, &FirmwareJob::completedReadSmartLedNumber),
+                             "firmwareCardAccessor.signal_completedReadScannerSmartLedNumber");
+    m_shared.checkConnection(connect(accessor,
+                                     &ScannerCardFileAccessor::signal_completedReadScannerSmartLedSerialNumber, this,
+                                     &FirmwareJob::completedReadSmartLedSerialNumber),
+                             "firmwareCardAccessor.signal_completedReadScannerSmartLedSerialNumber");
     m_pCardAccessor = accessor;
     return accessor;
 }
@@ -472,7 +472,7 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
     m_pLoader = loader;
     connect(loader, &NLoadprogram::signal_upDatePercent, this, &FirmwareJob::upgradeScannerFirmwareProcess);
     connect(loader, &NLoadprogram::signal_upDataResult, this, &FirmwareJob::upgradeScannerFirmwareComplete);
-    if (Dialog_Processing* dialog = m_window->d->m_pProcessingDialog)
+    if (Dialog_Processing* dialog = m_shared.m_pProcessingDialog)
         m_cancelConnection =
             connect(dialog, &Dialog_Processing::cancelClicked, loader, [loader] { loader->slot_exitLoad(); });
     loader->setUpdataDevList(targets);

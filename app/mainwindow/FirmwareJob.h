@@ -11,6 +11,7 @@ class CabinetAdvanceInfoFrame;
 class CabinetInfo;
 class IPaxServerBaseProxy;
 class MainWindow;
+struct MainWindowPrivate;
 class PortInfo;
 class ScannerCardFileAccessor;
 namespace Kv {
@@ -41,7 +42,7 @@ class FirmwareJob : public QObject
 public:
     enum class Action { None, VersionRead, ProgramRead, SerialRead, Upgrade };
 
-    explicit FirmwareJob(MainWindow* window);
+    FirmwareJob(MainWindow* window, MainWindowPrivate& shared);
     ~FirmwareJob() override;
 
     bool isBusy() const { return m_action != Action::None; }
@@ -102,6 +103,8 @@ private:
     ScannerCardFileAccessor* readyCardAccessor();
 
     MainWindow* const m_window;
+    // The window's shared state: its widgets, device lists and screens.
+    MainWindowPrivate& m_shared;
     Action m_action = Action::None;
     // Not the window's shared receiving-card accessor: a stopped action
     // deletes this one so that replies still due never reach the window,

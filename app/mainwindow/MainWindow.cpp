@@ -21,11 +21,12 @@
 #include "DeviceRefresh.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
-#include "EditorState.h"
 #include "EditToolWidget.h"
+#include "EditorState.h"
 #include "ExportModels.h"
 #include "KvTabWidget.h"
 #include "MainWindowFrameWidgets.h"
+#include "MonitorServiceController.h"
 #include "MonitorWidget.h"
 #include "ProjectConfig.h"
 #include "RealTimeSender.h"
@@ -69,17 +70,18 @@ QString readGlobalStyleSheet()
 } // namespace
 
 MainWindowPrivate::MainWindowPrivate(MainWindow* window)
-    : m_pUi(new Ui_MainWindow)
+    : q(window)
+    , m_pUi(new Ui_MainWindow)
     , m_frame(std::make_unique<MainWindowFrameWidgets>())
-    , m_placement(std::make_unique<DevicePlacement>(*window))
-    , m_exportModels(std::make_unique<ExportModels>(*window))
-    , m_realTimeSender(std::make_unique<RealTimeSender>(*window))
-    , m_firmwareJob(window)
-    , m_deviceLists(std::make_unique<DeviceLists>(*window))
-    , m_drawer(std::make_unique<DeviceDrawerController>(*window))
-    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*window))
-    , m_deviceMatching(std::make_unique<DeviceMatching>(*window))
-    , m_sendJob(window)
+    , m_placement(std::make_unique<DevicePlacement>(*window, *this))
+    , m_exportModels(std::make_unique<ExportModels>(*window, *this))
+    , m_realTimeSender(std::make_unique<RealTimeSender>(*window, *this))
+    , m_firmwareJob(window, *this)
+    , m_deviceLists(std::make_unique<DeviceLists>(*window, *this))
+    , m_drawer(std::make_unique<DeviceDrawerController>(*window, *this))
+    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*window, *this))
+    , m_deviceMatching(std::make_unique<DeviceMatching>(*window, *this))
+    , m_sendJob(window, *this)
 {
 }
 
@@ -134,8 +136,8 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 
     d->m_pStatusBarTimer = new QTimer(this);
     d->m_pStatusBarTimer->setSingleShot(true);
-    checkConnection(connect(d->m_pStatusBarTimer, &QTimer::timeout, this, &MainWindow::slot_cancelStatusBar),
-                    "statusBarTimer.timeout");
+    d->checkConnection(connect(d->m_pStatusBarTimer, &QTimer::timeout, this, &MainWindow::slot_cancelStatusBar),
+                       "statusBarTimer.timeout");
     setStatusBarMsg(tr("状态栏"), false);
 
     updateLanguage();
@@ -144,19 +146,19 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 
     d->m_pAddCabinetsDialog = new AddCabinetsDialog(this);
     d->m_pProcessingDialog = new Dialog_Processing(this);
-    checkConnection(connect(d->m_pProcessingDialog, &Dialog_Processing::cancelClicked, this,
-                            &MainWindow::on_closedDialogprocess),
-                    "processingDialog.cancelClicked");
+    d->checkConnection(
+        connect(d->m_pProcessingDialog, &Dialog_Processing::cancelClicked, this, &MainWindow::on_closedDialogprocess),
+        "processingDialog.cancelClicked");
     d->m_pSaveProcessingDialog = new Dialog_Processing(this);
     d->m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
-    connectMaintenanceSignals();
+    d->connectMaintenanceSignals();
     disableLaterActions();
-    enableMaintenanceActions();
-    initFirmwareActions();
+    d->enableMaintenanceActions();
+    d->initFirmwareActions();
     d->m_deviceRefresh->initDeviceListConnections();
     initMonitorService();
-    connectProjectActions();
-    initSendActions();
+    d->connectProjectActions();
+    d->initSendActions();
     setStyleSheet(d->m_globalStyleSheet);
 }
 
@@ -164,8 +166,9 @@ MainWindow::~MainWindow()
 {
     d->m_closing = true;
     releaseMaintenance();
-    stopFirmwareWork();
-    releaseSendChain();
+    d->m_firmwareJob.stop();
+    // Drops a running send or solidify without reporting and frees its data.
+    d->m_sendJob.release();
     if (d->m_pStatusBarTimer)
         d->m_pStatusBarTimer->stop();
     if (d->m_pCabinetUpdateTimer)
@@ -183,7 +186,8 @@ MainWindow::~MainWindow()
     d->m_sceneViews.clear();
     d->m_exportModels->releaseExportModels();
     d->m_realTimeSender->releaseSends();
-    releaseMonitorService();
+    delete d->m_pMonitorService;
+    d->m_pMonitorService = nullptr;
     delete d->m_pAlignmentDialog;
     d->m_pAlignmentDialog = nullptr;
     delete d->m_pAddCabinetsDialog;
@@ -208,11 +212,11 @@ MainWindow::~MainWindow()
     d->m_pUi = nullptr;
 }
 
-void MainWindow::checkConnection(const QMetaObject::Connection& connection, const char* name)
+void MainWindowPrivate::checkConnection(const QMetaObject::Connection& connection, const char* name)
 {
-    ++d->m_connectionCount;
+    ++m_connectionCount;
     if (!connection)
-        d->m_failedConnections.append(QString::fromLatin1(name));
+        m_failedConnections.append(QString::fromLatin1(name));
 }
 
 // ---- status bar --------------------------------------------------------------

@@ -53,12 +53,14 @@ class Drawer;
 class DrawerItem;
 class EditToolWidget;
 class ExportModels;
+class FirmwareJob;
 class GroupControl;
 class HelpToolWidget;
 class HWBinDataBlockInfo;
 class KvTabBar;
 class KvTabWidget;
 class MonitorClientProxy;
+class MonitorServerPause;
 class MonitorServiceController;
 class MonitorWidget;
 class OfflinePortItemFrame;
@@ -80,6 +82,7 @@ class ScreenDataInEditZone;
 class ScreenInfoInDevice;
 class ScreenInfPublisher;
 class ScreenScene;
+class ScreenSendJob;
 class StatusModelController;
 class TableWidgetEx;
 class ToolMenuWidget;
@@ -101,9 +104,6 @@ struct st_updataProcess;
 enum en_Read_Dev_Type : int;
 } // namespace NCDEFINE
 } // namespace Kv
-
-#include "MonitorServerPause.h"
-#include "ScreenSendJob.h"
 
 struct MainWindowPrivate;
 
@@ -298,14 +298,12 @@ public:
     void selectLanguageItem(const QString& name);
     void slot_languageChange(int index);
     void updateLanguage();
-    static bool isKnownLanguage(const QString& name);
 
     // ---- tools and help ----
     // How an outside program is started; tests put in their own.
     using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
     static ProgramStarter setProgramStarter(ProgramStarter starter);
     static QString testToolLetter(const QString& language);
-    static QString calculatorProgram();
     QString testToolPath() const;
     QString userGuideFile() const;
     void slot_toolCalcuAction();
@@ -408,7 +406,6 @@ public:
     void on_curDeviceSettings(DrawerItem* item);
     void openKRelayDevice(DeviceBaseInfo* device);
     static QString deviceUpdateIniPath();
-    static QString sourceMapLabel(const QString& screenName, int width, int height);
     QString sourceMapScreenName(int tabIndex) const;
     QMap<QUuid, QString> sourceMapLabels(const QList<ScreenInfoInDevice*>& areas) const;
     void on_setSourceMapping(const QList<ScreenInfoInDevice*>& areas, const QPoint& topLeft);
@@ -452,7 +449,7 @@ public:
     void readScannerFirmware(CabinetInfo* cabinet);
     void upgradeScannerFirmware(QList<CabinetInfo*> cabinets);
     void showProgressText(const QString& text);
-    bool isFirmwareBusy() const;
+    FirmwareJob* firmwareJob() const;
 
     // ---- device drawer and device lists ----
     // The work is DeviceLists', DeviceDrawerController's, DeviceRefresh's
@@ -511,11 +508,8 @@ public:
     void forgetDevice(DeviceBaseInfo* device);
     using MatchDeviceRow = ::MatchDeviceRow;
     void applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, const QList<MatchDeviceRow>& onlineRows);
-    void replaceMatchedDevice(const QString& onlineName, const QString& onlinePort, int index,
-                              const QString& fileName, const QString& filePort);
-    // Cabinet online state, coalesced on the 100 ms timer.
-    void requestCabinetRefresh();
-    bool isCabinetRefreshPending() const;
+    void replaceMatchedDevice(const QString& onlineName, const QString& onlinePort, int index, const QString& fileName,
+                              const QString& filePort);
     void on_timerUpdateCanbinet();
     StructCabinet currentPortInfo() const;
     int currentPortIndex() const;
@@ -528,9 +522,7 @@ public:
     // ---- sending ----
     // The screen send, the parameter update and the solidify run as the
     // window's ScreenSendJob; these are its slots and operations.
-    using WaitFunction = ScreenSendJob::WaitFunction;
-    static WaitFunction setWaitFunction(WaitFunction wait) { return ScreenSendJob::setWaitFunction(std::move(wait)); }
-    static int setSendStageTimeoutMs(int ms) { return ScreenSendJob::setSendStageTimeoutMs(ms); }
+    ScreenSendJob* sendJob() const;
     void slot_toolSendClicked();
     void on_sendToHW();
     void completeScreenDataAccessor(QList<DataSendRes*> results, bool success);
@@ -552,7 +544,6 @@ public:
     bool matchDevicesBeforeSend();
     void collectFileDeviceRows();
     QList<MatchDeviceRow> buildMatchingPortRows() const;
-    QList<MatchDeviceRow> fileDeviceRows() const;
     void on_saveToHW();
     void slot_toolSaveClicked();
     void slot_refreshDeviceInfo(void* sender);
@@ -573,18 +564,9 @@ public:
     void sendNextColorParam(int completedStep);
     void sendCabinetBaseInfoToCards();
     void slot_setCabinetBaseInfo(void* sender, bool success);
-    bool isSendRunning() const;
-    void setColorParamsPending(bool pending);
-    QList<ScreenDataInEditZone*>* sentScreenData() const;
-
-    // ---- monitoring pause ----
     // The monitor server's pause that the long hardware actions share.
-    using MonitorPause = MonitorServerPause::Holder;
-    bool holdMonitoringPause(MonitorPause holder);
-    bool releaseMonitoringPause(MonitorPause holder);
-    bool holdsMonitoringPause(MonitorPause holder) const;
-    bool isMonitoringPaused() const;
-    QMap<QString, QList<BackInfo*>*>& backupRecordMap();
+    MonitorServerPause& monitorPause() const;
+
     // ---- project archive ----
     // The archive's files, working area and save state are ProjectSession's.
     ProjectSession* projectSession() const;
@@ -613,7 +595,6 @@ public:
     QString scannerConfigTarget() const;
     static bool writeScannerConfigFile(const QList<HWBinDataBlockInfo*>& blocks, int width, int height,
                                        const QString& target);
-    bool isColorParamsPending() const;
 
     // ---- monitor service ----
     // Forwarders to the monitor service (MonitorServiceController).
@@ -626,9 +607,7 @@ public:
     void slot_sendToModel(bool ok, enum_socket_cmd_Type cmd);
     void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
     void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
-    StatusModelController* statusModelController() const;
-    MonitorClientProxy* monitorClientProxy() const;
-    bool isMonitorServiceStarted() const;
+    MonitorServiceController* monitorService() const;
 
 public slots:
     // ---- project archive: reachable through the meta-object system ----
@@ -691,54 +670,21 @@ private:
     void setScrollAreaStyle(QScrollArea* area);
     void retranslateFixedTexts();
 
-    // Records a connection made by function pointer; a failed one is kept
-    // by name, so a test sees every connection made.
-    void checkConnection(const QMetaObject::Connection& connection, const char* name);
     void connectView(SceneView* view);
 
-    void forwardLineType(LineConnectType type);
-    void setLockImages(QPushButton* button, bool locked, const QString& background);
-    void setFoldImages(bool folded);
     void modifyMapPosition(int x, int y);
-    void releaseScreenNumber(const QString& title);
-    void reserveScreenNumber(const QString& title);
     void clearProject();
     void startProgram(const QString& program, const QStringList& arguments, const QString& missingText);
 
-    void initBackupRecords();
-    void connectMaintenanceSignals();
-    void enableMaintenanceActions();
     void releaseMaintenance();
-    void showBackupSendResult(bool ok);
     void forgetBeaconCabinets(ScreenScene* scene, const DeviceBaseInfo* device = nullptr);
-    void initFirmwareActions();
-    void stopFirmwareWork();
     void initMonitorService();
-    void releaseMonitorService();
-    void enableMonitorButtons();
-    // The edit page's send and solidify buttons.
-    void initSendActions();
-    // Drops a running send or solidify without reporting and frees its data.
-    void releaseSendChain();
-    void connectProjectActions();
     bool askSaveBeforeLeaving();
     bool saveProjectAs(const QString& caption);
-    void reportProjectError(const QString& text);
     bool writeProjectFolder(const QString& folder, QStringList* errors);
     void adoptProjectDraft(ProjectDraft& draft, bool online);
     void installScreenView(SceneView* view, const QString& title);
     void closeProjectEvent(QCloseEvent* event);
-
-    // The jobs work on the window's state.
-    friend class DevicePlacement;
-    friend class ExportModels;
-    friend class RealTimeSender;
-    friend class FirmwareJob;
-    friend class DeviceLists;
-    friend class DeviceDrawerController;
-    friend class DeviceRefresh;
-    friend class DeviceMatching;
-    friend class ScreenSendJob;
 
     // Made first and taken apart last: the jobs in it are built with the window.
     const std::unique_ptr<MainWindowPrivate> d;

@@ -20,11 +20,6 @@
 
 #include <memory>
 
-void MainWindow::initBackupRecords()
-{
-    d->m_pBackup = new BackupRecords(this);
-}
-
 void MainWindow::setBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list)
 {
     d->m_pBackup->setRecordsOfPort(port, list);
@@ -38,11 +33,6 @@ void MainWindow::freeBackupRecords(QMap<QString, QList<BackInfo*>*>& map)
 void MainWindow::copyBackupRecords(QMap<QString, QList<BackInfo*>*>& out) const
 {
     d->m_pBackup->copyRecords(out);
-}
-
-QMap<QString, QList<BackInfo*>*>& MainWindow::backupRecordMap()
-{
-    return d->m_pBackup->records();
 }
 
 void MainWindow::distributeBackupRecords()
@@ -105,12 +95,14 @@ void MainWindow::on_sendBKToSS(const QString& port)
     }
 }
 
-void MainWindow::showBackupSendResult(bool ok)
+void MainWindowPrivate::showBackupSendResult(bool ok)
 {
     if (ok)
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("发送并固化备份信息到硬件成功!"), tr("确定"));
+        CustomMegBox::informationMessageBox(q, MainWindow::tr("提示"), MainWindow::tr("发送并固化备份信息到硬件成功!"),
+                                            MainWindow::tr("确定"));
     else
-        CustomMegBox::criticalMessageBox(this, tr("错误"), tr("发送并固化备份信息到硬件失败!"), tr("确定"));
+        CustomMegBox::criticalMessageBox(q, MainWindow::tr("错误"), MainWindow::tr("发送并固化备份信息到硬件失败!"),
+                                         MainWindow::tr("确定"));
 }
 
 // Success is told only once the mirror bytes that belong to the send are
@@ -122,7 +114,7 @@ void MainWindow::finishBackupSend(bool ok)
         dialog->deleteLater();
     }
     if (!ok) {
-        showBackupSendResult(false);
+        d->showBackupSendResult(false);
         return;
     }
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
@@ -131,7 +123,7 @@ void MainWindow::finishBackupSend(bool ok)
     if (!mirrorDevices.isEmpty()) {
         *connection = connect(adapter, &DeviceDataAdapter::signal_readMirrorEnd, this, [this, connection](bool read) {
             disconnect(*connection);
-            showBackupSendResult(read);
+            d->showBackupSendResult(read);
         });
         adapter->readMirrorData(mirrorDevices);
         return;
@@ -141,12 +133,12 @@ void MainWindow::finishBackupSend(bool ok)
     const QMap<QString, QMap<quint8, QList<quint8>>> reset = d->m_pBackup->pendingMirrorReset(d->m_deviceList);
     d->m_pBackup->copyRecords(d->m_pBackup->writtenRecords());
     if (reset.isEmpty()) {
-        showBackupSendResult(true);
+        d->showBackupSendResult(true);
         return;
     }
     *connection = connect(adapter, &DeviceDataAdapter::signal_writeMirrorEnd, this, [this, connection](bool written) {
         disconnect(*connection);
-        showBackupSendResult(written);
+        d->showBackupSendResult(written);
     });
     adapter->writeMirrorData(reset);
 }

@@ -142,8 +142,10 @@ int MainWindow::classifyDeviceMatching() const { return d->m_deviceMatching->cla
 int MainWindow::askDeviceMatching() { return d->m_deviceMatching->askDeviceMatching(); }
 bool MainWindow::matchDevicesBeforeSend() { return d->m_deviceMatching->matchDevicesBeforeSend(); }
 void MainWindow::collectFileDeviceRows() { d->m_deviceMatching->collectFileDeviceRows(); }
-QList<MatchDeviceRow> MainWindow::buildMatchingPortRows() const { return d->m_deviceMatching->buildMatchingPortRows(); }
-QList<MatchDeviceRow> MainWindow::fileDeviceRows() const { return d->m_deviceMatching->fileDeviceRows(); }
+QList<MatchDeviceRow> MainWindow::buildMatchingPortRows() const
+{
+    return d->m_deviceMatching->buildMatchingPortRows();
+}
 void MainWindow::applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, const QList<MatchDeviceRow>& onlineRows)
 {
     d->m_deviceMatching->applyDeviceMatching(fileRows, onlineRows);
@@ -172,16 +174,6 @@ QList<DeviceBaseInfo*> MainWindow::onlineDeviceList() const
 bool MainWindow::isReconnecting() const
 {
     return d->m_reconnecting;
-}
-
-void MainWindow::requestCabinetRefresh()
-{
-    d->m_cabinetRefreshPending = true;
-}
-
-bool MainWindow::isCabinetRefreshPending() const
-{
-    return d->m_cabinetRefreshPending;
 }
 
 StructCabinet MainWindow::currentPortInfo() const

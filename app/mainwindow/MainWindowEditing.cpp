@@ -33,20 +33,44 @@ ScreenScene* MainWindow::currentScene() const
     return view ? view->getScreenScene() : nullptr;
 }
 
-void MainWindow::forwardLineType(LineConnectType type)
+static void forwardLineType(SceneView* view, LineConnectType type)
 {
-    if (SceneView* view = currentView())
+    if (view)
         view->setConnectLineType(type);
 }
 
-void MainWindow::on_toolButton_LeftTopToRightBottom_clicked() { forwardLineType(LeftTopToRightBottom); }
-void MainWindow::on_toolButton_RightTopToLeftBottom_clicked() { forwardLineType(RightTopToLeftBottom); }
-void MainWindow::on_toolButton_RightBottomToLeftTop_clicked() { forwardLineType(RightBottomToLeftTop); }
-void MainWindow::on_toolButton_LeftBottomToRightTop_clicked() { forwardLineType(LeftBottomToRightTop); }
-void MainWindow::on_toolButton_TopRightToBottomLeft_clicked() { forwardLineType(TopRightToBottomLeft); }
-void MainWindow::on_toolButton_TopLeftToBottomRight_clicked() { forwardLineType(TopLeftToBottomRight); }
-void MainWindow::on_toolButton_BottomLeftToTopRight_clicked() { forwardLineType(BottomLeftToTopRight); }
-void MainWindow::on_toolButton_BottomRightToTopLeft_clicked() { forwardLineType(BottomRightToTopLeft); }
+void MainWindow::on_toolButton_LeftTopToRightBottom_clicked()
+{
+    forwardLineType(currentView(), LeftTopToRightBottom);
+}
+void MainWindow::on_toolButton_RightTopToLeftBottom_clicked()
+{
+    forwardLineType(currentView(), RightTopToLeftBottom);
+}
+void MainWindow::on_toolButton_RightBottomToLeftTop_clicked()
+{
+    forwardLineType(currentView(), RightBottomToLeftTop);
+}
+void MainWindow::on_toolButton_LeftBottomToRightTop_clicked()
+{
+    forwardLineType(currentView(), LeftBottomToRightTop);
+}
+void MainWindow::on_toolButton_TopRightToBottomLeft_clicked()
+{
+    forwardLineType(currentView(), TopRightToBottomLeft);
+}
+void MainWindow::on_toolButton_TopLeftToBottomRight_clicked()
+{
+    forwardLineType(currentView(), TopLeftToBottomRight);
+}
+void MainWindow::on_toolButton_BottomLeftToTopRight_clicked()
+{
+    forwardLineType(currentView(), BottomLeftToTopRight);
+}
+void MainWindow::on_toolButton_BottomRightToTopLeft_clicked()
+{
+    forwardLineType(currentView(), BottomRightToTopLeft);
+}
 
 void MainWindow::on_toolButton_ReversalLine_clicked()
 {
@@ -106,9 +130,9 @@ void MainWindow::slot_alignmentToolButtonClicked()
         return;
     if (!d->m_pAlignmentDialog) {
         d->m_pAlignmentDialog = new CabinetsAlignmentDialog(this);
-        checkConnection(connect(d->m_pAlignmentDialog, &CabinetsAlignmentDialog::signals_alignmentType, this,
-                                &MainWindow::slot_alignmentType),
-                        "alignmentDialog.signals_alignmentType");
+        d->checkConnection(connect(d->m_pAlignmentDialog, &CabinetsAlignmentDialog::signals_alignmentType, this,
+                                   &MainWindow::slot_alignmentType),
+                           "alignmentDialog.signals_alignmentType");
     }
     d->m_pAlignmentDialog->setButtonsEnabled(scene->getSelectedCabinetItems().size() > 1);
     d->m_pAlignmentDialog->setClosedByUser(false);

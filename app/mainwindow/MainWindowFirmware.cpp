@@ -10,24 +10,24 @@
 #include "Dialog_Processing.h"
 #include "NCDefine.h"
 
-void MainWindow::initFirmwareActions()
+void MainWindowPrivate::initFirmwareActions()
 {
     Kv::NCDEFINE::registerMetaTypes();
-    CabinetAdvanceInfoFrame* frame =
-        d->m_pCabinetPropertyFrame ? d->m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr;
+    CabinetAdvanceInfoFrame* frame
+        = m_pCabinetPropertyFrame ? m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr;
     if (!frame)
         return;
-    checkConnection(connect(frame, &CabinetAdvanceInfoFrame::signal_readFirmWareInfo, this,
-                            &MainWindow::slot_readFirmwareInfo),
+    checkConnection(QObject::connect(frame, &CabinetAdvanceInfoFrame::signal_readFirmWareInfo, q,
+                                     &MainWindow::slot_readFirmwareInfo),
                     "advanceInfo.signal_readFirmWareInfo");
-    checkConnection(connect(frame, &CabinetAdvanceInfoFrame::signal_readScannerFirmware, this,
-                            &MainWindow::slot_readScannerFirmware),
+    checkConnection(QObject::connect(frame, &CabinetAdvanceInfoFrame::signal_readScannerFirmware, q,
+                                     &MainWindow::slot_readScannerFirmware),
                     "advanceInfo.signal_readScannerFirmware");
-    checkConnection(connect(frame, &CabinetAdvanceInfoFrame::signal_readFlashInfo, this,
-                            &MainWindow::slot_readFlashInfo),
-                    "advanceInfo.signal_readFlashInfo");
-    checkConnection(connect(frame, &CabinetAdvanceInfoFrame::signal_writeScannerFirmware, this,
-                            &MainWindow::slot_sendScannerFirmware),
+    checkConnection(
+        QObject::connect(frame, &CabinetAdvanceInfoFrame::signal_readFlashInfo, q, &MainWindow::slot_readFlashInfo),
+        "advanceInfo.signal_readFlashInfo");
+    checkConnection(QObject::connect(frame, &CabinetAdvanceInfoFrame::signal_writeScannerFirmware, q,
+                                     &MainWindow::slot_sendScannerFirmware),
                     "advanceInfo.signal_writeScannerFirmware");
 }
 
@@ -35,9 +35,9 @@ void MainWindow::showProgressText(const QString& text)
 {
     if (!d->m_pProcessingDialog) {
         d->m_pProcessingDialog = new Dialog_Processing(this);
-        checkConnection(connect(d->m_pProcessingDialog, &Dialog_Processing::cancelClicked, this,
-                                &MainWindow::on_closedDialogprocess),
-                        "processingDialog.cancelClicked");
+        d->checkConnection(connect(d->m_pProcessingDialog, &Dialog_Processing::cancelClicked, this,
+                                   &MainWindow::on_closedDialogprocess),
+                           "processingDialog.cancelClicked");
     }
     // The progress lines are long: the dialog widens to them.
     d->m_pProcessingDialog->setTextLabelValue(text, false);
@@ -115,12 +115,7 @@ void MainWindow::slot_upgradeScannerFirmwareProcess(Kv::NCDEFINE::st_updataProce
     d->m_firmwareJob.upgradeScannerFirmwareProcess(process);
 }
 
-bool MainWindow::isFirmwareBusy() const
+FirmwareJob* MainWindow::firmwareJob() const
 {
-    return d->m_firmwareJob.isBusy();
-}
-
-void MainWindow::stopFirmwareWork()
-{
-    d->m_firmwareJob.stop();
+    return &d->m_firmwareJob;
 }

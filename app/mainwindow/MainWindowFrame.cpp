@@ -154,9 +154,9 @@ void MainWindow::initProjectToolWidget()
     d->m_pLanguageCombo->setIsChangeImg(true);
     d->m_pLanguageCombo->setDefaultPixMap(
         QPixmap(QStringLiteral(":/Resource/Image/projectTab/Languages/btn_Language_normalDouble.png")), 6, 5);
-    checkConnection(connect(d->m_pLanguageCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                            &MainWindow::slot_languageChange),
-                    "languageCombo.currentIndexChanged");
+    d->checkConnection(connect(d->m_pLanguageCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                               &MainWindow::slot_languageChange),
+                       "languageCombo.currentIndexChanged");
 }
 
 void MainWindow::initDeviceToolWidget()
@@ -169,12 +169,12 @@ void MainWindow::initEditToolWidget()
 {
     d->m_pEditToolWidget = new EditToolWidget(this);
     d->m_pEditToolWidget->setFixedHeight(ToolPageHeight);
-    checkConnection(connect(d->m_pEditToolWidget, &EditToolWidget::signal_breakConnectionClicked, this,
-                            &MainWindow::slot_breakConnectionClicked),
-                    "editToolWidget.signal_breakConnectionClicked");
-    checkConnection(connect(d->m_pEditToolWidget, &EditToolWidget::signal_viewConfigChange, this,
-                            &MainWindow::slot_viewConfigChange),
-                    "editToolWidget.signal_viewConfigChange");
+    d->checkConnection(connect(d->m_pEditToolWidget, &EditToolWidget::signal_breakConnectionClicked, this,
+                               &MainWindow::slot_breakConnectionClicked),
+                       "editToolWidget.signal_breakConnectionClicked");
+    d->checkConnection(connect(d->m_pEditToolWidget, &EditToolWidget::signal_viewConfigChange, this,
+                               &MainWindow::slot_viewConfigChange),
+                       "editToolWidget.signal_viewConfigChange");
 }
 
 void MainWindow::initMonitorWidget()
@@ -187,15 +187,15 @@ void MainWindow::initHelpToolWidget()
 {
     d->m_pHelpToolWidget = new HelpToolWidget(this);
     d->m_pHelpToolWidget->setFixedHeight(ToolPageHeight);
-    checkConnection(connect(d->m_pHelpToolWidget, &HelpToolWidget::signal_helpUserGuideClicked, this,
-                            &MainWindow::slot_helpUserGuideAction),
-                    "helpToolWidget.signal_helpUserGuideClicked");
-    checkConnection(connect(d->m_pHelpToolWidget, &HelpToolWidget::signal_helpAboutClicked, this,
-                            &MainWindow::slot_helpAboutAction),
-                    "helpToolWidget.signal_helpAboutClicked");
-    checkConnection(connect(d->m_pHelpToolWidget, &HelpToolWidget::signal_toolVellTestClicked, this,
-                            &MainWindow::slot_toolVellTestAction),
-                    "helpToolWidget.signal_toolVellTestClicked");
+    d->checkConnection(connect(d->m_pHelpToolWidget, &HelpToolWidget::signal_helpUserGuideClicked, this,
+                               &MainWindow::slot_helpUserGuideAction),
+                       "helpToolWidget.signal_helpUserGuideClicked");
+    d->checkConnection(connect(d->m_pHelpToolWidget, &HelpToolWidget::signal_helpAboutClicked, this,
+                               &MainWindow::slot_helpAboutAction),
+                       "helpToolWidget.signal_helpAboutClicked");
+    d->checkConnection(connect(d->m_pHelpToolWidget, &HelpToolWidget::signal_toolVellTestClicked, this,
+                               &MainWindow::slot_toolVellTestAction),
+                       "helpToolWidget.signal_toolVellTestClicked");
 }
 
 // The tools page is made (its calculator is reachable through it) but
@@ -205,12 +205,12 @@ void MainWindow::initToolMenuWidget()
     d->m_pToolMenuWidget = new ToolMenuWidget(this);
     d->m_pToolMenuWidget->setFixedHeight(ToolPageHeight);
     d->m_pToolMenuWidget->hide();
-    checkConnection(connect(d->m_pToolMenuWidget, &ToolMenuWidget::signal_toolCalcuClicked, this,
-                            &MainWindow::slot_toolCalcuAction),
-                    "toolMenuWidget.signal_toolCalcuClicked");
-    checkConnection(connect(d->m_pToolMenuWidget, &ToolMenuWidget::signal_toolVellTestClicked, this,
-                            &MainWindow::slot_toolVellTestAction),
-                    "toolMenuWidget.signal_toolVellTestClicked");
+    d->checkConnection(connect(d->m_pToolMenuWidget, &ToolMenuWidget::signal_toolCalcuClicked, this,
+                               &MainWindow::slot_toolCalcuAction),
+                       "toolMenuWidget.signal_toolCalcuClicked");
+    d->checkConnection(connect(d->m_pToolMenuWidget, &ToolMenuWidget::signal_toolVellTestClicked, this,
+                               &MainWindow::slot_toolVellTestAction),
+                       "toolMenuWidget.signal_toolVellTestClicked");
 }
 
 void MainWindow::initToolTabWidget()
@@ -235,11 +235,11 @@ void MainWindow::initToolTabWidget()
     d->m_pToolBarFoldButton->setProperty("class", QStringLiteral("openMenuControlButton"));
     d->m_pToolTabStack->setVisible(true);
     d->m_toolBarExpanded = true;
-    setFoldImages(false);
+    d->setFoldImages(false);
     d->m_pToolTabWidget->getTabBar()->addRightWidget(d->m_pToolBarFoldButton);
-    checkConnection(connect(d->m_pToolBarFoldButton, &QToolButton::clicked, this,
-                            &MainWindow::slot_dealToolBarVisibilityEvent),
-                    "toolBarFoldButton.clicked");
+    d->checkConnection(
+        connect(d->m_pToolBarFoldButton, &QToolButton::clicked, this, &MainWindow::slot_dealToolBarVisibilityEvent),
+        "toolBarFoldButton.clicked");
 }
 
 void MainWindow::initStatusBar()
@@ -288,7 +288,8 @@ void MainWindow::initWiringButtons()
         &MainWindow::on_toolButton_ReversalLine_clicked,
     };
     for (int i = 0; i < d->m_pLineButtons.size(); ++i)
-        checkConnection(connect(d->m_pLineButtons.at(i), &QToolButton::clicked, this, handlers[i]), "lineButton.clicked");
+        d->checkConnection(connect(d->m_pLineButtons.at(i), &QToolButton::clicked, this, handlers[i]),
+                           "lineButton.clicked");
 }
 
 void MainWindow::initEditAndDeviceCombos()
@@ -297,18 +298,18 @@ void MainWindow::initEditAndDeviceCombos()
 
     d->m_pControlBoard = d->m_pEditToolWidget->getCabinetBoard();
     d->m_pControlBoard->setCabinetSizeItems(true);
-    checkConnection(connect(d->m_pControlBoard, &WidgetControllBoard::signal_itemClicked, this,
-                            &MainWindow::on_controlBoardCabinets),
-                    "controlBoard.signal_itemClicked");
-    checkConnection(connect(d->m_pControlBoard, &WidgetControllBoard::signal_addRowCabietsClicked, this,
-                            &MainWindow::slot_addRowCabinetClicked),
-                    "controlBoard.signal_addRowCabietsClicked");
-    checkConnection(connect(d->m_pControlBoard, &WidgetControllBoard::signal_addCabietsClicked, this,
-                            &MainWindow::on_addCabinetClicked),
-                    "controlBoard.signal_addCabietsClicked");
-    checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileExport, this,
-                            &MainWindow::slot_fileExportAction),
-                    "projectTool.signal_fileExport");
+    d->checkConnection(connect(d->m_pControlBoard, &WidgetControllBoard::signal_itemClicked, this,
+                               &MainWindow::on_controlBoardCabinets),
+                       "controlBoard.signal_itemClicked");
+    d->checkConnection(connect(d->m_pControlBoard, &WidgetControllBoard::signal_addRowCabietsClicked, this,
+                               &MainWindow::slot_addRowCabinetClicked),
+                       "controlBoard.signal_addRowCabietsClicked");
+    d->checkConnection(connect(d->m_pControlBoard, &WidgetControllBoard::signal_addCabietsClicked, this,
+                               &MainWindow::on_addCabinetClicked),
+                       "controlBoard.signal_addCabietsClicked");
+    d->checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileExport, this,
+                               &MainWindow::slot_fileExportAction),
+                       "projectTool.signal_fileExport");
 
     d->m_pTestDisplayCombo = d->m_pDeviceToolWidget->getTestDisplayComboBox();
     for (const TestPattern& pattern : TestPatterns) {
@@ -330,9 +331,9 @@ void MainWindow::initEditAndDeviceCombos()
     d->m_pViewCombo->addImageItem(QStringLiteral(":/Resource/Image/editTab/btn_BackView_normal.png"), tr("背视图"));
     d->m_pViewCombo->setCurrentIndex(0);
     d->m_pViewCombo->setStyleSheet(d->m_globalStyleSheet);
-    checkConnection(connect(d->m_pViewCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                            &MainWindow::on_changedViewCurrentIndexChanged),
-                    "viewCombo.currentIndexChanged");
+    d->checkConnection(connect(d->m_pViewCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                               &MainWindow::on_changedViewCurrentIndexChanged),
+                       "viewCombo.currentIndexChanged");
 }
 
 void MainWindow::initDeviceButtonFrame()
@@ -400,11 +401,12 @@ void MainWindow::initLeftTabWidget()
                                                         QStringLiteral(":/Resource/Image/shrink/arrow_left")));
     d->m_pLeftTabWidget->getTabBar()->addRightWidget(d->m_frame->m_pLeftLockButton);
     d->m_pLeftTabWidget->getTabBar()->addRightWidget(d->m_frame->m_pLeftShrinkButton);
-    checkConnection(connect(d->m_frame->m_pLeftLockButton, &QPushButton::clicked, this, &MainWindow::slot_leftLockPushBtnClicked),
-                    "leftLockButton.clicked");
-    checkConnection(
-        connect(d->m_frame->m_pLeftShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_leftShrinkPushBtnClicked),
-        "leftShrinkButton.clicked");
+    d->checkConnection(
+        connect(d->m_frame->m_pLeftLockButton, &QPushButton::clicked, this, &MainWindow::slot_leftLockPushBtnClicked),
+        "leftLockButton.clicked");
+    d->checkConnection(connect(d->m_frame->m_pLeftShrinkButton, &QPushButton::clicked, this,
+                               &MainWindow::slot_leftShrinkPushBtnClicked),
+                       "leftShrinkButton.clicked");
 
     auto* leftBox = new QVBoxLayout(d->m_pUi->frame_leftTable);
     leftBox->setSpacing(0);
@@ -445,16 +447,17 @@ void MainWindow::initScreenTabWidget()
 {
     d->m_pScreenTabWidget = new TableWidgetEx(d->m_pUi->frame_workspace, NumberedTabs, tr("屏幕"));
     d->m_pScreenTabWidget->setObjectName(QStringLiteral("TabWidgetWithCornerWidget"));
-    checkConnection(connect(d->m_pScreenTabWidget, &TableWidgetEx::signals_removeTable, this, &MainWindow::on_removeTable),
-                    "screenTabWidget.signals_removeTable");
-    checkConnection(
+    d->checkConnection(
+        connect(d->m_pScreenTabWidget, &TableWidgetEx::signals_removeTable, this, &MainWindow::on_removeTable),
+        "screenTabWidget.signals_removeTable");
+    d->checkConnection(
         connect(d->m_pScreenTabWidget, &TableWidgetEx::notifyAddTable, this, &MainWindow::on_notifyAddTable),
         "screenTabWidget.notifyAddTable");
-    checkConnection(
+    d->checkConnection(
         connect(d->m_pScreenTabWidget, &QTabWidget::tabBarClicked, this, &MainWindow::on_currentTableChanged),
         "screenTabWidget.tabBarClicked");
     // A tab chosen by keyboard or by the program is current as well.
-    checkConnection(
+    d->checkConnection(
         connect(d->m_pScreenTabWidget, &QTabWidget::currentChanged, this, &MainWindow::on_currentTableChanged),
         "screenTabWidget.currentChanged");
     d->m_pUi->gridLayout_7->addWidget(d->m_pScreenTabWidget, 0, 0, 1, 1);
@@ -518,14 +521,15 @@ void MainWindow::initRightTabWidget()
     d->m_frame->m_pRightLockButton->setFixedSize(16, 30);
     d->m_pRightTabBar->addLeftWidget(d->m_frame->m_pRightShrinkButton);
     d->m_pRightTabBar->addLeftWidget(d->m_frame->m_pRightLockButton);
-    checkConnection(
-        connect(d->m_frame->m_pRightShrinkButton, &QPushButton::clicked, this, &MainWindow::slot_rightShrinkPushBtnClicked),
-        "rightShrinkButton.clicked");
-    checkConnection(connect(d->m_frame->m_pRightLockButton, &QPushButton::clicked, this, &MainWindow::slot_rightLockPushBtnClicked),
-                    "rightLockButton.clicked");
-    checkConnection(connect(d->m_pRightTabBar, &KvTabBar::currentChanged, this,
-                            [this](int) { setFocus(Qt::OtherFocusReason); }),
-                    "rightTabBar.currentChanged");
+    d->checkConnection(connect(d->m_frame->m_pRightShrinkButton, &QPushButton::clicked, this,
+                               &MainWindow::slot_rightShrinkPushBtnClicked),
+                       "rightShrinkButton.clicked");
+    d->checkConnection(
+        connect(d->m_frame->m_pRightLockButton, &QPushButton::clicked, this, &MainWindow::slot_rightLockPushBtnClicked),
+        "rightLockButton.clicked");
+    d->checkConnection(
+        connect(d->m_pRightTabBar, &KvTabBar::currentChanged, this, [this](int) { setFocus(Qt::OtherFocusReason); }),
+        "rightTabBar.currentChanged");
 
     auto* box = new QHBoxLayout(d->m_pUi->frame_rightTable);
     box->setSpacing(0);
@@ -539,60 +543,86 @@ void MainWindow::initPropertyPanes()
     d->m_pCabinetPropertyFrame = new CabinetPropertyFrame(d->m_pPropertyTabContent);
     d->m_pCanvasPropertyFrame = new CanvasPropertyFrame(d->m_pPropertyTabContent);
     CabinetPropertyFrame* pane = d->m_pCabinetPropertyFrame;
-    checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionXValueChanged, this,
-                            &MainWindow::on_cabinetPostionXValueChanged), "cabinet.positionX");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionYValueChanged, this,
-                            &MainWindow::on_cabinetPostionYValueChanged), "cabinet.positionY");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionAngleValueChanged, this,
-                            &MainWindow::on_cabinetPositionAngleValueChanged), "cabinet.angle");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signals_resetCabinetPosition, this,
-                            &MainWindow::on_resetCabinetPosition), "cabinet.reset");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupPositionXValueChanged, this,
-                            &MainWindow::slot_groupPositionXValueChanged), "group.positionX");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupPositionYValueChanged, this,
-                            &MainWindow::slot_groupPositionYValueChanged), "group.positionY");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupAngleValueChanged, this,
-                            &MainWindow::slot_groupAngleValueChanged), "group.angle");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupCenterPositionXValueChanged, this,
-                            &MainWindow::slot_groupCenterPositionXValueChanged), "group.centreX");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupCenterPositionYValueChanged, this,
-                            &MainWindow::slot_groupCenterPositionYValueChanged), "group.centreY");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupRotatePoint, this,
-                            &MainWindow::slot_groupRotatePoint), "group.rotatePoint");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetCenterPositionXValueChanged, this,
-                            &MainWindow::slot_cabinetCenterPositionXValueChanged), "cabinet.centreX");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetCenterPositionYValueChanged, this,
-                            &MainWindow::slot_cabinetCenterPositionYValueChanged), "cabinet.centreY");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetRotationCenterPointChanged, this,
-                            &MainWindow::slot_cabinetRotatePoint), "cabinet.rotatePoint");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetsEditValue, this,
-                            &MainWindow::slot_cabinetEditValue), "cabinet.editValue");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupCabinetsEditValue, this,
-                            &MainWindow::slot_groupsEditValue), "group.editValue");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_GroupNameChanged, this,
-                            &MainWindow::slot_groupNameChanged), "group.name");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_GroupLineColor, this,
-                            &MainWindow::slot_groupColorChanged), "group.colour");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_xmapingPositionChanged, this,
-                            &MainWindow::slot_modifyXmapPosition), "cabinet.mapX");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_ymapingPositionChanged, this,
-                            &MainWindow::slot_modifyYmapPosition), "cabinet.mapY");
-    checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetAdvanceHeight, this,
-                            &MainWindow::slot_cabinetAdvanceHeight), "cabinet.advanceHeight");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionXValueChanged, this,
+                               &MainWindow::on_cabinetPostionXValueChanged),
+                       "cabinet.positionX");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionYValueChanged, this,
+                               &MainWindow::on_cabinetPostionYValueChanged),
+                       "cabinet.positionY");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signals_mappingPositionAngleValueChanged, this,
+                               &MainWindow::on_cabinetPositionAngleValueChanged),
+                       "cabinet.angle");
+    d->checkConnection(
+        connect(pane, &CabinetPropertyFrame::signals_resetCabinetPosition, this, &MainWindow::on_resetCabinetPosition),
+        "cabinet.reset");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupPositionXValueChanged, this,
+                               &MainWindow::slot_groupPositionXValueChanged),
+                       "group.positionX");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupPositionYValueChanged, this,
+                               &MainWindow::slot_groupPositionYValueChanged),
+                       "group.positionY");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupAngleValueChanged, this,
+                               &MainWindow::slot_groupAngleValueChanged),
+                       "group.angle");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupCenterPositionXValueChanged, this,
+                               &MainWindow::slot_groupCenterPositionXValueChanged),
+                       "group.centreX");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signal_groupCenterPositionYValueChanged, this,
+                               &MainWindow::slot_groupCenterPositionYValueChanged),
+                       "group.centreY");
+    d->checkConnection(
+        connect(pane, &CabinetPropertyFrame::signal_groupRotatePoint, this, &MainWindow::slot_groupRotatePoint),
+        "group.rotatePoint");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetCenterPositionXValueChanged, this,
+                               &MainWindow::slot_cabinetCenterPositionXValueChanged),
+                       "cabinet.centreX");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetCenterPositionYValueChanged, this,
+                               &MainWindow::slot_cabinetCenterPositionYValueChanged),
+                       "cabinet.centreY");
+    d->checkConnection(connect(pane, &CabinetPropertyFrame::signal_cabinetRotationCenterPointChanged, this,
+                               &MainWindow::slot_cabinetRotatePoint),
+                       "cabinet.rotatePoint");
+    d->checkConnection(
+        connect(pane, &CabinetPropertyFrame::signal_cabinetsEditValue, this, &MainWindow::slot_cabinetEditValue),
+        "cabinet.editValue");
+    d->checkConnection(
+        connect(pane, &CabinetPropertyFrame::signal_groupCabinetsEditValue, this, &MainWindow::slot_groupsEditValue),
+        "group.editValue");
+    d->checkConnection(
+        connect(pane, &CabinetPropertyFrame::signal_GroupNameChanged, this, &MainWindow::slot_groupNameChanged),
+        "group.name");
+    d->checkConnection(
+        connect(pane, &CabinetPropertyFrame::signal_GroupLineColor, this, &MainWindow::slot_groupColorChanged),
+        "group.colour");
+    d->checkConnection(
+        connect(pane, &CabinetPropertyFrame::signal_xmapingPositionChanged, this, &MainWindow::slot_modifyXmapPosition),
+        "cabinet.mapX");
+    d->checkConnection(
+        connect(pane, &CabinetPropertyFrame::signal_ymapingPositionChanged, this, &MainWindow::slot_modifyYmapPosition),
+        "cabinet.mapY");
+    d->checkConnection(
+        connect(pane, &CabinetPropertyFrame::signal_cabinetAdvanceHeight, this, &MainWindow::slot_cabinetAdvanceHeight),
+        "cabinet.advanceHeight");
 
     CanvasPropertyFrame* canvas = d->m_pCanvasPropertyFrame;
-    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyGridColor, this,
-                            &MainWindow::on_updateGridColor), "canvas.gridColour");
-    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyStepValue, this,
-                            &MainWindow::on_notifyStepValue), "canvas.step");
-    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyDisabledCanvas, this,
-                            &MainWindow::on_notifyDisabledCanvas), "canvas.disabled");
-    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_changeScreenName, this,
-                            &MainWindow::slot_changeScreenName), "canvas.screenName");
-    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyWidthValue, this,
-                            &MainWindow::slot_notifyWidthValue), "canvas.width");
-    checkConnection(connect(canvas, &CanvasPropertyFrame::signals_notifyHeightValue, this,
-                            &MainWindow::slot_notifyHeightValue), "canvas.height");
+    d->checkConnection(
+        connect(canvas, &CanvasPropertyFrame::signals_notifyGridColor, this, &MainWindow::on_updateGridColor),
+        "canvas.gridColour");
+    d->checkConnection(
+        connect(canvas, &CanvasPropertyFrame::signals_notifyStepValue, this, &MainWindow::on_notifyStepValue),
+        "canvas.step");
+    d->checkConnection(
+        connect(canvas, &CanvasPropertyFrame::signals_notifyDisabledCanvas, this, &MainWindow::on_notifyDisabledCanvas),
+        "canvas.disabled");
+    d->checkConnection(
+        connect(canvas, &CanvasPropertyFrame::signals_changeScreenName, this, &MainWindow::slot_changeScreenName),
+        "canvas.screenName");
+    d->checkConnection(
+        connect(canvas, &CanvasPropertyFrame::signals_notifyWidthValue, this, &MainWindow::slot_notifyWidthValue),
+        "canvas.width");
+    d->checkConnection(
+        connect(canvas, &CanvasPropertyFrame::signals_notifyHeightValue, this, &MainWindow::slot_notifyHeightValue),
+        "canvas.height");
 
     auto* column = new QVBoxLayout;
     column->setSpacing(0);

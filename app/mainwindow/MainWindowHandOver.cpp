@@ -44,56 +44,56 @@ constexpr int DrawerItemHeight = 52;
 
 void MainWindow::attachStartWindow(AppGuider* guider)
 {
-    checkConnection(connect(guider, &AppGuider::signal_offLineDevices, this,
-                            [this](ScreenCreateParam param, bool autoLine, bool* created) {
-                                const bool done = createNewProject(param, autoLine, false);
-                                if (created)
-                                    *created = done;
-                            }),
-                    "guider.signal_offLineDevices");
-    checkConnection(connect(guider, &AppGuider::signal_addCabinets, this,
-                            [this](ScreenCreateParam param, bool autoLine, bool* created) {
-                                const bool done = createNewProject(param, autoLine, true);
-                                if (created)
-                                    *created = done;
-                            }),
-                    "guider.signal_addCabinets");
-    checkConnection(connect(guider, &AppGuider::signal_openProject, this,
-                            [this](const QString& path, bool* opened) {
-                                const bool done = openProject(path);
-                                if (opened)
-                                    *opened = done;
-                            }),
-                    "guider.signal_openProject");
-    checkConnection(connect(guider, &AppGuider::signal_screenDataList, this,
-                            [this](const QList<ScreenDataInEditZone*>& screens, const QList<DeviceBaseInfo*>& devices,
-                                   bool* opened) {
-                                const bool done = openOnlineScreenConfig(screens, devices);
-                                if (opened)
-                                    *opened = done;
-                            }),
-                    "guider.signal_screenDataList");
-    checkConnection(connect(guider, &AppGuider::signal_saveProject, this, &MainWindow::slot_startSaveProject),
-                    "guider.signal_saveProject");
-    checkConnection(connect(guider, &AppGuider::signal_serverConnected, this, &MainWindow::setServerConnected),
-                    "guider.signal_serverConnected");
-    checkConnection(connect(guider, &AppGuider::signal_languageApplied, this,
-                            [this](const QString& language) {
-                                setCurrentLanguage(language);
-                                selectLanguageItem(language);
-                                updateLanguage();
-                            }),
-                    "guider.signal_languageApplied");
-    checkConnection(connect(guider, &AppGuider::signal_exit, this,
-                            [this] {
-                                d->m_closing = true;
-                                hide();
-                            }),
-                    "guider.signal_exit");
-    checkConnection(connect(this, &MainWindow::signal_close, guider, &AppGuider::slot_screenConfigWndClosed),
-                    "window.signal_close");
-    checkConnection(connect(this, &MainWindow::signal_languageChanged, guider, &AppGuider::slot_languageChanged),
-                    "window.signal_languageChanged(guider)");
+    d->checkConnection(connect(guider, &AppGuider::signal_offLineDevices, this,
+                               [this](ScreenCreateParam param, bool autoLine, bool* created) {
+                                   const bool done = createNewProject(param, autoLine, false);
+                                   if (created)
+                                       *created = done;
+                               }),
+                       "guider.signal_offLineDevices");
+    d->checkConnection(connect(guider, &AppGuider::signal_addCabinets, this,
+                               [this](ScreenCreateParam param, bool autoLine, bool* created) {
+                                   const bool done = createNewProject(param, autoLine, true);
+                                   if (created)
+                                       *created = done;
+                               }),
+                       "guider.signal_addCabinets");
+    d->checkConnection(connect(guider, &AppGuider::signal_openProject, this,
+                               [this](const QString& path, bool* opened) {
+                                   const bool done = openProject(path);
+                                   if (opened)
+                                       *opened = done;
+                               }),
+                       "guider.signal_openProject");
+    d->checkConnection(connect(guider, &AppGuider::signal_screenDataList, this,
+                               [this](const QList<ScreenDataInEditZone*>& screens,
+                                      const QList<DeviceBaseInfo*>& devices, bool* opened) {
+                                   const bool done = openOnlineScreenConfig(screens, devices);
+                                   if (opened)
+                                       *opened = done;
+                               }),
+                       "guider.signal_screenDataList");
+    d->checkConnection(connect(guider, &AppGuider::signal_saveProject, this, &MainWindow::slot_startSaveProject),
+                       "guider.signal_saveProject");
+    d->checkConnection(connect(guider, &AppGuider::signal_serverConnected, this, &MainWindow::setServerConnected),
+                       "guider.signal_serverConnected");
+    d->checkConnection(connect(guider, &AppGuider::signal_languageApplied, this,
+                               [this](const QString& language) {
+                                   setCurrentLanguage(language);
+                                   selectLanguageItem(language);
+                                   updateLanguage();
+                               }),
+                       "guider.signal_languageApplied");
+    d->checkConnection(connect(guider, &AppGuider::signal_exit, this,
+                               [this] {
+                                   d->m_closing = true;
+                                   hide();
+                               }),
+                       "guider.signal_exit");
+    d->checkConnection(connect(this, &MainWindow::signal_close, guider, &AppGuider::slot_screenConfigWndClosed),
+                       "window.signal_close");
+    d->checkConnection(connect(this, &MainWindow::signal_languageChanged, guider, &AppGuider::slot_languageChanged),
+                       "window.signal_languageChanged(guider)");
     fillLanguageCombo(guider->languageList());
     selectLanguageItem(guider->currentLanguage());
     setCurrentLanguage(guider->currentLanguage());
@@ -214,8 +214,9 @@ void MainWindow::addCabinetButton(CabinetData* cabinet)
 {
     auto* button = new CabinetButton(d->m_cabinetButtonParent, BtnCabinetType);
     button->setFixedSize(44, 40);
-    checkConnection(connect(button, &CabinetButton::notifyAddCabineModel, this, &MainWindow::on_notifyAddCabinetModel),
-                    "cabinetButton.notifyAddCabineModel");
+    d->checkConnection(
+        connect(button, &CabinetButton::notifyAddCabineModel, this, &MainWindow::on_notifyAddCabinetModel),
+        "cabinetButton.notifyAddCabineModel");
     button->setCabinetName(cabinet->getCabinet());
     button->setCabinetSize(cabinet->getWidth(), cabinet->getheight());
     button->setMakerName(cabinet->getFactory());

@@ -67,7 +67,7 @@ void relabel(ComboBoxEx* combo, const QStringList& texts)
 
 } // namespace
 
-bool MainWindow::isKnownLanguage(const QString& name)
+static bool isKnownLanguage(const QString& name)
 {
     for (const char* known : LanguageNames) {
         if (name == QString::fromUtf8(known))
@@ -181,5 +181,5 @@ void MainWindow::updateLanguage()
     relabel(d->m_pCorrectionTypeCombo, {tr("关闭校正"), tr("色度校正"), tr("亮度校正")});
     // The actions that wait for their work keep saying so.
     disableLaterActions();
-    enableMaintenanceActions();
+    d->enableMaintenanceActions();
 }

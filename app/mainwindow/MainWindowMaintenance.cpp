@@ -89,45 +89,45 @@ ScannerCardFileAccessor* MainWindow::scannerCardFileAccessor()
 
 // Runs first of the window's jobs: the backup records are read by the
 // device lists and the project set up after it.
-void MainWindow::connectMaintenanceSignals()
+void MainWindowPrivate::connectMaintenanceSignals()
 {
-    d->m_pMaintenance = new CabinetMaintenance(this);
-    initBackupRecords();
-    checkConnection(connect(d->m_pDeviceToolWidget, &DeviceToolWidget::signal_beaconClicked, this,
-                            &MainWindow::slot_beaconBtnClicked),
+    m_pMaintenance = new CabinetMaintenance(q);
+    m_pBackup = new BackupRecords(q);
+    checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_beaconClicked, q,
+                                     &MainWindow::slot_beaconBtnClicked),
                     "deviceTool.signal_beaconClicked");
-    checkConnection(connect(d->m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_BeaconBtnClicked, this,
-                            &MainWindow::slot_beaconBtnClicked),
+    checkConnection(QObject::connect(m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_BeaconBtnClicked, q,
+                                     &MainWindow::slot_beaconBtnClicked),
                     "cabinetPane.signal_BeaconBtnClicked");
-    checkConnection(connect(d->m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_cabinetRedirect, this,
-                            &MainWindow::slot_reorientCabinet),
+    checkConnection(QObject::connect(m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_cabinetRedirect, q,
+                                     &MainWindow::slot_reorientCabinet),
                     "cabinetPane.signal_cabinetRedirect");
-    checkConnection(connect(d->m_pDeviceToolWidget, &DeviceToolWidget::signal_mappingClicked, this,
-                            &MainWindow::slot_mappingClicked),
+    checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_mappingClicked, q,
+                                     &MainWindow::slot_mappingClicked),
                     "deviceTool.signal_mappingClicked");
-    checkConnection(connect(d->m_pTestDisplayCombo, &ComboBoxEx::signal_clickedItem, this,
-                            &MainWindow::on_testDisplayCurrentIndexChanged),
+    checkConnection(QObject::connect(m_pTestDisplayCombo, &ComboBoxEx::signal_clickedItem, q,
+                                     &MainWindow::on_testDisplayCurrentIndexChanged),
                     "testDisplayCombo.signal_clickedItem");
-    checkConnection(connect(d->m_pDeviceToolWidget, &DeviceToolWidget::signal_toolFactoryClicked, this,
-                            &MainWindow::slot_toolFactoryClicked),
+    checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_toolFactoryClicked, q,
+                                     &MainWindow::slot_toolFactoryClicked),
                     "deviceTool.signal_toolFactoryClicked");
-    checkConnection(connect(d->m_pDeviceToolWidget, &DeviceToolWidget::signal_setScreenBrightnessSenderObject, this,
-                            &MainWindow::slot_setSceensBrightnessSenderObject),
+    checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_setScreenBrightnessSenderObject, q,
+                                     &MainWindow::slot_setSceensBrightnessSenderObject),
                     "deviceTool.signal_setScreenBrightnessSenderObject");
 }
 
 // Called after disableLaterActions: the actions built here work.
-void MainWindow::enableMaintenanceActions()
+void MainWindowPrivate::enableMaintenanceActions()
 {
-    for (KvToolButton* button : {d->m_pDeviceToolWidget->getMappingBtn(), d->m_pDeviceToolWidget->getToolFactoryBtn(),
-                                 d->m_pDeviceToolWidget->getBrightnessAdjustBtn()}) {
+    for (KvToolButton* button : {m_pDeviceToolWidget->getMappingBtn(), m_pDeviceToolWidget->getToolFactoryBtn(),
+                                 m_pDeviceToolWidget->getBrightnessAdjustBtn()}) {
         if (!button)
             continue;
         button->setBtnEnabled(true);
         button->setToolTip(QString());
     }
-    for (QWidget* widget : {static_cast<QWidget*>(d->m_pDeviceToolWidget->getTestDisplayBtn()),
-                            static_cast<QWidget*>(d->m_pTestDisplayCombo)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(m_pDeviceToolWidget->getTestDisplayBtn()),
+                            static_cast<QWidget*>(m_pTestDisplayCombo)}) {
         if (!widget)
             continue;
         widget->setEnabled(true);
@@ -280,7 +280,7 @@ void MainWindow::slot_reorientCabinet()
         d->m_pProcessingDialog = new Dialog_Processing(this);
     d->m_pProcessingDialog->setTextLabelValue(tr("正在修改接收卡角度，请稍候。"), false);
     d->m_pProcessingDialog->showNormal();
-    holdMonitoringPause(MonitorPause::Reorient);
+    d->m_monitorPause.hold(MonitorServerPause::Holder::Reorient);
     ScannerCardFileAccessor* accessor = scannerCardFileAccessor();
     if (!accessor || !accessor->sendScannerBoardAgnle(d->m_pMaintenance->reorientCopies()))
         slot_completedSendScannerBoardAngle(false);
@@ -293,7 +293,7 @@ void MainWindow::slot_completedSendScannerBoardAngle(bool ok)
     if (d->m_pProcessingDialog)
         d->m_pProcessingDialog->hide();
     d->m_pMaintenance->finishReorient(ok);
-    releaseMonitoringPause(MonitorPause::Reorient);
+    d->m_monitorPause.release(MonitorServerPause::Holder::Reorient);
     if (ok) {
         setStatusBarMsg(tr("接收卡角度修改成功"), false);
         if (ScreenScene* scene = currentScene()) {
@@ -411,7 +411,7 @@ void MainWindow::slot_toolFactoryClicked()
         return;
     }
     d->m_pMaintenance->setResetRunning(true);
-    holdMonitoringPause(MonitorPause::FactoryReset);
+    d->m_monitorPause.hold(MonitorServerPause::Holder::FactoryReset);
     d->m_pSaveProcessingDialog->setTextLabelValue(tr("设备正在进行恢复出厂设置操作，请稍候。"), false);
     d->m_pSaveProcessingDialog->showNormal();
     auto* reset = new HWResetDevice(DeviceDataAdapter::getInstance()->serverProxy());
@@ -441,7 +441,7 @@ void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
         }
         if (d->m_pSaveProcessingDialog->isVisible())
             d->m_pSaveProcessingDialog->hide();
-        releaseMonitoringPause(MonitorPause::FactoryReset);
+        d->m_monitorPause.release(MonitorServerPause::Holder::FactoryReset);
         d->m_pMaintenance->setResetRunning(false);
         if (success) {
             CustomMegBox::informationMessageBox(this, tr("提示"), tr("返回出厂设置成功!"), tr("确定"));

@@ -19,25 +19,19 @@ const QString MonitorImageFolder = QStringLiteral(":/Resource/Image/monitorTab/"
 void MainWindow::initMonitorService()
 {
     d->m_pMonitorService = new MonitorServiceController(this);
-    checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::statusMessage, this,
-                            &MainWindow::setStatusBarMsg),
-                    "monitorService.statusMessage");
-    checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::serviceStarted, this,
-                            [this](bool serverAnswered) {
-                                enableMonitorButtons();
-                                emit signal_monitorServiceStarted(serverAnswered);
-                            }),
-                    "monitorService.serviceStarted");
+    d->checkConnection(
+        connect(d->m_pMonitorService, &MonitorServiceController::statusMessage, this, &MainWindow::setStatusBarMsg),
+        "monitorService.statusMessage");
+    d->checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::serviceStarted, this,
+                               [this](bool serverAnswered) {
+                                   d->enableMonitorButtons();
+                                   emit signal_monitorServiceStarted(serverAnswered);
+                               }),
+                       "monitorService.serviceStarted");
     // The real-time page asks for the service the first time it needs data.
-    checkConnection(connect(d->m_pMonitorWidget, &MonitorWidget::signal_realTimeMonitorClicked, this,
-                            &MainWindow::slot_startService),
-                    "monitorWidget.realTimeMonitorClicked");
-}
-
-void MainWindow::releaseMonitorService()
-{
-    delete d->m_pMonitorService;
-    d->m_pMonitorService = nullptr;
+    d->checkConnection(connect(d->m_pMonitorWidget, &MonitorWidget::signal_realTimeMonitorClicked, this,
+                               &MainWindow::slot_startService),
+                       "monitorWidget.realTimeMonitorClicked");
 }
 
 QString MainWindow::monitorConfigFilePath()
@@ -75,17 +69,17 @@ void MainWindow::slot_saveMonitorConfigXML()
         slot_refreshNotifyResult(false, tr("监控配置信息保存失败！"));
 }
 
-void MainWindow::enableMonitorButtons()
+void MainWindowPrivate::enableMonitorButtons()
 {
     // Each tool gets its pictures again. The pages behind them belong to the
-    // monitoring window, which this window does not hold yet: the tools stay
+    // monitoring window, which q window does not hold yet: the tools stay
     // disabled and keep saying why.
     const QList<QPair<KvToolButton*, QString>> tools{
-        {d->m_pMonitorWidget->getErrorRateTestBtn(), QStringLiteral("btn_ErrorRateTest")},
-        {d->m_pMonitorWidget->getVersionInfoBtn(), QStringLiteral("btn_VersionInfo")},
-        {d->m_pMonitorWidget->getMonitorConfigureBtn(), QStringLiteral("btn_MonitorConfigure")},
-        {d->m_pMonitorWidget->getIntelligentControlBtn(), QStringLiteral("btn_IntelligentControl")},
-        {d->m_pMonitorWidget->getEmailWarningBtn(), QStringLiteral("btn_EmailWarning")}};
+        {m_pMonitorWidget->getErrorRateTestBtn(), QStringLiteral("btn_ErrorRateTest")},
+        {m_pMonitorWidget->getVersionInfoBtn(), QStringLiteral("btn_VersionInfo")},
+        {m_pMonitorWidget->getMonitorConfigureBtn(), QStringLiteral("btn_MonitorConfigure")},
+        {m_pMonitorWidget->getIntelligentControlBtn(), QStringLiteral("btn_IntelligentControl")},
+        {m_pMonitorWidget->getEmailWarningBtn(), QStringLiteral("btn_EmailWarning")}};
     for (const auto& tool : tools)
         tool.first->setUpLabelImg(MonitorImageFolder + tool.second + QStringLiteral("_normalDouble.png"),
                                   MonitorImageFolder + tool.second + QStringLiteral("_disableDouble.png"));
@@ -111,37 +105,12 @@ void MainWindow::slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd)
     d->m_pMonitorService->reportRefreshProgress(cmd);
 }
 
-StatusModelController* MainWindow::statusModelController() const
+MonitorServiceController* MainWindow::monitorService() const
 {
-    return d->m_pMonitorService->modelController();
+    return d->m_pMonitorService;
 }
 
-MonitorClientProxy* MainWindow::monitorClientProxy() const
+MonitorServerPause& MainWindow::monitorPause() const
 {
-    return d->m_pMonitorService->client();
-}
-
-bool MainWindow::isMonitorServiceStarted() const
-{
-    return d->m_pMonitorService->isStarted();
-}
-
-bool MainWindow::holdMonitoringPause(MonitorPause holder)
-{
-    return d->m_monitorPause.hold(holder);
-}
-
-bool MainWindow::releaseMonitoringPause(MonitorPause holder)
-{
-    return d->m_monitorPause.release(holder);
-}
-
-bool MainWindow::holdsMonitoringPause(MonitorPause holder) const
-{
-    return d->m_monitorPause.holds(holder);
-}
-
-bool MainWindow::isMonitoringPaused() const
-{
-    return d->m_monitorPause.isPaused();
+    return d->m_monitorPause;
 }

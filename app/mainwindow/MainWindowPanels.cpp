@@ -89,7 +89,7 @@ void MainWindow::setBottomPanelShown(bool show)
         emit signal_shrinkChecked(true);
 }
 
-void MainWindow::setLockImages(QPushButton* button, bool locked, const QString& background)
+static void setLockImages(QPushButton* button, bool locked, const QString& background)
 {
     const QString stem = locked ? QStringLiteral("lock") : QStringLiteral("free");
     button->setStyleSheet(
@@ -173,10 +173,10 @@ void MainWindow::slot_clickedInScene()
         setBottomPanelShown(false);
 }
 
-void MainWindow::setFoldImages(bool folded)
+void MainWindowPrivate::setFoldImages(bool folded)
 {
     const QString stem = folded ? QStringLiteral("btn_unfold") : QStringLiteral("btn_fold");
-    d->m_pToolBarFoldButton->setStyleSheet(
+    m_pToolBarFoldButton->setStyleSheet(
         QStringLiteral("QToolButton{border-image: url(:/Resource/Image/toolbarControl/%1_normal.png);}"
                        "QToolButton:hover{border-image: url(:/Resource/Image/toolbarControl/%1_hover.png);}"
                        "QToolButton:pressed{border-image: url(:/Resource/Image/toolbarControl/%1_pressed.png);}")
@@ -189,12 +189,12 @@ void MainWindow::slot_shrinkScence()
         setLeftPanelShown(true);
         setRightPanelShown(true);
         d->m_pToolTabStack->show();
-        setFoldImages(false);
+        d->setFoldImages(false);
         d->m_toolBarExpanded = true;
         return;
     }
     d->m_pToolTabStack->hide();
-    setFoldImages(true);
+    d->setFoldImages(true);
     d->m_toolBarExpanded = false;
     if (d->m_leftPanelShown)
         setLeftPanelShown(false);
@@ -208,7 +208,7 @@ void MainWindow::slot_dealToolBarVisibilityEvent()
 {
     d->m_toolBarExpanded = !d->m_toolBarExpanded;
     d->m_pToolTabStack->setVisible(d->m_toolBarExpanded);
-    setFoldImages(!d->m_toolBarExpanded);
+    d->setFoldImages(!d->m_toolBarExpanded);
 }
 
 void MainWindow::on_toolButton_close_clicked()

@@ -131,10 +131,10 @@ void MainWindow::openKRelayDevice(DeviceBaseInfo* device)
 // ---- source mapping ----------------------------------------------------------
 
 // The label of a screen's area in the mapping dialog.
-QString MainWindow::sourceMapLabel(const QString& screenName, int width, int height)
+static QString sourceMapLabel(const QString& screenName, int width, int height)
 {
-    return screenName + QStringLiteral("(") + tr("区域:") + QString::number(width) + QStringLiteral("x") +
-           QString::number(height) + QStringLiteral(")");
+    return screenName + QStringLiteral("(") + MainWindow::tr("区域:") + QString::number(width) + QStringLiteral("x")
+           + QString::number(height) + QStringLiteral(")");
 }
 
 // The name a screen is labelled with: its scene's name, else its tab text.

@@ -27,6 +27,30 @@ struct MainWindowPrivate
     MainWindowPrivate(const MainWindowPrivate&) = delete;
     MainWindowPrivate& operator=(const MainWindowPrivate&) = delete;
 
+    // Records a connection made by function pointer; a failed one is kept
+    // by name, so a test sees every connection made.
+    void checkConnection(const QMetaObject::Connection& connection, const char* name);
+    // The ribbon fold button's pictures.
+    void setFoldImages(bool folded);
+    // Default screen names ("屏幕 N") hold their number while their tab does.
+    void releaseScreenNumber(const QString& title);
+    void reserveScreenNumber(const QString& title);
+    // The reason goes to the session, the log, the status bar and a box.
+    void reportProjectError(const QString& text);
+    void showBackupSendResult(bool ok);
+
+    // Construction steps that wire the jobs' buttons and panes to the window.
+    void connectMaintenanceSignals();
+    void enableMaintenanceActions();
+    void initFirmwareActions();
+    // The edit page's send and solidify buttons.
+    void initSendActions();
+    void connectProjectActions();
+    void enableMonitorButtons();
+
+    // The window this state is of.
+    MainWindow* const q;
+
     Ui_MainWindow* m_pUi = nullptr;
     // The frame's widgets and sizes that only the frame's own steps use.
     const std::unique_ptr<MainWindowFrameWidgets> m_frame;
@@ -96,11 +120,6 @@ struct MainWindowPrivate
     bool m_newProject = true;
     // A busy flag: no hardware wait runs when the window is built.
     bool m_reconnecting = false;
-    bool m_devicesMatched = false;
-    bool m_refreshDevicesAfterSend = false;
-    // Set by whatever changes the cabinets' online state; the 100 ms timer
-    // refreshes it once.
-    bool m_cabinetRefreshPending = false;
     bool m_leftPanelShown = false;
     bool m_rightPanelShown = false;
     bool m_bottomPanelShown = true;
@@ -159,7 +178,6 @@ struct MainWindowPrivate
     // ---- project archive ----
     ProjectSession* m_pProjectSession = nullptr;
     ScreenColorParamConfig* m_pScreenColorParamConfig = nullptr;
-    bool m_colorParamsPending = false;
     CabinetInfo* m_scannerConfigCabinet = nullptr;
     QString m_scannerConfigTarget;
 };

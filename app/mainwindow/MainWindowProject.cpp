@@ -73,14 +73,14 @@ void MainWindow::markProjectSaved()
         stack->setClean();
 }
 
-void MainWindow::reportProjectError(const QString& text)
+void MainWindowPrivate::reportProjectError(const QString& text)
 {
-    d->m_pProjectSession->setLastError(text);
+    m_pProjectSession->setLastError(text);
     qCWarning(lcMainWindow).noquote() << text;
-    setStatusBarMsg(text.section(QLatin1Char('\n'), 0, 0), true);
-    if (d->m_pSaveProcessingDialog && d->m_pSaveProcessingDialog->isVisible())
-        d->m_pSaveProcessingDialog->hide();
-    CustomMegBox::informationMessageBox(this, tr("提示"), text, tr("确定"));
+    q->setStatusBarMsg(text.section(QLatin1Char('\n'), 0, 0), true);
+    if (m_pSaveProcessingDialog && m_pSaveProcessingDialog->isVisible())
+        m_pSaveProcessingDialog->hide();
+    CustomMegBox::informationMessageBox(q, MainWindow::tr("提示"), text, MainWindow::tr("确定"));
 }
 
 // ---- save -----------------------------------------------------------------------
@@ -96,17 +96,17 @@ bool MainWindow::saveProjectFile()
     const QString name = d->m_pProjectConfig->getProject();
     const QString path = d->m_pProjectConfig->getPath();
     if (!ProjectSession::isUsableProjectName(name)) {
-        reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程名称不能用作文件名：") + name);
+        d->reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程名称不能用作文件名：") + name);
         return false;
     }
     if (!QFileInfo(path).isDir()) {
-        reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程文件夹不存在：") + path);
+        d->reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程文件夹不存在：") + path);
         return false;
     }
     const QString target = QDir(path).absoluteFilePath(ProjectSession::archiveFileName(name));
     const QString folder = ProjectSession::freshFolder(d->m_pProjectSession->projectWorkFolder(name));
     if (folder.isEmpty()) {
-        reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
+        d->reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
         return false;
     }
     d->m_pProjectConfig->setUpdateTime(QDateTime::currentDateTime());
@@ -121,7 +121,7 @@ bool MainWindow::saveProjectFile()
     }
     DirHelper::deleteDir(folder);
     if (!errors.isEmpty()) {
-        reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
+        d->reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
         return false;
     }
     if (d->m_pSystemConfig) {
@@ -148,23 +148,23 @@ bool MainWindow::loadProjectArchive(const QString& path)
     d->m_pProjectSession->setLastError(QString());
     const QString name = ProjectSession::projectNameOfArchive(path);
     if (!QFileInfo(path).isFile()) {
-        reportProjectError(tr("工程文件不存在") + QStringLiteral(": ") + path);
+        d->reportProjectError(tr("工程文件不存在") + QStringLiteral(": ") + path);
         return false;
     }
     if (!ProjectSession::isUsableProjectName(name)) {
-        reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("文件名不能用作工程名称。"));
+        d->reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("文件名不能用作工程名称。"));
         return false;
     }
     const QString folder = ProjectSession::freshFolder(d->m_pProjectSession->projectWorkFolder(name));
     if (folder.isEmpty()) {
-        reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
+        d->reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + tr("无法创建工作文件夹。"));
         return false;
     }
     QStringList files;
     const ProjectArchive::Error unpacked = ProjectArchive::extract(path, folder, &files);
     if (unpacked != ProjectArchive::Error::None) {
         DirHelper::deleteDir(folder);
-        reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + ProjectArchive::describe(unpacked));
+        d->reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + ProjectArchive::describe(unpacked));
         return false;
     }
 
@@ -174,7 +174,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
     draft.folder = QFileInfo(path).absolutePath();
     if (!ProjectSession::readProjectDraft(folder, files, MaxScreenCount, draft)) {
         DirHelper::deleteDir(folder);
-        reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + draft.error);
+        d->reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + draft.error);
         return false;
     }
     const bool online = chooseOpenMode(draft.project->getisOnline(), draft.devices);
@@ -187,7 +187,7 @@ bool MainWindow::loadProjectArchive(const QString& path)
         d->m_pSystemConfig->removeRecentProject(draft.archivePath);
         d->m_pSystemConfig->addRecentProject(draft.archivePath, QDateTime::currentDateTime());
     }
-    d->m_colorParamsPending = true;
+    d->m_sendJob.setColorParamsPending(true);
     QTimer::singleShot(500, this, &MainWindow::zoomAllViewsToFit);
     d->m_pRightTabWidget->setCurrentIndex(0);
     setHardwareToolsEnabled(true);
@@ -244,20 +244,20 @@ bool MainWindow::chooseOpenMode(bool storedOnline, const QList<DeviceBaseInfo*>&
 
 // ---- the project tab -----------------------------------------------------------------
 
-void MainWindow::connectProjectActions()
+void MainWindowPrivate::connectProjectActions()
 {
-    d->m_pProjectSession = new ProjectSession(this);
-    checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileNew, this,
-                            &MainWindow::slot_fileNewAction),
-                    "projectTool.signal_fileNew");
-    checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileOpen, this,
-                            &MainWindow::slot_fileOpenAction),
+    m_pProjectSession = new ProjectSession(q);
+    checkConnection(
+        QObject::connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileNew, q, &MainWindow::slot_fileNewAction),
+        "projectTool.signal_fileNew");
+    checkConnection(QObject::connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileOpen, q,
+                                     &MainWindow::slot_fileOpenAction),
                     "projectTool.signal_fileOpen");
-    checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileSave, this,
-                            &MainWindow::slot_fileSaveAction),
+    checkConnection(QObject::connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileSave, q,
+                                     &MainWindow::slot_fileSaveAction),
                     "projectTool.signal_fileSave");
-    checkConnection(connect(d->m_pProjectToolWidget, &ProjectToolWidget::signal_fileSaveas, this,
-                            &MainWindow::slot_fileSaveasAction),
+    checkConnection(QObject::connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileSaveas, q,
+                                     &MainWindow::slot_fileSaveasAction),
                     "projectTool.signal_fileSaveas");
 }
 
@@ -311,7 +311,7 @@ bool MainWindow::saveProjectAs(const QString& caption)
         return false;
     const QString name = ProjectSession::projectNameOfArchive(file);
     if (!ProjectSession::isUsableProjectName(name)) {
-        reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程名称不能用作文件名：") + name);
+        d->reportProjectError(tr("保存工程失败。") + QLatin1Char('\n') + tr("工程名称不能用作文件名：") + name);
         return false;
     }
     // The record takes the new name only when the save under it worked.
@@ -357,7 +357,7 @@ void MainWindow::slot_fileCloseAction()
 
 void MainWindow::closeProjectEvent(QCloseEvent* event)
 {
-    d->m_colorParamsPending = false;
+    d->m_sendJob.setColorParamsPending(false);
     event->accept();
     if (!isVisible())
         return;
@@ -402,9 +402,4 @@ ScreenColorParamConfig* MainWindow::screenColorParamConfig() const
 QString MainWindow::scannerConfigTarget() const
 {
     return d->m_scannerConfigTarget;
-}
-
-bool MainWindow::isColorParamsPending() const
-{
-    return d->m_colorParamsPending;
 }

@@ -1,6 +1,7 @@
 // The window's side of a project's working folder: what a save writes,
 // gathered from the screens, and the take-over of a draft that opened.
 
+#include "DeviceRefresh.h"
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
 
@@ -75,7 +76,7 @@ void MainWindow::installScreenView(SceneView* view, const QString& title)
     else
         delete layout;
     d->m_pScreenTabWidget->setTabText(d->m_sceneViews.size(), title);
-    reserveScreenNumber(title);
+    d->reserveScreenNumber(title);
     applySettingsToView(view);
     d->m_sceneViews.append(view);
     d->m_pUndoGroup->addStack(scene->getUndoStack());
@@ -148,7 +149,7 @@ void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
     }
     if (online && !d->m_onlineDeviceList.isEmpty())
         refreshAllDevices();
-    d->m_cabinetRefreshPending = true;
+    d->m_deviceRefresh->requestCabinetRefresh();
     if (!d->m_sceneViews.isEmpty()) {
         d->m_pScreenTabWidget->setCurrentIndex(0);
         on_currentTableChanged(0);

@@ -1,6 +1,7 @@
 // Screen tabs: numbering and names, the set-up of a screen's view and
 // scene, removal, the add-row flow and the cabinets of a new screen.
 
+#include "DeviceMatching.h"
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
 
@@ -72,18 +73,18 @@ bool MainWindow::parseDefaultScreenName(const QString& name, int* number) const
     return true;
 }
 
-void MainWindow::releaseScreenNumber(const QString& title)
+void MainWindowPrivate::releaseScreenNumber(const QString& title)
 {
     int number = 0;
-    if (parseDefaultScreenName(title, &number))
-        d->m_usedScreenNumbers.clearBit(number - 1);
+    if (q->parseDefaultScreenName(title, &number))
+        m_usedScreenNumbers.clearBit(number - 1);
 }
 
-void MainWindow::reserveScreenNumber(const QString& title)
+void MainWindowPrivate::reserveScreenNumber(const QString& title)
 {
     int number = 0;
-    if (parseDefaultScreenName(title, &number))
-        d->m_usedScreenNumbers.setBit(number - 1);
+    if (q->parseDefaultScreenName(title, &number))
+        m_usedScreenNumbers.setBit(number - 1);
 }
 
 // ---- one screen tab ---------------------------------------------------------
@@ -94,7 +95,7 @@ bool MainWindow::createScreenTab(int number, const QString& name, bool flag)
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("最多只能创建256个屏幕。"), tr("确定"));
         return false;
     }
-    d->m_devicesMatched = false;
+    d->m_deviceMatching->forgetMatch();
     // The view's index is a byte; the scene's record keeps the whole number.
     auto* view = new SceneView(static_cast<quint8>(number + 1), QString(), 0);
     ScreenScene* scene = view->getScreenScene();
@@ -149,64 +150,65 @@ bool MainWindow::createScreenTab(int number, const QString& name, bool flag)
 void MainWindow::connectView(SceneView* view)
 {
     ScreenScene* scene = view->getScreenScene();
-    checkConnection(connect(view, &SceneView::updateMainAction, this, &MainWindow::updateActions),
-                    "view.updateMainAction");
-    checkConnection(connect(view, &SceneView::scaleChanged, this, &MainWindow::updateActions), "view.scaleChanged");
-    checkConnection(connect(view, &SceneView::sceneProperty, this, &MainWindow::showSceneProperty),
-                    "view.sceneProperty");
-    checkConnection(connect(view, &SceneView::selectedChanged, this,
-                            [this, scene](QObject*, QList<DeviceBaseInfo*>, QList<CabinetInfo*>) {
-                                onSelectionChanged(scene);
-                            }),
-                    "view.selectedChanged");
-    checkConnection(connect(scene, &ScreenScene::signal_itemCopied, this,
-                            &MainWindow::slot_notifyCopiedItemsToAllScreen),
-                    "scene.signal_itemCopied");
-    checkConnection(connect(scene, &ScreenScene::signal_cabinetRoteted, this, &MainWindow::slot_setCabinetAngle),
-                    "scene.signal_cabinetRoteted");
-    checkConnection(connect(scene, &ScreenScene::signal_showGroupProperty, this, &MainWindow::slot_showGroupProperty),
-                    "scene.signal_showGroupProperty");
-    checkConnection(connect(scene, &ScreenScene::signal_showMultipleGroupProperty, this,
-                            &MainWindow::slot_showMultipleGroupProperty),
-                    "scene.signal_showMultipleGroupProperty");
-    checkConnection(connect(this, &MainWindow::signal_languageChanged, scene, &ScreenScene::signal_sysLanguageChanged),
-                    "window.signal_languageChanged");
-    checkConnection(connect(scene, &ScreenScene::signal_clickedInScene, this, &MainWindow::slot_clickedInScene),
-                    "scene.signal_clickedInScene");
-    checkConnection(connect(view, &SceneView::setCutItems, this, &MainWindow::updateCopiedData), "view.setCutItems");
-    checkConnection(connect(view, &SceneView::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
-                    "view.updateStatusBarMessage");
-    checkConnection(connect(scene, &ScreenScene::signal_opControlPosChanged, this,
-                            &MainWindow::slot_opControlPosChanged),
-                    "scene.signal_opControlPosChanged");
-    checkConnection(connect(scene, &ScreenScene::signal_cutItemsFlagChanged, this,
-                            &MainWindow::slot_cutItemFlagChanged),
-                    "scene.signal_cutItemsFlagChanged");
-    checkConnection(connect(this, &MainWindow::signal_cutItemFlagChanged, scene, &ScreenScene::slot_cutItemChanged),
-                    "window.signal_cutItemFlagChanged");
-    checkConnection(connect(view, &SceneView::signal_copyToolButtonClicked, this,
-                            &MainWindow::slot_copyToolButtonClicked),
-                    "view.signal_copyToolButtonClicked");
-    checkConnection(connect(view, &SceneView::signal_pasteToolButtonClicked, this,
-                            &MainWindow::slot_pasteToolButtonClicked),
-                    "view.signal_pasteToolButtonClicked");
-    checkConnection(connect(view, &SceneView::signal_alignmentToolButtonClicked, this,
-                            &MainWindow::slot_alignmentToolButtonClicked),
-                    "view.signal_alignmentToolButtonClicked");
-    checkConnection(connect(scene, &ScreenScene::signal_shrinkageScence, this, &MainWindow::slot_shrinkScence),
-                    "scene.signal_shrinkageScence");
-    checkConnection(connect(this, &MainWindow::signal_shrinkChecked, scene, &ScreenScene::slot_shrinkChecked),
-                    "window.signal_shrinkChecked");
-    checkConnection(connect(scene, &ScreenScene::signal_setBeaconStatus, this, &MainWindow::slot_setBeaconStatus),
-                    "scene.signal_setBeaconStatus");
-    checkConnection(connect(scene, &ScreenScene::signal_readScannerConfigFile, this,
-                            &MainWindow::slot_readScannerConfigFile),
-                    "scene.signal_readScannerConfigFile");
-    checkConnection(connect(this, &MainWindow::signal_setCurrResolution, scene,
-                            &ScreenScene::slot_setCurrDeviceResolution, Qt::DirectConnection),
-                    "window.signal_setCurrResolution");
-    checkConnection(connect(scene, &ScreenScene::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
-                    "scene.updateStatusBarMessage");
+    d->checkConnection(connect(view, &SceneView::updateMainAction, this, &MainWindow::updateActions),
+                       "view.updateMainAction");
+    d->checkConnection(connect(view, &SceneView::scaleChanged, this, &MainWindow::updateActions), "view.scaleChanged");
+    d->checkConnection(connect(view, &SceneView::sceneProperty, this, &MainWindow::showSceneProperty),
+                       "view.sceneProperty");
+    d->checkConnection(
+        connect(view, &SceneView::selectedChanged, this,
+                [this, scene](QObject*, QList<DeviceBaseInfo*>, QList<CabinetInfo*>) { onSelectionChanged(scene); }),
+        "view.selectedChanged");
+    d->checkConnection(
+        connect(scene, &ScreenScene::signal_itemCopied, this, &MainWindow::slot_notifyCopiedItemsToAllScreen),
+        "scene.signal_itemCopied");
+    d->checkConnection(connect(scene, &ScreenScene::signal_cabinetRoteted, this, &MainWindow::slot_setCabinetAngle),
+                       "scene.signal_cabinetRoteted");
+    d->checkConnection(
+        connect(scene, &ScreenScene::signal_showGroupProperty, this, &MainWindow::slot_showGroupProperty),
+        "scene.signal_showGroupProperty");
+    d->checkConnection(connect(scene, &ScreenScene::signal_showMultipleGroupProperty, this,
+                               &MainWindow::slot_showMultipleGroupProperty),
+                       "scene.signal_showMultipleGroupProperty");
+    d->checkConnection(
+        connect(this, &MainWindow::signal_languageChanged, scene, &ScreenScene::signal_sysLanguageChanged),
+        "window.signal_languageChanged");
+    d->checkConnection(connect(scene, &ScreenScene::signal_clickedInScene, this, &MainWindow::slot_clickedInScene),
+                       "scene.signal_clickedInScene");
+    d->checkConnection(connect(view, &SceneView::setCutItems, this, &MainWindow::updateCopiedData), "view.setCutItems");
+    d->checkConnection(connect(view, &SceneView::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
+                       "view.updateStatusBarMessage");
+    d->checkConnection(
+        connect(scene, &ScreenScene::signal_opControlPosChanged, this, &MainWindow::slot_opControlPosChanged),
+        "scene.signal_opControlPosChanged");
+    d->checkConnection(
+        connect(scene, &ScreenScene::signal_cutItemsFlagChanged, this, &MainWindow::slot_cutItemFlagChanged),
+        "scene.signal_cutItemsFlagChanged");
+    d->checkConnection(connect(this, &MainWindow::signal_cutItemFlagChanged, scene, &ScreenScene::slot_cutItemChanged),
+                       "window.signal_cutItemFlagChanged");
+    d->checkConnection(
+        connect(view, &SceneView::signal_copyToolButtonClicked, this, &MainWindow::slot_copyToolButtonClicked),
+        "view.signal_copyToolButtonClicked");
+    d->checkConnection(
+        connect(view, &SceneView::signal_pasteToolButtonClicked, this, &MainWindow::slot_pasteToolButtonClicked),
+        "view.signal_pasteToolButtonClicked");
+    d->checkConnection(connect(view, &SceneView::signal_alignmentToolButtonClicked, this,
+                               &MainWindow::slot_alignmentToolButtonClicked),
+                       "view.signal_alignmentToolButtonClicked");
+    d->checkConnection(connect(scene, &ScreenScene::signal_shrinkageScence, this, &MainWindow::slot_shrinkScence),
+                       "scene.signal_shrinkageScence");
+    d->checkConnection(connect(this, &MainWindow::signal_shrinkChecked, scene, &ScreenScene::slot_shrinkChecked),
+                       "window.signal_shrinkChecked");
+    d->checkConnection(connect(scene, &ScreenScene::signal_setBeaconStatus, this, &MainWindow::slot_setBeaconStatus),
+                       "scene.signal_setBeaconStatus");
+    d->checkConnection(
+        connect(scene, &ScreenScene::signal_readScannerConfigFile, this, &MainWindow::slot_readScannerConfigFile),
+        "scene.signal_readScannerConfigFile");
+    d->checkConnection(connect(this, &MainWindow::signal_setCurrResolution, scene,
+                               &ScreenScene::slot_setCurrDeviceResolution, Qt::DirectConnection),
+                       "window.signal_setCurrResolution");
+    d->checkConnection(connect(scene, &ScreenScene::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
+                       "scene.updateStatusBarMessage");
     d->m_placement->connectPlacementSignals(view);
 }
 
@@ -255,7 +257,7 @@ void MainWindow::on_removeTable(int index)
     // another screen holds, so that no pointer outlives the screen.
     const bool clipboardOfThisScreen = d->m_copiedItems == scene->getCopiedItems() || scene->holdsCopiesOf(d->m_copiedItems);
     d->m_pUndoGroup->removeStack(scene->getUndoStack());
-    releaseScreenNumber(d->m_pScreenTabWidget->tabText(index));
+    d->releaseScreenNumber(d->m_pScreenTabWidget->tabText(index));
     disconnect(view, nullptr, this, nullptr);
     disconnect(scene, nullptr, this, nullptr);
     removeScreenOffsets(scene->getScreenName());
@@ -302,11 +304,11 @@ void MainWindow::slot_changeScreenName(const QString& name)
         if (d->m_pScreenTabWidget->tabText(i) == name)
             return;
     }
-    releaseScreenNumber(oldTitle);
+    d->releaseScreenNumber(oldTitle);
     const QString oldName = scene->getScreenName();
     scene->setScreenName(name);
     d->m_pScreenTabWidget->setTabText(index, name);
-    reserveScreenNumber(name);
+    d->reserveScreenNumber(name);
     d->m_placement->renameScreenOffsets(oldName, name);
 }
 

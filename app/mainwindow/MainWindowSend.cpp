@@ -25,14 +25,14 @@
 #include "SceneView.h"
 #include "SendTargetManager.h"
 
-void MainWindow::initSendActions()
+void MainWindowPrivate::initSendActions()
 {
-    initScreenColorParamConfig();
-    checkConnection(connect(d->m_pEditToolWidget, &EditToolWidget::signal_sendClicked, this,
-                            &MainWindow::slot_toolSendClicked),
-                    "editTool.signal_sendClicked");
-    checkConnection(connect(d->m_pEditToolWidget, &EditToolWidget::signal_solidifyClicked, this,
-                            &MainWindow::slot_toolSaveClicked),
+    q->initScreenColorParamConfig();
+    checkConnection(
+        QObject::connect(m_pEditToolWidget, &EditToolWidget::signal_sendClicked, q, &MainWindow::slot_toolSendClicked),
+        "editTool.signal_sendClicked");
+    checkConnection(QObject::connect(m_pEditToolWidget, &EditToolWidget::signal_solidifyClicked, q,
+                                     &MainWindow::slot_toolSaveClicked),
                     "editTool.signal_solidifyClicked");
 }
 
@@ -301,22 +301,7 @@ void MainWindow::getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, Devi
     qDeleteAll(counts);
 }
 
-bool MainWindow::isSendRunning() const
+ScreenSendJob* MainWindow::sendJob() const
 {
-    return d->m_sendJob.isSendRunning();
-}
-
-void MainWindow::setColorParamsPending(bool pending)
-{
-    d->m_colorParamsPending = pending;
-}
-
-QList<ScreenDataInEditZone*>* MainWindow::sentScreenData() const
-{
-    return d->m_sendJob.sentScreenData();
-}
-
-void MainWindow::releaseSendChain()
-{
-    d->m_sendJob.release();
+    return &d->m_sendJob;
 }

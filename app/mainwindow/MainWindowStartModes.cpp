@@ -84,7 +84,7 @@ void MainWindow::loadScreensIntoTabs(const QList<ScreenDataInEditZone*>& screens
         d->m_pScreenTabWidget->setTabText(i, stored);
         scene->setScreenName(stored);
         d->m_usedScreenNumbers.clearBit(i);
-        reserveScreenNumber(stored);
+        d->reserveScreenNumber(stored);
     }
     if (!d->m_sceneViews.isEmpty()) {
         d->m_pScreenTabWidget->setCurrentIndex(0);

@@ -67,7 +67,7 @@ QString MainWindow::testToolLetter(const QString& language)
     return QStringLiteral("z");
 }
 
-QString MainWindow::calculatorProgram()
+static QString calculatorProgram()
 {
     for (const char* name : Calculators) {
         const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));

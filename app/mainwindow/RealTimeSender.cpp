@@ -11,6 +11,7 @@
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
 #include "DevicePlacement.h"
+#include "DeviceRefresh.h"
 #include "EditorCommonFunction.h"
 #include "ExportModels.h"
 #include "HWScreenTPDOAccessor.h"
@@ -56,8 +57,9 @@ IPaxServerBaseProxy* serverProxy()
 
 } // namespace
 
-RealTimeSender::RealTimeSender(MainWindow& window)
+RealTimeSender::RealTimeSender(MainWindow& window, MainWindowPrivate& shared)
     : m_window(window)
+    , m_shared(shared)
 {
 }
 
@@ -72,15 +74,15 @@ void RealTimeSender::slot_currScreenDataChanged()
 {
     m_window.updatePortLoads(true);
     sendRealTimeScreenData();
-    m_window.d->m_cabinetRefreshPending = true;
+    m_shared.m_deviceRefresh->requestCabinetRefresh();
 }
 
 void RealTimeSender::sendRealTimeScreenData()
 {
-    if (!m_window.d->m_isOnline || m_window.d->m_deviceList.isEmpty())
+    if (!m_shared.m_isOnline || m_shared.m_deviceList.isEmpty())
         return;
     bool conflict = false;
-    QList<ScreenDataInEditZone*> screens = m_window.collectScreenCabinets(m_window.d->m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> screens = m_window.collectScreenCabinets(m_shared.m_deviceList, conflict);
     ExportModels::releaseScreenRecords(screens);
     if (conflict) {
         m_window.setStatusBarMsg(MainWindow::tr("设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!"),
@@ -93,7 +95,7 @@ void RealTimeSender::sendRealTimeScreenData()
         collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability*>();
     QList<int> modelIds;
     QList<const DeviceBaseInfo*> targets;
-    for (const DeviceBaseInfo* device : qAsConst(m_window.d->m_onlineDeviceList)) {
+    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_onlineDeviceList)) {
         const DeviceCapability* capability = device ? capabilities.value(device->getDevModelID(), nullptr) : nullptr;
         if (!capability || !capability->m_sendProperty || !capability->m_sendProperty->RealTime)
             continue;
@@ -102,8 +104,8 @@ void RealTimeSender::sendRealTimeScreenData()
             targets.append(device);
     }
 
-    QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* found =
-        EditorCommonFunction::getSceneDevicesCabinetsMap(m_window.d->m_sceneViews, m_window.currentView(), modelIds, true, true);
+    QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* found = EditorCommonFunction::getSceneDevicesCabinetsMap(
+        m_shared.m_sceneViews, m_window.currentView(), modelIds, true, true);
     auto* send = new RealTimeSend;
     for (auto it = found->begin(); it != found->end(); ++it) {
         QList<CabinetInfo*>* copies = it.value();
@@ -125,11 +127,11 @@ void RealTimeSender::sendRealTimeScreenData()
         return;
     }
 
-    m_window.holdMonitoringPause(MainWindow::MonitorPause::RealTime);
+    m_shared.m_monitorPause.hold(MonitorServerPause::Holder::RealTime);
     for (DeviceBaseInfo* device : send->cabinets.keys())
         send->offsets.insert(device, m_window.storedDeviceOffset(device));
-    if (DeviceBaseInfo* selected = m_window.d->m_pCurrentDevice) {
-        for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
+    if (DeviceBaseInfo* selected = m_shared.m_pCurrentDevice) {
+        for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
             DeviceControl* frame = view->deviceControl(selected);
             if (!frame)
                 continue;
@@ -151,7 +153,7 @@ void RealTimeSender::sendRealTimeScreenData()
         setHighSpeed(proxy, true);
     send->accessor = new HWScreenTPDOAccessor(proxy, capabilities);
     m_realTimeSends.append(send);
-    m_window.checkConnection(connect(send->accessor, &HWScreenTPDOAccessor::signal_sendScreenDataComplete, this,
+    m_shared.checkConnection(connect(send->accessor, &HWScreenTPDOAccessor::signal_sendScreenDataComplete, this,
                                      &RealTimeSender::slot_realTimeSendComplete),
                              "realTimeAccessor.signal_sendScreenDataComplete");
     send->accessor->sendScreenData(&send->cabinets, &send->offsets);
@@ -179,7 +181,7 @@ void RealTimeSender::finishRealTimeSend(RealTimeSend* send, bool success)
     // again only when the last one has ended.
     if (m_realTimeSends.isEmpty()) {
         setHighSpeed(serverProxy(), false);
-        m_window.releaseMonitoringPause(MainWindow::MonitorPause::RealTime);
+        m_shared.m_monitorPause.release(MonitorServerPause::Holder::RealTime);
     }
     if (!success)
         m_window.setStatusBarMsg(MainWindow::tr("实时数据发送失败!"), true);
@@ -188,15 +190,15 @@ void RealTimeSender::finishRealTimeSend(RealTimeSend* send, bool success)
 void RealTimeSender::slot_deviceEnterEditMode(DeviceControl* frame, bool enter)
 {
     if (enter) {
-        m_window.d->m_placement->setPlacementHardwareTools(false);
+        m_shared.m_placement->setPlacementHardwareTools(false);
         return;
     }
     bool anyInEditMode = false;
-    for (SceneView* view : qAsConst(m_window.d->m_sceneViews)) {
+    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
         if (view->getScreenScene() && view->getScreenScene()->isDeviceEditMode())
             anyInEditMode = true;
     }
-    m_window.d->m_placement->setPlacementHardwareTools(!anyInEditMode);
+    m_shared.m_placement->setPlacementHardwareTools(!anyInEditMode);
     m_window.updateDeviceScreenOffset(frame);
 }
 
@@ -207,5 +209,5 @@ void RealTimeSender::releaseSends()
     qDeleteAll(sends);
     if (!sends.isEmpty())
         setHighSpeed(serverProxy(), false);
-    m_window.releaseMonitoringPause(MainWindow::MonitorPause::RealTime);
+    m_shared.m_monitorPause.release(MonitorServerPause::Holder::RealTime);
 }

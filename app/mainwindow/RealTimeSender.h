@@ -5,6 +5,7 @@
 
 class DeviceControl;
 class MainWindow;
+struct MainWindowPrivate;
 
 // The real-time send of the current screen to the online devices whose
 // model takes it, and the device edit mode of the screens' device frames.
@@ -12,7 +13,7 @@ class MainWindow;
 // polling pauses from the first send until the last one has ended.
 class RealTimeSender : public QObject {
 public:
-    explicit RealTimeSender(MainWindow& window);
+    RealTimeSender(MainWindow& window, MainWindowPrivate& shared);
     ~RealTimeSender() override;
 
     void slot_currScreenDataChanged();
@@ -28,5 +29,7 @@ private:
     void finishRealTimeSend(RealTimeSend* send, bool success);
 
     MainWindow& m_window;
+    // The window's shared state: its widgets, device lists and screens.
+    MainWindowPrivate& m_shared;
     QList<RealTimeSend*> m_realTimeSends;
 };

@@ -1,5 +1,6 @@
 #include "ScreenSendJob.h"
 
+#include "DeviceMatching.h"
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
 
@@ -145,9 +146,10 @@ int ScreenSendJob::setSendStageTimeoutMs(int ms)
     return previous;
 }
 
-ScreenSendJob::ScreenSendJob(MainWindow* window)
+ScreenSendJob::ScreenSendJob(MainWindow* window, MainWindowPrivate& shared)
     : QObject(window)
     , m_window(window)
+    , m_shared(shared)
 {
 }
 
@@ -182,10 +184,10 @@ void ScreenSendJob::connectAdapter()
     if (!m_pSendStageTimer) {
         m_pSendStageTimer = new QTimer(this);
         m_pSendStageTimer->setSingleShot(true);
-        m_window->checkConnection(connect(m_pSendStageTimer, &QTimer::timeout, this, &ScreenSendJob::sendStageTimedOut),
-                                  "sendStageTimer.timeout");
+        m_shared.checkConnection(connect(m_pSendStageTimer, &QTimer::timeout, this, &ScreenSendJob::sendStageTimedOut),
+                                 "sendStageTimer.timeout");
     }
-    if (!m_window->d->m_pScreenColorParamConfig)
+    if (!m_shared.m_pScreenColorParamConfig)
         m_window->initScreenColorParamConfig();
     IPaxServerBaseProxy* proxy = adapter->serverProxy();
     if (m_pSendFileAccessor && proxy && m_pSendFileAccessor->property("proxy").value<void*>() != proxy) {
@@ -250,17 +252,17 @@ void ScreenSendJob::freeAllData()
 
 void ScreenSendJob::pauseMonitoring()
 {
-    m_window->holdMonitoringPause(MainWindow::MonitorPause::Send);
+    m_shared.m_monitorPause.hold(MonitorServerPause::Holder::Send);
 }
 
 void ScreenSendJob::resumeMonitoring()
 {
-    m_window->releaseMonitoringPause(MainWindow::MonitorPause::Send);
+    m_shared.m_monitorPause.release(MonitorServerPause::Holder::Send);
 }
 
 void ScreenSendJob::showWait(const QString& text)
 {
-    if (Dialog_Processing* dialog = m_window->d->m_pProcessingDialog) {
+    if (Dialog_Processing* dialog = m_shared.m_pProcessingDialog) {
         dialog->setTextLabelValue(text, false);
         dialog->showNormal();
     }
@@ -268,7 +270,7 @@ void ScreenSendJob::showWait(const QString& text)
 
 void ScreenSendJob::hideWait()
 {
-    if (Dialog_Processing* dialog = m_window->d->m_pProcessingDialog; dialog && dialog->isVisible())
+    if (Dialog_Processing* dialog = m_shared.m_pProcessingDialog; dialog && dialog->isVisible())
         dialog->hide();
 }
 
@@ -345,18 +347,18 @@ void ScreenSendJob::on_sendToHW()
     if (isSendRunning() || m_solidifyRunning)
         return;
     MainWindow* w = m_window;
-    if (w->d->m_onlineDeviceList.isEmpty()) {
+    if (m_shared.m_onlineDeviceList.isEmpty()) {
         CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("无在线设备，不允许发送!"),
                                             MainWindow::tr("确定"));
         return;
     }
     connectAdapter();
     freeScreenSendData();
-    if (!w->d->m_isOnline && !w->matchDevicesBeforeSend())
+    if (!m_shared.m_isOnline && !w->matchDevicesBeforeSend())
         return;
 
     bool conflict = false;
-    QList<ScreenDataInEditZone*> items = w->collectScreenCabinets(w->d->m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> items = w->collectScreenCabinets(m_shared.m_deviceList, conflict);
     if (conflict) {
         CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"),
                                             MainWindow::tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
@@ -377,7 +379,7 @@ void ScreenSendJob::on_sendToHW()
     for (const ScreenDataInEditZone* item : qAsConst(items)) {
         for (const CabinetInfo* cabinet : item->cabinets) {
             DeviceBaseInfo* device = cabinet->getDeviceInfo();
-            if (!isDeviceIn(w->d->m_onlineDeviceList, device)) {
+            if (!isDeviceIn(m_shared.m_onlineDeviceList, device)) {
                 CustomMegBox::informationMessageBox(
                     w, MainWindow::tr("提示"),
                     MainWindow::tr("发送卡:") + device->getCommPortName() + QStringLiteral("-")
@@ -393,7 +395,7 @@ void ScreenSendJob::on_sendToHW()
         const QString portName = parts.value(0);
         const int index = parts.value(1).toInt();
         QString caption = MainWindow::tr("网口:");
-        for (const DeviceBaseInfo* device : qAsConst(w->d->m_deviceList)) {
+        for (const DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
             if (device->getCommPortName() == portName && device->getDeviceID() == static_cast<signed char>(index)) {
                 if (CommonFunction::isSendcardSurpportCoaxial(device->getDevModelID()))
                     caption = MainWindow::tr("同轴口:");
@@ -429,7 +431,7 @@ void ScreenSendJob::on_sendToHW()
         return;
     }
     buildScreenDataMap(m_deviceScreenData);
-    if (w->d->m_devicesMatched)
+    if (m_shared.m_deviceMatching->isMatched())
         askForConfigFiles();
     else
         m_sendConfigFiles = false;
@@ -461,7 +463,7 @@ void ScreenSendJob::askForConfigFiles()
                                                             MainWindow::tr("是否发送接收卡配置文件？"),
                                                             MainWindow::tr("是"), MainWindow::tr("否"))
                                == 1;
-    m_window->d->m_devicesMatched = false;
+    m_shared.m_deviceMatching->forgetMatch();
 }
 
 void ScreenSendJob::completeScreenDataAccessor(QList<DataSendRes*> results, bool success)
@@ -485,11 +487,11 @@ void ScreenSendJob::completeScreenDataAccessor(QList<DataSendRes*> results, bool
         HWAccessorSender::getInstance(proxy)->screenMontageCtrlForAllDevInf(sync);
 
     m_commPortDevices.clear();
-    for (DeviceBaseInfo* device : qAsConst(m_window->d->m_onlineDeviceList)) {
+    for (DeviceBaseInfo* device : qAsConst(m_shared.m_onlineDeviceList)) {
         if (!m_commPortDevices.contains(device->getCommPortName()))
             m_commPortDevices.insert(device->getCommPortName(), device);
     }
-    auto* backup = new HWDeviceBkDataAccessor(proxy, m_commPortDevices, &m_window->d->m_pBackup->records());
+    auto* backup = new HWDeviceBkDataAccessor(proxy, m_commPortDevices, &m_shared.m_pBackup->records());
     backup->setParent(this);
     m_pBkDataAccessor = backup;
     connect(backup, &HWAccessorResData::notifySendBkResult, this, &ScreenSendJob::completeBkDataAccessor);
@@ -507,7 +509,7 @@ void ScreenSendJob::completeBkDataAccessor(QList<DataSendRes*> results, bool suc
     if (m_sendStage != SendStage::Backup || (accessor && accessor != m_pBkDataAccessor))
         return;
     m_pBkDataAccessor = nullptr;
-    const QMap<QString, QList<BackInfo*>*>& backupRecords = m_window->d->m_pBackup->records();
+    const QMap<QString, QList<BackInfo*>*>& backupRecords = m_shared.m_pBackup->records();
     // A port without backup pairs has no table to write, which the accessor
     // reports as a failed table write; any other failure leaves the screen
     // without its backup: that is a failed send, not a silent one.
@@ -528,13 +530,13 @@ void ScreenSendJob::completeBkDataAccessor(QList<DataSendRes*> results, bool suc
         return;
     }
     if (IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy()) {
-        const QList<DeviceBaseInfo*> slaves =
-            CommonFunction::getSlvDeviceList(backupRecords, m_window->d->m_onlineDeviceList);
+        const QList<DeviceBaseInfo*> slaves
+            = CommonFunction::getSlvDeviceList(backupRecords, m_shared.m_onlineDeviceList);
         if (!slaves.isEmpty())
             HWAccessorSender::getInstance(proxy)->screenMontageCtrlForAllDevInf(slaves);
     }
     m_colorParamIndex = 0;
-    if (m_window->d->m_colorParamsPending) {
+    if (m_colorParamsPending) {
         m_colorStageRunning = true;
         enterSendStage(SendStage::Colour);
         sendColorParam(0);
@@ -557,13 +559,13 @@ void ScreenSendJob::showScreenSendResult(bool success)
         // Only now are the screens the hardware's, and the offsets the devices'.
         keepHardwareScreenData(m_pendingSentScreens);
         const QMap<int, DeviceCapability*> capabilities = capabilityMap();
-        for (SceneView* view : qAsConst(w->d->m_sceneViews)) {
+        for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
             ScreenScene* scene = view->getScreenScene();
             if (!scene)
                 continue;
             for (DeviceControl* frame : scene->getDeviceControls()) {
                 DeviceBaseInfo* device = frame->getDeviceInfo();
-                if (!device || device->getDevOnlineState() == 0 || !isDeviceIn(w->d->m_onlineDeviceList, device))
+                if (!device || device->getDevOnlineState() == 0 || !isDeviceIn(m_shared.m_onlineDeviceList, device))
                     continue;
                 const QPoint offset = w->updateDeviceScreenOffset(frame);
                 w->sendDviOffset(offset.x(), offset.y(), device);
@@ -581,8 +583,7 @@ void ScreenSendJob::showScreenSendResult(bool success)
     else
         CustomMegBox::criticalMessageBox(w, MainWindow::tr("错误"), MainWindow::tr("屏体信息发送失败!"),
                                          MainWindow::tr("确定"));
-    if (w->d->m_refreshDevicesAfterSend) {
-        w->d->m_refreshDevicesAfterSend = false;
+    if (m_shared.m_deviceMatching->takeRefreshAfterSend()) {
         w->refreshAllDevices();
     }
     emit sendFinished(success);
@@ -599,11 +600,11 @@ void ScreenSendJob::slot_krelaySendResults(uchar result)
         connectAdapter();
         pauseMonitoring();
         showWait(MainWindow::tr("正在发送屏体信息，请稍候。"));
-        if (m_window->d->m_devicesMatched)
+        if (m_shared.m_deviceMatching->isMatched())
             askForConfigFiles();
         m_colorParamIndex = 0;
         enterSendStage(SendStage::Colour);
-        if (m_window->d->m_colorParamsPending) {
+        if (m_colorParamsPending) {
             m_colorStageRunning = true;
             sendColorParam(0);
         } else {
@@ -624,7 +625,7 @@ void ScreenSendJob::slot_krelaySendResults(uchar result)
 
 bool ScreenSendJob::checkBackupPorts(const QList<ScreenDataInEditZone*>& items)
 {
-    const QMap<QString, QList<BackInfo*>*>& backupRecords = m_window->d->m_pBackup->records();
+    const QMap<QString, QList<BackInfo*>*>& backupRecords = m_shared.m_pBackup->records();
     if (backupRecords.isEmpty())
         return true;
     for (const ScreenDataInEditZone* item : items) {
@@ -653,8 +654,8 @@ bool ScreenSendJob::checkPortOverload()
 {
     bool overloaded = false;
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-    for (DeviceBaseInfo* device : qAsConst(m_window->d->m_deviceList)) {
-        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_window->d->m_sceneViews, device, false);
+    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
+        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_shared.m_sceneViews, device, false);
         CommonFunction::PortGroups groups = CommonFunction::getCabinetGroupByPort(cabinets);
         QMap<unsigned char, QSize*> loads = CommonFunction::getAllPortLoadSizeByCabinet(groups);
         // The property record of this very device: the adapter's list is in
@@ -695,10 +696,10 @@ void ScreenSendJob::keepHardwareScreenData(const QList<ScreenDataInEditZone*>& s
 
 bool ScreenSendJob::buildScreenDataMap(QMap<DeviceBaseInfo*, ScreenData*>& map)
 {
-    for (DeviceBaseInfo* device : qAsConst(m_window->d->m_deviceList)) {
+    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
         if (!device->getDevOnlineState())
             continue;
-        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_window->d->m_sceneViews, device, true);
+        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_shared.m_sceneViews, device, true);
         if (!cabinets.isEmpty()) {
             if (ScreenData* old = map.value(device, nullptr)) {
                 CommonFunction::deleteCabinetList(old->cabinetList);
@@ -939,23 +940,23 @@ void ScreenSendJob::operationCompleted(int row, bool ok, bool bothSaves)
 void ScreenSendJob::on_saveToHW()
 {
     MainWindow* w = m_window;
-    if (!w->d->m_isOnline || m_solidifyRunning || isSendRunning())
+    if (!m_shared.m_isOnline || m_solidifyRunning || isSendRunning())
         return;
-    if (w->d->m_onlineDeviceList.isEmpty()) {
+    if (m_shared.m_onlineDeviceList.isEmpty()) {
         CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("无在线设备，不允许固化!"),
                                             MainWindow::tr("确定"));
         return;
     }
     connectAdapter();
     m_solidifyRunning = true;
-    w->d->m_reconnecting = true;
+    m_shared.m_reconnecting = true;
     m_sendCardSaveDone = false;
     m_receivingCardSaveDone = false;
-    w->holdMonitoringPause(MainWindow::MonitorPause::Solidify);
+    m_shared.m_monitorPause.hold(MonitorServerPause::Holder::Solidify);
     showWait(MainWindow::tr("正在保存硬件信息，请稍后..."));
     if (m_pSendStageTimer)
         m_pSendStageTimer->start(SolidifyTimeoutMs);
-    DeviceDataAdapter::getInstance()->saveParametersToHW(w->d->m_onlineDeviceList, {});
+    DeviceDataAdapter::getInstance()->saveParametersToHW(m_shared.m_onlineDeviceList, {});
 }
 
 void ScreenSendJob::finishSolidify(bool success)
@@ -965,15 +966,15 @@ void ScreenSendJob::finishSolidify(bool success)
     m_solidifyRunning = false;
     m_sendCardSaveDone = false;
     m_receivingCardSaveDone = false;
-    m_window->d->m_reconnecting = false;
+    m_shared.m_reconnecting = false;
     if (m_pSendStageTimer && m_sendStage == SendStage::Idle)
         m_pSendStageTimer->stop();
     // The cards finish writing their flash after the last reply.
     if (success)
         waitWithEvents(SolidifyWaitMs);
-    if (m_window->d->m_pProcessingDialog)
-        m_window->d->m_pProcessingDialog->hide();
-    m_window->releaseMonitoringPause(MainWindow::MonitorPause::Solidify);
+    if (m_shared.m_pProcessingDialog)
+        m_shared.m_pProcessingDialog->hide();
+    m_shared.m_monitorPause.release(MonitorServerPause::Holder::Solidify);
     if (success)
         CustomMegBox::informationMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("固化成功！"),
                                             MainWindow::tr("确定"));
@@ -988,12 +989,12 @@ void ScreenSendJob::sendColorParam(int step)
 {
     if (!m_colorStageRunning)
         return;
-    const ScreenColorParamConfig* config = m_window->d->m_pScreenColorParamConfig;
+    const ScreenColorParamConfig* config = m_shared.m_pScreenColorParamConfig;
     const QList<ColorParamConfig*> records = config ? config->getColorParams() : QList<ColorParamConfig*>();
     while (m_colorParamIndex < records.size()) {
         const ColorParamConfig* record = records.at(m_colorParamIndex);
         QList<CabinetInfo*> cabinets;
-        for (SceneView* view : qAsConst(m_window->d->m_sceneViews)) {
+        for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
             ScreenScene* scene = view->getScreenScene();
             if (scene && scene->getUuid().toString() == record->screenUuid()) {
                 cabinets = scene->getAllCabinetInfos();
@@ -1075,7 +1076,7 @@ void ScreenSendJob::sendCabinetBaseInfoToCards()
     adapter->setListDeviceBase({}, {}, {});
     qDeleteAll(m_colourPorts);
     m_colourPorts.clear();
-    m_window->d->m_colorParamsPending = false;
+    m_colorParamsPending = false;
     m_colorStageRunning = false;
     m_colorStepAwaited = -1;
     QList<CabinetInDevice*> entries;

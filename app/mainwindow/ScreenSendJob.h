@@ -16,6 +16,7 @@ class HWBinDataBlockInfo;
 class HWDeviceBkDataAccessor;
 class HWScreenDataAccessor;
 class MainWindow;
+struct MainWindowPrivate;
 class PortInfo;
 class QTimer;
 class ScannerCardFileAccessor;
@@ -51,7 +52,7 @@ public:
     // Silence of a stage beyond this ends the send as failed.
     static int setSendStageTimeoutMs(int ms);
 
-    explicit ScreenSendJob(MainWindow* window);
+    ScreenSendJob(MainWindow* window, MainWindowPrivate& shared);
     ~ScreenSendJob() override;
 
     SendStage sendStage() const { return m_sendStage; }
@@ -59,6 +60,9 @@ public:
     bool isSolidifyRunning() const { return m_solidifyRunning; }
     // The screens of the last successful send (or as read from the hardware).
     QList<ScreenDataInEditZone*>* sentScreenData() const { return m_pSentScreenData; }
+    // A project opened with colour parameters sends them after the screens.
+    bool isColorParamsPending() const { return m_colorParamsPending; }
+    void setColorParamsPending(bool pending) { m_colorParamsPending = pending; }
 
     // Drops a running send or solidify without reporting and frees its data.
     void release();
@@ -124,7 +128,10 @@ private:
     static void waitWithEvents(int ms);
 
     MainWindow* const m_window;
+    // The window's shared state: its widgets, device lists and screens.
+    MainWindowPrivate& m_shared;
     SendStage m_sendStage = SendStage::Idle;
+    bool m_colorParamsPending = false;
     // The adapter the job's completions are connected to.
     QPointer<DeviceDataAdapter> m_pSendAdapter;
     QTimer* m_pSendStageTimer = nullptr;

@@ -10,8 +10,8 @@
 
 #include "CabinetButton.h"
 #include "CabinetInDevice.h"
-#include "Dialog_Processing.h"
 #include "CabinetLibraryManager.h"
+#include "Dialog_Processing.h"
 #include "EditToolWidget.h"
 #include "HWBinDataBlockInfo.h"
 #include "ProgramFolder.h"
@@ -19,6 +19,7 @@
 #include "ScannerCardFileManager.h"
 #include "ScreenDataConvertor.h"
 #include "ScreenDataInSoftSpace.h"
+#include "ScreenSendJob.h"
 #include "SystemConfigManager.h"
 
 #include <QApplication>
@@ -90,7 +91,7 @@ void TestEndToEndSend::initTestCase()
     QCOMPARE(known.size(), 1);
     QCOMPARE(known.first()->getCommPortName(), QStringLiteral("COM3"));
     qDeleteAll(known);
-    MainWindow::setSendStageTimeoutMs(20000);
+    ScreenSendJob::setSendStageTimeoutMs(20000);
 }
 
 void TestEndToEndSend::cleanupTestCase()
@@ -173,7 +174,7 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     sendtest::Boxes boxes;
     QVERIFY(window->editToolWidget()->getSendBtn()->isEnabled());
     QTest::mouseClick(window->editToolWidget()->getSendBtn(), Qt::LeftButton);
-    QVERIFY(window->isSendRunning());
+    QVERIFY(window->sendJob()->isSendRunning());
     QVERIFY(window->processingDialog()->isVisible());
     QCOMPARE(window->processingDialog()->text(), QStringLiteral("正在发送屏体信息，请稍候。"));
     QCOMPARE(sendtest::monitorCommand(), QStringLiteral("StopMonitorDataSend"));
@@ -326,7 +327,7 @@ void TestEndToEndSend::serverKilledDuringTheSend()
 
     sendtest::Boxes boxes;
     window->on_sendToHW();
-    QVERIFY(window->isSendRunning());
+    QVERIFY(window->sendJob()->isSendRunning());
     m_folder.killServers();
     QVERIFY(m_folder.servers().isEmpty());
     check("the server was killed while the software space was being written");

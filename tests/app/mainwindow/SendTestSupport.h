@@ -13,16 +13,17 @@
 
 #include "../screensend/AdapterTestSupport.h"
 
+#include "CabinetControl.h"
 #include "CabinetData.h"
 #include "CabinetInfo.h"
 #include "CabinetLibraryManager.h"
-#include "CabinetControl.h"
 #include "DeviceBaseInfo.h"
 #include "MainWindow.h"
 #include "ModalSeam.h"
 #include "MonitorConfig.h"
 #include "ScreenCreateParam.h"
 #include "ScreenScene.h"
+#include "ScreenSendJob.h"
 
 #include <QDialog>
 #include <QFile>
@@ -114,7 +115,7 @@ private:
 
 inline bool waitIdle(MainWindow* window, int boundMs = Bound)
 {
-    return QTest::qWaitFor([window] { return !window->isSendRunning(); }, boundMs);
+    return QTest::qWaitFor([window] { return !window->sendJob()->isSendRunning(); }, boundMs);
 }
 
 // The cabinets of a screen: position, port and chain position, sorted.

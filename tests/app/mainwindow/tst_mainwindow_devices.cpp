@@ -306,15 +306,15 @@ void TestMainWindowDevices::refreshRequestsAreCoalesced()
     w->cabinetUpdateTimer()->stop();
     const int before = w->deviceRefresh()->cabinetRefreshCount();
     for (int i = 0; i < 5; ++i)
-        w->requestCabinetRefresh();
+        w->deviceRefresh()->requestCabinetRefresh();
     w->on_timerUpdateCanbinet();
     w->on_timerUpdateCanbinet();
     QCOMPARE(w->deviceRefresh()->cabinetRefreshCount(), before + 1);
-    QVERIFY(!w->isCabinetRefreshPending());
+    QVERIFY(!w->deviceRefresh()->isCabinetRefreshPending());
     // The running timer serves a request by itself.
     w->cabinetUpdateTimer()->start();
     QCOMPARE(w->cabinetUpdateTimer()->interval(), 100);
-    w->requestCabinetRefresh();
+    w->deviceRefresh()->requestCabinetRefresh();
     QVERIFY(waitFor([w, before] { return w->deviceRefresh()->cabinetRefreshCount() == before + 2; }, 2000));
 }
 
@@ -768,7 +768,9 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     }
 
     // The rig has three cards on that output: the fourth cabinet is offline.
-    QVERIFY(waitFor([w] { return w->deviceRefresh()->cabinetRefreshCount() > 0 && !w->isCabinetRefreshPending(); }, 2000));
+    QVERIFY(waitFor(
+        [w] { return w->deviceRefresh()->cabinetRefreshCount() > 0 && !w->deviceRefresh()->isCabinetRefreshPending(); },
+        2000));
     const QList<bool> states = onlineStates(scene, &places);
     QCOMPARE(states, expectedFromRig(places));
     QCOMPARE(states.count(true), 3);
@@ -798,7 +800,7 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     for (int i = 0; i < w->deviceList().size(); ++i)
         QCOMPARE(w->projectDeviceOfDrawerItem(w->deviceDrawer()->drawerItemList().at(i)), w->deviceList().at(i));
     const int runs = w->deviceRefresh()->cabinetRefreshCount();
-    w->requestCabinetRefresh();
+    w->deviceRefresh()->requestCabinetRefresh();
     QVERIFY(waitFor([w, runs] { return w->deviceRefresh()->cabinetRefreshCount() > runs; }, 2000));
     QCOMPARE(onlineStates(scene, &places), states);
 
@@ -844,7 +846,7 @@ void TestMainWindowDevices::reconnectAfterTheServerWasKilled()
              QList<bool>({false, true, true, true}));
     QCOMPARE(QList<int>({rowCount(items.at(1)), rowCount(items.at(2)), rowCount(items.at(3))}),
              QList<int>({8, 4, 4}));
-    QVERIFY(waitFor([w] { return !w->isCabinetRefreshPending(); }, 2000));
+    QVERIFY(waitFor([w] { return !w->deviceRefresh()->isCabinetRefreshPending(); }, 2000));
     QTest::qWait(250);
     QList<QList<int>> places;
     const QList<bool> states = onlineStates(w->currentScene(), &places);

@@ -276,7 +276,7 @@ void TestMainWindowFirmware::cleanupTestCase()
 
 QString TestMainWindowFirmware::finish()
 {
-    if (!QTest::qWaitFor([&] { return !m_window->isFirmwareBusy(); }, Bound))
+    if (!QTest::qWaitFor([&] { return !m_window->firmwareJob()->isBusy(); }, Bound))
         return QStringLiteral("the action did not end");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return m_window->statusText();
@@ -651,7 +651,7 @@ void TestMainWindowFirmware::refusedActionsStartNothing()
     trigger(m_window.get(), action);
     QCOMPARE(m_window->statusText(), message);
     QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
-    QVERIFY(!m_window->isFirmwareBusy());
+    QVERIFY(!m_window->firmwareJob()->isBusy());
     QVERIFY(!m_window->processingDialog()->isVisible());
     QVERIFY(answers.questions.isEmpty());
     QTest::qWait(50);
@@ -680,7 +680,7 @@ void TestMainWindowFirmware::cancelledChooserStartsNothing()
     MonitorFileProbe probe;
     trigger(m_window.get(), action);
     QCOMPARE(answers.questions.size(), 1);
-    QVERIFY(!m_window->isFirmwareBusy());
+    QVERIFY(!m_window->firmwareJob()->isBusy());
     QCOMPARE(m_window->statusText(), QStringLiteral("before"));
     QTest::qWait(50);
     QCOMPARE(probe.now(), Marker);

@@ -9,6 +9,7 @@
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"
 #include "Dialog_Processing.h"
+#include "FirmwareJob.h"
 #include "FirmwareTexts.h"
 #include "KvTabWidget.h"
 #include "MainWindow.h"
@@ -96,7 +97,7 @@ void TestMainWindowFirmwareGallery::firmware()
     window.rightTabWidget()->setCurrentIndex(0);
     CabinetAdvanceInfoFrame* frame = window.cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
     frame->slot_refreshBtnClicked();
-    QVERIFY(QTest::qWaitFor([&] { return !window.isFirmwareBusy(); }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return !window.firmwareJob()->isBusy(); }, 15000));
     QCOMPARE(items.at(1)->getCabinetInfo()->getFirmwareInfo().size(), 2);
     if (!frame->isProgramListShown())
         frame->slot_moreContentShow();

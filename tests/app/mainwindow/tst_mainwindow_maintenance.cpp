@@ -940,7 +940,7 @@ void TestMainWindowMaintenance::backupRecordsChecked()
     qDeleteAll(list);
     qDeleteAll(stray);
     // The window kept copies.
-    QCOMPARE(w->backupRecordMap().value(Com3)->size(), records.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    QCOMPARE(w->backup()->records().value(Com3)->size(), records.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
 }
 
 void TestMainWindowMaintenance::backupRecordsAreCopiesAndForgotten()
@@ -950,24 +950,24 @@ void TestMainWindowMaintenance::backupRecordsAreCopiesAndForgotten()
     QList<BackInfo*> first{pair(0, 0, 0, 2)};
     w->setBackupRecordsOfPort(Com3, &first);
     first.first()->MSTPort = 3; // the caller's record, not the window's
-    QCOMPARE(int(w->backupRecordMap().value(Com3)->first()->MSTPort), 0);
+    QCOMPARE(int(w->backup()->records().value(Com3)->first()->MSTPort), 0);
     QList<BackInfo*> second{pair(0, 1, 0, 3), pair(1, 0, 1, 2)};
     w->setBackupRecordsOfPort(Com3, &second);
-    QCOMPARE(w->backupRecordMap().value(Com3)->size(), 2);
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 2);
     qDeleteAll(first);
     qDeleteAll(second);
 
     QMap<QString, QList<BackInfo*>*> copy;
     w->copyBackupRecords(copy);
     QCOMPARE(copy.value(Com3)->size(), 2);
-    QVERIFY(copy.value(Com3)->first() != w->backupRecordMap().value(Com3)->first());
+    QVERIFY(copy.value(Com3)->first() != w->backup()->records().value(Com3)->first());
     MainWindow::freeBackupRecords(copy);
     QVERIFY(copy.isEmpty());
 
     // A device named by a record takes the port's records and its cabinets along.
     DeviceBaseInfo* second0 = w->deviceList().at(1);
     w->removeDeviceScreenData(second0);
-    QVERIFY(!w->backupRecordMap().contains(Com3));
+    QVERIFY(!w->backup()->records().contains(Com3));
     QCOMPARE(cabinetItems().size(), 3); // the cabinets were on device 0
     w->removeDeviceScreenData(w->deviceList().first());
     QCOMPARE(cabinetItems().size(), 0);

@@ -78,7 +78,7 @@ private slots:
 private:
     MonitorConfigData* liveConfig(MainWindow* window) const
     {
-        return window->statusModelController()->getMonitorConfigData();
+        return window->monitorService()->modelController()->getMonitorConfigData();
     }
 
     // The monitor servers the window started from the program folder.
@@ -155,8 +155,8 @@ void TestMainWindowMonitorService::startEndsWithoutAServer()
     ProgramFolder::setPath(m_folder.path());
     QVERIFY(ended);
     QCOMPARE(started.first().at(0).toBool(), false);
-    QVERIFY(window.isMonitorServiceStarted());
-    QVERIFY(window.monitorClientProxy());
+    QVERIFY(window.monitorService()->isStarted());
+    QVERIFY(window.monitorService()->client());
     QCOMPARE(window.statusText(), QStringLiteral("监控服务未响应，稍后将自动重试连接。"));
     QCOMPARE(window.statusColor(), QColor(240, 70, 70));
     QVERIFY(serversUnder(folder.path()).isEmpty());
@@ -174,7 +174,7 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     QVERIFY(realTime->isEnabled());
     QVERIFY(realTime->toolTip().isEmpty());
     QVERIFY(!window.monitorWidget()->getErrorRateTestBtn()->isEnabled());
-    QVERIFY(!window.isMonitorServiceStarted());
+    QVERIFY(!window.monitorService()->isStarted());
     // Also after a language switch, which relabels every tool.
     window.updateLanguage();
     QVERIFY(realTime->isEnabled());
@@ -192,8 +192,8 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     // The start leaves that pause alone; the action's end resumes.
     QCOMPARE(readAll(pauseFile), QByteArray("StopMonitorDataSend"));
     QVERIFY(MonitorConfig::writeMonitorConfig(pauseFile, QStringLiteral("ResumeMonitorDataSend")));
-    QVERIFY(window.isMonitorServiceStarted());
-    QVERIFY(window.monitorClientProxy());
+    QVERIFY(window.monitorService()->isStarted());
+    QVERIFY(window.monitorService()->client());
 
     const QList<ProcessEntry> servers = programFolderServers();
     QCOMPARE(servers.size(), 1);
@@ -202,7 +202,7 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
 
     // Answer 9 asks for a full refresh; its answer fills the model: the
     // rig's screen with its six cabinets, every one answering.
-    StatusModelController* model = window.statusModelController();
+    StatusModelController* model = window.monitorService()->modelController();
     const auto screenCabinets = [model](int* online) {
         const QList<ScreenUnitModelData*> screens = model->getScreenModeData()->getListScreenUnitModelData();
         if (screens.size() != 1)
@@ -223,12 +223,12 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
                              10000);
 
     // Further asks start nothing more.
-    MonitorClientProxy* link = window.monitorClientProxy();
+    MonitorClientProxy* link = window.monitorService()->client();
     realTime->click();
     window.slot_startService();
     QTest::qWait(300);
     QCOMPARE(started.count(), 1);
-    QCOMPARE(window.monitorClientProxy(), link);
+    QCOMPARE(window.monitorService()->client(), link);
     QCOMPARE(programFolderServers().size(), 1);
 
     // A second window (the program started again) finds the server running.
@@ -261,7 +261,7 @@ void TestMainWindowMonitorService::configurationRoundTrip()
 
         written = readAll(MainWindow::monitorConfigFilePath());
         SerializeController serializer;
-        serializer.modelController = window.statusModelController();
+        serializer.modelController = window.monitorService()->modelController();
         QCOMPARE(written, serializer.serializeConfigData());
     }
     // Beside the application's own configuration folder, not inside it.
@@ -357,7 +357,7 @@ void TestMainWindowMonitorService::refreshProgressText()
     QFETCH(int, command);
     QFETCH(QString, shown);
     MainWindow window(nullptr);
-    MonitorRefreshResultMode* step = window.statusModelController()->getRefreshResult();
+    MonitorRefreshResultMode* step = window.monitorService()->modelController()->getRefreshResult();
     QVERIFY(step);
     step->setCurrentTypes(kind);
     step->setStrComName(QStringLiteral("COM3"));

@@ -8,6 +8,7 @@
 #include "KvTabWidget.h"
 #include "MainWindow.h"
 #include "MonitorRefreshResultMode.h"
+#include "MonitorServiceController.h"
 #include "MonitorWidget.h"
 #include "StatusModelController.h"
 #include "StyleHelper.h"
@@ -70,7 +71,7 @@ void TestMainWindowMonitorServiceGallery::monitoringTab()
     window.setWindowState(Qt::WindowNoState);
     window.resize(1366, 768);
 
-    MonitorRefreshResultMode* step = window.statusModelController()->getRefreshResult();
+    MonitorRefreshResultMode* step = window.monitorService()->modelController()->getRefreshResult();
     step->setCurrentTypes(1);
     step->setStrComName(QStringLiteral("COM3"));
     step->setDeviceId(0);

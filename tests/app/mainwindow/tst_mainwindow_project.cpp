@@ -10,10 +10,11 @@
 
 #include "CabinetLibraryManager.h"
 #include "Dialog_Processing.h"
+#include "HWBinDataBlockInfo.h"
+#include "ScreenDataInEditZone.h"
+#include "ScreenSendJob.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
-#include "ScreenDataInEditZone.h"
-#include "HWBinDataBlockInfo.h"
 
 #include <QCloseEvent>
 #include <QRegularExpression>
@@ -222,7 +223,7 @@ void TestMainWindowProject::roundTripKeepsTheProject()
     QCOMPARE(w->getProjectName(), QStringLiteral("my.project"));
     QCOMPARE(w->windowTitle().section(QLatin1Char('-'), 0, 0), QStringLiteral("my.project"));
     QVERIFY(!w->isProjectModified());
-    QVERIFY(w->isColorParamsPending());
+    QVERIFY(w->sendJob()->isColorParamsPending());
     // Offline project: no question was asked.
     QCOMPARE(answers.count(), 0);
     // The recent list names the archive, once.

@@ -8,33 +8,36 @@
 #include "RibbonTestSupport.h"
 
 #include "BackInfo.h"
-#include "DevicePropertyData.h"
-#include "ResultDataOfDevice.h"
-#include "SceneView.h"
-#include "DeviceControl.h"
+#include "BackupRecords.h"
 #include "CabinetLibraryManager.h"
+#include "DeviceControl.h"
+#include "DevicePropertyData.h"
 #include "HWBinDataBlockInfo.h"
+#include "MonitorServerPause.h"
+#include "ResultDataOfDevice.h"
 #include "RigTarget.h"
 #include "ScannerCardFileManager.h"
+#include "SceneView.h"
 
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
-#include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include "ColorParamConfig.h"
 #include "DeviceDataAdapter.h"
-#include "ScreenColorParamConfig.h"
 #include "Dialog_Processing.h"
 #include "HWScreenDataAccessor.h"
 #include "ProgramFolder.h"
 #include "RigFault.h"
 #include "RigLogEntry.h"
+#include "ScreenColorParamConfig.h"
 #include "ScreenDataConvertor.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenDataInSoftSpace.h"
+#include "ScreenSendJob.h"
 #include "SystemConfigManager.h"
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
 
 #include <QApplication>
 #include <QtTest>
@@ -82,7 +85,7 @@ void TestMainWindowSend::initTestCase()
     QVERIFY(ribbon::freshSystemConfig(m_config));
     QVERIFY(sendtest::Bench::deliveredType());
     // A silent stage ends within the test's patience.
-    MainWindow::setSendStageTimeoutMs(8000);
+    ScreenSendJob::setSendStageTimeoutMs(8000);
 }
 
 void TestMainWindowSend::cleanupTestCase()
@@ -127,7 +130,7 @@ void TestMainWindowSend::sendFillsTheCards()
     QVERIFY(window);
     sendtest::Boxes boxes;
     window->on_sendToHW();
-    QVERIFY(window->isSendRunning());
+    QVERIFY(window->sendJob()->isSendRunning());
     QCOMPARE(sendtest::monitorCommand(), QStringLiteral("StopMonitorDataSend"));
     QVERIFY(window->processingDialog()->isVisible());
     QVERIFY(sendtest::waitIdle(window));
@@ -147,9 +150,9 @@ void TestMainWindowSend::sendFillsTheCards()
         delete screen;
     }
     // The window keeps the screens as the hardware holds them now.
-    QVERIFY(window->sentScreenData());
-    QCOMPARE(window->sentScreenData()->size(), 1);
-    QCOMPARE(window->sentScreenData()->first()->cabinets.size(), 12);
+    QVERIFY(window->sendJob()->sentScreenData());
+    QCOMPARE(window->sendJob()->sentScreenData()->size(), 1);
+    QCOMPARE(window->sendJob()->sentScreenData()->first()->cabinets.size(), 12);
 }
 
 void TestMainWindowSend::faultMatrix_data()
@@ -196,14 +199,14 @@ void TestMainWindowSend::faultMatrix()
         pair->MSTPort = 0;
         pair->SLVPort = 1;
         pairs->append(pair);
-        window->backupRecordMap().insert(QStringLiteral("COM3"), pairs);
+        window->backup()->records().insert(QStringLiteral("COM3"), pairs);
     }
     if (colours) {
         auto* record = new ColorParamConfig;
         record->setScreenUuid(window->currentScene()->getUuid().toString());
         record->setGlobalBrightness(200);
         window->screenColorParamConfig()->addColorParam(record);
-        window->setColorParamsPending(true);
+        window->sendJob()->setColorParamsPending(true);
     }
     const QStringList layout = sendtest::layoutOf(window->currentScene());
     QString why;
@@ -223,10 +226,10 @@ void TestMainWindowSend::faultMatrix()
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("屏体信息发送失败!")});
     QVERIFY(!window->processingDialog()->isVisible());
     QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
-    QVERIFY(!window->isMonitoringPaused());
+    QVERIFY(!window->monitorPause().isPaused());
     QCOMPARE(sendtest::layoutOf(window->currentScene()), layout);
     // Nothing was taken over as the hardware's screens.
-    QVERIFY(!window->sentScreenData() || window->sentScreenData()->isEmpty());
+    QVERIFY(!window->sendJob()->sentScreenData() || window->sendJob()->sentScreenData()->isEmpty());
 
     // The next send works.
     m_bench.rig()->disarmFault(id);
@@ -236,8 +239,8 @@ void TestMainWindowSend::faultMatrix()
     QVERIFY(sendtest::waitIdle(window));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("屏体信息发送成功!")});
     QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
-    QVERIFY(window->sentScreenData() && window->sentScreenData()->size() == 1);
-    window->backupRecordMap().remove(QStringLiteral("COM3"));
+    QVERIFY(window->sendJob()->sentScreenData() && window->sendJob()->sentScreenData()->size() == 1);
+    window->backup()->records().remove(QStringLiteral("COM3"));
     qDeleteAll(*pairs);
     delete pairs;
 }
@@ -288,7 +291,7 @@ void TestMainWindowSend::offlineDeviceRefusedBeforePause()
     window->takeOnlineDevices({other});
     sendtest::Boxes boxes;
     window->on_sendToHW();
-    QVERIFY(!window->isSendRunning());
+    QVERIFY(!window->sendJob()->isSendRunning());
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("发送卡:COM3-1离线，不允许发送!")});
     QVERIFY(sendtest::monitorCommand().isEmpty());
     QVERIFY(m_bench.rig()->log().isEmpty());
@@ -302,22 +305,22 @@ void TestMainWindowSend::overlappingActionsShareOnePause()
     QVERIFY(m_bench.attach(sendtest::rigText(12)));
     MainWindow* window = m_bench.design(4, 3, 0);
     QVERIFY(window);
-    using Pause = MainWindow::MonitorPause;
-    QVERIFY(window->holdMonitoringPause(Pause::Refresh));
+    using Pause = MonitorServerPause::Holder;
+    QVERIFY(window->monitorPause().hold(Pause::Refresh));
     QCOMPARE(sendtest::monitorCommand(), QStringLiteral("StopMonitorDataSend"));
     sendtest::clearMonitorCommand();
-    QVERIFY(window->holdMonitoringPause(Pause::Send));
-    QVERIFY(window->holdMonitoringPause(Pause::Firmware));
-    QVERIFY(window->releaseMonitoringPause(Pause::Refresh));
-    QVERIFY(window->releaseMonitoringPause(Pause::Send));
+    QVERIFY(window->monitorPause().hold(Pause::Send));
+    QVERIFY(window->monitorPause().hold(Pause::Firmware));
+    QVERIFY(window->monitorPause().release(Pause::Refresh));
+    QVERIFY(window->monitorPause().release(Pause::Send));
     // Releasing twice, or what was never held, changes nothing.
-    QVERIFY(window->releaseMonitoringPause(Pause::Send));
-    QVERIFY(window->releaseMonitoringPause(Pause::Solidify));
+    QVERIFY(window->monitorPause().release(Pause::Send));
+    QVERIFY(window->monitorPause().release(Pause::Solidify));
     QVERIFY(sendtest::monitorCommand().isEmpty());
-    QVERIFY(window->isMonitoringPaused());
-    QVERIFY(window->releaseMonitoringPause(Pause::Firmware));
+    QVERIFY(window->monitorPause().isPaused());
+    QVERIFY(window->monitorPause().release(Pause::Firmware));
     QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
-    QVERIFY(!window->isMonitoringPaused());
+    QVERIFY(!window->monitorPause().isPaused());
 }
 
 namespace {
@@ -455,13 +458,13 @@ void TestMainWindowSend::matchedOfflineDesignSendsTheConfigurationFiles()
         QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("是否进行设备匹配?"), boxes.texts().value(1),
                                              QStringLiteral("是否发送接收卡配置文件？"),
                                              QStringLiteral("屏体信息发送失败!")}));
-        QVERIFY(!window->sentScreenData() || window->sentScreenData()->isEmpty());
+        QVERIFY(!window->sendJob()->sentScreenData() || window->sendJob()->sentScreenData()->isEmpty());
         m_bench.rig()->disarmFault(fault);
         // The matching moved the devices: they are read again after the send.
         QVERIFY(QTest::qWaitFor([&] { return !m_bench.adapter()->isUpdating(); }, Bound));
         QVERIFY(!window->processingDialog()->isVisible());
         QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
-        QVERIFY(!window->isMonitoringPaused());
+        QVERIFY(!window->monitorPause().isPaused());
         QCOMPARE(boxes.texts().size(), 4);
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -525,7 +528,7 @@ void TestMainWindowSend::parameterUpdateOfSelectedCabinets()
     }
     QCOMPARE(boxes.texts(), messages);
     QVERIFY(!window->processingDialog()->isVisible());
-    QVERIFY(!window->isMonitoringPaused());
+    QVERIFY(!window->monitorPause().isPaused());
     QVERIFY(sendtest::monitorCommand().isEmpty() || sendtest::monitorCommand() == QStringLiteral("ResumeMonitorDataSend"));
     QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath() + QStringLiteral("/slip.bin")));
     qDeleteAll(blocks);

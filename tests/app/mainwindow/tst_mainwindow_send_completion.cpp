@@ -7,11 +7,13 @@
 #include "RibbonTestSupport.h"
 
 #include "DeviceBaseInfo.h"
+#include "DeviceMatching.h"
 #include "Dialog_Processing.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
 #include "MainWindow.h"
 #include "ResultDataOfDevice.h"
+#include "ScreenSendJob.h"
 #include "SystemConfigManager.h"
 
 #include <QApplication>
@@ -68,7 +70,7 @@ private:
     QTemporaryDir m_config;
     std::unique_ptr<MainWindow> m_window;
     QList<int> m_waits;
-    MainWindow::WaitFunction m_previousWait;
+    ScreenSendJob::WaitFunction m_previousWait;
 };
 
 void TestMainWindowSendCompletion::initTestCase()
@@ -78,12 +80,12 @@ void TestMainWindowSendCompletion::initTestCase()
     qApp->setQuitOnLastWindowClosed(false);
     QVERIFY(ribbon::freshSystemConfig(m_config));
     // The solidify's settling wait is recorded, not sat out.
-    m_previousWait = MainWindow::setWaitFunction([this](int ms) { m_waits << ms; });
+    m_previousWait = ScreenSendJob::setWaitFunction([this](int ms) { m_waits << ms; });
 }
 
 void TestMainWindowSendCompletion::cleanupTestCase()
 {
-    MainWindow::setWaitFunction(m_previousWait);
+    ScreenSendJob::setWaitFunction(m_previousWait);
     DeviceDataAdapter::deleteInstance();
     SystemConfigManager::deleteInstance();
 }
@@ -296,7 +298,7 @@ void TestMainWindowSendCompletion::fileDeviceRows()
     qDeleteAll(project);
     m_window->collectFileDeviceRows();
     QStringList got;
-    for (const MainWindow::MatchDeviceRow& row : m_window->fileDeviceRows())
+    for (const MainWindow::MatchDeviceRow& row : m_window->deviceMatching()->fileDeviceRows())
         got << QStringLiteral("%1 %2 %3 %4").arg(row.portName, row.deviceName).arg(row.modelId).arg(row.deviceCount);
     QStringList expected;
     for (const QString& row : qAsConst(rows))

@@ -9,6 +9,7 @@
 
 #include "Dialog_Processing.h"
 #include "ProgramFolder.h"
+#include "ScreenSendJob.h"
 #include "StyleHelper.h"
 #include "SystemConfigManager.h"
 
@@ -49,7 +50,7 @@ void TestMainWindowSendGallery::initTestCase()
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
     QVERIFY(ribbon::freshSystemConfig(m_config));
     QVERIFY(sendtest::Bench::deliveredType());
-    MainWindow::setSendStageTimeoutMs(8000);
+    ScreenSendJob::setSendStageTimeoutMs(8000);
 }
 
 void TestMainWindowSendGallery::cleanupTestCase()
