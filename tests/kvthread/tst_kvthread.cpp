@@ -23,7 +23,7 @@ public slots:
     }
 };
 
-class TestShellKvThread : public QObject
+class TestKvThread : public QObject
 {
     Q_OBJECT
 
@@ -83,5 +83,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShellKvThread)
-#include "tst_shell_kvthread.moc"
+QTEST_GUILESS_MAIN(TestKvThread)
+#include "tst_kvthread.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvthread_export.h"
+
 #include <QThread>
 
 #include <atomic>
@@ -10,7 +12,7 @@ namespace COMFUN {
 // A worker that only paces: it emits doInfo(false) every interval until it
 // is stopped, then doInfo(true) once. Receivers on the GUI thread get the
 // ticks as queued calls, so the work itself runs there.
-class KvThread : public QThread
+class KVTHREAD_EXPORT KvThread : public QThread
 {
     Q_OBJECT
 
