@@ -36,6 +36,18 @@ void moveHandleTo(QGraphicsItem* item, const QPointF& point)
     }
 }
 
+// Whether the process-wide group counter can still give a new number.
+bool groupNumberAvailable()
+{
+    // Numbers stay positive ints (the group item's number) and never wrap
+    // to 0, which means "no group" in a record.
+    if (s_groupCounter >= static_cast<unsigned int>(INT_MAX)) {
+        qCWarning(lcEditor) << "no group number left; the largest loaded group number is" << s_groupCounter;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- queries ---------------------------------------------------------------------
@@ -168,17 +180,6 @@ QList<QGraphicsItem*> ScreenScene::selectedListCabinets() const
 }
 
 // ---- forming and dissolving ------------------------------------------------------
-
-bool ScreenScene::groupNumberAvailable()
-{
-    // Numbers stay positive ints (the group item's number) and never wrap
-    // to 0, which means "no group" in a record.
-    if (s_groupCounter >= static_cast<unsigned int>(INT_MAX)) {
-        qCWarning(lcEditor) << "no group number left; the largest loaded group number is" << s_groupCounter;
-        return false;
-    }
-    return true;
-}
 
 void ScreenScene::connectGroupSignals(GroupControl* group)
 {
@@ -336,7 +337,7 @@ void ScreenScene::removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets,
 void ScreenScene::rebuildGroupsFromRecords()
 {
     QMap<unsigned int, QList<QGraphicsItem*>> byNumber;
-    for (CabinetControl* cabinet : qAsConst(m_loadedCabinets)) {
+    for (CabinetControl* cabinet : qAsConst(m_lastLoad.cabinets)) {
         const unsigned int number = cabinet ? cabinet->getCabinetInfo()->getGroupID() : 0;
         if (number != 0) {
             byNumber[number].append(cabinet);

@@ -184,9 +184,9 @@ void ScreenScene::moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, Q
 void ScreenScene::slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
                                          bool isUndo)
 {
-    m_deviceFrameDragged = true;
+    m_cabinetDrag.deviceFrameDragged = true;
     moveCabinets(cabinets, offset, start, end, isUndo);
-    m_deviceFrameDragged = false;
+    m_cabinetDrag.deviceFrameDragged = false;
 }
 
 void ScreenScene::moveDeviceCabinets(const QPointF& offset, const QList<QGraphicsItem*>& cabinets)
@@ -230,7 +230,7 @@ void ScreenScene::setCabinetPos(double x, double y)
 void ScreenScene::updateScreenData()
 {
     // A held arrow key or a dragged device frame refreshes once at its end.
-    if (m_keyHeld || !m_arrowKeysReleased || m_deviceFrameDragged)
+    if (m_keyHeld || !m_arrowKeysReleased || m_cabinetDrag.deviceFrameDragged)
         return;
     for (DeviceControl* frame : qAsConst(m_deviceControls)) {
         DeviceBaseInfo* device = frame ? frame->getDeviceInfo() : nullptr;
@@ -268,7 +268,7 @@ void ScreenScene::updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* 
 
 QRectF ScreenScene::getRotatedItemsRect(const QList<QGraphicsItem*>& items) const
 {
-    return turnedItemsRect(items, &m_outlines);
+    return turnedItemsRect(items, &m_cabinetDrag.outlines);
 }
 
 QRectF ScreenScene::turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QPolygonF>* outlines) const
@@ -360,19 +360,9 @@ void ScreenScene::refitGroup(GroupControl* group, bool announce)
     }
 }
 
-// Valid until the scene reports a selection change.
-const QList<QGraphicsItem*>& ScreenScene::selectionForMove()
-{
-    if (!m_selectionCacheValid) {
-        m_selectionCache = selectedItems();
-        m_selectionCacheValid = true;
-    }
-    return m_selectionCache;
-}
-
 void ScreenScene::moveSelectionByKey(int key)
 {
-    moveSelectionByKey(key, selectionForMove());
+    moveSelectionByKey(key, m_selectionCache.selection());
 }
 
 void ScreenScene::moveSelectionByKey(int key, const QList<QGraphicsItem*>& selection)
@@ -431,7 +421,7 @@ void ScreenScene::moveSelectionByKey(int key, const QList<QGraphicsItem*>& selec
 void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem)
 {
     // With Ctrl the press only toggles the selection.
-    if (m_ctrlHeld)
+    if (m_press.ctrlHeld)
         return;
     m_movingItems.clear();
 
@@ -447,7 +437,7 @@ void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* press
         m_movingItems.append(pressed);
         turned = isTurnedAngle(pressed->getCabinetInfo()->getRotationAngle());
         bounds = getRotatedItemsRect(m_movingItems);
-        m_frameDragInProgress = true;
+        m_cabinetDrag.frameInProgress = true;
     } else {
         m_movingItems = selectedCabinetItems();
         for (QGraphicsItem* item : qAsConst(m_movingItems)) {
@@ -456,14 +446,14 @@ void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* press
         }
         bounds = getRotatedItemsRect(m_movingItems);
         if (m_movingItems.isEmpty() || !pressedOnCabinet) {
-            if (!m_frameDragInProgress)
+            if (!m_cabinetDrag.frameInProgress)
                 return;
         } else {
-            m_frameDragInProgress = true;
+            m_cabinetDrag.frameInProgress = true;
         }
     }
 
-    if (m_outlines.isEmpty())
+    if (m_cabinetDrag.outlines.isEmpty())
         return;
     CabinetsSelectRectControl* frame = m_selectRectItem;
     if (!frame)
@@ -472,13 +462,13 @@ void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* press
         if (DeviceControl* device = getCurrDeviceControl())
             frame->setLimitRect(device->getFrameRect());
     }
-    m_frameStartPos = bounds.topLeft();
+    m_cabinetDrag.frameStartPos = bounds.topLeft();
     frame->setPos(bounds.topLeft());
     frame->setFrameWidth(bounds.width());
     frame->setFrameHeight(bounds.height());
     // A turned cabinet does not snap: its outline is no rectangle.
     frame->setSnapSuppressed(turned);
-    frame->setCabinetOutlines(m_outlines);
+    frame->setCabinetOutlines(m_cabinetDrag.outlines);
     frame->update();
     emit signal_movingCabinets(true);
 }
@@ -486,6 +476,9 @@ void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* press
 // ---- alignment ----------------------------------------------------------------
 
 namespace {
+
+// Aligning more cabinets than this would take too long for one step.
+constexpr int AlignmentLimit = 512;
 
 // How far a unit with the bounding rectangle r moves to line up with the
 // selection's rectangle s.
@@ -512,7 +505,7 @@ QPointF alignmentOffset(CabinetAlignMentType type, const QRectF& s, const QRectF
 
 void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
 {
-    if (m_selectedItems.size() > m_alignmentLimit) {
+    if (m_selectedItems.size() > AlignmentLimit) {
         emit updateStatusBarMessage(tr("选择箱体太多，对齐操作最多能操作512个箱体。"), false);
         return;
     }

@@ -69,6 +69,24 @@ QPointF clampToFrameTopLeft(const QPointF& p, const QRectF& frame, bool* clamped
     return q;
 }
 
+// Whether the cabinet's sending device can turn its cabinets.
+bool deviceTurns(const CabinetControl* cabinet)
+{
+    const CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
+    const DeviceBaseInfo* device = info ? info->getDeviceInfo() : nullptr;
+    return device && CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
+}
+
+// Whether every corner lies on the canvas (0 to CanvasSize in x and y).
+bool cornersOnCanvas(const QVector<QPointF>& corners)
+{
+    for (const QPointF& p : corners) {
+        if (p.x() < 0.0 || p.y() < 0.0 || p.x() > CanvasSize || p.y() > CanvasSize)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- handles in the scene ----------------------------------------------------------
@@ -159,13 +177,6 @@ CabinetControl* ScreenScene::cabinetOfHandle(RotationCenterControl* handle) cons
 }
 
 // ---- permissions -------------------------------------------------------------------
-
-bool ScreenScene::deviceTurns(const CabinetControl* cabinet)
-{
-    const CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
-    const DeviceBaseInfo* device = info ? info->getDeviceInfo() : nullptr;
-    return device && CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
-}
 
 bool ScreenScene::canRotateItems(const QList<QGraphicsItem*>& items) const
 {
@@ -479,15 +490,6 @@ void ScreenScene::rotateSelectedGroups(double angle, bool relative)
     endGeometryMacro();
     update();
     updateScreenData();
-}
-
-bool ScreenScene::cornersOnCanvas(const QVector<QPointF>& corners)
-{
-    for (const QPointF& p : corners) {
-        if (p.x() < 0.0 || p.y() < 0.0 || p.x() > CanvasSize || p.y() > CanvasSize)
-            return false;
-    }
-    return true;
 }
 
 void ScreenScene::turnCabinetBy(CabinetControl* cabinet, double step)
