@@ -606,9 +606,6 @@ private:
     void releaseStaleGrab();
 
     // ScreenSceneMove.cpp
-    // Turned bounding rectangle of the cabinet items; fills outlines (relative
-    // to the rectangle's top-left) when given.
-    QRectF turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QPolygonF>* outlines) const;
     QList<QGraphicsItem*> selectedCabinetItems() const;
     // moveSelectionByKey over a selection the caller has already read.
     void moveSelectionByKey(int key, const QList<QGraphicsItem*>& selection);
@@ -648,9 +645,7 @@ private:
     QList<QGraphicsItem*> cabinetsToDelete(const QList<QGraphicsItem*>& selection) const;
     // Deletes a cabinet, or every cabinet of a group, through undo commands.
     void deleteItem(QGraphicsItem* item);
-    // Whether a cabinet is wired to the port (device index, port, port
-    // name); the last cabinet of a port's chain outside `chain`.
-    bool isOnPort(const CabinetControl* cabinet, const StructCabinet& port) const;
+    // The last cabinet of a port's chain outside `chain`.
     CabinetControl* portTailForDrop(const StructCabinet& port, const QList<QGraphicsItem*>& chain) const;
 
     // ScreenSceneDevice.cpp

@@ -61,6 +61,16 @@ CabinetControl* makeClipboardClone(const CabinetControl* source)
     return clone;
 }
 
+// Whether a cabinet is wired to the port (device index, port, port name).
+bool isOnPort(const CabinetControl* cabinet, const StructCabinet& port)
+{
+    const CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
+    const DeviceBaseInfo* device = info ? info->getDeviceInfo() : nullptr;
+    return device && device->getDeviceID() == static_cast<signed char>(port.deviceIndex)
+           && info->getUnPortID() == static_cast<signed char>(port.portIndex)
+           && device->getCommPortName() == port.portName;
+}
+
 } // namespace
 
 // ---- the clipboard -----------------------------------------------------------------
@@ -442,15 +452,6 @@ void ScreenScene::deleteAllAction()
 }
 
 // ---- a port's cabinet record dropped onto a cabinet ------------------------------------
-
-bool ScreenScene::isOnPort(const CabinetControl* cabinet, const StructCabinet& port) const
-{
-    const CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
-    const DeviceBaseInfo* device = info ? info->getDeviceInfo() : nullptr;
-    return device && device->getDeviceID() == static_cast<signed char>(port.deviceIndex)
-           && info->getUnPortID() == static_cast<signed char>(port.portIndex)
-           && device->getCommPortName() == port.portName;
-}
 
 CabinetControl* ScreenScene::portTailForDrop(const StructCabinet& port, const QList<QGraphicsItem*>& chain) const
 {

@@ -47,6 +47,62 @@ QPointF sceneOrigin(const QGraphicsItem* item)
     return CabinetControl::plainScenePos(item);
 }
 
+// Turned bounding rectangle of the cabinet items; fills outlines (relative
+// to the rectangle's top-left) when given.
+QRectF turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QPolygonF>* outlines)
+{
+    if (outlines)
+        outlines->clear();
+    // The extremes start from the first corner, so that any coordinate (also
+    // -1 or a negative one) counts.
+    bool haveCorner = false;
+    double minX = -1.0;
+    double minY = -1.0;
+    double maxX = -1.0;
+    double maxY = -1.0;
+    for (QGraphicsItem* item : items) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        if (!cabinet)
+            continue;
+        const QPointF p = sceneOrigin(cabinet);
+        const double w = cabinet->getWidth();
+        const double h = cabinet->getHeight();
+        const CabinetInfo* info = cabinet->getCabinetInfo();
+        const double angle = info ? info->getRotationAngle() : 0.0;
+        const double radians = angle * DegreesToRadians;
+        const double c = angle == 0.0 ? 1.0 : std::cos(radians);
+        const double s = angle == 0.0 ? 0.0 : std::sin(radians);
+        const QPointF corners[4] = {QPointF(0.0, 0.0), QPointF(w, 0.0), QPointF(w, h), QPointF(0.0, h)};
+        QPolygonF outline;
+        if (outlines)
+            outline.reserve(4);
+        for (const QPointF& corner : corners) {
+            const QPointF turned(p.x() + corner.x() * c - corner.y() * s, p.y() + corner.x() * s + corner.y() * c);
+            if (!haveCorner) {
+                minX = maxX = turned.x();
+                minY = maxY = turned.y();
+                haveCorner = true;
+            } else {
+                minX = qMin(minX, turned.x());
+                minY = qMin(minY, turned.y());
+                maxX = qMax(maxX, turned.x());
+                maxY = qMax(maxY, turned.y());
+            }
+            if (outlines)
+                outline.append(turned);
+        }
+        if (outlines)
+            outlines->append(outline);
+    }
+    if (!haveCorner)
+        return QRectF(-1.0, -1.0, 0.0, 0.0);
+    if (outlines) {
+        for (QPolygonF& outline : *outlines)
+            outline.translate(-minX, -minY);
+    }
+    return QRectF(minX, minY, maxX - minX, maxY - minY);
+}
+
 } // namespace
 
 void ScreenScene::shiftCabinet(CabinetControl* cabinet, const QPointF& d)
@@ -269,60 +325,6 @@ void ScreenScene::updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* 
 QRectF ScreenScene::getRotatedItemsRect(const QList<QGraphicsItem*>& items) const
 {
     return turnedItemsRect(items, &m_cabinetDrag.outlines);
-}
-
-QRectF ScreenScene::turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QPolygonF>* outlines) const
-{
-    if (outlines)
-        outlines->clear();
-    // The extremes start from the first corner, so that any coordinate (also
-    // -1 or a negative one) counts.
-    bool haveCorner = false;
-    double minX = -1.0;
-    double minY = -1.0;
-    double maxX = -1.0;
-    double maxY = -1.0;
-    for (QGraphicsItem* item : items) {
-        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        if (!cabinet)
-            continue;
-        const QPointF p = sceneOrigin(cabinet);
-        const double w = cabinet->getWidth();
-        const double h = cabinet->getHeight();
-        const CabinetInfo* info = cabinet->getCabinetInfo();
-        const double angle = info ? info->getRotationAngle() : 0.0;
-        const double radians = angle * DegreesToRadians;
-        const double c = angle == 0.0 ? 1.0 : std::cos(radians);
-        const double s = angle == 0.0 ? 0.0 : std::sin(radians);
-        const QPointF corners[4] = {QPointF(0.0, 0.0), QPointF(w, 0.0), QPointF(w, h), QPointF(0.0, h)};
-        QPolygonF outline;
-        if (outlines)
-            outline.reserve(4);
-        for (const QPointF& corner : corners) {
-            const QPointF turned(p.x() + corner.x() * c - corner.y() * s, p.y() + corner.x() * s + corner.y() * c);
-            if (!haveCorner) {
-                minX = maxX = turned.x();
-                minY = maxY = turned.y();
-                haveCorner = true;
-            } else {
-                minX = qMin(minX, turned.x());
-                minY = qMin(minY, turned.y());
-                maxX = qMax(maxX, turned.x());
-                maxY = qMax(maxY, turned.y());
-            }
-            if (outlines)
-                outline.append(turned);
-        }
-        if (outlines)
-            outlines->append(outline);
-    }
-    if (!haveCorner)
-        return QRectF(-1.0, -1.0, 0.0, 0.0);
-    if (outlines) {
-        for (QPolygonF& outline : *outlines)
-            outline.translate(-minX, -minY);
-    }
-    return QRectF(minX, minY, maxX - minX, maxY - minY);
 }
 
 void ScreenScene::refitGroup(GroupControl* group, bool announce)
