@@ -1,7 +1,5 @@
 #include "ScreenScene.h"
 
-#include "GeometryMarkCommand.h"
-
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "CabinetsSelectRectControl.h"
@@ -1410,20 +1408,3 @@ bool ScreenScene::lessByZ(QGraphicsItem* a, QGraphicsItem* b)
     return a->zValue() < b->zValue();
 }
 
-void ScreenScene::beginGeometryMacro(const QList<QGraphicsItem*>& cabinets)
-{
-    m_undoStack->beginMacro(QString());
-    auto keeper = std::make_shared<RotationCentreKeeper>();
-    m_geometryKeepers.append(keeper);
-    auto* opening = new GeometryMarkCommand(this, keeper, GeometryMarkCommand::Opening);
-    if (!cabinets.isEmpty())
-        opening->limitTo(cabinets);
-    m_undoStack->push(opening);
-}
-
-void ScreenScene::endGeometryMacro()
-{
-    if (!m_geometryKeepers.isEmpty())
-        m_undoStack->push(new GeometryMarkCommand(this, m_geometryKeepers.takeLast(), GeometryMarkCommand::Closing));
-    m_undoStack->endMacro();
-}

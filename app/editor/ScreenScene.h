@@ -5,6 +5,7 @@
 #include "ClipboardKeeper.h"
 #include "EditModeOrigin.h"
 #include "EditorTypes.h"
+#include "GeometryMacro.h"
 #include "LastLoad.h"
 #include "LeverDrag.h"
 #include "PointerPress.h"
@@ -551,11 +552,6 @@ private:
     // removeItem, with the toolkit's list of top-level items in insertion
     // order first.
     void takeOutOfScene(QGraphicsItem* item);
-    // A macro whose undo gives back every rotation centre and group geometry
-    // exactly (GeometryMarkCommand); they nest like macros.
-    // With cabinets given, only those are looked at (the step touches no other).
-    void beginGeometryMacro(const QList<QGraphicsItem*>& cabinets = QList<QGraphicsItem*>());
-    void endGeometryMacro();
 
     // ScreenSceneAdd.cpp
     CabinetControl* createCabinetOfCurrentType();
@@ -661,7 +657,6 @@ private:
     SceneInfo* m_sceneInfo = nullptr;
     QUuid m_uuid;
     QUndoStack* m_undoStack = nullptr;
-    QVector<std::shared_ptr<RotationCentreKeeper>> m_geometryKeepers;
     QWidget* m_messageParent = nullptr;
 
     // ---- mode and current port ----
@@ -770,6 +765,7 @@ private:
     SelectionCache m_selectionCache{this};
     LastLoad m_lastLoad;
     WiringOperation m_wiring{this};
+    GeometryMacro m_geometryMacro{this};
     PointerPress m_press;
     CabinetDrag m_cabinetDrag;
     LeverDrag m_leverDrag;

@@ -195,9 +195,9 @@ void ScreenScene::cabinetSetGroupAction()
     if (selectedListCabinets().isEmpty() || !groupNumberAvailable()) {
         return;
     }
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     setGroup();
-    endGeometryMacro();
+    m_geometryMacro.end();
     update();
 }
 
@@ -265,13 +265,13 @@ void ScreenScene::cabinetUnGroupAction()
     if (!any) {
         return;
     }
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     // The first cabinet of a group dissolves it; its other cabinets then
     // belong to no group and add nothing.
     for (QGraphicsItem* item : selection) {
         unGroup(item);
     }
-    endGeometryMacro();
+    m_geometryMacro.end();
     update();
 }
 
@@ -434,7 +434,7 @@ void ScreenScene::moveMarkedGroups(GroupAxis axis, const QPointF& target)
     if (marked.isEmpty()) {
         return;
     }
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     for (GroupControl* group : qAsConst(marked)) {
         const QPointF from = group->getGroupPos();
         QPointF to = from;
@@ -447,7 +447,7 @@ void ScreenScene::moveMarkedGroups(GroupAxis axis, const QPointF& target)
         // Also for a zero offset: the step records that the value was set.
         m_undoStack->push(new MoveCabinetsCommand(group->getItems(), to - from, this, QPointF(), QPointF(), false));
     }
-    endGeometryMacro();
+    m_geometryMacro.end();
     update();
 }
 
@@ -512,9 +512,9 @@ void ScreenScene::slot_addCabinetsToGroup(bool)
     if (cabinets.isEmpty()) {
         return;
     }
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     m_undoStack->push(new AddCabinetsToGroupCommand(this, cabinets, target));
-    endGeometryMacro();
+    m_geometryMacro.end();
     update();
 }
 

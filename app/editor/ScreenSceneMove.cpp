@@ -520,7 +520,7 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
         if (group->isGroupSelected())
             moved += group->getItems();
     }
-    beginGeometryMacro(moved);
+    m_geometryMacro.begin(moved);
     auto* parent = new AlignCommand(m_selectedItems);
     // A selected group moves as one unit, by its own rectangle.
     QSet<QGraphicsItem*> handled;
@@ -547,7 +547,7 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
         new AlignCabinetCommand({item}, offset, this, p, p + offset, parent);
     }
     m_undoStack->push(parent);
-    endGeometryMacro();
+    m_geometryMacro.end();
     updateScreenData();
     update();
 }

@@ -445,13 +445,13 @@ void ScreenScene::rotateSelectedCabinets(double angle, bool relative)
     // A turn that would take a cabinet off the canvas is refused whole.
     if (!cornersOnCanvas(corners))
         return;
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     for (int i = 0; i < cabinets.size(); ++i) {
         CabinetControl* cabinet = cabinets.at(i);
         m_undoStack->push(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), angles.at(i),
                                                    cabinet->getCabinetInfo()->getRotationAngle()));
     }
-    endGeometryMacro();
+    m_geometryMacro.end();
     updateScreenData();
     update();
 }
@@ -482,12 +482,12 @@ void ScreenScene::rotateSelectedGroups(double angle, bool relative)
     }
     if (!cornersOnCanvas(corners))
         return;
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     for (int i = 0; i < groups.size(); ++i) {
         GroupControl* group = groups.at(i);
         m_undoStack->push(new GroupRotateCommand(this, group, group->getGroupCenter(), angles.at(i), false));
     }
-    endGeometryMacro();
+    m_geometryMacro.end();
     update();
     updateScreenData();
 }

@@ -1,5 +1,5 @@
 // The small classes the scene keeps its topic state in: the lever drag, the
-// wiring operation's one undo step, the lines and clipboard clones kept
+// wiring operation's one undo step, the exact geometry macro, the lines and clipboard clones kept
 // alive for commands and other screens, the edit-mode origin and the
 // selection cache.
 
@@ -8,6 +8,7 @@
 #include "ChainLineRecords.h"
 #include "ClipboardKeeper.h"
 #include "EditModeOrigin.h"
+#include "GeometryMacro.h"
 #include "LeverDrag.h"
 #include "LineControl.h"
 #include "SelectionCache.h"
@@ -60,6 +61,9 @@ private slots:
     void wiringOperationMakesOneStep_data();
     void wiringOperationMakesOneStep();
     void wiringOperationKeepsDroppedFramesOnlyWhileRunning();
+
+    void geometryMacroGivesBackCentresExactly_data();
+    void geometryMacroGivesBackCentresExactly();
 
     void chainLineRecordsFreeOnlyLinesOutOfScenes();
     void chainLineRecordsMarkOneTurnedLine();
@@ -215,6 +219,52 @@ void TestEditorSceneTopics::wiringOperationKeepsDroppedFramesOnlyWhileRunning()
     operation.end();
 
     QCOMPARE(operation.droppedFrameOffset(&first, otherwise), otherwise);
+}
+
+// ---- geometry macro ------------------------------------------------------------
+
+void TestEditorSceneTopics::geometryMacroGivesBackCentresExactly_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::addColumn<bool>("limited");
+    QTest::addColumn<bool>("secondGivenBack");
+
+    QTest::newRow("one macro") << false << false << true;
+    QTest::newRow("nested macros are one step") << true << false << true;
+    QTest::newRow("limited to the first cabinet") << false << true << false;
+}
+
+void TestEditorSceneTopics::geometryMacroGivesBackCentresExactly()
+{
+    QFETCH(bool, nested);
+    QFETCH(bool, limited);
+    QFETCH(bool, secondGivenBack);
+
+    auto scene = makeScene();
+    const QList<CabinetControl*> cabinets = placeRow(scene.get(), 2, QSize(100, 100), QPoint(0, 0));
+    QCOMPARE(cabinets.size(), 2);
+    CabinetInfo* first = cabinets.at(0)->getCabinetInfo();
+    CabinetInfo* second = cabinets.at(1)->getCabinetInfo();
+    const QPointF firstBefore = first->getRotationCenter();
+    const QPointF secondBefore = second->getRotationCenter();
+    QUndoStack* stack = scene->getUndoStack();
+    const int steps = stack->count();
+
+    GeometryMacro macro(scene.get());
+    macro.begin(limited ? QList<QGraphicsItem*>{cabinets.at(0)} : QList<QGraphicsItem*>());
+    if (nested)
+        macro.begin();
+    // Changed outside any command, as a side effect of a step.
+    first->setRotationCenter(firstBefore + QPointF(7, 3));
+    second->setRotationCenter(secondBefore + QPointF(-2, 5));
+    if (nested)
+        macro.end();
+    macro.end();
+    QCOMPARE(stack->count(), steps + 1);
+
+    stack->undo();
+    QCOMPARE(first->getRotationCenter(), firstBefore);
+    QCOMPARE(second->getRotationCenter() == secondBefore, secondGivenBack);
 }
 
 // ---- lines kept for commands ---------------------------------------------------
