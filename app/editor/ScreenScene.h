@@ -67,7 +67,8 @@ class SceneInfo;
 // still exists.
 //
 // The class is split by topic over several files; each block below names
-// the file that implements it.
+// the file that implements it. State that one topic alone keeps lives in a
+// small class of its own that the scene owns (the last block of members).
 class ScreenScene : public QGraphicsScene
 {
     Q_OBJECT
