@@ -176,7 +176,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
     m_selectedItems.clear();
     m_press.buttonDown = true;
-    m_press.pressPos = pos;
+    m_press.pos = pos;
     // Whatever the press records (port assignment, link) is one undo step.
     m_wiring.begin();
     CabinetControl* markCabinet = hitType == CabinetCenterControl::Type ? CabinetCenterControl::cabinetOfMark(hit) : nullptr;
@@ -288,7 +288,7 @@ void ScreenScene::pressOnCentreMark(CabinetControl* cabinet)
 void ScreenScene::pressOnRotationHandle(RotationControl* handle)
 {
     requestMode(RotateMode);
-    m_leverDrag.press(handle, m_press.pressPos);
+    m_leverDrag.press(handle, m_press.pos);
     QList<QGraphicsItem*> groupMembers;
     for (GroupControl* group : qAsConst(m_groups)) {
         group->setRotationStartAngle(group->getGroupAngle());
@@ -365,7 +365,7 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     case AddCabinetMode:
         if (m_canvasItem) {
             if (m_press.buttonDown) {
-                addCabinetsInArea(m_press.pressPos, pos, false);
+                addCabinetsInArea(m_press.pos, pos, false);
             } else {
                 m_canvasItem->setOrigin(pos);
                 m_canvasItem->setGridSize(1, 1, 0);
@@ -378,10 +378,9 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         if (m_pendingLine)
             sweepPendingLine(pos);
         break;
-    case RotateMode: {
+    case RotateMode:
         rotateByLever(m_leverDrag.moveTo(pos), false);
         break;
-    }
     default:
         break;
     }
@@ -535,9 +534,9 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             if (!(m_canvasItem && m_canvasItem->isRowAddMode()))
                 addCabinetAtPoint(pos);
         } else {
-            if (std::abs(pos.x() - m_press.pressPos.x()) > SamePointTolerance
-                || std::abs(pos.y() - m_press.pressPos.y()) > SamePointTolerance)
-                addCabinetsInArea(m_press.pressPos, pos, true);
+            if (std::abs(pos.x() - m_press.pos.x()) > SamePointTolerance
+                || std::abs(pos.y() - m_press.pos.y()) > SamePointTolerance)
+                addCabinetsInArea(m_press.pos, pos, true);
             updateScreenData();
         }
         break;
@@ -545,7 +544,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         break;
     }
 
-    m_press.pressPos = QPointF();
+    m_press.pos = QPointF();
     for (GroupControl* group : qAsConst(m_groups)) {
         const QList<QGraphicsItem*> members = group->getItems();
         for (QGraphicsItem* member : members) {
