@@ -11,6 +11,6 @@ class QGraphicsItem;
 struct LastLoad
 {
     QString error;
-    QList<CabinetControl*> cabinets;  // created by the last loadCabinets
+    QList<CabinetControl*> cabinets; // created by the last loadCabinets
     QList<QGraphicsItem*> addedItems; // added by the last addCabinetInfos
 };

@@ -6,9 +6,9 @@
 struct PointerPress
 {
     bool buttonDown = false;
-    bool dragged = false;       // the pointer moved while the button was down
+    bool dragged = false; // the pointer moved while the button was down
     // A double click happened and the button has not been released since.
     bool doubleClicked = false;
     QPointF pos;
-    bool ctrlHeld = false;      // the press only toggles the selection
+    bool ctrlHeld = false; // the press only toggles the selection
 };

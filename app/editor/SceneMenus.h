@@ -12,7 +12,7 @@ struct SceneMenus
     QMenu* sceneMenu = nullptr;
     QMenu* cabinetMenu = nullptr;
     QMenu* cabinetInfoMenu = nullptr; // child of the scene menu
-    QMenu* addToGroupMenu = nullptr;  // child of the cabinet menu
+    QMenu* addToGroupMenu = nullptr; // child of the cabinet menu
 
     QAction* actProperty = nullptr;
     QAction* actRestoreView = nullptr;

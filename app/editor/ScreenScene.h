@@ -8,6 +8,7 @@
 #include "GeometryMacro.h"
 #include "LastLoad.h"
 #include "LeverDrag.h"
+#include "LineOrder.h"
 #include "PointerPress.h"
 #include "RotationCentreKeeper.h"
 #include "SceneMenus.h"
@@ -271,7 +272,7 @@ public:
     void collectPortGroups(QList<QGraphicsItem*> newItems, PortGroups& groups);
     void linkPortChain(LineConnectType type, const QList<QGraphicsItem*>& newItems,
                        const QList<QGraphicsItem*>& accepted, const StructCabinet& portKey);
-    QList<QGraphicsItem*> getOrderedCabinets() const { return m_orderedCabinets; }
+    QList<QGraphicsItem*> getOrderedCabinets() const { return m_lineOrder.cabinets; }
 
     // ---- ScreenScenePortLoad.cpp: port load and resolution check ----------
     void getPortCabinetItems(const QString& portName, quint8 deviceIndex, quint8 port, QList<QGraphicsItem*>& out);
@@ -679,8 +680,6 @@ private:
     int m_addCabinetQuota = -1; // -1 unlimited
     CabinetControl* m_lastAddedCabinet = nullptr;
     int m_chainCounter = -1; // pseudo-port counter of device-less chains
-    // Row counter of the serpentine patterns, carried between takeLineRow calls.
-    qint8 m_rowParity = 0;
     LineControl* m_reversingLine = nullptr;
     quint16 m_cabinetCount = 0;
     quint16 m_maxCabinetNum = 0;
@@ -749,7 +748,6 @@ private:
     QSet<GroupControl*> m_selectedGroups;      // groups holding selected cabinets
     QList<QGraphicsItem*> m_previousCabinets;  // chain walk scratch: upstream
     QList<QGraphicsItem*> m_nextCabinets;      // downstream
-    QList<QGraphicsItem*> m_orderedCabinets;   // wiring order
     QList<QGraphicsItem*> m_movingItems;       // cabinets of a drag
     // Owners of the cabinets' rotation-centre handles (cabinetOfHandle).
     QHash<RotationCenterControl*, CabinetControl*> m_handleOwners;
@@ -766,6 +764,7 @@ private:
     SelectionCache m_selectionCache{this};
     LastLoad m_lastLoad;
     WiringOperation m_wiring{this};
+    LineOrder m_lineOrder;
     GeometryMacro m_geometryMacro{this};
     PointerPress m_press;
     CabinetDrag m_cabinetDrag;

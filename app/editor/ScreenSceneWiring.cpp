@@ -457,8 +457,8 @@ void ScreenScene::takeLineRow(QGraphicsItem* start, QList<QGraphicsItem*>& worki
     size_t front = 0;
     std::vector<int> run;
     while (current >= 0) {
-        m_rowParity = static_cast<qint8>(m_rowParity % 2);
-        const bool descending = (m_rowParity == 1) == descendingWhenOdd;
+        m_lineOrder.rowParity = static_cast<qint8>(m_lineOrder.rowParity % 2);
+        const bool descending = (m_lineOrder.rowParity == 1) == descendingWhenOdd;
         const Cell s = cells[size_t(current)];
         const double cut = rows ? (forward ? s.y + s.h - kRowTolerance : s.y - s.h + kRowTolerance)
                                 : (forward ? s.x + s.w - kRowTolerance : s.x - s.w + kRowTolerance);
@@ -480,9 +480,9 @@ void ScreenScene::takeLineRow(QGraphicsItem* start, QList<QGraphicsItem*>& worki
             const double kb = rows ? cells[size_t(b)].x : cells[size_t(b)].y;
             return descending ? ka > kb : ka < kb;
         });
-        ++m_rowParity;
+        ++m_lineOrder.rowParity;
         for (int i : run) {
-            m_orderedCabinets.append(cells[size_t(i)].item);
+            m_lineOrder.cabinets.append(cells[size_t(i)].item);
             taken[size_t(i)] = 1;
         }
         remaining -= run.size();
@@ -577,14 +577,14 @@ void ScreenScene::connectCabinets(LineConnectType type, const QList<QGraphicsIte
         QPointF start;
         QPointF end;
         getPortCabinetsCorners(type, group.first, start, end);
-        m_orderedCabinets.clear();
-        m_rowParity = 0;
+        m_lineOrder.cabinets.clear();
+        m_lineOrder.rowParity = 0;
         orderCabinetsForLine(group.second, type);
-        m_rowParity = 0;
+        m_lineOrder.rowParity = 0;
         const QList<QGraphicsItem*> accepted =
-            filterCabinetsByPortLoad(group.first, start, end, type, m_orderedCabinets);
+            filterCabinetsByPortLoad(group.first, start, end, type, m_lineOrder.cabinets);
         if (!accepted.isEmpty()) {
-            m_orderedCabinets.clear();
+            m_lineOrder.cabinets.clear();
             linkPortChain(type, newItems, accepted, group.first);
         }
     }
@@ -700,8 +700,8 @@ CabinetControl* ScreenScene::portTailForLinking(const StructCabinet& port, const
 void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*>& newItems,
                                 const QList<QGraphicsItem*>& accepted, const StructCabinet& portKey)
 {
-    m_orderedCabinets.clear();
-    m_rowParity = 0;
+    m_lineOrder.cabinets.clear();
+    m_lineOrder.rowParity = 0;
     if (accepted.isEmpty())
         return;
     m_wiring.begin();
@@ -724,8 +724,8 @@ void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*
             || !samePort(portKeyOfCabinet(cabinet), portKey);
     };
 
-    if (m_orderedCabinets.size() == 1) {
-        CabinetControl* cabinet = asCabinet(m_orderedCabinets.first());
+    if (m_lineOrder.cabinets.size() == 1) {
+        CabinetControl* cabinet = asCabinet(m_lineOrder.cabinets.first());
         if (tail) {
             assignPortUndoable(cabinet, portKey);
             linkCabinets(tail, cabinet, true, false);
@@ -734,7 +734,7 @@ void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*
         }
     } else {
         CabinetControl* previous = tail;
-        for (QGraphicsItem* item : qAsConst(m_orderedCabinets)) {
+        for (QGraphicsItem* item : qAsConst(m_lineOrder.cabinets)) {
             CabinetControl* cabinet = asCabinet(item);
             if (previous && cabinet) {
                 if (needsPort(previous))

@@ -99,7 +99,7 @@ void WiringOperation::record(WiringChange& change) const
     for (const CabinetWiringState& state : now) {
         const auto it = earlier.constFind(state.cabinet.data());
         if (it == earlier.constEnd()) {
-            change.after.append(state);  // placed by the operation
+            change.after.append(state); // placed by the operation
             continue;
         }
         const CabinetWiringState& was = change.scratch.at(it.value());
