@@ -1,7 +1,5 @@
 #include "ScreenScene.h"
 
-#include "GeometryMarkCommand.h"
-
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "CabinetsSelectRectControl.h"
@@ -33,7 +31,7 @@ namespace {
 constexpr int SceneExtent = CanvasSize;
 constexpr quint16 Unconnected = 0xFFFF;
 
-CabinetControl* asCabinet(QGraphicsItem* item)
+CabinetControl* itemAsCabinet(QGraphicsItem* item)
 {
     return qgraphicsitem_cast<CabinetControl*>(item);
 }
@@ -64,6 +62,18 @@ const QString OffsetNormal = QStringLiteral(":/Resource/Image/screenScene/svgbtn
 const QString OffsetHover = QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_hover.svg");
 const QString OffsetPressed = QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_pressed.svg");
 
+const char* menuStyleSheet()
+{
+    return "QMenu{background-color:rgb(53,56,62);color: rgb(230,230,230);border: 1px solid rgb(30,30,34);}"
+           "QMenu::item{padding: 5px 18px 5px 18px;background-color:rgb(53,56,62);}"
+           "QMenu:item:disabled{color:rgb(76,76,76);}"
+           "QMenu::item:selected{background:rgb(230,112,7);}"
+           "QMenu::indicator{width: 18px;height: 18px;}"
+           "QMenu::indicator:exclusive:checked{image: url(:/Resource/Image/qMenu/icon_tick.png);}"
+           "QMenu::indicator:exclusive:checked:selected{image: url(:/Resource/Image/qMenu/icon_tick.png);}"
+           "QMenu::right-arrow{margin: 5px;image: url(:/Resource/Image/qMenu/btn_arrow_scrollbar_right.png);}";
+}
+
 } // namespace
 
 // ---- construction and destruction ------------------------------------------
@@ -76,9 +86,6 @@ ScreenScene::ScreenScene(unsigned char screenIndex, const QString& screenFilePat
     // The canvas is fixed; without a rect the scene measures all its items
     // after every change to grow its bounds.
     setSceneRect(0, 0, CanvasSize, CanvasSize);
-    // selectedItems() builds a new set on every call; arrow-key moves of
-    // thousands of cabinets read the selection kept since its last change.
-    connect(this, &QGraphicsScene::selectionChanged, this, [this]() { m_selectionCacheValid = false; });
     m_screenIndex = screenIndex;
     initScene(screenFilePath);
     clearSelection();
@@ -101,8 +108,8 @@ ScreenScene::~ScreenScene()
     m_lineEndCabinet = nullptr;
     m_lastAddedCabinet = nullptr;
     releaseBeaconTimer();
-    m_loadedCabinets.clear();
-    m_lastAddedItems.clear();
+    m_lastLoad.cabinets.clear();
+    m_lastLoad.addedItems.clear();
     m_selectedItems.clear();
     m_movingItems.clear();
     m_beaconCabinets.clear();
@@ -114,10 +121,10 @@ ScreenScene::~ScreenScene()
         m_undoStack->clear();
     }
 
-    delete m_cabinetMenu;
-    m_cabinetMenu = nullptr;
-    delete m_sceneMenu;
-    m_sceneMenu = nullptr;
+    delete m_menus.cabinetMenu;
+    m_menus.cabinetMenu = nullptr;
+    delete m_menus.sceneMenu;
+    m_menus.sceneMenu = nullptr;
 
     const QList<QGraphicsItem*> cabinets = getCabinetItems();
     m_cabinetItems.clear();
@@ -132,7 +139,7 @@ ScreenScene::~ScreenScene()
         }
     }
     for (QGraphicsItem* item : qAsConst(m_copiedItems)) {
-        if (asCabinet(item)) {
+        if (itemAsCabinet(item)) {
             delete item;
         }
     }
@@ -140,7 +147,7 @@ ScreenScene::~ScreenScene()
 
     // No cabinet keeps a pointer to a line or a frame that may go first.
     for (QGraphicsItem* item : cabinets) {
-        CabinetControl* cabinet = asCabinet(item);
+        CabinetControl* cabinet = itemAsCabinet(item);
         cabinet->removeLines(true, true);
         cabinet->setDeviceControl(nullptr);
     }
@@ -199,7 +206,7 @@ void ScreenScene::initScene(const QString& screenFilePath)
     m_uuid = QUuid::createUuid();
 
     createMenus();
-    for (QMenu* menu : {m_sceneMenu, m_cabinetMenu}) {
+    for (QMenu* menu : {m_menus.sceneMenu, m_menus.cabinetMenu}) {
         if (menu) {
             menu->setStyleSheet(QString::fromLatin1(menuStyleSheet()));
         }
@@ -242,21 +249,9 @@ void ScreenScene::loadInitialScreenFile(const QString& screenFilePath)
     }
 }
 
-const char* ScreenScene::menuStyleSheet()
-{
-    return "QMenu{background-color:rgb(53,56,62);color: rgb(230,230,230);border: 1px solid rgb(30,30,34);}"
-           "QMenu::item{padding: 5px 18px 5px 18px;background-color:rgb(53,56,62);}"
-           "QMenu:item:disabled{color:rgb(76,76,76);}"
-           "QMenu::item:selected{background:rgb(230,112,7);}"
-           "QMenu::indicator{width: 18px;height: 18px;}"
-           "QMenu::indicator:exclusive:checked{image: url(:/Resource/Image/qMenu/icon_tick.png);}"
-           "QMenu::indicator:exclusive:checked:selected{image: url(:/Resource/Image/qMenu/icon_tick.png);}"
-           "QMenu::right-arrow{margin: 5px;image: url(:/Resource/Image/qMenu/btn_arrow_scrollbar_right.png);}";
-}
-
 void ScreenScene::registerCabinetItem(QGraphicsItem* item)
 {
-    CabinetControl* cabinet = asCabinet(item);
+    CabinetControl* cabinet = itemAsCabinet(item);
     if (!cabinet || m_cabinetSlots.contains(cabinet)) {
         return;
     }
@@ -287,8 +282,8 @@ void ScreenScene::forgetCabinetObject(QObject* object)
             m_cabinetSlots[live].index = i;
         }
     }
-    removeFromBack(m_loadedCabinets, cabinet);
-    removeFromBack(m_lastAddedItems, item);
+    removeFromBack(m_lastLoad.cabinets, cabinet);
+    removeFromBack(m_lastLoad.addedItems, item);
     removeFromBack(m_selectedItems, item);
     removeFromBack(m_movingItems, item);
     removeFromBack(m_beaconCabinets, cabinet);
@@ -424,8 +419,8 @@ void ScreenScene::slot_shrinkageScence()
 
 void ScreenScene::slot_shrinkChecked(bool checked)
 {
-    if (m_actShrink) {
-        m_actShrink->setChecked(checked);
+    if (m_menus.actShrink) {
+        m_menus.actShrink->setChecked(checked);
     }
 }
 
@@ -450,7 +445,7 @@ void ScreenScene::enterAddLineMode(QGraphicsItem* item)
 {
     m_sceneMode = AddLineMode;
     emit changSceneMode(AddLineMode);
-    CabinetControl* picked = asCabinet(item);
+    CabinetControl* picked = itemAsCabinet(item);
     if (!m_lineStartCabinet) {
         m_lineStartCabinet = picked;
         return;
@@ -502,7 +497,7 @@ void ScreenScene::slot_readCabinetPara()
         emit updateStatusBarMessage(tr("接收卡参数回读只支持单个箱体操作。"), true);
         return;
     }
-    emit signal_readScannerConfigFile(asCabinet(selected.first())->getCabinetInfo());
+    emit signal_readScannerConfigFile(itemAsCabinet(selected.first())->getCabinetInfo());
 }
 
 void ScreenScene::slot_readCabinetFirmware()
@@ -515,7 +510,7 @@ void ScreenScene::slot_readCabinetFirmware()
         emit updateStatusBarMessage(tr("接收卡固件程序回读只支持单个箱体操作。"), true);
         return;
     }
-    emit signal_readScannerFirmware(asCabinet(selected.first())->getCabinetInfo());
+    emit signal_readScannerFirmware(itemAsCabinet(selected.first())->getCabinetInfo());
 }
 
 void ScreenScene::cabinetPosChanged() {}
@@ -535,7 +530,7 @@ void ScreenScene::endAddLine()
     if (m_pendingLine) {
         LineControl* line = m_pendingLine;
         m_pendingLine = nullptr;
-        CabinetControl* start = asCabinet(line->getStartItem());
+        CabinetControl* start = itemAsCabinet(line->getStartItem());
         // A wired chain head keeps its device; any other start cabinet left
         // without lines leaves its frame, as when a line is taken out.
         const bool keep = start && !start->hasInLine() && start->getDeviceControl()
@@ -570,13 +565,13 @@ void ScreenScene::removeItemNoUndo(QGraphicsItem* item, bool removeFromScene)
     // The rotation handles came into the scene after their owner: they
     // leave first, so that an undo taking items out newest first takes each
     // off the end of the scene's list (see takeOutOfScene).
-    if (asCabinet(item) || qgraphicsitem_cast<GroupControl*>(item)) {
+    if (itemAsCabinet(item) || qgraphicsitem_cast<GroupControl*>(item)) {
         detachRotationHandles(item);
     }
     if (removeFromScene && item->scene() == this) {
         takeOutOfScene(item);
     }
-    if (CabinetControl* cabinet = asCabinet(item)) {
+    if (CabinetControl* cabinet = itemAsCabinet(item)) {
         if (cabinet == m_lineStartCabinet) {
             m_lineStartCabinet = nullptr;
         }
@@ -590,13 +585,13 @@ void ScreenScene::removeItemNoUndo(QGraphicsItem* item, bool removeFromScene)
         return;
     }
     if (LineControl* line = qgraphicsitem_cast<LineControl*>(item)) {
-        if (CabinetControl* start = asCabinet(line->getStartItem())) {
+        if (CabinetControl* start = itemAsCabinet(line->getStartItem())) {
             start->removeLines(false, true);
             if (!start->hasInLine()) {
                 detachCabinetFromDevice(start);
             }
         }
-        if (CabinetControl* end = asCabinet(line->getEndItem())) {
+        if (CabinetControl* end = itemAsCabinet(line->getEndItem())) {
             if (end == m_lineStartCabinet) {
                 m_lineStartCabinet = nullptr;
             }
@@ -634,7 +629,7 @@ void ScreenScene::takeOutOfScene(QGraphicsItem* item)
 
 void ScreenScene::detachCabinetFromDevice(QGraphicsItem* item)
 {
-    CabinetControl* cabinet = asCabinet(item);
+    CabinetControl* cabinet = itemAsCabinet(item);
     if (!cabinet) {
         return;
     }
@@ -654,11 +649,6 @@ void ScreenScene::detachCabinetFromDevice(QGraphicsItem* item)
     leaveDeviceFrame(cabinet, frame);
 }
 
-QString ScreenScene::frameKey(const DeviceBaseInfo* device)
-{
-    return device ? QString::number(device->getDeviceID()) + QLatin1Char('@') + device->getCommPortName() : QString();
-}
-
 void ScreenScene::leaveDeviceFrame(CabinetControl* cabinet, DeviceControl* frame)
 {
     frame->removeCabinetItem(cabinet);
@@ -666,9 +656,7 @@ void ScreenScene::leaveDeviceFrame(CabinetControl* cabinet, DeviceControl* frame
     if (!frame->getCabinetItems().isEmpty()) {
         return;
     }
-    if (m_wiringMacroDepth > 0) {
-        m_droppedFrameOffsets.insert(frameKey(frame->getDeviceBaseInfo()), frame->getMapPosition());
-    }
+    m_wiring.keepDroppedFrameOffset(frame->getDeviceBaseInfo(), frame->getMapPosition());
     emit signal_removeDeviceControl(m_screenName, DeviceBaseInfo(*frame->getDeviceBaseInfo()));
     destroyDeviceFrame(frame);
 }
@@ -808,7 +796,7 @@ void ScreenScene::bringToTop(DeviceControl* frame)
     m_topZValue += m_zStep;
     for (QGraphicsItem* item : selected) {
         setItemZValue(item, m_topZValue);
-        if (CabinetControl* cabinet = asCabinet(item)) {
+        if (CabinetControl* cabinet = itemAsCabinet(item)) {
             cabinet->notifyPositionChanged();
         }
     }
@@ -829,7 +817,7 @@ void ScreenScene::sendToBottom()
     m_bottomZValue -= m_zStep;
     for (QGraphicsItem* item : selected) {
         setItemZValue(item, m_bottomZValue);
-        if (CabinetControl* cabinet = asCabinet(item)) {
+        if (CabinetControl* cabinet = itemAsCabinet(item)) {
             cabinet->notifyPositionChanged();
         }
     }
@@ -841,7 +829,7 @@ void ScreenScene::setItemZValue(QGraphicsItem* item, double z)
     if (!item) {
         return;
     }
-    if (CabinetControl* cabinet = asCabinet(item)) {
+    if (CabinetControl* cabinet = itemAsCabinet(item)) {
         cabinet->setZValue(z);
         if (QGraphicsItem* in = cabinet->getInLineItem()) {
             in->setZValue(z + m_zStep);
@@ -864,7 +852,7 @@ void ScreenScene::commitCabinetMove(const QPointF& from, const QPointF& to)
     }
     for (QGraphicsItem* item : qAsConst(m_movingItems)) {
         item->setSelected(true);
-        CabinetControl* cabinet = asCabinet(item);
+        CabinetControl* cabinet = itemAsCabinet(item);
         if (cabinet && m_deviceEditMode
             && CommonFunction::isDeviceSurpportRotation(cabinet->getCabinetInfo()->getDeviceInfo()->getDevModelID())) {
             if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
@@ -944,8 +932,8 @@ void ScreenScene::viewScaleChanged(double scale)
     if (m_showGrid) {
         m_gridVisibleAtScale = m_moveWidth * scale >= 5.0 && m_moveHeight * scale >= 5.0;
     }
-    if (m_actRestoreView) {
-        m_actRestoreView->setEnabled(scale != 1.0);
+    if (m_menus.actRestoreView) {
+        m_menus.actRestoreView->setEnabled(scale != 1.0);
     }
     if (DeviceControl* frame = getCurrDeviceControl()) {
         frame->layoutInfoItems();
@@ -1016,7 +1004,7 @@ void ScreenScene::drawBackground(QPainter* painter, const QRectF& rect)
 
 void ScreenScene::addCabinetToDeviceFrame(QGraphicsItem* item)
 {
-    CabinetControl* cabinet = asCabinet(item);
+    CabinetControl* cabinet = itemAsCabinet(item);
     if (!cabinet) {
         return;
     }
@@ -1039,9 +1027,7 @@ void ScreenScene::addCabinetToDeviceFrame(QGraphicsItem* item)
         connect(frame, &DeviceControl::signal_enterEditMode, this, &ScreenScene::slot_enterEditMode);
         connect(frame, &DeviceControl::signal_setDefaultCursor, this, &ScreenScene::signal_setViewDefaultCursor);
         connect(frame, &DeviceControl::signal_deviceCtrlMoveStop, this, &ScreenScene::slot_currDeviceMoved);
-        const auto dropped = m_droppedFrameOffsets.constFind(frameKey(device));
-        frame->setMapPosition(dropped != m_droppedFrameOffsets.constEnd() ? dropped.value()
-                                                                          : QPoint(info->getOffsetX(), info->getOffsetY()));
+        frame->setMapPosition(m_wiring.droppedFrameOffset(device, QPoint(info->getOffsetX(), info->getOffsetY())));
         moveCabinetToFrame(cabinet, frame);
         frame->setScale(m_viewScale);
         if (!m_deviceControls.contains(frame)) {
@@ -1086,7 +1072,7 @@ void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
     if (addToScene && item->scene() != this) {
         addItem(item);
     }
-    if (CabinetControl* cabinet = asCabinet(item)) {
+    if (CabinetControl* cabinet = itemAsCabinet(item)) {
         attachRotationHandles(cabinet);
         if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
             if (handle->scene() == this) {
@@ -1181,7 +1167,7 @@ QList<CabinetInfo*> ScreenScene::getSelectedCabinetInfos() const
     QList<CabinetInfo*> result;
     const QList<QGraphicsItem*> selected = selectedItems();
     for (QGraphicsItem* item : selected) {
-        if (CabinetControl* cabinet = asCabinet(item)) {
+        if (CabinetControl* cabinet = itemAsCabinet(item)) {
             result.append(cabinet->getCabinetInfo());
         }
     }
@@ -1193,7 +1179,7 @@ QList<CabinetInfo*> ScreenScene::getAllCabinetInfos() const
     QList<CabinetInfo*> result;
     const QList<QGraphicsItem*> all = itemsTopmostFirst();
     for (QGraphicsItem* item : all) {
-        if (CabinetControl* cabinet = asCabinet(item)) {
+        if (CabinetControl* cabinet = itemAsCabinet(item)) {
             result.append(cabinet->getCabinetInfo());
         }
     }
@@ -1206,7 +1192,7 @@ void ScreenScene::updateSelection()
     if (m_keyHeld || !m_arrowKeysReleased) {
         return;
     }
-    const QList<QGraphicsItem*> selected = selectionForMove();
+    const QList<QGraphicsItem*> selected = m_selectionCache.selection();
     if (selected.isEmpty()) {
         return;
     }
@@ -1245,7 +1231,7 @@ void ScreenScene::updateSelection()
 
 void ScreenScene::heightLight(QGraphicsItem* item)
 {
-    CabinetControl* cabinet = asCabinet(item);
+    CabinetControl* cabinet = itemAsCabinet(item);
     if (!cabinet) {
         return;
     }
@@ -1255,7 +1241,7 @@ void ScreenScene::heightLight(QGraphicsItem* item)
     chain.append(getNextCabinets(cabinet));
     QList<QGraphicsItem*> lines;
     for (QGraphicsItem* member : qAsConst(chain)) {
-        CabinetControl* link = asCabinet(member);
+        CabinetControl* link = itemAsCabinet(member);
         if (!link) {
             continue;
         }
@@ -1275,7 +1261,7 @@ void ScreenScene::heightLight(QGraphicsItem* item)
 
 void ScreenScene::updateDragStatus(QGraphicsItem* item, bool entered, int)
 {
-    CabinetControl* cabinet = asCabinet(item);
+    CabinetControl* cabinet = itemAsCabinet(item);
     m_previousCabinets.clear();
     m_nextCabinets.clear();
     CabinetControl* last = EditorState::lastDragItem();
@@ -1287,7 +1273,7 @@ void ScreenScene::updateDragStatus(QGraphicsItem* item, bool entered, int)
         }
         EditorState::setLastDragItem(cabinet);
         for (QGraphicsItem* member : qAsConst(chain)) {
-            if (CabinetControl* link = asCabinet(member)) {
+            if (CabinetControl* link = itemAsCabinet(member)) {
                 link->setDragStatus(true);
             }
         }
@@ -1389,12 +1375,12 @@ bool ScreenScene::lessByPort(CabinetControl* a, CabinetControl* b)
 
 bool ScreenScene::lessByConnect(QGraphicsItem* a, QGraphicsItem* b)
 {
-    return asCabinet(a)->getCabinetInfo()->getUnConnectID() < asCabinet(b)->getCabinetInfo()->getUnConnectID();
+    return itemAsCabinet(a)->getCabinetInfo()->getUnConnectID() < itemAsCabinet(b)->getCabinetInfo()->getUnConnectID();
 }
 
 bool ScreenScene::greaterByConnect(QGraphicsItem* a, QGraphicsItem* b)
 {
-    return asCabinet(a)->getCabinetInfo()->getUnConnectID() > asCabinet(b)->getCabinetInfo()->getUnConnectID();
+    return itemAsCabinet(a)->getCabinetInfo()->getUnConnectID() > itemAsCabinet(b)->getCabinetInfo()->getUnConnectID();
 }
 
 bool ScreenScene::lessByX(QGraphicsItem* a, QGraphicsItem* b)
@@ -1422,20 +1408,3 @@ bool ScreenScene::lessByZ(QGraphicsItem* a, QGraphicsItem* b)
     return a->zValue() < b->zValue();
 }
 
-void ScreenScene::beginGeometryMacro(const QList<QGraphicsItem*>& cabinets)
-{
-    m_undoStack->beginMacro(QString());
-    auto keeper = std::make_shared<RotationCentreKeeper>();
-    m_geometryKeepers.append(keeper);
-    auto* opening = new GeometryMarkCommand(this, keeper, GeometryMarkCommand::Opening);
-    if (!cabinets.isEmpty())
-        opening->limitTo(cabinets);
-    m_undoStack->push(opening);
-}
-
-void ScreenScene::endGeometryMacro()
-{
-    if (!m_geometryKeepers.isEmpty())
-        m_undoStack->push(new GeometryMarkCommand(this, m_geometryKeepers.takeLast(), GeometryMarkCommand::Closing));
-    m_undoStack->endMacro();
-}

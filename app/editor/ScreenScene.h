@@ -1,7 +1,19 @@
 #pragma once
 
+#include "CabinetDrag.h"
+#include "ChainLineRecords.h"
+#include "ClipboardKeeper.h"
+#include "EditModeOrigin.h"
 #include "EditorTypes.h"
+#include "GeometryMacro.h"
+#include "LastLoad.h"
+#include "LeverDrag.h"
+#include "LineOrder.h"
+#include "PointerPress.h"
 #include "RotationCentreKeeper.h"
+#include "SceneMenus.h"
+#include "SelectionCache.h"
+#include "WiringOperation.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -56,7 +68,8 @@ class SceneInfo;
 // still exists.
 //
 // The class is split by topic over several files; each block below names
-// the file that implements it.
+// the file that implements it. State that one topic alone keeps lives in a
+// small class of its own that the scene owns (the last block of members).
 class ScreenScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -232,13 +245,13 @@ public:
     // Refuses a malformed, truncated or impossible file as a whole: the scene
     // stays as it was and lastLoadError() says why.
     bool loadScreenXml(const QString& path);
-    QString lastLoadError() const { return m_lastLoadError; }
+    QString lastLoadError() const { return m_lastLoad.error; }
     void loadCabinets(const QList<CabinetInfo*>& records, bool cabinetLoading = false);
     void addCabinetInfos(const QList<CabinetInfo*>& records);
     void restorePseudoPortCounter();
     void rebuildLinesFromRecords();
-    QList<CabinetControl*> getLoadedCabinets() const { return m_loadedCabinets; }
-    QList<QGraphicsItem*> getLastAddedItems() const { return m_lastAddedItems; }
+    QList<CabinetControl*> getLoadedCabinets() const { return m_lastLoad.cabinets; }
+    QList<QGraphicsItem*> getLastAddedItems() const { return m_lastLoad.addedItems; }
 
     // ---- ScreenSceneWiring.cpp: chains, patterns, connecting --------------
     bool linkCabinets(CabinetControl* first, CabinetControl* second, bool targetCheck, bool keepNumbers);
@@ -259,7 +272,7 @@ public:
     void collectPortGroups(QList<QGraphicsItem*> newItems, PortGroups& groups);
     void linkPortChain(LineConnectType type, const QList<QGraphicsItem*>& newItems,
                        const QList<QGraphicsItem*>& accepted, const StructCabinet& portKey);
-    QList<QGraphicsItem*> getOrderedCabinets() const { return m_orderedCabinets; }
+    QList<QGraphicsItem*> getOrderedCabinets() const { return m_lineOrder.cabinets; }
 
     // ---- ScreenScenePortLoad.cpp: port load and resolution check ----------
     void getPortCabinetItems(const QString& portName, quint8 deviceIndex, quint8 port, QList<QGraphicsItem*>& out);
@@ -526,14 +539,21 @@ private:
     // ScreenSceneMenus.cpp: creates the actions and both menus (called once
     // by initScene; the menus get the dark style sheet there).
     void createMenus();
+    void rebuildAddToGroupMenu();
 
     // ScreenScene.cpp
     void registerCabinetItem(QGraphicsItem* item);
     void forgetCabinetObject(QObject* object);
-    static const char* menuStyleSheet();
     void moveCabinetToFrame(CabinetControl* cabinet, DeviceControl* frame);
     // Connects the scene's display broadcasts to every placed cabinet.
     void relayToCabinets();
+    // Takes a cabinet out of its device frame, dropping a frame left empty.
+    void leaveDeviceFrame(CabinetControl* cabinet, DeviceControl* frame);
+    // Takes a device frame out of the scene's list and the scene, and frees it.
+    void destroyDeviceFrame(DeviceControl* frame);
+    // removeItem, with the toolkit's list of top-level items in insertion
+    // order first.
+    void takeOutOfScene(QGraphicsItem* item);
 
     // ScreenSceneAdd.cpp
     CabinetControl* createCabinetOfCurrentType();
@@ -543,9 +563,95 @@ private:
 
     // ScreenSceneFile.cpp (draft parse + take-over helpers live there)
     bool takeOverLoadedRecords(const QList<CabinetInfo*>& records, bool cabinetLoading);
-    // A cabinet item made from a record, with the values the record's copy
-    // and assignment leave out (supply voltage, model id, port name).
-    static CabinetControl* cabinetFromRecord(const CabinetInfo* record);
+
+    // ScreenSceneWiring.cpp, ScreenScenePortLoad.cpp, ScreenSceneChains.cpp
+    // Puts a cabinet's wiring and frame membership into a kept state.
+    void applyWiringState(const struct CabinetWiringState& state);
+    // The port key of a cabinet's own wiring (name, model, device, Port).
+    static StructCabinet portKeyOfCabinet(CabinetControl* cabinet);
+    // Undoable forms of applyCurrentPort / applyPortRecord.
+    void assignCurrentPortUndoable(CabinetControl* cabinet);
+    void assignPortUndoable(CabinetControl* cabinet, const StructCabinet& port);
+    // Chain tail of a port among the cabinets of its device frames, skipping
+    // selected ones and those in skip; unconnected cabinets never count.
+    CabinetControl* portTailForLinking(const StructCabinet& port, const QSet<QGraphicsItem*>& skip);
+    // Reversal of one selected line (Z, A, B, D -> Z, B, A, D).
+    void revolveSingleLine(LineControl* line);
+    // Whether a run of one port can be reversed (message emitted when not).
+    bool checkRevolvableRun(QList<QGraphicsItem*>& run);
+
+    // ScreenSceneInput.cpp
+    // Stores the mode before announcing it, so that a handler reads the new
+    // mode after the announcement also when no view is connected.
+    void requestMode(SceneMode mode);
+    // Item under a press: the topmost that is no device frame (frames lie
+    // under their cabinets). Under a move or release: the topmost.
+    QGraphicsItem* itemUnderPress(const QPointF& scenePos) const;
+    QGraphicsItem* topItemAt(const QPointF& scenePos) const;
+    // Left press on a cabinet's centre mark (port assignment, line mode).
+    void pressOnCentreMark(CabinetControl* cabinet);
+    void pressOnRotationHandle(RotationControl* handle);
+    // Whether a cabinet already is on the scene's current port.
+    bool isOnCurrentPort(CabinetControl* cabinet) const;
+    // Drops the pending line without leaving the line mode.
+    void abandonPendingLine();
+    // The pending line passing over centre marks links cabinets.
+    void sweepPendingLine(const QPointF& scenePos);
+    void finishFrameDrag();
+    void commitLeverRotation();
+    // Releases an implicit mouse grab that a release not passed to the
+    // toolkit would otherwise leave behind.
+    void releaseStaleGrab();
+
+    // ScreenSceneMove.cpp
+    QList<QGraphicsItem*> selectedCabinetItems() const;
+    // moveSelectionByKey over a selection the caller has already read.
+    void moveSelectionByKey(int key, const QList<QGraphicsItem*>& selection);
+    // Device frames of the cabinets, each once, in the cabinets' order.
+    static QList<DeviceControl*> framesOf(const QList<QGraphicsItem*>& cabinets);
+    // Moves one cabinet by d and its rotation-centre handle along with it.
+    void shiftCabinet(CabinetControl* cabinet, const QPointF& d);
+
+    // ScreenSceneRotate.cpp (also the move of ScreenSceneMove.cpp)
+    // The cabinet owning a rotation-centre handle, as attached; checked
+    // against the live cabinets before use.
+    CabinetControl* cabinetOfHandle(RotationCenterControl* handle) const;
+    // One live lever step of a cabinet about its own rotation origin.
+    void turnCabinetBy(CabinetControl* cabinet, double step);
+
+    // ScreenSceneGroups.cpp
+    // Which coordinates of the marked groups a position change sets.
+    enum class GroupAxis { X, Y, Both };
+    // Moves every group with the selected mark so that its rectangle's
+    // top-left takes the given coordinates, as one undo step.
+    void moveMarkedGroups(GroupAxis axis, const QPointF& target);
+    // Connects a group's two signals to slot_setGroupProperty, once.
+    void connectGroupSignals(GroupControl* group);
+    // The cabinets of the selected-item list, each once, in list order.
+    QList<QGraphicsItem*> selectedListCabinets() const;
+
+    // ScreenSceneClipboard.cpp
+    // Frees the clipboard clones that are not in `keep`; those are retired.
+    void releaseClipboard(const QList<QGraphicsItem*>& keep);
+    // Scene positions of the pasted clones, in clipboard order, inside the
+    // canvas.
+    QList<QPointF> pastePositions();
+    // Unwires a clone and gives it this screen's settings.
+    void preparePastedClone(CabinetControl* clone);
+    // The selected cabinets, highest chain position first (unwired ones
+    // first of all), then the cabinets of the selected groups.
+    QList<QGraphicsItem*> cabinetsToDelete(const QList<QGraphicsItem*>& selection) const;
+    // Deletes a cabinet, or every cabinet of a group, through undo commands.
+    void deleteItem(QGraphicsItem* item);
+    // The last cabinet of a port's chain outside `chain`.
+    CabinetControl* portTailForDrop(const StructCabinet& port, const QList<QGraphicsItem*>& chain) const;
+
+    // ScreenSceneDevice.cpp
+    // The cabinets in the scene whose device record equals the given one
+    // (model, communication port and index), in placing order.
+    QList<CabinetControl*> cabinetsOfDevice(const DeviceBaseInfo& device) const;
+    // A frame other than the given one that is in its edit mode, if any.
+    DeviceControl* frameInEditModeOtherThan(const DeviceControl* frame) const;
 
     // ---- identity and records ----
     unsigned char m_screenIndex = 0;
@@ -553,19 +659,7 @@ private:
     SceneInfo* m_sceneInfo = nullptr;
     QUuid m_uuid;
     QUndoStack* m_undoStack = nullptr;
-    // A macro whose undo gives back every rotation centre and group geometry
-    // exactly (GeometryMarkCommand); they nest like macros.
-    // With cabinets given, only those are looked at (the step touches no other).
-    void beginGeometryMacro(const QList<QGraphicsItem*>& cabinets = QList<QGraphicsItem*>());
-    void endGeometryMacro();
-    QVector<std::shared_ptr<RotationCentreKeeper>> m_geometryKeepers;
-    // The selection as of its last change: selectedItems() builds a new set
-    // on every call, too slow for every key press on thousands of cabinets.
-    QList<QGraphicsItem*> m_selectionCache;
-    bool m_selectionCacheValid = false;
-    const QList<QGraphicsItem*>& selectionForMove();
     QWidget* m_messageParent = nullptr;
-    QString m_lastLoadError;
 
     // ---- mode and current port ----
     SceneMode m_sceneMode = SelectMode;
@@ -586,7 +680,6 @@ private:
     int m_addCabinetQuota = -1; // -1 unlimited
     CabinetControl* m_lastAddedCabinet = nullptr;
     int m_chainCounter = -1; // pseudo-port counter of device-less chains
-    qint8 m_rowParity = 0;
     LineControl* m_reversingLine = nullptr;
     quint16 m_cabinetCount = 0;
     quint16 m_maxCabinetNum = 0;
@@ -598,16 +691,10 @@ private:
     bool m_keyHeld = false;
     bool m_arrowKeysReleased = true;
     QPointF m_contextPos;
-    QPointF m_leverPrevious;
-    QPointF m_leverCurrent;
-    QPointF m_leverCentre;
-    RotationControl* m_pressedLever = nullptr;
     bool m_deviceEditMode = false;
     DeviceControl* m_currentDeviceControl = nullptr;
     bool m_frontView = true;
-    QPointF m_editModeOrigin;
     bool m_groupDoubleClicked = false;
-    bool m_ungroupedCabinetSelected = false;
     bool m_cutPending = false;
     bool m_cabinetRemoved = false;
     bool m_chainHeadRemoved = false;
@@ -632,7 +719,6 @@ private:
     int m_moveHeight = 0;
     bool m_autoLined = false;
     int m_gridExtentMargin = 20;
-    int m_alignmentLimit = 512;
 
     // ---- locate blink ----
     int m_beaconInterval = 500;
@@ -655,8 +741,6 @@ private:
     };
     QHash<QObject*, CabinetSlot> m_cabinetSlots;
     int m_freeCabinetSlots = 0;
-    QList<CabinetControl*> m_loadedCabinets;   // created by the last load
-    QList<QGraphicsItem*> m_lastAddedItems;    // added by the last addCabinetInfos
     QList<QGraphicsItem*> m_selectedItems;     // working selection list
     QList<QGraphicsItem*> m_copiedItems;       // owning clipboard clones
     QList<GroupControl*> m_groups;             // owning
@@ -664,22 +748,30 @@ private:
     QSet<GroupControl*> m_selectedGroups;      // groups holding selected cabinets
     QList<QGraphicsItem*> m_previousCabinets;  // chain walk scratch: upstream
     QList<QGraphicsItem*> m_nextCabinets;      // downstream
-    QList<QGraphicsItem*> m_orderedCabinets;   // wiring order
     QList<QGraphicsItem*> m_movingItems;       // cabinets of a drag
+    // Owners of the cabinets' rotation-centre handles (cabinetOfHandle).
+    QHash<RotationCenterControl*, CabinetControl*> m_handleOwners;
+    // The toolkit's list of top-level items is in insertion order until the
+    // next event-loop turn (takeOutOfScene).
+    bool m_insertionOrderRestored = false;
 
     // ---- owned auxiliary objects ----
     OpacityControl* m_canvasItem = nullptr;
     CabinetsSelectRectControl* m_selectRectItem = nullptr;
-    QMenu* m_sceneMenu = nullptr;
-    QMenu* m_cabinetMenu = nullptr;
+    SceneMenus m_menus;
 
-    // Private helpers and members of ScreenSceneWiring/PortLoad/Chains.cpp.
-#include "ScreenSceneWiringPrivate.inc"
-    // Private helpers and members of ScreenSceneInput/Menus/Move.cpp.
-#include "ScreenSceneInputPrivate.inc"
-    // Private helpers and members of the topic files, one each.
-#include "ScreenSceneRotatePrivate.inc"
-#include "ScreenSceneGroupsPrivate.inc"
-#include "ScreenSceneClipboardPrivate.inc"
-#include "ScreenSceneDevicePrivate.inc"
+    // ---- topic state ----
+    SelectionCache m_selectionCache{this};
+    LastLoad m_lastLoad;
+    WiringOperation m_wiring{this};
+    LineOrder m_lineOrder;
+    GeometryMacro m_geometryMacro{this};
+    PointerPress m_press;
+    CabinetDrag m_cabinetDrag;
+    LeverDrag m_leverDrag;
+    EditModeOrigin m_editModeOrigin;
+    // Freed with the scene, after everything its destructor frees: half lines
+    // and old clipboard clones that commands or other screens may still hold.
+    ChainLineRecords m_lineRecords;
+    ClipboardKeeper m_clipboard;
 };

@@ -446,7 +446,7 @@ bool ScreenScene::placeCabinetItem(CabinetControl* item, int x, int y, bool from
             leverHandle->placeOnLever();
         }
         applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
-        pushWiring(new AddCabinetCommand(item, this, QPointF(x, y)));
+        m_wiring.push(new AddCabinetCommand(item, this, QPointF(x, y)));
         if (m_currentDevice) {
             info->setDeviceinfo(m_currentDevice);
         }
@@ -507,14 +507,14 @@ bool ScreenScene::placeCabinetItem(CabinetControl* item, int x, int y, bool from
             m_lastAddedCabinet = tailCabinet;
             if (!portHasOthers) {
                 StructCabinet port = makeCurrentPortRecord();
-                pushWiring(new setConnectIDCommand(this, item, 0));
-                pushWiring(new SetCabinetDataCommand(item, this, port, m_currentDevice, false, true, true));
+                m_wiring.push(new setConnectIDCommand(this, item, 0));
+                m_wiring.push(new SetCabinetDataCommand(item, this, port, m_currentDevice, false, true, true));
                 m_currentPortInfo.portIndex = m_currentPortIndex;
             } else if (tailCabinet) {
-                pushWiring(new AddLineCommand(this, new LineControl(tailCabinet, item), false));
+                m_wiring.push(new AddLineCommand(this, new LineControl(tailCabinet, item), false));
             }
         } else if (m_lastAddedCabinet && m_lastAddedCabinet != item) {
-            pushWiring(new AddLineCommand(this, new LineControl(m_lastAddedCabinet, item), false));
+            m_wiring.push(new AddLineCommand(this, new LineControl(m_lastAddedCabinet, item), false));
         }
         m_lastAddedCabinet = item;
     }
@@ -586,9 +586,9 @@ void ScreenScene::addCabinetsInArea(const QPointF& press, const QPointF& current
     }
     LineConnectType pattern = LeftTopToRightBottom;
     const QPoint origin = blockOrigin(anchor, start, end, rows, cols, &pattern);
-    beginWiringMacro();
+    m_wiring.begin();
     addCabinetGrid(rows, cols, m_autoLined, pattern, origin.x(), origin.y());
-    endWiringMacro();
+    m_wiring.end();
 }
 
 void ScreenScene::addCabinetAtPoint(const QPointF& point)
@@ -604,7 +604,7 @@ void ScreenScene::addCabinetAtPoint(const QPointF& point)
     if (isCabinetLimitExceeded(1)) {
         return;
     }
-    beginWiringMacro();
+    m_wiring.begin();
     CabinetControl* item = createCabinetOfCurrentType();
     if (m_addCabinetQuota != -1) {
         --m_currentPortInfo.cabinetCount;
@@ -612,6 +612,6 @@ void ScreenScene::addCabinetAtPoint(const QPointF& point)
     const int halfWidth = m_addCabinetSize.width() / 2;
     const int halfHeight = m_addCabinetSize.height() / 2;
     placeCabinetItem(item, int(point.x() - halfWidth), int(point.y() - halfHeight), false, false);
-    endWiringMacro();
+    m_wiring.end();
     updateScreenData();
 }

@@ -102,17 +102,6 @@ void walkChain(QGraphicsItem* from, bool upstream, QList<QGraphicsItem*>& out)
 
 } // namespace
 
-ScreenScene::DetachedLines::~DetachedLines()
-{
-    // Lines that went back into the scene were freed with it (and left this
-    // list when they were destroyed).
-    const QList<QGraphicsItem*> doomed = items;
-    items.clear();
-    for (QGraphicsItem* item : doomed)
-        if (!item->scene())
-            delete item;
-}
-
 // ---- walks ------------------------------------------------------------------
 
 QList<QGraphicsItem*> ScreenScene::getPreviousCabinets(QGraphicsItem* item)
@@ -183,36 +172,27 @@ void ScreenScene::unlinkItem(QGraphicsItem* item, bool reversing, bool rewiring)
         CabinetControl* next = nullptr;
         if (LineControl* in = inLineOf(cabinet)) {
             previous = asCabinet(in->getStartItem());
-            pushWiring(new DeleteLineCommand(this, in, reversing, rewiring, false));
+            m_wiring.push(new DeleteLineCommand(this, in, reversing, rewiring, false));
         }
         if (LineControl* out = outLineOf(cabinet)) {
             next = asCabinet(out->getEndItem());
-            pushWiring(new DeleteLineCommand(this, out, reversing, rewiring, false));
+            m_wiring.push(new DeleteLineCommand(this, out, reversing, rewiring, false));
         }
         if (previous && next)
-            pushWiring(new AddLineCommand(this, new LineControl(previous, next), reversing));
+            m_wiring.push(new AddLineCommand(this, new LineControl(previous, next), reversing));
         return;
     }
     LineControl* line = asLine(item);
     if (!line)
         return;
     if (line->getStartItem() && line->getEndItem()) {
-        pushWiring(new DeleteLineCommand(this, line, reversing, rewiring, true));
+        m_wiring.push(new DeleteLineCommand(this, line, reversing, rewiring, true));
         return;
     }
     // A half line is no link of any chain: it leaves the scene at once, but
     // is kept alive with the scene because a command may still point at it.
     removeItemNoUndo(line, true);
-    keepDetachedLine(line);
-}
-
-void ScreenScene::keepDetachedLine(LineControl* line)
-{
-    if (!line || m_detachedLines.items.contains(line))
-        return;
-    m_detachedLines.items.append(line);
-    QGraphicsItem* kept = line;
-    connect(line, &QObject::destroyed, this, [this, kept]() { m_detachedLines.items.removeAll(kept); });
+    m_lineRecords.keepDetached(line);
 }
 
 void ScreenScene::deleteCabinetItem(QGraphicsItem* item)
@@ -220,7 +200,7 @@ void ScreenScene::deleteCabinetItem(QGraphicsItem* item)
     CabinetControl* cabinet = asCabinet(item);
     if (!cabinet)
         return;
-    beginWiringMacro();
+    m_wiring.begin();
     if (cabinet->hasOutLine() && !cabinet->hasInLine())
         m_chainHeadRemoved = true;
     m_previousCabinets.clear();
@@ -233,25 +213,25 @@ void ScreenScene::deleteCabinetItem(QGraphicsItem* item)
     CabinetControl* next = nullptr;
     if (LineControl* in = inLineOf(cabinet)) {
         previous = asCabinet(in->getStartItem());
-        pushWiring(new DeleteLineCommand(this, in, false, true, false));
+        m_wiring.push(new DeleteLineCommand(this, in, false, true, false));
     }
     if (LineControl* out = outLineOf(cabinet)) {
         next = asCabinet(out->getEndItem());
-        pushWiring(new DeleteLineCommand(this, out, false, true, false));
+        m_wiring.push(new DeleteLineCommand(this, out, false, true, false));
     }
     if (previous && next)
-        pushWiring(new AddLineCommand(this, new LineControl(previous, next), false));
+        m_wiring.push(new AddLineCommand(this, new LineControl(previous, next), false));
     // A deleted cabinet leaves its group; the last one dissolves it.
     if (GroupControl* group = getGroupOfItem(cabinet)) {
         if (group->getItemCount() == 1) {
-            pushWiring(new UnGroupCommand(this, group, group->getItems()));
+            m_wiring.push(new UnGroupCommand(this, group, group->getItems()));
         } else {
-            pushWiring(new removeCabinetFromGroupCommand(this, group, cabinet));
+            m_wiring.push(new removeCabinetFromGroupCommand(this, group, cabinet));
             reanchorGroupRotation(group, group->getRotationCenterControl());
         }
     }
-    pushWiring(new deleteCabinetCommand(this, cabinet));
-    endWiringMacro();
+    m_wiring.push(new deleteCabinetCommand(this, cabinet));
+    m_wiring.end();
 }
 
 // ---- renumbering of a line deletion -----------------------------------------
@@ -266,7 +246,7 @@ void ScreenScene::applyLineDeletion(QGraphicsItem* lineItem, const QList<QGraphi
     CabinetControl* end = asCabinet(line->getEndItem());
 
     if (reversing) {
-        if ((line == m_reversingLine || m_reversedLines.contains(line)) && start && end) {
+        if ((line == m_reversingLine || m_lineRecords.isReversed(line)) && start && end) {
             const quint16 a = connectOf(start);
             setConnect(start, connectOf(end));
             setConnect(end, a);
@@ -390,9 +370,9 @@ void ScreenScene::renumberUnwiredChain(QGraphicsItem* lineItem, bool deleting)
 
 void ScreenScene::cabinetDelLineAction()
 {
-    beginWiringMacro();
+    m_wiring.begin();
     deleteSelectedLines();
-    endWiringMacro();
+    m_wiring.end();
 }
 
 void ScreenScene::deleteSelectedLines()
@@ -410,7 +390,7 @@ void ScreenScene::deleteSelectedLines()
         emit updateStatusBarMessage(tr("当前没有选中箱体或连线，不能断开连线"), false);
         return;
     }
-    beginWiringMacro();
+    m_wiring.begin();
 
     if (m_selectedItems.isEmpty()) {
         // Only the line nearest the chain's head is broken; on equal numbers
@@ -426,7 +406,7 @@ void ScreenScene::deleteSelectedLines()
         }
         unlinkItem(chosen, false, false);
         lines.first()->setSelected(true);
-        endWiringMacro();
+        m_wiring.end();
         emit sceneHasChangedSignal(this);
         updateScreenData();
         return;
@@ -435,16 +415,16 @@ void ScreenScene::deleteSelectedLines()
     if (m_selectedItems.size() == 1) {
         CabinetControl* cabinet = asCabinet(m_selectedItems.first());
         if (!cabinet->getDeviceControl()) {
-            endWiringMacro();
+            m_wiring.end();
             return;
         }
         if (!cabinet->hasInLine()) {
             if (!cabinet->hasOutLine())
-                pushWiring(new DeleteOneCabinetFromDevice(this, cabinet, makeCurrentPortRecord()));
+                m_wiring.push(new DeleteOneCabinetFromDevice(this, cabinet, makeCurrentPortRecord()));
             else
                 unlinkItem(cabinet, false, false);
             cabinet->setSelected(true);
-            endWiringMacro();
+            m_wiring.end();
             emit sceneHasChangedSignal(this);
             updateScreenData();
             return;
@@ -463,17 +443,17 @@ void ScreenScene::deleteSelectedLines()
         if (cabinet->hasLine())
             unlinkItem(cabinet, false, false);
         else
-            pushWiring(new DeleteOneCabinetFromDevice(this, cabinet, makeCurrentPortRecord()));
+            m_wiring.push(new DeleteOneCabinetFromDevice(this, cabinet, makeCurrentPortRecord()));
     }
     // The broken cabinets leave their chains as an undoable change; their
     // offsets were cleared by the line and device commands above.
     for (QGraphicsItem* item : qAsConst(ordered)) {
         if (connectOf(item) != 0xFFFF)
-            pushWiring(new setConnectIDCommand(this, asCabinet(item), 0xFFFF));
+            m_wiring.push(new setConnectIDCommand(this, asCabinet(item), 0xFFFF));
     }
     for (QGraphicsItem* item : qAsConst(ordered))
         item->setSelected(true);
-    endWiringMacro();
+    m_wiring.end();
     emit sceneHasChangedSignal(this);
     updateScreenData();
 }
@@ -515,13 +495,11 @@ void ScreenScene::revolveSingleLine(LineControl* line)
     CabinetControl* b = asCabinet(line->getEndItem());
     if (!a || !b)
         return;
-    beginWiringMacro();
+    m_wiring.begin();
     m_reversingLine = line;
     LineControl* before = inLineOf(a);
     LineControl* after = outLineOf(b);
-    m_reversedLines.remove(before);
-    m_reversedLines.remove(after);
-    m_reversedLines.insert(line);
+    m_lineRecords.markReversed(line, before, after);
     CabinetControl* z = before ? asCabinet(before->getStartItem()) : nullptr;
     CabinetControl* d = after ? asCabinet(after->getEndItem()) : nullptr;
 
@@ -536,7 +514,7 @@ void ScreenScene::revolveSingleLine(LineControl* line)
     linkCabinets(b, a, true, true);
     if (after)
         linkCabinets(a, d, false, true);
-    endWiringMacro();
+    m_wiring.end();
 }
 
 bool ScreenScene::groupRunsByPort(const QList<QGraphicsItem*>& cabinets, PortGroups& runs)
@@ -570,10 +548,10 @@ void ScreenScene::revolveCabinetRuns(const QList<QGraphicsItem*>& cabinets)
     PortGroups runs;
     if (!groupRunsByPort(cabinets, runs))
         return;
-    beginWiringMacro();
+    m_wiring.begin();
     for (const auto& run : qAsConst(runs))
         revolveCabinetRun(run.second);
-    endWiringMacro();
+    m_wiring.end();
 }
 
 bool ScreenScene::checkRevolvableRun(QList<QGraphicsItem*>& run)
@@ -617,12 +595,12 @@ void ScreenScene::revolveCabinetRun(const QList<QGraphicsItem*>& cabinets)
     const int m = n - h;
     const quint16 span = static_cast<quint16>(connectOf(last) - connectOf(first));
 
-    beginWiringMacro();
+    m_wiring.begin();
     for (int i = 0; i < h; ++i)
-        pushWiring(new setConnectIDCommand(this, asCabinet(run[i]),
+        m_wiring.push(new setConnectIDCommand(this, asCabinet(run[i]),
                                            static_cast<quint16>(connectOf(run[i]) + span - 2 * i)));
     for (int j = 0; j < m; ++j)
-        pushWiring(new setConnectIDCommand(
+        m_wiring.push(new setConnectIDCommand(
             this, asCabinet(run[h + j]), static_cast<quint16>(connectOf(run[h + j]) + 2 * (m - 1) - span - 2 * j)));
 
     const QSet<QGraphicsItem*> members(run.cbegin(), run.cend());
@@ -634,15 +612,15 @@ void ScreenScene::revolveCabinetRun(const QList<QGraphicsItem*>& cabinets)
     }
 
     if (LineControl* in = inLineOf(first))
-        pushWiring(new updateLineCommand(in, asCabinet(in->getStartItem()), last));
+        m_wiring.push(new updateLineCommand(in, asCabinet(in->getStartItem()), last));
     else
-        pushWiring(new updateCabinetLineCommand(last, true, false));
+        m_wiring.push(new updateCabinetLineCommand(last, true, false));
     if (LineControl* out = outLineOf(last))
-        pushWiring(new updateLineCommand(out, first, asCabinet(out->getEndItem())));
+        m_wiring.push(new updateLineCommand(out, first, asCabinet(out->getEndItem())));
     else
-        pushWiring(new updateCabinetLineCommand(first, false, true));
+        m_wiring.push(new updateCabinetLineCommand(first, false, true));
 
     for (int i = 0; i < inner.size() && i + 1 < run.size(); ++i)
-        pushWiring(new updateLineCommand(inner[i], asCabinet(run[i + 1]), asCabinet(run[i])));
-    endWiringMacro();
+        m_wiring.push(new updateLineCommand(inner[i], asCabinet(run[i + 1]), asCabinet(run[i])));
+    m_wiring.end();
 }

@@ -50,18 +50,9 @@ QPolygonF turnedCorners(double w, double h, double angle)
     return QTransform().rotate(angle).map(QPolygonF(QRectF(0, 0, w, h)));
 }
 
-} // namespace
-
-ScreenScene::RetiredClones::~RetiredClones()
-{
-    const QList<CabinetControl*> doomed = items;
-    items.clear();
-    qDeleteAll(doomed);
-}
-
-// ---- the clipboard -----------------------------------------------------------------
-
-CabinetControl* ScreenScene::makeClipboardClone(const CabinetControl* source)
+// A clipboard clone of a cabinet: the record whole (also the values the
+// record's copy leaves out) and the stacking value.
+CabinetControl* makeClipboardClone(const CabinetControl* source)
 {
     CabinetControl* clone = source->clone();
     ScreenFileDraft::copyUncopiedFields(clone->getCabinetInfo(), source->getCabinetInfo());
@@ -70,24 +61,25 @@ CabinetControl* ScreenScene::makeClipboardClone(const CabinetControl* source)
     return clone;
 }
 
+// Whether a cabinet is wired to the port (device index, port, port name).
+bool isOnPort(const CabinetControl* cabinet, const StructCabinet& port)
+{
+    const CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
+    const DeviceBaseInfo* device = info ? info->getDeviceInfo() : nullptr;
+    return device && device->getDeviceID() == static_cast<signed char>(port.deviceIndex)
+           && info->getUnPortID() == static_cast<signed char>(port.portIndex)
+           && device->getCommPortName() == port.portName;
+}
+
+} // namespace
+
+// ---- the clipboard -----------------------------------------------------------------
+
 void ScreenScene::releaseClipboard(const QList<QGraphicsItem*>& keep)
 {
-    const QSet<QGraphicsItem*> kept(keep.cbegin(), keep.cend());
     const QList<QGraphicsItem*> old = m_copiedItems;
     m_copiedItems.clear();
-    for (QGraphicsItem* item : old) {
-        CabinetControl* cabinet = asCabinet(item);
-        if (!cabinet) {
-            continue;
-        }
-        // A list handed round by a copy may still be read by its receivers.
-        if (m_clipboardShared || kept.contains(item)) {
-            m_retiredClones.items.append(cabinet);
-        } else {
-            delete cabinet;
-        }
-    }
-    m_clipboardShared = false;
+    m_clipboard.release(old, keep);
 }
 
 void ScreenScene::copyCabinets()
@@ -112,8 +104,7 @@ void ScreenScene::copyCabinets()
         m_copiedItems.append(makeClipboardClone(asCabinet(item)));
     }
     sortCopiedItems();
-    m_clipboardSource = m_copiedItems;
-    m_clipboardShared = true;
+    m_clipboard.copiedHere(m_copiedItems);
     EditorState::setPasteOffset(QPointF(0, 0));
     emit signal_itemCopied(m_copiedItems);
 }
@@ -130,10 +121,10 @@ void ScreenScene::receiveCopiedItems(const QList<QGraphicsItem*>& items)
         }
         releaseClipboard(items);
         m_copiedItems = clones;
-        m_clipboardSource = items;
+        m_clipboard.receivedFrom(items);
     }
-    if (m_actPaste) {
-        m_actPaste->setEnabled(!m_copiedItems.isEmpty());
+    if (m_menus.actPaste) {
+        m_menus.actPaste->setEnabled(!m_copiedItems.isEmpty());
     }
     sortCopiedItems();
     EditorState::setPasteOffset(QPointF(0, 0));
@@ -141,7 +132,7 @@ void ScreenScene::receiveCopiedItems(const QList<QGraphicsItem*>& items)
 
 bool ScreenScene::holdsCopiesOf(const QList<QGraphicsItem*>& items) const
 {
-    return !items.isEmpty() && !m_copiedItems.isEmpty() && (items == m_copiedItems || items == m_clipboardSource);
+    return !items.isEmpty() && !m_copiedItems.isEmpty() && (items == m_copiedItems || m_clipboard.isSource(items));
 }
 
 void ScreenScene::sortCopiedItems()
@@ -160,11 +151,11 @@ void ScreenScene::cutCabinets()
     }
     copyCabinets();
     // The copy makes no undo entry: the deletion is the cut's one step.
-    beginWiringMacro();
+    m_wiring.begin();
     for (QGraphicsItem* item : cabinetsToDelete(selected)) {
         deleteItem(item);
     }
-    endWiringMacro();
+    m_wiring.end();
     emit signal_cutItemsFlagChanged(true);
     updateScreenData();
 }
@@ -292,7 +283,7 @@ bool ScreenScene::pasteCopiedItems()
     const QList<QPointF> positions = pastePositions();
 
     QList<CabinetControl*> clones;
-    beginWiringMacro();
+    m_wiring.begin();
     for (int i = 0; i < m_copiedItems.size(); ++i) {
         CabinetControl* clone = makeClipboardClone(asCabinet(m_copiedItems.at(i)));
         CabinetInfo* info = clone->getCabinetInfo();
@@ -315,7 +306,7 @@ bool ScreenScene::pasteCopiedItems()
         registerCabinetItem(clone);
 
         emit addCabinetsSignal();
-        pushWiring(new AddCabinetCommand(clone, this, position, 0, QPointF(0, 0)));
+        m_wiring.push(new AddCabinetCommand(clone, this, position, 0, QPointF(0, 0)));
         // Above everything placed before.
         m_topZValue += 0.001;
         setItemZValue(clone, m_topZValue);
@@ -327,7 +318,7 @@ bool ScreenScene::pasteCopiedItems()
         clone->setSelected(true);
         m_selectedItems.append(clone);
     }
-    endWiringMacro();
+    m_wiring.end();
 
     m_contextPos = QPointF(0, 0);
     emit sceneHasChangedSignal(this);
@@ -395,7 +386,7 @@ void ScreenScene::deleteSomethings()
         }
     }
 
-    beginWiringMacro();
+    m_wiring.begin();
     if (cabinetsAndGroups.isEmpty()) {
         for (QGraphicsItem* line : qAsConst(lines)) {
             // Deleting a line takes the lines below it along.
@@ -409,7 +400,7 @@ void ScreenScene::deleteSomethings()
             deleteItem(item);
         }
     }
-    endWiringMacro();
+    m_wiring.end();
     updateScreenData();
     update();
 }
@@ -419,13 +410,13 @@ void ScreenScene::clearScreen()
     if (m_sceneMode == AddLineMode) {
         endAddLine();
     }
-    beginWiringMacro();
+    m_wiring.begin();
     m_selectedItems.clear();
     setSelectAll();
     for (QGraphicsItem* item : cabinetsToDelete(getSelectedCabinetItems())) {
         deleteItem(item);
     }
-    endWiringMacro();
+    m_wiring.end();
     updateScreenData();
 }
 
@@ -461,15 +452,6 @@ void ScreenScene::deleteAllAction()
 }
 
 // ---- a port's cabinet record dropped onto a cabinet ------------------------------------
-
-bool ScreenScene::isOnPort(const CabinetControl* cabinet, const StructCabinet& port) const
-{
-    const CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
-    const DeviceBaseInfo* device = info ? info->getDeviceInfo() : nullptr;
-    return device && device->getDeviceID() == static_cast<signed char>(port.deviceIndex)
-           && info->getUnPortID() == static_cast<signed char>(port.portIndex)
-           && device->getCommPortName() == port.portName;
-}
 
 CabinetControl* ScreenScene::portTailForDrop(const StructCabinet& port, const QList<QGraphicsItem*>& chain) const
 {
@@ -519,7 +501,7 @@ void ScreenScene::disposeDropEvent(QGraphicsItem* target, StructCabinet dropped)
     dropped.cabinetCount = DroppedTypeCount;
     setAddHavedCabinet(dropped, m_addCabinetFlag);
 
-    beginWiringMacro();
+    m_wiring.begin();
     if (cabinet->hasLine()) {
         QList<QGraphicsItem*> chain = getPreviousCabinets(cabinet);
         chain.append(getNextCabinets(cabinet));
@@ -532,7 +514,7 @@ void ScreenScene::disposeDropEvent(QGraphicsItem* target, StructCabinet dropped)
 
         sortByConnect(chain);
         for (QGraphicsItem* item : qAsConst(chain)) {
-            pushWiring(new ReplaceCabinetInfo(this, asCabinet(item), m_currentDevice, 0, m_currentPortInfo));
+            m_wiring.push(new ReplaceCabinetInfo(this, asCabinet(item), m_currentDevice, 0, m_currentPortInfo));
         }
         // Behind the port's last cabinet; the link renumbers the chain.
         if (predecessor && !chain.isEmpty()) {
@@ -545,5 +527,5 @@ void ScreenScene::disposeDropEvent(QGraphicsItem* target, StructCabinet dropped)
     }
     emit HaveDeviceCabinetCountChanged();
     updateScreenData();
-    endWiringMacro();
+    m_wiring.end();
 }

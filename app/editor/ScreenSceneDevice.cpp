@@ -13,12 +13,9 @@
 #include <QTimer>
 #include <QUndoStack>
 
-#include <cmath>
-
 namespace {
 
 constexpr quint16 Unconnected = 0xFFFF;
-constexpr double OriginTolerance = 0.00001;
 
 CabinetControl* asCabinet(QGraphicsItem* item)
 {
@@ -104,7 +101,7 @@ void ScreenScene::releaseDeviceCabinets(signed char deviceIndex, const QString& 
                     continue;
                 }
                 removeItemNoUndo(line, true);
-                keepDetachedLine(line);
+                m_lineRecords.keepDetached(line);
             }
             // The last line's removal may have left the cabinet in its frame
             // (a chain that crossed into another device's cabinet).
@@ -159,16 +156,15 @@ void ScreenScene::keepDeviceCabinetsOrigin(DeviceControl* frame, bool enter)
     }
     const QList<QGraphicsItem*> cabinets = frame->getCabinetItems();
     if (enter) {
-        m_editModeOrigin = getRotatedItemsRect(cabinets).topLeft();
+        m_editModeOrigin.keep(getRotatedItemsRect(cabinets).topLeft());
         return;
     }
-    if (std::abs(m_editModeOrigin.x()) < OriginTolerance && std::abs(m_editModeOrigin.y()) < OriginTolerance) {
+    QPointF kept;
+    if (!m_editModeOrigin.take(&kept)) {
         return;
     }
     const QPointF now = getRotatedItemsRect(cabinets).topLeft();
-    const QPointF kept = m_editModeOrigin;
     m_undoStack->push(new MoveCabinetsCommand(cabinets, kept - now, this, now, kept, false));
-    m_editModeOrigin = QPointF(0, 0);
 }
 
 void ScreenScene::slot_currDeviceModeChanged(OperateDeviceItemStatus status)

@@ -25,11 +25,9 @@ CabinetControl* asCabinet(QGraphicsItem* item)
     return qgraphicsitem_cast<CabinetControl*>(item);
 }
 
-} // namespace
-
-// ---- records and items ---------------------------------------------------------------
-
-CabinetControl* ScreenScene::cabinetFromRecord(const CabinetInfo* record)
+// A cabinet item made from a record, with the values the record's copy
+// and assignment leave out (supply voltage, model id, port name).
+CabinetControl* cabinetFromRecord(const CabinetInfo* record)
 {
     auto* item = new CabinetControl(0, const_cast<CabinetInfo*>(record));
     // The record's copy keeps its defaults here; a screen file must not
@@ -42,6 +40,10 @@ CabinetControl* ScreenScene::cabinetFromRecord(const CabinetInfo* record)
     }
     return item;
 }
+
+} // namespace
+
+// ---- records and items ---------------------------------------------------------------
 
 // ---- writing ------------------------------------------------------------------------
 
@@ -71,16 +73,16 @@ bool ScreenScene::saveScreenXml(const QString& path)
 
 bool ScreenScene::loadScreenXml(const QString& path)
 {
-    m_lastLoadError.clear();
+    m_lastLoad.error.clear();
     if (path.isEmpty()) {
         return false;
     }
     ScreenFileDraft draft;
     QString why;
     if (!ScreenFileReader::readFile(path, &draft, &why)) {
-        m_lastLoadError = tr("屏幕文件无法加载：") + why;
+        m_lastLoad.error = tr("屏幕文件无法加载：") + why;
         qCWarning(lcEditor).noquote() << "screen file" << path << "refused:" << why;
-        emit updateStatusBarMessage(m_lastLoadError, true);
+        emit updateStatusBarMessage(m_lastLoad.error, true);
         return false;
     }
 
@@ -108,7 +110,7 @@ bool ScreenScene::takeOverLoadedRecords(const QList<CabinetInfo*>& records, bool
     // Records come topmost first (as saveScreenXml writes them), and an item
     // placed later lies above: placing them from the last one up gives back
     // the stacking order the file was saved with.
-    m_loadedCabinets.clear();
+    m_lastLoad.cabinets.clear();
     QList<CabinetControl*> placed;
     for (int i = records.size() - 1; i >= 0; --i) {
         CabinetInfo* record = records.at(i);
@@ -120,7 +122,7 @@ bool ScreenScene::takeOverLoadedRecords(const QList<CabinetInfo*>& records, bool
         placeCabinetItem(item, record->getPositionX(), record->getPositionY(), true, true);
         placed.prepend(item);
     }
-    m_loadedCabinets = placed;
+    m_lastLoad.cabinets = placed;
     // Each record names the screen in turn: the last one's name stands.
     for (const CabinetInfo* record : records) {
         if (record) {
@@ -147,8 +149,8 @@ void ScreenScene::addCabinetInfos(const QList<CabinetInfo*>& records)
     if (records.isEmpty() || isCabinetLimitExceeded(records.size())) {
         return;
     }
-    beginWiringMacro();
-    m_lastAddedItems.clear();
+    m_wiring.begin();
+    m_lastLoad.addedItems.clear();
     for (CabinetInfo* record : records) {
         if (!record) {
             continue;
@@ -156,16 +158,16 @@ void ScreenScene::addCabinetInfos(const QList<CabinetInfo*>& records)
         CabinetControl* item = cabinetFromRecord(record);
         placeCabinetItem(item, record->getPositionX(), record->getPositionY(), false, false);
         applyRotatePoint(item, RotateCenter);
-        m_lastAddedItems.append(item);
+        m_lastLoad.addedItems.append(item);
     }
-    endWiringMacro();
+    m_wiring.end();
     m_sceneMode = SelectMode;
     emit changSceneMode(SelectMode);
 }
 
 void ScreenScene::restorePseudoPortCounter()
 {
-    QList<CabinetControl*> cabinets = m_loadedCabinets;
+    QList<CabinetControl*> cabinets = m_lastLoad.cabinets;
     if (cabinets.isEmpty()) {
         const QList<QGraphicsItem*> all = itemsTopmostFirst();
         for (QGraphicsItem* item : all) {
@@ -189,13 +191,13 @@ void ScreenScene::restorePseudoPortCounter()
 
 void ScreenScene::rebuildLinesFromRecords()
 {
-    if (m_loadedCabinets.isEmpty()) {
+    if (m_lastLoad.cabinets.isEmpty()) {
         return;
     }
     // By device and output port, each run in ascending chain position.
     QList<QString> order;
     QHash<QString, QList<QGraphicsItem*>> runs;
-    for (CabinetControl* cabinet : qAsConst(m_loadedCabinets)) {
+    for (CabinetControl* cabinet : qAsConst(m_lastLoad.cabinets)) {
         const CabinetInfo* info = cabinet->getCabinetInfo();
         const DeviceBaseInfo* device = info->getDeviceInfo();
         const QString key = QStringLiteral("%1|%2|%3")

@@ -36,6 +36,18 @@ void moveHandleTo(QGraphicsItem* item, const QPointF& point)
     }
 }
 
+// Whether the process-wide group counter can still give a new number.
+bool groupNumberAvailable()
+{
+    // Numbers stay positive ints (the group item's number) and never wrap
+    // to 0, which means "no group" in a record.
+    if (s_groupCounter >= static_cast<unsigned int>(INT_MAX)) {
+        qCWarning(lcEditor) << "no group number left; the largest loaded group number is" << s_groupCounter;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- queries ---------------------------------------------------------------------
@@ -169,17 +181,6 @@ QList<QGraphicsItem*> ScreenScene::selectedListCabinets() const
 
 // ---- forming and dissolving ------------------------------------------------------
 
-bool ScreenScene::groupNumberAvailable()
-{
-    // Numbers stay positive ints (the group item's number) and never wrap
-    // to 0, which means "no group" in a record.
-    if (s_groupCounter >= static_cast<unsigned int>(INT_MAX)) {
-        qCWarning(lcEditor) << "no group number left; the largest loaded group number is" << s_groupCounter;
-        return false;
-    }
-    return true;
-}
-
 void ScreenScene::connectGroupSignals(GroupControl* group)
 {
     connect(group, &GroupControl::signal_groupCabinetsSelect, this, &ScreenScene::slot_setGroupProperty,
@@ -194,9 +195,9 @@ void ScreenScene::cabinetSetGroupAction()
     if (selectedListCabinets().isEmpty() || !groupNumberAvailable()) {
         return;
     }
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     setGroup();
-    endGeometryMacro();
+    m_geometryMacro.end();
     update();
 }
 
@@ -264,13 +265,13 @@ void ScreenScene::cabinetUnGroupAction()
     if (!any) {
         return;
     }
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     // The first cabinet of a group dissolves it; its other cabinets then
     // belong to no group and add nothing.
     for (QGraphicsItem* item : selection) {
         unGroup(item);
     }
-    endGeometryMacro();
+    m_geometryMacro.end();
     update();
 }
 
@@ -336,7 +337,7 @@ void ScreenScene::removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets,
 void ScreenScene::rebuildGroupsFromRecords()
 {
     QMap<unsigned int, QList<QGraphicsItem*>> byNumber;
-    for (CabinetControl* cabinet : qAsConst(m_loadedCabinets)) {
+    for (CabinetControl* cabinet : qAsConst(m_lastLoad.cabinets)) {
         const unsigned int number = cabinet ? cabinet->getCabinetInfo()->getGroupID() : 0;
         if (number != 0) {
             byNumber[number].append(cabinet);
@@ -433,7 +434,7 @@ void ScreenScene::moveMarkedGroups(GroupAxis axis, const QPointF& target)
     if (marked.isEmpty()) {
         return;
     }
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     for (GroupControl* group : qAsConst(marked)) {
         const QPointF from = group->getGroupPos();
         QPointF to = from;
@@ -446,7 +447,7 @@ void ScreenScene::moveMarkedGroups(GroupAxis axis, const QPointF& target)
         // Also for a zero offset: the step records that the value was set.
         m_undoStack->push(new MoveCabinetsCommand(group->getItems(), to - from, this, QPointF(), QPointF(), false));
     }
-    endGeometryMacro();
+    m_geometryMacro.end();
     update();
 }
 
@@ -511,9 +512,9 @@ void ScreenScene::slot_addCabinetsToGroup(bool)
     if (cabinets.isEmpty()) {
         return;
     }
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     m_undoStack->push(new AddCabinetsToGroupCommand(this, cabinets, target));
-    endGeometryMacro();
+    m_geometryMacro.end();
     update();
 }
 

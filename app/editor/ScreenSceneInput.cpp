@@ -120,7 +120,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (hitType == RotationCenterControl::Type) {
         // The handle drags itself.
         QGraphicsScene::mousePressEvent(event);
-        m_ctrlHeld = false;
+        m_press.ctrlHeld = false;
         return;
     }
 
@@ -138,7 +138,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
                 if (cabinet && cabinet->getRotationCenterControl())
                     cabinet->getRotationCenterControl()->setHandlesVisible(false);
             }
-            if (m_ctrlHeld) {
+            if (m_press.ctrlHeld) {
                 hitCabinet->setSelected(false);
                 pressedItem = hitCabinet;
             }
@@ -154,13 +154,13 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             pressedItem = hitCabinet;
         }
     } else {
-        m_ctrlHeld = false;
+        m_press.ctrlHeld = false;
     }
 
     emit signal_clickedInScene();
 
     if (event->button() != Qt::LeftButton) {
-        if (m_leftButtonDown)
+        if (m_press.buttonDown)
             return;
         if (!pressedOnSelection) {
             m_selectedItems.clear();
@@ -175,10 +175,10 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
 
     m_selectedItems.clear();
-    m_leftButtonDown = true;
-    m_pressPos = pos;
+    m_press.buttonDown = true;
+    m_press.pos = pos;
     // Whatever the press records (port assignment, link) is one undo step.
-    beginWiringMacro();
+    m_wiring.begin();
     CabinetControl* markCabinet = hitType == CabinetCenterControl::Type ? CabinetCenterControl::cabinetOfMark(hit) : nullptr;
     if (!hit) {
         requestMode(SelectMode);
@@ -222,7 +222,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     default:
         break;
     }
-    endWiringMacro();
+    m_wiring.end();
 
     if (hitCabinet && !hitCabinet->isInGroup())
         updateSelection();
@@ -244,8 +244,8 @@ void ScreenScene::pressOnCentreMark(CabinetControl* cabinet)
         const int next = nextConnectIndex(cabinet, deviceIndex, port, portName);
         // The port assignment and the link behind the port's last cabinet are
         // one undo step.
-        beginWiringMacro();
-        pushWiring(
+        m_wiring.begin();
+        m_wiring.push(
             new SetCabinetDataCommand(cabinet, this, makeCurrentPortRecord(), m_currentDevice, false, true, true));
         if (next > 0) {
             QList<QGraphicsItem*> onPort;
@@ -266,7 +266,7 @@ void ScreenScene::pressOnCentreMark(CabinetControl* cabinet)
             if (previous)
                 linkCabinets(previous, cabinet, true, false);
         }
-        endWiringMacro();
+        m_wiring.end();
         updateScreenData();
     } else if (!cabinet->hasOutLine()) {
         // Drawing on from a wired cabinet makes its port the current one.
@@ -288,10 +288,7 @@ void ScreenScene::pressOnCentreMark(CabinetControl* cabinet)
 void ScreenScene::pressOnRotationHandle(RotationControl* handle)
 {
     requestMode(RotateMode);
-    m_pressedLever = handle;
-    m_leverPrevious = m_pressPos;
-    m_leverCentre = handle->center();
-    m_leverMovedHandles.clear();
+    m_leverDrag.press(handle, m_press.pos);
     QList<QGraphicsItem*> groupMembers;
     for (GroupControl* group : qAsConst(m_groups)) {
         group->setRotationStartAngle(group->getGroupAngle());
@@ -307,7 +304,7 @@ void ScreenScene::pressOnRotationHandle(RotationControl* handle)
             if (!centre || centre->scenePos() == group->getGroupCenter())
                 continue;
             // The release records this move with the turn.
-            m_leverMovedHandles.append(qMakePair(centre, centre->scenePos()));
+            m_leverDrag.keepMovedHandle(centre, centre->scenePos());
             centre->setCenterPosition(group->getGroupCenter());
         }
     }
@@ -349,15 +346,15 @@ void ScreenScene::abandonPendingLine()
 void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsScene::mouseMoveEvent(event);
-    if (m_leftButtonDown)
-        m_dragged = true;
+    if (m_press.buttonDown)
+        m_press.dragged = true;
     const QPointF pos = event->scenePos();
 
     switch (m_sceneMode) {
     case SelectMode:
         // During a frame drag the cabinets stay where they are until the
         // release, so their lines have nothing to follow.
-        if (m_leftButtonDown && !m_frameDragInProgress) {
+        if (m_press.buttonDown && !m_cabinetDrag.frameInProgress) {
             const QList<QGraphicsItem*> cabinets = selectedCabinetItems();
             for (QGraphicsItem* item : cabinets) {
                 CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
@@ -367,8 +364,8 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         break;
     case AddCabinetMode:
         if (m_canvasItem) {
-            if (m_leftButtonDown) {
-                addCabinetsInArea(m_pressPos, pos, false);
+            if (m_press.buttonDown) {
+                addCabinetsInArea(m_press.pos, pos, false);
             } else {
                 m_canvasItem->setOrigin(pos);
                 m_canvasItem->setGridSize(1, 1, 0);
@@ -381,17 +378,9 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         if (m_pendingLine)
             sweepPendingLine(pos);
         break;
-    case RotateMode: {
-        m_leverCurrent = pos;
-        const double step = dragAngle(m_leverPrevious, m_leverCurrent, m_leverCentre);
-        if (m_pressedLever) {
-            const QPointF delta = m_leverCurrent - m_leverPrevious;
-            m_pressedLever->moveBy(delta.x(), delta.y());
-        }
-        rotateByLever(step, false);
-        m_leverPrevious = m_leverCurrent;
+    case RotateMode:
+        rotateByLever(m_leverDrag.moveTo(pos), false);
         break;
-    }
     default:
         break;
     }
@@ -419,7 +408,7 @@ void ScreenScene::sweepPendingLine(const QPointF& scenePos)
             break;
 
         // One link of the sweep, with its port assignments, is one undo step.
-        beginWiringMacro();
+        m_wiring.begin();
         if (!start->hasInLine() && !isOnCurrentPort(start))
             assignCurrentPortUndoable(start);
         if (!target->hasLine() && !isOnCurrentPort(target))
@@ -433,7 +422,7 @@ void ScreenScene::sweepPendingLine(const QPointF& scenePos)
             updateSelection();
             updateScreenData();
         }
-        endWiringMacro();
+        m_wiring.end();
 
         if (!target->hasOutLine()) {
             m_pendingLine->setStartItem(target);
@@ -450,17 +439,15 @@ void ScreenScene::sweepPendingLine(const QPointF& scenePos)
 void ScreenScene::finishFrameDrag()
 {
     CabinetsSelectRectControl* frame = m_selectRectItem;
-    const QPointF end = frame ? frame->pos() : m_frameStartPos;
-    m_frameOffset = end - m_frameStartPos;
-    commitCabinetMove(m_frameStartPos, end);
+    const QPointF end = frame ? frame->pos() : m_cabinetDrag.frameStartPos;
+    commitCabinetMove(m_cabinetDrag.frameStartPos, end);
     if (frame) {
         frame->setSnapSuppressed(false);
         frame->setPos(-10000, -10000);
         frame->clearCabinetOutlines();
     }
-    m_frameDragInProgress = false;
-    m_frameStartPos = QPointF();
-    m_frameOffset = QPointF();
+    m_cabinetDrag.frameInProgress = false;
+    m_cabinetDrag.frameStartPos = QPointF();
     emit signal_movingCabinets(false);
     if (m_deviceEditMode) {
         if (DeviceControl* device = getCurrDeviceControl()) {
@@ -474,8 +461,8 @@ void ScreenScene::finishFrameDrag()
 void ScreenScene::commitLeverRotation()
 {
     requestMode(SelectMode);
-    if (m_pressedLever)
-        m_pressedLever->placeOnLever();
+    if (RotationControl* lever = m_leverDrag.lever())
+        lever->placeOnLever();
     // The marked groups turned with their cabinets; the selected cabinets
     // turned on their own.
     QList<GroupControl*> groups;
@@ -504,7 +491,7 @@ void ScreenScene::commitLeverRotation()
         // One step: the rotation centres the press moved, the groups' angles
         // (from the angle each had at the press) and every cabinet's angle.
         auto* step = new LeverRotateCommand(this, groups);
-        for (const auto& moved : qAsConst(m_leverMovedHandles))
+        for (const auto& moved : m_leverDrag.movedHandles())
             new RotationCenterMoveCommand(moved.first, moved.second, step);
         for (GroupControl* group : qAsConst(groups))
             new GroupRotateCommand(this, group, group->getGroupCenter(), group->getGroupAngle(), true, step);
@@ -517,10 +504,7 @@ void ScreenScene::commitLeverRotation()
         m_undoStack->push(step);
         m_undoStack->endMacro();
     }
-    m_leverMovedHandles.clear();
-    if (m_pressedLever)
-        m_pressedLever->setPressed(false);
-    m_pressedLever = nullptr;
+    m_leverDrag.release();
     updateScreenData();
 }
 
@@ -533,7 +517,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
 
-    if (m_frameDragInProgress)
+    if (m_cabinetDrag.frameInProgress)
         finishFrameDrag();
 
     const QPointF pos = event->scenePos();
@@ -546,13 +530,13 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         commitLeverRotation();
         break;
     case AddCabinetMode:
-        if (!m_dragged) {
+        if (!m_press.dragged) {
             if (!(m_canvasItem && m_canvasItem->isRowAddMode()))
                 addCabinetAtPoint(pos);
         } else {
-            if (std::abs(pos.x() - m_pressPos.x()) > SamePointTolerance
-                || std::abs(pos.y() - m_pressPos.y()) > SamePointTolerance)
-                addCabinetsInArea(m_pressPos, pos, true);
+            if (std::abs(pos.x() - m_press.pos.x()) > SamePointTolerance
+                || std::abs(pos.y() - m_press.pos.y()) > SamePointTolerance)
+                addCabinetsInArea(m_press.pos, pos, true);
             updateScreenData();
         }
         break;
@@ -560,7 +544,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         break;
     }
 
-    m_pressPos = QPointF();
+    m_press.pos = QPointF();
     for (GroupControl* group : qAsConst(m_groups)) {
         const QList<QGraphicsItem*> members = group->getItems();
         for (QGraphicsItem* member : members) {
@@ -581,12 +565,12 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         collectSelectedItems(false);
         updateSelection();
     } else if (topType == CabinetCenterControl::Type) {
-        if (m_dragged)
+        if (m_press.dragged)
             collectSelectedItems(false);
         else
             m_selectedItems.clear();
         updateSelection();
-    } else if (topCabinet && !m_doubleClicked) {
+    } else if (topCabinet && !m_press.doubleClicked) {
         QGraphicsScene::mouseReleaseEvent(event);
         passedOn = true;
         collectSelectedItems(false);
@@ -612,7 +596,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         } else if (m_sceneMode == AddLineMode) {
             endAddLine();
         }
-        m_doubleClicked = false;
+        m_press.doubleClicked = false;
     } else {
         QGraphicsScene::mouseReleaseEvent(event);
         passedOn = true;
@@ -624,12 +608,12 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
     if (m_canvasItem && m_canvasItem->isRowAddMode()) {
         setAddRowMode(false);
-        for (QGraphicsItem* item : qAsConst(m_lastAddedItems))
+        for (QGraphicsItem* item : qAsConst(m_lastLoad.addedItems))
             item->setSelected(true);
     }
 
-    m_dragged = false;
-    m_leftButtonDown = false;
+    m_press.dragged = false;
+    m_press.buttonDown = false;
     if (!m_deviceEditMode) {
         updateSelection();
         updateScreenData();
@@ -649,7 +633,7 @@ void ScreenScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     if (m_sceneMode == PanMode || event->button() == Qt::RightButton)
         return;
     if (m_sceneMode == SelectMode || m_sceneMode == AddLineMode)
-        m_doubleClicked = true;
+        m_press.doubleClicked = true;
     else if (m_sceneMode == AddCabinetMode || m_sceneMode == RotateMode)
         requestMode(SelectMode);
     QGraphicsScene::mouseDoubleClickEvent(event);
@@ -657,11 +641,11 @@ void ScreenScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 
 void ScreenScene::keyPressEvent(QKeyEvent* event)
 {
-    if (m_leftButtonDown)
+    if (m_press.buttonDown)
         return;
     const int key = event->key();
     if (event->modifiers() == Qt::ControlModifier) {
-        m_ctrlHeld = true;
+        m_press.ctrlHeld = true;
         if (m_sceneMode == AddLineMode)
             endAddLine();
         if (key == Qt::Key_X)
@@ -681,7 +665,7 @@ void ScreenScene::keyPressEvent(QKeyEvent* event)
         return;
     }
     // The selection is read once: a key move does not change it.
-    const QList<QGraphicsItem*> selection = selectionForMove();
+    const QList<QGraphicsItem*> selection = m_selectionCache.selection();
     if (isArrowKey(key)) {
         m_keyHeld = true;
         m_arrowKeysReleased = false;
@@ -695,7 +679,7 @@ void ScreenScene::keyPressEvent(QKeyEvent* event)
 
 void ScreenScene::keyReleaseEvent(QKeyEvent* event)
 {
-    if (m_leftButtonDown)
+    if (m_press.buttonDown)
         return;
     // A held key repeats as release and press pairs; only the real release
     // ends the key move (and brings the screen data update).
@@ -717,7 +701,7 @@ void ScreenScene::keyReleaseEvent(QKeyEvent* event)
     }
     updateSelection();
     updateScreenData();
-    m_ctrlHeld = false;
-    if (selectionForMove().isEmpty())
+    m_press.ctrlHeld = false;
+    if (m_selectionCache.selection().isEmpty())
         QGraphicsScene::keyReleaseEvent(event);
 }

@@ -30,127 +30,127 @@ void ScreenScene::createMenus()
         action->setCheckable(checkable);
         return action;
     };
-    m_actProperty = make(false);
-    m_actRestoreView = make(false);
-    m_actDisableEdit = make(true);
-    m_actShowLines = make(true);
-    m_actSendInfo = make(true);
-    m_actReciveInfo = make(true);
-    m_actNetPortInfo = make(true);
-    m_actPaste = make(false);
-    m_actShrink = make(true);
-    m_actSelectAll = make(false);
-    m_actFitIn = make(false);
-    m_actZoomIn = make(false);
-    m_actZoomOut = make(false);
-    m_actCut = make(false);
-    m_actCopy = make(false);
-    m_actGroup = make(false);
-    m_actUnGroup = make(false);
-    m_actDelete = make(false);
-    m_actDelLine = make(false);
-    m_actClear = make(false);
-    m_actToTop = make(false);
-    m_actToBottom = make(false);
-    m_actUpdatePara = make(false);
-    m_actReadPara = make(false);
+    m_menus.actProperty = make(false);
+    m_menus.actRestoreView = make(false);
+    m_menus.actDisableEdit = make(true);
+    m_menus.actShowLines = make(true);
+    m_menus.actSendInfo = make(true);
+    m_menus.actReciveInfo = make(true);
+    m_menus.actNetPortInfo = make(true);
+    m_menus.actPaste = make(false);
+    m_menus.actShrink = make(true);
+    m_menus.actSelectAll = make(false);
+    m_menus.actFitIn = make(false);
+    m_menus.actZoomIn = make(false);
+    m_menus.actZoomOut = make(false);
+    m_menus.actCut = make(false);
+    m_menus.actCopy = make(false);
+    m_menus.actGroup = make(false);
+    m_menus.actUnGroup = make(false);
+    m_menus.actDelete = make(false);
+    m_menus.actDelLine = make(false);
+    m_menus.actClear = make(false);
+    m_menus.actToTop = make(false);
+    m_menus.actToBottom = make(false);
+    m_menus.actUpdatePara = make(false);
+    m_menus.actReadPara = make(false);
 
-    connect(m_actProperty, &QAction::triggered, this, &ScreenScene::showProperty);
-    connect(m_actRestoreView, &QAction::triggered, this, &ScreenScene::restoreView);
-    connect(m_actDisableEdit, &QAction::triggered, this, &ScreenScene::enableScene);
-    connect(m_actShowLines, &QAction::triggered, this, &ScreenScene::showLineCtrl);
-    connect(m_actSendInfo, &QAction::triggered, this, &ScreenScene::showSendInfo);
-    connect(m_actReciveInfo, &QAction::triggered, this, &ScreenScene::showReciveInfo);
-    connect(m_actNetPortInfo, &QAction::triggered, this, &ScreenScene::showNetPortInfo);
-    connect(m_actPaste, &QAction::triggered, this, &ScreenScene::pasteAction);
-    connect(m_actShrink, &QAction::triggered, this, &ScreenScene::slot_shrinkageScence);
-    connect(m_actSelectAll, &QAction::triggered, this, &ScreenScene::signal_actionSelectALLTriggered);
-    connect(m_actFitIn, &QAction::triggered, this, &ScreenScene::signal_actionFitInTriggered);
-    connect(m_actZoomIn, &QAction::triggered, this, &ScreenScene::signal_actionZoomInTriggered);
-    connect(m_actZoomOut, &QAction::triggered, this, &ScreenScene::signal_actionZoomOutTriggered);
-    connect(m_actCut, &QAction::triggered, this, &ScreenScene::cabinetCutAction);
-    connect(m_actCopy, &QAction::triggered, this, &ScreenScene::cabinetCopyAction);
-    connect(m_actGroup, &QAction::triggered, this, &ScreenScene::cabinetSetGroupAction);
-    connect(m_actUnGroup, &QAction::triggered, this, &ScreenScene::cabinetUnGroupAction);
-    connect(m_actDelete, &QAction::triggered, this, &ScreenScene::cabinetDeleteAction);
-    connect(m_actDelLine, &QAction::triggered, this, &ScreenScene::cabinetDelLineAction);
-    connect(m_actClear, &QAction::triggered, this, &ScreenScene::deleteAllAction);
-    connect(m_actToTop, &QAction::triggered, this, QOverload<>::of(&ScreenScene::bringToTop));
-    connect(m_actToBottom, &QAction::triggered, this, &ScreenScene::sendToBottom);
-    connect(m_actUpdatePara, &QAction::triggered, this, &ScreenScene::updateCabinetPara);
-    connect(m_actReadPara, &QAction::triggered, this, &ScreenScene::slot_readCabinetPara);
+    connect(m_menus.actProperty, &QAction::triggered, this, &ScreenScene::showProperty);
+    connect(m_menus.actRestoreView, &QAction::triggered, this, &ScreenScene::restoreView);
+    connect(m_menus.actDisableEdit, &QAction::triggered, this, &ScreenScene::enableScene);
+    connect(m_menus.actShowLines, &QAction::triggered, this, &ScreenScene::showLineCtrl);
+    connect(m_menus.actSendInfo, &QAction::triggered, this, &ScreenScene::showSendInfo);
+    connect(m_menus.actReciveInfo, &QAction::triggered, this, &ScreenScene::showReciveInfo);
+    connect(m_menus.actNetPortInfo, &QAction::triggered, this, &ScreenScene::showNetPortInfo);
+    connect(m_menus.actPaste, &QAction::triggered, this, &ScreenScene::pasteAction);
+    connect(m_menus.actShrink, &QAction::triggered, this, &ScreenScene::slot_shrinkageScence);
+    connect(m_menus.actSelectAll, &QAction::triggered, this, &ScreenScene::signal_actionSelectALLTriggered);
+    connect(m_menus.actFitIn, &QAction::triggered, this, &ScreenScene::signal_actionFitInTriggered);
+    connect(m_menus.actZoomIn, &QAction::triggered, this, &ScreenScene::signal_actionZoomInTriggered);
+    connect(m_menus.actZoomOut, &QAction::triggered, this, &ScreenScene::signal_actionZoomOutTriggered);
+    connect(m_menus.actCut, &QAction::triggered, this, &ScreenScene::cabinetCutAction);
+    connect(m_menus.actCopy, &QAction::triggered, this, &ScreenScene::cabinetCopyAction);
+    connect(m_menus.actGroup, &QAction::triggered, this, &ScreenScene::cabinetSetGroupAction);
+    connect(m_menus.actUnGroup, &QAction::triggered, this, &ScreenScene::cabinetUnGroupAction);
+    connect(m_menus.actDelete, &QAction::triggered, this, &ScreenScene::cabinetDeleteAction);
+    connect(m_menus.actDelLine, &QAction::triggered, this, &ScreenScene::cabinetDelLineAction);
+    connect(m_menus.actClear, &QAction::triggered, this, &ScreenScene::deleteAllAction);
+    connect(m_menus.actToTop, &QAction::triggered, this, QOverload<>::of(&ScreenScene::bringToTop));
+    connect(m_menus.actToBottom, &QAction::triggered, this, &ScreenScene::sendToBottom);
+    connect(m_menus.actUpdatePara, &QAction::triggered, this, &ScreenScene::updateCabinetPara);
+    connect(m_menus.actReadPara, &QAction::triggered, this, &ScreenScene::slot_readCabinetPara);
 
     // The menus are widgets and cannot be children of the scene; the scene
     // deletes them (and with them the submenus) when it goes.
-    m_sceneMenu = new QMenu;
-    m_sceneMenu->setObjectName(QStringLiteral("SceneMenu"));
-    m_sceneMenu->addAction(m_actProperty);
-    m_sceneMenu->addAction(m_actPaste);
-    m_sceneMenu->addAction(m_actDisableEdit);
-    m_sceneMenu->addAction(m_actShowLines);
-    m_sceneMenu->addAction(m_actShrink);
-    m_cabinetInfoMenu = m_sceneMenu->addMenu(QString());
-    m_cabinetInfoMenu->addAction(m_actReciveInfo);
-    m_sceneMenu->addSeparator();
-    m_sceneMenu->addAction(m_actRestoreView);
-    m_sceneMenu->addAction(m_actFitIn);
-    m_sceneMenu->addAction(m_actSelectAll);
-    m_sceneMenu->addAction(m_actZoomIn);
-    m_sceneMenu->addAction(m_actZoomOut);
+    m_menus.sceneMenu = new QMenu;
+    m_menus.sceneMenu->setObjectName(QStringLiteral("SceneMenu"));
+    m_menus.sceneMenu->addAction(m_menus.actProperty);
+    m_menus.sceneMenu->addAction(m_menus.actPaste);
+    m_menus.sceneMenu->addAction(m_menus.actDisableEdit);
+    m_menus.sceneMenu->addAction(m_menus.actShowLines);
+    m_menus.sceneMenu->addAction(m_menus.actShrink);
+    m_menus.cabinetInfoMenu = m_menus.sceneMenu->addMenu(QString());
+    m_menus.cabinetInfoMenu->addAction(m_menus.actReciveInfo);
+    m_menus.sceneMenu->addSeparator();
+    m_menus.sceneMenu->addAction(m_menus.actRestoreView);
+    m_menus.sceneMenu->addAction(m_menus.actFitIn);
+    m_menus.sceneMenu->addAction(m_menus.actSelectAll);
+    m_menus.sceneMenu->addAction(m_menus.actZoomIn);
+    m_menus.sceneMenu->addAction(m_menus.actZoomOut);
 
-    m_cabinetMenu = new QMenu;
-    m_cabinetMenu->setObjectName(QStringLiteral("CabinetMenu"));
-    m_cabinetMenu->addAction(m_actCut);
-    m_cabinetMenu->addAction(m_actCopy);
-    m_cabinetMenu->addSeparator();
-    m_cabinetMenu->addAction(m_actDelLine);
-    m_cabinetMenu->addSeparator();
-    m_cabinetMenu->addAction(m_actDelete);
-    m_cabinetMenu->addAction(m_actClear);
-    m_cabinetMenu->addSeparator();
-    m_cabinetMenu->addAction(m_actGroup);
-    m_cabinetMenu->addAction(m_actUnGroup);
-    m_addToGroupMenu = m_cabinetMenu->addMenu(QString());
-    m_cabinetMenu->addSeparator();
-    m_cabinetMenu->addAction(m_actToTop);
-    m_cabinetMenu->addAction(m_actToBottom);
-    m_cabinetMenu->addSeparator();
-    m_cabinetMenu->addAction(m_actUpdatePara);
-    m_cabinetMenu->addAction(m_actReadPara);
+    m_menus.cabinetMenu = new QMenu;
+    m_menus.cabinetMenu->setObjectName(QStringLiteral("CabinetMenu"));
+    m_menus.cabinetMenu->addAction(m_menus.actCut);
+    m_menus.cabinetMenu->addAction(m_menus.actCopy);
+    m_menus.cabinetMenu->addSeparator();
+    m_menus.cabinetMenu->addAction(m_menus.actDelLine);
+    m_menus.cabinetMenu->addSeparator();
+    m_menus.cabinetMenu->addAction(m_menus.actDelete);
+    m_menus.cabinetMenu->addAction(m_menus.actClear);
+    m_menus.cabinetMenu->addSeparator();
+    m_menus.cabinetMenu->addAction(m_menus.actGroup);
+    m_menus.cabinetMenu->addAction(m_menus.actUnGroup);
+    m_menus.addToGroupMenu = m_menus.cabinetMenu->addMenu(QString());
+    m_menus.cabinetMenu->addSeparator();
+    m_menus.cabinetMenu->addAction(m_menus.actToTop);
+    m_menus.cabinetMenu->addAction(m_menus.actToBottom);
+    m_menus.cabinetMenu->addSeparator();
+    m_menus.cabinetMenu->addAction(m_menus.actUpdatePara);
+    m_menus.cabinetMenu->addAction(m_menus.actReadPara);
 
     retranslateMenus();
 }
 
 void ScreenScene::retranslateMenus()
 {
-    if (!m_sceneMenu)
+    if (!m_menus.sceneMenu)
         return;
-    m_actProperty->setText(tr("属性"));
-    m_actRestoreView->setText(tr("画布 1:1"));
-    m_actDisableEdit->setText(tr("禁止编辑"));
-    m_actShowLines->setText(tr("显示连线"));
-    m_actSendInfo->setText(tr("发送卡信息"));
-    m_actReciveInfo->setText(tr("接收卡序号"));
-    m_actNetPortInfo->setText(tr("网口信息"));
-    m_actPaste->setText(tr("粘贴"));
-    m_actShrink->setText(tr("界面收缩"));
-    m_actSelectAll->setText(tr("全选"));
-    m_actFitIn->setText(tr("自适应"));
-    m_actZoomIn->setText(tr("放大"));
-    m_actZoomOut->setText(tr("缩小"));
-    m_actCut->setText(tr("剪切"));
-    m_actCopy->setText(tr("复制"));
-    m_actGroup->setText(tr("组合"));
-    m_actUnGroup->setText(tr("取消组合"));
-    m_actDelete->setText(tr("删除"));
-    m_actDelLine->setText(tr("删除连接"));
-    m_actClear->setText(tr("清空"));
-    m_actToTop->setText(tr("置顶"));
-    m_actToBottom->setText(tr("置底"));
-    m_actUpdatePara->setText(tr("更新参数"));
-    m_actReadPara->setText(tr("回读参数"));
-    m_cabinetInfoMenu->setTitle(tr("箱体信息"));
-    m_addToGroupMenu->setTitle(tr("添加到组合"));
+    m_menus.actProperty->setText(tr("属性"));
+    m_menus.actRestoreView->setText(tr("画布 1:1"));
+    m_menus.actDisableEdit->setText(tr("禁止编辑"));
+    m_menus.actShowLines->setText(tr("显示连线"));
+    m_menus.actSendInfo->setText(tr("发送卡信息"));
+    m_menus.actReciveInfo->setText(tr("接收卡序号"));
+    m_menus.actNetPortInfo->setText(tr("网口信息"));
+    m_menus.actPaste->setText(tr("粘贴"));
+    m_menus.actShrink->setText(tr("界面收缩"));
+    m_menus.actSelectAll->setText(tr("全选"));
+    m_menus.actFitIn->setText(tr("自适应"));
+    m_menus.actZoomIn->setText(tr("放大"));
+    m_menus.actZoomOut->setText(tr("缩小"));
+    m_menus.actCut->setText(tr("剪切"));
+    m_menus.actCopy->setText(tr("复制"));
+    m_menus.actGroup->setText(tr("组合"));
+    m_menus.actUnGroup->setText(tr("取消组合"));
+    m_menus.actDelete->setText(tr("删除"));
+    m_menus.actDelLine->setText(tr("删除连接"));
+    m_menus.actClear->setText(tr("清空"));
+    m_menus.actToTop->setText(tr("置顶"));
+    m_menus.actToBottom->setText(tr("置底"));
+    m_menus.actUpdatePara->setText(tr("更新参数"));
+    m_menus.actReadPara->setText(tr("回读参数"));
+    m_menus.cabinetInfoMenu->setTitle(tr("箱体信息"));
+    m_menus.addToGroupMenu->setTitle(tr("添加到组合"));
 
     // The device frames' offset/rotation button follows the edit mode of now.
     const DeviceControl* current = m_deviceControls.contains(m_currentDeviceControl) ? m_currentDeviceControl : nullptr;
@@ -172,22 +172,22 @@ void ScreenScene::retranslateMenus()
 
 void ScreenScene::updateContextMenuActions(QGraphicsItem* item)
 {
-    if (!m_sceneMenu)
+    if (!m_menus.sceneMenu)
         return;
-    auto enable = [this](QAction* action, bool on) { action->setEnabled(on && !m_laterActions.contains(action)); };
+    auto enable = [this](QAction* action, bool on) { action->setEnabled(on && !m_menus.laterActions.contains(action)); };
 
     if (!item) {
-        enable(m_actPaste, !m_deviceEditMode && !m_copiedItems.isEmpty());
-        m_actDisableEdit->setChecked(m_sceneMode == PanMode);
-        m_actShowLines->setChecked(m_showLines);
-        m_actSendInfo->setChecked(m_showSendInfo);
-        m_actReciveInfo->setChecked(m_showReciveInfo);
-        m_actNetPortInfo->setChecked(m_showNetPortInfo);
+        enable(m_menus.actPaste, !m_deviceEditMode && !m_copiedItems.isEmpty());
+        m_menus.actDisableEdit->setChecked(m_sceneMode == PanMode);
+        m_menus.actShowLines->setChecked(m_showLines);
+        m_menus.actSendInfo->setChecked(m_showSendInfo);
+        m_menus.actReciveInfo->setChecked(m_showReciveInfo);
+        m_menus.actNetPortInfo->setChecked(m_showNetPortInfo);
         return;
     }
 
-    enable(m_actGroup, isSelectionOutsideOneGroup());
-    enable(m_actUnGroup, canUnGroup());
+    enable(m_menus.actGroup, isSelectionOutsideOneGroup());
+    enable(m_menus.actUnGroup, canUnGroup());
 
     // Parameter entries need data read back from the cabinets' port.
     const ReadBackCabinetSource* readBack = EditorState::readBackSource();
@@ -200,24 +200,24 @@ void ScreenScene::updateContextMenuActions(QGraphicsItem* item)
         if (readBack && !anyReadBack)
             anyReadBack = readBack->hasReadBackCabinets(m_currentDevice, cabinet->getCabinetInfo()->getUnPortID());
     }
-    enable(m_actUpdatePara, anyReadBack);
-    enable(m_actReadPara, anyReadBack && cabinets.size() == 1);
+    enable(m_menus.actUpdatePara, anyReadBack);
+    enable(m_menus.actReadPara, anyReadBack && cabinets.size() == 1);
 
-    QAction* addToGroup = m_addToGroupMenu->menuAction();
-    if (!anyGrouped && !m_groups.isEmpty() && !m_laterActions.contains(addToGroup)) {
+    QAction* addToGroup = m_menus.addToGroupMenu->menuAction();
+    if (!anyGrouped && !m_groups.isEmpty() && !m_menus.laterActions.contains(addToGroup)) {
         rebuildAddToGroupMenu();
         addToGroup->setEnabled(true);
     } else {
         addToGroup->setEnabled(false);
     }
 
-    for (QAction* action : {m_actCut, m_actCopy, m_actDelete, m_actClear, m_actDelLine})
+    for (QAction* action : {m_menus.actCut, m_menus.actCopy, m_menus.actDelete, m_menus.actClear, m_menus.actDelLine})
         enable(action, !m_deviceEditMode);
 }
 
 void ScreenScene::rebuildAddToGroupMenu()
 {
-    m_addToGroupMenu->clear();
+    m_menus.addToGroupMenu->clear();
     for (GroupControl* group : qAsConst(m_groups)) {
         QPixmap pixmap(15, 15);
         pixmap.fill(Qt::transparent);
@@ -228,7 +228,7 @@ void ScreenScene::rebuildAddToGroupMenu()
             painter.setBrush(group->getGroupColor());
             painter.drawEllipse(QRectF(QPointF(3, 3), QPointF(12, 12)));
         }
-        QAction* action = m_addToGroupMenu->addAction(QIcon(pixmap), group->getGroupName());
+        QAction* action = m_menus.addToGroupMenu->addAction(QIcon(pixmap), group->getGroupName());
         connect(action, &QAction::triggered, this, &ScreenScene::slot_addCabinetsToGroup);
     }
 }
@@ -245,15 +245,15 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
         requestMode(SelectMode);
         return;
     case SelectMode:
-        m_actRestoreView->setEnabled(true);
-        m_actShowLines->setEnabled(true);
-        m_cabinetInfoMenu->menuAction()->setEnabled(true);
+        m_menus.actRestoreView->setEnabled(true);
+        m_menus.actShowLines->setEnabled(true);
+        m_menus.cabinetInfoMenu->menuAction()->setEnabled(true);
         break;
     case PanMode:
-        m_actRestoreView->setEnabled(false);
-        m_actShowLines->setEnabled(false);
-        m_cabinetInfoMenu->menuAction()->setEnabled(false);
-        m_addToGroupMenu->menuAction()->setEnabled(false);
+        m_menus.actRestoreView->setEnabled(false);
+        m_menus.actShowLines->setEnabled(false);
+        m_menus.cabinetInfoMenu->menuAction()->setEnabled(false);
+        m_menus.addToGroupMenu->menuAction()->setEnabled(false);
         break;
     default:
         break;
@@ -264,7 +264,7 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
     if (under.isEmpty()) {
         updateContextMenuActions(nullptr);
         m_contextPos = pos;
-        m_sceneMenu->exec(event->screenPos());
+        m_menus.sceneMenu->exec(event->screenPos());
         m_selectedItems.clear();
         emit sceneHasChangedSignal(this);
         return;
@@ -290,9 +290,9 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
         updateContextMenuActions(cabinet);
         m_contextPos = pos;
         if (cabinet) {
-            m_cabinetMenu->exec(event->screenPos());
+            m_menus.cabinetMenu->exec(event->screenPos());
         } else {
-            m_sceneMenu->exec(event->screenPos());
+            m_menus.sceneMenu->exec(event->screenPos());
             m_selectedItems.clear();
         }
     } else if (CabinetControl* marked = CabinetCenterControl::cabinetOfMark(top)) {
@@ -300,10 +300,10 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
         if (!m_selectedItems.contains(marked))
             m_selectedItems.append(marked);
         updateContextMenuActions(marked);
-        m_cabinetMenu->exec(event->screenPos());
+        m_menus.cabinetMenu->exec(event->screenPos());
     } else if (top->type() == CabinetControl::Type && top->isSelected()) {
         updateContextMenuActions(top);
-        m_cabinetMenu->exec(event->screenPos());
+        m_menus.cabinetMenu->exec(event->screenPos());
     }
     if (top->isSelected())
         emit sceneHasChangedSignal(this);
@@ -359,8 +359,8 @@ void ScreenScene::setSelectAll()
 
 void ScreenScene::setZoomActionsEnabled(bool zoomIn, bool zoomOut)
 {
-    if (m_actZoomIn)
-        m_actZoomIn->setEnabled(zoomIn);
-    if (m_actZoomOut)
-        m_actZoomOut->setEnabled(zoomOut);
+    if (m_menus.actZoomIn)
+        m_menus.actZoomIn->setEnabled(zoomIn);
+    if (m_menus.actZoomOut)
+        m_menus.actZoomOut->setEnabled(zoomOut);
 }

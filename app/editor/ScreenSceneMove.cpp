@@ -47,6 +47,62 @@ QPointF sceneOrigin(const QGraphicsItem* item)
     return CabinetControl::plainScenePos(item);
 }
 
+// Turned bounding rectangle of the cabinet items; fills outlines (relative
+// to the rectangle's top-left) when given.
+QRectF turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QPolygonF>* outlines)
+{
+    if (outlines)
+        outlines->clear();
+    // The extremes start from the first corner, so that any coordinate (also
+    // -1 or a negative one) counts.
+    bool haveCorner = false;
+    double minX = -1.0;
+    double minY = -1.0;
+    double maxX = -1.0;
+    double maxY = -1.0;
+    for (QGraphicsItem* item : items) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        if (!cabinet)
+            continue;
+        const QPointF p = sceneOrigin(cabinet);
+        const double w = cabinet->getWidth();
+        const double h = cabinet->getHeight();
+        const CabinetInfo* info = cabinet->getCabinetInfo();
+        const double angle = info ? info->getRotationAngle() : 0.0;
+        const double radians = angle * DegreesToRadians;
+        const double c = angle == 0.0 ? 1.0 : std::cos(radians);
+        const double s = angle == 0.0 ? 0.0 : std::sin(radians);
+        const QPointF corners[4] = {QPointF(0.0, 0.0), QPointF(w, 0.0), QPointF(w, h), QPointF(0.0, h)};
+        QPolygonF outline;
+        if (outlines)
+            outline.reserve(4);
+        for (const QPointF& corner : corners) {
+            const QPointF turned(p.x() + corner.x() * c - corner.y() * s, p.y() + corner.x() * s + corner.y() * c);
+            if (!haveCorner) {
+                minX = maxX = turned.x();
+                minY = maxY = turned.y();
+                haveCorner = true;
+            } else {
+                minX = qMin(minX, turned.x());
+                minY = qMin(minY, turned.y());
+                maxX = qMax(maxX, turned.x());
+                maxY = qMax(maxY, turned.y());
+            }
+            if (outlines)
+                outline.append(turned);
+        }
+        if (outlines)
+            outlines->append(outline);
+    }
+    if (!haveCorner)
+        return QRectF(-1.0, -1.0, 0.0, 0.0);
+    if (outlines) {
+        for (QPolygonF& outline : *outlines)
+            outline.translate(-minX, -minY);
+    }
+    return QRectF(minX, minY, maxX - minX, maxY - minY);
+}
+
 } // namespace
 
 void ScreenScene::shiftCabinet(CabinetControl* cabinet, const QPointF& d)
@@ -184,9 +240,9 @@ void ScreenScene::moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, Q
 void ScreenScene::slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
                                          bool isUndo)
 {
-    m_deviceFrameDragged = true;
+    m_cabinetDrag.deviceFrameDragged = true;
     moveCabinets(cabinets, offset, start, end, isUndo);
-    m_deviceFrameDragged = false;
+    m_cabinetDrag.deviceFrameDragged = false;
 }
 
 void ScreenScene::moveDeviceCabinets(const QPointF& offset, const QList<QGraphicsItem*>& cabinets)
@@ -230,7 +286,7 @@ void ScreenScene::setCabinetPos(double x, double y)
 void ScreenScene::updateScreenData()
 {
     // A held arrow key or a dragged device frame refreshes once at its end.
-    if (m_keyHeld || !m_arrowKeysReleased || m_deviceFrameDragged)
+    if (m_keyHeld || !m_arrowKeysReleased || m_cabinetDrag.deviceFrameDragged)
         return;
     for (DeviceControl* frame : qAsConst(m_deviceControls)) {
         DeviceBaseInfo* device = frame ? frame->getDeviceInfo() : nullptr;
@@ -268,61 +324,7 @@ void ScreenScene::updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* 
 
 QRectF ScreenScene::getRotatedItemsRect(const QList<QGraphicsItem*>& items) const
 {
-    return turnedItemsRect(items, &m_outlines);
-}
-
-QRectF ScreenScene::turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QPolygonF>* outlines) const
-{
-    if (outlines)
-        outlines->clear();
-    // The extremes start from the first corner, so that any coordinate (also
-    // -1 or a negative one) counts.
-    bool haveCorner = false;
-    double minX = -1.0;
-    double minY = -1.0;
-    double maxX = -1.0;
-    double maxY = -1.0;
-    for (QGraphicsItem* item : items) {
-        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        if (!cabinet)
-            continue;
-        const QPointF p = sceneOrigin(cabinet);
-        const double w = cabinet->getWidth();
-        const double h = cabinet->getHeight();
-        const CabinetInfo* info = cabinet->getCabinetInfo();
-        const double angle = info ? info->getRotationAngle() : 0.0;
-        const double radians = angle * DegreesToRadians;
-        const double c = angle == 0.0 ? 1.0 : std::cos(radians);
-        const double s = angle == 0.0 ? 0.0 : std::sin(radians);
-        const QPointF corners[4] = {QPointF(0.0, 0.0), QPointF(w, 0.0), QPointF(w, h), QPointF(0.0, h)};
-        QPolygonF outline;
-        if (outlines)
-            outline.reserve(4);
-        for (const QPointF& corner : corners) {
-            const QPointF turned(p.x() + corner.x() * c - corner.y() * s, p.y() + corner.x() * s + corner.y() * c);
-            if (!haveCorner) {
-                minX = maxX = turned.x();
-                minY = maxY = turned.y();
-                haveCorner = true;
-            } else {
-                minX = qMin(minX, turned.x());
-                minY = qMin(minY, turned.y());
-                maxX = qMax(maxX, turned.x());
-                maxY = qMax(maxY, turned.y());
-            }
-            if (outlines)
-                outline.append(turned);
-        }
-        if (outlines)
-            outlines->append(outline);
-    }
-    if (!haveCorner)
-        return QRectF(-1.0, -1.0, 0.0, 0.0);
-    if (outlines) {
-        for (QPolygonF& outline : *outlines)
-            outline.translate(-minX, -minY);
-    }
-    return QRectF(minX, minY, maxX - minX, maxY - minY);
+    return turnedItemsRect(items, &m_cabinetDrag.outlines);
 }
 
 void ScreenScene::refitGroup(GroupControl* group, bool announce)
@@ -360,19 +362,9 @@ void ScreenScene::refitGroup(GroupControl* group, bool announce)
     }
 }
 
-// Valid until the scene reports a selection change.
-const QList<QGraphicsItem*>& ScreenScene::selectionForMove()
-{
-    if (!m_selectionCacheValid) {
-        m_selectionCache = selectedItems();
-        m_selectionCacheValid = true;
-    }
-    return m_selectionCache;
-}
-
 void ScreenScene::moveSelectionByKey(int key)
 {
-    moveSelectionByKey(key, selectionForMove());
+    moveSelectionByKey(key, m_selectionCache.selection());
 }
 
 void ScreenScene::moveSelectionByKey(int key, const QList<QGraphicsItem*>& selection)
@@ -431,7 +423,7 @@ void ScreenScene::moveSelectionByKey(int key, const QList<QGraphicsItem*>& selec
 void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem)
 {
     // With Ctrl the press only toggles the selection.
-    if (m_ctrlHeld)
+    if (m_press.ctrlHeld)
         return;
     m_movingItems.clear();
 
@@ -447,7 +439,7 @@ void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* press
         m_movingItems.append(pressed);
         turned = isTurnedAngle(pressed->getCabinetInfo()->getRotationAngle());
         bounds = getRotatedItemsRect(m_movingItems);
-        m_frameDragInProgress = true;
+        m_cabinetDrag.frameInProgress = true;
     } else {
         m_movingItems = selectedCabinetItems();
         for (QGraphicsItem* item : qAsConst(m_movingItems)) {
@@ -456,14 +448,14 @@ void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* press
         }
         bounds = getRotatedItemsRect(m_movingItems);
         if (m_movingItems.isEmpty() || !pressedOnCabinet) {
-            if (!m_frameDragInProgress)
+            if (!m_cabinetDrag.frameInProgress)
                 return;
         } else {
-            m_frameDragInProgress = true;
+            m_cabinetDrag.frameInProgress = true;
         }
     }
 
-    if (m_outlines.isEmpty())
+    if (m_cabinetDrag.outlines.isEmpty())
         return;
     CabinetsSelectRectControl* frame = m_selectRectItem;
     if (!frame)
@@ -472,13 +464,13 @@ void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* press
         if (DeviceControl* device = getCurrDeviceControl())
             frame->setLimitRect(device->getFrameRect());
     }
-    m_frameStartPos = bounds.topLeft();
+    m_cabinetDrag.frameStartPos = bounds.topLeft();
     frame->setPos(bounds.topLeft());
     frame->setFrameWidth(bounds.width());
     frame->setFrameHeight(bounds.height());
     // A turned cabinet does not snap: its outline is no rectangle.
     frame->setSnapSuppressed(turned);
-    frame->setCabinetOutlines(m_outlines);
+    frame->setCabinetOutlines(m_cabinetDrag.outlines);
     frame->update();
     emit signal_movingCabinets(true);
 }
@@ -486,6 +478,9 @@ void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* press
 // ---- alignment ----------------------------------------------------------------
 
 namespace {
+
+// Aligning more cabinets than this would take too long for one step.
+constexpr int AlignmentLimit = 512;
 
 // How far a unit with the bounding rectangle r moves to line up with the
 // selection's rectangle s.
@@ -512,7 +507,7 @@ QPointF alignmentOffset(CabinetAlignMentType type, const QRectF& s, const QRectF
 
 void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
 {
-    if (m_selectedItems.size() > m_alignmentLimit) {
+    if (m_selectedItems.size() > AlignmentLimit) {
         emit updateStatusBarMessage(tr("选择箱体太多，对齐操作最多能操作512个箱体。"), false);
         return;
     }
@@ -525,7 +520,7 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
         if (group->isGroupSelected())
             moved += group->getItems();
     }
-    beginGeometryMacro(moved);
+    m_geometryMacro.begin(moved);
     auto* parent = new AlignCommand(m_selectedItems);
     // A selected group moves as one unit, by its own rectangle.
     QSet<QGraphicsItem*> handled;
@@ -552,7 +547,7 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
         new AlignCabinetCommand({item}, offset, this, p, p + offset, parent);
     }
     m_undoStack->push(parent);
-    endGeometryMacro();
+    m_geometryMacro.end();
     updateScreenData();
     update();
 }

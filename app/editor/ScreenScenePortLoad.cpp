@@ -119,7 +119,7 @@ QList<QGraphicsItem*> ScreenScene::filterCabinetsByPortLoad(const StructCabinet&
     if (items.isEmpty() || type < 0 || type > 7)
         return accepted;
 
-    double limit = sendcardSupportsCoaxial(port.deviceType) ? kCoaxialPortLoadPixels : kPortLoadPixels;
+    double limit = m_wiring.sendcardSupportsCoaxial(port.deviceType) ? kCoaxialPortLoadPixels : kPortLoadPixels;
     if (!m_currentDevice || !m_currentDevice->getIsEnabled8BitLoad())
         limit *= 0.5;
 

@@ -69,6 +69,24 @@ QPointF clampToFrameTopLeft(const QPointF& p, const QRectF& frame, bool* clamped
     return q;
 }
 
+// Whether the cabinet's sending device can turn its cabinets.
+bool deviceTurns(const CabinetControl* cabinet)
+{
+    const CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
+    const DeviceBaseInfo* device = info ? info->getDeviceInfo() : nullptr;
+    return device && CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
+}
+
+// Whether every corner lies on the canvas (0 to CanvasSize in x and y).
+bool cornersOnCanvas(const QVector<QPointF>& corners)
+{
+    for (const QPointF& p : corners) {
+        if (p.x() < 0.0 || p.y() < 0.0 || p.x() > CanvasSize || p.y() > CanvasSize)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- handles in the scene ----------------------------------------------------------
@@ -159,13 +177,6 @@ CabinetControl* ScreenScene::cabinetOfHandle(RotationCenterControl* handle) cons
 }
 
 // ---- permissions -------------------------------------------------------------------
-
-bool ScreenScene::deviceTurns(const CabinetControl* cabinet)
-{
-    const CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
-    const DeviceBaseInfo* device = info ? info->getDeviceInfo() : nullptr;
-    return device && CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
-}
 
 bool ScreenScene::canRotateItems(const QList<QGraphicsItem*>& items) const
 {
@@ -434,13 +445,13 @@ void ScreenScene::rotateSelectedCabinets(double angle, bool relative)
     // A turn that would take a cabinet off the canvas is refused whole.
     if (!cornersOnCanvas(corners))
         return;
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     for (int i = 0; i < cabinets.size(); ++i) {
         CabinetControl* cabinet = cabinets.at(i);
         m_undoStack->push(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), angles.at(i),
                                                    cabinet->getCabinetInfo()->getRotationAngle()));
     }
-    endGeometryMacro();
+    m_geometryMacro.end();
     updateScreenData();
     update();
 }
@@ -471,23 +482,14 @@ void ScreenScene::rotateSelectedGroups(double angle, bool relative)
     }
     if (!cornersOnCanvas(corners))
         return;
-    beginGeometryMacro();
+    m_geometryMacro.begin();
     for (int i = 0; i < groups.size(); ++i) {
         GroupControl* group = groups.at(i);
         m_undoStack->push(new GroupRotateCommand(this, group, group->getGroupCenter(), angles.at(i), false));
     }
-    endGeometryMacro();
+    m_geometryMacro.end();
     update();
     updateScreenData();
-}
-
-bool ScreenScene::cornersOnCanvas(const QVector<QPointF>& corners)
-{
-    for (const QPointF& p : corners) {
-        if (p.x() < 0.0 || p.y() < 0.0 || p.x() > CanvasSize || p.y() > CanvasSize)
-            return false;
-    }
-    return true;
 }
 
 void ScreenScene::turnCabinetBy(CabinetControl* cabinet, double step)

@@ -10,14 +10,12 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CabinetRotateCommand.h"
-#include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "LineControl.h"
 #include "RotationCenterControl.h"
 #include "setConnectIDCommand.h"
 #include "WiringState.h"
-#include "WiringStateCommand.h"
 
 #include <QUndoStack>
 
@@ -74,85 +72,19 @@ quint16 startNumberFor(CabinetControl* start)
     return static_cast<quint16>(connectOf(before) + 1);
 }
 
+bool samePort(const StructCabinet& a, const StructCabinet& b)
+{
+    return static_cast<quint8>(a.deviceIndex) == static_cast<quint8>(b.deviceIndex)
+        && static_cast<quint8>(a.portIndex) == static_cast<quint8>(b.portIndex) && a.portName == b.portName;
+}
+
 } // namespace
-
-// ---- helpers of the fragment ------------------------------------------------
-
-void ScreenScene::beginWiringMacro()
-{
-    if (m_wiringMacroDepth++ == 0) {
-        m_wiringChange = std::make_shared<WiringChange>();
-        m_wiringChange->scratch = takeWiringSnapshot();
-        m_wiringChange->counterBefore = m_chainCounter;
-    }
-}
-
-void ScreenScene::endWiringMacro()
-{
-    if (m_wiringMacroDepth == 0 || --m_wiringMacroDepth > 0)
-        return;
-    std::shared_ptr<WiringChange> change = std::move(m_wiringChange);
-    m_wiringChange.reset();
-    if (change) {
-        recordWiringChange(*change);
-        const bool changed = !change->before.isEmpty() || change->counterBefore != change->counterAfter;
-        // A record written outside any command still gets its undo step.
-        if (!m_wiringMacroOpen && changed) {
-            m_undoStack->beginMacro(QString());
-            m_undoStack->push(new WiringStateCommand(this, change, WiringStateCommand::Role::Open));
-            m_wiringMacroOpen = true;
-        }
-        if (m_wiringMacroOpen)
-            m_undoStack->push(new WiringStateCommand(this, change, WiringStateCommand::Role::Close));
-    }
-    if (m_wiringMacroOpen)
-        m_undoStack->endMacro();
-    m_wiringMacroOpen = false;
-    m_rotationSupportCache.clear();
-    m_coaxialSupportCache.clear();
-    m_droppedFrameOffsets.clear();
-}
-
-void ScreenScene::pushWiring(QUndoCommand* command)
-{
-    if (m_wiringMacroDepth > 0 && !m_wiringMacroOpen) {
-        m_undoStack->beginMacro(QString());
-        m_wiringMacroOpen = true;
-        if (m_wiringChange)
-            m_undoStack->push(new WiringStateCommand(this, m_wiringChange, WiringStateCommand::Role::Open));
-    }
-    m_undoStack->push(command);
-}
 
 // ---- exact undo of wiring operations ----------------------------------------
 
 QVector<CabinetWiringState> ScreenScene::takeWiringSnapshot() const
 {
     return takeWiringStates(m_cabinetItems);
-}
-
-void ScreenScene::recordWiringChange(WiringChange& change)
-{
-    const QVector<CabinetWiringState> now = takeWiringSnapshot();
-    QHash<const CabinetControl*, int> earlier;
-    earlier.reserve(change.scratch.size());
-    for (int i = 0; i < change.scratch.size(); ++i)
-        earlier.insert(change.scratch.at(i).cabinet.data(), i);
-    for (const CabinetWiringState& state : now) {
-        const auto it = earlier.constFind(state.cabinet.data());
-        if (it == earlier.constEnd()) {
-            change.after.append(state);  // placed by the operation
-            continue;
-        }
-        const CabinetWiringState& was = change.scratch.at(it.value());
-        if (!was.sameAs(state)) {
-            change.before.append(was);
-            change.after.append(state);
-        }
-    }
-    change.counterAfter = m_chainCounter;
-    change.scratch.clear();
-    change.recorded = true;
 }
 
 void ScreenScene::settleWiring(WiringChange& change, bool undoing)
@@ -214,30 +146,6 @@ void ScreenScene::applyWiringState(const CabinetWiringState& state)
     cabinet->update();
 }
 
-bool ScreenScene::deviceSupportsRotation(int modelId)
-{
-    if (m_wiringMacroDepth == 0)
-        return CommonFunction::isDeviceSurpportRotation(modelId);
-    auto it = m_rotationSupportCache.constFind(modelId);
-    if (it != m_rotationSupportCache.constEnd())
-        return it.value();
-    const bool supported = CommonFunction::isDeviceSurpportRotation(modelId);
-    m_rotationSupportCache.insert(modelId, supported);
-    return supported;
-}
-
-bool ScreenScene::sendcardSupportsCoaxial(int modelId)
-{
-    if (m_wiringMacroDepth == 0)
-        return CommonFunction::isSendcardSurpportCoaxial(modelId);
-    auto it = m_coaxialSupportCache.constFind(modelId);
-    if (it != m_coaxialSupportCache.constEnd())
-        return it.value();
-    const bool supported = CommonFunction::isSendcardSurpportCoaxial(modelId);
-    m_coaxialSupportCache.insert(modelId, supported);
-    return supported;
-}
-
 StructCabinet ScreenScene::portKeyOfCabinet(CabinetControl* cabinet)
 {
     StructCabinet key;
@@ -251,12 +159,6 @@ StructCabinet ScreenScene::portKeyOfCabinet(CabinetControl* cabinet)
     return key;
 }
 
-bool ScreenScene::samePort(const StructCabinet& a, const StructCabinet& b)
-{
-    return static_cast<quint8>(a.deviceIndex) == static_cast<quint8>(b.deviceIndex)
-        && static_cast<quint8>(a.portIndex) == static_cast<quint8>(b.portIndex) && a.portName == b.portName;
-}
-
 void ScreenScene::assignCurrentPortUndoable(CabinetControl* cabinet)
 {
     if (!cabinet || !cabinet->getCabinetInfo())
@@ -265,7 +167,7 @@ void ScreenScene::assignCurrentPortUndoable(CabinetControl* cabinet)
     if (m_currentDevice)
         device = *m_currentDevice;
     device.setDeviceID(static_cast<signed char>(m_currentDeviceIndex));
-    pushWiring(new AssignPortCommand(this, cabinet, device, static_cast<signed char>(m_currentPortIndex)));
+    m_wiring.push(new AssignPortCommand(this, cabinet, device, static_cast<signed char>(m_currentPortIndex)));
 }
 
 void ScreenScene::assignPortUndoable(CabinetControl* cabinet, const StructCabinet& port)
@@ -280,7 +182,7 @@ void ScreenScene::assignPortUndoable(CabinetControl* cabinet, const StructCabine
     device.setDeviceID(static_cast<signed char>(port.deviceIndex));
     device.setDevModelID(port.deviceType);
     device.setHasChildPort(true);
-    pushWiring(new AssignPortCommand(this, cabinet, device, static_cast<signed char>(port.portIndex)));
+    m_wiring.push(new AssignPortCommand(this, cabinet, device, static_cast<signed char>(port.portIndex)));
 }
 
 // ---- linking and renumbering ------------------------------------------------
@@ -292,11 +194,11 @@ bool ScreenScene::linkCabinets(CabinetControl* first, CabinetControl* second, bo
     if (targetCheck && second->hasLine())
         return false;
 
-    beginWiringMacro();
+    m_wiring.begin();
     first->setZValue(m_bottomZValue);
     second->setZValue(m_bottomZValue);
     auto* line = new LineControl(first, second);
-    pushWiring(new AddLineCommand(this, line, keepNumbers));
+    m_wiring.push(new AddLineCommand(this, line, keepNumbers));
 
     for (CabinetControl* cabinet : {first, second}) {
         CabinetInfo* info = cabinet->getCabinetInfo();
@@ -304,14 +206,14 @@ bool ScreenScene::linkCabinets(CabinetControl* first, CabinetControl* second, bo
         const int model = device ? device->getDevModelID() : -1;
         const double angle = info->getRotationAngle();
         // A NaN angle compares unequal to 0 and is turned back too.
-        if (deviceSupportsRotation(model) || angle == 0.0)
+        if (m_wiring.deviceSupportsRotation(model) || angle == 0.0)
             continue;
         if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
             handle->setChangeFinished(true);
         applyRotatePoint(cabinet, RotateCenter);
-        pushWiring(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), 0.0, angle));
+        m_wiring.push(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), 0.0, angle));
     }
-    endWiringMacro();
+    m_wiring.end();
     return true;
 }
 
@@ -555,8 +457,8 @@ void ScreenScene::takeLineRow(QGraphicsItem* start, QList<QGraphicsItem*>& worki
     size_t front = 0;
     std::vector<int> run;
     while (current >= 0) {
-        m_rowParity = static_cast<qint8>(m_rowParity % 2);
-        const bool descending = (m_rowParity == 1) == descendingWhenOdd;
+        m_lineOrder.rowParity = static_cast<qint8>(m_lineOrder.rowParity % 2);
+        const bool descending = (m_lineOrder.rowParity == 1) == descendingWhenOdd;
         const Cell s = cells[size_t(current)];
         const double cut = rows ? (forward ? s.y + s.h - kRowTolerance : s.y - s.h + kRowTolerance)
                                 : (forward ? s.x + s.w - kRowTolerance : s.x - s.w + kRowTolerance);
@@ -578,9 +480,9 @@ void ScreenScene::takeLineRow(QGraphicsItem* start, QList<QGraphicsItem*>& worki
             const double kb = rows ? cells[size_t(b)].x : cells[size_t(b)].y;
             return descending ? ka > kb : ka < kb;
         });
-        ++m_rowParity;
+        ++m_lineOrder.rowParity;
         for (int i : run) {
-            m_orderedCabinets.append(cells[size_t(i)].item);
+            m_lineOrder.cabinets.append(cells[size_t(i)].item);
             taken[size_t(i)] = 1;
         }
         remaining -= run.size();
@@ -617,9 +519,9 @@ void ScreenScene::setConnectLineType(LineConnectType type, const QList<QGraphics
 {
     if (m_currentDeviceIndex < 0 || m_currentPortIndex < 0)
         return;
-    beginWiringMacro();
+    m_wiring.begin();
     connectCabinets(type, newItems);
-    endWiringMacro();
+    m_wiring.end();
     update();
 }
 
@@ -632,7 +534,7 @@ void ScreenScene::connectCabinets(LineConnectType type, const QList<QGraphicsIte
         emit updateStatusBarMessage(tr("当前没有选中箱体，不能连线。"), false);
         return;
     }
-    beginWiringMacro();
+    m_wiring.begin();
 
     m_selectedItems.clear();
     for (QGraphicsItem* item : selection)
@@ -651,8 +553,8 @@ void ScreenScene::connectCabinets(LineConnectType type, const QList<QGraphicsIte
         const int model = m_currentDevice ? m_currentDevice->getDevModelID() : -1;
         // Turned about the cabinet's own rotation origin (item coordinates),
         // so that an undo turns it back in place.
-        if (!deviceSupportsRotation(model))
-            pushWiring(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), 0.0,
+        if (!m_wiring.deviceSupportsRotation(model))
+            m_wiring.push(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), 0.0,
                                                 cabinet->getCabinetInfo()->getRotationAngle()));
     } else {
         collectPortGroups(newItems, groups);
@@ -675,21 +577,21 @@ void ScreenScene::connectCabinets(LineConnectType type, const QList<QGraphicsIte
         QPointF start;
         QPointF end;
         getPortCabinetsCorners(type, group.first, start, end);
-        m_orderedCabinets.clear();
-        m_rowParity = 0;
+        m_lineOrder.cabinets.clear();
+        m_lineOrder.rowParity = 0;
         orderCabinetsForLine(group.second, type);
-        m_rowParity = 0;
+        m_lineOrder.rowParity = 0;
         const QList<QGraphicsItem*> accepted =
-            filterCabinetsByPortLoad(group.first, start, end, type, m_orderedCabinets);
+            filterCabinetsByPortLoad(group.first, start, end, type, m_lineOrder.cabinets);
         if (!accepted.isEmpty()) {
-            m_orderedCabinets.clear();
+            m_lineOrder.cabinets.clear();
             linkPortChain(type, newItems, accepted, group.first);
         }
     }
 
     for (QGraphicsItem* item : qAsConst(m_selectedItems))
         item->setSelected(true);
-    endWiringMacro();
+    m_wiring.end();
     update();
     updateScreenData();
     updateSelection();
@@ -798,11 +700,11 @@ CabinetControl* ScreenScene::portTailForLinking(const StructCabinet& port, const
 void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*>& newItems,
                                 const QList<QGraphicsItem*>& accepted, const StructCabinet& portKey)
 {
-    m_orderedCabinets.clear();
-    m_rowParity = 0;
+    m_lineOrder.cabinets.clear();
+    m_lineOrder.rowParity = 0;
     if (accepted.isEmpty())
         return;
-    beginWiringMacro();
+    m_wiring.begin();
 
     const QSet<QGraphicsItem*> fresh(newItems.cbegin(), newItems.cend());
     // The commands clear the selection as they go, so the cabinets being
@@ -822,17 +724,17 @@ void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*
             || !samePort(portKeyOfCabinet(cabinet), portKey);
     };
 
-    if (m_orderedCabinets.size() == 1) {
-        CabinetControl* cabinet = asCabinet(m_orderedCabinets.first());
+    if (m_lineOrder.cabinets.size() == 1) {
+        CabinetControl* cabinet = asCabinet(m_lineOrder.cabinets.first());
         if (tail) {
             assignPortUndoable(cabinet, portKey);
             linkCabinets(tail, cabinet, true, false);
         } else {
-            pushWiring(new AddOneCabinetToDevice(this, cabinet, portKey));
+            m_wiring.push(new AddOneCabinetToDevice(this, cabinet, portKey));
         }
     } else {
         CabinetControl* previous = tail;
-        for (QGraphicsItem* item : qAsConst(m_orderedCabinets)) {
+        for (QGraphicsItem* item : qAsConst(m_lineOrder.cabinets)) {
             CabinetControl* cabinet = asCabinet(item);
             if (previous && cabinet) {
                 if (needsPort(previous))
@@ -861,12 +763,12 @@ void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*
                     for (QGraphicsItem* item : after) {
                         // Only numbers that differ need a command.
                         if (connectOf(item) != number)
-                            pushWiring(new setConnectIDCommand(this, asCabinet(item), number));
+                            m_wiring.push(new setConnectIDCommand(this, asCabinet(item), number));
                         ++number;
                     }
                 }
             }
         }
     }
-    endWiringMacro();
+    m_wiring.end();
 }

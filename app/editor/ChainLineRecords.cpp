@@ -1,0 +1,32 @@
+#include "ChainLineRecords.h"
+
+#include "LineControl.h"
+
+#include <QGraphicsScene>
+
+ChainLineRecords::~ChainLineRecords()
+{
+    const QList<QPointer<LineControl>> doomed = m_detached;
+    m_detached.clear();
+    for (const QPointer<LineControl>& line : doomed) {
+        if (line && !line->scene())
+            delete line.data();
+    }
+}
+
+void ChainLineRecords::keepDetached(LineControl* line)
+{
+    if (!line)
+        return;
+    // Lines freed elsewhere since leave their slot.
+    m_detached.removeAll(QPointer<LineControl>());
+    if (!m_detached.contains(line))
+        m_detached.append(line);
+}
+
+void ChainLineRecords::markReversed(QGraphicsItem* line, QGraphicsItem* before, QGraphicsItem* after)
+{
+    m_reversed.remove(before);
+    m_reversed.remove(after);
+    m_reversed.insert(line);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPointF>
+
+// Where a device frame's cabinets started when its edit mode was entered:
+// turning cabinets in the edit mode must not shift the area they start at,
+// so leaving the mode moves them back there.
+class EditModeOrigin
+{
+public:
+    void keep(const QPointF& topLeft) { m_origin = topLeft; }
+    // The origin kept on entering, forgotten by the taking. None when nothing
+    // was kept, or the cabinets started at the canvas's own corner.
+    bool take(QPointF* origin);
+
+private:
+    QPointF m_origin;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QPointF>
+
+class RotationCenterControl;
+class RotationControl;
+
+// The drag of a rotation lever, from the press to the release: the lever
+// follows the pointer, and each move turns the selection by the angle the
+// pointer swept about the lever's centre.
+class LeverDrag
+{
+public:
+    // The press on a lever at `at`. Moved handles of an earlier drag are
+    // forgotten.
+    void press(RotationControl* lever, const QPointF& at);
+    // The pointer moved to `to`: moves the lever along and returns the
+    // angle (degrees, clockwise positive) swept since the last move.
+    double moveTo(const QPointF& to);
+    // Lets the lever go; the moved handles are forgotten.
+    void release();
+
+    RotationControl* lever() const { return m_lever; }
+    // Rotation-centre handles the press moved, with their places before:
+    // the release records those moves with the turn.
+    void keepMovedHandle(RotationCenterControl* handle, const QPointF& was);
+    const QList<QPair<RotationCenterControl*, QPointF>>& movedHandles() const { return m_movedHandles; }
+
+private:
+    RotationControl* m_lever = nullptr;
+    QPointF m_centre;
+    QPointF m_previous;
+    QList<QPair<RotationCenterControl*, QPointF>> m_movedHandles;
+};
