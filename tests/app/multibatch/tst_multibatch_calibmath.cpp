@@ -147,9 +147,11 @@ void TestMultiBatchCalibMath::cctToXyValues_data()
     QTest::addColumn<int>("kelvin");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
+    // 2700 and 1668 K as the Planckian locus of the 1 nm colour-matching
+    // functions has them.
     QTest::newRow("6500") << 6500 << 0.31356 << 0.32361;
-    QTest::newRow("2700") << 2700 << 0.45973 << 0.41054;
-    QTest::newRow("1668") << 1668 << 0.56480 << 0.40282;
+    QTest::newRow("2700") << 2700 << 0.45986 << 0.41060;
+    QTest::newRow("1668") << 1668 << 0.56492 << 0.40278;
     QTest::newRow("below") << 1667 << 0.0 << 0.0;
     QTest::newRow("above") << 1000000 << 0.0 << 0.0;
 }
@@ -170,9 +172,10 @@ void TestMultiBatchCalibMath::robertsonValues_data()
     QTest::addColumn<double>("y");
     QTest::addColumn<int>("cct");
     QTest::addColumn<double>("status");
+    // The nearest-point temperatures, to the kelvin.
     QTest::newRow("D65") << 0.3127 << 0.3290 << 6504 << 0.0;
-    QTest::newRow("warm") << 0.4476 << 0.4074 << 2853 << 0.0;
-    QTest::newRow("cool") << 0.2831 << 0.2971 << 9290 << 0.0;
+    QTest::newRow("warm") << 0.4476 << 0.4074 << 2855 << 0.0;
+    QTest::newRow("cool") << 0.2831 << 0.2971 << 9300 << 0.0;
     QTest::newRow("red primary") << 0.64 << 0.33 << 0 << -1.0;
 }
 

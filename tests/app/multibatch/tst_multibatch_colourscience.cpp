@@ -49,6 +49,32 @@ void planckXy(const QVector<Cmf>& cmf, double T, double& x, double& y)
     y = Y / (X + Y + Z);
 }
 
+// The same in CIE 1960 UCS.
+void planckUv(const QVector<Cmf>& cmf, double T, double& u, double& v)
+{
+    double x = 0, y = 0;
+    planckXy(cmf, T, x, y);
+    const double den = -2 * x + 12 * y + 3;
+    u = 4 * x / den;
+    v = 6 * y / den;
+}
+
+// The CIE daylight locus, 4000-25000 K.
+void daylightXy(double T, double& x, double& y)
+{
+    const double t1 = 1e3 / T;
+    const double t3 = t1 * t1 * t1;
+    x = T <= 7000 ? -4.6070 * t3 + 2.9678 * t1 * t1 + 0.09911 * t1 + 0.244063
+                  : -2.0064 * t3 + 1.9018 * t1 * t1 + 0.24748 * t1 + 0.237040;
+    y = -3 * x * x + 2.87 * x - 0.275;
+}
+
+void addTemperatureRows(int from, int to, int step, const char* family)
+{
+    for (int k = from; k <= to; k += step)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 K").arg(QLatin1String(family)).arg(k))) << k;
+}
+
 } // namespace
 
 class TestMultiBatchColourScience : public QObject
@@ -62,6 +88,12 @@ private slots:
     void levelChordIsBracketed();
     void daylightIlluminants_data();
     void daylightIlluminants();
+    void tableRowsLieOnLocus_data();
+    void tableRowsLieOnLocus();
+    void lociReadWithinTenKelvin_data();
+    void lociReadWithinTenKelvin();
+    void cctToXyFollowsLocus_data();
+    void cctToXyFollowsLocus();
 
 private:
     QVector<Cmf> m_cmf;
@@ -78,29 +110,24 @@ void TestMultiBatchColourScience::initTestCase()
 void TestMultiBatchColourScience::planckianLocus_data()
 {
     QTest::addColumn<int>("kelvin");
-    QTest::addColumn<bool>("anomaly");
-    // The table holds u, v to 4-5 digits, 30-600 K apart, and interpolates
-    // linearly: within that, the locus is met to 4e-4 in x, y and the
-    // temperature to 0.2 %. Left out: above 25000 K (rows 10000 K apart and
-    // more). Known table anomalies, kept as given: the 2564 K row's v, the
-    // 4762 K row's u and the 5714/5882 K rows stray from the locus.
-    for (int k : {1800, 2000, 2200, 2400, 3000, 3500, 4000, 4200, 5300, 6500, 7000, 8000, 9000, 10000, 20000, 25000})
-        QTest::newRow(qPrintable(QString::number(k))) << k << false;
-    for (int k : {2600, 4800, 5800})
-        QTest::newRow(qPrintable(QString::number(k))) << k << true;
+    // The table holds u, v to 5 decimals, 30-600 K apart, and interpolates
+    // linearly in reciprocal temperature: the locus is met to 4e-4 in x, y
+    // and the temperature to 0.2 %. Left out: above 25000 K (rows 10000 K
+    // apart and more). 2600, 4800 and 5800 K are read across the 2632, 4762
+    // and 5882 K rows.
+    for (int k : {1800, 2000, 2200, 2400, 2600, 3000, 3500, 4000, 4200, 4800, 5300, 5800, 6500, 7000, 8000, 9000, 10000,
+                  20000, 25000})
+        QTest::newRow(qPrintable(QString::number(k))) << k;
 }
 
 void TestMultiBatchColourScience::planckianLocus()
 {
     QFETCH(int, kelvin);
-    QFETCH(bool, anomaly);
     double px = 0, py = 0;
     planckXy(m_cmf, kelvin, px, py);
     double x = 0, y = 0;
     cctToXy(kelvin, x, y);
     const double distance = std::hypot(x - px, y - py);
-    if (anomaly)
-        QEXPECT_FAIL("", "known anomaly of the isotemperature table near this temperature", Abort);
     QVERIFY2(distance < 4e-4, qPrintable(QStringLiteral("(%1, %2) vs Planck (%3, %4)").arg(x).arg(y).arg(px).arg(py)));
     int cct = 0;
     QCOMPARE(xyToCctRobertson(px, py, cct), 0.0);
@@ -109,8 +136,9 @@ void TestMultiBatchColourScience::planckianLocus()
 
 void TestMultiBatchColourScience::levelChordIsBracketed()
 {
-    // Between 1695 and 1724 K the table's v stays 0.3604: the temperature
-    // must still come out, not a division by zero.
+    // Between 1695 and 1724 K the locus is nearly level in v (the chord
+    // slope is close to zero): the temperature must still come out, not a
+    // division by zero.
     double px = 0, py = 0;
     planckXy(m_cmf, 1710, px, py);
     int cct = 0;
@@ -148,11 +176,77 @@ void TestMultiBatchColourScience::daylightIlluminants()
     QCOMPARE(xyToCctRobertson(x, y, out), 0.0);
     // The daylight points lie off the locus; the table's isotemperature
     // lines place them within 0.5 %.
-    QEXPECT_FAIL("D50",
-                 "known table anomaly: the 4762 K row has u = 0.21 (below the 5000 K row), "
-                 "which bends the isotemperature lines between 4545 and 5000 K; D50 reads 4734",
-                 Continue);
     QVERIFY2(std::abs(out - cct) <= cct * 0.005, qPrintable(QString::number(out)));
+}
+
+void TestMultiBatchColourScience::tableRowsLieOnLocus_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < kCctIsotemperatureRows; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("%1 K").arg(kCctIsotemperatureTable[i].T))) << i;
+}
+
+void TestMultiBatchColourScience::tableRowsLieOnLocus()
+{
+    // Each row is the locus at its temperature to five decimals, and the
+    // isotemperature line is normal to the locus there (slope to five
+    // significant digits). The message is the row as it should read.
+    QFETCH(int, row);
+    const CctIsotemperatureRow& r = kCctIsotemperatureTable[row];
+    double u = 0, v = 0, u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+    planckUv(m_cmf, r.T, u, v);
+    planckUv(m_cmf, r.T * (1 - 1e-5), u1, v1);
+    planckUv(m_cmf, r.T * (1 + 1e-5), u2, v2);
+    const double t = -(u2 - u1) / (v2 - v1);
+    const QString expected
+        = QStringLiteral("{%1, %2, %3, %4}").arg(r.T).arg(u, 0, 'f', 5).arg(v, 0, 'f', 5).arg(t, 0, 'g', 5);
+    QVERIFY2(
+        std::abs(r.u - u) <= 5.1e-6 && std::abs(r.v - v) <= 5.1e-6 && std::abs(r.t - t) <= 1e-4 * std::abs(t),
+        qPrintable(QStringLiteral("{%1, %2, %3, %4} should be %5").arg(r.T).arg(r.u).arg(r.v).arg(r.t).arg(expected)));
+}
+
+void TestMultiBatchColourScience::lociReadWithinTenKelvin_data()
+{
+    QTest::addColumn<int>("kelvin");
+    addTemperatureRows(2000, 10000, 100, "Planck");
+    addTemperatureRows(4000, 10000, 100, "daylight");
+}
+
+void TestMultiBatchColourScience::lociReadWithinTenKelvin()
+{
+    // The daylight points lie a little on the green side of the Planckian
+    // locus and not quite on the isotemperature line of their nominal
+    // temperature: by the nearest-point definition they read up to 7 K low
+    // at 10000 K, which leaves the converter 3 K there.
+    QFETCH(int, kelvin);
+    double x = 0, y = 0;
+    if (QByteArray(QTest::currentDataTag()).startsWith("Planck"))
+        planckXy(m_cmf, kelvin, x, y);
+    else
+        daylightXy(kelvin, x, y);
+    int cct = 0;
+    QCOMPARE(xyToCctRobertson(x, y, cct), 0.0);
+    QVERIFY2(std::abs(cct - kelvin) <= 10, qPrintable(QStringLiteral("(%1, %2) reads %3 K").arg(x).arg(y).arg(cct)));
+}
+
+void TestMultiBatchColourScience::cctToXyFollowsLocus_data()
+{
+    QTest::addColumn<int>("kelvin");
+    addTemperatureRows(1700, 10000, 100, "Planck");
+    addTemperatureRows(10500, 100000, 500, "Planck");
+}
+
+void TestMultiBatchColourScience::cctToXyFollowsLocus()
+{
+    // Between rows the chord stays within 6e-5 of the locus when it is
+    // walked in reciprocal temperature, as the locus is nearly uniform in it.
+    QFETCH(int, kelvin);
+    double px = 0, py = 0;
+    planckXy(m_cmf, kelvin, px, py);
+    double x = 0, y = 0;
+    cctToXy(kelvin, x, y);
+    QVERIFY2(std::hypot(x - px, y - py) < 6e-5,
+             qPrintable(QStringLiteral("(%1, %2) vs Planck (%3, %4)").arg(x).arg(y).arg(px).arg(py)));
 }
 
 QTEST_APPLESS_MAIN(TestMultiBatchColourScience)
