@@ -29,6 +29,10 @@ constexpr int kSaveTimeoutMs = 3000;
 constexpr int kSyncControlTimeoutMs = 3000;
 const QString kTagSaveSendCards = QStringLiteral("writeSaveSendCardsParameters");
 const QString kTagSyncControl = QStringLiteral("WriteSyncControlInfo");
+// Upper bound of a chain that later setters wait for: its steps each end
+// by their time-out (5000 ms and the link's grace at most), and it has fewer
+// than ten of them.
+constexpr int kChainBoundMs = 60000;
 
 // Split modes whose parts lie in one column of four.
 bool isColumnSplit(int splitMode)
@@ -98,8 +102,14 @@ QList<DeviceBase> onlineDevices(const QList<DeviceBaseInfo*>& devices)
 
 CardSettingsWriter::CardSettingsWriter(DeviceDataAdapter* adapter, DeviceLinkSupervisor* link,
                                        const DeviceRefreshRun* run)
-    : m_adapter(adapter), m_link(link), m_run(run)
+    : m_adapter(adapter), m_link(link), m_run(run), m_chainBound(new QTimer(this))
 {
+    m_chainBound->setSingleShot(true);
+    m_chainBound->setInterval(kChainBoundMs);
+    connect(m_chainBound, &QTimer::timeout, this, [this]() {
+        qCWarning(lcScreenSend, "DeviceDataAdapter: a sending-card chain did not end in time; the waiting setters go");
+        sendCardChainEnded();
+    });
 }
 
 // ---- target selection ---------------------------------------------------------
@@ -196,15 +206,49 @@ const DeviceCapability* CardSettingsWriter::writableCapability() const
 
 bool CardSettingsWriter::startSendCardSetter(const SenderDataInfo& set, void (SendCardAccessor::*operation)())
 {
+    if (!m_link->sendCardAccessor())
+        return false;
+    const PendingSetter setter{set, operation, currentWriteDevice()};
+    // A running chain reads the accessor's card and parameters at every
+    // step: a setter given meanwhile waits for its end, with its own target.
+    if (m_chainRunning) {
+        m_waitingSetters.append(setter);
+        return true;
+    }
+    runSendCardSetter(setter);
+    return true;
+}
+
+void CardSettingsWriter::runSendCardSetter(const PendingSetter& setter)
+{
     SendCardAccessor* accessor = m_link->sendCardAccessor();
     if (!accessor)
-        return false;
-    const DeviceBase address = currentWriteDevice();
-    m_sendCardData = set;
-    accessor->setWriteDevice(address);
-    accessor->setSendCardDataInfo(set);
-    (accessor->*operation)();
-    return true;
+        return;
+    m_sendCardData = setter.set;
+    accessor->setWriteDevice(setter.address);
+    accessor->setSendCardDataInfo(setter.set);
+    // The EDID and the source-type chains go over several requests; the
+    // others are built whole at their start.
+    m_chainRunning = setter.operation == &SendCardAccessor::SetEDID
+                     || setter.operation == &SendCardAccessor::SetSourceType;
+    if (m_chainRunning)
+        m_chainBound->start();
+    (accessor->*setter.operation)();
+}
+
+void CardSettingsWriter::sendCardResultArrived(const ResultOperationFlags& kinds)
+{
+    if (m_chainRunning && (kinds.edidWritten || kinds.sourceTypeSet))
+        sendCardChainEnded();
+}
+
+void CardSettingsWriter::sendCardChainEnded()
+{
+    m_chainBound->stop();
+    m_chainRunning = false;
+    // Each waiting setter runs in turn; a chain among them holds the rest again.
+    while (!m_chainRunning && !m_waitingSetters.isEmpty())
+        runSendCardSetter(m_waitingSetters.takeFirst());
 }
 
 bool CardSettingsWriter::setSourceType(bool fixedSource, int videoSource)
@@ -721,7 +765,27 @@ bool CardSettingsWriter::sendCardOperationRequest(PackageBase* request, const QS
     else if (m_cardLane->proxy() != proxy)
         m_cardLane->setProxy(proxy);
     return m_cardLane->send(
-        request, [](const RequestReply& reply) { logSaveOutcome(reply.package); }, tag);
+        request, [this](const RequestReply& reply) { reportSaveOutcome(reply); }, tag);
+}
+
+void CardSettingsWriter::reportSaveOutcome(const RequestReply& reply)
+{
+    // A request the proxy refused was already false to its caller.
+    if (reply.kind == RequestReply::Kind::Refused || reply.kind == RequestReply::Kind::Unbuilt)
+        return;
+    logSaveOutcome(reply.package);
+    if (reply.succeeded())
+        return;
+    // A card that did not keep its parameters loses them at the next power
+    // cycle: the caller hears it as a failed sending-card save.
+    auto* result = new ResultDataOfDevice;
+    result->setResultType(ResultRequestFailed);
+    result->setAckResult(reply.ack);
+    result->setCommResult(reply.comm);
+    result->setPackageResult(reply.pack);
+    result->setIsWrite(true);
+    result->operationFlags.senderParamsSaved = true;
+    m_link->emitCompletion(result);
 }
 
 bool CardSettingsWriter::sendSaveFlashCommand(const DeviceBaseInfo* device)

@@ -22,8 +22,10 @@ class DeviceRefreshRun;
 class PackageBase;
 class PortInfo;
 class RequestLane;
+class QTimer;
 class ScannerAccessor;
 class SendCardAccessor;
+struct RequestReply;
 
 // The device data adapter's card settings: the targets the panels choose,
 // the sending-card setters of the first online target, the receiving-card
@@ -76,6 +78,9 @@ public:
     // ---- saving ----
     void saveParametersToHW(const QList<DeviceBaseInfo*>& devices, const QList<CabinetInfo*>& cabinets);
     void sendScannerSaveCmd(const QList<CabinetInfo*>& cabinets);
+    // False when nothing was sent. A reply that fails (or none in time)
+    // comes back as a failed result with senderParamsSaved; a card that
+    // took it is not reported.
     bool sendSaveFlashCommand(const DeviceBaseInfo* device);
     bool sendSyncControlInfo(const DeviceBaseInfo* device, bool enable, int first, int second);
     static void logSaveOutcome(PackageBase* package);
@@ -86,6 +91,9 @@ public:
     // the colour switch and calibration state) the targets' card parameters.
     void updateSendCardWriteResult(const ResultOperationFlags& kinds);
     void updateScanBoardParamCacheOfTargets(const ResultOperationFlags* kinds);
+    // A result of the sending-card accessor, once it is out: the end of an
+    // EDID or source-type chain lets the setters that waited for it go.
+    void sendCardResultArrived(const ResultOperationFlags& kinds);
 
 private:
     // Whether a receiving-card command is a setting the cache follows (kept
@@ -97,7 +105,17 @@ private:
     // The checks every setter makes: a link with devices, a capability of the
     // current write device. Null when a check fails.
     const DeviceCapability* writableCapability() const;
+    // A setter's parameters, operation and target, as given.
+    struct PendingSetter
+    {
+        SenderDataInfo set;
+        void (SendCardAccessor::*operation)();
+        DeviceBase address;
+    };
+    // Runs the setter, or queues it behind a running chain.
     bool startSendCardSetter(const SenderDataInfo& set, void (SendCardAccessor::*operation)());
+    void runSendCardSetter(const PendingSetter& setter);
+    void sendCardChainEnded();
     // Hue, contrast and saturation: one value of the picture and its source.
     bool setPictureValue(int videoSource, int32_t SenderDataInfo::*field, int value,
                          void (SendCardAccessor::*operation)());
@@ -112,6 +130,7 @@ private:
     void saveScanBoardParameters(const QList<DeviceBaseInfo*>& devices, const QList<CabinetInfo*>& cabinets);
     // Save and sync control requests; the lane is created with the first one.
     bool sendCardOperationRequest(PackageBase* request, const QString& tag);
+    void reportSaveOutcome(const RequestReply& reply);
 
     DeviceDataAdapter* m_adapter;
     DeviceLinkSupervisor* m_link;
@@ -123,4 +142,8 @@ private:
     SenderDataInfo m_sendCardData;
     QList<BackInfo*> m_backupRecords;
     RequestLane* m_cardLane = nullptr; // frees itself after the writer
+    // An EDID or source-type chain runs; the setters given meanwhile wait.
+    bool m_chainRunning = false;
+    QList<PendingSetter> m_waitingSetters;
+    QTimer* m_chainBound = nullptr;
 };

@@ -13,6 +13,9 @@
 #include "ScannerAccessor.h"
 #include "ScreenSendLog.h"
 
+#include <QPointer>
+#include <QScopeGuard>
+
 DeviceDataAdapter* DeviceDataAdapter::s_instance = nullptr;
 
 QString DeviceDataAdapter::serverProgramName()
@@ -529,6 +532,13 @@ void DeviceDataAdapter::NotifyCompletedEvent(ResultDataBase* result)
     const ResultOperationFlags kinds = deviceResult->operationFlags;
     const bool isWrite = deviceResult->isWrite();
     const bool fromScanner = sender() && sender() == m_link->scannerAccessor();
+    // Once the result is out, a finished chain lets the setters that waited
+    // for it go (a receiver may have ended the adapter by then).
+    const QPointer<CardSettingsWriter> cards(fromScanner ? nullptr : m_cards.get());
+    const auto chainEnd = qScopeGuard([cards, kinds]() {
+        if (cards)
+            cards->sendCardResultArrived(kinds);
+    });
     // The run's steps are told apart from other operations by the step awaited.
     const bool baseInfoStep = m_refresh->awaitsBaseInfo() && !isWrite && kinds.deviceInfoRead && !fromScanner;
     const bool edidStep = m_refresh->awaitsEdid() && !isWrite && kinds.edidRead && !fromScanner;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace Kv {
 namespace ProgamRead {
@@ -197,7 +198,34 @@ void ProgramReadAccessor::startReadProgram(QString path, int moduleId, Kv::NCDEF
     m_programTypes = {ProgramMCU, ProgramFPGA};
     m_lane->newRun();
     m_running = true;
+    // The template decides which programs the package carries: one that
+    // takes none of them would make a package without a program.
+    QString why;
+    if (!loadTemplate(&why)) {
+        qCWarning(lcScreenSend).noquote() << "ProgramReadAccessor:" << why << where();
+        // Reported from the event loop, as every other end.
+        QTimer::singleShot(0, this, [this]() { finish(false, Kv::NCDEFINE::Read_Dev_All); });
+        return;
+    }
     readNextProgram();
+}
+
+bool ProgramReadAccessor::loadTemplate(QString* why)
+{
+    m_package = std::make_unique<Kv::NLoad::DataPackage>();
+    if (!loadPackageTemplate(m_package.get(), m_templatePath))
+        qCWarning(lcScreenSend).noquote() << "ProgramReadAccessor: no package template at" << m_templatePath
+                                          << "; the package holds the defaults";
+    for (const Kv::NLoad::FileInfo* file : m_package->files()) {
+        for (int type : qAsConst(m_programTypes)) {
+            if (file->FileLabel() == fileLabel(type))
+                return true;
+        }
+    }
+    *why = QStringLiteral("the package template %1 lists no file for the programs read (labels %2, %3); "
+                          "nothing is read")
+               .arg(m_templatePath, McuLabel, FpgaLabel);
+    return false;
 }
 
 void ProgramReadAccessor::readNextProgram()
@@ -357,11 +385,7 @@ bool ProgramReadAccessor::savePackage(Kv::NLoad::DataPackage* package, const QSt
 
 bool ProgramReadAccessor::writeProgramPackage(QString* why)
 {
-    m_package = std::make_unique<Kv::NLoad::DataPackage>();
-    if (!loadPackageTemplate(m_package.get(), m_templatePath))
-        qCWarning(lcScreenSend).noquote() << "ProgramReadAccessor: no package template at" << m_templatePath
-                                          << "; the package holds the defaults";
-
+    // The template was loaded at the start.
     WrittenOutput output;
     const auto fail = [&output, why](const QString& text) {
         output.removeAll();

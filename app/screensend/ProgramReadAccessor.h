@@ -45,7 +45,9 @@ public:
 // Read_Dev_All once the package is written; false with the program's type
 // when a read fails, is refused, stays unanswered, comes back short or
 // announces a program larger than a program area; false with Read_Dev_All
-// when the package cannot be written (what it wrote is removed again).
+// when the package cannot be written (what it wrote is removed again), and
+// before anything is read when the package template lists no file for the
+// MCU or the FPGA program.
 // High-speed polling of the proxy is on while a program is read and off
 // after every end.
 class ProgramReadAccessor : public QObject
@@ -111,6 +113,9 @@ private:
     // Emits; the last thing a step does.
     void failProgram(const QString& why);
     void finish(bool success, Kv::NCDEFINE::en_Read_Dev_Type type);
+    // The package template into m_package; false, with why, when it lists
+    // no file for any of the programs read.
+    bool loadTemplate(QString* why);
     bool writeProgramPackage(QString* why);
     void setHighSpeed(bool on);
     QString where() const;

@@ -5,8 +5,10 @@
 class DeviceBaseInfo;
 
 // What the screen data accessor asks of the program's device gateway: the
-// two sending-card commands it forwards and forgets. The main build sets the
-// one instance where its gateway is made; the library build never needs one.
+// two sending-card commands it forwards. Each returns whether it was sent;
+// the gateway reports a reply that fails as a failed sending-card save. The
+// main build sets the one instance where its gateway is made; the library
+// build never needs one.
 class HWBRIDGE_EXPORT CardSaveCommands
 {
 public:

@@ -176,8 +176,7 @@ void HWDeviceBkDataAccessor::sendDeviceBkDataToHW()
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
         auto* accessor = new ReduConfigAccessor(m_proxy);
         accessor->setParent(this);
-        QList<BackInfo*>* pairs = m_backupMap ? m_backupMap->value(it.key(), nullptr) : nullptr;
-        if (!sendDeviceBkDataToHW(accessor, it.key(), it.value()->getPortCount(), pairs)) {
+        if (!sendDeviceBkDataToHW(accessor, it.key(), it.value()->getPortCount(), pairsOf(it.key()))) {
             accessor->deleteLater();
             sendResultManagerSignal(new DataSendRes(DataSendRes::RedundancySettingsFailed, it.key()), BackupDataStep);
         }
@@ -189,15 +188,15 @@ bool HWDeviceBkDataAccessor::sendDeviceBkDataToHW(QString comName)
     if (refuseWhileRunning("the backup send"))
         return false;
     DeviceBaseInfo* device = m_devices.value(comName, nullptr);
-    if (!device || !m_backupMap || !m_backupMap->contains(comName)) {
-        qCWarning(lcHwBridge).noquote() << "HWDeviceBkDataAccessor: no device or no backup pairs for" << comName;
+    if (!device) {
+        qCWarning(lcHwBridge).noquote() << "HWDeviceBkDataAccessor: no device for" << comName;
         return false;
     }
     m_running = true;
     beginStep(1, comName);
     auto* accessor = new ReduConfigAccessor(m_proxy);
     accessor->setParent(this);
-    if (!sendDeviceBkDataToHW(accessor, comName, device->getPortCount(), m_backupMap->value(comName))) {
+    if (!sendDeviceBkDataToHW(accessor, comName, device->getPortCount(), pairsOf(comName))) {
         accessor->deleteLater();
         m_running = false;
         return false;
@@ -244,6 +243,21 @@ bool HWDeviceBkDataAccessor::sendNextLoop(SendDataType type)
 
 // ---- Writing ------------------------------------------------------------------------
 
+QList<BackInfo*>* HWDeviceBkDataAccessor::pairsOf(const QString& comName) const
+{
+    return m_backupMap ? m_backupMap->value(comName, nullptr) : nullptr;
+}
+
+bool HWDeviceBkDataAccessor::buildTable(OldSoftspaceOperBackUp* oper, const QString& comName) const
+{
+    if (pairsOf(comName))
+        return oper->buildBackupData(comName, m_backupMap);
+    // A port without pairs gets the empty table: no stale pairs stay on its cards.
+    QList<BackInfo*> none;
+    QMap<QString, QList<BackInfo*>*> empty{{comName, &none}};
+    return oper->buildBackupData(comName, &empty);
+}
+
 void HWDeviceBkDataAccessor::writeDeviceBkToSoftwareSpace()
 {
     if (refuseWhileRunning("the table write"))
@@ -276,8 +290,7 @@ void HWDeviceBkDataAccessor::startWriteAll()
         auto* oper = new OldSoftspaceOperBackUp(m_proxy);
         oper->setParent(this);
         oper->setDeviceBaseInfo(it.value());
-        if (!oper->buildBackupData(it.key(), m_backupMap)
-            || !oper->writeBackupData(&HWDeviceBkDataAccessor::backupWriteDone, this)) {
+        if (!buildTable(oper, it.key()) || !oper->writeBackupData(&HWDeviceBkDataAccessor::backupWriteDone, this)) {
             delete oper;
             sendResultManagerSignal(new DataSendRes(DataSendRes::BackupTableWriteFailed, it.key()), OneShotStep);
         }
@@ -295,8 +308,7 @@ bool HWDeviceBkDataAccessor::startWriteOne(const QString& comName)
     auto* oper = new OldSoftspaceOperBackUp(m_proxy);
     oper->setParent(this);
     oper->setDeviceBaseInfo(device);
-    if (!oper->buildBackupData(comName, m_backupMap)
-        || !oper->writeBackupData(&HWDeviceBkDataAccessor::backupWriteDone, this)) {
+    if (!buildTable(oper, comName) || !oper->writeBackupData(&HWDeviceBkDataAccessor::backupWriteDone, this)) {
         delete oper;
         return false;
     }

@@ -15,6 +15,7 @@
 class BackInfo;
 class DeviceBaseInfo;
 class IPaxServerBaseProxy;
+class OldSoftspaceOperBackUp;
 class ReduConfigAccessor;
 class SoftSpaceBackBase;
 
@@ -26,6 +27,9 @@ class SoftSpaceBackBase;
 // through one OldSoftspaceOperBackUp per port. All sub-operations of a step
 // start at once; the bookkeeping of the base ends every operation with
 // exactly one notifySendBkResult.
+//
+// A port without pairs (no list in the map, or a null one) is sent like one
+// with an empty list: nothing to make redundant, and the empty table.
 //
 // Failure records: kind 0 the redundancy settings of a port, kind 1 the
 // table write of a port (empty port name: the follow-on write of a
@@ -62,8 +66,8 @@ public:
 
     void readDeviceBkDataFromSoftwareSpace();
     void sendDeviceBkDataToHW();
-    // False when the port is missing from either map, an operation runs, or
-    // the redundancy step did not start: nothing is reported then.
+    // False when the port has no device, an operation runs, or the
+    // redundancy step did not start: nothing is reported then.
     bool sendDeviceBkDataToHW(QString comName);
     // Starts one redundancy accessor for one port; false for a null one or
     // when it did not start. It may report inside the call.
@@ -93,6 +97,10 @@ private:
     bool refuseWhileRunning(const char* what) const;
     void startWriteAll();
     bool startWriteOne(const QString& comName);
+    // The port's list in the backup map; null for a port without pairs.
+    QList<BackInfo*>* pairsOf(const QString& comName) const;
+    // The port's table into the operator, the empty one without pairs.
+    bool buildTable(OldSoftspaceOperBackUp* oper, const QString& comName) const;
     void fileReadResult(SoftSpaceBackBase* oper, const HardwareOperResultEventArgs& result);
     void clearDevices();
 

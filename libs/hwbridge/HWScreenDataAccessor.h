@@ -114,7 +114,8 @@ public:
     bool sendDeviceScreenParam(bool countOnly);
     void SaveScreenDataToFlash();
 #ifdef TESSMATE_MAIN_BUILD
-    // Forwards to the device data adapter, which sends and forgets. The
+    // Forwards to the device data adapter, which reports a reply that fails
+    // as a failed sending-card save (its result signal). The
     // flash save step of a send does not use these: it writes through the
     // accessor's own lane and awaits every reply.
     static bool sendSaveFlashCommand(DeviceBaseInfo* device);

@@ -1,6 +1,7 @@
 #include "HardwareOperResultEventArgs.h"
 
 #include "PackageBase.h"
+#include "RequestLane.h"
 
 HardwareOperResultEventArgs HardwareOperResultEventArgs::fromPackage(const PackageBase* package, bool success,
                                                                      bool spareFlag)
@@ -12,6 +13,18 @@ HardwareOperResultEventArgs HardwareOperResultEventArgs::fromPackage(const Packa
     result.commResult = int(package->getCommResult());
     result.packageResult = int(package->getPackageResults());
     result.ackCode = int(package->getAckCode());
+    result.spareFlag = spareFlag;
+    return result;
+}
+
+HardwareOperResultEventArgs HardwareOperResultEventArgs::fromReply(const RequestReply& reply, bool success,
+                                                                   bool spareFlag)
+{
+    HardwareOperResultEventArgs result;
+    result.isSuccess = success;
+    result.commResult = int(reply.comm);
+    result.packageResult = int(reply.pack);
+    result.ackCode = int(reply.ack);
     result.spareFlag = spareFlag;
     return result;
 }

@@ -420,7 +420,7 @@ bool NewSoftSpaceBasicOper::answered(const RequestReply& reply, const char* what
         return false;
     case RequestReply::Kind::Refused:
     case RequestReply::Kind::Unbuilt:
-        failToSend(what);
+        failToSend(what, reply);
         return false;
     }
     return false;
@@ -473,14 +473,10 @@ void NewSoftSpaceBasicOper::failWithoutReply(const char* why)
     endChain(result);
 }
 
-void NewSoftSpaceBasicOper::failToSend(const char* what)
+void NewSoftSpaceBasicOper::failToSend(const char* what, const RequestReply& reply)
 {
     qCWarning(lcHwBridge).noquote() << "NewSoftSpaceBasicOper: the proxy refused" << what << where();
-    HardwareOperResultEventArgs result = HardwareOperResultEventArgs::withoutPackage(false, true);
-    result.commResult = int(CommResults::ok);
-    result.packageResult = int(PackageResults::sendError);
-    result.ackCode = 0;
-    endChain(result);
+    endChain(HardwareOperResultEventArgs::fromReply(reply, false, true));
 }
 
 QString NewSoftSpaceBasicOper::where() const

@@ -156,7 +156,7 @@ private:
     void endChain(const HardwareOperResultEventArgs& result);
     void failWith(const PackageBase* package, const char* why, int commResult = -1, int packageResult = -1);
     void failWithoutReply(const char* why);
-    void failToSend(const char* what);
+    void failToSend(const char* what, const RequestReply& reply);
     QString where() const;
 
     RequestLane* m_lane = nullptr;

@@ -669,14 +669,9 @@ void OldSoftspaceOper::onCompleteWriteRequest(const RequestReply& reply)
 
 void OldSoftspaceOper::failUnanswered(const RequestReply& reply)
 {
-    HardwareOperResultEventArgs result = HardwareOperResultEventArgs::withoutPackage(false);
-    if (reply.kind == RequestReply::Kind::TimedOut) {
-        result.commResult = int(reply.comm);
-        result.packageResult = int(reply.pack);
+    const HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromReply(reply, false);
+    if (reply.kind == RequestReply::Kind::TimedOut)
         return failWith(QStringLiteral("%1 was not answered in time").arg(reply.tag), result);
-    }
-    // The step before ended on a good reply: the send error is what went wrong.
-    result.packageResult = int(PackageResults::sendError);
     QString what;
     switch (m_step) {
     case Step::Head: what = QStringLiteral("the head read"); break;

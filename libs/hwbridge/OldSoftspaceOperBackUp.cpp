@@ -40,18 +40,9 @@ bool handedOver(const RequestReply& reply)
     return reply.kind != RequestReply::Kind::Refused && reply.kind != RequestReply::Kind::Unbuilt;
 }
 
-// The codes of the outcome: those of the reply, of a time-out, or of a send
-// that never happened.
 HardwareOperResultEventArgs resultOf(const RequestReply& reply, bool success)
 {
-    if (reply.completed())
-        return HardwareOperResultEventArgs::fromPackage(reply.package, success, false);
-    HardwareOperResultEventArgs result;
-    result.isSuccess = success;
-    result.commResult = int(handedOver(reply) ? reply.comm : CommResults::ok);
-    result.packageResult = int(reply.pack);
-    result.ackCode = int(reply.ack);
-    return result;
+    return HardwareOperResultEventArgs::fromReply(reply, success);
 }
 
 QByteArray dataOf(const RequestReply& reply)

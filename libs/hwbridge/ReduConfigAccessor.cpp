@@ -326,14 +326,9 @@ void ReduConfigAccessor::completedSendMasterOrSlaveEvent(const RequestReply& rep
 {
     // The reads start from the last mark's completion only.
     const bool last = tagOf(reply) == m_tagMasterComplete;
-    if (refused(reply)) {
-        // Only the last mark's refusal ends the send; an earlier one that did
-        // not go out leaves the verdict to the marks that did.
-        if (last)
-            report(false);
-        return;
-    }
-    if (!succeeded(reply)) {
+    // A mark that did not go out leaves its pair without a master, like one
+    // the card refused: either fails the send, decided at the last mark.
+    if (refused(reply) || !succeeded(reply)) {
         m_ok = false;
         if (last)
             report(false);

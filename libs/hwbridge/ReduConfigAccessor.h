@@ -29,9 +29,9 @@ typedef void (*ReduConfigCallback)(QObject* accessor, QString* comName, bool ok,
 //  3. give every backup card an image in which each backup port is a copy
 //     of its master port, marked 0x80 (backup), and write these images;
 //  4. send the port's hardware backup table (0x02300000, to every card).
-// Only the last pair's mark and the last card's port-load write decide the
-// outcome of their phases; a failed read of a master card ends the send
-// before anything is written.
+// Every mark and every image write counts: one that the proxy refused or the
+// card failed fails the send, decided once the phase's last request is back;
+// a failed read of a master card ends the send before anything is written.
 //
 // Every started send ends with exactly one callback, also when the proxy
 // refuses a step on the way (reported once the current step has returned),

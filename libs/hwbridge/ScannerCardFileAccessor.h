@@ -150,7 +150,8 @@ public:
                             QString tag);
     // Locate beacon of each cabinet: on 0xA1, off 0x05.
     bool sendBeaconStatus(QList<CabinetInfo*> cabinets, bool on);
-    // Beacon of every card of each device: flag true writes 0x05, false 0x00.
+    // Beacon of every card of each device: flag true (a locate starts) writes
+    // 0x05 tagged "OpenAllScannerBeacon", false (it ends) 0x00 "CloseAllScannerBeacon".
     bool setAllCabinetBeaconStatus(QList<DeviceBaseInfo*> devices, bool flag);
     // The "KDCI" record of each entry, each followed by its commit flag 0x05.
     bool sendCabinetBaseInfo(QList<CabinetInDevice*> entries);

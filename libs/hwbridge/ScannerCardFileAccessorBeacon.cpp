@@ -54,7 +54,9 @@ bool ScannerCardFileAccessor::setAllCabinetBeaconStatus(QList<DeviceBaseInfo*> d
         targets << a;
     }
     m_allBeacons.sequence = Sequence::AllBeacons;
-    m_allBeacons.tag = flag ? TagCloseAllScannerBeacon : TagOpenAllScannerBeacon;
+    // Flag true starts a locate (every card to 0x05, then the chosen ones
+    // on); false ends it. The logged tag says which, for the rig and the log.
+    m_allBeacons.tag = flag ? TagOpenAllScannerBeacon : TagCloseAllScannerBeacon;
     m_allBeacons.data = QByteArray(1, char(flag ? AllBeaconsFlagSet : AllBeaconsFlagClear));
     m_allBeacons.done = &ScannerCardFileAccessor::signal_completeWriteAllScannerBeaconStatus;
     return startBeacons(m_allBeacons, targets);

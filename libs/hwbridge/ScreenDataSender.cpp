@@ -671,8 +671,7 @@ void ScreenDataSender::onCompleteRequest(const RequestReply& reply)
     if (reply.kind == RequestReply::Kind::Refused)
         return;
     if (reply.completed() && !reply.package->isPackageSuccess() && !m_stepFailed) {
-        recordFailure(int(reply.package->getCommResult()), int(reply.package->getPackageResults()),
-                      int(reply.package->getAckCode()));
+        recordFailure(int(reply.comm), int(reply.pack), int(reply.ack));
         qCWarning(lcHwBridge) << "ScreenDataSender: step" << m_currentLabel << "failed at" << reply.package->getTag()
                               << "comm" << m_failComm << "package" << m_failPackage << "ack" << m_failAck;
     } else if (reply.kind == RequestReply::Kind::TimedOut && !m_stepFailed) {

@@ -129,13 +129,7 @@ void SoftSpaceOper::onCompleteReadRequest(const RequestReply& reply)
     if (!reply.completed() || !reply.package->isPackageSuccess() || data.size() < FlagLength) {
         qCWarning(lcHwBridge).noquote() << "SoftSpaceOper: the layout flag read failed with" << data.size() << "bytes"
                                         << where();
-        HardwareOperResultEventArgs result = HardwareOperResultEventArgs::fromPackage(reply.package, false);
-        if (!reply.completed()) {
-            // No reply came in time: say so in its codes.
-            result.commResult = int(reply.comm);
-            result.packageResult = int(reply.pack);
-        }
-        return reportRead(result);
+        return reportRead(HardwareOperResultEventArgs::fromReply(reply, false));
     }
 
     m_newLayout = NewSoftSpaceOper::isNewLayoutFlag(data);

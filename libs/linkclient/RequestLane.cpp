@@ -49,13 +49,17 @@ RequestReply replyOf(PackageBase* package, RequestReply::Kind kind, const QStrin
         reply.comm = package->getCommResult();
         reply.pack = package->getPackageResults();
         break;
+    // The codes the proxy gives a request it fails itself: a send that did
+    // not go out is a package send error on a sound link, a silence a link
+    // time-out of a package that is fine.
     case RequestReply::Kind::Refused:
     case RequestReply::Kind::Unbuilt:
+        reply.comm = CommResults::ok;
         reply.pack = PackageResults::sendError;
         break;
     case RequestReply::Kind::TimedOut:
         reply.comm = CommResults::timeout;
-        reply.pack = PackageResults::timeOut;
+        reply.pack = PackageResults::ok;
         break;
     }
     return reply;

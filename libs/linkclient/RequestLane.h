@@ -19,7 +19,10 @@ class QTimer;
 
 // What one request came back with. The package is the reply the proxy
 // completed with, or the request itself when it was refused; it is null when
-// nothing was built or no completion came in time. It is valid only while the
+// nothing was built or no completion came in time. The codes are the
+// reply's, or for what never came back those the proxy gives the requests it
+// fails itself: refused or unbuilt ack 0, comm ok, package sendError; timed
+// out ack 0, comm timeout, package ok. Owners report them as they stand. It is valid only while the
 // handler runs: the lane frees it afterwards, so a handler copies what it
 // keeps and never frees it.
 struct LINKCLIENT_EXPORT RequestReply

@@ -138,26 +138,14 @@ ScannerAccessor::Outcome ScannerAccessor::notSent(const QString& tag)
 
 ScannerAccessor::Outcome ScannerAccessor::outcomeOf(const RequestReply& reply, bool withData)
 {
-    switch (reply.kind) {
-    case RequestReply::Kind::Refused:
-    case RequestReply::Kind::Unbuilt:
-        return notSent(reply.tag);
-    case RequestReply::Kind::TimedOut: {
-        // As the proxy reports its own time-out: the link failed, not the card.
-        Outcome outcome;
-        outcome.tag = reply.tag;
-        outcome.comm = CommResults::timeout;
-        return outcome;
-    }
-    case RequestReply::Kind::Completed:
-        break;
-    }
+    // The lane's codes stand as they are, also for a refusal or a time-out.
     Outcome outcome;
     outcome.tag = reply.tag;
+    outcome.sent = reply.kind != RequestReply::Kind::Refused && reply.kind != RequestReply::Kind::Unbuilt;
     outcome.ack = reply.ack;
     outcome.comm = reply.comm;
     outcome.pack = reply.pack;
-    if (withData) {
+    if (withData && reply.completed()) {
         if (auto* read = dynamic_cast<PackageRequestReadData*>(reply.package)) {
             if (outcome.tag == TagReadScannerBase) {
                 // Only a complete block counts; anything else reads as empty.

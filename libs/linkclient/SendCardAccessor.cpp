@@ -81,27 +81,6 @@ void SendCardAccessor::NotifyCompletedResult(ResultDataOfDevice* result, Package
     NotifyCompletedEvent(result);
 }
 
-RequestReply SendCardAccessor::reported(const RequestReply& reply)
-{
-    RequestReply codes = reply;
-    switch (reply.kind) {
-    case RequestReply::Kind::Refused:
-    case RequestReply::Kind::Unbuilt:
-        codes.ack = 0;
-        codes.comm = CommResults::ok;
-        codes.pack = PackageResults::sendError;
-        break;
-    case RequestReply::Kind::TimedOut:
-        codes.ack = 0;
-        codes.comm = CommResults::timeout;
-        codes.pack = PackageResults::ok;
-        break;
-    case RequestReply::Kind::Completed:
-        break;
-    }
-    return codes;
-}
-
 bool SendCardAccessor::answered(const RequestReply& reply)
 {
     return reply.completed() && reply.package && reply.package->isPackageSuccess();
@@ -109,8 +88,8 @@ bool SendCardAccessor::answered(const RequestReply& reply)
 
 void SendCardAccessor::report(const RequestReply& reply, bool isWrite, Flag flag, EResultType kind)
 {
-    const RequestReply codes = reported(reply);
-    reportCodes(isWrite, flag, kind, codes.ack, codes.comm, codes.pack);
+    // The lane's codes stand as they are, also for a refusal or a time-out.
+    reportCodes(isWrite, flag, kind, reply.ack, reply.comm, reply.pack);
 }
 
 void SendCardAccessor::reportCodes(bool isWrite, Flag flag, EResultType kind, AckResults ack, CommResults comm,

@@ -157,10 +157,6 @@ private:
     // Hands the request to the lane; `step` handles its end, also a
     // refusal or a request that could not be built.
     bool send(PackageBase* request, const QString& tag, Step step);
-    // The reply's codes as the reports carry them: a request that never
-    // went out failed with sendError alone, a time-out of the lane is the
-    // link's.
-    static RequestReply reported(const RequestReply& reply);
     // Answered, and every result code good.
     static bool answered(const RequestReply& reply);
     // A report with the reply's codes (each failure code overrides kind).

@@ -333,8 +333,7 @@ void SendCardAccessor::interceptWriteDone(const RequestReply& reply)
         return;
     }
     if (!ok) {
-        const RequestReply codes = reported(reply);
-        noteInterceptFailure(codes.ack, codes.comm, codes.pack);
+        noteInterceptFailure(reply.ack, reply.comm, reply.pack);
     }
     if (--m_interceptPending > 0)
         return;

@@ -265,18 +265,19 @@ void TestHwBackup::operationsEndOnce_data()
     QTest::newRow("send one, port without device")
         << "sendOne" << QStringList{A} << QStringList{A + "=", C + "="} << none << "" << "" << C << false << false
         << none << QStringList{A + "=", C + "="} << QStringList{A, C};
+    // A port without pairs has nothing to make redundant: its cards get the empty table.
     QTest::newRow("send one, port without backups")
-        << "sendOne" << QStringList{A, B} << QStringList{A + "="} << none << "" << "" << B << false << false << none
-        << QStringList{A + "="} << QStringList{A, B};
+        << "sendOne" << QStringList{A, B} << QStringList{A + "="} << none << "" << "" << B << true << true << none
+        << QStringList{A + "="} << QStringList{A};
     QTest::newRow("send one, redundancy refused")
         << "sendOne" << QStringList{A} << QStringList{A + "=0:1>1:0"} << none << "SendMasterComplete@" + A << ""
         << A << false << false << none << QStringList{A + "=0:1>1:0"} << QStringList{A};
     QTest::newRow("send all, a port without list")
-        << "sendAll" << QStringList{A, B} << QStringList{A + "=0:1>1:0"} << none << "" << "" << "" << true << false
-        << QStringList{"1:" + B} << QStringList{A + "=0:1>1:0"} << QStringList{B};
+        << "sendAll" << QStringList{A, B} << QStringList{A + "=0:1>1:0"} << none << "" << "" << "" << true << true
+        << none << QStringList{A + "=0:1>1:0"} << none;
     QTest::newRow("send all, a null list")
         << "sendAll" << QStringList{A, B} << QStringList{A + "=0:1>1:0", B + "=null"} << none << "" << "" << ""
-        << true << false << QStringList{"1:" + B} << QStringList{A + "=0:1>1:0", B + "=null"} << QStringList{B};
+        << true << true << none << QStringList{A + "=0:1>1:0", B + "=null"} << none;
     QTest::newRow("send all, one redundancy step refused")
         << "sendAll" << QStringList{A, B} << QStringList{A + "=0:1>1:0", B + "=0:0>0:1"} << none
         << "SendMasterComplete@" + B << "" << "" << true << false << QStringList{"0:" + B}
@@ -364,8 +365,15 @@ void TestHwBackup::operationsEndOnce()
     QCOMPARE(after, backupsAfter);
     for (const QString& p : unchanged)
         QCOMPARE(area(p).toHex(' '), before.value(p).toHex(' '));
-    if (operation == QLatin1String("sendOne") && ok)
-        QCOMPARE(area(port, 12).toHex(' '), (EmptyTable + QByteArray(2, '\0')).toHex(' '));
+    // Every port sent without pairs now holds the empty table.
+    if (operation.startsWith(QLatin1String("send")) && ok) {
+        const QStringList sentPorts = operation == QLatin1String("sendOne") ? QStringList{port} : devicePorts;
+        for (const QString& p : sentPorts) {
+            const QList<BackInfo*>* list = map.map.value(p, nullptr);
+            if (!list || list->isEmpty())
+                QCOMPARE(area(p, 12).toHex(' '), (EmptyTable + QByteArray(2, '\0')).toHex(' '));
+        }
+    }
 }
 
 void TestHwBackup::oneOperationAtATime()

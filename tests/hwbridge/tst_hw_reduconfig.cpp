@@ -415,6 +415,8 @@ void TestHwReduConfig::refusedStepsReportOnce_data()
     QTest::addColumn<bool>("backupWritten");
     QTest::newRow("every mark") << QStringLiteral("SendMasterComplete") << 1 << false << false;
     QTest::newRow("the last mark") << QStringLiteral("SendMasterComplete") << 2 << true << false;
+    // The last mark goes through, yet the pair whose mark was refused has no master.
+    QTest::newRow("an earlier mark") << QStringLiteral("SendMasterFlag") << 2 << true << false;
     QTest::newRow("parameter read") << QStringLiteral("ReadSenderParameters") << 1 << true << false;
     QTest::newRow("position read") << QStringLiteral("ReadScannerPositionInfo") << 1 << true << false;
     QTest::newRow("parameter write") << QStringLiteral("WriteSenderParameters") << 1 << true << false;

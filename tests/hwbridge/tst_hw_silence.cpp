@@ -177,7 +177,9 @@ void TestHwSilence::backupTableReadEnds()
     QTest::qWait(100);
     QCOMPARE(outcome.calls, 1);
     QVERIFY(!outcome.result.isSuccess);
+    // The codes the proxy gives its own time-out: the link's, the package fine.
     QCOMPARE(outcome.result.commResult, int(CommResults::timeout));
+    QCOMPARE(outcome.result.packageResult, int(PackageResults::ok));
 }
 
 void TestHwSilence::accessorGoneBeforeTheProxy()

@@ -357,15 +357,15 @@ void TestScannerCardRig::beacons_data()
                                            << QStringList(on.mid(0, 2));
     QTest::newRow("all cards, flag set")
         << true << true << QString() << 0 << QStringList{"allBeacon true"}
-        << QStringList({"W 0100009b 0/255/65535 1 [05] CloseAllScannerBeacon",
-                        "W 0100009b 1/255/65535 1 [05] CloseAllScannerBeacon"});
+        << QStringList({"W 0100009b 0/255/65535 1 [05] OpenAllScannerBeacon",
+                        "W 0100009b 1/255/65535 1 [05] OpenAllScannerBeacon"});
     QTest::newRow("all cards, flag clear")
         << true << false << QString() << 0 << QStringList{"allBeacon true"}
-        << QStringList({"W 0100009b 0/255/65535 1 [00] OpenAllScannerBeacon",
-                        "W 0100009b 1/255/65535 1 [00] OpenAllScannerBeacon"});
+        << QStringList({"W 0100009b 0/255/65535 1 [00] CloseAllScannerBeacon",
+                        "W 0100009b 1/255/65535 1 [00] CloseAllScannerBeacon"});
     QTest::newRow("all cards, second not handed over")
         << true << true << QString() << 2 << QStringList{"allBeacon false"}
-        << QStringList{"W 0100009b 0/255/65535 1 [05] CloseAllScannerBeacon"};
+        << QStringList{"W 0100009b 0/255/65535 1 [05] OpenAllScannerBeacon"};
 }
 
 void TestScannerCardRig::beacons()

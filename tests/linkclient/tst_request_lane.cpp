@@ -269,13 +269,13 @@ void TestRequestLane::everySendEndsOnce_data()
 
     const int ok = CommResults::ok;
     const int none = PackageResults::ok;
-    const int pending = CommResults::pending;
     const int sendError = PackageResults::sendError;
-    QTest::newRow("refused by the proxy") << "refuse" << 0u << ok << none << false << Kind::Refused << 0u << pending
+    // What never went out carries the codes the proxy gives a send it failed.
+    QTest::newRow("refused by the proxy") << "refuse" << 0u << ok << none << false << Kind::Refused << 0u << ok
                                           << sendError << true;
-    QTest::newRow("no proxy") << "noProxy" << 0u << ok << none << false << Kind::Refused << 0u << pending << sendError
+    QTest::newRow("no proxy") << "noProxy" << 0u << ok << none << false << Kind::Refused << 0u << ok << sendError
                               << true;
-    QTest::newRow("nothing built") << "null" << 0u << ok << none << false << Kind::Unbuilt << 0u << pending
+    QTest::newRow("nothing built") << "null" << 0u << ok << none << false << Kind::Unbuilt << 0u << ok
                                    << sendError << false;
     QTest::newRow("answered") << "reply" << 0u << ok << none << true << Kind::Completed << 0u << ok << none << true;
     QTest::newRow("not acknowledged") << "reply" << 3u << ok << none << true << Kind::Completed << 3u << ok << none
@@ -290,10 +290,11 @@ void TestRequestLane::everySendEndsOnce_data()
                                                   << ok << none << true;
     QTest::newRow("completed twice") << "twice" << 0u << ok << none << true << Kind::Completed << 0u << ok << none
                                      << true;
+    // The lane's own time-out reads as the proxy's: the link timed out, the package is fine.
     QTest::newRow("silent proxy") << "silent" << 0u << ok << none << true << Kind::TimedOut << 0u
-                                  << int(CommResults::timeout) << int(PackageResults::timeOut) << false;
+                                  << int(CommResults::timeout) << none << false;
     QTest::newRow("reply after the time-out") << "late" << 0u << ok << none << true << Kind::TimedOut << 0u
-                                              << int(CommResults::timeout) << int(PackageResults::timeOut) << false;
+                                              << int(CommResults::timeout) << none << false;
 }
 
 void TestRequestLane::everySendEndsOnce()

@@ -400,7 +400,7 @@ void TestMainWindowMaintenance::failedBeaconSwitchOffIsShown()
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->cardWrites(BeaconRegister).size(), 2, Bound);
     m_rig->settle();
     // The clearing write of every card goes under this tag.
-    m_rig->proxy().refuseTag = ScannerCardFileAccessor::TagOpenAllScannerBeacon;
+    m_rig->proxy().refuseTag = ScannerCardFileAccessor::TagCloseAllScannerBeacon;
     w->slot_beaconBtnClicked();
     QTRY_COMPARE_WITH_TIMEOUT(w->statusText(), QStringLiteral("维修模式关闭失败"), Bound);
     QCOMPARE(w->statusColor(), QColor(240, 70, 70));

@@ -64,6 +64,8 @@ private slots:
     void matchedOfflineDesignSendsTheConfigurationFiles();
     void parameterUpdateOfSelectedCabinets_data();
     void parameterUpdateOfSelectedCabinets();
+    void failedCardSaveReachesTheUser_data();
+    void failedCardSaveReachesTheUser();
 
 private:
     // The stored screens of the rig's card, read back through a fresh accessor.
@@ -532,6 +534,63 @@ void TestMainWindowSend::parameterUpdateOfSelectedCabinets()
     QVERIFY(sendtest::monitorCommand().isEmpty() || sendtest::monitorCommand() == QStringLiteral("ResumeMonitorDataSend"));
     QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath() + QStringLiteral("/slip.bin")));
     qDeleteAll(blocks);
+}
+
+// ---- the screen data accessor's save commands --------------------------------------
+
+void TestMainWindowSend::failedCardSaveReachesTheUser_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<bool>("duringSolidify");
+    QTest::newRow("flash save refused by the card") << "save" << 0x01000001u << false;
+    QTest::newRow("sync control block refused by the card") << "sync" << 0x020000D4u << false;
+    QTest::newRow("sync control block refused while solidifying") << "sync" << 0x020000D4u << true;
+}
+
+void TestMainWindowSend::failedCardSaveReachesTheUser()
+{
+    QFETCH(QString, command);
+    QFETCH(quint32, address);
+    QFETCH(bool, duringSolidify);
+    QVERIFY(m_bench.attach(sendtest::rigText(12)));
+    MainWindow* window = m_bench.design(4, 3, 0);
+    QVERIFY(window);
+    DeviceBaseInfo* sender = m_bench.senders().first();
+    sendtest::Boxes boxes;
+    if (!duringSolidify) {
+        // A solidify that works first: the window hears the adapter from then on.
+        window->on_saveToHW();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts().value(0), QStringLiteral("固化成功！"), Bound);
+        m_bench.rig()->clearLog();
+        boxes.clear();
+    }
+    QString why;
+    const QByteArray fault = QStringLiteral(R"({"select":{"addr":"0x%1"},"reply":{"ack":4}})")
+                                 .arg(address, 8, 16, QLatin1Char('0'))
+                                 .toLatin1();
+    QVERIFY2(m_bench.rig()->armFault(QJsonDocument::fromJson(fault).object(), &why) > 0, qPrintable(why));
+    window->setStatusBarMsg(QStringLiteral("before"), false);
+    // What the screen data accessor forwards to the device data adapter.
+    QVERIFY(command == QLatin1String("save") ? HWScreenDataAccessor::sendSaveFlashCommand(sender)
+                                             : HWScreenDataAccessor::sendSyncControlInfo(sender, false, 0x80, 0x80));
+    if (duringSolidify) {
+        // The card refuses the block while the solidify waits for the cards.
+        window->on_saveToHW();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), Bound);
+        QCOMPARE(boxes.texts().first(), QStringLiteral("固化失败！"));
+        QVERIFY(!boxes.texts().contains(QStringLiteral("固化成功！")));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusText(), QStringLiteral("设置发送卡保存命令-失败！"), Bound);
+        QCOMPARE(window->statusColor(), QColor(240, 70, 70));
+        QVERIFY(boxes.texts().isEmpty());
+    }
+    // The card was asked, and refused.
+    bool refused = false;
+    for (const RigLogEntry& entry : m_bench.rig()->log())
+        refused = refused || (entry.request.address == address && !entry.faults.isEmpty());
+    QVERIFY(refused);
+    QVERIFY(sendtest::waitIdle(window));
 }
 
 QTEST_MAIN(TestMainWindowSend)

@@ -63,6 +63,17 @@ QByteArray factoryEdid()
     return edid;
 }
 
+// An EDID format of 12 bits.
+SourceFormatParam format12Bit(int width, int height, int rate)
+{
+    SourceFormatParam format;
+    format.setWidth(width);
+    format.setHeight(height);
+    format.setRefreshRate(rate);
+    format.setBitDepth(SourceFormatParam::BitDepth12);
+    return format;
+}
+
 // COM3: device 0 with two cards on output 0 and two on output 1, device 1
 // with one card on output 0. COM4: one device with one card. The cards
 // hold a gain chip, calibration on and the colour switch on; the two
@@ -171,6 +182,8 @@ private slots:
     void sendingCardSetters();
     void fixedDualLinkSource();
     void sendingCardWritesKeepTheCache();
+    void setterDuringAnEdidChainWaitsForIt_data();
+    void setterDuringAnEdidChainWaitsForIt();
 
     void receivingCardCommands_data();
     void receivingCardCommands();
@@ -447,15 +460,7 @@ void TestScreenSendCardOps::sendingCardSetters()
         {QStringLiteral("sourceAuto"), [&] { return m_adapter->setSourceType(false, 0xA0); }},
         {QStringLiteral("sourceDp"), [&] { return m_adapter->setSourceType(true, 0x90); }},
         {QStringLiteral("audio"), [&] { return m_adapter->setAudioControlMode(1); }},
-        {QStringLiteral("edid"),
-         [&] {
-             SourceFormatParam format;
-             format.setWidth(1920);
-             format.setHeight(1080);
-             format.setRefreshRate(60);
-             format.setBitDepth(SourceFormatParam::BitDepth12);
-             return m_adapter->setEDID(0x10, format);
-         }},
+        {QStringLiteral("edid"), [&] { return m_adapter->setEDID(0x10, format12Bit(1920, 1080, 60)); }},
         {QStringLiteral("intercept"),
          [&] {
              return m_adapter->setIntercept(0x10, true, false, QRect(QPoint(10, 20), QPoint(109, 219)),
@@ -558,12 +563,7 @@ void TestScreenSendCardOps::sendingCardWritesKeepTheCache()
     QCOMPARE(int(record->getSourceParam().getDviOffsetY()), -7);
 
     // A written EDID: the format as sent, its parts laid out two by two.
-    SourceFormatParam format;
-    format.setWidth(1280);
-    format.setHeight(720);
-    format.setRefreshRate(50);
-    format.setBitDepth(SourceFormatParam::BitDepth12);
-    QVERIFY(m_adapter->setEDID(0x90, format));
+    QVERIFY(m_adapter->setEDID(0x90, format12Bit(1280, 720, 50)));
     const Outcome edid = nextResult(4);
     QVERIFY(edid.ok);
     QCOMPARE(edid.flags, QList<int>({ResultOperationFlags::EdidWrittenIndex}));
@@ -584,6 +584,65 @@ void TestScreenSendCardOps::sendingCardWritesKeepTheCache()
     const Outcome failed = nextResult(5);
     QVERIFY(!failed.ok);
     QCOMPARE(record->getSourceParam().getSourceParam(0x90).getContrast(), 42);
+}
+
+void TestScreenSendCardOps::setterDuringAnEdidChainWaitsForIt_data()
+{
+    QTest::addColumn<int>("secondDevice");
+    QTest::newRow("same card") << 0;
+    QTest::newRow("another card") << 1;
+}
+
+void TestScreenSendCardOps::setterDuringAnEdidChainWaitsForIt()
+{
+    QFETCH(int, secondDevice);
+    QVERIFY(start());
+    targetDevice0();
+    DeviceBaseInfo* other = makeDevice(Com3, 1);
+    m_owned.append(other);
+    const QByteArray audioBefore = peekDevice(secondDevice == 0 ? 1 : 0, 0x0200000B, 1);
+
+    // 1280 x 720: timing bytes 56 (0x00), 58 (high nibble 5), 59 (0xD0), 61 (high nibble 2).
+    QVERIFY(m_adapter->setEDID(0x10, format12Bit(1280, 720, 60)));
+    // A second setter while the EDID chain still reads and writes.
+    if (secondDevice != 0)
+        m_adapter->setListDeviceBase({other}, {}, {});
+    QVERIFY(m_adapter->setAudioControlMode(1));
+
+    const Outcome edid = nextResult(0);
+    const Outcome audio = nextResult(1);
+    QVERIFY(edid.ok);
+    QCOMPARE(edid.flags, QList<int>({ResultOperationFlags::EdidWrittenIndex}));
+    QVERIFY(audio.ok);
+    QCOMPARE(audio.flags, QList<int>({ResultOperationFlags::AudioControlSetIndex}));
+    // The chain kept its card and its format.
+    const QList<RigLogEntry> edidWrites = requestsTo(0x08000000);
+    QCOMPARE(edidWrites.size(), 1);
+    QCOMPARE(int(edidWrites.first().request.desAddr), 0);
+    const QByteArray written = edidWrites.first().request.data;
+    QCOMPARE(quint8(written.at(56)), 0x00);
+    QCOMPARE(quint8(written.at(58)) >> 4, 5);
+    QCOMPARE(quint8(written.at(59)), 0xD0);
+    QCOMPARE(quint8(written.at(61)) >> 4, 2);
+    QCOMPARE(peekDevice(0, 0x020001A5, 1).toHex(), QByteArray("10"));
+    QCOMPARE(peekDevice(0, 0x03100109, 1).toHex(), QByteArray("78"));
+    // The second setter went to its own card, after the chain.
+    QCOMPARE(peekDevice(secondDevice, 0x0200000B, 1).toHex(), QByteArray("01"));
+    QCOMPARE(peekDevice(secondDevice == 0 ? 1 : 0, 0x0200000B, 1), audioBefore);
+    QCOMPARE(requestsTo(0x0200000B).size(), 1);
+    // In the rig's order: the audio write only after the chain's last write.
+    int edidAt = -1;
+    int audioAt = -1;
+    const QVector<RigLogEntry> log = m_rig->rig()->log();
+    for (int i = 0; i < log.size(); ++i) {
+        if (log.at(i).request.isWrite() && log.at(i).request.address == 0x08000000)
+            edidAt = i;
+        if (log.at(i).request.isWrite() && log.at(i).request.address == 0x0200000B)
+            audioAt = i;
+    }
+    QVERIFY(edidAt >= 0 && audioAt > edidAt);
+    QTest::qWait(20);
+    QCOMPARE(m_results.size(), 2);
 }
 
 // ---- receiving-card commands ------------------------------------------------------

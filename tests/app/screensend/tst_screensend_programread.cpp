@@ -474,17 +474,20 @@ void TestScreenSendProgramRead::templateDecidesTheFiles_data()
     QTest::addColumn<QByteArray>("description");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("ok");
 
-    QTest::newRow("no template") << QByteArray() << QStringList{"Config.xml"} << QStringList{};
+    // A template that takes none of the programs would give a package
+    // without a program: the read-back fails before it reads anything.
+    QTest::newRow("no template") << QByteArray() << QStringList{} << QStringList{} << false;
     QTest::newRow("no program labels")
         << QByteArray("<DataPackage><DeviceTypes>Scanner</DeviceTypes>"
                       "<FileInfo><FileName>lib.dat</FileName><FileLabel>ImageLib</FileLabel></FileInfo></DataPackage>")
-        << QStringList{"Config.xml"} << QStringList{"lib.dat"};
+        << QStringList{} << QStringList{} << false;
     QTest::newRow("two MCU entries")
         << QByteArray("<DataPackage><FileInfo><FileName>a</FileName><FileLabel>MCU</FileLabel></FileInfo>"
                       "<FileInfo><FileName>b</FileName><FileLabel>FPGA_A</FileLabel></FileInfo>"
                       "<FileInfo><FileName>c</FileName><FileLabel>MCU</FileLabel></FileInfo></DataPackage>")
-        << QStringList{"B_MCU.dat", "Config.xml"} << QStringList{"B_MCU.dat", "b", "B_MCU.dat"};
+        << QStringList{"B_MCU.dat", "Config.xml"} << QStringList{"B_MCU.dat", "b", "B_MCU.dat"} << true;
 }
 
 void TestScreenSendProgramRead::templateDecidesTheFiles()
@@ -492,6 +495,7 @@ void TestScreenSendProgramRead::templateDecidesTheFiles()
     QFETCH(QByteArray, description);
     QFETCH(QStringList, files);
     QFETCH(QStringList, names);
+    QFETCH(bool, ok);
     const QByteArray mcu = program(40, QByteArray::fromHex("04060100"), "m", 9);
     putPrograms(mcu, program(20, QByteArray::fromHex("01020304"), "f", 10));
 
@@ -499,14 +503,19 @@ void TestScreenSendProgramRead::templateDecidesTheFiles()
     QFile::remove(cfg);
     if (!description.isEmpty())
         QVERIFY(writeFile(cfg, description));
-    else
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    if (!ok)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lists no file for the programs")));
 
     ProgramReadAccessor accessor(m_proxy.get());
     accessor.setTemplatePath(cfg);
     const QString target = m_dir.filePath(QStringLiteral("template-out-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
     runReadBack(accessor, target);
-    QCOMPARE(m_results.first(), qMakePair(true, 0xFFFF));
+    QCOMPARE(m_results.first(), qMakePair(ok, 0xFFFF));
+    if (!ok) {
+        QVERIFY(cardReads().isEmpty());
+        QVERIFY(!QFileInfo::exists(target));
+        return;
+    }
 
     const QString folder = target + "/V4.6.1.0";
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), files);
