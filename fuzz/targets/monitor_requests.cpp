@@ -19,8 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::ensureApplication();
     fuzz::InputCursor input(data, size);
-    const size_t split = input.byte();
-    const QByteArray rest = input.rest();
 
     StatusModelController controller;
     SerializeController serializer;
@@ -34,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
 
     MonitorFrameBuffer buffer;
-    buffer.append(rest.left(int(split)));
-    buffer.append(rest.mid(int(split)));
+    for (const QByteArray& read : fuzz::twoReads(input))
+        buffer.append(read);
     for (int guard = 0; guard < 4096; ++guard) {
         // The connection drops a peer whose length is too short for a body.
         if (buffer.size() >= MonitorFrameBuffer::LengthSize && buffer.peekLength() < SocketPackageData::HeaderSize)
