@@ -68,4 +68,11 @@ QByteArray InputCursor::rest() const
     return QByteArray(reinterpret_cast<const char*>(m_data + m_at), int(m_size - m_at));
 }
 
+QByteArrayList twoReads(InputCursor& input)
+{
+    const int split = input.byte();
+    const QByteArray rest = input.rest();
+    return {rest.left(split), rest.mid(split)};
+}
+
 } // namespace fuzz

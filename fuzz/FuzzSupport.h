@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,10 @@ private:
     size_t m_size;
     size_t m_at = 0;
 };
+
+// What is left of the input as two reads of a connection: the next byte
+// says how many bytes the first one takes.
+QByteArrayList twoReads(InputCursor& input);
 
 } // namespace fuzz
 

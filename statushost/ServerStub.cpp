@@ -1,6 +1,7 @@
 #include "ServerStub.h"
 
 #include "SocketPackageData.h"
+#include "StatusHostLog.h"
 #include "TCPConnectionServer.h"
 
 ServerStub::ServerStub(QObject* parent)
@@ -21,21 +22,56 @@ bool ServerStub::startServer()
     return server->startServer();
 }
 
+bool ServerStub::isRequestCommand(unsigned char code)
+{
+    switch (code) {
+    case Cmd_MonitorConfig:
+    case Cmd_MonitorData:
+    case Cmd_ScreenData:
+    case Cmd_ErrorRateData:
+    case Cmd_SenderVersion:
+    case Cmd_ScannerVersion:
+    case Cmd_AllVersion:
+    case Cmd_HotBackupData:
+    case Cmd_ReconnectDevice:
+    case Cmd_SendCardRefresh:
+    case Cmd_SendCardData:
+    case Cmd_RefreshResult:
+    case Cmd_UserConfigure:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ServerStub::slot_notifyPack(SocketPackageData* record)
 {
-    const enum_socket_cmd_Type cmd = enum_socket_cmd_Type(record->OffsetCode);
+    const unsigned char code = record->OffsetCode;
     const QByteArray payload = record->PackageData;
     delete record;
-    emit signal_notifyCmd(cmd, payload);
+    if (!isRequestCommand(code)) {
+        // Checked before the byte becomes a command: most bytes are no value
+        // of the enumeration at all.
+        qCWarning(lcStatusHost, "statushost: refusing a request with the unknown command %u", unsigned(code));
+        SocketPackageData refusal = frameRecord(code, QByteArray(), AnswerOutcome::Failed);
+        TCPConnectionServer::getInstance()->answerSender(&refusal);
+        return;
+    }
+    emit signal_notifyCmd(enum_socket_cmd_Type(code), payload);
+}
+
+SocketPackageData ServerStub::frameRecord(unsigned char code, const QByteArray& payload, AnswerOutcome outcome)
+{
+    SocketPackageData record = SocketPackageData::forPayload(code, payload);
+    if (outcome == AnswerOutcome::Failed)
+        record.PackageACK = FailedAnswerAck;
+    return record;
 }
 
 SocketPackageData ServerStub::answerRecord(enum_socket_cmd_Type answer, const QByteArray& payload,
                                            AnswerOutcome outcome)
 {
-    SocketPackageData record = SocketPackageData::forPayload(uchar(answer), payload);
-    if (outcome == AnswerOutcome::Failed)
-        record.PackageACK = FailedAnswerAck;
-    return record;
+    return frameRecord(uchar(answer), payload, outcome);
 }
 
 void ServerStub::slot_readInfoResult(enum_socket_cmd_Type answer, QByteArray payload, AnswerOutcome outcome)

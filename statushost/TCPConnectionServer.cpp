@@ -111,7 +111,8 @@ void TCPConnectionServer::newConnection()
             old->deleteLater();
         }
         m_clients.insert(descriptor, client);
-        connect(client, &TCPConnectionClient::notify_Pack, this, &TCPConnectionServer::notify_Pack);
+        connect(client, &TCPConnectionClient::notify_Pack, this,
+                [this, client](SocketPackageData* record) { deliver(client, record); });
     }
 }
 
@@ -139,6 +140,21 @@ void TCPConnectionServer::forget(TCPConnectionClient* client)
     // Its socket goes with it; both may still be delivering a signal.
     client->closeClient();
     client->deleteLater();
+}
+
+void TCPConnectionServer::deliver(TCPConnectionClient* client, SocketPackageData* record)
+{
+    TCPConnectionClient* outer = m_delivering;
+    m_delivering = client;
+    emit notify_Pack(record);
+    m_delivering = outer;
+}
+
+void TCPConnectionServer::answerSender(SocketPackageData* data)
+{
+    // A client forgotten meanwhile is deleted later and sends nothing.
+    if (m_delivering)
+        m_delivering->sendPack(*data);
 }
 
 void TCPConnectionServer::broadcastPack(SocketPackageData* data)

@@ -30,6 +30,9 @@ public:
     bool startServer();
     void stopServer();
     void broadcastPack(SocketPackageData* data);
+    // Sends data to the client whose frame notify_Pack is handing up; from
+    // anywhere else it goes nowhere.
+    void answerSender(SocketPackageData* data);
 
     // Where to listen; empty takes MonitorSocketName::path().
     void setServerPath(const QString& path) { m_path = path; }
@@ -49,6 +52,7 @@ private:
 
     static bool peerIsOwner(QLocalSocket* socket);
     void forget(TCPConnectionClient* client);
+    void deliver(TCPConnectionClient* client, SocketPackageData* record);
 
     static TCPConnectionServer* s_instance;
     static QMutex s_instanceMutex;
@@ -56,4 +60,6 @@ private:
     QMap<qintptr, TCPConnectionClient*> m_clients;
     QLocalServer* m_listener = nullptr;
     QString m_path;
+    // The client whose frame is being handed up, while notify_Pack runs.
+    TCPConnectionClient* m_delivering = nullptr;
 };

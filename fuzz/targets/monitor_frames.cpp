@@ -12,12 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::ensureApplication();
     fuzz::InputCursor input(data, size);
-    // The first byte splits the input into two reads.
-    const size_t split = input.byte();
-    const QByteArray rest = input.rest();
     MonitorFrameBuffer buffer;
-    buffer.append(rest.left(int(split)));
-    buffer.append(rest.mid(int(split)));
+    for (const QByteArray& read : fuzz::twoReads(input))
+        buffer.append(read);
     for (int guard = 0; guard < 4096; ++guard) {
         QByteArray body;
         if (buffer.take(&body) != MonitorFrameBuffer::Take::Frame)

@@ -16,6 +16,8 @@ void RecordFactories::addCabinetValues(Serializer::ObjectFactory& factory)
     factory.insert(QStringLiteral("StatusModelDataSet"), creator<StatusModelDataSet>());
     factory.insert(SCANNER_DATA_MODEL_NAME, creator<MonitorDataModel>());
     factory.insert(MONITOR_CARD_DATA_MODEL_NAME, creator<MonitorDataModel>());
+    factory.insert(HUB_DATA_MODEL_NAME, creator<MonitorDataModel>());
+    factory.insert(SMART_MODULE_DATA_MODEL_NAME, creator<MonitorDataModel>());
     factory.insert(QStringLiteral("VersionModelData"), creator<VersionModelData>());
     factory.insert(QStringLiteral("CabinetProgramModelData"), creator<CabinetProgramModelData>());
     factory.insert(QStringLiteral("WorkModelData"), creator<WorkModelData>());

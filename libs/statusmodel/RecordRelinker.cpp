@@ -59,19 +59,26 @@ void RecordRelinker::valueSet(MonitorDataModel* values, bool takeErrorRate)
     values->setListCableConnectModelData(cables);
 }
 
-void RecordRelinker::cabinetSet(StatusModelDataSet* set)
+void RecordRelinker::cabinetSet(const StatusModelDataSet* loaded, StatusModelDataSet* target, bool scannerErrorRate)
 {
-    for (MonitorDataModel* values : find<MonitorDataModel>(set, SCANNER_DATA_MODEL_NAME)) {
-        if (values == set->scannerMonitorData())
-            continue;
-        valueSet(values, true);
-        *set->scannerMonitorData() = *values;
-    }
-    for (MonitorDataModel* values : find<MonitorDataModel>(set, MONITOR_CARD_DATA_MODEL_NAME)) {
-        if (values == set->monitorCardMonitorData())
-            continue;
-        valueSet(values, true);
-        *set->monitorCardMonitorData() = *values;
+    const struct
+    {
+        QString key;
+        MonitorDataModel* slot;
+        bool errorRate;
+    } cards[] = {
+        {SCANNER_DATA_MODEL_NAME, target->scannerMonitorData(), scannerErrorRate},
+        {MONITOR_CARD_DATA_MODEL_NAME, target->monitorCardMonitorData(), true},
+        {HUB_DATA_MODEL_NAME, target->hubMonitorData(), true},
+        {SMART_MODULE_DATA_MODEL_NAME, target->cmartModuleMonitorData(), true},
+    };
+    for (const auto& card : cards) {
+        for (MonitorDataModel* values : find<MonitorDataModel>(loaded, card.key)) {
+            if (values == card.slot)
+                continue;
+            valueSet(values, card.errorRate);
+            *card.slot = *values;
+        }
     }
 }
 

@@ -29,8 +29,11 @@ public:
     // the single values (last found wins), fans, power supplies and cables.
     // Without takeErrorRate the error counters are left as they are.
     static void valueSet(MonitorDataModel* values, bool takeErrorRate);
-    // The card values found below the loaded set into its own two slots.
-    static void cabinetSet(StatusModelDataSet* set);
+    // The card values found below the loaded set into the four slots of
+    // target (the loaded set itself or another; a card not found leaves its
+    // slot as it is). Without scannerErrorRate the receiving card's error
+    // counters are not taken from the document.
+    static void cabinetSet(const StatusModelDataSet* loaded, StatusModelDataSet* target, bool scannerErrorRate = true);
     // The loaded configuration's items, screens and cabinets into its own
     // members and lists.
     static void configuration(MonitorConfigData* config);

@@ -18,7 +18,7 @@ void relinkScreens(ScreenModelData* reading)
         for (CabinetInScreenModelData* cabinet :
              RecordRelinker::find<CabinetInScreenModelData>(screen, QStringLiteral("CabinetInScreenModelData"))) {
             for (StatusModelDataSet* set : RecordRelinker::find<StatusModelDataSet>(cabinet, QStringLiteral("StatusModelDataSet"))) {
-                RecordRelinker::cabinetSet(set);
+                RecordRelinker::cabinetSet(set, set);
                 cabinet->setMonitorDataModel(set);
             }
             cabinets.append(cabinet);

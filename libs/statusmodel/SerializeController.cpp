@@ -148,7 +148,14 @@ QByteArray SerializeController::serializeDeviceInfo()
 
 QByteArray SerializeController::serializeUserConfigureInfo()
 {
-    return QByteArray();
+    // Its own preparation leaves its parent alone: the copy is hung below
+    // the root here, its switches below it.
+    QObject root;
+    auto* copy = new UserConfigureInfo;
+    *copy = *modelController->getUserConfigureInfo();
+    copy->setParent(&root);
+    copy->prepareForSerializeData(&root);
+    return RecordText::compact(&root);
 }
 
 void SerializeController::deserializeConfigData(const QByteArray& payload)
@@ -196,21 +203,15 @@ void SerializeController::deserializeScreenData(const QByteArray& payload, bool 
                  RecordRelinker::find<CabinetInScreenModelData>(screen, QStringLiteral("CabinetInScreenModelData"))) {
                 StatusModelDataSet* own = cabinet->getMonitorDataModel();
                 for (StatusModelDataSet* set : RecordRelinker::find<StatusModelDataSet>(cabinet, QStringLiteral("StatusModelDataSet"))) {
-                    for (MonitorDataModel* values : RecordRelinker::find<MonitorDataModel>(set, SCANNER_DATA_MODEL_NAME)) {
-                        RecordRelinker::valueSet(values, withErrorRate);
-                        if (!withErrorRate) {
-                            // Offline or new cabinets start unread.
-                            ErrorRateModelData counts;
-                            const auto kept = previous.constFind(cabinetKey(cabinet));
-                            if (cabinet->getIsOnline() && kept != previous.constEnd())
-                                kept->applyTo(&counts);
-                            values->setErrorRateModelData(&counts);
-                        }
-                        *set->scannerMonitorData() = *values;
-                    }
-                    for (MonitorDataModel* values : RecordRelinker::find<MonitorDataModel>(set, MONITOR_CARD_DATA_MODEL_NAME)) {
-                        RecordRelinker::valueSet(values, true);
-                        *set->monitorCardMonitorData() = *values;
+                    RecordRelinker::cabinetSet(set, set, withErrorRate);
+                    if (!withErrorRate
+                        && !RecordRelinker::find<MonitorDataModel>(set, SCANNER_DATA_MODEL_NAME).isEmpty()) {
+                        // Offline or new cabinets start unread.
+                        ErrorRateModelData counts;
+                        const auto kept = previous.constFind(cabinetKey(cabinet));
+                        if (cabinet->getIsOnline() && kept != previous.constEnd())
+                            kept->applyTo(&counts);
+                        set->scannerMonitorData()->setErrorRateModelData(&counts);
                     }
                     *own = *set;
                 }

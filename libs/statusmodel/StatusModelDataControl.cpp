@@ -51,14 +51,6 @@ void StatusModelDataControl::deserializeData(const QByteArray& text)
     QObject root;
     if (text.trimmed().isEmpty() || !SerializeToJson::loadJson(&root, text, RecordFactories::cabinetValues()))
         return;
-    for (StatusModelDataSet* set : RecordRelinker::find<StatusModelDataSet>(&root, QStringLiteral("StatusModelDataSet"))) {
-        for (MonitorDataModel* values : RecordRelinker::find<MonitorDataModel>(set, SCANNER_DATA_MODEL_NAME)) {
-            RecordRelinker::valueSet(values, true);
-            *m_set->scannerMonitorData() = *values;
-        }
-        for (MonitorDataModel* values : RecordRelinker::find<MonitorDataModel>(set, MONITOR_CARD_DATA_MODEL_NAME)) {
-            RecordRelinker::valueSet(values, true);
-            *m_set->monitorCardMonitorData() = *values;
-        }
-    }
+    for (StatusModelDataSet* set : RecordRelinker::find<StatusModelDataSet>(&root, QStringLiteral("StatusModelDataSet")))
+        RecordRelinker::cabinetSet(set, m_set);
 }

@@ -8,8 +8,7 @@
 #include <QObject>
 
 // One cabinet's values as a JSON text of their own, outside the screen
-// model: the receiving-card and monitor-card values travel, the hub-card
-// and smart-module values stay as they are.
+// model: the values of all four cards travel.
 class STATUSMODEL_EXPORT StatusModelDataControl : public QObject
 {
     Q_OBJECT
@@ -25,8 +24,8 @@ public:
     void setMonitorDataSet(StatusModelDataSet* set);
 
     QByteArray serializeData();
-    // A text without a set leaves the values unchanged; of several sets the
-    // last one wins.
+    // A text without a set leaves the values unchanged, a card the set does
+    // not hold keeps its values; of several sets the last one wins.
     void deserializeData(const QByteArray& text);
 
 private:

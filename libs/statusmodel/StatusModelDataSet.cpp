@@ -69,6 +69,8 @@ void StatusModelDataSet::prepareForSerializeData(QObject* parent)
     setParent(parent);
     monitorCardMonitorData()->prepareForSerializeData(this);
     scannerMonitorData()->prepareForSerializeData(this);
+    hubMonitorData()->prepareForSerializeData(this);
+    cmartModuleMonitorData()->prepareForSerializeData(this);
 }
 
 void StatusModelDataSet::replaceSlot(MonitorDataModel*& held, MonitorDataModel* record, const QString& name)

@@ -7,9 +7,9 @@
 
 #include <QObject>
 
-// The values of one cabinet, one card-value record per source. Only the
-// monitor-card and receiving-card records are written. A card-value record is
-// made, with its slot's name, on first use; until then it reads as defaults.
+// The values of one cabinet, one card-value record per source; all four are
+// written. A card-value record is made, with its slot's name, on first use;
+// until then it reads as defaults.
 class STATUSMODEL_EXPORT StatusModelDataSet : public QObject
 {
     Q_OBJECT

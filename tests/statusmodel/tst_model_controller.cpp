@@ -11,6 +11,8 @@
 #include "SendCardModelData.h"
 #include "SendCardModelDataSet.h"
 #include "SerializeController.h"
+#include "SocketPackageData.h"
+#include "MonitorFrameBuffer.h"
 #include "StatusModelController.h"
 #include "AppointRefreshModel.h"
 #include "SignalSourceConfig.h"
@@ -19,6 +21,9 @@
 #include "DevXmlserialize.h"
 #include "DeviceCapability.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -75,6 +80,41 @@ void setTemperature(MonitorDataModel* card, bool valid, double value)
     card->getTemperatureModelData()->setDTempearature(value);
 }
 
+// The controller's user configuration: these features with these flags.
+void setFeatures(StatusModelController& controller, const QList<QPair<int, bool>>& features)
+{
+    QList<ConfigureProperty*> entries;
+    for (const auto& feature : features) {
+        auto* entry = new ConfigureProperty;
+        entry->setConfigureType(feature.first);
+        entry->setIsOpen(feature.second);
+        entries.append(entry);
+    }
+    UserConfigureInfo info;
+    info.setListConfigureProperty(entries);
+    qDeleteAll(entries);
+    controller.setUserConfigureInfo(&info);
+}
+
+// What the server answers to command, as one frame on the socket, read by
+// the client: cut, parsed and read into client.
+void answerOverTheWire(StatusModelController& server, enum_socket_cmd_Type command, StatusModelController& client)
+{
+    SerializeController serverSide;
+    serverSide.modelController = &server;
+    const QByteArray payload = serverSide.serializeServerMonitorData(command);
+    MonitorFrameBuffer wire;
+    wire.append(MonitorFrameBuffer::frame(SocketPackageData::forPayload(uchar(command), payload).packSendRequest(uchar(command))));
+    QByteArray body;
+    QVERIFY(wire.take(&body) == MonitorFrameBuffer::Take::Frame);
+    SocketPackageData parsed;
+    QVERIFY(parsed.unPackageReply(body));
+    QCOMPARE(int(parsed.OffsetCode), int(command));
+    SerializeController clientSide;
+    clientSide.modelController = &client;
+    clientSide.monitorClientDeserializeJsonData(command, parsed.PackageData);
+}
+
 } // namespace
 
 class TestModelController : public QObject
@@ -96,6 +136,9 @@ private slots:
     void signalSourcesFromCapabilities();
     void notifyDispatch();
     void screenPayloadKeepsErrorRates();
+    void everyCardTravels_data();
+    void everyCardTravels();
+    void userConfigurationAnswer();
     void emptyPayloadsWipeNothing();
     void appointedRefreshesAccumulateBounded();
     void firmwareMerge();
@@ -379,6 +422,84 @@ void TestModelController::screenPayloadKeepsErrorRates()
     list = cabinetsOf(client);
     QCOMPARE(list.at(0)->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->getFirstErrorCount(), 50);
     QCOMPARE(list.at(1)->getIsOnline(), false);
+}
+
+void TestModelController::everyCardTravels_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("full refresh 2") << int(Cmd_ScreenData);
+    QTest::newRow("error-rate check 3") << int(Cmd_ErrorRateData);
+}
+
+// The hub-card and smart-module values reach the client as the receiving-
+// and monitor-card values do, and count in its averages when their features
+// are on.
+void TestModelController::everyCardTravels()
+{
+    QFETCH(int, command);
+    StatusModelController server;
+    loadScreen(server, {cabinet(0)});
+    StatusModelDataSet* values = cabinetsOf(server).first()->getMonitorDataModel();
+    setTemperature(values->scannerMonitorData(), true, 40.0);
+    setTemperature(values->monitorCardMonitorData(), true, 44.0);
+    setTemperature(values->hubMonitorData(), true, 30.0);
+    values->hubMonitorData()->setIsOnline(true);
+    setTemperature(values->cmartModuleMonitorData(), true, 50.0);
+    values->cmartModuleMonitorData()->getHumidityModelData()->setIsValid(true);
+    values->cmartModuleMonitorData()->getHumidityModelData()->setHumidity(45.0);
+
+    StatusModelController client;
+    loadScreen(client, {cabinet(0)});
+    setFeatures(client, {{userConfigHubCard, true}, {userConfigSmartModule, true}});
+    answerOverTheWire(server, enum_socket_cmd_Type(command), client);
+
+    CabinetInScreenModelData* read = cabinetsOf(client).first();
+    const StatusModelDataSet* got = read->getMonitorDataModel();
+    QVERIFY(got->hubMonitorData()->getIsOnline());
+    QCOMPARE(got->hubMonitorData()->getTemperatureModelData()->getDTempearature(), 30.0);
+    QVERIFY(got->cmartModuleMonitorData()->getTemperatureModelData()->getIsValid());
+    QCOMPARE(got->cmartModuleMonitorData()->getHumidityModelData()->getHumidity(), 45.0);
+    QCOMPARE(got->scannerMonitorData()->getTemperatureModelData()->getDTempearature(), 40.0);
+    QCOMPARE(client.getTempAvergeValue(read, collectTemperature), (40.0 + 44.0 + 30.0 + 50.0) / 4);
+
+    // The whole-model data set keeps them too.
+    ScreenModelDataSet saved;
+    *saved.screenData() = *server.getScreenModeData();
+    ScreenModelDataSet back;
+    back.deserializeData(saved.serializeData());
+    const StatusModelDataSet* kept =
+        back.screenData()->getListScreenUnitModelData().first()->getListModelScanCardUnion().first()->getMonitorDataModel();
+    QCOMPARE(kept->hubMonitorData()->getTemperatureModelData()->getDTempearature(), 30.0);
+    QCOMPARE(kept->cmartModuleMonitorData()->getHumidityModelData()->getHumidity(), 45.0);
+}
+
+// Command 13 is answered with the server's user configuration, its feature
+// switches in order; the controller's own record stays as it was.
+void TestModelController::userConfigurationAnswer()
+{
+    StatusModelController server;
+    setFeatures(server, {{userConfigSmartModule, true}, {userConfigHubCard, false}});
+    SerializeController serializer;
+    serializer.modelController = &server;
+    const QByteArray payload = serializer.serializeServerMonitorData(Cmd_UserConfigure);
+    const QJsonObject top = QJsonDocument::fromJson(payload).object();
+    QCOMPARE(top.keys(), QStringList{QStringLiteral("User_Configure_Name")});
+    const QJsonArray configs = top.value(QStringLiteral("User_Configure_Name")).toArray();
+    QCOMPARE(configs.size(), 1);
+    const QJsonArray entries = configs.first().toObject().value(QStringLiteral("Configure_Property_Name")).toArray();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).toObject().value(QStringLiteral("configureType")).toInt(), int(userConfigSmartModule));
+    QCOMPARE(entries.at(0).toObject().value(QStringLiteral("isOpen")).toBool(), true);
+    QCOMPARE(entries.at(1).toObject().value(QStringLiteral("configureType")).toInt(), int(userConfigHubCard));
+    QCOMPARE(entries.at(1).toObject().value(QStringLiteral("isOpen")).toBool(), false);
+    QVERIFY(!server.getUserConfigureInfo()->parent());
+    QCOMPARE(server.getUserConfigureInfo()->getListConfigureProperty().size(), 2);
+    QVERIFY(server.getIsSupportType(userConfigSmartModule));
+
+    // Without switches the answer is still the (empty) configuration.
+    StatusModelController bare;
+    serializer.modelController = &bare;
+    QCOMPARE(serializer.serializeServerMonitorData(Cmd_UserConfigure), QByteArray("{\"User_Configure_Name\":[{}]}"));
 }
 
 void TestModelController::emptyPayloadsWipeNothing()

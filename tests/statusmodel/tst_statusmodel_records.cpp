@@ -165,7 +165,8 @@ void TestStatusModelRecords::json_data()
     row("SmartModelData", plain<SmartModelData>());
     row("FlashInfo", plain<FlashInfo>());
     row("MonitorDataModel", plain<MonitorDataModel>());
-    // The hub-card and smart-module values are never written, whatever they hold.
+    // All four card-value records are written, the hub-card and smart-module
+    // values with what they hold.
     row("StatusModelDataSet", plain<StatusModelDataSet>([](StatusModelDataSet* r) {
         r->hubMonitorData()->setIsOnline(true);
         r->cmartModuleMonitorData()->getTemperatureModelData()->setIsValid(true);

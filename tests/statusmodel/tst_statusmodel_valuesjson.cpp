@@ -66,21 +66,23 @@ class TestCabinetValuesJson : public QObject
     Q_OBJECT
 
 private slots:
-    void newControlWritesTwoCards();
+    void newControlWritesEveryCard();
     void roundTrip();
     void laterSetWins();
     void textsWithoutASetChangeNothing_data();
     void textsWithoutASetChangeNothing();
 };
 
-void TestCabinetValuesJson::newControlWritesTwoCards()
+void TestCabinetValuesJson::newControlWritesEveryCard()
 {
     StatusModelDataControl control;
     control.monitorDataSet()->hubMonitorData()->setIsOnline(true);
     const QByteArray text = control.serializeData();
     const QJsonObject set = only(QJsonDocument::fromJson(text).object().value(QStringLiteral("StatusModelDataSet")));
     QCOMPARE(QJsonDocument::fromJson(text).object().keys(), QStringList{QStringLiteral("StatusModelDataSet")});
-    QCOMPARE(set.keys(), (QStringList{MONITOR_CARD_DATA_MODEL_NAME, SCANNER_DATA_MODEL_NAME}));
+    QCOMPARE(set.keys(), (QStringList{HUB_DATA_MODEL_NAME, MONITOR_CARD_DATA_MODEL_NAME, SCANNER_DATA_MODEL_NAME,
+                                      SMART_MODULE_DATA_MODEL_NAME}));
+    QCOMPARE(only(set.value(HUB_DATA_MODEL_NAME)).value(QStringLiteral("IsOnline")).toBool(false), true);
     const QJsonObject scanner = only(set.value(SCANNER_DATA_MODEL_NAME));
     QCOMPARE(scanner.value(QStringLiteral("IsOnline")).toBool(true), false);
     QCOMPARE(only(scanner.value(QStringLiteral("ErrorRateModelData"))).value(QStringLiteral("FirstErrorCount")).toInt(),
@@ -121,9 +123,9 @@ void TestCabinetValuesJson::roundTrip()
     QCOMPARE(scanner->getVersionModelData()->getListProgramInfo().size(), 2);
     QCOMPARE(scanner->getVersionModelData()->getListProgramInfo().first()->getStrFrimware(), QStringLiteral("V4.6.1"));
     QCOMPARE(target.monitorDataSet()->monitorCardMonitorData()->getHumidityModelData()->getHumidity(), 57.0);
-    // The two cards that never travel keep what they held.
-    QVERIFY(target.monitorDataSet()->hubMonitorData()->getIsOnline());
-    QCOMPARE(target.monitorDataSet()->cmartModuleMonitorData()->getTemperatureModelData()->getDTempearature(), 12.0);
+    // The hub-card and smart-module values are the text's too.
+    QVERIFY(!target.monitorDataSet()->hubMonitorData()->getIsOnline());
+    QCOMPARE(target.monitorDataSet()->cmartModuleMonitorData()->getTemperatureModelData()->getDTempearature(), 0.0);
 
     // Reading the text again changes nothing: the lists are replaced, not grown.
     target.deserializeData(text);
@@ -159,8 +161,8 @@ void TestCabinetValuesJson::textsWithoutASetChangeNothing_data()
     QTest::newRow("no set") << QByteArray("{\"ScreenModelData\":{\"CheckValue\":1}}");
     QTest::newRow("set without cards") << QByteArray("{\"StatusModelDataSet\":{}}");
     QTest::newRow("set not an object") << QByteArray("{\"StatusModelDataSet\":7}");
-    QTest::newRow("cards of other sources") << QByteArray(
-        "{\"StatusModelDataSet\":{\"Hub_Data_Model_Name\":{\"IsOnline\":false}}}");
+    QTest::newRow("cards of no source") << QByteArray(
+        "{\"StatusModelDataSet\":{\"Other_Data_Model_Name\":{\"IsOnline\":false}}}");
 }
 
 void TestCabinetValuesJson::textsWithoutASetChangeNothing()
