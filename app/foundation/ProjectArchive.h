@@ -23,15 +23,16 @@ public:
     // What an archive holds; the limit of each entry follows from it.
     enum class Content { Project, CabinetType };
     // The records the readers parse whole into a document get limits that
-    // fit what the program writes, with ample room: a project record of
-    // thousands of cabinet types and 256 screens is some hundred KB, a
-    // device file a few KB, a backup file a few hundred bytes a pair, a
-    // colour file one record a screen, a type description a few values.
-    static constexpr qint64 MaxProjectRecordBytes = 4LL * 1024 * 1024;
-    static constexpr qint64 MaxDeviceFileBytes = 1LL * 1024 * 1024;
-    static constexpr qint64 MaxBackupFileBytes = 4LL * 1024 * 1024;
-    static constexpr qint64 MaxColourFileBytes = 1LL * 1024 * 1024;
-    static constexpr qint64 MaxTypeDescriptionBytes = 1LL * 1024 * 1024;
+    // fit what the program writes, with ample room; a document costs some
+    // 300 times its size when its elements are small. A project record is
+    // about 500 bytes a cabinet type and 150 a screen, a device file a few
+    // KB, a backup file 300 bytes a pair, a colour file 400 bytes a screen,
+    // a type description a few values.
+    static constexpr qint64 MaxProjectRecordBytes = 1024LL * 1024;
+    static constexpr qint64 MaxDeviceFileBytes = 256LL * 1024;
+    static constexpr qint64 MaxBackupFileBytes = 2048LL * 1024;
+    static constexpr qint64 MaxColourFileBytes = 256LL * 1024;
+    static constexpr qint64 MaxTypeDescriptionBytes = 256LL * 1024;
 
     enum class Error {
         None,

@@ -15,14 +15,8 @@
 #include <new>
 #include <sys/resource.h>
 
-// g++ names AddressSanitizer by a macro, clang by a feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define TESSMATE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESSMATE_ASAN 1
-#endif
-#endif
+// Defined only where AddressSanitizer is linked in.
+extern "C" void __asan_init() __attribute__((weak));
 
 using namespace editortest;
 
@@ -296,9 +290,8 @@ void TestEditorScreenFileIo::missingFileIsRefused()
 // read asks for the file's size, not for the limit.
 void TestEditorScreenFileIo::readAsksForWhatTheFileHolds()
 {
-#if defined(TESSMATE_ASAN)
-    QSKIP("AddressSanitizer maps more address space than a tight limit leaves");
-#endif
+    if (__asan_init)
+        QSKIP("AddressSanitizer maps more address space than a tight limit leaves");
     const qint64 mapped = mappedBytes();
     QVERIFY(mapped > 0);
     rlimit old{};

@@ -459,13 +459,13 @@ void TestMainWindowProject::entriesBeyondTheirKindsLimitAreRefused_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("limit"); // empty: the archive opens
-    const qint64 MiB = 1024 * 1024;
-    QTest::newRow("project record within") << "p.kdcfg" << 3 * MiB << QString();
-    QTest::newRow("project record beyond") << "p.kdcfg" << 5 * MiB << "4096 KB";
-    QTest::newRow("device file within") << "Device/Device_0.xml" << MiB / 2 << QString();
-    QTest::newRow("device file beyond") << "Device/Device_0.xml" << 2 * MiB << "1024 KB";
-    QTest::newRow("backup file beyond") << "BackInfo.xml" << 5 * MiB << "4096 KB";
-    QTest::newRow("colour file beyond") << "colorcfg.xml" << 2 * MiB << "1024 KB";
+    const qint64 KiB = 1024;
+    QTest::newRow("project record within") << "p.kdcfg" << 1000 * KiB << QString();
+    QTest::newRow("project record beyond") << "p.kdcfg" << 1100 * KiB << "1024 KB";
+    QTest::newRow("device file within") << "Device/Device_0.xml" << 250 * KiB << QString();
+    QTest::newRow("device file beyond") << "Device/Device_0.xml" << 300 * KiB << "256 KB";
+    QTest::newRow("backup file beyond") << "BackInfo.xml" << 2100 * KiB << "2048 KB";
+    QTest::newRow("colour file beyond") << "colorcfg.xml" << 300 * KiB << "256 KB";
 }
 
 void TestMainWindowProject::entriesBeyondTheirKindsLimitAreRefused()
@@ -473,9 +473,7 @@ void TestMainWindowProject::entriesBeyondTheirKindsLimitAreRefused()
     QFETCH(QString, entry);
     QFETCH(qint64, bytes);
     QFETCH(QString, limit);
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    const QString archive = scratch.path() + QStringLiteral("/padded.srcx");
+    const QString archive = m_data.filePath(QStringLiteral("padded.srcx"));
     QString why;
     QVERIFY2(makeZip({"padded", archive, entry, QString::number(bytes)}, &why), qPrintable(why));
     if (entry != QLatin1String("p.kdcfg"))
