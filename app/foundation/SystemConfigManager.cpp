@@ -111,7 +111,8 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
     }
 
     // The records the file has directly under the root: the first entry of
-    // a path wins, entries older than the limit are dropped.
+    // a path wins; entries older than the limit, or without a time, are
+    // dropped.
     const QList<ProjectInfo*> entries =
         m_systemConfig->findChildren<ProjectInfo*>(QStringLiteral("ProjectInfo"), Qt::FindDirectChildrenOnly);
     const QDateTime now = QDateTime::currentDateTime();
@@ -119,7 +120,7 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
     for (const ProjectInfo* entry : entries) {
         if (recent.contains(entry->getProjectPath()))
             continue;
-        if (entry->getUpdateTime().daysTo(now) <= RecentProjectDays)
+        if (entry->getUpdateTime().isValid() && entry->getUpdateTime().daysTo(now) <= RecentProjectDays)
             recent.insert(entry->getProjectPath(), entry->getUpdateTime());
     }
     m_systemConfig->setRecentProjects(recent);

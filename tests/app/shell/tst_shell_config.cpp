@@ -302,6 +302,9 @@ private slots:
         QTest::newRow("a dropped entry does not hide a later one")
             << configWithRecent({recentLine("/p/x.srcx", day61), recentLine("/p/x.srcx", now)})
             << QStringList{"/p/x.srcx"} << QDateTime::fromString(now.toString(Qt::ISODate), Qt::ISODate);
+        QTest::newRow("an entry without a valid time is dropped")
+            << configWithRecent({recentLine("/p/t.srcx", QDateTime()), recentLine("/p/k.srcx", now)})
+            << QStringList{"/p/k.srcx"} << QDateTime::fromString(now.toString(Qt::ISODate), Qt::ISODate);
         QTest::newRow("future kept")
             << configWithRecent({recentLine("/p/f.srcx", future)}) << QStringList{"/p/f.srcx"}
             << QDateTime::fromString(future.toString(Qt::ISODate), Qt::ISODate);
