@@ -303,7 +303,9 @@ private slots:
             << configWithRecent({recentLine("/p/x.srcx", day61), recentLine("/p/x.srcx", now)})
             << QStringList{"/p/x.srcx"} << QDateTime::fromString(now.toString(Qt::ISODate), Qt::ISODate);
         QTest::newRow("an entry without a valid time is dropped")
-            << configWithRecent({recentLine("/p/t.srcx", QDateTime()), recentLine("/p/k.srcx", now)})
+            << configWithRecent({recentLine("/p/k.srcx", now)})
+                   .replace("<ProjectInfo>", "<ProjectInfo><ProjectPath>/p/t.srcx</ProjectPath>"
+                                             "<UpdateTime>2026-13-01T25:00:00</UpdateTime></ProjectInfo><ProjectInfo>")
             << QStringList{"/p/k.srcx"} << QDateTime::fromString(now.toString(Qt::ISODate), Qt::ISODate);
         QTest::newRow("future kept")
             << configWithRecent({recentLine("/p/f.srcx", future)}) << QStringList{"/p/f.srcx"}
