@@ -26,10 +26,15 @@ void ensureApplication()
     static char* argv[] = {name, nullptr};
     if (QCoreApplication::instance())
         return;
-    if (qEnvironmentVariableIntValue("TESSMATE_FUZZ_VERBOSE") == 0)
-        qInstallMessageHandler(dropMessage);
+    silenceMessages();
     // Lives until the process ends, as the fuzzer never returns.
     new QCoreApplication(argc, argv);
+}
+
+void silenceMessages()
+{
+    if (qEnvironmentVariableIntValue("TESSMATE_FUZZ_VERBOSE") == 0)
+        qInstallMessageHandler(dropMessage);
 }
 
 QByteArray bytesOf(const uint8_t* data, size_t size)

@@ -14,6 +14,9 @@ namespace fuzz {
 // on every bad input would otherwise spend most of the run printing.
 // TESSMATE_FUZZ_VERBOSE=1 keeps the messages.
 void ensureApplication();
+// The same silence for a target that makes an application of its own (the
+// main window needs a QApplication).
+void silenceMessages();
 
 // The input as a byte array that refers to the fuzzer's buffer (no copy);
 // valid only during the call.

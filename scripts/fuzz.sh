@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets as libFuzzer programs with clang (ASan and UBSan,
-# folder build-fuzz-clang) and runs them.
+# folder build-fuzz-clang; with the widgets, for the targets that drive the
+# main program) and runs them.
 #   scripts/fuzz.sh                 every target, 60 s each, one after the other
 #   scripts/fuzz.sh <target> [s]    one target (name without "fuzz_"), s seconds
 #   FUZZ_JOBS=n                     run n targets at once (default 1)
@@ -26,7 +27,7 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 cmake -S "$root" -B "$build_dir" -G Ninja "${launcher[@]}" \
   -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DTESSMATE_FUZZ=ON -DTESSMATE_SANITIZE=ON -DTESSMATE_WIDGETS=OFF -DTESSMATE_BENCH=OFF \
+  -DTESSMATE_FUZZ=ON -DTESSMATE_SANITIZE=ON -DTESSMATE_WIDGETS=ON -DTESSMATE_BENCH=OFF \
   -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 if [[ -n "$target" ]]; then

@@ -349,7 +349,9 @@ bool ScreenFileReader::readFile(const QString& path, ScreenFileDraft* draft, QSt
         *why = QStringLiteral("%1 is larger than any screen file (%2 bytes)").arg(path).arg(file.size());
         return false;
     }
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    // Qt sizes the buffer to the count asked for before reading: ask for what
+    // the file holds, and a byte more to see one that grew past the limit.
+    const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > MaxFileBytes) {
         *why = QStringLiteral("%1 is larger than any screen file").arg(path);
         return false;

@@ -100,10 +100,37 @@ bool ProjectArchive::isSafeEntryName(const QString& name)
     return true;
 }
 
-ProjectArchive::Error ProjectArchive::extract(const QString& archive, const QString& folder, QStringList* files)
+qint64 ProjectArchive::entryLimit(Content content, const QString& name)
+{
+    const bool topLevel = !name.contains(QLatin1Char('/'));
+    if (content == Content::CabinetType)
+        return topLevel && name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) ? MaxTypeDescriptionBytes
+                                                                                      : MaxEntryBytes;
+    if (topLevel && name.endsWith(QLatin1String(".kdcfg")))
+        return MaxProjectRecordBytes;
+    if (name == QLatin1String("BackInfo.xml"))
+        return MaxBackupFileBytes;
+    if (name == QLatin1String("colorcfg.xml"))
+        return MaxColourFileBytes;
+    if (name.startsWith(QLatin1String("Device/")) && name.endsWith(QLatin1String(".xml")))
+        return MaxDeviceFileBytes;
+    return MaxEntryBytes;
+}
+
+ProjectArchive::Error ProjectArchive::extract(const QString& archive, const QString& folder, QStringList* files,
+                                              Content content, QString* refused)
 {
     if (files)
         files->clear();
+    if (refused)
+        refused->clear();
+    const auto tooLarge = [&](const QString& name) {
+        qCWarning(lcFoundation).noquote() << "archive" << archive << "refused: entry" << name << "beyond"
+                                          << entryLimit(content, name) << "bytes";
+        if (refused)
+            *refused = name;
+        return Error::TooLarge;
+    };
     QuaZip zip(archive);
     if (!QFileInfo(archive).isFile() || !zip.open(QuaZip::mdUnzip)) {
         qCWarning(lcFoundation) << "cannot open archive" << archive << zip.getZipError();
@@ -128,8 +155,8 @@ ProjectArchive::Error ProjectArchive::extract(const QString& archive, const QStr
             qCWarning(lcFoundation).noquote() << "archive" << archive << "refused: link entry" << info.name;
             return Error::SymbolicLink;
         }
-        if (info.uncompressedSize > quint64(MaxEntryBytes))
-            return Error::TooLarge;
+        if (info.uncompressedSize > quint64(entryLimit(content, info.name)))
+            return tooLarge(info.name);
         declared += qint64(info.uncompressedSize);
         if (declared > MaxTotalBytes)
             return Error::TooLarge;
@@ -287,8 +314,12 @@ ProjectArchive::Error ProjectArchive::pack(const QString& folder, const QString&
     return Error::None;
 }
 
-QString ProjectArchive::describe(Error error)
+QString ProjectArchive::describe(Error error, const QString& refused, Content content)
 {
+    if (error == Error::TooLarge && !refused.isEmpty())
+        return QCoreApplication::translate("ProjectArchive", "压缩文件中的条目 %1 过大：这类条目最多 %2 KB。")
+            .arg(refused)
+            .arg(entryLimit(content, refused) / 1024);
     switch (error) {
     case Error::None:
         return QString();

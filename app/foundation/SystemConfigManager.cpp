@@ -110,28 +110,35 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
         }
     }
 
-    // The first entry of a path wins; entries older than the limit are dropped.
-    const QList<ProjectInfo*> entries = m_systemConfig->findChildren<ProjectInfo*>(QStringLiteral("ProjectInfo"));
+    // The records the file has directly under the root: the first entry of
+    // a path wins; entries older than the limit, or without a time, are
+    // dropped.
+    const QList<ProjectInfo*> entries =
+        m_systemConfig->findChildren<ProjectInfo*>(QStringLiteral("ProjectInfo"), Qt::FindDirectChildrenOnly);
     const QDateTime now = QDateTime::currentDateTime();
     QMap<QString, QDateTime> recent;
     for (const ProjectInfo* entry : entries) {
         if (recent.contains(entry->getProjectPath()))
             continue;
-        if (entry->getUpdateTime().daysTo(now) <= RecentProjectDays)
+        if (entry->getUpdateTime().isValid() && entry->getUpdateTime().daysTo(now) <= RecentProjectDays)
             recent.insert(entry->getProjectPath(), entry->getUpdateTime());
     }
     m_systemConfig->setRecentProjects(recent);
 
     PrestorePicture* own = m_systemConfig->getPrestorePicture();
     const QList<PrestorePicture*> pictures =
-        m_systemConfig->findChildren<PrestorePicture*>(QStringLiteral("PrestorePicture"));
-    for (PrestorePicture* picture : pictures) {
-        if (picture != own) {
+        m_systemConfig->findChildren<PrestorePicture*>(QStringLiteral("PrestorePicture"), Qt::FindDirectChildrenOnly);
+    for (const PrestorePicture* picture : pictures) {
+        if (picture != own)
             own->copyFrom(*picture);
-            delete picture;
-        }
     }
-    qDeleteAll(entries);
+    // The settings keep their own picture record and nothing the file
+    // nested anywhere: each loaded object goes once, with what it holds.
+    const QObjectList loaded = m_systemConfig->children() + own->children();
+    for (QObject* object : loaded) {
+        if (object != own)
+            delete object;
+    }
 
     m_configName = fileName;
     m_configPath = folder;

@@ -161,10 +161,13 @@ bool MainWindow::loadProjectArchive(const QString& path)
         return false;
     }
     QStringList files;
-    const ProjectArchive::Error unpacked = ProjectArchive::extract(path, folder, &files);
+    QString refused;
+    const ProjectArchive::Error unpacked =
+        ProjectArchive::extract(path, folder, &files, ProjectArchive::Content::Project, &refused);
     if (unpacked != ProjectArchive::Error::None) {
         DirHelper::deleteDir(folder);
-        d->reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') + ProjectArchive::describe(unpacked));
+        d->reportProjectError(tr("工程文件无法打开：") + path + QLatin1Char('\n') +
+                              ProjectArchive::describe(unpacked, refused));
         return false;
     }
 

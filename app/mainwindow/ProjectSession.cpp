@@ -148,16 +148,13 @@ QString freeNameFor(const QString& folder, const QString& name, const QString& s
     return candidate;
 }
 
+// The records a file has directly under `root`. One nested in another
+// record, where no file of the program puts one, is no entry: it is
+// deleted with the record it is nested in.
 template <typename T>
 QList<T*> namedChildren(QObject* root, const QString& name)
 {
-    QList<T*> found;
-    const QList<T*> all = root->findChildren<T*>();
-    for (T* child : all) {
-        if (child->objectName() == name)
-            found.append(child);
-    }
-    return found;
+    return root->findChildren<T*>(name, Qt::FindDirectChildrenOnly);
 }
 
 // The archive's texts are the main window's: they keep its translation context.

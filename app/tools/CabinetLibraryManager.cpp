@@ -114,9 +114,14 @@ void CabinetLibraryManager::loadIndex(const QString& path)
         }
     }
 
-    const QList<CabinetData*> loaded = m_indexRoot->findChildren<CabinetData*>(QStringLiteral("CabinetData"));
+    // The entries are the records directly under the root; what a file
+    // nests inside an entry is no entry and goes with the record it is in.
+    const QList<CabinetData*> loaded =
+        m_indexRoot->findChildren<CabinetData*>(QStringLiteral("CabinetData"), Qt::FindDirectChildrenOnly);
     for (CabinetData* entry : loaded) {
         entry->setParent(nullptr);
+        const QObjectList nested = entry->children();
+        qDeleteAll(nested);
         if ((!m_supportQuen && entry->getFactory() == quenlite) || entry->getWidth() == -1 || entry->getheight() == -1) {
             delete entry;
             continue;
@@ -387,12 +392,14 @@ QStringList CabinetLibraryManager::extractToTempFolder(const QString& typeFile)
     // Every entry is checked first: names that leave the folder, links and
     // impossible sizes refuse the whole file.
     QStringList files;
-    const ProjectArchive::Error error = ProjectArchive::extract(typeFile, folder, &files);
+    QString refused;
+    const ProjectArchive::Content content = ProjectArchive::Content::CabinetType;
+    const ProjectArchive::Error error = ProjectArchive::extract(typeFile, folder, &files, content, &refused);
     if (error != ProjectArchive::Error::None) {
         qCWarning(lcTools).noquote() << "cabinet type file" << typeFile << "refused:"
                                      << (error == ProjectArchive::Error::UnsafeName
                                              ? QStringLiteral("an entry would leave its folder")
-                                             : ProjectArchive::describe(error));
+                                             : ProjectArchive::describe(error, refused, content));
         DirHelper::deleteDir(folder);
         return {};
     }

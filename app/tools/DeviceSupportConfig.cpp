@@ -18,10 +18,12 @@ QObject* createEntry()
     return new Entry;
 }
 
+// The entries directly under the root; one nested in another entry, where
+// the file has none, is no entry and goes with the entry it is in.
 template <typename Entry>
 QList<Entry*> collect(const QObject* root)
 {
-    return root->findChildren<Entry*>(QLatin1String(Entry::ElementName));
+    return root->findChildren<Entry*>(QLatin1String(Entry::ElementName), Qt::FindDirectChildrenOnly);
 }
 
 template <typename Entry>

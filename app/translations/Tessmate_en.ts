@@ -2111,6 +2111,10 @@
         <source>文件无法写入。</source>
         <translation>The file cannot be written.</translation>
     </message>
+    <message>
+        <source>压缩文件中的条目 %1 过大：这类条目最多 %2 KB。</source>
+        <translation>The archive entry %1 is too large: an entry of its kind holds at most %2 KB.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectToolWidget</name>

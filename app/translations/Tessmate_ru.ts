@@ -2111,6 +2111,10 @@
         <source>文件无法写入。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>压缩文件中的条目 %1 过大：这类条目最多 %2 KB。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProjectToolWidget</name>

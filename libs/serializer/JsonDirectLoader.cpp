@@ -79,6 +79,7 @@ private:
     ClassInfo& infoOf(const QMetaObject* meta);
 
     const Serializer::ObjectFactory& m_factory;
+    TreeLoader::Created m_created;
     // Node-based: an entry stays where it is while others are added.
     std::unordered_map<const QMetaObject*, ClassInfo> m_classes;
 };
@@ -130,10 +131,7 @@ void DocumentLoader::load(QObject* object, const QJsonObject& json)
             // An empty key would match every unnamed child.
             if (key.isEmpty())
                 continue;
-            QObject* target = TreeLoader::findDescendant(object, key);
-            if (!target)
-                target = TreeLoader::create(object, key, m_factory);
-            if (target)
+            if (QObject* target = TreeLoader::targetOf(object, key, m_factory, &m_created))
                 load(target, value.toObject());
             continue;
         }
@@ -146,7 +144,7 @@ void DocumentLoader::load(QObject* object, const QJsonObject& json)
                 if (!item.isObject())
                     continue;
                 hadRecord = true;
-                if (QObject* child = TreeLoader::create(object, key, m_factory))
+                if (QObject* child = TreeLoader::create(object, key, m_factory, &m_created))
                     load(child, item.toObject());
             }
             if (hadRecord)
@@ -799,6 +797,7 @@ private:
     const std::vector<Container>& m_containers;
     size_t m_next = 0;
     const Serializer::ObjectFactory& m_factory;
+    TreeLoader::Created m_created;
     std::unordered_map<const QMetaObject*, ClassInfo> m_classes;
     ClassInfo* m_lastClass = nullptr;
     QVariant m_unused;
@@ -902,6 +901,7 @@ QObject* TextLoader::create(QObject* parent, Key& key)
         return nullptr;
     object->setParent(parent);
     object->setObjectName(key.text);
+    m_created.insert(object);
     return object;
 }
 
@@ -1004,7 +1004,7 @@ const char* TextLoader::member(QObject* object, Key& key, const char* value)
         // An empty key would match every unnamed child.
         if (key.text.isEmpty())
             return skip(p);
-        QObject* target = TreeLoader::findDescendant(object, key.text);
+        QObject* target = TreeLoader::findDescendant(object, key.text, m_created);
         if (!target)
             target = create(object, key);
         return target ? this->object(target, p) : skip(p);

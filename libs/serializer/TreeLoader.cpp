@@ -27,21 +27,34 @@ bool holdsTree(const QVariant& value)
 
 } // namespace
 
-QObject* TreeLoader::findDescendant(const QObject* parent, const QString& name)
+QObject* TreeLoader::findDescendant(const QObject* parent, const QString& name, const Created& created)
 {
     const QObjectList& children = parent->children();
     for (QObject* child : children) {
         if (child->objectName() == name)
             return child;
     }
-    for (QObject* child : children) {
-        if (QObject* found = findDescendant(child, name))
+    return findBelow(parent, name, created);
+}
+
+// The descendants of the children of `parent`, none made by the load.
+QObject* TreeLoader::findBelow(const QObject* parent, const QString& name, const Created& created)
+{
+    for (const QObject* child : parent->children()) {
+        if (created.contains(child))
+            continue;
+        for (QObject* grandchild : child->children()) {
+            if (grandchild->objectName() == name && !created.contains(grandchild))
+                return grandchild;
+        }
+        if (QObject* found = findBelow(child, name, created))
             return found;
     }
     return nullptr;
 }
 
-QObject* TreeLoader::create(QObject* parent, const QString& key, const Serializer::ObjectFactory& factory)
+QObject* TreeLoader::create(QObject* parent, const QString& key, const Serializer::ObjectFactory& factory,
+                            Created* created)
 {
     const auto creator = factory.constFind(key);
     if (creator == factory.constEnd() || !*creator)
@@ -51,16 +64,25 @@ QObject* TreeLoader::create(QObject* parent, const QString& key, const Serialize
         return nullptr;
     object->setParent(parent);
     object->setObjectName(key);
+    created->insert(object);
     return object;
+}
+
+QObject* TreeLoader::targetOf(QObject* parent, const QString& key, const Serializer::ObjectFactory& factory,
+                              Created* created)
+{
+    QObject* target = findDescendant(parent, key, *created);
+    return target ? target : create(parent, key, factory, created);
 }
 
 void TreeLoader::load(QObject* object, const QVariantMap& tree, const Serializer::ObjectFactory& factory)
 {
-    loadLevel(object, tree, factory, 1);
+    Created created;
+    loadLevel(object, tree, factory, 1, &created);
 }
 
 void TreeLoader::loadLevel(QObject* object, const QVariantMap& tree, const Serializer::ObjectFactory& factory,
-                           int level)
+                           int level, Created* created)
 {
     if (!object)
         return;
@@ -80,11 +102,8 @@ void TreeLoader::loadLevel(QObject* object, const QVariantMap& tree, const Seria
             // An empty key would match every unnamed child.
             if (key.isEmpty())
                 continue;
-            QObject* target = findDescendant(object, key);
-            if (!target)
-                target = create(object, key, factory);
-            if (target)
-                loadLevel(target, value.toMap(), factory, level + 1);
+            if (QObject* target = targetOf(object, key, factory, created))
+                loadLevel(target, value.toMap(), factory, level + 1, created);
             continue;
         }
 
@@ -96,8 +115,8 @@ void TreeLoader::loadLevel(QObject* object, const QVariantMap& tree, const Seria
                 if (!ValueConverter::isTree(item))
                     continue;
                 hadTree = true;
-                if (QObject* child = create(object, key, factory))
-                    loadLevel(child, item.toMap(), factory, level + 1);
+                if (QObject* child = create(object, key, factory, created))
+                    loadLevel(child, item.toMap(), factory, level + 1, created);
             }
             if (hadTree)
                 continue;

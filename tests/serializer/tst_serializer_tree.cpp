@@ -1,6 +1,8 @@
 // The value tree: what a record becomes and how a tree loads back.
 
 #include "AbstractSerializable.h"
+#include "SerializeToJson.h"
+#include "SerializeToXML.h"
 #include "Serializer.h"
 #include "TestRecords.h"
 
@@ -365,6 +367,45 @@ private slots:
         QCOMPARE(shallow->m_index, 0);
         QCOMPARE(direct->m_index, 8);
         QCOMPARE(hiddenDirect->m_index, 0);
+    }
+
+    // A record the load made belongs to the level it was read at: a tree
+    // further up gets an object of its own, never the one a file nested in
+    // another record (which would then lose the values of its own level).
+    void treeAboveGetsNoRecordTheLoadNested_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("value tree") << "tree" << QByteArray();
+        QTest::newRow("XML") << "xml"
+                             << QByteArray("<Record><Cabinet><Port><Index>1</Index></Port></Cabinet>"
+                                           "<Port><Index>2</Index></Port></Record>");
+        QTest::newRow("JSON") << "json" << QByteArray(R"({"Cabinet":{"Port":{"Index":1}},"Port":{"Index":2}})");
+    }
+    void treeAboveGetsNoRecordTheLoadNested()
+    {
+        QFETCH(QString, form);
+        QFETCH(QByteArray, text);
+        Record root;
+        if (form == QLatin1String("tree")) {
+            Serializer::deserialize(&root,
+                                    {{"Cabinet", QVariantMap{{"Port", QVariantMap{{"Index", 1}}}}},
+                                     {"Port", QVariantMap{{"Index", 2}}}},
+                                    testFactory());
+        } else if (form == QLatin1String("xml")) {
+            SerializeToXML xml;
+            QVERIFY(xml.loadXml(&root, text, testFactory()));
+        } else {
+            QVERIFY(SerializeToJson::loadJson(&root, text, testFactory()));
+        }
+        const auto ports = root.findChildren<Port*>("Port", Qt::FindDirectChildrenOnly);
+        QCOMPARE(ports.size(), 1);
+        QCOMPARE(ports.first()->m_index, 2);
+        const auto* cabinet = root.findChild<Cabinet*>("Cabinet", Qt::FindDirectChildrenOnly);
+        QVERIFY(cabinet);
+        const auto nested = cabinet->findChildren<Port*>("Port");
+        QCOMPARE(nested.size(), 1);
+        QCOMPARE(nested.first()->m_index, 1);
     }
 
     void listsAlwaysCreate()

@@ -12,6 +12,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <new>
+#include <sys/resource.h>
+
+// Defined only where AddressSanitizer is linked in.
+extern "C" void __asan_init() __attribute__((weak));
+
 using namespace editortest;
 
 namespace {
@@ -20,6 +26,17 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The address space the process has mapped, from /proc.
+qint64 mappedBytes()
+{
+    const QList<QByteArray> lines = readAll(QStringLiteral("/proc/self/status")).split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
 }
 
 // Two devices, a turned cabinet, an unconnected one (the file keeps no
@@ -108,6 +125,7 @@ private slots:
     void brokenInputIsRefused_data();
     void brokenInputIsRefused();
     void missingFileIsRefused();
+    void readAsksForWhatTheFileHolds();
 
 private:
     QTemporaryDir m_dir;
@@ -266,6 +284,36 @@ void TestEditorScreenFileIo::missingFileIsRefused()
     QVERIFY(!ScreenFileReader::readFile(path, &draft, &why));
     QVERIFY2(why.startsWith(QStringLiteral("cannot open ") + path), qPrintable(why));
     QVERIFY(draft.records.isEmpty());
+}
+
+// A small file is read with far less memory than the reader's limit: the
+// read asks for the file's size, not for the limit.
+void TestEditorScreenFileIo::readAsksForWhatTheFileHolds()
+{
+    if (__asan_init)
+        QSKIP("AddressSanitizer maps more address space than a tight limit leaves");
+    const qint64 mapped = mappedBytes();
+    QVERIFY(mapped > 0);
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_AS, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = rlim_t(mapped + 64 * 1024 * 1024);
+    if (old.rlim_cur != RLIM_INFINITY && old.rlim_cur < tight.rlim_cur)
+        QSKIP("the address space is limited already");
+    ScreenFileDraft draft;
+    QString why;
+    bool read = false;
+    bool outOfMemory = false;
+    QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
+    try {
+        read = ScreenFileReader::readFile(m_golden, &draft, &why);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    QCOMPARE(setrlimit(RLIMIT_AS, &old), 0);
+    QVERIFY(!outOfMemory);
+    QVERIFY2(read, qPrintable(why));
+    QVERIFY(!draft.records.isEmpty());
 }
 
 QTEST_MAIN(TestEditorScreenFileIo)

@@ -11,6 +11,7 @@
 #include "CabinetLibraryManager.h"
 #include "Dialog_Processing.h"
 #include "HWBinDataBlockInfo.h"
+#include "SceneConfig.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenSendJob.h"
 #include "SystemConfig.h"
@@ -58,6 +59,17 @@ elif mode == 'huge':
         i = data.find(sig)
         data[i + at:i + at + 4] = (0x80000000).to_bytes(4, 'little')
     open(out, 'wb').write(bytes(data))
+elif mode == 'record':
+    with zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as z:
+        z.writestr('p.kdcfg', '<?xml version="1.0"?>\n<ProjectConfig><Project>p</Project>' + extra + '</ProjectConfig>\n')
+elif mode == 'padded':
+    count = int(sys.argv[4])
+    with zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as z:
+        with z.open(extra, 'w') as entry:
+            entry.write(b'<?xml version="1.0"?>\n<ProjectConfig><Project>p</Project>')
+            for _ in range(count // 4096):
+                entry.write(b'<a/>' * 1024)
+            entry.write(b'</ProjectConfig>\n')
 elif mode == 'noxml':
     with zipfile.ZipFile(out, 'w') as z:
         z.writestr('SceneInfo_1.xml', '<?xml version="1.0"?>\n<SceneInfo/>\n')
@@ -129,6 +141,10 @@ private slots:
     void archiveHoldsTheFolderPieces();
     void hostileArchivesAreRefused_data();
     void hostileArchivesAreRefused();
+    void nestedRecordsHaveOneOwner_data();
+    void nestedRecordsHaveOneOwner();
+    void entriesBeyondTheirKindsLimitAreRefused_data();
+    void entriesBeyondTheirKindsLimitAreRefused();
     void deviceFilesAreReadByNumber();
     void archiveNames_data();
     void archiveNames();
@@ -371,6 +387,113 @@ void TestMainWindowProject::hostileArchivesAreRefused()
     QVERIFY(!QFileInfo::exists(outside));
     QVERIFY(!QFileInfo::exists(w->projectSession()->projectTempArea() + QStringLiteral("/escape_dotdot.txt")));
     QVERIFY(!QFileInfo::exists(w->projectSession()->projectWorkFolder(QStringLiteral("hostile"))));
+}
+
+// A record nested in another, where the project file has none, is no
+// entry of the project: each record is freed once, when the open is
+// refused and when the project it opened is closed.
+void TestMainWindowProject::nestedRecordsHaveOneOwner_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("reason"); // empty: the archive opens
+    QTest::addColumn<QStringList>("cabinets");
+    QTest::addColumn<QStringList>("screens");
+    const QString placeholder = QStringLiteral("<Path>SceneInfo_%1.xml</Path><IsRemoved>true</IsRemoved>");
+    QTest::newRow("cabinet type in a cabinet type")
+        << "<CabinetData><Cabinet>outer</Cabinet><CabinetData><Cabinet>inner</Cabinet></CabinetData></CabinetData>"
+        << QString() << QStringList{"outer"} << QStringList();
+    QTest::newRow("screen in a cabinet type")
+        << "<CabinetData><Cabinet>outer</Cabinet><SceneConfig>" + placeholder.arg(1) + "</SceneConfig></CabinetData>"
+        << QString() << QStringList{"outer"} << QStringList();
+    QTest::newRow("screen in a screen")
+        << "<SceneConfig>" + placeholder.arg(1) + "<SceneConfig>" + placeholder.arg(2) + "</SceneConfig></SceneConfig>"
+        << QString() << QStringList() << QStringList{"SceneInfo_1.xml"};
+    QTest::newRow("screen in a screen, then a refused screen")
+        << "<SceneConfig>" + placeholder.arg(1) + "<SceneConfig>" + placeholder.arg(2) +
+               "</SceneConfig></SceneConfig><SceneConfig><Path>SceneInfo_3.xml</Path></SceneConfig>"
+        << "屏幕文件不存在" << QStringList() << QStringList();
+    QTest::newRow("cabinet type with a screen, then a refused screen")
+        << "<CabinetData><Cabinet>outer</Cabinet><SceneConfig>" + placeholder.arg(1) +
+               "</SceneConfig></CabinetData><SceneConfig><Path>../x.xml</Path></SceneConfig>"
+        << "屏幕文件名无效" << QStringList() << QStringList();
+}
+
+void TestMainWindowProject::nestedRecordsHaveOneOwner()
+{
+    QFETCH(QString, records);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, cabinets);
+    QFETCH(QStringList, screens);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString bad = scratch.path() + QStringLiteral("/hostile.srcx");
+    QString why;
+    QVERIFY2(makeZip({"record", bad, records}, &why), qPrintable(why));
+
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    const bool opened = w->loadProjectArchive(bad);
+    if (!reason.isEmpty()) {
+        QVERIFY(!opened);
+        QVERIFY2(w->lastProjectError().contains(reason), qPrintable(w->lastProjectError()));
+    } else {
+        QVERIFY2(opened, qPrintable(w->lastProjectError()));
+        QStringList names;
+        for (const CabinetData* cabinet : w->projectConfig()->cabinetEntries())
+            names << cabinet->getCabinet();
+        QCOMPARE(names, cabinets);
+        QStringList paths;
+        for (const SceneConfig* screen : w->projectConfig()->screenEntries())
+            paths << screen->getPath();
+        QCOMPARE(paths, screens);
+    }
+    // Closing the window frees the project it opened.
+    m_window.reset();
+}
+
+// The files the open parses whole are held to what the program writes in
+// them, with room: beyond it the archive is refused before anything is
+// parsed, naming the entry; the open project stays as it was.
+void TestMainWindowProject::entriesBeyondTheirKindsLimitAreRefused_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("limit"); // empty: the archive opens
+    const qint64 KiB = 1024;
+    QTest::newRow("project record within") << "p.kdcfg" << 1000 * KiB << QString();
+    QTest::newRow("project record beyond") << "p.kdcfg" << 1100 * KiB << "1024 KB";
+    QTest::newRow("device file within") << "Device/Device_0.xml" << 250 * KiB << QString();
+    QTest::newRow("device file beyond") << "Device/Device_0.xml" << 300 * KiB << "256 KB";
+    QTest::newRow("backup file beyond") << "BackInfo.xml" << 2100 * KiB << "2048 KB";
+    QTest::newRow("colour file beyond") << "colorcfg.xml" << 300 * KiB << "256 KB";
+}
+
+void TestMainWindowProject::entriesBeyondTheirKindsLimitAreRefused()
+{
+    QFETCH(QString, entry);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, limit);
+    const QString archive = m_data.filePath(QStringLiteral("padded.srcx"));
+    QString why;
+    QVERIFY2(makeZip({"padded", archive, entry, QString::number(bytes)}, &why), qPrintable(why));
+    if (entry != QLatin1String("p.kdcfg"))
+        QVERIFY2(makeZip({"replace", archive + ".srcx", archive, "p.kdcfg",
+                          "<?xml version=\"1.0\"?>\n<ProjectConfig><Project>p</Project></ProjectConfig>\n"},
+                         &why),
+                 qPrintable(why));
+    const QString path = entry == QLatin1String("p.kdcfg") ? archive : archive + ".srcx";
+
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    const QStringList before = snapshot(w);
+    QCOMPARE(w->loadProjectArchive(path), limit.isEmpty());
+    if (limit.isEmpty())
+        return;
+    const QString error = w->lastProjectError();
+    QVERIFY2(error.contains(entry) && error.contains(QStringLiteral("过大")) && error.contains(limit),
+             qPrintable(error));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(snapshot(w), before);
 }
 
 void TestMainWindowProject::deviceFilesAreReadByNumber()

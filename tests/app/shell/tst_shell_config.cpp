@@ -302,6 +302,11 @@ private slots:
         QTest::newRow("a dropped entry does not hide a later one")
             << configWithRecent({recentLine("/p/x.srcx", day61), recentLine("/p/x.srcx", now)})
             << QStringList{"/p/x.srcx"} << QDateTime::fromString(now.toString(Qt::ISODate), Qt::ISODate);
+        QTest::newRow("an entry without a valid time is dropped")
+            << configWithRecent({recentLine("/p/k.srcx", now)})
+                   .replace("<ProjectInfo>", "<ProjectInfo><ProjectPath>/p/t.srcx</ProjectPath>"
+                                             "<UpdateTime>2026-13-01T25:00:00</UpdateTime></ProjectInfo><ProjectInfo>")
+            << QStringList{"/p/k.srcx"} << QDateTime::fromString(now.toString(Qt::ISODate), Qt::ISODate);
         QTest::newRow("future kept")
             << configWithRecent({recentLine("/p/f.srcx", future)}) << QStringList{"/p/f.srcx"}
             << QDateTime::fromString(future.toString(Qt::ISODate), Qt::ISODate);
@@ -323,6 +328,56 @@ private slots:
         // The picture settings were absent: they keep their defaults.
         QCOMPARE(m->getSystemConfig()->getPrestorePicture()->getPicPath(), QStringLiteral("N/A"));
         QCOMPARE(m->getSystemConfig()->getPrestorePicture()->getSavePicTimeBase(), 154);
+    }
+
+    // Records are read where the file has them: a picture record or a
+    // recent entry nested in another is no record of the settings, and
+    // every loaded record is freed once.
+    void nestedRecordsAreNoRecords_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QString>("picture");
+        const QByteArray now = QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8();
+        const QByteArray a = "<ProjectPath>/p/a.srcx</ProjectPath><UpdateTime>" + now + "</UpdateTime>";
+        const QByteArray b = "<ProjectPath>/p/b.srcx</ProjectPath><UpdateTime>" + now + "</UpdateTime>";
+        QTest::newRow("picture in the picture")
+            << QByteArray("<PrestorePicture><PicPath>/a.png</PicPath>"
+                          "<PrestorePicture><PicPath>/b.png</PicPath></PrestorePicture></PrestorePicture>")
+            << QStringList() << "/a.png";
+        QTest::newRow("pictures three deep")
+            << QByteArray("<PrestorePicture><PicPath>/a.png</PicPath><PrestorePicture><PicPath>/b.png</PicPath>"
+                          "<PrestorePicture><PicPath>/c.png</PicPath></PrestorePicture></PrestorePicture>"
+                          "</PrestorePicture>")
+            << QStringList() << "/a.png";
+        QTest::newRow("recent entry in a recent entry")
+            << "<ProjectInfo>" + a + "<ProjectInfo>" + b + "</ProjectInfo></ProjectInfo>" << QStringList{"/p/a.srcx"}
+            << "N/A";
+        QTest::newRow("picture in a recent entry")
+            << "<ProjectInfo>" + a + "<PrestorePicture><PicPath>/b.png</PicPath></PrestorePicture></ProjectInfo>"
+            << QStringList{"/p/a.srcx"} << "N/A";
+        QTest::newRow("recent entry in the picture")
+            << "<PrestorePicture><PicPath>/a.png</PicPath><ProjectInfo>" + b + "</ProjectInfo></PrestorePicture>"
+            << QStringList() << "/a.png";
+    }
+    void nestedRecordsAreNoRecords()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, paths);
+        QFETCH(QString, picture);
+        QVERIFY(QDir().mkpath(folder()));
+        QVERIFY(writeAll(configPath(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SystemConfig>" + body +
+                                           "</SystemConfig>\n"));
+        SystemConfigManager* m = manager();
+        QVERIFY(m->loadSystemConfig(AppConstants::ConfigFile, folder()));
+        SystemConfig* config = m->getSystemConfig();
+        QCOMPARE(config->recentProjects().keys(), paths);
+        QCOMPARE(config->getPrestorePicture()->getPicPath(), picture);
+        // Only the settings' own picture record is left of the loaded objects.
+        QCOMPARE(config->children(), QObjectList{config->getPrestorePicture()});
+        QVERIFY(config->getPrestorePicture()->children().isEmpty());
+        QVERIFY(m->saveSystemConfig());
+        QVERIFY(!readAll(configPath()).contains("b.png"));
     }
 
     // A damaged file loads as the defaults and is kept aside, never overwritten.

@@ -209,6 +209,46 @@ private slots:
         }
     }
 
+    // Entries are the records directly under the root; one nested in an
+    // entry is no entry of its own and is freed once, with it.
+    void nestedIndexEntriesAreNoEntries_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("cabinets");
+        const QByteArray ok = "<Factory>A</Factory><Width>64</Width><height>32</height>";
+        QTest::newRow("in a kept entry")
+            << "<CabinetData><Cabinet>outer</Cabinet>" + ok + "<CabinetData><Cabinet>inner</Cabinet>" + ok +
+                   "</CabinetData></CabinetData>"
+            << QStringList{"outer"};
+        QTest::newRow("in a dropped entry")
+            << "<CabinetData><Cabinet>outer</Cabinet><Factory>A</Factory><CabinetData><Cabinet>inner</Cabinet>" + ok +
+                   "</CabinetData></CabinetData><CabinetData><Cabinet>next</Cabinet>" + ok + "</CabinetData>"
+            << QStringList{"next"};
+        QTest::newRow("three deep, the middle one dropped")
+            << "<CabinetData><Cabinet>outer</Cabinet>" + ok + "<CabinetData><Cabinet>middle</Cabinet>"
+                   "<CabinetData><Cabinet>inner</Cabinet>" + ok + "</CabinetData></CabinetData></CabinetData>"
+            << QStringList{"outer"};
+    }
+    void nestedIndexEntriesAreNoEntries()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, cabinets);
+        QTemporaryDir data;
+        QTemporaryDir program;
+        writeAll(data.filePath("Cabinets/VellManageCabinets.xml"),
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CabinetsManageToFile>" + body +
+                     "</CabinetsManageToFile>\n");
+        CabinetLibraryManager library(data.path(), program.path());
+        QStringList names;
+        for (const CabinetData* entry : library.getCabinetList()) {
+            names << entry->getCabinet();
+            QVERIFY(entry->children().isEmpty());
+        }
+        QCOMPARE(names, cabinets);
+        QVERIFY(library.saveIndex());
+        QVERIFY(!readAll(library.getIndexPath()).contains("inner"));
+    }
+
     void customerEditionTakesItsMaker()
     {
         QTemporaryDir data;

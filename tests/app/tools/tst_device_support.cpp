@@ -100,6 +100,45 @@ private slots:
         QVERIFY(DeviceSupportControl::getInstance()->getDeviceSupportConfig() != config);
     }
 
+    // An entry nested in another, where the file has none, is no entry:
+    // each entry is freed once, by the assignment and by the destructor.
+    void nestedEntriesAreNoEntries_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("same list") << QByteArray(
+            "<Scanner_Surpport_Rotation><DeviceID>3</DeviceID>"
+            "<Scanner_Surpport_Rotation><DeviceID>4</DeviceID></Scanner_Surpport_Rotation>"
+            "</Scanner_Surpport_Rotation>\n");
+        QTest::newRow("other list") << QByteArray(
+            "<Scanner_Surpport_Rotation><DeviceID>3</DeviceID>"
+            "<Devices_Surpport_Rotation><DeviceID>4</DeviceID></Devices_Surpport_Rotation>"
+            "</Scanner_Surpport_Rotation>\n");
+        QTest::newRow("three deep") << QByteArray(
+            "<Scanner_Surpport_Rotation><DeviceID>3</DeviceID><Scanner_Surpport_Rotation><DeviceID>4</DeviceID>"
+            "<Scanner_Surpport_Rotation><DeviceID>5</DeviceID></Scanner_Surpport_Rotation>"
+            "</Scanner_Surpport_Rotation></Scanner_Surpport_Rotation>\n"
+            "<Scanner_Surpport_Rotation><DeviceID>6</DeviceID></Scanner_Surpport_Rotation>\n");
+    }
+    void nestedEntriesAreNoEntries()
+    {
+        QFETCH(QByteArray, body);
+        QTemporaryDir dir;
+        DeviceSupportConfig config;
+        config.loadDeviceSupportFile(writeDeviceSupportFile(dir, body));
+        QVERIFY(config.isScannerRotationSupported(3));
+        QVERIFY(!config.isScannerRotationSupported(4));
+        QVERIFY(!config.isScannerRotationSupported(5));
+        QVERIFY(!config.isDeviceRotationSupported(4));
+        for (const ScannerSurpportRotation* entry : config.getScannerSurpportRotationList())
+            QCOMPARE(entry->parent(), &config);
+
+        const DeviceSupportConfig copy(config);
+        QCOMPARE(copy.getScannerSurpportRotationList().size(), config.getScannerSurpportRotationList().size());
+        config = DeviceSupportConfig();
+        QVERIFY(config.getScannerSurpportRotationList().isEmpty());
+        QVERIFY(copy.isScannerRotationSupported(3));
+    }
+
     void shippedFileListsTheShippedModels()
     {
         DeviceSupportConfig config;
