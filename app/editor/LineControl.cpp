@@ -208,6 +208,9 @@ void LineControl::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     }
 
     const QColor color = (option && (option->state & QStyle::State_Selected)) ? m_selectedColor : m_normalColor;
+    // Dimmed like the cabinets a device frame's edit mode freezes.
+    if (!isEnabled())
+        painter->setOpacity(painter->opacity() * 0.5);
     m_pen->setColor(color);
     m_pen->setWidthF(m_lineWidth / s);
     painter->setPen(*m_pen);

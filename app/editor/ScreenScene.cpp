@@ -1062,6 +1062,7 @@ void ScreenScene::moveCabinetToFrame(CabinetControl* cabinet, DeviceControl* fra
         cabinet->setDeviceControl(nullptr);
     }
     frame->addCabinetItem(cabinet);
+    followDeviceEditMode(cabinet);
 }
 
 void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
@@ -1079,6 +1080,7 @@ void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
                 cabinet->setRotationCenter(handle->scenePos());
             }
         }
+        followDeviceEditMode(cabinet);
         return;
     }
     if (LineControl* line = qgraphicsitem_cast<LineControl*>(item)) {
@@ -1088,6 +1090,7 @@ void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
             addCabinetToDeviceFrame(line->getStartItem());
             addCabinetToDeviceFrame(line->getEndItem());
         }
+        followDeviceEditMode(line);
         return;
     }
     if (GroupControl* group = qgraphicsitem_cast<GroupControl*>(item)) {

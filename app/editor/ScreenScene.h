@@ -652,6 +652,10 @@ private:
     QList<CabinetControl*> cabinetsOfDevice(const DeviceBaseInfo& device) const;
     // A frame other than the given one that is in its edit mode, if any.
     DeviceControl* frameInEditModeOtherThan(const DeviceControl* frame) const;
+    // An item entering the screen (a paste, an undo or redo) while a frame
+    // is edited is frozen like those that were there when the edit began;
+    // one entering after the edit ended is enabled again.
+    void followDeviceEditMode(QGraphicsItem* item);
 
     // ---- identity and records ----
     unsigned char m_screenIndex = 0;

@@ -10,7 +10,9 @@
 #include "LineControl.h"
 #include "MoveCabinetsCommand.h"
 
+#include <QPointer>
 #include <QTimer>
+#include <QUndoCommand>
 #include <QUndoStack>
 
 namespace {
@@ -21,6 +23,49 @@ CabinetControl* asCabinet(QGraphicsItem* item)
 {
     return qgraphicsitem_cast<CabinetControl*>(item);
 }
+
+// A line of a released device taken out as it is, with no renumbering:
+// the release's wiring step around it puts every record back.
+class ReleaseLineCommand : public QUndoCommand
+{
+public:
+    ReleaseLineCommand(ScreenScene* scene, LineControl* line)
+        : m_scene(scene), m_line(line), m_start(asCabinet(line->getStartItem())), m_end(asCabinet(line->getEndItem()))
+    {
+    }
+    ~ReleaseLineCommand() override
+    {
+        // Only a line this command took out, and that nobody put back.
+        if (m_holdsLineOut && m_line && !m_line->scene())
+            delete m_line.data();
+    }
+    void redo() override
+    {
+        if (!m_line)
+            return;
+        m_scene->removeItemNoUndo(m_line, true);
+        m_holdsLineOut = true;
+    }
+    void undo() override
+    {
+        if (!m_line)
+            return;
+        m_scene->putItemIntoScene(m_line, true);
+        m_holdsLineOut = false;
+        if (m_start)
+            m_start->setLines(nullptr, m_line);
+        if (m_end)
+            m_end->setLines(m_line, nullptr);
+        m_line->updateLinePosition();
+    }
+
+private:
+    ScreenScene* m_scene;
+    QPointer<LineControl> m_line;
+    QPointer<CabinetControl> m_start;
+    QPointer<CabinetControl> m_end;
+    bool m_holdsLineOut = false;
+};
 
 } // namespace
 
@@ -59,6 +104,9 @@ void ScreenScene::replaceDevice(DeviceBaseInfo* oldDevice, DeviceBaseInfo* newDe
     const DeviceBaseInfo from(*oldDevice);
     const DeviceBaseInfo to(*newDevice);
     const QList<CabinetControl*> cabinets = cabinetsOfDevice(from);
+    // One undo step of its own, so that the steps before it still find the
+    // wiring they made when they are undone.
+    m_wiring.begin();
     for (DeviceControl* frame : qAsConst(m_deviceControls)) {
         if (!(*frame->getDeviceBaseInfo() == from)) {
             continue;
@@ -75,6 +123,7 @@ void ScreenScene::replaceDevice(DeviceBaseInfo* oldDevice, DeviceBaseInfo* newDe
         cabinet->setDeviceControl(nullptr);
         addCabinetToDeviceFrame(cabinet);
     }
+    m_wiring.end();
 }
 
 void ScreenScene::releaseDeviceCabinets(signed char deviceIndex, const QString& portName)
@@ -83,6 +132,9 @@ void ScreenScene::releaseDeviceCabinets(signed char deviceIndex, const QString& 
     for (CabinetControl* cabinet : cabinets) {
         cabinet->setSelected(false);
     }
+    // One undo step: its undo gives the cabinets their lines and device back
+    // before any earlier step is undone.
+    m_wiring.begin();
     for (CabinetControl* cabinet : cabinets) {
         CabinetInfo* info = cabinet->getCabinetInfo();
         DeviceBaseInfo* device = info->getDeviceInfo();
@@ -92,16 +144,12 @@ void ScreenScene::releaseDeviceCabinets(signed char deviceIndex, const QString& 
         if (!cabinet->hasLine()) {
             detachCabinetFromDevice(cabinet);
         } else {
-            // Lines go without undo; commands may still point at them, so
-            // they stay alive with the scene.
             for (const bool incoming : {true, false}) {
                 auto* line = qgraphicsitem_cast<LineControl*>(incoming ? cabinet->getInLineItem()
                                                                        : cabinet->getOutLineItem());
-                if (!line) {
-                    continue;
+                if (line) {
+                    m_wiring.push(new ReleaseLineCommand(this, line));
                 }
-                removeItemNoUndo(line, true);
-                m_lineRecords.keepDetached(line);
             }
             // The last line's removal may have left the cabinet in its frame
             // (a chain that crossed into another device's cabinet).
@@ -115,6 +163,7 @@ void ScreenScene::releaseDeviceCabinets(signed char deviceIndex, const QString& 
         info->setModelId(-1);
         device->setCommPortName(QString());
     }
+    m_wiring.end();
     emit sceneHasChangedSignal(this);
     update();
 }
@@ -129,6 +178,20 @@ DeviceControl* ScreenScene::frameInEditModeOtherThan(const DeviceControl* frame)
         }
     }
     return nullptr;
+}
+
+void ScreenScene::followDeviceEditMode(QGraphicsItem* item)
+{
+    const DeviceControl* edited = m_deviceEditMode ? frameInEditModeOtherThan(nullptr) : nullptr;
+    const auto inside = [edited](QGraphicsItem* end) {
+        const CabinetControl* cabinet = asCabinet(end);
+        return !edited || !cabinet || cabinet->getDeviceControl() == edited;
+    };
+    if (asCabinet(item)) {
+        item->setEnabled(inside(item));
+    } else if (auto* line = qgraphicsitem_cast<LineControl*>(item)) {
+        line->setEnabled(inside(line->getStartItem()) && inside(line->getEndItem()));
+    }
 }
 
 void ScreenScene::slot_enterEditMode(DeviceControl* frame, bool isSetting)

@@ -135,7 +135,7 @@ void ScreenScene::applyWiringState(const CabinetWiringState& state)
     };
     if (DeviceControl* frame = cabinet->getDeviceControl()) {
         const DeviceBaseInfo* device = frame->getDeviceBaseInfo();
-        if (!device || device->getDeviceID() != state.frameDevice)
+        if (!device || device->getDeviceID() != state.frameDevice || device->getCommPortName() != state.framePort)
             leaveDeviceFrame(cabinet, frame);
     }
     write();

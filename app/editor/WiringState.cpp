@@ -27,7 +27,7 @@ bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
 bool CabinetWiringState::sameAs(const CabinetWiringState& other) const
 {
     return port == other.port && connect == other.connect && modelId == other.modelId && offsetX == other.offsetX
-        && offsetY == other.offsetY && frameDevice == other.frameDevice
+        && offsetY == other.offsetY && frameDevice == other.frameDevice && framePort == other.framePort
         && sameDevice(device.get(), other.device.get());
 }
 
@@ -61,8 +61,11 @@ QVector<CabinetWiringState> takeWiringStates(const QList<QGraphicsItem*>& items)
         state.modelId = info->getModelId();
         state.offsetX = info->getOffsetX();
         state.offsetY = info->getOffsetY();
-        if (DeviceControl* frame = cabinet->getDeviceControl())
-            state.frameDevice = frame->getDeviceBaseInfo() ? frame->getDeviceBaseInfo()->getDeviceID() : -1;
+        if (DeviceControl* frame = cabinet->getDeviceControl()) {
+            const DeviceBaseInfo* framed = frame->getDeviceBaseInfo();
+            state.frameDevice = framed ? framed->getDeviceID() : -1;
+            state.framePort = framed ? framed->getCommPortName() : QString();
+        }
         states.append(state);
     }
     return states;

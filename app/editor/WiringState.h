@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QVector>
 
 #include <memory>
@@ -24,6 +25,8 @@ struct CabinetWiringState
     int offsetX = 0;
     int offsetY = 0;
     int frameDevice = NoFrame;  // device id of the frame holding the cabinet
+    QString framePort;          // and its communication port: a replaced
+                                // device may keep the index on another port
 
     static constexpr int NoFrame = -1000;
 

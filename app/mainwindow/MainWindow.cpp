@@ -290,7 +290,11 @@ void MainWindow::setOnlineMode(bool online)
     d->m_pRightTabWidget->setCurrentIndex(0);
     if (d->m_pCabinetPropertyFrame) {
         d->m_pCabinetPropertyFrame->setTestDisplayEnabled(online);
-        d->m_pCabinetPropertyFrame->hideBeacon();
+        // Locating a cabinet needs its receiving card: online only.
+        if (online)
+            d->m_pCabinetPropertyFrame->showBeacon();
+        else
+            d->m_pCabinetPropertyFrame->hideBeacon();
     }
 
     // Tool buttons.

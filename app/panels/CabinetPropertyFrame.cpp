@@ -193,6 +193,13 @@ void CabinetPropertyFrame::hideBeacon()
     m_testDisplaySection->setFixedHeight(m_testDisplayHeight - kBeaconRowHeight);
 }
 
+void CabinetPropertyFrame::showBeacon()
+{
+    m_beaconCaption->show();
+    m_beaconButton->show();
+    m_testDisplaySection->setFixedHeight(m_testDisplayHeight);
+}
+
 void CabinetPropertyFrame::setBeaconEnabled(bool enabled)
 {
     m_beaconButton->setEnabled(enabled);

@@ -50,6 +50,8 @@ public:
     void setTestDisplayEnabled(bool enabled) { m_testDisplayEnabled = enabled; }
     bool isTestDisplayEnabled() const { return m_testDisplayEnabled; }
     void hideBeacon();
+    // The locate row again, for a design on connected devices.
+    void showBeacon();
     void setBeaconEnabled(bool enabled);
     void setConnectInfo(int sendingCard, int port, int receivingCard);
     void setCabinetSpecInfo(int count, QString manufacturer, QString name, float weight, int power, int voltage,
@@ -326,6 +328,12 @@ private:
     QColor m_groupColor{100, 100, 100};
     int m_angleAtPress = 0;
     int m_groupAngleAtPress = 0;
+    // The angle the box last showed or reported; leaving the box on it
+    // reports nothing again. Out of any box's range before the first and
+    // after Return.
+    int m_committedCabinetAngle = kNoCommittedAngle;
+    int m_committedGroupAngle = kNoCommittedAngle;
+    static constexpr int kNoCommittedAngle = -100000;
 
     // Layout constants.
     int m_captionWidth = 100;

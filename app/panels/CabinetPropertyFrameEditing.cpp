@@ -13,7 +13,9 @@
 
 #include <QColorDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVariant>
 
@@ -34,6 +36,15 @@ int decimalOf(const QString& text)
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? value : 0;
+}
+
+// With keyboard tracking every keystroke sets the box's value: the text
+// the user has typed since the box last showed a value is still being
+// written, and "-9" on the way to "-90" is no angle to bring into range.
+bool isBeingTyped(const QAbstractSpinBox* box)
+{
+    const auto* edit = box->findChild<QLineEdit*>();
+    return edit && edit->isModified();
 }
 
 // Blocks the pane's own signals for a scope and restores the previous state,
@@ -170,6 +181,7 @@ void CabinetPropertyFrame::setCabinetAngle(int angle)
         return;
     PaneSignalBlock block(this);
     m_angleBox->setValue(angle);
+    m_committedCabinetAngle = m_angleBox->value();
     if (!m_angleEdit->text().isEmpty() && m_cabinetAngleDiffers)
         m_angleEdit->setText(QString::number(angle));
 }
@@ -178,6 +190,7 @@ void CabinetPropertyFrame::setCabinetAngleBoxValue(double angle)
 {
     PaneSignalBlock block(this);
     m_angleBox->setValue(int(std::trunc(angle)));
+    m_committedCabinetAngle = m_angleBox->value();
 }
 
 void CabinetPropertyFrame::setCabinetAngleText(const QString& text)
@@ -302,6 +315,7 @@ void CabinetPropertyFrame::setGroupAngle(int angle)
 {
     PaneSignalBlock block(this);
     m_groupAngleBox->setValue(angle);
+    m_committedGroupAngle = m_groupAngleBox->value();
     if (!m_groupAngleEdit->text().isEmpty() && m_groupAngleDiffers)
         m_groupAngleEdit->setText(QString::number(angle));
 }
@@ -491,18 +505,24 @@ void CabinetPropertyFrame::slot_rightdownClick() { emit signal_groupRotatePoint(
 
 // ---- angles ------------------------------------------------------------------------------------
 
+// A typed angle is brought into range when it is committed. Bringing the
+// box into range commits nothing itself: the entry it ends still reports.
 void CabinetPropertyFrame::slot_positionAngleLimitValueChanged(int angle)
 {
-    if (angle >= 1 && angle <= 359)
+    if ((angle >= 1 && angle <= 359) || isBeingTyped(m_angleBox))
         return;
+    const int committed = m_committedCabinetAngle;
     setCabinetAngle(normalizedAngle(angle));
+    m_committedCabinetAngle = committed;
 }
 
 void CabinetPropertyFrame::slot_groupAngleLimitValueChanged(int angle)
 {
-    if (angle >= 1 && angle <= 359)
+    if ((angle >= 1 && angle <= 359) || isBeingTyped(m_groupAngleBox))
         return;
+    const int committed = m_committedGroupAngle;
     setGroupAngle(normalizedAngle(angle));
+    m_committedGroupAngle = committed;
 }
 
 void CabinetPropertyFrame::emitCabinetAngle()
@@ -513,11 +533,13 @@ void CabinetPropertyFrame::emitCabinetAngle()
     }
     const int value = m_angleBox->value();
     if (value > 0 && value < 360) {
+        m_committedCabinetAngle = value;
         emit signals_mappingPositionAngleValueChanged(double(value));
         return;
     }
     const int normal = normalizedAngle(value);
     setCabinetAngle(normal);
+    m_committedCabinetAngle = normal;
     emit signals_mappingPositionAngleValueChanged(double(normal));
 }
 
@@ -529,11 +551,13 @@ void CabinetPropertyFrame::emitGroupAngle()
     }
     const int value = m_groupAngleBox->value();
     if (value > 0 && value < 360) {
+        m_committedGroupAngle = value;
         emit signal_groupAngleValueChanged(double(value));
         return;
     }
     const int normal = normalizedAngle(value);
     setGroupAngle(normal);
+    m_committedGroupAngle = normal;
     emit signal_groupAngleValueChanged(double(normal));
 }
 
@@ -544,6 +568,15 @@ bool CabinetPropertyFrame::eventFilter(QObject* watched, QEvent* event)
             m_angleAtPress = m_angleBox->value();
         else if (watched == m_groupAngleBox)
             m_groupAngleAtPress = m_groupAngleBox->value();
+    } else if (event->type() == QEvent::KeyPress) {
+        // Return commits the box's angle even when it is the one shown.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_angleBox)
+                m_committedCabinetAngle = kNoCommittedAngle;
+            else if (watched == m_groupAngleBox)
+                m_committedGroupAngle = kNoCommittedAngle;
+        }
     }
     return QFrame::eventFilter(watched, event);
 }
@@ -578,15 +611,18 @@ void CabinetPropertyFrame::slot_groupAngleValueChanged(int step)
     emitGroupAngle();
 }
 
+// Return and leaving the box both finish an entry; Return and then a click
+// elsewhere is one entry, and its angle goes out once. Leaving the box
+// without a change reports nothing.
 void CabinetPropertyFrame::slot_cabinetAngleEditingFinished()
 {
-    if (m_cabinetSection->isVisible() && !m_cabinetAngleDiffers)
+    if (m_cabinetSection->isVisible() && !m_cabinetAngleDiffers && m_angleBox->value() != m_committedCabinetAngle)
         emitCabinetAngle();
 }
 
 void CabinetPropertyFrame::slot_editAngleValueChanged()
 {
-    if (!m_groupAngleDiffers)
+    if (!m_groupAngleDiffers && m_groupAngleBox->value() != m_committedGroupAngle)
         emitGroupAngle();
 }
 

@@ -11,6 +11,8 @@
 #include "SceneView.h"
 
 #include <QAction>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QPointer>
 #include <QSet>
@@ -60,6 +62,21 @@ QAction* actionNamed(QObject* owner, const QString& text)
     return nullptr;
 }
 
+// The line (white) painted alone on black; its arrow head lies on its midpoint.
+QRgb midpointOfPaintedLine(LineControl* line)
+{
+    const QRectF box = line->boundingRect();
+    QImage image(box.size().toSize() + QSize(4, 4), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.translate(-box.topLeft() + QPointF(2, 2));
+    QStyleOptionGraphicsItem option;
+    line->paint(&painter, &option, nullptr);
+    painter.end();
+    const QPointF mid = line->line().center() - box.topLeft() + QPointF(2, 2);
+    return image.pixel(mid.toPoint());
+}
+
 } // namespace
 
 class TestEditorDeviceMode : public QObject
@@ -80,6 +97,8 @@ private slots:
     void viewButtonFollowsTheCurrentDevice_data();
     void viewButtonFollowsTheCurrentDevice();
     void oneFrameAtATime();
+    void itemsEnteringDuringEditModeAreFrozen();
+    void frozenLinesAreDimmed();
 
     void replaceDeviceMovesCabinetsToItsFrame_data();
     void replaceDeviceMovesCabinetsToItsFrame();
@@ -319,6 +338,65 @@ void TestEditorDeviceMode::viewButtonFollowsTheCurrentDevice()
     }
 }
 
+// Only the edited frame's cabinets and the lines between them stay enabled,
+// also for cabinets and lines that enter the screen during the edit (a
+// paste, its redo); leaving the edit enables everything again.
+void TestEditorDeviceMode::itemsEnteringDuringEditModeAreFrozen()
+{
+    placeThree();
+    DeviceControl* frame = m_own.first()->getDeviceControl();
+    QUndoStack* stack = m_scene->getUndoStack();
+    const auto check = [&](bool editing) -> QString {
+        for (CabinetControl* c : m_scene->cabinetsInScene()) {
+            const bool enabled = !editing || m_own.contains(c);
+            if (c->isEnabled() != enabled)
+                return QStringLiteral("cabinet at %1,%2 enabled %3").arg(c->x()).arg(c->y()).arg(c->isEnabled());
+        }
+        for (LineControl* line : lines(m_scene.get())) {
+            const bool inside = m_own.contains(qgraphicsitem_cast<CabinetControl*>(line->getStartItem()))
+                && m_own.contains(qgraphicsitem_cast<CabinetControl*>(line->getEndItem()));
+            if (line->isEnabled() != (!editing || inside))
+                return QStringLiteral("line enabled %1").arg(line->isEnabled());
+        }
+        return QString();
+    };
+    for (CabinetControl* c : m_other + QList<CabinetControl*>{m_loose})
+        c->setSelected(true);
+    m_scene->copyCabinets();
+    m_scene->clearSelection();
+    frame->slot_enterEidtMode();
+    QVERIFY(m_scene->isDeviceEditMode());
+    const int before = m_scene->cabinetsInScene().size();
+    m_scene->pasteCabinets();
+    QCOMPARE(m_scene->cabinetsInScene().size(), before + 3);
+    QCOMPARE(check(true), QString());
+    stack->undo(); // the paste
+    stack->undo(); // the edit mode
+    QCOMPARE(check(false), QString());
+    stack->redo();
+    stack->redo();
+    QCOMPARE(m_scene->cabinetsInScene().size(), before + 3);
+    QCOMPARE(check(true), QString());
+    frame->slot_enterEidtMode();
+    QVERIFY(!m_scene->isDeviceEditMode());
+    QCOMPARE(check(false), QString());
+}
+
+// A frozen line looks as dimmed as the frozen cabinets it joins.
+void TestEditorDeviceMode::frozenLinesAreDimmed()
+{
+    placeThree();
+    auto* line = qgraphicsitem_cast<LineControl*>(m_other.first()->getOutLineItem());
+    QVERIFY(line);
+    const QRgb normal = midpointOfPaintedLine(line);
+    QVERIFY(qGray(normal) > 0);
+    m_own.first()->getDeviceControl()->slot_enterEidtMode();
+    QVERIFY(!line->isEnabled());
+    const QRgb dimmed = midpointOfPaintedLine(line);
+    QVERIFY2(qGray(dimmed) < qGray(normal) && qGray(dimmed) > 0,
+             qPrintable(QStringLiteral("%1 vs %2").arg(dimmed, 0, 16).arg(normal, 0, 16)));
+}
+
 // A second frame's button while one frame edits is refused: the first one
 // would otherwise stay in its edit mode after the scene left it.
 void TestEditorDeviceMode::oneFrameAtATime()
@@ -378,8 +456,14 @@ void TestEditorDeviceMode::replaceDeviceMovesCabinetsToItsFrame()
     QCOMPARE(m_own.last()->getCabinetInfo()->getUnConnectID(), quint16(1));
     for (CabinetControl* c : m_other)
         QVERIFY(*c->getCabinetInfo()->getDeviceInfo() == m_d1);
-    // No undo step of its own.
-    QCOMPARE(m_scene->getUndoStack()->count(), steps);
+    // One undo step of its own: the steps before it find their wiring again.
+    QCOMPARE(m_scene->getUndoStack()->count(), steps + 1);
+    m_scene->getUndoStack()->undo();
+    for (CabinetControl* c : m_own) {
+        QVERIFY(*c->getCabinetInfo()->getDeviceInfo() == m_d0);
+        QVERIFY(c->getDeviceControl() && *c->getDeviceControl()->getDeviceBaseInfo() == m_d0);
+    }
+    QCOMPARE(m_scene->getDeviceControls().size(), 2);
 }
 
 void TestEditorDeviceMode::deleteDeviceCabinetsOneStepEach()
@@ -439,11 +523,28 @@ void TestEditorDeviceMode::releaseDeviceCabinetsThroughTheView()
         QVERIFY(*c->getCabinetInfo()->getDeviceInfo() == m_d1);
         QVERIFY(c->getDeviceControl());
     }
-    QCOMPARE(scene->getUndoStack()->count(), 0);
+    // One undo step of its own; the cabinets without device below change
+    // nothing and make none.
+    QCOMPARE(scene->getUndoStack()->count(), 1);
     // 0xFF is the "no device" index: the cabinets without device stay as they are.
     view->releaseDeviceCabinets(quint8(0xFF), QString());
     QCOMPARE(scene->cabinetsInScene().size(), 5);
     QCOMPARE(lines(scene).size(), 1);
+    QCOMPARE(scene->getUndoStack()->count(), 1);
+    // Its undo gives lines, records and frame back; its redo takes them again.
+    scene->getUndoStack()->undo();
+    QCOMPARE(lines(scene).size(), 3);
+    QCOMPARE(scene->getDeviceControls().size(), 2);
+    for (int i = 0; i < released.size(); ++i) {
+        const CabinetInfo* info = released.at(i)->getCabinetInfo();
+        QVERIFY(*info->getDeviceInfo() == m_d0);
+        QCOMPARE(info->getUnPortID(), static_cast<signed char>(2));
+        QCOMPARE(info->getUnConnectID(), quint16(i));
+        QVERIFY(released.at(i)->getDeviceControl());
+    }
+    scene->getUndoStack()->redo();
+    QCOMPARE(lines(scene).size(), 1);
+    QCOMPARE(scene->getDeviceControls().size(), 1);
 
     // The lines taken out live until the scene goes, and go with it.
     for (const QPointer<QObject>& line : releasedLines)

@@ -589,12 +589,20 @@ void TestMainWindow::deviceTabOfflineShowsOnlyHotBackup()
     QCOMPARE(w->rightTabWidget()->count(), 2);
     QVERIFY(w->addOfflineDevicesButton()->isVisibleTo(w));
     QVERIFY(!w->editToolWidget()->getSolidifyBtn()->isVisibleTo(w->editToolWidget()));
+    // The locate button of the cabinet pane needs connected devices.
+    CabinetPropertyFrame* pane = w->cabinetPropertyFrame();
+    QWidget* testDisplay = pane->getTestDisplayWidget();
+    QVERIFY(!pane->controls().beacon->isVisibleTo(testDisplay));
+    QCOMPARE(testDisplay->height(), 49);
 
     w->setOnlineMode(true);
     QCOMPARE(tabTexts(w->toolTabWidget()), (QStringList{"工程", "设备", "编辑", "监控", "帮助"}));
     QCOMPARE(w->rightTabWidget()->count(), 3);
     QVERIFY(page->getRefreshBtn()->isVisibleTo(page));
     QVERIFY(!w->addOfflineDevicesButton()->isVisibleTo(w));
+    QVERIFY(pane->controls().beacon->isVisibleTo(testDisplay));
+    QVERIFY(pane->controls().beaconCaption->isVisibleTo(testDisplay));
+    QCOMPARE(testDisplay->height(), 89);
 }
 
 // The clipboard is the clones one screen holds; removing that screen must

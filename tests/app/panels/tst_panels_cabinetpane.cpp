@@ -120,6 +120,8 @@ private slots:
     void settingAnAngle();
     void leavingTheAngleBox_data();
     void leavingTheAngleBox();
+    void typingAnAngleReportsOnlyTheCommittedOne_data();
+    void typingAnAngleReportsOnlyTheCommittedOne();
     void differingAnglesReportSteps();
     void aClickThatStepsNothingReportsNothing();
     void angleEditSteps();
@@ -378,6 +380,49 @@ void TestPanelsCabinetPane::leavingTheAngleBox()
     QTest::keyClick(angle, Qt::Key_Return);
     QCOMPARE(reportedAngles(spy), QList<double>{reported});
     QCOMPARE(angle->value(), box);
+}
+
+// With keyboard tracking every keystroke changes the box's value; the
+// intermediate "-9" of "-90" must neither be normalised under the user's
+// fingers (it became 351 and the "0" was refused) nor be reported.
+void TestPanelsCabinetPane::typingAnAngleReportsOnlyTheCommittedOne_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("committed");
+    QTest::newRow("cabinet -90") << false << "-90" << 270;
+    QTest::newRow("cabinet -400") << false << "-400" << 320;
+    QTest::newRow("cabinet 720") << false << "720" << 0;
+    QTest::newRow("group -90") << true << "-90" << 270;
+    QTest::newRow("group -400") << true << "-400" << 320;
+}
+
+void TestPanelsCabinetPane::typingAnAngleReportsOnlyTheCommittedOne()
+{
+    QFETCH(bool, group);
+    QFETCH(QString, typed);
+    QFETCH(int, committed);
+    HostedPane hosted;
+    CabinetPropertyFrame& pane = hosted.pane;
+    pane.setCabinetPropertyShown(true);
+    pane.setCabinetAngle(30);
+    pane.setGroupAngle(30);
+    SpinBoxEx* box = group ? pane.controls().groupAngle : pane.controls().angle;
+    QVERIFY(box->keyboardTracking());
+    QSignalSpy spy(&pane, group ? &CabinetPropertyFrame::signal_groupAngleValueChanged
+                                : &CabinetPropertyFrame::signals_mappingPositionAngleValueChanged);
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(spy.count(), 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(reportedAngles(spy), QList<double>{double(committed)});
+    QCOMPARE(box->value(), committed);
+    // Leaving the box after Return commits nothing new.
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &focusOut);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(box->value(), committed);
 }
 
 void TestPanelsCabinetPane::differingAnglesReportSteps()
@@ -676,6 +721,9 @@ void TestPanelsCabinetPane::visibilityAndHeights()
     QVERIFY(c.beacon->isHidden() && c.beaconCaption->isHidden());
     pane.setBeaconEnabled(false);
     QVERIFY(!c.beacon->isEnabled());
+    pane.showBeacon();
+    QCOMPARE(pane.getTestDisplayWidget()->height(), 89);
+    QVERIFY(!c.beacon->isHidden() && !c.beaconCaption->isHidden());
 }
 
 void TestPanelsCabinetPane::recordCopiesBelongToThePane()
