@@ -169,7 +169,12 @@ void MessageHub::read(quint64 id)
     if (found == m_connections.end())
         return;
     Connection& connection = *found;
-    connection.buffer += connection.socket->readAll();
+    // Straight into the frame buffer: megabytes of copy data cross here.
+    const int had = connection.buffer.size();
+    const qint64 available = qMin<qint64>(connection.socket->bytesAvailable(), WireFormat::MaxPayload);
+    connection.buffer.resize(had + int(available));
+    const qint64 got = connection.socket->read(connection.buffer.data() + had, available);
+    connection.buffer.resize(had + int(qMax<qint64>(got, 0)));
     for (;;) {
         Incoming message;
         QString why;

@@ -121,10 +121,12 @@ bool MessageWindow::nativeEvent(const QByteArray& eventType, void* message, long
     return false;
 }
 
-LRESULT MessageWindow::deliver(const WireRequest& request)
+LRESULT MessageWindow::deliver(WireRequest request)
 {
     MSG msg{m_core->handle, request.message, request.wParam, request.lParam};
-    QByteArray data = request.data;
+    // The receiver's own bytes: a request that came over a link hands its
+    // buffer over; a send within the thread copies the sender's here.
+    QByteArray& data = request.data;
     COPYDATASTRUCT copyData{request.dwData, quint32(data.size()), data.data()};
     if (request.message == WM_COPYDATA)
         msg.lParam = reinterpret_cast<LPARAM>(&copyData);

@@ -42,7 +42,7 @@ private:
 
     void open();
     void publishTitle();
-    LRESULT deliver(const WireRequest& request);
+    LRESULT deliver(WireRequest request);
 
     std::shared_ptr<WindowCore> m_core;
 };

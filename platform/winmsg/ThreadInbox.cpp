@@ -76,9 +76,9 @@ void ThreadInbox::route(Incoming message)
     QMetaObject::invokeMethod(window, [] { ThreadInbox::current()->dispatchPending(); }, Qt::QueuedConnection);
 }
 
-LRESULT ThreadInbox::deliver(MessageWindow* window, const WireRequest& request)
+LRESULT ThreadInbox::deliver(MessageWindow* window, WireRequest request)
 {
-    return window->deliver(request);
+    return window->deliver(std::move(request));
 }
 
 void ThreadInbox::push(Incoming message)
@@ -123,7 +123,7 @@ void ThreadInbox::dispatchPending()
         if (window) {
             // Only this thread destroys the window, so it stays valid for the call.
             reply.status = WireReply::Delivered;
-            reply.result = deliver(window, message.request);
+            reply.result = deliver(window, std::move(message.request));
         }
         MessageHub::sendReply(message.connection, reply);
     }

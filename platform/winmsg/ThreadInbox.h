@@ -40,7 +40,7 @@ public:
 
     // Calls the window's nativeEvent on its own thread (the caller's) and
     // returns the result it set, 0 when it did not handle the message.
-    static LRESULT deliver(MessageWindow* window, const WireRequest& request);
+    static LRESULT deliver(MessageWindow* window, WireRequest request);
 
     int wakeDescriptor() const { return m_wake; }
 

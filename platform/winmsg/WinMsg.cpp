@@ -203,7 +203,9 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         }
         request.lParam = 0;
         request.dwData = copyData->dwData;
-        request.data = QByteArray(static_cast<const char*>(copyData->lpData), int(copyData->cbData));
+        // Not copied: the caller's bytes stay valid while we wait, and the
+        // frame or the receiver's copy is made from them directly.
+        request.data = QByteArray::fromRawData(static_cast<const char*>(copyData->lpData), int(copyData->cbData));
     }
     if (!window)
         return fail(SendError::InvalidWindow);
@@ -217,7 +219,7 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
                 target = nullptr; // another thread's window: over its socket like any other
         }
         if (target) {
-            const LRESULT result = ThreadInbox::deliver(target, request);
+            const LRESULT result = ThreadInbox::deliver(target, std::move(request));
             threadError = SendError::None;
             return result;
         }

@@ -30,12 +30,13 @@ T get(const char*& at)
     return value;
 }
 
-QByteArray framed(const QByteArray& body)
+// The frame is built in one buffer of its final size: copy data can be
+// megabytes, and every extra copy of it is time a waiting sender counts.
+QByteArray startFrame(int bodySize)
 {
     QByteArray out;
-    out.reserve(LengthSize + body.size());
-    put<quint32>(out, quint32(body.size()));
-    out.append(body);
+    out.reserve(LengthSize + bodySize);
+    put<quint32>(out, quint32(bodySize));
     return out;
 }
 
@@ -84,31 +85,29 @@ WireFormat::Take peekBody(const QByteArray& buffer, quint8 kind, quint32* length
 
 QByteArray WireFormat::encode(const WireRequest& request)
 {
-    QByteArray body;
     const bool copyData = request.message == WM_COPYDATA;
-    body.reserve(RequestFixed + (copyData ? CopyDataFixed + request.data.size() : 0));
-    put<quint8>(body, RequestKind);
-    put<quint64>(body, request.seq);
-    put<quint32>(body, request.message);
-    put<quint64>(body, request.wParam);
-    put<qint64>(body, copyData ? 0 : request.lParam);
+    QByteArray out = startFrame(RequestFixed + (copyData ? CopyDataFixed + request.data.size() : 0));
+    put<quint8>(out, RequestKind);
+    put<quint64>(out, request.seq);
+    put<quint32>(out, request.message);
+    put<quint64>(out, request.wParam);
+    put<qint64>(out, copyData ? 0 : request.lParam);
     if (copyData) {
-        put<quint64>(body, request.dwData);
-        put<quint32>(body, quint32(request.data.size()));
-        body.append(request.data);
+        put<quint64>(out, request.dwData);
+        put<quint32>(out, quint32(request.data.size()));
+        out.append(request.data);
     }
-    return framed(body);
+    return out;
 }
 
 QByteArray WireFormat::encode(const WireReply& reply)
 {
-    QByteArray body;
-    body.reserve(ReplySize);
-    put<quint8>(body, ReplyKind);
-    put<quint64>(body, reply.seq);
-    put<quint8>(body, reply.status);
-    put<qint64>(body, reply.result);
-    return framed(body);
+    QByteArray out = startFrame(ReplySize);
+    put<quint8>(out, ReplyKind);
+    put<quint64>(out, reply.seq);
+    put<quint8>(out, reply.status);
+    put<qint64>(out, reply.result);
+    return out;
 }
 
 WireFormat::Take WireFormat::take(QByteArray& buffer, WireRequest* request, QString* why)
@@ -126,6 +125,14 @@ WireFormat::Take WireFormat::take(QByteArray& buffer, WireRequest* request, QStr
     if (r.message == WM_COPYDATA) {
         r.dwData = get<quint64>(at);
         const quint32 count = get<quint32>(at); // matched against the length above
+        if (buffer.size() == LengthSize + int(length)) {
+            // The frame is all the buffer holds (a link carries one request):
+            // its bytes become the data, moved down in place, not copied anew.
+            r.data.swap(buffer);
+            r.data.remove(0, LengthSize + RequestFixed + CopyDataFixed);
+            *request = std::move(r);
+            return Take::Taken;
+        }
         r.data = QByteArray(at, int(count));
     }
     buffer.remove(0, LengthSize + int(length));

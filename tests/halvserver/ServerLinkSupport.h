@@ -118,10 +118,14 @@ public:
                             env.title(), QByteArrayLiteral("ready "));
     }
 
-    // Any program that prints "<readyPrefix><handle>" once its window is open.
+    // Any program that prints "<readyPrefix><handle>" once its window is
+    // open, within readyMs; one that does not is ended.
     bool startProgram(const QString& program, const QStringList& arguments, const QString& title,
-                      const QByteArray& readyPrefix, int handleBase = 16)
+                      const QByteArray& readyPrefix, int handleBase = 16, int readyMs = 15000)
     {
+        // A program left over from a start that never got ready would make
+        // this start fail too, and every one after it.
+        kill();
         m_title = title;
         m_process.setProgram(program);
         m_process.setArguments(arguments);
@@ -130,9 +134,11 @@ public:
         m_process.start();
         if (!m_process.waitForStarted(10000))
             return false;
-        const QByteArray line = waitForLine(readyPrefix);
-        if (line.isEmpty())
+        const QByteArray line = waitForLine(readyPrefix, readyMs);
+        if (line.isEmpty()) {
+            kill();
             return false;
+        }
         m_handle = line.mid(readyPrefix.size()).trimmed().toULongLong(nullptr, handleBase);
         return m_handle != 0;
     }

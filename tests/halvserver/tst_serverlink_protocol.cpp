@@ -82,6 +82,7 @@ private slots:
     void cancelAnswersWaitingRequests();
     void stateSurvivesCleanExit_data();
     void stateSurvivesCleanExit();
+    void startAfterFailedStart();
 
 private:
     HWND server() const { return m_server.handle(); }
@@ -376,6 +377,20 @@ void TestServerLinkProtocol::stateSurvivesCleanExit()
     PackageRequestReadData reply;
     QTRY_VERIFY_WITH_TIMEOUT(replyWithSerial(*m_client, serial, &reply), Bound);
     QCOMPARE(reply.data(), expected);
+}
+
+void TestServerLinkProtocol::startAfterFailedStart()
+{
+    // A program that never tells it is ready (here: waited for with a line it
+    // never prints) is not left running to fail the next start as well.
+    const QString title = m_env.title() + QStringLiteral("-silent");
+    QVERIFY(!m_server.startProgram(QStringLiteral(HALVSERVER_FOREIGN_PEER), {QStringLiteral("--title"), title}, title,
+                                   QByteArrayLiteral("never "), 16, 1000));
+    QCOMPARE(m_server.process().state(), QProcess::NotRunning);
+
+    QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
+    QCOMPARE(control(2, 1), LRESULT(1));
+    QCOMPARE(lastError(), SendError::None);
 }
 
 QTEST_GUILESS_MAIN(TestServerLinkProtocol)
