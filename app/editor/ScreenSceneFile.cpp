@@ -41,6 +41,21 @@ CabinetControl* cabinetFromRecord(const CabinetInfo* record)
     return item;
 }
 
+// The name the records give their screen: the last one's, as each names it
+// in turn; `any` tells whether there was a record at all.
+QString lastRecordName(const QList<CabinetInfo*>& records, bool* any)
+{
+    QString name;
+    *any = false;
+    for (const CabinetInfo* record : records) {
+        if (record) {
+            name = record->getScreenName();
+            *any = true;
+        }
+    }
+    return name;
+}
+
 } // namespace
 
 // ---- records and items ---------------------------------------------------------------
@@ -49,8 +64,13 @@ CabinetControl* cabinetFromRecord(const CabinetInfo* record)
 
 bool ScreenScene::saveScreenXml(const QString& path)
 {
-    ScreenFileWriter writer(m_sceneInfo ? m_sceneInfo->getScnenIndex() : int(m_screenIndex),
-                            m_sceneInfo ? m_sceneInfo->getScreenName() : m_screenName, m_cabinetItems.size());
+    return saveScreenXml(path, m_screenName);
+}
+
+bool ScreenScene::saveScreenXml(const QString& path, const QString& storedName)
+{
+    ScreenFileWriter writer(m_sceneInfo ? m_sceneInfo->getScnenIndex() : int(m_screenIndex), storedName,
+                            m_cabinetItems.size());
     // One record per cabinet, topmost first, at its corner with the rotation undone.
     const QList<QGraphicsItem*> all = itemsTopmostFirst();
     for (QGraphicsItem* item : all) {
@@ -79,25 +99,35 @@ bool ScreenScene::loadScreenXml(const QString& path)
     }
     ScreenFileDraft draft;
     QString why;
-    if (!ScreenFileReader::readFile(path, &draft, &why)) {
-        m_lastLoad.error = tr("屏幕文件无法加载：") + why;
-        qCWarning(lcEditor).noquote() << "screen file" << path << "refused:" << why;
+    const auto refuse = [this, &path](const QString& reason) {
+        m_lastLoad.error = tr("屏幕文件无法加载：") + reason;
+        qCWarning(lcEditor).noquote() << "screen file" << path << "refused:" << reason;
         emit updateStatusBarMessage(m_lastLoad.error, true);
         return false;
+    };
+    if (!ScreenFileReader::readFile(path, &draft, &why)) {
+        return refuse(why);
+    }
+    // A scene made with its file has no limit of its own yet: the reader's stands.
+    const int limit = m_maxCabinetNum > 0 ? int(m_maxCabinetNum) : ScreenFileReader::MaxCabinetRecords;
+    if (draft.records.size() > limit) {
+        return refuse(tr("屏幕文件有%1个箱体，单屏最多只能添加%2个箱体。").arg(draft.records.size()).arg(limit));
     }
 
     const int index = draft.hasScreenIndex ? draft.screenIndex : int(m_screenIndex);
 
     // Taken over from here on.
-    m_screenName = draft.screenName;
-    if (m_sceneInfo) {
-        m_sceneInfo->setScreenName(draft.screenName);
-    }
     m_screenIndex = static_cast<unsigned char>(index);
     if (m_sceneInfo) {
         m_sceneInfo->setScnenIndex(index);
     }
     takeOverLoadedRecords(draft.records, false);
+    // Each record names the screen in turn, the last one's name stands; the
+    // screen record, the scene and every cabinet then carry that one name,
+    // also where an older file disagreed with itself.
+    bool anyRecord = false;
+    const QString recordsName = lastRecordName(draft.records, &anyRecord);
+    setScreenName(anyRecord ? recordsName : draft.screenName);
     restorePseudoPortCounter();
     rebuildGroupsFromRecords();
     rebuildLinesFromRecords();
@@ -117,18 +147,11 @@ bool ScreenScene::takeOverLoadedRecords(const QList<CabinetInfo*>& records, bool
         if (!record) {
             continue;
         }
-        m_screenName = record->getScreenName();
         CabinetControl* item = cabinetFromRecord(record);
         placeCabinetItem(item, record->getPositionX(), record->getPositionY(), true, true);
         placed.prepend(item);
     }
     m_lastLoad.cabinets = placed;
-    // Each record names the screen in turn: the last one's name stands.
-    for (const CabinetInfo* record : records) {
-        if (record) {
-            m_screenName = record->getScreenName();
-        }
-    }
     return true;
 }
 
@@ -138,6 +161,11 @@ void ScreenScene::loadCabinets(const QList<CabinetInfo*>& records, bool cabinetL
         return;
     }
     takeOverLoadedRecords(records, cabinetLoading);
+    // Records that name their screen name it; records without a name (a new
+    // design's block) take the name the screen has.
+    bool anyRecord = false;
+    const QString recordsName = lastRecordName(records, &anyRecord);
+    setScreenName(recordsName.isEmpty() ? m_screenName : recordsName);
     rebuildGroupsFromRecords();
     rebuildLinesFromRecords();
     m_sceneMode = SelectMode;

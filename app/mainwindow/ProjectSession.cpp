@@ -19,6 +19,8 @@
 #include "ScreenScene.h"
 #include "SerializeToXML.h"
 #include "Serializer.h"
+#include "SystemConfig.h"
+#include "SystemConfigManager.h"
 
 #include <BackInfo.h>
 
@@ -30,7 +32,9 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -393,7 +397,10 @@ QList<SceneConfig*> ProjectSession::saveProjectScreens(const QString& folder, co
             max = qMax(max, screen.number);
             unnamedNumbers.insert(screen.number);
         }
-        if (!screen.scene->saveScreenXml(folder + QLatin1Char('/') + file)) {
+        // A screen under its default title is stored without a name: the
+        // title is the tab's, made again from the number when it opens.
+        const QString storedName = screen.named ? screen.scene->getScreenName() : QString();
+        if (!screen.scene->saveScreenXml(folder + QLatin1Char('/') + file, storedName)) {
             errors->append(ArchiveTexts::tr("屏幕无法保存：") + screen.title);
             continue;
         }
@@ -401,6 +408,7 @@ QList<SceneConfig*> ProjectSession::saveProjectScreens(const QString& folder, co
         entry->setPath(file);
         entry->setIsRemoved(false);
         entry->setIsRenamed(screen.named);
+        entry->setUUID(screen.scene->getUuid().toString());
         entries.append(entry);
     }
     // Numbers no unnamed screen carries get an empty screen of their own,
@@ -530,6 +538,9 @@ bool ProjectSession::readProjectDraft(const QString& folder, const QStringList& 
 
 bool ProjectSession::readDraftScreens(const QString& folder, int maxScreens, ProjectDraft& draft)
 {
+    const SystemConfigManager* settings = SystemConfigManager::getInstance();
+    const int cabinetLimit = settings && settings->getSystemConfig() ? settings->getSystemConfig()->getMaxCabinetNum() : 0;
+    QSet<QUuid> identities;
     QStringList seen;
     for (SceneConfig* entry : namedChildren<SceneConfig>(draft.project, QStringLiteral("SceneConfig"))) {
         const QString file = entry->getPath();
@@ -556,13 +567,23 @@ bool ProjectSession::readDraftScreens(const QString& folder, int maxScreens, Pro
         auto* view = new SceneView(0, QString(), 0);
         draft.views.append(view);
         ScreenScene* scene = view->getScreenScene();
+        scene->setMaxCabinetNum(static_cast<quint16>(qBound(0, cabinetLimit, 0xFFFF)));
         if (!scene->loadScreenXml(path)) {
             draft.error = ArchiveTexts::tr("屏幕文件无法读取：") + file + QLatin1Char('\n') + scene->lastLoadError();
             return false;
         }
+        // The identity the screen was sent with, so that the hardware's
+        // screens are this one; a second screen claiming it keeps its own.
+        const QUuid identity(entry->getUUID());
+        if (!identity.isNull() && !identities.contains(identity))
+            scene->setUuid(identity);
+        identities.insert(scene->getUuid());
+        // An unnamed screen shows, and is known by, its default title.
         const QString name = scene->getScreenName();
-        draft.titles.append(name.isEmpty() ? ArchiveTexts::tr("屏幕 ") + QString::number(scene->getSceneInfo()->getScnenIndex())
-                                           : name);
+        const QString title =
+            name.isEmpty() ? ArchiveTexts::tr("屏幕 ") + QString::number(scene->getSceneInfo()->getScnenIndex()) : name;
+        scene->setScreenName(title);
+        draft.titles.append(title);
     }
     // The entries put named screens first; the tabs follow the screens'
     // own numbers, as they were when saved.

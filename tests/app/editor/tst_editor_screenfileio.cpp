@@ -4,11 +4,13 @@
 // an empty draft and an untouched scene.
 
 #include "EditorTestSupport.h"
+#include "GallerySupport.h"
 
 #include "ScreenFileReader.h"
 #include "ScreenFileWriter.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +54,9 @@ void fillRepresentative(ScreenFileDraft* draft)
     loose->setGroupName(QStringLiteral("free"));
     loose->setPixelPitch(2.5f);
     draft->records = {loose, turned, c, b, a};
+    // A file names its screen in every cabinet too.
+    for (CabinetInfo* r : qAsConst(draft->records))
+        r->setScreenName(draft->screenName);
 }
 
 QString firstDifference(const ScreenFileDraft& a, const ScreenFileDraft& b)
@@ -107,9 +112,14 @@ private slots:
 
     void brokenInputIsRefused_data();
     void brokenInputIsRefused();
+    void reasonsReadInTheUsersLanguage_data();
+    void reasonsReadInTheUsersLanguage();
     void missingFileIsRefused();
+    void moreCabinetsThanTheScreensLimit();
 
 private:
+    // The reasons are checked in English; the user's language is tried apart.
+    gallery::Language m_english;
     QTemporaryDir m_dir;
     QString m_golden;
 };
@@ -120,6 +130,7 @@ void TestEditorScreenFileIo::initTestCase()
     loadModels(m_dir.filePath(QStringLiteral("Devices")));
     m_golden = QFINDTESTDATA("data/SceneInfo_golden.xml");
     QVERIFY(!m_golden.isEmpty());
+    QVERIFY(m_english.install(QStringLiteral("en")));
 }
 
 // The golden file is what the scene saved before the file had a writer of
@@ -211,6 +222,10 @@ void TestEditorScreenFileIo::brokenInputIsRefused_data()
                                               << QStringLiteral("impossible cabinet height \"30001\"");
     QTest::newRow("width not a number") << screenFile("<CabinetInfo><Width>wide</Width></CabinetInfo>")
                                         << QStringLiteral("impossible cabinet width \"wide\"");
+    QTest::newRow("position left of the canvas") << screenFile("<CabinetInfo><ScenePosX>-1</ScenePosX></CabinetInfo>")
+                                                 << QStringLiteral("impossible cabinet position \"-1\"");
+    QTest::newRow("position below the canvas") << screenFile("<CabinetInfo><ScenePosY>30001</ScenePosY></CabinetInfo>")
+                                               << QStringLiteral("impossible cabinet position \"30001\"");
     QTest::newRow("chain position beyond 16 bits") << screenFile(wiredCabinet(0, 65536))
                                                    << QStringLiteral("impossible chain position \"65536\"");
     QTest::newRow("port below none") << screenFile(wiredCabinet(-2, 0)) << QStringLiteral("impossible output port \"-2\"");
@@ -258,6 +273,33 @@ void TestEditorScreenFileIo::brokenInputIsRefused()
     QCOMPARE(scene->getScreenIndex(), quint8(6));
 }
 
+void TestEditorScreenFileIo::reasonsReadInTheUsersLanguage_data()
+{
+    brokenInputIsRefused_data();
+}
+
+// Without a translation the user reads the editor's own language throughout:
+// no English words after the Chinese prefix, only the file's own element
+// names and values.
+void TestEditorScreenFileIo::reasonsReadInTheUsersLanguage()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_dir.filePath(QStringLiteral("broken.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+    QVERIFY(m_english.install(QString()));
+    auto scene = makeScene(6);
+    const bool loaded = scene->loadScreenXml(path);
+    QString shown = scene->lastLoadError();
+    QVERIFY(m_english.install(QStringLiteral("en")));
+    QVERIFY(!loaded);
+    QVERIFY(!shown.isEmpty());
+    shown.remove(QRegularExpression(QStringLiteral("<[^>]*>|\"[^\"]*\"|“[^”]*”")));
+    QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(scene->lastLoadError()));
+}
+
 void TestEditorScreenFileIo::missingFileIsRefused()
 {
     ScreenFileDraft draft;
@@ -266,6 +308,28 @@ void TestEditorScreenFileIo::missingFileIsRefused()
     QVERIFY(!ScreenFileReader::readFile(path, &draft, &why));
     QVERIFY2(why.startsWith(QStringLiteral("cannot open ") + path), qPrintable(why));
     QVERIFY(draft.records.isEmpty());
+}
+
+// A screen holds at most the cabinets its limit allows: a file of more is
+// refused whole, one of exactly that many opens.
+void TestEditorScreenFileIo::moreCabinetsThanTheScreensLimit()
+{
+    const auto loose = [](int x) {
+        return "<CabinetInfo><ScenePosX>" + QByteArray::number(x) + "</ScenePosX></CabinetInfo>";
+    };
+    const QString path = m_dir.filePath(QStringLiteral("many.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(screenFile(loose(0) + loose(200) + loose(400)));
+    file.close();
+    auto scene = makeScene(6, 2);
+    QVERIFY(!scene->loadScreenXml(path));
+    QVERIFY2(scene->lastLoadError().contains(QStringLiteral("the file holds 3 cabinets, a screen holds at most 2")),
+             qPrintable(scene->lastLoadError()));
+    QVERIFY(scene->cabinetsInScene().isEmpty());
+    auto roomy = makeScene(6, 3);
+    QVERIFY2(roomy->loadScreenXml(path), qPrintable(roomy->lastLoadError()));
+    QCOMPARE(roomy->cabinetsInScene().size(), 3);
 }
 
 QTEST_MAIN(TestEditorScreenFileIo)
