@@ -99,19 +99,11 @@ bool ScreenScene::loadScreenXml(const QString& path)
     }
     ScreenFileDraft draft;
     QString why;
-    const auto refuse = [this, &path](const QString& reason) {
-        m_lastLoad.error = tr("屏幕文件无法加载：") + reason;
-        qCWarning(lcEditor).noquote() << "screen file" << path << "refused:" << reason;
+    if (!ScreenFileReader::readFile(path, &draft, &why)) {
+        m_lastLoad.error = tr("屏幕文件无法加载：") + why;
+        qCWarning(lcEditor).noquote() << "screen file" << path << "refused:" << why;
         emit updateStatusBarMessage(m_lastLoad.error, true);
         return false;
-    };
-    if (!ScreenFileReader::readFile(path, &draft, &why)) {
-        return refuse(why);
-    }
-    // A scene made with its file has no limit of its own yet: the reader's stands.
-    const int limit = m_maxCabinetNum > 0 ? int(m_maxCabinetNum) : ScreenFileReader::MaxCabinetRecords;
-    if (draft.records.size() > limit) {
-        return refuse(tr("屏幕文件有%1个箱体，单屏最多只能添加%2个箱体。").arg(draft.records.size()).arg(limit));
     }
 
     const int index = draft.hasScreenIndex ? draft.screenIndex : int(m_screenIndex);

@@ -19,8 +19,6 @@
 #include "ScreenScene.h"
 #include "SerializeToXML.h"
 #include "Serializer.h"
-#include "SystemConfig.h"
-#include "SystemConfigManager.h"
 
 #include <BackInfo.h>
 
@@ -538,8 +536,6 @@ bool ProjectSession::readProjectDraft(const QString& folder, const QStringList& 
 
 bool ProjectSession::readDraftScreens(const QString& folder, int maxScreens, ProjectDraft& draft)
 {
-    const SystemConfigManager* settings = SystemConfigManager::getInstance();
-    const int cabinetLimit = settings && settings->getSystemConfig() ? settings->getSystemConfig()->getMaxCabinetNum() : 0;
     QSet<QUuid> identities;
     QStringList seen;
     for (SceneConfig* entry : namedChildren<SceneConfig>(draft.project, QStringLiteral("SceneConfig"))) {
@@ -567,7 +563,6 @@ bool ProjectSession::readDraftScreens(const QString& folder, int maxScreens, Pro
         auto* view = new SceneView(0, QString(), 0);
         draft.views.append(view);
         ScreenScene* scene = view->getScreenScene();
-        scene->setMaxCabinetNum(static_cast<quint16>(qBound(0, cabinetLimit, 0xFFFF)));
         if (!scene->loadScreenXml(path)) {
             draft.error = ArchiveTexts::tr("屏幕文件无法读取：") + file + QLatin1Char('\n') + scene->lastLoadError();
             return false;

@@ -2599,10 +2599,6 @@
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>屏幕文件有%1个箱体，单屏最多只能添加%2个箱体。</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>SelectSourceFrame</name>

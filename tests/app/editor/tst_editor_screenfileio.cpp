@@ -115,7 +115,6 @@ private slots:
     void reasonsReadInTheUsersLanguage_data();
     void reasonsReadInTheUsersLanguage();
     void missingFileIsRefused();
-    void moreCabinetsThanTheScreensLimit();
 
 private:
     // The reasons are checked in English; the user's language is tried apart.
@@ -308,28 +307,6 @@ void TestEditorScreenFileIo::missingFileIsRefused()
     QVERIFY(!ScreenFileReader::readFile(path, &draft, &why));
     QVERIFY2(why.startsWith(QStringLiteral("cannot open ") + path), qPrintable(why));
     QVERIFY(draft.records.isEmpty());
-}
-
-// A screen holds at most the cabinets its limit allows: a file of more is
-// refused whole, one of exactly that many opens.
-void TestEditorScreenFileIo::moreCabinetsThanTheScreensLimit()
-{
-    const auto loose = [](int x) {
-        return "<CabinetInfo><ScenePosX>" + QByteArray::number(x) + "</ScenePosX></CabinetInfo>";
-    };
-    const QString path = m_dir.filePath(QStringLiteral("many.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(screenFile(loose(0) + loose(200) + loose(400)));
-    file.close();
-    auto scene = makeScene(6, 2);
-    QVERIFY(!scene->loadScreenXml(path));
-    QVERIFY2(scene->lastLoadError().contains(QStringLiteral("the file holds 3 cabinets, a screen holds at most 2")),
-             qPrintable(scene->lastLoadError()));
-    QVERIFY(scene->cabinetsInScene().isEmpty());
-    auto roomy = makeScene(6, 3);
-    QVERIFY2(roomy->loadScreenXml(path), qPrintable(roomy->lastLoadError()));
-    QCOMPARE(roomy->cabinetsInScene().size(), 3);
 }
 
 QTEST_MAIN(TestEditorScreenFileIo)

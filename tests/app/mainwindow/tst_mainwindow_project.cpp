@@ -129,7 +129,6 @@ private slots:
     void roundTripKeepsTheProject();
     void archiveHoldsTheFolderPieces();
     void screenFilesKeepTheirNamingRules();
-    void screenBeyondTheCabinetLimitIsRefused();
     void hostileArchivesAreRefused_data();
     void hostileArchivesAreRefused();
     void deviceFilesAreReadByNumber();
@@ -315,24 +314,6 @@ void TestMainWindowProject::screenFilesKeepTheirNamingRules()
     const QString archive = savedArchive();
     QVERIFY(!archive.isEmpty());
     QCOMPARE(screenfilerules::breaches(archive), QStringList());
-}
-
-// A screen file of more cabinets than a screen may hold does not open.
-void TestMainWindowProject::screenBeyondTheCabinetLimitIsRefused()
-{
-    const QString archive = savedArchive();
-    QVERIFY(!archive.isEmpty());
-    SystemConfig* config = SystemConfigManager::getInstance()->getSystemConfig();
-    const int limit = config->getMaxCabinetNum();
-    config->setMaxCabinetNum(2499);
-    shelltest::ModalRecorder answers(1);
-    const bool opened = m_window->loadProjectArchive(archive);
-    config->setMaxCabinetNum(limit);
-    QVERIFY(!opened);
-    QVERIFY2(m_window->lastProjectError().contains(QStringLiteral("SceneInfo_1.xml")),
-             qPrintable(m_window->lastProjectError()));
-    QVERIFY2(m_window->lastProjectError().contains(QStringLiteral("2500")), qPrintable(m_window->lastProjectError()));
-    QVERIFY2(m_window->lastProjectError().contains(QStringLiteral("2499")), qPrintable(m_window->lastProjectError()));
 }
 
 void TestMainWindowProject::hostileArchivesAreRefused_data()
