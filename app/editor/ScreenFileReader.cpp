@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QHash>
 #include <QMetaProperty>
+#include <QRectF>
 #include <QSet>
+#include <QTransform>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -111,9 +113,10 @@ bool checkRange(const QString& key, const QString& text, QString* why)
     static const Range ranges[] = {
         {"Width", 1, MaxCabinetSide, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体宽度")},
         {"Height", 1, MaxCabinetSide, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体高度")},
-        // Every cabinet lies on the canvas.
-        {"ScenePosX", 0, CanvasSize, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体位置")},
-        {"ScenePosY", 0, CanvasSize, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体位置")},
+        // Far beyond the canvas either way: whether the placed cabinet lies
+        // on it is checked with its turn (checkRecords).
+        {"ScenePosX", -CanvasSize, 2 * CanvasSize, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体位置")},
+        {"ScenePosY", -CanvasSize, 2 * CanvasSize, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体位置")},
         {"Connect", 0, UnconnectedPosition, QT_TRANSLATE_NOOP("ScreenFileReader", "级联位置")},
         {"Port", -1, 127, QT_TRANSLATE_NOOP("ScreenFileReader", "输出口")},
         {"DeviceID", -1, 127, QT_TRANSLATE_NOOP("ScreenFileReader", "设备序号")},
@@ -215,13 +218,39 @@ int portLimitOf(const DeviceBaseInfo* device)
     return modelCount > 0 ? modelCount : DefaultPortLimit;
 }
 
-// Checks that need every record: ports beyond their device, and two cabinets
-// claiming one place of a port's chain (the chain would close on itself).
+// Whether the cabinet, placed and turned as the editor places it, lies on the
+// canvas. The file keeps the corner with the turn undone, which for a turned
+// cabinet may lie off the canvas while the cabinet does not; the stored
+// corner is rounded, hence the slack.
+bool liesOnCanvas(const CabinetInfo* record)
+{
+    constexpr double Slack = 0.75;
+    const QPointF centre = record->getRotationCenter();
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(record->getRotationAngle());
+    turn.translate(-centre.x(), -centre.y());
+    const QRectF placed = turn.mapRect(
+        QRectF(record->getPositionX(), record->getPositionY(), record->getWidth(), record->getHeight()));
+    return placed.left() >= -Slack && placed.top() >= -Slack && placed.right() <= CanvasSize + Slack &&
+           placed.bottom() <= CanvasSize + Slack;
+}
+
+// Checks that need every record: cabinets off the canvas, ports beyond their
+// device, and two cabinets claiming one place of a port's chain (the chain
+// would close on itself).
 bool checkRecords(const QList<CabinetInfo*>& records, QString* why)
 {
     QHash<QString, QSet<quint16>> taken;
     for (int i = 0; i < records.size(); ++i) {
         const CabinetInfo* record = records.at(i);
+        if (!liesOnCanvas(record)) {
+            *why = ScreenFileReader::tr("第%1个箱体：位置(%2, %3)不在画布上")
+                       .arg(i + 1)
+                       .arg(record->getPositionX())
+                       .arg(record->getPositionY());
+            return false;
+        }
         const DeviceBaseInfo* device = record->getDeviceInfo();
         if (device->getDeviceID() == -1) {
             continue; // loaded as unwired whatever it says

@@ -2353,6 +2353,10 @@
         <source>%1比任何屏幕文件都大</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>第%1个箱体：位置(%2, %3)不在画布上</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScreenScaleFrame</name>

@@ -109,6 +109,7 @@ private slots:
     void representativeDraftRoundTrips();
     void unconnectedCabinetLosesItsDevice();
     void readingReplacesAnEarlierDraft();
+    void turnedCabinetAtTheEdgeOpens();
 
     void brokenInputIsRefused_data();
     void brokenInputIsRefused();
@@ -200,6 +201,22 @@ void TestEditorScreenFileIo::readingReplacesAnEarlierDraft()
     QVERIFY(!draft.hasScreenIndex);
 }
 
+// A wide cabinet turned upright at the canvas's left edge: the file keeps
+// its corner with the turn undone, left of the canvas, and it still opens.
+void TestEditorScreenFileIo::turnedCabinetAtTheEdgeOpens()
+{
+    ScreenFileDraft draft;
+    QString why;
+    QVERIFY2(ScreenFileReader::read(screenFile("<CabinetInfo><ScenePosX>-64</ScenePosX><ScenePosY>100</ScenePosY>"
+                                               "<Width>256</Width><Height>128</Height><Angle>90</Angle>"
+                                               "<RotationCenterX>64</RotationCenterX><RotationCenterY>164</RotationCenterY>"
+                                               "</CabinetInfo>"),
+                                    &draft, &why),
+             qPrintable(why));
+    QCOMPARE(draft.records.size(), 1);
+    QCOMPARE(draft.records.first()->getPositionX(), -64);
+}
+
 void TestEditorScreenFileIo::brokenInputIsRefused_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -222,9 +239,14 @@ void TestEditorScreenFileIo::brokenInputIsRefused_data()
     QTest::newRow("width not a number") << screenFile("<CabinetInfo><Width>wide</Width></CabinetInfo>")
                                         << QStringLiteral("impossible cabinet width \"wide\"");
     QTest::newRow("position left of the canvas") << screenFile("<CabinetInfo><ScenePosX>-1</ScenePosX></CabinetInfo>")
-                                                 << QStringLiteral("impossible cabinet position \"-1\"");
+                                                 << QStringLiteral("cabinet 1: position (-1, 0) lies off the canvas");
     QTest::newRow("position below the canvas") << screenFile("<CabinetInfo><ScenePosY>30001</ScenePosY></CabinetInfo>")
-                                               << QStringLiteral("impossible cabinet position \"30001\"");
+                                               << QStringLiteral("cabinet 1: position (0, 30001) lies off the canvas");
+    QTest::newRow("cabinet reaching past the canvas")
+        << screenFile("<CabinetInfo><ScenePosX>29900</ScenePosX><Width>200</Width></CabinetInfo>")
+        << QStringLiteral("cabinet 1: position (29900, 0) lies off the canvas");
+    QTest::newRow("position far beyond the canvas") << screenFile("<CabinetInfo><ScenePosX>90000</ScenePosX></CabinetInfo>")
+                                                    << QStringLiteral("impossible cabinet position \"90000\"");
     QTest::newRow("chain position beyond 16 bits") << screenFile(wiredCabinet(0, 65536))
                                                    << QStringLiteral("impossible chain position \"65536\"");
     QTest::newRow("port below none") << screenFile(wiredCabinet(-2, 0)) << QStringLiteral("impossible output port \"-2\"");
