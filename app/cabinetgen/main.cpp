@@ -6,15 +6,13 @@
 //   tessmate_cabinetgen <rcfgxFile folder>
 
 #include "CabinetLibraryManager.h"
+#include "CabinetTypeDescription.h"
 #include "HWBinDataBlockInfo.h"
-#include "ParseHalv.h"
 #include "ScannerCardFileManager.h"
 #include "SerializeToXML.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDomDocument>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -53,26 +51,14 @@ void fillParameters(HWBinDataBlockInfo* block, const DeliveredType& type)
 
 bool writeDescription(const QString& path, const DeliveredType& type)
 {
-    ParseHalv size;
-    size.setWidth(type.width);
-    size.setHeight(type.height);
+    CabinetTypeDescription description;
+    description.setWidth(type.width);
+    description.setHeight(type.height);
+    description.setCabinetsize(type.widthMm);
+    description.setCabinetHsize(type.heightMm);
+    description.setCabinetPointspace(type.widthMm / float(type.width));
     SerializeToXML xml;
-    QDomDocument document;
-    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
-                                                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement root = document.createElement(QStringLiteral("ParseHalv"));
-    document.appendChild(root);
-    xml.appendXml(document, root, Serializer::serializeEx(&size, false, false), {}, false, true);
-    auto add = [&](const QString& name, const QString& value) {
-        QDomElement element = document.createElement(name);
-        element.appendChild(document.createTextNode(value));
-        root.appendChild(element);
-    };
-    add(QStringLiteral("cabinetsize"), QString::number(double(type.widthMm)));
-    add(QStringLiteral("cabinetHsize"), QString::number(double(type.heightMm)));
-    add(QStringLiteral("cabinetPointspace"), QString::number(double(type.widthMm) / type.width));
-    QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(document.toByteArray(1)) >= 0 && out.commit();
+    return xml.saveXml(&description, path, {}, false, true);
 }
 
 bool makeType(const QString& target, const DeliveredType& type)

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QHash>
 #include <QMetaProperty>
+#include <QRectF>
 #include <QSet>
+#include <QTransform>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -109,12 +111,16 @@ bool checkRange(const QString& key, const QString& text, QString* why)
         const char* what;
     };
     static const Range ranges[] = {
-        {"Width", 1, MaxCabinetSide, "cabinet width"},
-        {"Height", 1, MaxCabinetSide, "cabinet height"},
-        {"Connect", 0, UnconnectedPosition, "chain position"},
-        {"Port", -1, 127, "output port"},
-        {"DeviceID", -1, 127, "device index"},
-        {"ScnenIndex", -1, 255, "screen number"},
+        {"Width", 1, MaxCabinetSide, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体宽度")},
+        {"Height", 1, MaxCabinetSide, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体高度")},
+        // Far beyond the canvas either way: whether the placed cabinet lies
+        // on it is checked with its turn (checkRecords).
+        {"ScenePosX", -CanvasSize, 2 * CanvasSize, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体位置")},
+        {"ScenePosY", -CanvasSize, 2 * CanvasSize, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体位置")},
+        {"Connect", 0, UnconnectedPosition, QT_TRANSLATE_NOOP("ScreenFileReader", "级联位置")},
+        {"Port", -1, 127, QT_TRANSLATE_NOOP("ScreenFileReader", "输出口")},
+        {"DeviceID", -1, 127, QT_TRANSLATE_NOOP("ScreenFileReader", "设备序号")},
+        {"ScnenIndex", -1, 255, QT_TRANSLATE_NOOP("ScreenFileReader", "屏幕编号")},
     };
     if (text.isEmpty()) {
         return true;
@@ -125,7 +131,7 @@ bool checkRange(const QString& key, const QString& text, QString* why)
         }
         qint64 value = 0;
         if (!readInteger(text, range.low, range.high, &value)) {
-            *why = QStringLiteral("impossible %1 \"%2\"").arg(QLatin1String(range.what), text);
+            *why = ScreenFileReader::tr("%1的值“%2”不可能").arg(ScreenFileReader::tr(range.what), text);
             return false;
         }
     }
@@ -160,7 +166,7 @@ bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nested
         const QString key = reader.name().toString();
         if (!nestedName.isEmpty() && key == nestedName) {
             if (nestedSeen) {
-                *why = QStringLiteral("a cabinet holds two <%1> elements").arg(nestedName);
+                *why = ScreenFileReader::tr("一个箱体含有两个<%1>元素").arg(nestedName);
                 return false;
             }
             nestedSeen = true;
@@ -172,7 +178,7 @@ bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nested
         const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (reader.hasError()) {
             if (reader.error() == QXmlStreamReader::UnexpectedElementError) {
-                *why = QStringLiteral("element <%1> nests deeper than a screen file does").arg(key);
+                *why = ScreenFileReader::tr("元素<%1>的嵌套比屏幕文件深").arg(key);
             }
             return false;
         }
@@ -212,20 +218,46 @@ int portLimitOf(const DeviceBaseInfo* device)
     return modelCount > 0 ? modelCount : DefaultPortLimit;
 }
 
-// Checks that need every record: ports beyond their device, and two cabinets
-// claiming one place of a port's chain (the chain would close on itself).
+// Whether the cabinet, placed and turned as the editor places it, lies on the
+// canvas. The file keeps the corner with the turn undone, which for a turned
+// cabinet may lie off the canvas while the cabinet does not; the stored
+// corner is rounded, hence the slack.
+bool liesOnCanvas(const CabinetInfo* record)
+{
+    constexpr double Slack = 0.75;
+    const QPointF centre = record->getRotationCenter();
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(record->getRotationAngle());
+    turn.translate(-centre.x(), -centre.y());
+    const QRectF placed = turn.mapRect(
+        QRectF(record->getPositionX(), record->getPositionY(), record->getWidth(), record->getHeight()));
+    return placed.left() >= -Slack && placed.top() >= -Slack && placed.right() <= CanvasSize + Slack &&
+           placed.bottom() <= CanvasSize + Slack;
+}
+
+// Checks that need every record: cabinets off the canvas, ports beyond their
+// device, and two cabinets claiming one place of a port's chain (the chain
+// would close on itself).
 bool checkRecords(const QList<CabinetInfo*>& records, QString* why)
 {
     QHash<QString, QSet<quint16>> taken;
     for (int i = 0; i < records.size(); ++i) {
         const CabinetInfo* record = records.at(i);
+        if (!liesOnCanvas(record)) {
+            *why = ScreenFileReader::tr("第%1个箱体：位置(%2, %3)不在画布上")
+                       .arg(i + 1)
+                       .arg(record->getPositionX())
+                       .arg(record->getPositionY());
+            return false;
+        }
         const DeviceBaseInfo* device = record->getDeviceInfo();
         if (device->getDeviceID() == -1) {
             continue; // loaded as unwired whatever it says
         }
         const int port = record->getUnPortID();
         if (port >= portLimitOf(device)) {
-            *why = QStringLiteral("cabinet %1: output port %2 is beyond its device").arg(i + 1).arg(port);
+            *why = ScreenFileReader::tr("第%1个箱体：输出口%2超出其设备").arg(i + 1).arg(port);
             return false;
         }
         const quint16 connect = record->getUnConnectID();
@@ -235,8 +267,7 @@ bool checkRecords(const QList<CabinetInfo*>& records, QString* why)
         const QString key = QStringLiteral("%1|%2|%3").arg(device->getCommPortName()).arg(int(device->getDeviceID())).arg(port);
         QSet<quint16>& positions = taken[key];
         if (positions.contains(connect)) {
-            *why = QStringLiteral("cabinet %1: chain position %2 of port %3 is taken twice, the chain would close "
-                                  "on itself")
+            *why = ScreenFileReader::tr("第%1个箱体：输出口%3的级联位置%2被占用两次，级联会首尾相接")
                        .arg(i + 1)
                        .arg(connect)
                        .arg(port);
@@ -252,7 +283,7 @@ bool checkRecords(const QList<CabinetInfo*>& records, QString* why)
 bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* why)
 {
     if (bytes.size() > ScreenFileReader::MaxFileBytes) {
-        *why = QStringLiteral("larger than any screen file (%1 bytes)").arg(bytes.size());
+        *why = ScreenFileReader::tr("比任何屏幕文件都大（%1字节）").arg(bytes.size());
         return false;
     }
     QXmlStreamReader reader(bytes);
@@ -260,9 +291,8 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
         if (why->isEmpty()) {
             qCDebug(lcEditor).noquote() << "setContent error:" << reader.errorString() << "on line:"
                                         << reader.lineNumber();
-            *why = QStringLiteral("not a well-formed screen file: %1 on line %2")
-                       .arg(reader.errorString())
-                       .arg(reader.lineNumber());
+            // The parser's own message goes to the log only: it is English.
+            *why = ScreenFileReader::tr("不是格式正确的屏幕文件（第%1行）").arg(reader.lineNumber());
         }
         return false;
     };
@@ -270,14 +300,14 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
         return failed();
     }
     if (reader.name() != RootName) {
-        *why = QStringLiteral("the root element is <%1>, not <%2>").arg(reader.name().toString(), RootName);
+        *why = ScreenFileReader::tr("根元素是<%1>，而不是<%2>").arg(reader.name().toString(), RootName);
         return false;
     }
     while (reader.readNextStartElement()) {
         const QString key = reader.name().toString();
         if (key == CabinetName) {
             if (draft->records.size() >= ScreenFileReader::MaxCabinetRecords) {
-                *why = QStringLiteral("more than %1 cabinets").arg(ScreenFileReader::MaxCabinetRecords);
+                *why = ScreenFileReader::tr("多于%1个箱体").arg(ScreenFileReader::MaxCabinetRecords);
                 return false;
             }
             auto record = std::make_unique<CabinetInfo>();
@@ -294,7 +324,7 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
         const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (reader.hasError()) {
             if (reader.error() == QXmlStreamReader::UnexpectedElementError) {
-                *why = QStringLiteral("element <%1> nests deeper than a screen file does").arg(key);
+                *why = ScreenFileReader::tr("元素<%1>的嵌套比屏幕文件深").arg(key);
             }
             return failed();
         }
@@ -317,7 +347,7 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
         return failed();
     }
     if (draft->hasScreenIndex && draft->screenIndex == -1) {
-        *why = QStringLiteral("the screen has no number");
+        *why = ScreenFileReader::tr("屏幕没有编号");
         return false;
     }
     return checkRecords(draft->records, why);
@@ -342,18 +372,19 @@ bool ScreenFileReader::readFile(const QString& path, ScreenFileDraft* draft, QSt
     why->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *why = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        qCWarning(lcEditor).noquote() << "cannot open screen file" << path << ":" << file.errorString();
+        *why = tr("无法打开%1").arg(path);
         return false;
     }
     if (file.size() > MaxFileBytes) {
-        *why = QStringLiteral("%1 is larger than any screen file (%2 bytes)").arg(path).arg(file.size());
+        *why = tr("%1比任何屏幕文件都大（%2字节）").arg(path).arg(file.size());
         return false;
     }
     // Qt sizes the buffer to the count asked for before reading: ask for what
     // the file holds, and a byte more to see one that grew past the limit.
     const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > MaxFileBytes) {
-        *why = QStringLiteral("%1 is larger than any screen file").arg(path);
+        *why = tr("%1比任何屏幕文件都大").arg(path);
         return false;
     }
     return read(bytes, draft, why);

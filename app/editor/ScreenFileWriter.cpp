@@ -130,6 +130,7 @@ void ScreenFileWriter::writeRecord(QString& out, const QObject* record, bool ski
 }
 
 ScreenFileWriter::ScreenFileWriter(int screenIndex, const QString& screenName, int expectedCabinets)
+    : m_screenName(screenName)
 {
     m_text.reserve(int(std::min<qint64>(qint64(expectedCabinets) * 1500 + 256, 64 * 1024 * 1024)));
     m_text += QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SceneInfo>\n");
@@ -155,6 +156,7 @@ void ScreenFileWriter::append(const CabinetInfo& record, const QPointF* position
     // Empty values are written.
     CabinetInfo copy(record);
     ScreenFileDraft::copyUncopiedFields(&copy, &record);
+    copy.setScreenName(m_screenName);
     if (copy.getUnConnectID() == UnconnectedChain) {
         DeviceBaseInfo none;
         none.setDeviceID(-1);

@@ -17,8 +17,9 @@ class ScreenFileWriter
 public:
     ScreenFileWriter(int screenIndex, const QString& screenName, int expectedCabinets = 0);
 
-    // The next cabinet, in file order (topmost first). An unconnected one is
-    // written without its device.
+    // The next cabinet, in file order (topmost first), under the screen's
+    // name whatever its record says. An unconnected one is written without
+    // its device.
     void addCabinet(const CabinetInfo& record);
     // With the position the file keeps (the scene's record holds the turned
     // corner, the file the corner with the rotation undone).
@@ -38,4 +39,6 @@ private:
     void append(const CabinetInfo& record, const QPointF* position);
 
     QString m_text;
+    // Every cabinet of the file names the screen as its record does.
+    QString m_screenName;
 };

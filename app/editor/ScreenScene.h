@@ -241,7 +241,12 @@ public:
 
     // ---- ScreenSceneFile.cpp: the screen file (ScreenFileReader/Writer) ---
     // False when the file could not be written (nothing half-written stays).
+    // The file names the screen by its own name, in the screen record and in
+    // every cabinet alike.
     bool saveScreenXml(const QString& path);
+    // The same under the name the file is to keep: empty for a screen known
+    // by its number, whatever title its tab shows.
+    bool saveScreenXml(const QString& path, const QString& storedName);
     // Refuses a malformed, truncated or impossible file as a whole: the scene
     // stays as it was and lastLoadError() says why.
     bool loadScreenXml(const QString& path);

@@ -41,6 +41,21 @@ CabinetControl* cabinetFromRecord(const CabinetInfo* record)
     return item;
 }
 
+// The name the records give their screen: the last one's, as each names it
+// in turn; `any` tells whether there was a record at all.
+QString lastRecordName(const QList<CabinetInfo*>& records, bool* any)
+{
+    QString name;
+    *any = false;
+    for (const CabinetInfo* record : records) {
+        if (record) {
+            name = record->getScreenName();
+            *any = true;
+        }
+    }
+    return name;
+}
+
 } // namespace
 
 // ---- records and items ---------------------------------------------------------------
@@ -49,8 +64,13 @@ CabinetControl* cabinetFromRecord(const CabinetInfo* record)
 
 bool ScreenScene::saveScreenXml(const QString& path)
 {
-    ScreenFileWriter writer(m_sceneInfo ? m_sceneInfo->getScnenIndex() : int(m_screenIndex),
-                            m_sceneInfo ? m_sceneInfo->getScreenName() : m_screenName, m_cabinetItems.size());
+    return saveScreenXml(path, m_screenName);
+}
+
+bool ScreenScene::saveScreenXml(const QString& path, const QString& storedName)
+{
+    ScreenFileWriter writer(m_sceneInfo ? m_sceneInfo->getScnenIndex() : int(m_screenIndex), storedName,
+                            m_cabinetItems.size());
     // One record per cabinet, topmost first, at its corner with the rotation undone.
     const QList<QGraphicsItem*> all = itemsTopmostFirst();
     for (QGraphicsItem* item : all) {
@@ -89,15 +109,17 @@ bool ScreenScene::loadScreenXml(const QString& path)
     const int index = draft.hasScreenIndex ? draft.screenIndex : int(m_screenIndex);
 
     // Taken over from here on.
-    m_screenName = draft.screenName;
-    if (m_sceneInfo) {
-        m_sceneInfo->setScreenName(draft.screenName);
-    }
     m_screenIndex = static_cast<unsigned char>(index);
     if (m_sceneInfo) {
         m_sceneInfo->setScnenIndex(index);
     }
     takeOverLoadedRecords(draft.records, false);
+    // Each record names the screen in turn, the last one's name stands; the
+    // screen record, the scene and every cabinet then carry that one name,
+    // also where an older file disagreed with itself.
+    bool anyRecord = false;
+    const QString recordsName = lastRecordName(draft.records, &anyRecord);
+    setScreenName(anyRecord ? recordsName : draft.screenName);
     restorePseudoPortCounter();
     rebuildGroupsFromRecords();
     rebuildLinesFromRecords();
@@ -117,18 +139,11 @@ bool ScreenScene::takeOverLoadedRecords(const QList<CabinetInfo*>& records, bool
         if (!record) {
             continue;
         }
-        m_screenName = record->getScreenName();
         CabinetControl* item = cabinetFromRecord(record);
         placeCabinetItem(item, record->getPositionX(), record->getPositionY(), true, true);
         placed.prepend(item);
     }
     m_lastLoad.cabinets = placed;
-    // Each record names the screen in turn: the last one's name stands.
-    for (const CabinetInfo* record : records) {
-        if (record) {
-            m_screenName = record->getScreenName();
-        }
-    }
     return true;
 }
 
@@ -138,6 +153,11 @@ void ScreenScene::loadCabinets(const QList<CabinetInfo*>& records, bool cabinetL
         return;
     }
     takeOverLoadedRecords(records, cabinetLoading);
+    // Records that name their screen name it; records without a name (a new
+    // design's block) take the name the screen has.
+    bool anyRecord = false;
+    const QString recordsName = lastRecordName(records, &anyRecord);
+    setScreenName(recordsName.isEmpty() ? m_screenName : recordsName);
     rebuildGroupsFromRecords();
     rebuildLinesFromRecords();
     m_sceneMode = SelectMode;

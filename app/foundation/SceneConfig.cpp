@@ -27,3 +27,9 @@ void SceneConfig::setIsRenamed(bool value)
     if (m_isRenamed != value)
         m_isRenamed = value;
 }
+
+void SceneConfig::setUUID(const QString& value)
+{
+    if (m_uuid != value)
+        m_uuid = value;
+}

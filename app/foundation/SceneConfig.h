@@ -12,6 +12,8 @@ class SceneConfig : public QObject
     Q_PROPERTY(QString Path READ getPath WRITE setPath)
     Q_PROPERTY(bool IsRemoved READ getIsRemoved WRITE setIsRemoved)
     Q_PROPERTY(bool IsRenamed READ getIsRenamed WRITE setIsRenamed)
+    // The identity the screen is sent to the hardware with (braced text).
+    Q_PROPERTY(QString UUID READ getUUID WRITE setUUID)
 
 public:
     QDateTime createdAt() const { return m_createdAt; }
@@ -25,10 +27,13 @@ public:
     void setIsRemoved(bool value);
     bool getIsRenamed() const { return m_isRenamed; }
     void setIsRenamed(bool value);
+    QString getUUID() const { return m_uuid; }
+    void setUUID(const QString& value);
 
 private:
     QDateTime m_createdAt = QDateTime::currentDateTime();
     QString m_path;
     bool m_isRemoved;
     bool m_isRenamed;
+    QString m_uuid;
 };

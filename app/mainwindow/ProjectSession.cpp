@@ -30,7 +30,9 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -390,7 +392,10 @@ QList<SceneConfig*> ProjectSession::saveProjectScreens(const QString& folder, co
             max = qMax(max, screen.number);
             unnamedNumbers.insert(screen.number);
         }
-        if (!screen.scene->saveScreenXml(folder + QLatin1Char('/') + file)) {
+        // A screen under its default title is stored without a name: the
+        // title is the tab's, made again from the number when it opens.
+        const QString storedName = screen.named ? screen.scene->getScreenName() : QString();
+        if (!screen.scene->saveScreenXml(folder + QLatin1Char('/') + file, storedName)) {
             errors->append(ArchiveTexts::tr("屏幕无法保存：") + screen.title);
             continue;
         }
@@ -398,6 +403,7 @@ QList<SceneConfig*> ProjectSession::saveProjectScreens(const QString& folder, co
         entry->setPath(file);
         entry->setIsRemoved(false);
         entry->setIsRenamed(screen.named);
+        entry->setUUID(screen.scene->getUuid().toString());
         entries.append(entry);
     }
     // Numbers no unnamed screen carries get an empty screen of their own,
@@ -527,6 +533,7 @@ bool ProjectSession::readProjectDraft(const QString& folder, const QStringList& 
 
 bool ProjectSession::readDraftScreens(const QString& folder, int maxScreens, ProjectDraft& draft)
 {
+    QSet<QUuid> identities;
     QStringList seen;
     for (SceneConfig* entry : namedChildren<SceneConfig>(draft.project, QStringLiteral("SceneConfig"))) {
         const QString file = entry->getPath();
@@ -557,9 +564,18 @@ bool ProjectSession::readDraftScreens(const QString& folder, int maxScreens, Pro
             draft.error = ArchiveTexts::tr("屏幕文件无法读取：") + file + QLatin1Char('\n') + scene->lastLoadError();
             return false;
         }
+        // The identity the screen was sent with, so that the hardware's
+        // screens are this one; a second screen claiming it keeps its own.
+        const QUuid identity(entry->getUUID());
+        if (!identity.isNull() && !identities.contains(identity))
+            scene->setUuid(identity);
+        identities.insert(scene->getUuid());
+        // An unnamed screen shows, and is known by, its default title.
         const QString name = scene->getScreenName();
-        draft.titles.append(name.isEmpty() ? ArchiveTexts::tr("屏幕 ") + QString::number(scene->getSceneInfo()->getScnenIndex())
-                                           : name);
+        const QString title =
+            name.isEmpty() ? ArchiveTexts::tr("屏幕 ") + QString::number(scene->getSceneInfo()->getScnenIndex()) : name;
+        scene->setScreenName(title);
+        draft.titles.append(title);
     }
     // The entries put named screens first; the tabs follow the screens'
     // own numbers, as they were when saved.

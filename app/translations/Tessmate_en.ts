@@ -2276,6 +2276,93 @@
     </message>
 </context>
 <context>
+    <name>ScreenFileReader</name>
+    <message>
+        <source>箱体宽度</source>
+        <translation>cabinet width</translation>
+    </message>
+    <message>
+        <source>箱体高度</source>
+        <translation>cabinet height</translation>
+    </message>
+    <message>
+        <source>箱体位置</source>
+        <translation>cabinet position</translation>
+    </message>
+    <message>
+        <source>级联位置</source>
+        <translation>chain position</translation>
+    </message>
+    <message>
+        <source>输出口</source>
+        <translation>output port</translation>
+    </message>
+    <message>
+        <source>设备序号</source>
+        <translation>device index</translation>
+    </message>
+    <message>
+        <source>屏幕编号</source>
+        <translation>screen number</translation>
+    </message>
+    <message>
+        <source>%1的值“%2”不可能</source>
+        <translation>impossible %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>一个箱体含有两个&lt;%1&gt;元素</source>
+        <translation>a cabinet holds two &lt;%1&gt; elements</translation>
+    </message>
+    <message>
+        <source>元素&lt;%1&gt;的嵌套比屏幕文件深</source>
+        <translation>element &lt;%1&gt; nests deeper than a screen file does</translation>
+    </message>
+    <message>
+        <source>第%1个箱体：输出口%2超出其设备</source>
+        <translation>cabinet %1: output port %2 is beyond its device</translation>
+    </message>
+    <message>
+        <source>第%1个箱体：输出口%3的级联位置%2被占用两次，级联会首尾相接</source>
+        <translation>cabinet %1: chain position %2 of port %3 is taken twice, the chain would close on itself</translation>
+    </message>
+    <message>
+        <source>比任何屏幕文件都大（%1字节）</source>
+        <translation>larger than any screen file (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>不是格式正确的屏幕文件（第%1行）</source>
+        <translation>not a well-formed screen file (line %1)</translation>
+    </message>
+    <message>
+        <source>根元素是&lt;%1&gt;，而不是&lt;%2&gt;</source>
+        <translation>the root element is &lt;%1&gt;, not &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>多于%1个箱体</source>
+        <translation>more than %1 cabinets</translation>
+    </message>
+    <message>
+        <source>屏幕没有编号</source>
+        <translation>the screen has no number</translation>
+    </message>
+    <message>
+        <source>无法打开%1</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>%1比任何屏幕文件都大（%2字节）</source>
+        <translation>%1 is larger than any screen file (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1比任何屏幕文件都大</source>
+        <translation>%1 is larger than any screen file</translation>
+    </message>
+    <message>
+        <source>第%1个箱体：位置(%2, %3)不在画布上</source>
+        <translation>cabinet %1: position (%2, %3) lies off the canvas</translation>
+    </message>
+</context>
+<context>
     <name>ScreenScaleFrame</name>
     <message>
         <source>启用缩放</source>

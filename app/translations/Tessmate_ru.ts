@@ -2276,6 +2276,93 @@
     </message>
 </context>
 <context>
+    <name>ScreenFileReader</name>
+    <message>
+        <source>箱体宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>级联位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1的值“%2”不可能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一个箱体含有两个&lt;%1&gt;元素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元素&lt;%1&gt;的嵌套比屏幕文件深</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1个箱体：输出口%2超出其设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1个箱体：输出口%3的级联位置%2被占用两次，级联会首尾相接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比任何屏幕文件都大（%1字节）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是格式正确的屏幕文件（第%1行）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>根元素是&lt;%1&gt;，而不是&lt;%2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>多于%1个箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕没有编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1比任何屏幕文件都大（%2字节）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1比任何屏幕文件都大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1个箱体：位置(%2, %3)不在画布上</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScreenScaleFrame</name>
     <message>
         <source>启用缩放</source>

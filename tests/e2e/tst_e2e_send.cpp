@@ -7,6 +7,7 @@
 
 #include "SendTestSupport.h"
 #include "RibbonTestSupport.h"
+#include "ScreenFileRules.h"
 
 #include "CabinetButton.h"
 #include "CabinetInDevice.h"
@@ -219,6 +220,8 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     }
     sent.sort();
     QCOMPARE(stored, sent);
+    QCOMPARE(screens.first()->getUUID(), scene->getUuid().toString());
+    const QString sentIdentity = screens.first()->getUUID();
     check("the sending card's software space holds the screen: its UUID and every cabinet's "
           "position, size, output port and chain position");
 
@@ -278,7 +281,9 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     const QString archive = m_projects.filePath(QStringLiteral("e2e.srcx"));
     QVERIFY2(window->saveProjectFile(), qPrintable(window->lastProjectError()));
     QVERIFY(QFileInfo::exists(archive));
-    check("the project was saved");
+    QCOMPARE(screenfilerules::breaches(archive), QStringList());
+    check("the project was saved; its screen files open in the editor's reader and name their screens "
+          "as their file names say");
     boxes.clear();
     window->close();
     m_window.reset();
@@ -297,7 +302,8 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     scene = window->currentScene();
     QVERIFY(scene);
     QCOMPARE(sendtest::layoutOf(scene), layout);
-    check("the reopened project holds the screen as it was sent");
+    QCOMPARE(scene->getUuid().toString(), sentIdentity);
+    check("the reopened project holds the screen as it was sent, under the identity it was sent with");
     screens = readStoredScreens();
     QCOMPARE(screens.size(), 1);
     QStringList again;
@@ -311,8 +317,10 @@ void TestEndToEndSend::onlineDesignToTheHardware()
                      .arg(cabinet->getConnectID());
     again.sort();
     QCOMPARE(again, sent);
+    // The hardware's screen is this screen by its identity, not by its layout alone.
+    QCOMPARE(screens.first()->getUUID(), scene->getUuid().toString());
     freeScreens(screens);
-    check("the screen read back from the hardware equals what was sent");
+    check("the screen read back from the hardware equals what was sent and is the reopened screen by its UUID");
 }
 
 void TestEndToEndSend::serverKilledDuringTheSend()

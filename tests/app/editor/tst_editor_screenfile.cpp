@@ -5,6 +5,7 @@
 #include "EditorTestSupport.h"
 
 #include "SceneInfo.h"
+#include "ScreenFileReader.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -164,6 +165,7 @@ private slots:
     void textStaysText();
     void markupInTextRoundTrips();
     void noScreenNumber();
+    void oneNameForTheWholeScreen();
 
     void brokenFileIsRefusedWhole_data();
     void brokenFileIsRefusedWhole();
@@ -428,6 +430,58 @@ void TestEditorScreenFile::noScreenNumber()
     QVERIFY(scene->cabinetsInScene().isEmpty());
     QCOMPARE(scene->getScreenIndex(), quint8(5));
     QVERIFY(!scene->loadScreenXml(QString()));
+}
+
+// A screen has one name: the scene, its screen record and every cabinet
+// agree, whether the cabinets came without a name (a new design's block),
+// from a file that disagreed with itself, or the file is written under a
+// name of its own choosing.
+void TestEditorScreenFile::oneNameForTheWholeScreen()
+{
+    const auto namesIn = [](const QString& file, QString* screenName) {
+        ScreenFileDraft draft;
+        QString why;
+        QStringList names;
+        if (!ScreenFileReader::readFile(file, &draft, &why))
+            return QStringList{why};
+        *screenName = draft.screenName;
+        for (const CabinetInfo* r : qAsConst(draft.records))
+            names << r->getScreenName();
+        return names;
+    };
+    const QString title = QStringLiteral("屏幕 1");
+    auto scene = makeScene(1);
+    scene->setScreenName(title);
+    const DeviceBaseInfo d = device();
+    QList<CabinetInfo*> block{record(QPoint(0, 0), QSize(100, 100), &d, 1, 0),
+                              record(QPoint(100, 0), QSize(100, 100), &d, 1, 1)};
+    scene->loadCabinets(block);
+    qDeleteAll(block);
+    QCOMPARE(scene->getScreenName(), title);
+    QCOMPARE(scene->getSceneInfo()->getScreenName(), title);
+    QString stored;
+    QCOMPARE(namesIn(path(QStringLiteral("own.xml")), &stored).size(), 1); // not written yet: the reason
+    QVERIFY(scene->saveScreenXml(path(QStringLiteral("own.xml"))));
+    QCOMPARE(namesIn(path(QStringLiteral("own.xml")), &stored), (QStringList{title, title}));
+    QCOMPARE(stored, title);
+    QVERIFY(scene->saveScreenXml(path(QStringLiteral("unnamed.xml")), QString()));
+    QCOMPARE(namesIn(path(QStringLiteral("unnamed.xml")), &stored), (QStringList{QString(), QString()}));
+    QVERIFY(stored.isEmpty());
+    QVERIFY(scene->saveScreenXml(path(QStringLiteral("hall.xml")), QStringLiteral("Hall")));
+    QCOMPARE(namesIn(path(QStringLiteral("hall.xml")), &stored), (QStringList{"Hall", "Hall"}));
+    QCOMPARE(stored, QStringLiteral("Hall"));
+    // Saving under another name changes nothing of the screen.
+    QCOMPARE(scene->getScreenName(), title);
+    QCOMPARE(scene->getAllCabinetInfos().first()->getScreenName(), title);
+
+    // A file whose screen record and cabinets disagree opens as one screen.
+    const QString mixed = path(QStringLiteral("mixed.xml"));
+    QVERIFY(writeAll(mixed, screenFile(1, {wired(0, 1, 0), wired(100, 1, 1)}, "Screen 1")));
+    ScreenScene opened(2, mixed);
+    QVERIFY2(opened.lastLoadError().isEmpty(), qPrintable(opened.lastLoadError()));
+    QCOMPARE(opened.getSceneInfo()->getScreenName(), opened.getScreenName());
+    for (const CabinetInfo* r : opened.getAllCabinetInfos())
+        QCOMPARE(r->getScreenName(), opened.getScreenName());
 }
 
 void TestEditorScreenFile::brokenFileIsRefusedWhole_data()

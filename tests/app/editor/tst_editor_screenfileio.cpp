@@ -4,11 +4,13 @@
 // an empty draft and an untouched scene.
 
 #include "EditorTestSupport.h"
+#include "GallerySupport.h"
 
 #include "ScreenFileReader.h"
 #include "ScreenFileWriter.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,6 +71,9 @@ void fillRepresentative(ScreenFileDraft* draft)
     loose->setGroupName(QStringLiteral("free"));
     loose->setPixelPitch(2.5f);
     draft->records = {loose, turned, c, b, a};
+    // A file names its screen in every cabinet too.
+    for (CabinetInfo* r : qAsConst(draft->records))
+        r->setScreenName(draft->screenName);
 }
 
 QString firstDifference(const ScreenFileDraft& a, const ScreenFileDraft& b)
@@ -121,13 +126,18 @@ private slots:
     void representativeDraftRoundTrips();
     void unconnectedCabinetLosesItsDevice();
     void readingReplacesAnEarlierDraft();
+    void turnedCabinetAtTheEdgeOpens();
 
     void brokenInputIsRefused_data();
     void brokenInputIsRefused();
+    void reasonsReadInTheUsersLanguage_data();
+    void reasonsReadInTheUsersLanguage();
     void missingFileIsRefused();
     void readAsksForWhatTheFileHolds();
 
 private:
+    // The reasons are checked in English; the user's language is tried apart.
+    gallery::Language m_english;
     QTemporaryDir m_dir;
     QString m_golden;
 };
@@ -138,6 +148,7 @@ void TestEditorScreenFileIo::initTestCase()
     loadModels(m_dir.filePath(QStringLiteral("Devices")));
     m_golden = QFINDTESTDATA("data/SceneInfo_golden.xml");
     QVERIFY(!m_golden.isEmpty());
+    QVERIFY(m_english.install(QStringLiteral("en")));
 }
 
 // The golden file is what the scene saved before the file had a writer of
@@ -208,6 +219,22 @@ void TestEditorScreenFileIo::readingReplacesAnEarlierDraft()
     QVERIFY(!draft.hasScreenIndex);
 }
 
+// A wide cabinet turned upright at the canvas's left edge: the file keeps
+// its corner with the turn undone, left of the canvas, and it still opens.
+void TestEditorScreenFileIo::turnedCabinetAtTheEdgeOpens()
+{
+    ScreenFileDraft draft;
+    QString why;
+    QVERIFY2(ScreenFileReader::read(screenFile("<CabinetInfo><ScenePosX>-64</ScenePosX><ScenePosY>100</ScenePosY>"
+                                               "<Width>256</Width><Height>128</Height><Angle>90</Angle>"
+                                               "<RotationCenterX>64</RotationCenterX><RotationCenterY>164</RotationCenterY>"
+                                               "</CabinetInfo>"),
+                                    &draft, &why),
+             qPrintable(why));
+    QCOMPARE(draft.records.size(), 1);
+    QCOMPARE(draft.records.first()->getPositionX(), -64);
+}
+
 void TestEditorScreenFileIo::brokenInputIsRefused_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -229,6 +256,15 @@ void TestEditorScreenFileIo::brokenInputIsRefused_data()
                                               << QStringLiteral("impossible cabinet height \"30001\"");
     QTest::newRow("width not a number") << screenFile("<CabinetInfo><Width>wide</Width></CabinetInfo>")
                                         << QStringLiteral("impossible cabinet width \"wide\"");
+    QTest::newRow("position left of the canvas") << screenFile("<CabinetInfo><ScenePosX>-1</ScenePosX></CabinetInfo>")
+                                                 << QStringLiteral("cabinet 1: position (-1, 0) lies off the canvas");
+    QTest::newRow("position below the canvas") << screenFile("<CabinetInfo><ScenePosY>30001</ScenePosY></CabinetInfo>")
+                                               << QStringLiteral("cabinet 1: position (0, 30001) lies off the canvas");
+    QTest::newRow("cabinet reaching past the canvas")
+        << screenFile("<CabinetInfo><ScenePosX>29900</ScenePosX><Width>200</Width></CabinetInfo>")
+        << QStringLiteral("cabinet 1: position (29900, 0) lies off the canvas");
+    QTest::newRow("position far beyond the canvas") << screenFile("<CabinetInfo><ScenePosX>90000</ScenePosX></CabinetInfo>")
+                                                    << QStringLiteral("impossible cabinet position \"90000\"");
     QTest::newRow("chain position beyond 16 bits") << screenFile(wiredCabinet(0, 65536))
                                                    << QStringLiteral("impossible chain position \"65536\"");
     QTest::newRow("port below none") << screenFile(wiredCabinet(-2, 0)) << QStringLiteral("impossible output port \"-2\"");
@@ -274,6 +310,33 @@ void TestEditorScreenFileIo::brokenInputIsRefused()
     QVERIFY(scene->cabinetsInScene().isEmpty());
     QCOMPARE(scene->items().size(), itemCount);
     QCOMPARE(scene->getScreenIndex(), quint8(6));
+}
+
+void TestEditorScreenFileIo::reasonsReadInTheUsersLanguage_data()
+{
+    brokenInputIsRefused_data();
+}
+
+// Without a translation the user reads the editor's own language throughout:
+// no English words after the Chinese prefix, only the file's own element
+// names and values.
+void TestEditorScreenFileIo::reasonsReadInTheUsersLanguage()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_dir.filePath(QStringLiteral("broken.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+    QVERIFY(m_english.install(QString()));
+    auto scene = makeScene(6);
+    const bool loaded = scene->loadScreenXml(path);
+    QString shown = scene->lastLoadError();
+    QVERIFY(m_english.install(QStringLiteral("en")));
+    QVERIFY(!loaded);
+    QVERIFY(!shown.isEmpty());
+    shown.remove(QRegularExpression(QStringLiteral("<[^>]*>|\"[^\"]*\"|“[^”]*”")));
+    QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(scene->lastLoadError()));
 }
 
 void TestEditorScreenFileIo::missingFileIsRefused()

@@ -206,6 +206,8 @@ inline QStringList snapshot(MainWindow* w)
                      .arg(w->screenTabWidget()->tabText(i), scene->getScreenName())
                      .arg(scene->getSceneInfo()->getScnenIndex())
                      .arg(scene->cabinetsInScene().size());
+        // The identity the screen is sent to the hardware with.
+        lines << QStringLiteral("screen %1 identity %2").arg(i + 1).arg(scene->getUuid().toString());
     }
     for (const DeviceBaseInfo* device : w->deviceList())
         lines << QStringLiteral("device %1-%2 model %3 ports %4")

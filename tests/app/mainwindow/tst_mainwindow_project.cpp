@@ -6,6 +6,7 @@
 // the close question, the open mode and the start modes.
 
 #include "ProjectTestSupport.h"
+#include "ScreenFileRules.h"
 #include "shell/ShellTestSupport.h"
 
 #include "CabinetLibraryManager.h"
@@ -139,6 +140,7 @@ private slots:
 
     void roundTripKeepsTheProject();
     void archiveHoldsTheFolderPieces();
+    void screenFilesKeepTheirNamingRules();
     void hostileArchivesAreRefused_data();
     void hostileArchivesAreRefused();
     void nestedRecordsHaveOneOwner_data();
@@ -229,7 +231,7 @@ void TestMainWindowProject::roundTripKeepsTheProject()
     QVERIFY(QFileInfo(archive).isFile());
     const QStringList before = m_savedSnapshot;
     // The fixture is what the checks below expect.
-    QVERIFY2(before.contains(QStringLiteral("screen 屏幕 1 '' number 1 cabinets 2500")), qPrintable(before.join('\n')));
+    QVERIFY2(before.contains(QStringLiteral("screen 屏幕 1 '屏幕 1' number 1 cabinets 2500")), qPrintable(before.join('\n')));
     QCOMPARE(before.filter(QRegularExpression(QStringLiteral("^device "))).size(), 4);
 
     MainWindow* w = m_window.get();
@@ -319,6 +321,15 @@ void TestMainWindowProject::archiveHoldsTheFolderPieces()
     QVERIFY(entryText(archive, QStringLiteral("Device/Device_2.xml")).contains(QStringLiteral("<PortName>A5</PortName>")));
     QVERIFY(entryText(archive, QStringLiteral("Device/Device_3.xml")).contains(QStringLiteral("<PortName>A6</PortName>")));
     QVERIFY(entryText(archive, QStringLiteral("Device/Device_0.xml")).startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceConfig>")));
+}
+
+// Screen 1 and 3 under their default titles are unnamed files, the renamed
+// screen a named one; none mixes the two.
+void TestMainWindowProject::screenFilesKeepTheirNamingRules()
+{
+    const QString archive = savedArchive();
+    QVERIFY(!archive.isEmpty());
+    QCOMPARE(screenfilerules::breaches(archive), QStringList());
 }
 
 void TestMainWindowProject::hostileArchivesAreRefused_data()

@@ -137,6 +137,27 @@ private slots:
                               "cabinetVoltage", "cabinetpower", "cabinetsize", "cabinetweight", "height"}));
     }
 
+    // The delivered types describe themselves in the serialiser's form, as
+    // every other file does: the record's keys in character-code order.
+    void deliveredDescriptionsAreInTheSerialisersForm()
+    {
+        QTemporaryDir data;
+        CabinetLibraryManager library(data.path(), shippedProgramFolder);
+        for (const QString& type : {QStringLiteral("Indoor_500x500"), QStringLiteral("Indoor_500x1000")}) {
+            const QString archive = shippedProgramFolder + "/rcfgxFile/Tessmate/" + type + ".rcfgx";
+            const QString description =
+                CabinetLibraryManager::findFileBySuffix(library.extractToTempFolder(archive), ".xml");
+            QVERIFY2(!description.isEmpty(), qPrintable(archive));
+            const QByteArray text = readAll(description);
+            QVERIFY2(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ParseHalv>\n <Height>"),
+                     text.constData());
+            QDomDocument document;
+            QVERIFY(document.setContent(text));
+            QCOMPARE(elementNames(document.documentElement()),
+                     (QStringList{"Height", "Width", "cabinetHsize", "cabinetPointspace", "cabinetsize"}));
+        }
+    }
+
     void secondStartKeepsTheUsersOwn()
     {
         QTemporaryDir data;
