@@ -2,10 +2,7 @@
 
 #include "ControlsLog.h"
 
-#include <QAbstractButton>
 #include <QDialog>
-#include <QFile>
-#include <QLabel>
 #include <QPointer>
 
 namespace {
@@ -22,38 +19,7 @@ ModalSeam::FileAnswerer& fileAnswerer()
     return answerer;
 }
 
-QStringList dialogTexts(const QDialog* dialog)
-{
-    QStringList texts;
-    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty())
-            texts << label->text();
-    }
-    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-        if (!button->text().isEmpty() && !button->isHidden())
-            texts << button->text();
-    }
-    return texts;
-}
-
 } // namespace
-
-const char ModalSeam::TranscriptVariable[] = "TESSMATE_MODAL_TRANSCRIPT";
-
-bool ModalSeam::transcribe(const QString& kind, const QStringList& texts)
-{
-    const QString path = qEnvironmentVariable(TranscriptVariable);
-    if (path.isEmpty())
-        return false;
-    QStringList fields{kind};
-    for (const QString& text : texts)
-        fields << text.simplified(); // one line, tab-separated: no tabs or breaks inside
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
-        || file.write((fields.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8()) < 0)
-        qCWarning(lcControls, "ModalSeam: cannot record the question in %s", qUtf8Printable(path));
-    return true;
-}
 
 int ModalSeam::exec(QDialog* dialog)
 {
@@ -61,13 +27,8 @@ int ModalSeam::exec(QDialog* dialog)
         qCWarning(lcControls, "ModalSeam::exec: no dialog");
         return QDialog::Rejected;
     }
-    if (!dialogAnswerer()) {
-        if (!transcribe(QStringLiteral("dialog"), dialogTexts(dialog)))
-            return dialog->exec();
-        if (dialog->testAttribute(Qt::WA_DeleteOnClose))
-            delete dialog;
-        return QDialog::Accepted;
-    }
+    if (!dialogAnswerer())
+        return dialog->exec();
 
     // Mirror exec(): the dialog must outlive its own done()/close() while the
     // answerer works with it, and is deleted afterwards if it asked to be.
@@ -91,8 +52,6 @@ QString ModalSeam::askFile(const FileQuestion& question)
         const FileAnswerer answerer = fileAnswerer();
         return answerer(question);
     }
-    if (transcribe(QStringLiteral("file"), {question.caption}))
-        return QString();
     switch (question.kind) {
     case FileKind::Open:
         return QFileDialog::getOpenFileName(question.parent, question.caption, question.dir,

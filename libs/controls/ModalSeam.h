@@ -12,15 +12,9 @@ class QWidget;
 
 // The one road by which the kit and its hosts run modal questions. Without
 // an answerer each call runs the real modal loop; a test installs answerers
-// so that nothing ever blocks in exec() offscreen. GUI thread only.
-//
-// A test of a whole program, which cannot install answerers in the other
-// process, sets TESSMATE_MODAL_TRANSCRIPT to a file path: then every
-// question without an answerer is answered without being shown, a dialog
-// with QDialog::Accepted and a file chooser with "cancelled", and one UTF-8
-// line per question is appended to the file: "dialog" or "file", then the
-// dialog's texts (labels, then shown buttons) or the chooser's caption,
-// each with its white space simplified, separated by tabs.
+// so that nothing ever blocks in exec() offscreen. GUI thread only. The
+// shipped programs install none: a test of a whole program starts a test
+// build of it that installs its answerers before anything can ask.
 class TESSMATECONTROLS_EXPORT ModalSeam
 {
 public:
@@ -67,10 +61,6 @@ public:
     static bool hasDialogAnswerer();
     static bool hasFileAnswerer();
 
-    static const char TranscriptVariable[];
-
 private:
     static QString askFile(const FileQuestion& question);
-    // Whether the transcript variable is set; then the question is recorded.
-    static bool transcribe(const QString& kind, const QStringList& texts);
 };

@@ -1,12 +1,14 @@
 #pragma once
 
-// Runs the main program as a process of its own. The test process gets a
-// private socket folder (0700) and server title, which the programs it
-// starts inherit; every Run has a home and data folder of its own, so each
-// run starts without configuration, and a transcript file that collects the
-// questions the program asked (they are answered without being shown).
+// Runs the main program's test build as a process of its own. The test
+// process gets a private socket folder (0700) and server title, which the
+// programs it starts inherit; every Run has a home and data folder of its
+// own, so each run starts without configuration, and a transcript file that
+// collects the questions the program asked (they are answered without being
+// shown).
 
 #include "AppConstants.h"
+#include "ModalTranscript.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 #include "WinMsg.h"
@@ -50,7 +52,7 @@ public:
         env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("TESSMATE_MODAL_TRANSCRIPT"), transcriptPath());
+        env.insert(QString::fromLatin1(ModalTranscript::Variable), transcriptPath());
         if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return env;
@@ -107,11 +109,16 @@ public:
     }
 
     // Starts the program (not waiting for it).
-    void start(QProcess* process, const QStringList& arguments) const
+    void start(QProcess* process, const QStringList& arguments,
+               const QString& program = QStringLiteral(TESSMATE_PROGRAM)) const
     {
         process->setProcessEnvironment(environment());
-        process->start(QStringLiteral(TESSMATE_PROGRAM), arguments);
+        process->start(program, arguments);
     }
+
+    // Starts the stand-in first instance and waits until it holds the id;
+    // what it printed goes to *output.
+    bool startFirstInstance(QProcess* first, QByteArray* output) const;
 
     // Runs the program to its end; its exit code, -1 when it crashed or
     // did not end in time (then it is killed). *output: stdout and stderr.
@@ -151,6 +158,13 @@ inline bool waitForLine(QProcess* process, const QByteArray& text, QByteArray* s
         seen->append(process->readAll());
     }
     return true;
+}
+
+inline bool Run::startFirstInstance(QProcess* first, QByteArray* output) const
+{
+    first->setProcessEnvironment(environment());
+    first->start(QStringLiteral(TESSMATE_FIRST_INSTANCE), QStringList());
+    return waitForLine(first, "primary", output);
 }
 
 inline QString serverTitle()

@@ -57,9 +57,7 @@ void TestMainMonitorPause::startEndsAPauseLeftBehind()
     QProcess first;
     QByteArray firstOutput;
     if (anotherInstanceRuns) {
-        first.setProcessEnvironment(run.environment());
-        first.start(QStringLiteral(TESSMATE_FIRST_INSTANCE), QStringList());
-        QVERIFY2(MainTest::waitForLine(&first, "primary", &firstOutput), firstOutput.constData());
+        QVERIFY2(run.startFirstInstance(&first, &firstOutput), firstOutput.constData());
     }
     QVERIFY(MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
                                               QStringLiteral("StopMonitorDataSend")));

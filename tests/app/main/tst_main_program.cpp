@@ -5,8 +5,10 @@
 #include "MainTestSupport.h"
 
 #include "CustomMegBox.h"
+#include "ModalSeam.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -46,6 +48,7 @@ private slots:
     void secondInstance_data();
     void secondInstance();
     void interactiveRunIsBroughtForward();
+    void shippedProgramAsks();
 
 private:
     QTemporaryDir m_runtime;
@@ -58,21 +61,28 @@ void TestMainProgram::initTestCase()
     QVERIFY(MainTest::setUpProcess(&m_runtime));
 }
 
-// The seam's transcript, the way the other process is answered: the box is
-// never shown, it counts as accepted, its texts are recorded.
+// The transcript, the way the other process is answered: the box is never
+// shown, it counts as accepted, its texts are recorded; a file chooser is
+// recorded by its caption and cancelled.
 void TestMainProgram::transcriptAnswersQuestions()
 {
     Run run;
     QVERIFY(run.isValid());
-    qputenv("TESSMATE_MODAL_TRANSCRIPT", QFile::encodeName(run.transcriptPath()));
+    const ModalSeam::DialogAnswerer dialogs =
+        ModalSeam::setDialogAnswerer(ModalTranscript::dialogAnswerer(run.transcriptPath()));
+    const ModalSeam::FileAnswerer files = ModalSeam::setFileAnswerer(ModalTranscript::fileAnswerer(run.transcriptPath()));
     const int answer = CustomMegBox::questionMessageBox(nullptr, QStringLiteral("提示"), QStringLiteral("两\t行\n文字"),
                                                         QStringLiteral("是"), QStringLiteral("否"));
-    qunsetenv("TESSMATE_MODAL_TRANSCRIPT");
+    const QString chosen = ModalSeam::getOpenFileName(nullptr, QStringLiteral("打开 工程"));
+    ModalSeam::setDialogAnswerer(dialogs);
+    ModalSeam::setFileAnswerer(files);
     QCOMPARE(answer, 1);
+    QVERIFY(chosen.isEmpty());
     const QList<QStringList> questions = run.questions();
-    QCOMPARE(questions.size(), 1);
+    QCOMPARE(questions.size(), 2);
     QVERIFY2(asked(questions.first(), {"dialog", "提示", "两 行 文字", "是", "否"}),
              qPrintable(questions.first().join('|')));
+    QCOMPARE(questions.last(), (QStringList{"file", "打开 工程"}));
 }
 
 void TestMainProgram::languageRun_data()
@@ -133,10 +143,8 @@ void TestMainProgram::secondInstance()
     const QByteArray before = run.configBytes();
 
     QProcess first;
-    first.setProcessEnvironment(run.environment());
-    first.start(QStringLiteral(TESSMATE_FIRST_INSTANCE), QStringList());
     QByteArray firstOutput;
-    QVERIFY2(MainTest::waitForLine(&first, "primary", &firstOutput), firstOutput.constData());
+    QVERIFY2(run.startFirstInstance(&first, &firstOutput), firstOutput.constData());
 
     QByteArray output;
     const int code = run.run(arguments, &output);
@@ -194,6 +202,50 @@ void TestMainProgram::interactiveRunIsBroughtForward()
         alreadyRunning += asked(question, AlreadyRunning) ? 1 : 0;
     QCOMPARE(alreadyRunning, 1);
     QVERIFY2(reached, firstOutput.right(4000).constData());
+}
+
+// The program as it ships, the one scripts/run.sh starts, has no test hook:
+// with the transcript variable set, its question still waits for the user
+// long after the program under test was answered and ended. Nothing is
+// recorded, and the running instance hears nothing.
+void TestMainProgram::shippedProgramAsks()
+{
+    Run run;
+    QVERIFY(run.isValid());
+    QVERIFY(run.storeLanguage(Chinese));
+    QProcess first;
+    QByteArray firstOutput;
+    QVERIFY2(run.startFirstInstance(&first, &firstOutput), firstOutput.constData());
+
+    QElapsedTimer timer;
+    timer.start();
+    const int code = run.run({});
+    const qint64 answeredMs = timer.elapsed();
+    const bool heard = MainTest::waitForLine(&first, "message raise_window_noop", &firstOutput, 10000);
+    const int recorded = int(run.questions().size());
+    QFile::remove(run.transcriptPath());
+
+    QProcess shipped;
+    shipped.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(&shipped, {}, QStringLiteral(TESSMATE_SHIPPED_PROGRAM));
+    const bool started = shipped.waitForStarted(10000);
+    shipped.waitForFinished(int(qBound<qint64>(3000, 3 * answeredMs, 20000)));
+    const bool stillAsking = shipped.state() == QProcess::Running;
+    const QByteArray shippedOutput = shipped.readAll();
+    shipped.kill();
+    shipped.waitForFinished(5000);
+    first.waitForReadyRead(200);
+    firstOutput += first.readAll();
+    first.kill();
+    first.waitForFinished(5000);
+
+    QCOMPARE(code, 0);
+    QVERIFY2(heard, firstOutput.constData());
+    QCOMPARE(recorded, 1);
+    QVERIFY(started);
+    QVERIFY2(stillAsking, shippedOutput.constData());
+    QVERIFY(run.questions().isEmpty());
+    QCOMPARE(firstOutput.count("message "), 1);
 }
 
 QTEST_MAIN(TestMainProgram)

@@ -2,6 +2,7 @@
 // own archive again and again and is sent SIGKILL; the archive on disk is
 // the earlier one, whole and openable, every time.
 
+#include "ModalTranscript.h"
 #include "ProjectTestSupport.h"
 #include "shell/ShellTestSupport.h"
 
@@ -58,7 +59,7 @@ void TestMainWindowProjectKill::killedSaveLeavesTheEarlierArchive()
     for (int delayMs : {100, 400, 900}) {
         QProcess helper;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TESSMATE_MODAL_TRANSCRIPT"), folder.path() + QStringLiteral("/modal.txt"));
+        environment.insert(QString::fromLatin1(ModalTranscript::Variable), folder.path() + QStringLiteral("/modal.txt"));
         helper.setProcessEnvironment(environment);
         helper.start(QStringLiteral(SAVE_HELPER), {archive});
         QVERIFY(helper.waitForStarted(10000));

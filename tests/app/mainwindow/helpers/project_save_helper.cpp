@@ -1,8 +1,10 @@
 // Opens the project archive given as its argument and saves it over itself
 // again and again, saying "saving" before each save, until it is killed.
-// The archive test kills it half-way through a save.
+// The archive test kills it half-way through a save. Any question is
+// answered through the modal transcript the test names.
 
 #include "MainWindow.h"
+#include "ModalTranscript.h"
 #include "SystemConfigManager.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ModalTranscript::installFromEnvironment();
     if (argc < 2)
         return 2;
     QStandardPaths::setTestModeEnabled(true);
