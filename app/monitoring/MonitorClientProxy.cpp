@@ -10,6 +10,35 @@
 
 #include <QMutexLocker>
 
+namespace {
+
+// The commands the server answers, and its own stop and resume notices.
+bool isAnswerCommand(unsigned char code)
+{
+    switch (code) {
+    case Cmd_MonitorConfig:
+    case Cmd_MonitorData:
+    case Cmd_ScreenData:
+    case Cmd_ErrorRateData:
+    case Cmd_SenderVersion:
+    case Cmd_ScannerVersion:
+    case Cmd_AllVersion:
+    case Cmd_HotBackupData:
+    case Cmd_ReconnectDevice:
+    case Cmd_SendCardRefresh:
+    case Cmd_SendCardData:
+    case Cmd_RefreshResult:
+    case Cmd_UserConfigure:
+    case Cmd_MonitorStopped:
+    case Cmd_MonitorResumed:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 MonitorClientProxy::MonitorClientProxy()
     : QObject(nullptr)
 {
@@ -112,14 +141,18 @@ void MonitorClientProxy::slot_notifyMsg(bool)
     }
     m_busy = true;
     SocketPackageData body;
-    if (body.unPackageReply(message)) {
+    if (!body.unPackageReply(message)) {
+        // Dropped, so that one bad message never holds up the rest.
+        qCWarning(lcMonitoring) << "monitor link: a message that is no frame body was dropped (" << message.size()
+                                << "bytes)";
+    } else if (!isAnswerCommand(body.OffsetCode)) {
+        // A byte that names no command must not become one.
+        qCWarning(lcMonitoring) << "monitor link: an answer to no known command (" << int(body.OffsetCode)
+                                << ") was dropped";
+    } else {
         dispatchReply(&body);
         // The server marks the answer of a command it could not carry out.
         emit singal_sendToModel(body.PackageACK == 0, enum_socket_cmd_Type(body.OffsetCode));
-    } else {
-        // Dropped, so that one bad message never holds up the rest.
-        qCWarning(lcMonitoring) << "monitor link: a message that is no frame body was dropped (" << message.size()
-                           << "bytes)";
     }
     m_busy = false;
 }

@@ -158,6 +158,9 @@ void TestShellMonitorLink::answersReachTheController()
     QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 5000);
     QCOMPARE(controller.getMonitorConfigData()->getIsAutoRefresh(), false);
 
+    // A byte that names no command is dropped, never announced as one.
+    SocketPackageData unknown = SocketPackageData::forPayload(80, QByteArray("{}"));
+    server.sendRaw(MonitorFrameBuffer::frame(unknown.packSendRequest(unknown.OffsetCode)));
     // The answer of a command the server could not carry out is announced as failed.
     SocketPackageData failed = SocketPackageData::forPayload(uchar(Cmd_SenderVersion), QByteArray("{}"));
     failed.PackageACK = 1;
