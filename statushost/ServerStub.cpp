@@ -24,24 +24,7 @@ bool ServerStub::startServer()
 
 bool ServerStub::isRequestCommand(unsigned char code)
 {
-    switch (code) {
-    case Cmd_MonitorConfig:
-    case Cmd_MonitorData:
-    case Cmd_ScreenData:
-    case Cmd_ErrorRateData:
-    case Cmd_SenderVersion:
-    case Cmd_ScannerVersion:
-    case Cmd_AllVersion:
-    case Cmd_HotBackupData:
-    case Cmd_ReconnectDevice:
-    case Cmd_SendCardRefresh:
-    case Cmd_SendCardData:
-    case Cmd_RefreshResult:
-    case Cmd_UserConfigure:
-        return true;
-    default:
-        return false;
-    }
+    return isSocketRequestCommand(code);
 }
 
 void ServerStub::slot_notifyPack(SocketPackageData* record)

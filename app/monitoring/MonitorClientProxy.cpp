@@ -15,26 +15,7 @@ namespace {
 // The commands the server answers, and its own stop and resume notices.
 bool isAnswerCommand(unsigned char code)
 {
-    switch (code) {
-    case Cmd_MonitorConfig:
-    case Cmd_MonitorData:
-    case Cmd_ScreenData:
-    case Cmd_ErrorRateData:
-    case Cmd_SenderVersion:
-    case Cmd_ScannerVersion:
-    case Cmd_AllVersion:
-    case Cmd_HotBackupData:
-    case Cmd_ReconnectDevice:
-    case Cmd_SendCardRefresh:
-    case Cmd_SendCardData:
-    case Cmd_RefreshResult:
-    case Cmd_UserConfigure:
-    case Cmd_MonitorStopped:
-    case Cmd_MonitorResumed:
-        return true;
-    default:
-        return false;
-    }
+    return isSocketRequestCommand(code) || code == Cmd_MonitorStopped || code == Cmd_MonitorResumed;
 }
 
 } // namespace

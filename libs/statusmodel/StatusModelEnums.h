@@ -110,6 +110,14 @@ enum enum_socket_cmd_Type {
     Cmd_MonitorResumed = 16
 };
 
+// Whether a byte off the wire names a command a client may request (the
+// stop and resume notices are the server's own). Checked before the byte
+// is taken as an enum_socket_cmd_Type.
+inline bool isSocketRequestCommand(unsigned char code)
+{
+    return code <= Cmd_HotBackupData || (code >= Cmd_ReconnectDevice && code <= Cmd_UserConfigure);
+}
+
 // Feature switches of the user configuration.
 enum enum_userConfigure_type {
     userConfigTemperature = 1000,
