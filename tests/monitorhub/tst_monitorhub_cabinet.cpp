@@ -1,0 +1,371 @@
+// The cabinet page of the monitoring window and its wait dialog: the status
+// rules as tables, the hover panels' sizes, the tiles, the channel panels
+// with their blinking, the ribbon cable and lamp panel checks, and the page.
+#include "CabinetsItemToolTipWidget.h"
+#include "Dialog_Processing.h"
+#include "MonitorRules.h"
+#include "ScrollWidgetItemToolTip.h"
+
+#include <ModalSeam.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QMovie>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestMonitorCabinet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dialogSizes_data();
+    void dialogSizes();
+    void dialogValues();
+    void dialogCancel_data();
+    void dialogCancel();
+
+    void voltageStatus_data();
+    void voltageStatus();
+    void thresholds_data();
+    void thresholds();
+    void fanSpeed_data();
+    void fanSpeed();
+    void powerKind_data();
+    void powerKind();
+    void blinkClasses_data();
+    void blinkClasses();
+
+    void cabinetToolTipHeights_data();
+    void cabinetToolTipHeights();
+    void cabinetToolTipWidths();
+    void tileToolTipRows();
+};
+
+void TestMonitorCabinet::dialogSizes_data()
+{
+    QTest::addColumn<bool>("showCancel");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("frameVisible");
+    QTest::newRow("without cancel") << false << QSize(260, 100) << false;
+    QTest::newRow("with cancel") << true << QSize(260, 140) << true;
+}
+
+void TestMonitorCabinet::dialogSizes()
+{
+    QFETCH(bool, showCancel);
+    QFETCH(QSize, size);
+    QFETCH(bool, frameVisible);
+    Dialog_Processing dialog;
+    QCOMPARE(dialog.size(), QSize(260, 100));
+    dialog.show();
+    dialog.setShowOrHideCancelButtonFormSize(showCancel);
+    QCOMPARE(dialog.size(), size);
+    QCOMPARE(dialog.buttonFrame()->isVisible(), frameVisible);
+    if (showCancel) {
+        QCOMPARE(dialog.buttonFrame()->geometry(), QRect(180, 100, 70, 30));
+        QCOMPARE(dialog.cancelButton()->geometry(), QRect(0, 0, 70, 30));
+        // A second call finds the flag set and changes nothing.
+        dialog.resize(300, 140);
+        dialog.setShowOrHideCancelButtonFormSize(true);
+        QCOMPARE(dialog.size(), QSize(300, 140));
+        dialog.resize(260, 140);
+    }
+    // hide() always returns to the base height, so the next show grows again.
+    dialog.hide();
+    QCOMPARE(dialog.size(), QSize(260, 100));
+    QVERIFY(!dialog.isCancelShown());
+    QVERIFY(dialog.buttonFrame()->isHidden());
+    dialog.setShowOrHideCancelButtonFormSize(true);
+    QCOMPARE(dialog.size(), QSize(260, 140));
+    dialog.setShowOrHideCancelButtonFormSize(false);
+    QCOMPARE(dialog.size(), QSize(260, 100));
+}
+
+void TestMonitorCabinet::dialogValues()
+{
+    Dialog_Processing dialog;
+    QCOMPARE(dialog.processValue(), 0.0);
+    dialog.setProcessValue(45, false);
+    QCOMPARE(dialog.text(), QStringLiteral("45%"));
+    QCOMPARE(dialog.processValue(), 45.0);
+    dialog.setProcessValue(45, QStringLiteral("Reading"), false);
+    QCOMPARE(dialog.text(), QStringLiteral("Reading (45%)"));
+    dialog.setProcessValue(QStringLiteral("Other"), false);
+    dialog.setTextLabelValue(QStringLiteral("Still other"), false);
+    QCOMPARE(dialog.text(), QStringLiteral("Still other"));
+    QCOMPARE(dialog.processValue(), 45.0);
+    // The wait animation is the library's own and runs from construction on.
+    auto* movie = dialog.findChild<QLabel*>() ? dialog.findChildren<QLabel*>().first()->movie() : nullptr;
+    QVERIFY(movie);
+    QCOMPARE(movie->fileName(), QStringLiteral(":/resource/image/process/wait.gif"));
+    QVERIFY(movie->isValid());
+    QCOMPARE(movie->state(), QMovie::Running);
+    QCOMPARE(dialog.cancelButton()->property("class").toString(), QStringLiteral("Active"));
+}
+
+void TestMonitorCabinet::dialogCancel_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("confirmed") << 1 << 1;
+    QTest::newRow("declined") << 0 << 0;
+    QTest::newRow("closed") << 255 << 0;
+}
+
+void TestMonitorCabinet::dialogCancel()
+{
+    QFETCH(int, answer);
+    QFETCH(int, emitted);
+    Dialog_Processing dialog;
+    dialog.show();
+    dialog.setShowOrHideCancelButtonFormSize(true);
+    QSignalSpy cancelled(&dialog, &Dialog_Processing::cancelClicked);
+    const auto previous = ModalSeam::setDialogAnswerer([answer](QDialog*) { return answer; });
+    QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+    ModalSeam::setDialogAnswerer(previous);
+    QCOMPARE(cancelled.count(), emitted);
+    // The dialog itself neither hides nor stops anything.
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.isCancelShown());
+}
+
+void TestMonitorCabinet::voltageStatus_data()
+{
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<int>("status");
+    // Default thresholds: error below 3.4, warning at or below 3.8 and at or above 5.5.
+    QTest::newRow("3.3 error") << 3.3 << int(MonitorRules::VoltageError);
+    QTest::newRow("3.4 warning") << 3.4 << int(MonitorRules::VoltageWarning);
+    QTest::newRow("3.8 warning") << 3.8 << int(MonitorRules::VoltageWarning);
+    QTest::newRow("3.9 normal") << 3.9 << int(MonitorRules::VoltageNormal);
+    QTest::newRow("5.5 warning") << 5.5 << int(MonitorRules::VoltageWarning);
+}
+
+void TestMonitorCabinet::voltageStatus()
+{
+    QFETCH(double, volts);
+    QFETCH(int, status);
+    QCOMPARE(MonitorRules::voltageStatus(volts, 3.4, 3.8, 5.5), status);
+}
+
+void TestMonitorCabinet::thresholds_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("warns");
+    QTest::addColumn<int>("averageRow");
+    QTest::addColumn<bool>("averageRowWarns");
+    QTest::newRow("66.0 at the threshold") << 66.0 << false << 66 << false;
+    QTest::newRow("66.5 above it") << 66.5 << true << 66 << false;
+    // The average as data source warns (66.9 > 66); its row shows 66, which does not.
+    QTest::newRow("average 66.9") << 66.9 << true << 66 << false;
+    QTest::newRow("67.2") << 67.2 << true << 67 << true;
+    QTest::newRow("-3.5 cut towards zero") << -3.5 << false << -3 << false;
+}
+
+void TestMonitorCabinet::thresholds()
+{
+    QFETCH(double, value);
+    QFETCH(bool, warns);
+    QFETCH(int, averageRow);
+    QFETCH(bool, averageRowWarns);
+    QCOMPARE(MonitorRules::isAboveThreshold(value, 66.0), warns);
+    QCOMPARE(MonitorRules::averageRowValue(value), averageRow);
+    QCOMPARE(MonitorRules::isAboveThreshold(MonitorRules::averageRowValue(value), 66.0), averageRowWarns);
+    QVERIFY(!MonitorRules::humidityTileWarns(100.0));
+    QVERIFY(MonitorRules::humidityTileWarns(100.5));
+    QCOMPARE(MonitorRules::valueText(35.5), QStringLiteral("35.5"));
+    QCOMPARE(MonitorRules::valueText(40), QStringLiteral("40"));
+    QCOMPARE(MonitorRules::valueText(1234567), QStringLiteral("1.23457e+06"));
+}
+
+void TestMonitorCabinet::fanSpeed_data()
+{
+    QTest::addColumn<int>("velocity");
+    QTest::addColumn<int>("pulses");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<bool>("hasSpeed");
+    QTest::addColumn<int>("rpm");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("2999/2 against 1500") << 2999 << 2 << 1500 << true << 1499 << int(MonitorRules::FanWarning);
+    QTest::newRow("3000/2 against 1500") << 3000 << 2 << 1500 << true << 1500 << int(MonitorRules::FanNormal);
+    QTest::newRow("2400/2") << 2400 << 2 << 1000 << true << 1200 << int(MonitorRules::FanNormal);
+    QTest::newRow("900/2") << 900 << 2 << 1000 << true << 450 << int(MonitorRules::FanWarning);
+    QTest::newRow("0/2") << 0 << 2 << 1000 << true << 0 << int(MonitorRules::FanNoValue);
+    // No speed without pulses: nothing is divided.
+    QTest::newRow("pulses 0") << 2400 << 0 << 1000 << false << 0 << -1;
+    QTest::newRow("pulses -1") << 2400 << -1 << 1000 << false << 0 << -1;
+}
+
+void TestMonitorCabinet::fanSpeed()
+{
+    QFETCH(int, velocity);
+    QFETCH(int, pulses);
+    QFETCH(int, threshold);
+    QFETCH(bool, hasSpeed);
+    QFETCH(int, rpm);
+    QFETCH(int, kind);
+    int speed = 0;
+    QCOMPARE(MonitorRules::fanSpeed(velocity, pulses, &speed), hasSpeed);
+    if (hasSpeed) {
+        QCOMPARE(speed, rpm);
+        QCOMPARE(MonitorRules::fanKind(speed, threshold), kind);
+    }
+}
+
+void TestMonitorCabinet::powerKind_data()
+{
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("errorValue");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("at E") << 3.4 << 3.4 << int(MonitorRules::PowerWarning);
+    QTest::newRow("at Wmin") << 3.8 << 3.4 << int(MonitorRules::PowerWarning);
+    QTest::newRow("at Wmax") << 5.5 << 3.4 << int(MonitorRules::PowerWarning);
+    QTest::newRow("between") << 5.0 << 3.4 << int(MonitorRules::PowerNormal);
+    QTest::newRow("0 below E") << 0.0 << 3.4 << int(MonitorRules::PowerNoValue);
+    QTest::newRow("4.5 below E 4.6") << 4.5 << 4.6 << int(MonitorRules::PowerError);
+    QTest::newRow("E exactly is no error") << 4.6 << 4.6 << int(MonitorRules::PowerNormal);
+}
+
+void TestMonitorCabinet::powerKind()
+{
+    QFETCH(double, volts);
+    QFETCH(double, errorValue);
+    QFETCH(int, kind);
+    QCOMPARE(MonitorRules::powerKind(volts, errorValue, qMax(3.8, errorValue - 1), 5.5), kind);
+}
+
+void TestMonitorCabinet::blinkClasses_data()
+{
+    QTest::addColumn<int>("member");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("off");
+    QTest::addColumn<QString>("on");
+    QTest::newRow("fan normal") << int(MonitorRules::FanMember) << 0 << "ProgressNormalBar" << "ProgressNormalBar";
+    QTest::newRow("fan warning") << int(MonitorRules::FanMember) << 1 << "ProgressNormalBar" << "ProgressWarningBar";
+    QTest::newRow("fan no value") << int(MonitorRules::FanMember) << 2 << "NormalValueProgressBar"
+                                  << "NoValueProgressBar";
+    QTest::newRow("power warning") << int(MonitorRules::PowerMember) << 1 << "ProgressNormalBar"
+                                   << "ProgressWarningBar";
+    QTest::newRow("power error") << int(MonitorRules::PowerMember) << 2 << "ProgressNormalBar" << "ProgressErrorBar";
+    QTest::newRow("power no value") << int(MonitorRules::PowerMember) << 3 << "NormalValueProgressBar"
+                                    << "NoValueVoltProgressBar";
+    QTest::newRow("receiving card fault") << int(MonitorRules::ScannerPowerMember) << 2 << "NormalProgressBar"
+                                          << "NoValueVoltProgressBar";
+    QTest::newRow("receiving card normal") << int(MonitorRules::ScannerPowerMember) << 0
+                                           << "NormalValueProgressBar" << "NormalValueProgressBar";
+    QTest::newRow("receiving card other") << int(MonitorRules::ScannerPowerMember) << -1 << "" << "";
+}
+
+void TestMonitorCabinet::blinkClasses()
+{
+    QFETCH(int, member);
+    QFETCH(int, kind);
+    QFETCH(QString, off);
+    QFETCH(QString, on);
+    QCOMPARE(MonitorRules::blinkClass(MonitorRules::Member(member), kind, false), off);
+    QCOMPARE(MonitorRules::blinkClass(MonitorRules::Member(member), kind, true), on);
+    QCOMPARE(MonitorRules::kindBlinks(MonitorRules::Member(member), kind), off != on);
+}
+
+// The callers' fill protocol: count 10, the hint, nine setters, the separator.
+static void fillToolTip(CabinetsItemToolTipWidget& tip, const QStringList& texts, bool hint)
+{
+    tip.setRowCount(10);
+    tip.setTipVisible(hint);
+    tip.setConnectText(texts.value(0));
+    tip.setTemperatureText(texts.value(1));
+    tip.setHumidityText(texts.value(2));
+    tip.setVoltageText(texts.value(3));
+    tip.setFanText(texts.value(4));
+    tip.setPowerText(texts.value(5));
+    tip.setDoorText(texts.value(6));
+    tip.setSmokeText(texts.value(7));
+    tip.setCableText(texts.value(8));
+    tip.setLineVisible(true);
+}
+
+void TestMonitorCabinet::cabinetToolTipHeights_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("hint only") << QStringList() << 46 << 1;
+    QTest::newRow("one line") << QStringList{QString(), QStringLiteral("70°C")} << 69 << 2;
+    QStringList all;
+    for (int i = 0; i < 9; ++i)
+        all << QStringLiteral("x");
+    QTest::newRow("all nine") << all << 253 << 10;
+}
+
+void TestMonitorCabinet::cabinetToolTipHeights()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, height);
+    QFETCH(int, rows);
+    QCOMPARE(MonitorRules::toolTipHeight(rows), height);
+    CabinetsItemToolTipWidget tip(nullptr);
+    fillToolTip(tip, texts, true);
+    QCOMPARE(tip.getRowCount(), rows);
+    QCOMPARE(tip.height(), height);
+    QVERIFY(tip.width() >= 110);
+    QCOMPARE(tip.titleLabel(CabinetsItemToolTipWidget::Cable)->text(), QStringLiteral("排线: "));
+    for (int line = 0; line < CabinetsItemToolTipWidget::LineCount; ++line)
+        QCOMPARE(tip.valueLabel(CabinetsItemToolTipWidget::Line(line))->isHidden(), texts.value(line).isEmpty());
+}
+
+void TestMonitorCabinet::cabinetToolTipWidths()
+{
+    QCOMPARE(MonitorRules::toolTipConnectWidth(90, 110), 110);
+    QCOMPARE(MonitorRules::toolTipConnectWidth(103, 110), 111);
+    QCOMPARE(MonitorRules::toolTipLineWidth(50, 110, 90), 110);
+    QCOMPARE(MonitorRules::toolTipLineWidth(200, 110, 90), 208);
+    QCOMPARE(MonitorRules::toolTipLineWidth(10, 110, 130), 130);
+
+    CabinetsItemToolTipWidget tip(nullptr);
+    const QString longText(60, QLatin1Char('W'));
+    fillToolTip(tip, {longText}, true);
+    const int wide = tip.width();
+    QVERIFY(wide > 110);
+    QCOMPARE(tip.panelWidth(), wide);
+    // The kept width holds for later fills with short texts.
+    fillToolTip(tip, {QStringLiteral("1-1-1")}, true);
+    QCOMPARE(tip.width(), wide);
+    // A long temperature widens only the size of that call.
+    CabinetsItemToolTipWidget other(nullptr);
+    other.setRowCount(10);
+    other.setConnectText(QStringLiteral("1-1-1"));
+    other.setTemperatureText(longText);
+    QVERIFY(other.width() > 110);
+    other.setHumidityText(QStringLiteral("1%"));
+    QCOMPARE(other.width(), qMax(110, other.calcTipWidth()));
+    QVERIFY(other.width() >= other.calcTipWidth());
+}
+
+void TestMonitorCabinet::tileToolTipRows()
+{
+    QWidget window;
+    auto* tip = new ScrollWidgetItemToolTip(&window);
+    QCOMPARE(tip->size(), QSize(200, 210));
+    QCOMPARE(tip->objectName(), QStringLiteral("LineChartWidget"));
+    QVERIFY(!tip->styleSheet().isEmpty());
+    window.resize(400, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    tip->show();
+    const int firstTop = tip->scannerNameLabel()->geometry().top();
+    tip->setRowVisible(tip->scannerNameLabel(), false);
+    tip->setRowVisible(tip->hubNameLabel(), false);
+    QApplication::processEvents();
+    // The remaining rows stack from the top without a gap.
+    QCOMPARE(tip->monitorCardNameLabel()->geometry().top(), firstTop);
+    QCOMPARE(tip->size(), QSize(200, 210));
+    QVERIFY(!tip->isRowShown(tip->hubNameLabel()));
+    QVERIFY(tip->isRowShown(tip->averageNameLabel()));
+    QVERIFY(tip->averageBar()->isTextVisible() == false);
+    QCOMPARE(tip->averageBar()->height(), 15);
+}
+
+QTEST_MAIN(TestMonitorCabinet)
+#include "tst_monitorhub_cabinet.moc"
