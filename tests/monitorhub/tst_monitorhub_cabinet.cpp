@@ -1,9 +1,12 @@
 // The cabinet page of the monitoring window and its wait dialog: the status
 // rules as tables, the hover panels' sizes, the tiles, the channel panels
 // with their blinking, the ribbon cable and lamp panel checks, and the page.
+#include "CabinetFixture.h"
 #include "CabinetsItemToolTipWidget.h"
 #include "Dialog_Processing.h"
 #include "MonitorRules.h"
+#include "ScrollWidgetContent.h"
+#include "ScrollWidgetContentItem.h"
 #include "ScrollWidgetItemToolTip.h"
 
 #include <ModalSeam.h>
@@ -41,7 +44,31 @@ private slots:
     void cabinetToolTipHeights();
     void cabinetToolTipWidths();
     void tileToolTipRows();
+
+    void temperatureTile_data();
+    void temperatureTile();
+    void averageTile_data();
+    void averageTile();
+    void humidityTile_data();
+    void humidityTile();
+    void voltageTile_data();
+    void voltageTile();
+    void smokeAndDoorTiles();
+    void tilesWithoutController();
+    void stripFreesEachPartOnce_data();
+    void stripFreesEachPartOnce();
 };
+
+using cabinetfixture::Cabinet;
+
+// What a tile's picture shows: the running animation's file, else the still
+// picture's object name.
+static QString pictureOf(const ScrollWidgetContent& strip, ScrollWidgetContent::Tile tile)
+{
+    if (strip.animation(tile)->state() == QMovie::Running)
+        return QFileInfo(strip.animation(tile)->fileName()).fileName();
+    return strip.tile(tile)->imageLabel()->objectName();
+}
 
 void TestMonitorCabinet::dialogSizes_data()
 {
@@ -365,6 +392,250 @@ void TestMonitorCabinet::tileToolTipRows()
     QVERIFY(tip->isRowShown(tip->averageNameLabel()));
     QVERIFY(tip->averageBar()->isTextVisible() == false);
     QCOMPARE(tip->averageBar()->height(), 15);
+}
+
+void TestMonitorCabinet::temperatureTile_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("barClass");
+    QTest::addColumn<int>("bar");
+    QTest::newRow("66.0 at the threshold") << 66.0 << true << "66°C" << "TempNormalImage" << "ProgressNormalBar" << 66;
+    QTest::newRow("66.5 above") << 66.5 << true << "66.5°C" << "icon_tempWarning@2x.gif" << "ProgressWarningBar"
+                                << 66;
+    QTest::newRow("35.5") << 35.5 << true << "35.5°C" << "TempNormalImage" << "ProgressNormalBar" << 35;
+    QTest::newRow("-3.5") << -3.5 << true << "-3.5°C" << "TempNormalImage" << "ProgressNormalBar" << -3;
+    QTest::newRow("invalid") << 20.0 << false << "N/A" << "icon_tempWarning@2x.gif" << "ProgressWarningBar" << -19;
+}
+
+void TestMonitorCabinet::temperatureTile()
+{
+    QFETCH(double, value);
+    QFETCH(bool, valid);
+    QFETCH(QString, text);
+    QFETCH(QString, picture);
+    QFETCH(QString, barClass);
+    QFETCH(int, bar);
+    Cabinet cabinet;
+    Cabinet::setTemperature(cabinet.scanner(), value, valid);
+    ScrollWidgetContent strip(&cabinet.controller, nullptr);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    ScrollWidgetContentItem* tile = strip.tile(ScrollWidgetContent::TemperatureTile);
+    QCOMPARE(tile->valueLabel()->text(), text);
+    QCOMPARE(pictureOf(strip, ScrollWidgetContent::TemperatureTile), picture);
+    ScrollWidgetItemToolTip* tip = tile->itemToolTip();
+    QCOMPARE(tip->scannerValueLabel()->text(), text);
+    QCOMPARE(tip->scannerBar()->property("class").toString(), barClass);
+    QCOMPARE(tip->scannerBar()->value(), bar);
+    QCOMPARE(tip->scannerBar()->minimum(), -19);
+    QCOMPARE(tip->scannerBar()->maximum(), 79);
+    QVERIFY(!tip->isRowShown(tip->monitorCardNameLabel()));
+    QVERIFY(tile->isToolTipEnabled());
+    // Without the hub and lamp panel rows the panel has nothing to add.
+    cabinet.setSwitch(1013, false);
+    cabinet.setSwitch(1014, false);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QVERIFY(!tile->isToolTipEnabled());
+}
+
+void TestMonitorCabinet::averageTile_data()
+{
+    QTest::addColumn<double>("scanner");
+    QTest::addColumn<double>("monitorCard");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("tileText");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("rowText");
+    QTest::addColumn<QString>("rowClass");
+    QTest::newRow("average 66.9") << 66.9 << 66.9 << true << "66.9°C" << "icon_tempWarning@2x.gif" << "66°C"
+                                  << "ProgressNormalBar";
+    QTest::newRow("average 50") << 40.0 << 60.0 << true << "50°C" << "TempNormalImage" << "50°C"
+                                << "ProgressNormalBar";
+    // No card has a valid value: the controller's average is 0 then, which
+    // is no temperature.
+    QTest::newRow("no valid card") << 10.0 << 10.0 << false << "N/A" << "icon_tempWarning@2x.gif" << "N/A"
+                                   << "ProgressWarningBar";
+}
+
+void TestMonitorCabinet::averageTile()
+{
+    QFETCH(double, scanner);
+    QFETCH(double, monitorCard);
+    QFETCH(bool, valid);
+    QFETCH(QString, tileText);
+    QFETCH(QString, picture);
+    QFETCH(QString, rowText);
+    QFETCH(QString, rowClass);
+    Cabinet cabinet;
+    cabinet.setSwitch(1013, false);
+    cabinet.setSwitch(1014, false);
+    cabinet.screen()->getTempretureConfigInfo()->setDataSource(sourceAverage);
+    Cabinet::setTemperature(cabinet.scanner(), scanner, valid);
+    Cabinet::setTemperature(cabinet.monitorCard(), monitorCard, valid);
+    ScrollWidgetContent strip(&cabinet.controller, nullptr);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    ScrollWidgetContentItem* tile = strip.tile(ScrollWidgetContent::TemperatureTile);
+    QCOMPARE(tile->valueLabel()->text(), tileText);
+    QCOMPARE(pictureOf(strip, ScrollWidgetContent::TemperatureTile), picture);
+    QCOMPARE(tile->itemToolTip()->averageValueLabel()->text(), rowText);
+    QCOMPARE(tile->itemToolTip()->averageBar()->property("class").toString(), rowClass);
+    // Humidity over the same cards: no valid card is no humidity either.
+    Cabinet::setHumidity(cabinet.monitorCard(), 55, valid);
+    cabinet.screen()->getHumidityConfigInfo()->setDataSource(sourceAverage);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(strip.tile(ScrollWidgetContent::HumidityTile)->valueLabel()->text(),
+             valid ? QStringLiteral("55%") : QStringLiteral("N/A"));
+}
+
+void TestMonitorCabinet::humidityTile_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("rowClass");
+    // The tile's limit is 100 %; the rows follow the threshold (90 here).
+    QTest::newRow("100") << 100.0 << true << "HumNormalImage" << "ProgressWarningBar";
+    QTest::newRow("100.5") << 100.5 << true << "icon_humidityWarning@2x.gif" << "ProgressWarningBar";
+    QTest::newRow("80") << 80.0 << true << "HumNormalImage" << "ProgressNormalBar";
+    QTest::newRow("invalid") << 120.0 << false << "HumNormalImage" << "ProgressWarningBar";
+}
+
+void TestMonitorCabinet::humidityTile()
+{
+    QFETCH(double, value);
+    QFETCH(bool, valid);
+    QFETCH(QString, picture);
+    QFETCH(QString, rowClass);
+    Cabinet cabinet;
+    cabinet.screen()->getHumidityConfigInfo()->setThresholdVal(90);
+    Cabinet::setHumidity(cabinet.monitorCard(), value, valid);
+    ScrollWidgetContent strip(&cabinet.controller, nullptr);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    ScrollWidgetContentItem* tile = strip.tile(ScrollWidgetContent::HumidityTile);
+    QCOMPARE(pictureOf(strip, ScrollWidgetContent::HumidityTile), picture);
+    QCOMPARE(tile->valueLabel()->text(), valid ? MonitorRules::valueText(value) + QStringLiteral("%")
+                                               : QStringLiteral("N/A"));
+    ScrollWidgetItemToolTip* tip = tile->itemToolTip();
+    QVERIFY(!tip->isRowShown(tip->scannerNameLabel()));
+    QVERIFY(tip->isRowShown(tip->monitorCardNameLabel()));
+    QCOMPARE(tip->monitorCardBar()->property("class").toString(), rowClass);
+    QVERIFY(tile->isToolTipEnabled());
+}
+
+void TestMonitorCabinet::voltageTile_data()
+{
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("rowClass");
+    QTest::newRow("3.3") << 3.3 << true << "icon_voltError@2x.gif" << "ProgressErrorBar";
+    QTest::newRow("3.4") << 3.4 << true << "icon_voltWarning@2x.gif" << "ProgressWarningBar";
+    QTest::newRow("3.8") << 3.8 << true << "icon_voltWarning@2x.gif" << "ProgressWarningBar";
+    QTest::newRow("3.9") << 3.9 << true << "VolNormalImage" << "ProgressNormalBar";
+    QTest::newRow("5.5") << 5.5 << true << "icon_voltWarning@2x.gif" << "ProgressWarningBar";
+    QTest::newRow("invalid") << 5.0 << false << "icon_voltError@2x.gif" << "ProgressErrorBar";
+}
+
+void TestMonitorCabinet::voltageTile()
+{
+    QFETCH(double, volts);
+    QFETCH(bool, valid);
+    QFETCH(QString, picture);
+    QFETCH(QString, rowClass);
+    Cabinet cabinet;
+    Cabinet::setVoltage(cabinet.scanner(), volts, valid);
+    ScrollWidgetContent strip(&cabinet.controller, nullptr);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(pictureOf(strip, ScrollWidgetContent::VoltageTile), picture);
+    ScrollWidgetItemToolTip* tip = strip.tile(ScrollWidgetContent::VoltageTile)->itemToolTip();
+    QCOMPARE(tip->scannerBar()->property("class").toString(), rowClass);
+    QCOMPARE(tip->scannerBar()->maximum(), 12);
+    QVERIFY(!tip->isRowShown(tip->averageNameLabel()));
+    // A tile on the average is never touched, not even hidden.
+    cabinet.screen()->getVoltageConfigInfo()->setDataSource(sourceAverage);
+    cabinet.setSwitch(1004, false);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QVERIFY(!strip.tile(ScrollWidgetContent::VoltageTile)->isHidden());
+    QCOMPARE(pictureOf(strip, ScrollWidgetContent::VoltageTile), picture);
+}
+
+void TestMonitorCabinet::smokeAndDoorTiles()
+{
+    Cabinet cabinet;
+    ScrollWidgetContent strip(&cabinet.controller, nullptr);
+    ScrollWidgetContentItem* smoke = strip.tile(ScrollWidgetContent::SmokeTile);
+    ScrollWidgetContentItem* door = strip.tile(ScrollWidgetContent::DoorTile);
+    QVERIFY(!smoke->isToolTipEnabled());
+    QVERIFY(!door->isToolTipEnabled());
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(smoke->valueLabel()->text(), QStringLiteral("正常"));
+    QCOMPARE(door->valueLabel()->text(), QStringLiteral("关闭"));
+    QCOMPARE(pictureOf(strip, ScrollWidgetContent::DoorTile), QStringLiteral("DoorNormalImage"));
+    // Open door, invalid smoke record: alarm and open, both animated.
+    cabinet.monitorCard()->getGateModelData()->setStatusGate(true);
+    cabinet.monitorCard()->getSmokeModelData()->setIsValid(false);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(smoke->valueLabel()->text(), QStringLiteral("告警"));
+    QCOMPARE(pictureOf(strip, ScrollWidgetContent::SmokeTile), QStringLiteral("icon_fogWarning@2x.gif"));
+    QCOMPARE(door->valueLabel()->text(), QStringLiteral("开启"));
+    QCOMPARE(pictureOf(strip, ScrollWidgetContent::DoorTile), QStringLiteral("icon_doorWarning@2x.gif"));
+    // Door status not collected: disabled, with the open-door picture.
+    cabinet.screen()->setIsCollectGateStatus(false);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QVERIFY(!door->isEnabled());
+    QCOMPARE(pictureOf(strip, ScrollWidgetContent::DoorTile), QStringLiteral("DoorOpenDisableImage"));
+    // No monitor card: "N/A"; smoke switched off hides its tile.
+    cabinet.screen()->setIsCollectGateStatus(true);
+    cabinet.cabinetConfig()->getMonitorCardConfigInfo()->setMonitorCardCount(0);
+    cabinet.setSwitch(1001, false);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(door->valueLabel()->text(), QStringLiteral("N/A"));
+    QCOMPARE(pictureOf(strip, ScrollWidgetContent::DoorTile), QStringLiteral("DoorNormalImage"));
+    QVERIFY(smoke->isHidden());
+    // A language change keeps "N/A": it names no state.
+    strip.updateLanguage();
+    QCOMPARE(door->valueLabel()->text(), QStringLiteral("N/A"));
+}
+
+void TestMonitorCabinet::tilesWithoutController()
+{
+    Cabinet cabinet;
+    ScrollWidgetContent strip(nullptr, nullptr);
+    strip.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    for (int tile = 0; tile < ScrollWidgetContent::TileCount; ++tile)
+        QCOMPARE(strip.tile(ScrollWidgetContent::Tile(tile))->valueLabel()->text(), QStringLiteral("N/A"));
+    // An unknown screen changes nothing either.
+    ScrollWidgetContent other(&cabinet.controller, nullptr);
+    other.setCabinetData(QStringLiteral("no such screen"), cabinet.item.get());
+    QCOMPARE(other.tile(ScrollWidgetContent::TemperatureTile)->valueLabel()->text(), QStringLiteral("N/A"));
+    QCOMPARE(pictureOf(other, ScrollWidgetContent::TemperatureTile), QStringLiteral("TempNormalImage"));
+    QCOMPARE(other.width(), 1325);
+}
+
+void TestMonitorCabinet::stripFreesEachPartOnce_data()
+{
+    QTest::addColumn<bool>("released");
+    QTest::newRow("released first") << true;
+    QTest::newRow("deleted in its tree") << false;
+}
+
+void TestMonitorCabinet::stripFreesEachPartOnce()
+{
+    QFETCH(bool, released);
+    QWidget page;
+    auto* strip = new ScrollWidgetContent(nullptr, &page);
+    int destroyed = 0;
+    for (int tile = 0; tile < ScrollWidgetContent::TileCount; ++tile) {
+        ScrollWidgetContentItem* item = strip->tile(ScrollWidgetContent::Tile(tile));
+        for (QObject* part : QList<QObject*>{item, item->titleLabel(), item->imageLabel(), item->valueLabel()})
+            connect(part, &QObject::destroyed, this, [&destroyed] { ++destroyed; });
+    }
+    if (released)
+        strip->releaseWidgets();
+    delete strip;
+    QCOMPARE(destroyed, 20);
 }
 
 QTEST_MAIN(TestMonitorCabinet)
