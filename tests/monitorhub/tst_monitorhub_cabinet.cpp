@@ -4,7 +4,11 @@
 #include "CabinetFixture.h"
 #include "CabinetsItemToolTipWidget.h"
 #include "Dialog_Processing.h"
+#include "FanMonitorWidget.h"
 #include "MonitorRules.h"
+#include "PowerMonitorWidget.h"
+#include "PowerScannerCardWidget.h"
+#include "ProgressBarItem.h"
 #include "ScrollWidgetContent.h"
 #include "ScrollWidgetContentItem.h"
 #include "ScrollWidgetItemToolTip.h"
@@ -57,6 +61,15 @@ private slots:
     void tilesWithoutController();
     void stripFreesEachPartOnce_data();
     void stripFreesEachPartOnce();
+
+    void fanPanel_data();
+    void fanPanel();
+    void fanPanelWithoutMonitorCard();
+    void powerPanel_data();
+    void powerPanel();
+    void scannerPowerPanel();
+    void panelGuardsAndLanguage();
+    void panelsFreeEachPartOnce();
 };
 
 using cabinetfixture::Cabinet;
@@ -636,6 +649,180 @@ void TestMonitorCabinet::stripFreesEachPartOnce()
         strip->releaseWidgets();
     delete strip;
     QCOMPARE(destroyed, 20);
+}
+
+// The classes of the panel's bars after each of n ticks.
+static QList<QStringList> ticks(MonitorChannelPanel& panel, int rows, int n)
+{
+    QList<QStringList> out;
+    for (int t = 0; t < n; ++t) {
+        panel.slot_warningTimeOut();
+        QStringList classes;
+        for (int i = 0; i < rows; ++i)
+            classes << panel.rows().at(i)->progressBar()->property("class").toString();
+        out << classes;
+    }
+    return out;
+}
+
+void TestMonitorCabinet::fanPanel_data()
+{
+    QTest::addColumn<bool>("collect");
+    QTest::newRow("collected") << true;
+    QTest::newRow("not collected") << false;
+}
+
+void TestMonitorCabinet::fanPanel()
+{
+    QFETCH(bool, collect);
+    Cabinet cabinet;
+    cabinet.setFans({2400, 900, 0}, 2);
+    cabinet.screen()->setThresholdPaulsNum(1000);
+    cabinet.screen()->setIsCollectFan(collect);
+    FanMonitorWidget panel(&cabinet.controller, nullptr);
+    QCOMPARE(panel.rows().size(), 8);
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    QVERIFY(panel.blinkTimer()->isActive());
+    QCOMPARE(panel.blinkTimer()->interval(), 500);
+    QCOMPARE(panel.isEnabled(), collect);
+    const QStringList texts{QStringLiteral("1200 RPM"), QStringLiteral("450 RPM"), QStringLiteral("0 RPM")};
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(panel.rows().at(i)->isHidden(), i >= 3);
+        if (i < 3) {
+            QCOMPARE(panel.rows().at(i)->valueLabel()->text(), texts[i]);
+            QCOMPARE(panel.rows().at(i)->progressBar()->value(), QList<int>({1200, 450, 0})[i]);
+        }
+    }
+    if (!collect) {
+        QVERIFY(panel.blinkKinds().isEmpty());
+        QCOMPARE(ticks(panel, 3, 1).first(),
+                 QStringList({"ProgressDisableBar", "ProgressDisableBar", "ProgressDisableBar"}));
+        return;
+    }
+    QCOMPARE(panel.blinkKinds().size(), 3);
+    QCOMPARE(panel.blinkKinds().value(panel.rows().at(0)->progressBar()), 0);
+    QCOMPARE(panel.blinkKinds().value(panel.rows().at(1)->progressBar()), 1);
+    QCOMPARE(panel.blinkKinds().value(panel.rows().at(2)->progressBar()), 2);
+    const QList<QStringList> seen = ticks(panel, 3, 3);
+    QCOMPARE(seen[0], QStringList({"ProgressNormalBar", "ProgressNormalBar", "NormalValueProgressBar"}));
+    QCOMPARE(seen[1], QStringList({"ProgressNormalBar", "ProgressWarningBar", "NoValueProgressBar"}));
+    QCOMPARE(seen[2], seen[0]);
+    // A new refresh starts the blink again from its off phase.
+    ticks(panel, 3, 1);
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(ticks(panel, 3, 1).first(), seen[0]);
+}
+
+void TestMonitorCabinet::fanPanelWithoutMonitorCard()
+{
+    Cabinet cabinet;
+    cabinet.setFans({2400, 900, 0}, 2);
+    cabinet.cabinetConfig()->getMonitorCardConfigInfo()->setMonitorCardCount(0);
+    FanMonitorWidget panel(&cabinet.controller, nullptr);
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(panel.rows().at(i)->valueLabel()->text(), QStringLiteral("N/A"));
+        QCOMPARE(panel.rows().at(i)->progressBar()->value(), 0);
+    }
+    // The valid records are still classified and blink.
+    QCOMPARE(panel.blinkKinds().size(), 3);
+    QCOMPARE(ticks(panel, 3, 2)[1], QStringList({"ProgressNormalBar", "ProgressWarningBar", "NoValueProgressBar"}));
+}
+
+void TestMonitorCabinet::powerPanel_data()
+{
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("errorValue");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QString>("off");
+    QTest::addColumn<QString>("on");
+    // Thresholds Wmin 4.6 (at or above E), Wmax 5.5.
+    QTest::newRow("at E") << 4.6 << 4.6 << "4.6V" << 4 << "ProgressNormalBar" << "ProgressWarningBar";
+    QTest::newRow("at Wmax") << 5.5 << 4.6 << "5.5V" << 5 << "ProgressNormalBar" << "ProgressWarningBar";
+    QTest::newRow("between") << 5.12 << 4.6 << "5.12V" << 5 << "ProgressNormalBar" << "ProgressNormalBar";
+    QTest::newRow("0") << 0.0 << 4.6 << "0V" << 0 << "NormalValueProgressBar" << "NoValueVoltProgressBar";
+    QTest::newRow("4.5 below E 4.6") << 4.5 << 4.6 << "4.5V" << 4 << "ProgressNormalBar" << "ProgressErrorBar";
+}
+
+void TestMonitorCabinet::powerPanel()
+{
+    QFETCH(double, volts);
+    QFETCH(double, errorValue);
+    QFETCH(QString, text);
+    QFETCH(int, bar);
+    QFETCH(QString, off);
+    QFETCH(QString, on);
+    Cabinet cabinet;
+    VoltageConfigInfo* supplies = cabinet.cabinetConfig()->getVoltageExConfigInfo();
+    supplies->setThresholdErrorValue(errorValue);
+    supplies->setThresholdWarningValMin(4.6);
+    supplies->setThresholdWarningValMax(5.5);
+    cabinet.setSupplies(cabinet.monitorCard(), {volts});
+    PowerMonitorWidget panel(&cabinet.controller, nullptr);
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    ProgressBarItem* row = panel.rows().first();
+    QCOMPARE(row->valueLabel()->text(), text);
+    QCOMPARE(row->progressBar()->value(), bar);
+    QCOMPARE(row->progressBar()->maximum(), 12);
+    QCOMPARE(row->valueLabel()->property("class").toString(), QStringLiteral("valueLabelNormal"));
+    const QList<QStringList> seen = ticks(panel, 1, 2);
+    QCOMPARE(seen[0].first(), off);
+    QCOMPARE(seen[1].first(), on);
+}
+
+void TestMonitorCabinet::scannerPowerPanel()
+{
+    Cabinet cabinet;
+    cabinet.setSupplies(cabinet.scanner(), {5, 5, 5, 5}, {0, 1, 0, 0});
+    PowerScannerCardWidget panel(&cabinet.controller, nullptr);
+    QCOMPARE(panel.rows().size(), 4);
+    QVERIFY(panel.rows().first()->valueLabel()->isHidden());
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    const QList<QStringList> seen = ticks(panel, 4, 2);
+    QCOMPARE(seen[0], QStringList({"NormalValueProgressBar", "NormalProgressBar", "NormalValueProgressBar",
+                                   "NormalValueProgressBar"}));
+    QCOMPARE(seen[1], QStringList({"NormalValueProgressBar", "NoValueVoltProgressBar", "NormalValueProgressBar",
+                                   "NormalValueProgressBar"}));
+    for (ProgressBarItem* row : panel.rows())
+        QCOMPARE(row->progressBar()->value(), 0);
+}
+
+void TestMonitorCabinet::panelGuardsAndLanguage()
+{
+    Cabinet cabinet;
+    cabinet.setFans({2400, 900}, 2);
+    FanMonitorWidget panel(&cabinet.controller, nullptr);
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    QVERIFY(panel.blinkTimer()->isActive());
+    // A refresh that stops at a guard leaves the rows and stops the blinking.
+    CabinetBaseItem empty(nullptr);
+    panel.updateMonitorData(cabinetfixture::ScreenName, &empty);
+    QVERIFY(!panel.blinkTimer()->isActive());
+    QVERIFY(panel.blinkKinds().isEmpty());
+    QCOMPARE(panel.rows().at(0)->valueLabel()->text(), QStringLiteral("1200 RPM"));
+    panel.updateMonitorData(QStringLiteral("no such screen"), cabinet.item.get());
+    QVERIFY(!panel.blinkTimer()->isActive());
+    QCOMPARE(panel.titleLabel()->text(), QStringLiteral("风扇监控"));
+    QCOMPARE(panel.rows().at(0)->nameLabel()->text(), QStringLiteral("第一路"));
+}
+
+void TestMonitorCabinet::panelsFreeEachPartOnce()
+{
+    for (bool released : {true, false}) {
+        QWidget page;
+        auto* panel = new PowerMonitorWidget(nullptr, &page);
+        int destroyed = 0;
+        for (ProgressBarItem* row : panel->rows()) {
+            for (QObject* part : QList<QObject*>{row, row->nameLabel(), row->valueLabel(), row->progressBar()})
+                connect(part, &QObject::destroyed, this, [&destroyed] { ++destroyed; });
+        }
+        connect(panel->blinkTimer(), &QObject::destroyed, this, [&destroyed] { ++destroyed; });
+        if (released)
+            panel->releaseParts();
+        delete panel;
+        QCOMPARE(destroyed, 8 * 4 + 1);
+    }
 }
 
 QTEST_MAIN(TestMonitorCabinet)
