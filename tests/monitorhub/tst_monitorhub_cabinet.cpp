@@ -5,7 +5,10 @@
 #include "CabinetsItemToolTipWidget.h"
 #include "Dialog_Processing.h"
 #include "FanMonitorWidget.h"
+#include "LampPanelMonitorItem.h"
+#include "LampPanelMonitorWidget.h"
 #include "MonitorRules.h"
+#include "WindingMonitorWidget.h"
 #include "PowerMonitorWidget.h"
 #include "PowerScannerCardWidget.h"
 #include "ProgressBarItem.h"
@@ -16,6 +19,11 @@
 #include <ModalSeam.h>
 
 #include <QFrame>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGraphicsSimpleTextItem>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QLabel>
 #include <QMovie>
 #include <QProgressBar>
@@ -70,6 +78,11 @@ private slots:
     void scannerPowerPanel();
     void panelGuardsAndLanguage();
     void panelsFreeEachPartOnce();
+
+    void windingRows();
+    void windingCollection();
+    void lampPanelShowsNoInventedPanels();
+    void lampPanelItemPaint();
 };
 
 using cabinetfixture::Cabinet;
@@ -823,6 +836,141 @@ void TestMonitorCabinet::panelsFreeEachPartOnce()
         delete panel;
         QCOMPARE(destroyed, 8 * 4 + 1);
     }
+}
+
+// The marks of a cable row, text and colour class in order.
+static QStringList marksOf(QFrame* row)
+{
+    QStringList out;
+    QLabel* text = nullptr;
+    for (QLabel* label : row->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString cls = label->property("class").toString();
+        if (cls.isEmpty()) {
+            text = label;
+        } else if (text) {
+            out << text->text() + QLatin1Char(cls == QLatin1String("NormalImageLabel") ? '+' : '-');
+        }
+    }
+    return out;
+}
+
+static CableConnectModelData* cableGroup(bool latch, const QList<QList<bool>>& colourSets)
+{
+    auto* group = new CableConnectModelData;
+    group->setBIsABCDOk(true);
+    group->setBIsCtrlOk(true);
+    group->setBIsDCLKOk(true);
+    group->setBIsLatchOk(latch);
+    group->setBIsOEOk(true);
+    QList<OneGroupRGBStatus*> sets;
+    for (const QList<bool>& colours : colourSets) {
+        auto* set = new OneGroupRGBStatus;
+        set->setBIsRedOk(colours[0]);
+        set->setBIsGreenOk(colours[1]);
+        set->setBIsBlueOk(colours[2]);
+        set->setBIsVRedOk(colours[3]);
+        sets << set;
+    }
+    group->setLsRGBStatus(sets, false);
+    return group;
+}
+
+void TestMonitorCabinet::windingRows()
+{
+    Cabinet cabinet;
+    WindingMonitorWidget panel(&cabinet.controller, nullptr);
+    // Eight placeholder rows with R1 G1 B1 R2 G2 B2.
+    QCOMPARE(panel.rows().size(), 8);
+    QCOMPARE(marksOf(panel.rows().first()), QStringList({"R1+", "G1+", "B1+", "R2+", "G2+", "B2+"}));
+    QCOMPARE(panel.content()->height(), 256);
+
+    QList<CableConnectModelData*> groups{cableGroup(true, {{true, true, true, true}, {true, true, true, true}}),
+                                         cableGroup(false, {{true, true, false, true}})};
+    cabinet.monitorCard()->setListCableConnectModelData(groups);
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    const QList<QFrame*> rows = panel.rows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(marksOf(rows[0]), QStringList({"ABCD+", "Ctrl+", "DCLK+", "Latch+", "OE+", "R1+", "G1+", "B1+", "VR1+",
+                                            "R2+", "G2+", "B2+", "VR2+"}));
+    QCOMPARE(marksOf(rows[1]),
+             QStringList({"ABCD+", "Ctrl+", "DCLK+", "Latch-", "OE+", "R1+", "G1+", "B1-", "VR1+"}));
+    QCOMPARE(panel.content()->height(), 64);
+
+    QList<CableConnectModelData*> none;
+    cabinet.monitorCard()->setListCableConnectModelData(none);
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    QVERIFY(panel.rows().isEmpty());
+    QCOMPARE(panel.content()->height(), 0);
+}
+
+void TestMonitorCabinet::windingCollection()
+{
+    Cabinet cabinet;
+    QList<CableConnectModelData*> groups{cableGroup(true, {})};
+    cabinet.monitorCard()->setListCableConnectModelData(groups);
+    cabinet.screen()->setIsCollectCableStatus(false);
+    WindingMonitorWidget panel(&cabinet.controller, nullptr);
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    // Greyed, with the rows it had.
+    QVERIFY(!panel.isEnabled());
+    QCOMPARE(panel.rows().size(), 8);
+    cabinet.screen()->setIsCollectCableStatus(true);
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    QVERIFY(panel.isEnabled());
+    QCOMPARE(panel.rows().size(), 1);
+    QCOMPARE(marksOf(panel.rows().first()), QStringList({"ABCD+", "Ctrl+", "DCLK+", "Latch+", "OE+"}));
+    QCOMPARE(panel.titleLabel()->text(), QStringLiteral("排线检测"));
+    // Freed once, released or not.
+    QWidget page;
+    auto* other = new WindingMonitorWidget(nullptr, &page);
+    other->releaseParts();
+    delete other;
+}
+
+void TestMonitorCabinet::lampPanelShowsNoInventedPanels()
+{
+    Cabinet cabinet;
+    QWidget page;
+    auto* widget = new LampPanelMonitorWidget(&page);
+    widget->updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    // No record carries lamp panel states: no panels, and "N/A" in their place.
+    QVERIFY(widget->panels().isEmpty());
+    bool noData = false;
+    for (QGraphicsItem* item : widget->scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            noData = text->text() == QLatin1String("N/A");
+    }
+    QVERIFY(noData);
+    page.resize(400, 400);
+    page.show();
+    widget->resize(320, 300);
+    QApplication::processEvents();
+    QCOMPARE(widget->scene()->sceneRect(),
+             QRectF(0, 0, widget->view()->width() - 12, widget->view()->height() - 12));
+    widget->releaseParts();
+    delete widget;
+}
+
+void TestMonitorCabinet::lampPanelItemPaint()
+{
+    QGraphicsScene scene;
+    auto* panel = new LampPanelMonitorItem(50, 50);
+    scene.addItem(panel);
+    QCOMPARE(panel->boundingRect(), QRectF(0, 0, 50, 50));
+    QCOMPARE(panel->shape().boundingRect(), QRectF(0, 0, 49, 49));
+    panel->setSelected(true);
+    QImage image(50, 50, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    panel->paint(&painter, &option, nullptr);
+    painter.end();
+    // Selected in state 0: the green border and the lighter fill; a dot at (1,1).
+    QCOMPARE(QColor(image.pixel(0, 20)), QColor(48, 172, 19));
+    QCOMPARE(QColor(image.pixel(3, 20)), QColor(107, 215, 88));
+    QCOMPARE(QColor(image.pixel(1, 1)), QColor(110, 178, 99));
+    panel->setState(1);
+    QCOMPARE(panel->getState(), 1);
 }
 
 QTEST_MAIN(TestMonitorCabinet)
