@@ -9,11 +9,11 @@ class CabinetBaseItem;
 class CabinetInScreenModelData;
 class ConfigureProperty;
 class MonitorDataModel;
-class QLabel;
+#include <QLabel>
 class QMovie;
 class QProgressBar;
 class ScreenMonitorConfig;
-class ScrollWidgetContentItem;
+#include "ScrollWidgetContentItem.h"
 class StatusModelController;
 class StatusModelDataSet;
 class TempretureConfigInfo;

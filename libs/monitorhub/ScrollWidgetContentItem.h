@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <QPointer>
 
-class QLabel;
-class ScrollWidgetItemToolTip;
+#include <QLabel>
+#include "ScrollWidgetItemToolTip.h"
 
 // One status tile of the cabinet page: a title, a 52 x 52 status picture and
 // a value, with a hover panel that lists the value per data source. The

@@ -2,6 +2,8 @@
 // rules as tables, the hover panels' sizes, the tiles, the channel panels
 // with their blinking, the ribbon cable and lamp panel checks, and the page.
 #include "CabinetFixture.h"
+#include "CabinetMonitorWidget.h"
+#include "ScrollWidget.h"
 #include "CabinetsItemToolTipWidget.h"
 #include "Dialog_Processing.h"
 #include "FanMonitorWidget.h"
@@ -28,6 +30,7 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -83,6 +86,15 @@ private slots:
     void windingCollection();
     void lampPanelShowsNoInventedPanels();
     void lampPanelItemPaint();
+
+    void pageCardIcons();
+    void pagePowerSource_data();
+    void pagePowerSource();
+    void pageFeatures();
+    void pageFreesEachWidgetOnce_data();
+    void pageFreesEachWidgetOnce();
+    void pageOutlivesItsItem();
+    void stripStepping();
 };
 
 using cabinetfixture::Cabinet;
@@ -971,6 +983,166 @@ void TestMonitorCabinet::lampPanelItemPaint()
     QCOMPARE(QColor(image.pixel(1, 1)), QColor(110, 178, 99));
     panel->setState(1);
     QCOMPARE(panel->getState(), 1);
+}
+
+void TestMonitorCabinet::pageCardIcons()
+{
+    Cabinet cabinet;
+    cabinet.record()->setIsRedundancyEffect(true);
+    CabinetMonitorWidget page(&cabinet.controller, nullptr);
+    page.resize(1200, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(page.receivingCardIcon()->property("class").toString(), QStringLiteral("RedundancyCard"));
+    QCOMPARE(page.receivingCardIcon()->toolTip(), QStringLiteral("接收卡冗余生效"));
+    // The title bar shows the back button, the monitor card's text and icon only.
+    QVERIFY(!page.receivingCardIcon()->isVisible());
+    QVERIFY(page.returnButton()->isVisible());
+    QVERIFY(page.monitorCardText()->isVisible());
+    QCOMPARE(page.monitorCardIcon()->property("class").toString(), QStringLiteral("NormalMonitorCard"));
+    QCOMPARE(page.monitorCardIcon()->toolTip(), QStringLiteral("监控卡正常"));
+    cabinet.monitorCard()->setIsOnline(false);
+    page.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(page.monitorCardIcon()->property("class").toString(), QStringLiteral("RedundancyMonitorCard"));
+    // Collected, but the cabinet has no monitor card.
+    cabinet.cabinetConfig()->getMonitorCardConfigInfo()->setMonitorCardCount(0);
+    page.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(page.monitorCardIcon()->property("class").toString(), QStringLiteral("DisableMonitorCard"));
+    QVERIFY(page.monitorCardIcon()->toolTip().isEmpty());
+    page.updateLanguage();
+    QCOMPARE(page.monitorCardIcon()->toolTip(), QStringLiteral("监控卡异常"));
+    QSignalSpy back(&page, &CabinetMonitorWidget::signal_returnToolBtnClicked);
+    page.returnButton()->click();
+    QCOMPARE(back.count(), 1);
+}
+
+void TestMonitorCabinet::pagePowerSource_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("power");
+    QTest::addColumn<bool>("scanner");
+    QTest::newRow("monitor card") << 2 << true << false;
+    QTest::newRow("receiving card") << 1 << false << true;
+    QTest::newRow("no source") << 5 << false << false;
+    // Another source leaves what the monitor card showed before.
+    QTest::newRow("hub card") << 3 << true << false;
+}
+
+void TestMonitorCabinet::pagePowerSource()
+{
+    QFETCH(int, source);
+    QFETCH(bool, power);
+    QFETCH(bool, scanner);
+    Cabinet cabinet;
+    CabinetMonitorWidget page(&cabinet.controller, nullptr);
+    cabinet.cabinetConfig()->getVoltageExConfigInfo()->setDataSource(sourceMonitorCard);
+    page.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    cabinet.cabinetConfig()->getVoltageExConfigInfo()->setCollectType(source);
+    page.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(!page.powerWidget()->isHidden(), power);
+    QCOMPARE(!page.scannerPowerWidget()->isHidden(), scanner);
+}
+
+void TestMonitorCabinet::pageFeatures()
+{
+    Cabinet cabinet;
+    cabinet.setFans({2400}, 1);
+    CabinetMonitorWidget page(&cabinet.controller, nullptr);
+    page.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QVERIFY(!page.fanWidget()->isHidden());
+    QCOMPARE(page.fanWidget()->rows().first()->valueLabel()->text(), QStringLiteral("2400 RPM"));
+    QVERIFY(!page.windingWidget()->isHidden());
+    QVERIFY(!page.lampPanelWidget()->isHidden());
+    QCOMPARE(page.statusTiles()->tile(ScrollWidgetContent::TemperatureTile)->valueLabel()->text(),
+             QStringLiteral("40°C"));
+    for (int id : {1003, 1005, 1010, 1013})
+        cabinet.setSwitch(id, false);
+    page.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QVERIFY(page.fanWidget()->isHidden());
+    QVERIFY(page.powerWidget()->isHidden());
+    QVERIFY(page.scannerPowerWidget()->isHidden());
+    QVERIFY(page.windingWidget()->isHidden());
+    QVERIFY(page.lampPanelWidget()->isHidden());
+    QCOMPARE(page.statusTiles()->objectName(), QStringLiteral("ScrollWidgetContent"));
+    QCOMPARE(page.tileStrip()->getStep(), 265);
+    QCOMPARE(page.tileStrip()->height(), 110);
+}
+
+void TestMonitorCabinet::pageFreesEachWidgetOnce_data()
+{
+    QTest::addColumn<bool>("released");
+    QTest::newRow("released first") << true;
+    QTest::newRow("deleted in its tree") << false;
+}
+
+void TestMonitorCabinet::pageFreesEachWidgetOnce()
+{
+    QFETCH(bool, released);
+    Cabinet cabinet;
+    QWidget host;
+    auto* page = new CabinetMonitorWidget(&cabinet.controller, &host);
+    page->setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    const QList<QObject*> members{page->returnButton(), page->tileStrip(), page->statusTiles(), page->fanWidget(),
+                                  page->powerWidget(), page->scannerPowerWidget(), page->windingWidget(),
+                                  page->lampPanelWidget(), page->configurationFrame(), page->scrollArea()};
+    int destroyed = 0;
+    for (QObject* member : members)
+        connect(member, &QObject::destroyed, this, [&destroyed] { ++destroyed; });
+    if (released)
+        page->releaseWidgets();
+    delete page;
+    QCOMPARE(destroyed, members.size());
+}
+
+void TestMonitorCabinet::pageOutlivesItsItem()
+{
+    Cabinet cabinet;
+    CabinetMonitorWidget page(&cabinet.controller, nullptr);
+    {
+        CabinetBaseItem item(cabinet.record());
+        page.setCabinetData(cabinetfixture::ScreenName, &item);
+    }
+    // The canvas was rebuilt: the page holds no dangling item or record.
+    page.updateLanguage();
+    page.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(page.statusTiles()->tile(ScrollWidgetContent::VoltageTile)->valueLabel()->text(), QStringLiteral("5V"));
+}
+
+void TestMonitorCabinet::stripStepping()
+{
+    ScrollWidget strip(nullptr);
+    auto* content = new QWidget;
+    content->setFixedSize(1325, 100);
+    strip.setStep(265);
+    strip.setWidget(content);
+    strip.resize(1600, 110);
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    QApplication::processEvents();
+    // Narrower content: nothing to step.
+    QVERIFY(!strip.leftButton()->isEnabled());
+    QVERIFY(!strip.rightButton()->isEnabled());
+
+    strip.resize(1000, 110);
+    QApplication::processEvents();
+    QScrollBar* bar = strip.scrollArea()->horizontalScrollBar();
+    const int maximum = bar->maximum();
+    QVERIFY(maximum > 265);
+    QVERIFY(!strip.leftButton()->isEnabled());
+    QVERIFY(strip.rightButton()->isEnabled());
+    strip.slot_nextStep();
+    QCOMPARE(bar->value(), 265);
+    QVERIFY(strip.leftButton()->isEnabled());
+    // 265 or less left: to the end, and the right arrow is off.
+    while (strip.rightButton()->isEnabled())
+        strip.slot_nextStep();
+    QCOMPARE(bar->value(), maximum);
+    strip.slot_lastStep();
+    QCOMPARE(bar->value(), maximum - 265);
+    while (strip.leftButton()->isEnabled())
+        strip.slot_lastStep();
+    QCOMPARE(bar->value(), 0);
 }
 
 QTEST_MAIN(TestMonitorCabinet)
