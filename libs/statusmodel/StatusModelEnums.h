@@ -28,7 +28,10 @@ enum enum_collection_data_source {
     sourceReceivingCard = 1,
     sourceMonitorCard = 2,
     sourceHubCard = 3,
-    sourceSmartModule = 4
+    sourceSmartModule = 4,
+    // Power supplies only: monitor-card collection is switched off for the
+    // screen, so no card reports them.
+    sourceNone = 5
 };
 
 enum enum_device_status {
