@@ -1032,6 +1032,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceWidget</name>
+    <message>
+        <source>设为主设备</source>
+        <translation>Set as master device</translation>
+    </message>
+</context>
+<context>
     <name>DevicesMacthing</name>
     <message>
         <source>匹配设备</source>
@@ -2520,6 +2527,57 @@
     <message>
         <source>第%1个箱体：位置(%2, %3)不在画布上</source>
         <translation>cabinet %1: position (%2, %3) lies off the canvas</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMonitorWidget</name>
+    <message>
+        <source>告警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>连接状态统计</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>温度状态统计</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>湿度状态统计</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>电压状态统计</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>风扇状态统计</source>
+        <translation>Fans</translation>
+    </message>
+    <message>
+        <source>电源状态统计</source>
+        <translation>Power supplies</translation>
+    </message>
+    <message>
+        <source>箱门状态统计</source>
+        <translation>Cabinet doors</translation>
+    </message>
+    <message>
+        <source>烟雾状态统计</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>排线状态统计</source>
+        <translation>Ribbon cables</translation>
     </message>
 </context>
 <context>

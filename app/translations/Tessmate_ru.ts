@@ -1032,6 +1032,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceWidget</name>
+    <message>
+        <source>设为主设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DevicesMacthing</name>
     <message>
         <source>匹配设备</source>
@@ -2519,6 +2526,57 @@
     </message>
     <message>
         <source>第%1个箱体：位置(%2, %3)不在画布上</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMonitorWidget</name>
+    <message>
+        <source>告警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接状态统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度状态统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>湿度状态统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电压状态统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>风扇状态统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电源状态统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱门状态统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>烟雾状态统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排线状态统计</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,6 +18,8 @@ SourceTypeDisplay::SourceTypeDisplay(QString image, QString hoverImage, QString 
     m_textBtn = new QToolButton(this);
     m_textBtn->setText(name);
     m_textBtn->setEnabled(false);
+    // A name, not a button: no panel behind it.
+    m_textBtn->setAutoRaise(true);
     m_textBtn->setFixedSize(width, height / 2);
     m_textBtn->setStyleSheet(QStringLiteral("background:transparent;font:SimSun Arial;color:rgb(210,210,210);"));
     auto* layout = new QVBoxLayout(this);
