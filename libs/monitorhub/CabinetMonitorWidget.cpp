@@ -37,6 +37,7 @@ CabinetMonitorWidget::CabinetMonitorWidget(StatusModelController* controller, QW
     : QFrame(parent)
     , m_controller(controller)
 {
+    setObjectName(QStringLiteral("CabinetMonitorWidget"));
     m_style = MonitorHubStyle::readSheet();
     initUI();
     setStyleSheet(m_style);

@@ -204,7 +204,13 @@ void ScrollWidgetContent::playAnimation(Tile tile, const QString& file)
 
 void ScrollWidgetContent::restylePicture(Tile tile)
 {
-    m_tiles[tile].picture->setStyleSheet(m_style);
+    TileParts& parts = m_tiles[tile];
+    QString style = m_style;
+    // The label keeps its still picture's name while it plays; the still
+    // picture must not show under the animation.
+    if (parts.movie->state() == QMovie::Running)
+        style += QStringLiteral("\nQLabel#%1 { border-image: none; }").arg(parts.picture->objectName());
+    parts.picture->setStyleSheet(style);
 }
 
 void ScrollWidgetContent::setTileEnabled(Tile tile, bool enabled)

@@ -127,7 +127,8 @@ void WindingMonitorWidget::initItems()
             }
         }
         layout->addWidget(row);
-        m_rowMinWidth = 24 * m_colourSetCount + name->minimumWidth() + rowLayout->spacing();
+        m_rowMinWidth = qMax(24 * m_colourSetCount + name->minimumWidth() + rowLayout->spacing(),
+                             row->minimumSizeHint().width() + 20);
     }
     layout->addStretch();
     m_content->setLayout(layout);
@@ -228,11 +229,15 @@ void WindingMonitorWidget::updateMonitorData(QString screenName, CabinetBaseItem
             addMark(rowLayout, row, QStringLiteral("VR") + n, colours->getBIsVRedOk());
         }
         layout->addWidget(row);
-        m_rowMinWidth = 24 * colourSets.size() + 120 + name->minimumWidth() + rowLayout->spacing();
+        // Never narrower than the row's own marks and texts need: a longer
+        // row scrolls instead of squeezing its labels.
+        m_rowMinWidth = qMax(24 * colourSets.size() + 120 + name->minimumWidth() + rowLayout->spacing(),
+                             row->minimumSizeHint().width() + 20);
     }
     layout->addStretch();
     m_content->setLayout(layout);
     m_content->setMinimumWidth(m_rowMinWidth);
+    m_content->setFixedWidth(qMax(m_scrollArea->width() - 12, m_rowMinWidth));
     m_content->setFixedHeight(groups.size() * MarkSize + groups.size() * layout->spacing());
     setStyleSheet(m_style);
 }
@@ -256,5 +261,5 @@ void WindingMonitorWidget::resizeEvent(QResizeEvent* event)
 {
     Q_UNUSED(event);
     if (m_content && m_scrollArea)
-        m_content->setFixedWidth(m_scrollArea->width() - 12);
+        m_content->setFixedWidth(qMax(m_scrollArea->width() - 12, m_rowMinWidth));
 }
