@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int MarkSize = 12;
-constexpr int RowSpacing = 20;
+constexpr int WindingMarkSize = 12;
+constexpr int WindingRowSpacing = 20;
 
 } // namespace
 
@@ -96,7 +96,7 @@ QLabel* WindingMonitorWidget::addMark(QLayout* layout, QWidget* row, const QStri
 {
     auto* text = new QLabel(name, row);
     auto* mark = new QLabel(row);
-    mark->setFixedSize(MarkSize, MarkSize);
+    mark->setFixedSize(WindingMarkSize, WindingMarkSize);
     mark->setProperty("class", QLatin1String(ok ? "NormalImageLabel" : "WarningImageLabel"));
     layout->addWidget(text);
     layout->addWidget(mark);
@@ -108,7 +108,7 @@ void WindingMonitorWidget::initItems()
     clearItems();
     m_rowMinWidth = 0;
     auto* layout = new QVBoxLayout;
-    layout->setSpacing(RowSpacing);
+    layout->setSpacing(WindingRowSpacing);
     layout->setContentsMargins(10, 0, 10, 0);
     for (int group = 1; group <= m_itemCount; ++group) {
         auto* row = new QFrame(m_content);
@@ -133,7 +133,7 @@ void WindingMonitorWidget::initItems()
     layout->addStretch();
     m_content->setLayout(layout);
     m_content->setMinimumWidth(m_rowMinWidth);
-    m_content->setFixedHeight((layout->spacing() + MarkSize) * m_itemCount);
+    m_content->setFixedHeight((layout->spacing() + WindingMarkSize) * m_itemCount);
 }
 
 void WindingMonitorWidget::clearItems()
@@ -184,7 +184,7 @@ void WindingMonitorWidget::updateMonitorData(QString screenName, CabinetBaseItem
     clearItems();
     m_rowMinWidth = 0;
     auto* layout = new QVBoxLayout;
-    layout->setSpacing(RowSpacing);
+    layout->setSpacing(WindingRowSpacing);
     layout->setContentsMargins(10, 0, 10, 0);
     int group = 0;
     for (CableConnectModelData* record : groups) {
@@ -238,7 +238,7 @@ void WindingMonitorWidget::updateMonitorData(QString screenName, CabinetBaseItem
     m_content->setLayout(layout);
     m_content->setMinimumWidth(m_rowMinWidth);
     m_content->setFixedWidth(qMax(m_scrollArea->width() - 12, m_rowMinWidth));
-    m_content->setFixedHeight(groups.size() * MarkSize + groups.size() * layout->spacing());
+    m_content->setFixedHeight(groups.size() * WindingMarkSize + groups.size() * layout->spacing());
     setStyleSheet(m_style);
 }
 
