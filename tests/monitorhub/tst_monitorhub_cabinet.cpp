@@ -82,6 +82,7 @@ private slots:
     void powerPanel();
     void scannerPowerPanel();
     void panelGuardsAndLanguage();
+    void panelsKeepNoRecord();
     void panelsFreeEachPartOnce();
 
     void windingRows();
@@ -860,6 +861,27 @@ void TestMonitorCabinet::panelGuardsAndLanguage()
     QVERIFY(!panel.blinkTimer()->isActive());
     QCOMPARE(panel.titleLabel()->text(), QStringLiteral("风扇监控"));
     QCOMPARE(panel.rows().at(0)->nameLabel()->text(), QStringLiteral("第一路"));
+}
+
+void TestMonitorCabinet::panelsKeepNoRecord()
+{
+    Cabinet cabinet;
+    cabinet.setFans({2400, 900}, 2);
+    cabinet.setSupplies(cabinet.monitorCard(), {4.5, 5.0});
+    FanMonitorWidget fans(&cabinet.controller, nullptr);
+    PowerMonitorWidget power(&cabinet.controller, nullptr);
+    fans.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    power.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    // New data replace (and free) the records the panels were filled from;
+    // their blinking and language change go on from what they hold.
+    cabinet.setFans({3000, 3000}, 2);
+    cabinet.setSupplies(cabinet.monitorCard(), {5.0, 5.0});
+    ticks(fans, 2, 2);
+    ticks(power, 2, 2);
+    fans.updateLanguage();
+    QCOMPARE(fans.rows().at(1)->valueLabel()->text(), QStringLiteral("450 RPM"));
+    fans.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(fans.rows().at(1)->valueLabel()->text(), QStringLiteral("1500 RPM"));
 }
 
 void TestMonitorCabinet::panelsFreeEachPartOnce()
