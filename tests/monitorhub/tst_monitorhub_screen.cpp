@@ -65,19 +65,6 @@ QString stateOf(CabinetBaseItem* item)
     return fill.name();
 }
 
-// The visible value texts of a hover panel, "title value" joined by "; ".
-QString linesOf(CabinetsItemToolTipWidget* tip)
-{
-    QStringList lines;
-    const QList<QLabel*> labels = tip->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    for (int i = 0; i + 1 < labels.size(); i += 2) {
-        if (!labels.at(i)->isHidden() && !labels.at(i + 1)->isHidden() && labels.at(i)->text().endsWith(QLatin1Char(' '))
-            == false && labels.at(i + 1)->property("class").toString().isEmpty())
-            lines << labels.at(i)->text() + labels.at(i + 1)->text();
-    }
-    return lines.join(QStringLiteral("; "));
-}
-
 } // namespace
 
 class TestMonitorhubScreen : public QObject
