@@ -35,6 +35,8 @@ using Kv::ProgamRead::ProgramReadAccessor;
 namespace {
 
 const QString Com3 = QStringLiteral("COM3");
+// A failure's report: the card's reply, or the proxy's time-out of a silent one.
+constexpr int FailureBound = 12000;
 constexpr quint32 EdidArea = 0x08000000;
 constexpr quint32 AudioRegister = 0x0200000B;
 constexpr quint32 SourceTypeRegister = 0x020001A5;
@@ -281,11 +283,12 @@ void TestEndToEndHardware::failedCardSaveReachesTheUser()
                                              : HWScreenDataAccessor::sendSyncControlInfo(sender, false, 0x80, 0x80));
     if (duringSolidify) {
         window->on_saveToHW();
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), Bound);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), FailureBound);
         QCOMPARE(boxes.texts().first(), QStringLiteral("固化失败！"));
         QVERIFY(!boxes.texts().contains(QStringLiteral("固化成功！")));
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(window->statusText(), QStringLiteral("设置发送卡保存命令-失败！"), Bound);
+        // The reply, or the proxy's time-out of a silent card, comes within seconds.
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusText(), QStringLiteral("设置发送卡保存命令-失败！"), FailureBound);
         QCOMPARE(window->statusColor(), QColor(240, 70, 70));
         QVERIFY(boxes.texts().isEmpty());
     }
