@@ -345,10 +345,11 @@ void TestEndToEndAccessors::portWithoutPairsGetsTheEmptyTable()
 
 void TestEndToEndAccessors::refusedLayoutFlagReadCarriesTheProxysCode()
 {
-    // The hardware configuration's read comes back late; meanwhile the
-    // server drops this client's registration, so the proxy refuses the
-    // layout flag read that follows at its hand-over.
-    QVERIFY(m_server.arm(R"({"kind":"late","select":{"tag":"readHardwareScreenConfig"},"lateMs":300})") > 0);
+    // The card keeps silent on the hardware configuration's read until the
+    // proxy gives it up; meanwhile the server drops this client's
+    // registration, so the proxy refuses the layout flag read that follows
+    // at its hand-over, as a link that went away does.
+    QVERIFY(m_server.arm(R"({"kind":"silence","select":{"tag":"readHardwareScreenConfig"}})") > 0);
     DeviceBaseInfo card(0x0101, Pairs, 0, true, 4);
     SoftSpaceOper front(m_link.proxy());
     front.setDeviceInfo(&card);
@@ -364,7 +365,7 @@ void TestEndToEndAccessors::refusedLayoutFlagReadCarriesTheProxysCode()
     QCOMPARE(report.result.commResult, int(CommResults::ok));
     QCOMPARE(report.result.packageResult, int(PackageResults::sendError));
     QCOMPARE(report.result.ackCode, 0);
-    // The configuration was read; the flag read never reached the card.
+    // The configuration was asked for; the flag read never reached the card.
     QStringList seen;
     for (const RigLogEntry& e : m_server.requestLog())
         seen << e.request.tag;
