@@ -227,13 +227,7 @@ public:
                                 {QStringLiteral("clear"), clear}})
             < 0)
             return {};
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QVector<RigLogEntry> out;
-        for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array())
-            out.append(RigLogEntry::fromJson(v.toObject()));
-        return out;
+        return RigLogEntry::readLogFile(path);
     }
 
 private:

@@ -1,6 +1,8 @@
 #include "RigLogEntry.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 QString RigLogEntry::toString() const
 {
@@ -99,4 +101,15 @@ RigLogEntry RigLogEntry::fromJson(const QJsonObject& o)
         e.replies.append(rp);
     }
     return e;
+}
+
+QVector<RigLogEntry> RigLogEntry::readLogFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QVector<RigLogEntry> out;
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array())
+        out.append(fromJson(v.toObject()));
+    return out;
 }

@@ -30,4 +30,6 @@ struct HALVRIG_EXPORT RigLogEntry
     //   "replies": [ { "comm", "pack", "ack", "data": hex, "length" } ] }
     QJsonObject toJson() const;
     static RigLogEntry fromJson(const QJsonObject& object);
+    // The entries of a file the "log" command wrote; empty when it cannot be read.
+    static QVector<RigLogEntry> readLogFile(const QString& path);
 };

@@ -263,13 +263,7 @@ inline QVector<RigLogEntry> requestLog(bool clear = false)
                             {QStringLiteral("clear"), clear}})
         < 0)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QVector<RigLogEntry> out;
-    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array())
-        out.append(RigLogEntry::fromJson(v.toObject()));
-    return out;
+    return RigLogEntry::readLogFile(path);
 }
 
 inline bool clearRequestLog()
