@@ -78,6 +78,9 @@ int wholeRate(double rate)
 void SendCardAccessor::SetEDID()
 {
     m_isSetEDID = true;
+    // An EDID write is no source-type chain, whatever ran before it: its
+    // failures are the EDID write's.
+    m_isSourceType = false;
     if (!m_dataInfo.multipleSourceLayout)
         ReadEDID();
     else

@@ -102,6 +102,7 @@ private slots:
     void setterDuringAnEdidChainWaitsForIt_data();
     void setterDuringAnEdidChainWaitsForIt();
     void failedModeReadEndsTheSourceTypeChain();
+    void edidWriteAfterASourceTypeFailsAsItself();
     void programReadBackWithoutProgramsReadsNothing();
 
 private:
@@ -406,6 +407,31 @@ void TestEndToEndHardware::failedModeReadEndsTheSourceTypeChain()
     QVERIFY(requestsTo(EdidArea).isEmpty());
     QVERIFY(requestsTo(EdidArea, false).isEmpty());
     QCOMPARE(peekDevice(0, AudioRegister, 1).toHex(), QByteArray("01"));
+    QTest::qWait(50);
+    QCOMPARE(m_results.size(), 2);
+}
+
+void TestEndToEndHardware::edidWriteAfterASourceTypeFailsAsItself()
+{
+    m_adapter->setListDeviceBase({device(0)}, {}, {});
+    QVERIFY(m_adapter->setSourceType(true, 0x10));
+    const Outcome source = nextResult(0);
+    QVERIFY(source.ok);
+    QCOMPARE(source.flags, QList<int>({ResultOperationFlags::SourceTypeSetIndex}));
+    QVERIFY(AdapterTest::clearRequestLog());
+    // The EDID write of a card that takes a source of its own chooses the
+    // source first; the card fails that write.
+    QVERIFY(AdapterTest::armFault(R"({"kind":"reply","select":{"tag":"writesenderSourceType"},"ack":1})") > 0);
+    QVERIFY(m_adapter->setEDID(0x10, format12Bit(1280, 720, 60)));
+    const Outcome edid = nextResult(1);
+    QVERIFY(!edid.ok);
+    QVERIFY(edid.isWrite);
+    QCOMPARE(edid.flags, QList<int>({ResultOperationFlags::EdidWrittenIndex}));
+    // Read back from the server: the source write met its fault, no EDID went out.
+    const QVector<RigLogEntry> sourceWrites = requestsTo(SourceTypeRegister);
+    QCOMPARE(sourceWrites.size(), 1);
+    QVERIFY(!sourceWrites.first().faults.isEmpty());
+    QVERIFY(requestsTo(EdidArea).isEmpty());
     QTest::qWait(50);
     QCOMPARE(m_results.size(), 2);
 }
