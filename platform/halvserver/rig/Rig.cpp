@@ -274,6 +274,12 @@ void Rig::submit(const RigRequest& request, Callback callback)
     m_scheduler->enqueue(request, std::move(callback));
 }
 
+bool Rig::refuses(const RigRequest& request)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_core->takeRefusal(request);
+}
+
 QVector<RigReply> Rig::executeAll(const RigRequest& request)
 {
     return process(request).replies;
@@ -335,6 +341,14 @@ QVector<RigLogEntry> Rig::log() const
 {
     QMutexLocker lock(&m_mutex);
     return m_core->log();
+}
+
+QJsonArray Rig::logJson() const
+{
+    QJsonArray out;
+    for (const RigLogEntry& e : log())
+        out.append(e.toJson());
+    return out;
 }
 
 void Rig::clearLog()
