@@ -10,6 +10,11 @@
 // exact positions, device frame membership), every redo the state before
 // its undo, and whatever an operation changes must be in its undo steps.
 //
+// Beside them, with device replacement and release among the edits: the
+// layout after any undo or redo equals a fresh screen making the edits still
+// on the stack, and two screens making the same edits agree after each one
+// (nothing an edit does may follow where its items lie in memory).
+//
 // A failing seed prints its steps; with UNDOPROPERTY_MINIMISE=1 it also
 // prints the shortest failing sequence the test could find, and
 // UNDOPROPERTY_SEEDS=7,8 adds rows for more seeds.
