@@ -22,7 +22,8 @@ public:
     // Called by a selectable item as it becomes selected (one counter for
     // every scene: only the order within a scene counts).
     static void noteSelected(QGraphicsItem* item);
-    // Earliest selected first; items never selected keep their order, first.
+    // Earliest selected first (every selectable item of the editor notes
+    // itself; any other keeps its place before them).
     static void sortBySelection(QList<QGraphicsItem*>& items);
 
     explicit SelectionCache(QGraphicsScene* scene);
