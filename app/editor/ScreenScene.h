@@ -309,6 +309,9 @@ public:
     // The menu's zoom entries follow the view's zoom buttons.
     void setZoomActionsEnabled(bool zoomIn, bool zoomOut);
     void collectSelectedItems(bool keepSingle);
+    // The selected items in the order they were selected (hides the
+    // scene's own list, whose order follows the item addresses).
+    QList<QGraphicsItem*> selectedItems() const;
     void selectArea(const QPainterPath& path);
     void setSelectAll();
     QList<QGraphicsItem*> getSelectedItemList() const { return m_selectedItems; }

@@ -309,6 +309,13 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
         emit sceneHasChangedSignal(this);
 }
 
+QList<QGraphicsItem*> ScreenScene::selectedItems() const
+{
+    QList<QGraphicsItem*> items = QGraphicsScene::selectedItems();
+    SelectionCache::sortBySelection(items);
+    return items;
+}
+
 void ScreenScene::collectSelectedItems(bool keepSingle)
 {
     m_selectedItems.clear();
