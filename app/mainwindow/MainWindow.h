@@ -412,7 +412,6 @@ public:
     void applyMapPositions(DeviceBaseInfo* device, const QList<ScreenInfoInDevice*>& areas);
     void applyAllMapPositions(const QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones);
     void refreshMapPositions(bool zoneOrigin);
-    QList<CabinetInfo*> wiredCabinetsOf(const DeviceBaseInfo* device) const;
     void slot_setSceensBrightnessSenderObject();
     void setBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
     static void freeBackupRecords(QMap<QString, QList<BackInfo*>*>& map);

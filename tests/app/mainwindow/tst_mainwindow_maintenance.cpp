@@ -213,6 +213,7 @@ private slots:
     void portLoads_data();
     void portLoads();
     void sceneEditRefreshesThePortLoads();
+    void portLoadsCountEachDeviceOwnCabinets();
     void factoryReset_data();
     void factoryReset();
     void factoryResetOfOfflineDeviceIsRefused();
@@ -769,6 +770,31 @@ void TestMainWindowMaintenance::sceneEditRefreshesThePortLoads()
     QCOMPARE(w->overloadedPortCount(), 0);
     QCOMPARE(w->ui()->label_beyondCount->text(), QStringLiteral("带载正常"));
     QCOMPARE(w->portLoadControls()->items().size(), 1);
+}
+
+// Two cards of one model on one port, told apart by their index only: each
+// measures the cabinets wired to it alone.
+void TestMainWindowMaintenance::portLoadsCountEachDeviceOwnCabinets()
+{
+    MainWindow* w = openWindow(rigText(0x0101, 2), [this](const DeviceBaseInfo* first) {
+        const QList<DeviceBaseInfo*> devices = m_window->deviceList();
+        if (devices.size() != 2)
+            return QList<CabinetInfo*>{};
+        const DeviceBaseInfo* second = devices.at(1);
+        return QList<CabinetInfo*>{wiredCabinet(first, 0, 0, 100, 820, 820), wiredCabinet(first, 1, 0, 920, 100, 100),
+                                   wiredCabinet(second, 1, 0, 1020, 820, 820),
+                                   wiredCabinet(second, 2, 0, 1840, 820, 820)};
+    });
+    QVERIFY(w);
+    QCOMPARE(w->deviceList().size(), 2);
+    QCOMPARE(cabinetItems().size(), 4);
+    for (DeviceBaseInfo* device : w->deviceList())
+        device->setIsEnabled8BitLoad(true);
+    w->updatePortLoads(false);
+    // Ports 0 of the first, 1 and 2 of the second; a port counted for both
+    // cards would make more.
+    QCOMPARE(w->overloadedPortCount(), 3);
+    QCOMPARE(w->portLoadControls()->deviceKeys().size(), 2);
 }
 
 void TestMainWindowMaintenance::factoryReset_data()
