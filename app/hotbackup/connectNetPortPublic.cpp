@@ -18,11 +18,11 @@
 
 namespace {
 
-const QString ImageDir = QStringLiteral(":/Resource/Image/graphicsBackup/");
+const QString IconImageDir = QStringLiteral(":/Resource/Image/graphicsBackup/");
 
 QString borderImage(const QString& file)
 {
-    return QStringLiteral("border-image:url(%1%2);").arg(ImageDir, file);
+    return QStringLiteral("border-image:url(%1%2);").arg(IconImageDir, file);
 }
 
 // The one drag this process runs: its source and its token.

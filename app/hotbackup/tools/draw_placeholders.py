@@ -41,6 +41,9 @@ GRAPHICS = {
     "btn_exchange_normal": (20, 20, "swap"), "btn_exchange_hover": (20, 20, "swap"),
     "btn_exchange_pressed": (20, 20, "swap"), "btn_exchange_disable": (20, 20, "swap"),
 }
+for state in ("normal", "hover", "pressed"):
+    GRAPHICS["btn_double_%s_sola" % state] = (16, 16, "box")
+    GRAPHICS["btn_signal_%s_sola" % state] = (16, 16, "box")
 for state in ("normal", "hover", "pressed", "disable"):
     GRAPHICS["zoomin_" + state] = (24, 24, "plus")
     GRAPHICS["zoomout_" + state] = (24, 24, "minus")

@@ -3,6 +3,9 @@
 // drops, device items kept inside the scene, and the images the code names.
 
 #include "BackInfo.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapabilityCollection.h"
+#include "HotBackupDeviceWidget.h"
 #include "HotBackupDeviceitem.h"
 #include "HotBackupGeometry.h"
 #include "HotBackupLineItem.h"
@@ -19,6 +22,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -98,6 +102,8 @@ class TestHotBackupCanvas : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
 
     void gridPlaces_data();
@@ -126,8 +132,27 @@ private slots:
     void deviceItemKeptInTheScene_data();
     void deviceItemKeptInTheScene();
 
+    void cardStates_data();
+    void cardStates();
+    void backupButtonProposesTheSecondHalf_data();
+    void backupButtonProposesTheSecondHalf();
+    void roleButtonCycles();
+    void portStatesPaintTheColumns();
+    void titleWithoutCapability();
+
     void everyImageResolves();
 };
+
+void TestHotBackupCanvas::initTestCase()
+{
+    DeviceCapabilityCollection::createInstance(QStringLiteral(HOTBACKUP_FIXTURE_DEVICES));
+    qRegisterMetaType<DeviceBaseInfo*>();
+}
+
+void TestHotBackupCanvas::cleanupTestCase()
+{
+    DeviceCapabilityCollection::deleteInstance();
+}
 
 void TestHotBackupCanvas::init()
 {
@@ -534,11 +559,212 @@ void TestHotBackupCanvas::deviceItemKeptInTheScene()
     QCOMPARE(line.type(), int(QGraphicsItem::UserType + 33));
 }
 
+namespace {
+
+std::unique_ptr<DeviceBaseInfo> sendingCard(int model, int index, int ports, int online = 1)
+{
+    auto d = std::make_unique<DeviceBaseInfo>(model, QStringLiteral("COM3"), static_cast<signed char>(index), true,
+                                              static_cast<unsigned char>(ports));
+    d->setDevOnlineState(static_cast<unsigned char>(online));
+    return d;
+}
+
+bool arrowOnEnter(HotBackupDeviceWidget* card)
+{
+    card->setArrowAllowed(true);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(card, &enter);
+    return card->isArrowOffered();
+}
+
+} // namespace
+
+void TestHotBackupCanvas::cardStates_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<bool>("spliceVisible");
+    QTest::addColumn<QString>("stateLook"); // image of the role button
+    QTest::addColumn<bool>("stateEnabled");
+    QTest::addColumn<bool>("arrow");
+    QTest::newRow("single") << "single" << 255 << false << true << "normalDevice" << true << true;
+    QTest::newRow("role master") << "master" << 0 << false << true << "mainDevice" << true << true;
+    QTest::newRow("role slave") << "slave" << 1 << true << false << "backDevice" << true << false;
+    QTest::newRow("pair, master half") << "pair master" << 255 << true << false << "normalDevice" << false << false;
+    QTest::newRow("pair, slave half") << "pair slave" << 255 << true << false << "normalDevice" << false << false;
+    QTest::newRow("in-device backup") << "in-device" << 255 << true << true << "normalDevice" << false << false;
+    QTest::newRow("role not read") << "unknown" << 254 << false << true << "normalDevice" << true << true;
+}
+
+void TestHotBackupCanvas::cardStates()
+{
+    QFETCH(QString, state);
+    QFETCH(int, role);
+    QFETCH(bool, bound);
+    QFETCH(bool, spliceVisible);
+    QFETCH(QString, stateLook);
+    QFETCH(bool, stateEnabled);
+    QFETCH(bool, arrow);
+    auto device = sendingCard(0x0101, 0, 4);
+    auto partner = sendingCard(0x0101, 1, 4);
+    HotBackupDeviceWidget card(device.get());
+    card.show();
+    if (state == QLatin1String("master"))
+        card.setRole(devMaster);
+    else if (state == QLatin1String("slave"))
+        card.setRole(devSlave);
+    else if (state == QLatin1String("pair master"))
+        card.setPairMode(true, partner.get());
+    else if (state == QLatin1String("pair slave"))
+        card.setPairMode(false, partner.get());
+    else if (state == QLatin1String("in-device"))
+        card.setPendingBackInfoList({link("COM3", 0, 0, "COM3", 0, 2), link("COM3", 0, 1, "COM3", 0, 3)});
+    else if (state == QLatin1String("unknown"))
+        card.setDevMSTypeMap(QMap<DeviceBaseInfo*, enumDevMStypeReult>{{device.get(), devUnknown}});
+    QCOMPARE(card.getRole(), role);
+    QCOMPARE(card.isBound(), bound);
+    QCOMPARE(card.spliceButton()->isVisible(), spliceVisible);
+    QVERIFY2(card.stateButton()->styleSheet().startsWith(
+                 QStringLiteral("QToolButton{border-image:url(:/Resource/Image/graphicsBackup/%1_normal.png);}")
+                     .arg(stateLook)),
+             qPrintable(card.stateButton()->styleSheet()));
+    QCOMPARE(card.stateButton()->isEnabled(), stateEnabled);
+    QCOMPARE(arrowOnEnter(&card), arrow);
+    if (state.startsWith(QLatin1String("pair"))) {
+        // Port i of the master is backed up by port i of the slave.
+        QCOMPARE(card.getPendingBackInfoList().size(), 4);
+        const BackInfo last = card.getPendingBackInfoList().last();
+        QCOMPARE(text(last), state == QLatin1String("pair master") ? QStringLiteral("COM3/0/3<COM3/1/3")
+                                                                   : QStringLiteral("COM3/1/3<COM3/0/3"));
+    }
+    if (state == QLatin1String("in-device"))
+        QCOMPARE(links(), (QStringList{"COM3/0/0<COM3/0/2", "COM3/0/1<COM3/0/3"}));
+
+    // An offline card of model 0x7302 keeps its delete and backup buttons to itself.
+    auto offline = sendingCard(0x7302, 2, 8, 0);
+    HotBackupDeviceWidget locked(offline.get());
+    QSignalSpy deleted(&locked, &HotBackupDeviceWidget::signal_deleteDevice);
+    locked.deleteButton()->click();
+    locked.spliceButton()->click();
+    QVERIFY(deleted.isValid());
+    QVERIFY(deleted.isEmpty());
+    QVERIFY(!locked.isBound());
+    QSignalSpy gone(&card, &HotBackupDeviceWidget::signal_deleteDevice);
+    card.deleteButton()->click();
+    QCOMPARE(gone.size(), 1);
+}
+
+void TestHotBackupCanvas::backupButtonProposesTheSecondHalf_data()
+{
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QStringList>("proposed");
+    QTest::newRow("8 ports") << 8 << QStringList()
+                             << QStringList{"COM3/0/0<COM3/0/4", "COM3/0/1<COM3/0/5", "COM3/0/2<COM3/0/6",
+                                            "COM3/0/3<COM3/0/7"};
+    QTest::newRow("8 ports, port 5 carries cabinets")
+        << 8 << QStringList{portKey(QStringLiteral("COM3"), 0, 5)}
+        << QStringList{"COM3/0/0<COM3/0/4", "COM3/0/2<COM3/0/6", "COM3/0/3<COM3/0/7"};
+    QTest::newRow("1 port") << 1 << QStringList() << QStringList();
+}
+
+void TestHotBackupCanvas::backupButtonProposesTheSecondHalf()
+{
+    QFETCH(int, ports);
+    QFETCH(QStringList, loaded);
+    QFETCH(QStringList, proposed);
+    auto device = sendingCard(0x0101, 0, ports);
+    HotBackupDeviceWidget card(device.get());
+    card.setLoadedPorts(loaded);
+    card.spliceButton()->click();
+    QCOMPARE(links(), proposed);
+    QCOMPARE(card.getPendingBackInfoList().size(), proposed.size());
+    if (proposed.isEmpty())
+        return;
+    QVERIFY(card.isBound());
+    QVERIFY(card.isSpliceOn());
+    // Off again: the device's links leave the store, others stay.
+    netportTransportData::getInstance()->addBackInfo(link("COM3", 1, 0, "COM3", 1, 1));
+    card.spliceButton()->click();
+    QCOMPARE(links(), QStringList{"COM3/1/0<COM3/1/1"});
+    QVERIFY(!card.isBound());
+    // A link to another device keeps the button from acting.
+    netportTransportData::getInstance()->addBackInfo(link("COM3", 0, 0, "COM3", 1, 2));
+    card.spliceButton()->click();
+    QCOMPARE(links().size(), 2);
+}
+
+void TestHotBackupCanvas::roleButtonCycles()
+{
+    auto device = sendingCard(0x0101, 0, 4);
+    HotBackupDeviceWidget card(device.get());
+    QList<int> roles;
+    for (int i = 0; i < 3; ++i) {
+        card.stateButton()->click();
+        roles << card.getRole();
+    }
+    QCOMPARE(roles, (QList<int>{devMaster, devSlave, devNone}));
+    netportTransportData::getInstance()->addBackInfo(link("COM3", 1, 0, "COM3", 0, 2));
+    card.stateButton()->click();
+    QCOMPARE(card.getRole(), int(devNone));
+}
+
+// Link states paint the columns; a main port takes its peer's state from
+// the backup end of its link, on the other device.
+void TestHotBackupCanvas::portStatesPaintTheColumns()
+{
+    auto device = sendingCard(0x0101, 0, 4);
+    auto other = sendingCard(0x0101, 1, 4);
+    netportTransportData::getInstance()->addBackInfo(link("COM3", 0, 0, "COM3", 1, 2));
+    HotBackupDeviceWidget card(device.get());
+    card.resetToSingle();
+    card.getPortItems().at(0)->setPortType(1);
+    card.getPortItems().at(0)->getLowerPort()->setBackupText(QStringLiteral("2-3"));
+    LinkBKinfo up;
+    up.Result = portBKLink;
+    LinkBKinfo redundant;
+    redundant.IsRedundant = true;
+    QMap<DeviceBaseInfo*, QMap<int, LinkBKinfo>> states{{device.get(), {{0, up}, {1, up}, {3, redundant}}},
+                                                         {other.get(), {{2, up}}}};
+    card.setPortLinkStateMap(states);
+    const auto style = [&](int port, bool upper) {
+        netportitems* c = card.getPortItems().at(port);
+        return (upper ? c->getUpperPort() : c->getLowerPort())->iconStyle();
+    };
+    QVERIFY2(style(0, true).contains(QLatin1String("portonline.png")), qPrintable(style(0, true)));
+    QVERIFY2(style(0, false).contains(QLatin1String("backPortEnable.png")), qPrintable(style(0, false)));
+    QVERIFY(style(1, true).contains(QLatin1String("portonline.png")));
+    QVERIFY(style(2, true).contains(QLatin1String("portnormal.png")));
+    // In the master role a redundant port shows offline; an unknown state reads as no link.
+    LinkBKinfo odd;
+    odd.Result = enum_portBK_type_reult(7);
+    states[device.get()][2] = odd;
+    card.setRole(devMaster);
+    card.setPortLinkStateMap(states);
+    QVERIFY(style(3, true).contains(QLatin1String("offLinePort.png")));
+    QVERIFY(style(2, true).contains(QLatin1String("portnormal.png")));
+    QVERIFY(style(1, true).contains(QLatin1String("portonline.png")));
+}
+
+void TestHotBackupCanvas::titleWithoutCapability()
+{
+    auto known = sendingCard(0x6106, 0, 16);
+    auto unknown = sendingCard(0x7777, 2, 4);
+    HotBackupDeviceWidget a(known.get());
+    HotBackupDeviceWidget b(unknown.get());
+    QCOMPARE(a.getTitle(), QStringLiteral("COM3-TS-S16F sending card-1"));
+    QCOMPARE(b.getTitle(), QStringLiteral("COM3--3"));
+    QVERIFY(a.stateButton()->isEnabled());
+    QVERIFY(!b.stateButton()->isEnabled());
+    QCOMPARE(a.getPortItems().size(), 16);
+}
+
 // Every image path the area's code names is in its resource file.
 void TestHotBackupCanvas::everyImageResolves()
 {
     const QRegularExpression full(QStringLiteral(R"re(:/Resource/Image/[^"()]+?\.png)re"));
-    const QRegularExpression short_(QStringLiteral(R"re(borderImage\(QStringLiteral\("([^"]+\.png)"\)\))re"));
+    const QRegularExpression card(QStringLiteral(R"re(cardImage\("([^"]+\.png)"\))re"));
     const QRegularExpression ternary(QStringLiteral(R"re(QStringLiteral\("([A-Za-z_ 0-9]+\.png)"\))re"));
     QStringList named;
     QDirIterator it(QStringLiteral(HOTBACKUP_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
@@ -550,7 +776,16 @@ void TestHotBackupCanvas::everyImageResolves()
             named << m.next().captured(0);
         for (auto m = ternary.globalMatch(source); m.hasNext();)
             named << QStringLiteral(":/Resource/Image/graphicsBackup/") + m.next().captured(1);
-        Q_UNUSED(short_);
+        for (auto m = card.globalMatch(source); m.hasNext();)
+            named << QStringLiteral(":/Resource/Image/graphicsBackup/") + m.next().captured(1);
+    }
+    // The card's image sets, plain and for coaxial devices.
+    for (const char* base : {"portonline", "portnormal", "backPortEnable", "netportBackupNormal", "offLinePort",
+                             "icon_backSucess", "btn_double_normal", "btn_double_hover", "btn_double_pressed",
+                             "btn_signal_normal", "btn_signal_hover", "btn_signal_pressed"}) {
+        for (const char* sola : {"", "_sola"})
+            named << QStringLiteral(":/Resource/Image/graphicsBackup/%1%2.png").arg(QLatin1String(base),
+                                                                                      QLatin1String(sola));
     }
     named.removeDuplicates();
     QVERIFY(named.size() > 10);
