@@ -71,6 +71,9 @@ public:
     void setPendingBackInfoList(const QList<BackInfo>& links);
     void resetToSingle();
     void updateLanguage();
+    // Repaint the columns in the pair look, or from the link store.
+    void paintPairPorts();
+    void paintSplicePorts();
 
     // The model's capability: its name (empty without a record) and whether
     // it backs up alone (false without a record).
@@ -103,8 +106,6 @@ private:
     void applyRole(bool master);
     void paintPorts();
     void paintRolePorts(bool master);
-    void paintPairPorts();
-    void paintSplicePorts();
     void paintLinkedColumn(netportitems* column, int i, const LinkBKinfo& peer, bool peerKnown, bool splice);
     void spliceCheckV1();
     void spliceCheckV2();

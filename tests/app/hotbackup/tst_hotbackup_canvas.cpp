@@ -7,7 +7,12 @@
 #include "DeviceCapabilityCollection.h"
 #include "HotBackupDeviceWidget.h"
 #include "HotBackupDeviceitem.h"
+#include "HotBackupCloseItem.h"
+#include "HotBackupExchangeItem.h"
 #include "HotBackupGeometry.h"
+#include "HotBackupGroupItem.h"
+#include "HotBackupScene.h"
+#include "HotBackupView.h"
 #include "HotBackupLineItem.h"
 #include "LabelEx.h"
 #include "connectNetPortPublic.h"
@@ -139,6 +144,13 @@ private slots:
     void roleButtonCycles();
     void portStatesPaintTheColumns();
     void titleWithoutCapability();
+    void sceneGrid();
+    void pairsFollowSwapAndDissolve();
+    void pairRefusals_data();
+    void pairRefusals();
+    void rebuildMakesOneCardPerDevice();
+    void closingTheBackupEndResetsTheMain();
+    void viewZoomAndFit();
 
     void everyImageResolves();
 };
@@ -758,6 +770,187 @@ void TestHotBackupCanvas::titleWithoutCapability()
     QVERIFY(a.stateButton()->isEnabled());
     QVERIFY(!b.stateButton()->isEnabled());
     QCOMPARE(a.getPortItems().size(), 16);
+}
+
+namespace {
+
+// Cards for devices of the bench, on a scene.
+struct SceneBench
+{
+    std::vector<std::unique_ptr<DeviceBaseInfo>> devices;
+    HotBackupScene scene;
+    DeviceBaseInfo* add(int model, const QString& com, int index, int ports)
+    {
+        devices.emplace_back(new DeviceBaseInfo(model, com, static_cast<signed char>(index), true,
+                                                static_cast<unsigned char>(ports)));
+        devices.back()->setDevOnlineState(1);
+        return devices.back().get();
+    }
+    HotBackupDeviceitem* card(DeviceBaseInfo* d)
+    {
+        scene.addDeviceItem(new HotBackupDeviceWidget(d), false);
+        return scene.getDeviceItems().last();
+    }
+    ~SceneBench() { scene.clearItems(true); }
+};
+
+} // namespace
+
+void TestHotBackupCanvas::sceneGrid()
+{
+    SceneBench b;
+    for (int i = 0; i < 11; ++i)
+        b.card(b.add(0x0101, QStringLiteral("COM3"), i, 4));
+    QCOMPARE(b.scene.getDeviceItems().at(9)->scenePos(), QPointF(20, 1658));
+    QCOMPARE(b.scene.getDeviceItems().at(10)->scenePos(), QPointF(558, 20));
+    // A card that follows the pointer until placed; another device's card drops it.
+    QSignalSpy canceled(&b.scene, &HotBackupScene::signal_itemAddCanceled);
+    b.scene.addDeviceItem(new HotBackupDeviceWidget(b.add(0x0101, QStringLiteral("COM3"), 20, 4)), true);
+    QCOMPARE(b.scene.pending()->scenePos(), QPointF(-1000, -1000));
+    b.scene.addDeviceItem(new HotBackupDeviceWidget(b.add(0x0101, QStringLiteral("COM3"), 21, 4)), true);
+    QCOMPARE(canceled.size(), 1);
+    QCOMPARE(b.scene.getDeviceItems().size(), 12);
+}
+
+void TestHotBackupCanvas::pairsFollowSwapAndDissolve()
+{
+    SceneBench b;
+    DeviceBaseInfo* m = b.add(0x0101, QStringLiteral("COM3"), 0, 4);
+    DeviceBaseInfo* s = b.add(0x0101, QStringLiteral("COM3"), 1, 4);
+    HotBackupDeviceitem* mi = b.card(m);
+    HotBackupDeviceitem* si = b.card(s);
+    QVERIFY(b.scene.pairAllowed(mi, si));
+    b.scene.setCandidates(mi, si);
+    b.scene.createDeviceGroup(false);
+    QCOMPARE(b.scene.getGroupItems().size(), 1);
+    HotBackupGroupItem* g = b.scene.getGroupItems().first();
+    QCOMPARE(g->type(), int(QGraphicsItem::UserType + 32));
+    QCOMPARE(si->scenePos(), QPointF(20, 20 + 141 + 30));
+    QCOMPARE(g->getLineItems().size(), 4 + 4);
+    // The model backs up alone: 466 div 5.
+    QCOMPARE(g->getLineItems().first()->line().p1(), QPointF(20 + 93, 20 + 141 + 3));
+    QCOMPARE(b.scene.getDeviceGroups(), (QMap<DeviceBaseInfo*, DeviceBaseInfo*>{{m, s}}));
+    QVERIFY(qobject_cast<HotBackupDeviceWidget*>(si->getWidget())->isBound());
+    // The frame follows the master; the lower card stays below y 172.
+    mi->setPos(600, 400);
+    QCOMPARE(g->groupPos(), QPointF(600, 400));
+    QCOMPARE(g->getCloseItem()->pos(), QPointF(1150, 400));
+    si->setPos(600, 10);
+    QCOMPARE(si->scenePos(), QPointF(600, 172));
+    si->setPos(600, 571);
+    // Two swaps restore the first state.
+    const QPointF mp = mi->scenePos(), sp = si->scenePos();
+    b.scene.slot_exchangePressed(g);
+    QCOMPARE(g->getMasterItem(), si);
+    QCOMPARE(si->scenePos(), mp);
+    QCOMPARE(b.scene.getDeviceGroups(), (QMap<DeviceBaseInfo*, DeviceBaseInfo*>{{s, m}}));
+    emit g->getExchangeItem()->singal_itemClicked();
+    QCOMPARE(g->getMasterItem(), mi);
+    QCOMPARE(mi->scenePos(), mp);
+    QCOMPARE(si->scenePos(), sp);
+    QCOMPARE(b.scene.getDeviceGroups(), (QMap<DeviceBaseInfo*, DeviceBaseInfo*>{{m, s}}));
+    // The close button dissolves the pair.
+    emit g->getCloseItem()->singal_itemClicked();
+    QVERIFY(b.scene.getGroupItems().isEmpty());
+    QVERIFY(b.scene.getDeviceGroups().isEmpty());
+    QVERIFY(!mi->isInGroup() && !si->isInGroup());
+    QVERIFY(!qobject_cast<HotBackupDeviceWidget*>(si->getWidget())->isBound());
+}
+
+void TestHotBackupCanvas::pairRefusals_data()
+{
+    QTest::addColumn<QString>("case_");
+    QTest::newRow("another comm port") << "port";
+    QTest::newRow("another model") << "model";
+    QTest::newRow("a port link on either") << "link";
+    QTest::newRow("target already bound") << "bound";
+}
+
+void TestHotBackupCanvas::pairRefusals()
+{
+    QFETCH(QString, case_);
+    SceneBench b;
+    HotBackupDeviceitem* m = b.card(b.add(0x0101, QStringLiteral("COM3"), 0, 4));
+    HotBackupDeviceitem* s = nullptr;
+    if (case_ == QLatin1String("port"))
+        s = b.card(b.add(0x0101, QStringLiteral("COM4"), 1, 4));
+    else if (case_ == QLatin1String("model"))
+        s = b.card(b.add(0x6106, QStringLiteral("COM3"), 1, 16));
+    else
+        s = b.card(b.add(0x0101, QStringLiteral("COM3"), 1, 4));
+    if (case_ == QLatin1String("link"))
+        netportTransportData::getInstance()->addBackInfo(link("COM3", 1, 0, "COM3", 1, 2));
+    if (case_ == QLatin1String("bound"))
+        qobject_cast<HotBackupDeviceWidget*>(m->getWidget())->setRole(devSlave);
+    QVERIFY(!b.scene.pairAllowed(m, s));
+}
+
+// Devices listed as linked, paired and with a role get one card each.
+void TestHotBackupCanvas::rebuildMakesOneCardPerDevice()
+{
+    SceneBench b;
+    DeviceBaseInfo* d0 = b.add(0x0101, QStringLiteral("COM3"), 0, 4);
+    DeviceBaseInfo* d1 = b.add(0x0101, QStringLiteral("COM3"), 1, 4);
+    DeviceBaseInfo* d2 = b.add(0x0101, QStringLiteral("COM3"), 2, 4);
+    b.scene.setLinkedDevices({d2});
+    b.scene.setDeviceGroups({{d0, d1}});
+    b.scene.setDeviceRoles({{d0, devMaster}, {d2, devSlave}, {d1, devNone}});
+    b.scene.rebuildItems();
+    QCOMPARE(b.scene.getDeviceItems().size(), 3);
+    QCOMPARE(b.scene.getGroupItems().size(), 1);
+}
+
+void TestHotBackupCanvas::closingTheBackupEndResetsTheMain()
+{
+    SceneBench b;
+    DeviceBaseInfo* a = b.add(0x0101, QStringLiteral("COM3"), 0, 4);
+    DeviceBaseInfo* c = b.add(0x0101, QStringLiteral("COM3"), 1, 4);
+    HotBackupDeviceitem* ai = b.card(a);
+    HotBackupDeviceitem* ci = b.card(c);
+    auto* ac = qobject_cast<HotBackupDeviceWidget*>(ai->getWidget());
+    auto* cc = qobject_cast<HotBackupDeviceWidget*>(ci->getWidget());
+    std::unique_ptr<QMimeData> data(cc->getPortItems().at(2)->getUpperPort()->makeDragData());
+    QVERIFY(dropOnto(ac->getPortItems().at(0)->getLowerPort(), data.get()));
+    QCOMPARE(links(), QStringList{"COM3/0/0<COM3/1/2"});
+    // Both cards' backup buttons hide: each takes part in a link with the other.
+    QVERIFY(!ac->spliceButton()->isVisibleTo(ac));
+    cc->deleteButton()->click();
+    QVERIFY(links().isEmpty());
+    QCOMPARE(b.scene.getDeviceItems().size(), 1);
+    QCOMPARE(ac->getPortItems().at(0)->getPortType(), 0);
+    QVERIFY(ac->getPortItems().at(0)->getLowerPort()->getBackupText().isEmpty());
+    QVERIFY(ac->spliceButton()->isVisibleTo(ac));
+}
+
+void TestHotBackupCanvas::viewZoomAndFit()
+{
+    HotBackupView view;
+    view.resize(800, 500);
+    view.show();
+    QSignalSpy changed(&view, &HotBackupView::scaleChanged);
+    for (int i = 0; i < 6; ++i)
+        view.zoomOut();
+    QCOMPARE(view.scale(), MinScale);
+    QVERIFY(!view.canZoomOut());
+    QVERIFY(view.canResetZoom());
+    view.resetZoom();
+    QVERIFY(!view.canResetZoom());
+    QCOMPARE(changed.size(), 7);
+    std::vector<std::unique_ptr<DeviceBaseInfo>> devices;
+    for (int i = 0; i < 30; ++i) {
+        devices.emplace_back(new DeviceBaseInfo(0x0101, QStringLiteral("COM3"), static_cast<signed char>(i), true, 4));
+        view.getScene()->addDeviceItem(new HotBackupDeviceWidget(devices.back().get()), false);
+    }
+    view.fitToItems();
+    QCOMPARE(view.scale(), MinScale);
+    view.getScene()->clearItems(true);
+    devices.clear();
+    devices.emplace_back(new DeviceBaseInfo(0x0101, QStringLiteral("COM3"), 0, true, 4));
+    view.getScene()->addDeviceItem(new HotBackupDeviceWidget(devices.back().get()), false);
+    view.fitToItems();
+    QCOMPARE(view.scale(), 1.0);
+    QCOMPARE(view.getItemsRect(), QRectF(20, 20, 510, 142));
+    view.getScene()->clearItems(true);
 }
 
 // Every image path the area's code names is in its resource file.
