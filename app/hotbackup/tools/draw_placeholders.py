@@ -67,6 +67,9 @@ def colour(name):
         base = (52, 56, 63)
     else:
         base = (160, 165, 175)
+    if "_sola" in name:
+        # Coaxial ports: the same states in a violet cast.
+        base = (base[0] // 2 + 100, base[1] // 2 + 10, base[2] // 2 + 120)
     if "hover" in name:
         base = tuple(min(255, c + 40) for c in base)
     elif "pressed" in name:
