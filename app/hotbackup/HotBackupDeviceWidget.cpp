@@ -411,10 +411,7 @@ void HotBackupDeviceWidget::setPairMode(bool isMaster, DeviceBaseInfo* partner)
 
 void HotBackupDeviceWidget::deleteColumns()
 {
-    for (netportitems* column : qAsConst(m_portItems)) {
-        m_pPortRowLayout->removeWidget(column);
-        delete column;
-    }
+    m_spareColumns += m_portItems;
     m_portItems.clear();
 }
 
@@ -448,12 +445,18 @@ void HotBackupDeviceWidget::buildColumns(Build build)
             store->addBackInfo(p);
     }
     for (int i = 0; i < m_portCount; ++i) {
-        auto* column = new netportitems(m_isCoaxial, m_pPortRowFrame);
-        column->setPortIdentity(m_key.port, static_cast<signed char>(m_key.device), m_deviceName, m_portCount);
-        column->setFixedSize(32, 100);
-        connect(column, &netportitems::signal_deleteLine, this, &HotBackupDeviceWidget::slot_deletLine);
-        connect(column, &netportitems::signal_linkLine, this, &HotBackupDeviceWidget::slot_linktLine);
-        m_pPortRowLayout->addWidget(column);
+        netportitems* column = nullptr;
+        if (!m_spareColumns.isEmpty()) {
+            column = m_spareColumns.takeFirst();
+            column->resetColumn();
+        } else {
+            column = new netportitems(m_isCoaxial, m_pPortRowFrame);
+            column->setPortIdentity(m_key.port, static_cast<signed char>(m_key.device), m_deviceName, m_portCount);
+            column->setFixedSize(32, 100);
+            connect(column, &netportitems::signal_deleteLine, this, &HotBackupDeviceWidget::slot_deletLine);
+            connect(column, &netportitems::signal_linkLine, this, &HotBackupDeviceWidget::slot_linktLine);
+            m_pPortRowLayout->addWidget(column);
+        }
         m_portItems.append(column);
         const QString n = QString::number(i + 1);
         if (build == Build::Splice) {
@@ -468,6 +471,8 @@ void HotBackupDeviceWidget::buildColumns(Build build)
             column->setIconImages(cardImage("portnormal.png"), cardImage("dotted box2x.png"));
         }
     }
+    qDeleteAll(m_spareColumns);
+    m_spareColumns.clear();
     if (build == Build::Single) {
         m_isBound = false;
         m_pSpliceButton->setStyleSheet(m_spliceOffStyle);

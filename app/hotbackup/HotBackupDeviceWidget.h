@@ -132,6 +132,9 @@ private:
     int m_onlineState = 0;
     QString m_title;
     QList<netportitems*> m_portItems;
+    // Columns of an earlier build, reused by the next one: rebuilding a
+    // card's row then creates and destroys no widgets.
+    QList<netportitems*> m_spareColumns;
     DeviceBaseInfo* m_pDeviceBaseInfo = nullptr;
     HotBackupDeviceKey m_key;
     QString m_deviceName;

@@ -18,6 +18,13 @@
 
 namespace {
 
+// Restyling a widget re-polishes it: cheap only when nothing changed.
+void restyleIcon(QWidget* widget, const QString& style)
+{
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
 const QString IconImageDir = QStringLiteral(":/Resource/Image/graphicsBackup/");
 
 QString borderImage(const QString& file)
@@ -66,14 +73,14 @@ connectNetPortPublic::connectNetPortPublic(bool useAltIcon, QWidget* parent)
         // Presses on the labels start the drag of the port.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    m_pUpperLabel->setStyleSheet(QStringLiteral("background:transparent;color:red;"));
-    m_pLowerLabel->setStyleSheet(QStringLiteral("background:transparent;"));
+    restyleIcon(m_pUpperLabel, QStringLiteral("background:transparent;color:red;"));
+    restyleIcon(m_pLowerLabel, QStringLiteral("background:transparent;"));
     m_pArrowUp->setFixedSize(m_arrowWidth, m_arrowHeight);
     m_pArrowDown->setFixedSize(m_arrowWidth, m_arrowHeight);
-    m_pArrowUp->setStyleSheet(borderImage(QStringLiteral("portBackuparrowUp.png")));
-    m_pArrowDown->setStyleSheet(borderImage(QStringLiteral("portBackuparrowDown.png")));
+    restyleIcon(m_pArrowUp, borderImage(QStringLiteral("portBackuparrowUp.png")));
+    restyleIcon(m_pArrowDown, borderImage(QStringLiteral("portBackuparrowDown.png")));
     m_pPortIcon->setFixedSize(m_iconWidth, m_iconHeight);
-    m_pPortIcon->setStyleSheet(borderImage(useAltIcon ? QStringLiteral("portnormal_sola.png")
+    restyleIcon(m_pPortIcon, borderImage(useAltIcon ? QStringLiteral("portnormal_sola.png")
                                                       : QStringLiteral("portnormal.png")));
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setSpacing(0);
@@ -110,7 +117,7 @@ void connectNetPortPublic::setIsUpper(bool upper)
 
 void connectNetPortPublic::setIconImage(const QString& upper, const QString& lower)
 {
-    m_pPortIcon->setStyleSheet(QStringLiteral("border-image:url(%1)").arg(m_isUpper ? upper : lower));
+    restyleIcon(m_pPortIcon, QStringLiteral("border-image:url(%1)").arg(m_isUpper ? upper : lower));
 }
 
 QString connectNetPortPublic::iconStyle() const
@@ -145,10 +152,10 @@ void connectNetPortPublic::setLabels(const QString& upperText, const QColor& upp
 {
     if (m_isUpper) {
         m_pUpperLabel->setText(upperText);
-        m_pUpperLabel->setStyleSheet(QStringLiteral("background:transparent;color:%1").arg(colorToString(upperColour)));
+        restyleIcon(m_pUpperLabel, QStringLiteral("background:transparent;color:%1").arg(colorToString(upperColour)));
     } else {
         m_pLowerLabel->setText(lowerText);
-        m_pLowerLabel->setStyleSheet(QStringLiteral("background:transparent;color:%1").arg(colorToString(lowerColour)));
+        restyleIcon(m_pLowerLabel, QStringLiteral("background:transparent;color:%1").arg(colorToString(lowerColour)));
     }
 }
 
@@ -176,10 +183,10 @@ void connectNetPortPublic::slot_NetPortmouseenter()
     if (m_isUpper && m_draggable && !m_locked && !m_loaded) {
         const QString style = m_pPortIcon->styleSheet();
         if (style.contains(QLatin1String("portnormal"))) {
-            m_pPortIcon->setStyleSheet(borderImage(QStringLiteral("portnormal_hover.png")));
+            restyleIcon(m_pPortIcon, borderImage(QStringLiteral("portnormal_hover.png")));
             m_online = false;
         } else if (style.contains(QLatin1String("portonline"))) {
-            m_pPortIcon->setStyleSheet(borderImage(QStringLiteral("portonline_hover.png")));
+            restyleIcon(m_pPortIcon, borderImage(QStringLiteral("portonline_hover.png")));
             m_online = true;
         }
     }
@@ -193,7 +200,7 @@ void connectNetPortPublic::slot_NetPortmouseenter()
 void connectNetPortPublic::slot_NetPortmouseleave()
 {
     if (m_isUpper && m_draggable && !m_locked && !m_loaded && !m_isMaster)
-        m_pPortIcon->setStyleSheet(borderImage(m_online ? QStringLiteral("portonline.png")
+        restyleIcon(m_pPortIcon, borderImage(m_online ? QStringLiteral("portonline.png")
                                                         : QStringLiteral("portnormal.png")));
     m_pArrowUp->hide();
     m_pArrowDown->hide();
@@ -231,7 +238,7 @@ QMimeData* connectNetPortPublic::makeDragData()
 void connectNetPortPublic::markUsedAsBackup()
 {
     setLabelColors(m_usedColor, m_usedColor);
-    m_pPortIcon->setStyleSheet(borderImage(QStringLiteral("dotted box2x.png")));
+    restyleIcon(m_pPortIcon, borderImage(QStringLiteral("dotted box2x.png")));
     m_draggable = false;
     emit signal_SetNetportItemType(2);
 }

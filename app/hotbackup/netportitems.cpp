@@ -5,15 +5,26 @@
 
 #include <QVBoxLayout>
 
+namespace {
+
+// Restyling a widget re-polishes it: cheap only when nothing changed.
+void restyleColumn(QWidget* widget, const QString& style)
+{
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
+} // namespace
+
 netportitems::netportitems(bool useAltIcon, QWidget* parent) : QWidget(parent), m_useAltIcon(useAltIcon)
 {
     m_pUpperPort = new connectNetPortPublic(useAltIcon, this);
     m_pUpperPort->setIsUpper(true);
     m_pUpperPort->setGeometry(0, 0, 32, 44);
     m_pLinkLine = new LabelEx(this);
-    m_pLinkLine->setStyleSheet(QStringLiteral("border-image:url(:/Resource/Image/graphicsBackup/linkline.png);"));
+    restyleColumn(m_pLinkLine, QStringLiteral("border-image:url(:/Resource/Image/graphicsBackup/linkline.png);"));
     m_pDeleteLine = new LabelEx(this);
-    m_pDeleteLine->setStyleSheet(
+    restyleColumn(m_pDeleteLine, 
         QStringLiteral("border-image:url(:/Resource/Image/graphicsBackup/deletelinkline.png);"));
     for (LabelEx* line : {m_pLinkLine, m_pDeleteLine})
         line->setFixedSize(7, 15);
@@ -93,6 +104,17 @@ void netportitems::clearLine()
     const QColor grey(153, 153, 153);
     m_pUpperPort->setLabelColors(grey, grey);
     m_pLowerPort->setLabelColors(grey, grey);
+}
+
+void netportitems::resetColumn()
+{
+    m_portType = 0;
+    setLocked(false);
+    m_pLowerPort->setBackupText(QString());
+    m_pLowerPort->setToolTip(QString());
+    m_pUpperPort->setShowArrows(false);
+    m_pLowerPort->setShowArrows(false);
+    clearLine();
 }
 
 void netportitems::slot_clickedforlineon()

@@ -31,6 +31,8 @@ public:
     bool isLineShown() const { return !m_lineHidden; }
     bool isDeleteLineShown() const;
     void clearLine();
+    // Back to a fresh column of the same port: no link, no type, unlocked.
+    void resetColumn();
 
 signals:
     void signal_itemsmouseenter();
