@@ -1,6 +1,7 @@
 #include "connectNetPortPublic.h"
 
 #include "BackInfo.h"
+#include "HotBackupImages.h"
 #include "LabelEx.h"
 #include "netportTransportData.h"
 
@@ -77,10 +78,10 @@ connectNetPortPublic::connectNetPortPublic(bool useAltIcon, QWidget* parent)
     restyleIcon(m_pLowerLabel, QStringLiteral("background:transparent;"));
     m_pArrowUp->setFixedSize(m_arrowWidth, m_arrowHeight);
     m_pArrowDown->setFixedSize(m_arrowWidth, m_arrowHeight);
-    restyleIcon(m_pArrowUp, borderImage(QStringLiteral("portBackuparrowUp.png")));
-    restyleIcon(m_pArrowDown, borderImage(QStringLiteral("portBackuparrowDown.png")));
+    HotBackupImages::showStyle(m_pArrowUp, borderImage(QStringLiteral("portBackuparrowUp.png")));
+    HotBackupImages::showStyle(m_pArrowDown, borderImage(QStringLiteral("portBackuparrowDown.png")));
     m_pPortIcon->setFixedSize(m_iconWidth, m_iconHeight);
-    restyleIcon(m_pPortIcon, borderImage(useAltIcon ? QStringLiteral("portnormal_sola.png")
+    HotBackupImages::showStyle(m_pPortIcon, borderImage(useAltIcon ? QStringLiteral("portnormal_sola.png")
                                                       : QStringLiteral("portnormal.png")));
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setSpacing(0);
@@ -117,12 +118,12 @@ void connectNetPortPublic::setIsUpper(bool upper)
 
 void connectNetPortPublic::setIconImage(const QString& upper, const QString& lower)
 {
-    restyleIcon(m_pPortIcon, QStringLiteral("border-image:url(%1)").arg(m_isUpper ? upper : lower));
+    HotBackupImages::showStyle(m_pPortIcon, QStringLiteral("border-image:url(%1)").arg(m_isUpper ? upper : lower));
 }
 
 QString connectNetPortPublic::iconStyle() const
 {
-    return m_pPortIcon->styleSheet();
+    return HotBackupImages::styleOf(m_pPortIcon);
 }
 
 QString connectNetPortPublic::getBackupText() const
@@ -181,12 +182,12 @@ void connectNetPortPublic::slot_NetPortmouseenter()
     if (m_isMaster)
         return;
     if (m_isUpper && m_draggable && !m_locked && !m_loaded) {
-        const QString style = m_pPortIcon->styleSheet();
+        const QString style = HotBackupImages::styleOf(m_pPortIcon);
         if (style.contains(QLatin1String("portnormal"))) {
-            restyleIcon(m_pPortIcon, borderImage(QStringLiteral("portnormal_hover.png")));
+            HotBackupImages::showStyle(m_pPortIcon, borderImage(QStringLiteral("portnormal_hover.png")));
             m_online = false;
         } else if (style.contains(QLatin1String("portonline"))) {
-            restyleIcon(m_pPortIcon, borderImage(QStringLiteral("portonline_hover.png")));
+            HotBackupImages::showStyle(m_pPortIcon, borderImage(QStringLiteral("portonline_hover.png")));
             m_online = true;
         }
     }
@@ -200,7 +201,7 @@ void connectNetPortPublic::slot_NetPortmouseenter()
 void connectNetPortPublic::slot_NetPortmouseleave()
 {
     if (m_isUpper && m_draggable && !m_locked && !m_loaded && !m_isMaster)
-        restyleIcon(m_pPortIcon, borderImage(m_online ? QStringLiteral("portonline.png")
+        HotBackupImages::showStyle(m_pPortIcon, borderImage(m_online ? QStringLiteral("portonline.png")
                                                         : QStringLiteral("portnormal.png")));
     m_pArrowUp->hide();
     m_pArrowDown->hide();
@@ -238,7 +239,7 @@ QMimeData* connectNetPortPublic::makeDragData()
 void connectNetPortPublic::markUsedAsBackup()
 {
     setLabelColors(m_usedColor, m_usedColor);
-    restyleIcon(m_pPortIcon, borderImage(QStringLiteral("dotted box2x.png")));
+    HotBackupImages::showStyle(m_pPortIcon, borderImage(QStringLiteral("dotted box2x.png")));
     m_draggable = false;
     emit signal_SetNetportItemType(2);
 }

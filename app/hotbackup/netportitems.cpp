@@ -1,20 +1,11 @@
 #include "netportitems.h"
 
+#include "HotBackupImages.h"
 #include "LabelEx.h"
 #include "connectNetPortPublic.h"
 
 #include <QVBoxLayout>
 
-namespace {
-
-// Restyling a widget re-polishes it: cheap only when nothing changed.
-void restyleColumn(QWidget* widget, const QString& style)
-{
-    if (widget->styleSheet() != style)
-        widget->setStyleSheet(style);
-}
-
-} // namespace
 
 netportitems::netportitems(bool useAltIcon, QWidget* parent) : QWidget(parent), m_useAltIcon(useAltIcon)
 {
@@ -22,9 +13,9 @@ netportitems::netportitems(bool useAltIcon, QWidget* parent) : QWidget(parent), 
     m_pUpperPort->setIsUpper(true);
     m_pUpperPort->setGeometry(0, 0, 32, 44);
     m_pLinkLine = new LabelEx(this);
-    restyleColumn(m_pLinkLine, QStringLiteral("border-image:url(:/Resource/Image/graphicsBackup/linkline.png);"));
+    HotBackupImages::showStyle(m_pLinkLine, QStringLiteral("border-image:url(:/Resource/Image/graphicsBackup/linkline.png);"));
     m_pDeleteLine = new LabelEx(this);
-    restyleColumn(m_pDeleteLine, 
+    HotBackupImages::showStyle(m_pDeleteLine, 
         QStringLiteral("border-image:url(:/Resource/Image/graphicsBackup/deletelinkline.png);"));
     for (LabelEx* line : {m_pLinkLine, m_pDeleteLine})
         line->setFixedSize(7, 15);
