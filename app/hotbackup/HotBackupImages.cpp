@@ -14,10 +14,11 @@ const char StyleProperty[] = "hotBackupImageStyle";
 
 QPixmap image(const QString& path)
 {
-    static QHash<QString, QPixmap> cache;
-    auto it = cache.find(path);
-    if (it == cache.end())
-        it = cache.insert(path, QPixmap(path));
+    // Never freed: pixmaps must not outlive the application object at exit.
+    static auto* cache = new QHash<QString, QPixmap>;
+    auto it = cache->find(path);
+    if (it == cache->end())
+        it = cache->insert(path, QPixmap(path));
     return it.value();
 }
 
