@@ -429,6 +429,9 @@ public:
     ScannerCardFileAccessor* scannerCardFileAccessor();
     void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles);
     void writeDeviceRoles();
+    // Reads the master/slave role of every device; slot_getDevMStypeMap keeps them.
+    void readDeviceRoles();
+    void slot_getDevMStypeMap(QMap<DeviceBaseInfo*, enumDevMStypeReult> roles);
 
     // ---- firmware ----
     // The receiving-card actions of the cabinet pane's information frame,

@@ -1173,6 +1173,45 @@
     </message>
 </context>
 <context>
+    <name>HotBackupDeviceWidget</name>
+    <message>
+        <source>备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设为主设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（已配屏）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设为从设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputParamAdjustFrame</name>
     <message>
         <source>对比度</source>
@@ -3037,6 +3076,21 @@
     </message>
     <message>
         <source>排线检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>connectNetPortPublic</name>
+    <message>
+        <source>Port Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1173,6 +1173,45 @@
     </message>
 </context>
 <context>
+    <name>HotBackupDeviceWidget</name>
+    <message>
+        <source>备份</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>删除设备</source>
+        <translation>Delete device</translation>
+    </message>
+    <message>
+        <source>设为主设备</source>
+        <translation>Set as master device</translation>
+    </message>
+    <message>
+        <source>取消备份</source>
+        <translation>Cancel backup</translation>
+    </message>
+    <message>
+        <source>（已配屏）</source>
+        <translation>(screen configured)</translation>
+    </message>
+    <message>
+        <source>设为从设备</source>
+        <translation>Set as slave device</translation>
+    </message>
+    <message>
+        <source>Port Name: </source>
+        <translation>Port Name: </translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation>Device ID: </translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation>Backup Port ID: </translation>
+    </message>
+</context>
+<context>
     <name>InputParamAdjustFrame</name>
     <message>
         <source>对比度</source>
@@ -3038,6 +3077,21 @@
     <message>
         <source>排线检测</source>
         <translation>Ribbon cable check</translation>
+    </message>
+</context>
+<context>
+    <name>connectNetPortPublic</name>
+    <message>
+        <source>Port Name: </source>
+        <translation>Port Name: </translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation>Device ID: </translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation>Backup Port ID: </translation>
     </message>
 </context>
 <context>
