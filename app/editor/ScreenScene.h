@@ -548,6 +548,11 @@ private:
 
     // ScreenScene.cpp
     void registerCabinetItem(QGraphicsItem* item);
+    // Any other item first in its own order, then the cabinets in placing
+    // order. The toolkit hands its selection over in no particular order;
+    // undo takes cabinets out newest first, so each then leaves the working
+    // lists from their back.
+    void sortInPlacingOrder(QList<QGraphicsItem*>& items) const;
     void forgetCabinetObject(QObject* object);
     void moveCabinetToFrame(CabinetControl* cabinet, DeviceControl* frame);
     // Connects the scene's display broadcasts to every placed cabinet.

@@ -319,6 +319,7 @@ void ScreenScene::collectSelectedItems(bool keepSingle)
             if (type == CabinetControl::Type || type == LineControl::Type)
                 m_selectedItems.append(item);
         }
+        sortInPlacingOrder(m_selectedItems);
         return;
     }
     if (selection.isEmpty())

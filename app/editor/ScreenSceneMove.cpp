@@ -137,6 +137,7 @@ QList<QGraphicsItem*> ScreenScene::selectedCabinetItems() const
         if (item->type() == CabinetControl::Type)
             cabinets.append(item);
     }
+    sortInPlacingOrder(cabinets);
     return cabinets;
 }
 
