@@ -377,6 +377,11 @@ void ScreenScene::reanchorGroupRotation(GroupControl* group, RotationCenterContr
     group->updatePosition(rect);
     rotateGroup(group, angle, h);
     const QList<QGraphicsItem*> members = group->getItems();
+    // Each device frame recomputes once for the whole group, not once per
+    // member it holds.
+    const QList<DeviceControl*> frames = framesOf(members);
+    for (DeviceControl* frame : frames)
+        frame->beginCabinetMoves();
     for (QGraphicsItem* item : members) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
         if (!cabinet)
@@ -390,6 +395,8 @@ void ScreenScene::reanchorGroupRotation(GroupControl* group, RotationCenterContr
         info->setPositionY(pos.y());
         cabinet->notifyPositionChanged();
     }
+    for (DeviceControl* frame : frames)
+        frame->endCabinetMoves();
 }
 
 void ScreenScene::placeRotationHandle(QGraphicsItem* item)
