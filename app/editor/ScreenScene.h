@@ -626,6 +626,10 @@ private:
     // The cabinet owning a rotation-centre handle, as attached; checked
     // against the live cabinets before use.
     CabinetControl* cabinetOfHandle(RotationCenterControl* handle) const;
+    // cabinetOfHandle(handle) == cabinet for the cabinet's own handle, with
+    // one lookup instead of two for a cabinet in the scene (hot in a move of
+    // thousands).
+    bool ownsHandle(CabinetControl* cabinet, RotationCenterControl* handle) const;
     // One live lever step of a cabinet about its own rotation origin.
     void turnCabinetBy(CabinetControl* cabinet, double step);
 

@@ -176,6 +176,17 @@ CabinetControl* ScreenScene::cabinetOfHandle(RotationCenterControl* handle) cons
     return nullptr;
 }
 
+bool ScreenScene::ownsHandle(CabinetControl* cabinet, RotationCenterControl* handle) const
+{
+    // Each cabinet builds its own handle: the walk of cabinetOfHandle finds
+    // the cabinet exactly when it is listed and in this scene.
+    if (!cabinet || !handle || cabinet->getRotationCenterControl() != handle)
+        return cabinetOfHandle(handle) == cabinet;
+    if (!m_cabinetSlots.contains(cabinet))
+        return false;
+    return cabinet->scene() == this || m_handleOwners.value(handle) == cabinet;
+}
+
 // ---- permissions -------------------------------------------------------------------
 
 bool ScreenScene::canRotateItems(const QList<QGraphicsItem*>& items) const
