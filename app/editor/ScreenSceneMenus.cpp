@@ -319,13 +319,16 @@ QList<QGraphicsItem*> ScreenScene::selectedItems() const
 void ScreenScene::collectSelectedItems(bool keepSingle)
 {
     m_selectedItems.clear();
-    const QList<QGraphicsItem*> selection = selectedItems();
+    // The cached selection: the toolkit's builds a new set on each call, and
+    // updateSelection reads the same one right after.
+    const QList<QGraphicsItem*> selection = m_selectionCache.selection();
     if (selection.size() >= 2) {
         for (QGraphicsItem* item : selection) {
             const int type = item->type();
             if (type == CabinetControl::Type || type == LineControl::Type)
                 m_selectedItems.append(item);
         }
+        sortInPlacingOrder(m_selectedItems);
         return;
     }
     if (selection.isEmpty())
