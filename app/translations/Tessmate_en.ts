@@ -2830,47 +2830,47 @@
     <name>ScrollWidgetContent</name>
     <message>
         <source>接收卡温度</source>
-        <translation>Receiving card temperature</translation>
+        <translation>Receiving card</translation>
     </message>
     <message>
         <source>Hub温度</source>
-        <translation>Hub temperature</translation>
+        <translation>Hub card</translation>
     </message>
     <message>
         <source>平均数温度</source>
-        <translation>Average temperature</translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>灯板温度</source>
-        <translation>Lamp panel temperature</translation>
+        <translation>Lamp panel</translation>
     </message>
     <message>
         <source>Hub湿度</source>
-        <translation>Hub humidity</translation>
+        <translation>Hub card</translation>
     </message>
     <message>
         <source>监控卡湿度</source>
-        <translation>Monitor card humidity</translation>
+        <translation>Monitor card</translation>
     </message>
     <message>
         <source>平均数湿度</source>
-        <translation>Average humidity</translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>灯板湿度</source>
-        <translation>Lamp panel humidity</translation>
+        <translation>Lamp panel</translation>
     </message>
     <message>
         <source>接收卡电压</source>
-        <translation>Receiving card voltage</translation>
+        <translation>Receiving card</translation>
     </message>
     <message>
         <source>监控卡电压</source>
-        <translation>Monitor card voltage</translation>
+        <translation>Monitor card</translation>
     </message>
     <message>
         <source>灯板电压</source>
-        <translation>Lamp panel voltage</translation>
+        <translation>Lamp panel</translation>
     </message>
     <message>
         <source>正常</source>
