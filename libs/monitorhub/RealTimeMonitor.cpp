@@ -110,6 +110,15 @@ void RealTimeMonitor::setWaitTimeout(int milliseconds)
     m_waitTimeoutMs = qMax(1, milliseconds);
 }
 
+void RealTimeMonitor::removeHint()
+{
+    m_hintLabel->hide();
+    disconnect(m_hintLabel, &LabelEx::signal_mouseclicked, this, &RealTimeMonitor::slot_refreshRealTimeData);
+    m_tabStack->removeWidget(m_placeholder);
+    m_placeholder->hide();
+    m_firstRefreshPending = false;
+}
+
 void RealTimeMonitor::slot_refreshRealTimeData()
 {
     if (!m_controller)
@@ -120,11 +129,7 @@ void RealTimeMonitor::slot_refreshRealTimeData()
     // The first wait covers the service's start and the devices' reconnection.
     m_waitTimer->start(m_waitTimeoutMs);
     if (m_firstRefreshPending) {
-        m_hintLabel->hide();
-        disconnect(m_hintLabel, &LabelEx::signal_mouseclicked, this, &RealTimeMonitor::slot_refreshRealTimeData);
-        m_tabStack->removeWidget(m_placeholder);
-        m_placeholder->hide();
-        m_firstRefreshPending = false;
+        removeHint();
         emit signal_startService();
         return;
     }
@@ -173,6 +178,10 @@ void RealTimeMonitor::slot_realTimeModelNotifyData(bool ok, enum_socket_cmd_Type
 
 void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
 {
+    // Screens that arrive before the first click (another page asked) take
+    // the hint's place: left in the stack it would shift every tab's page.
+    if (m_firstRefreshPending)
+        removeHint();
     m_cabinetView = false;
     while (m_screenTabs->count() > 0) {
         m_tabTracking = false;

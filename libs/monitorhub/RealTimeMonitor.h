@@ -63,6 +63,7 @@ public slots:
 private:
     void buildUI();
     QString hintText() const;
+    void removeHint();
     void applyScreenData();
     void rebuildTabs(ScreenModelData* screens);
     void reloadInPlace();

@@ -21,6 +21,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+using screenfixture::Screen;
+
 class TestMonitorHubRealTime : public QObject
 {
     Q_OBJECT
@@ -205,12 +207,16 @@ void TestMonitorHubRealTime::rebuildKeepsTheChosenTab()
     page.slot_realTimeModelNotifyData(true, Cmd_ScreenData);
     QCOMPARE(page.screenWidgets(), built);
 
-    // A cabinet moved: rebuilt, and "Hall" chosen again.
+    // A cabinet moved: rebuilt, and "Lobby" chosen again (the newest tab
+    // would be current otherwise).
+    page.screenTabs()->setCurrentIndex(0);
+    QCOMPARE(page.currentScreenName(), Screen);
     controller.getScreenModeData()->getListScreenUnitModelData().first()->getListModelScanCardUnion().first()->setXPos(3.0);
     page.slot_realTimeModelNotifyData(true, Cmd_ScreenData);
     QVERIFY(page.screenWidgets() != built);
-    QCOMPARE(page.screenTabs()->currentIndex(), 1);
-    QCOMPARE(page.screenTabs()->tabText(page.screenTabs()->currentIndex()), QStringLiteral("Hall"));
+    QCOMPARE(page.screenTabs()->currentIndex(), 0);
+    QCOMPARE(page.screenTabs()->tabText(page.screenTabs()->currentIndex()), Screen);
+    QCOMPARE(page.screenTabs()->currentWidget(), page.screenWidgets().first());
 }
 
 void TestMonitorHubRealTime::notificationRunsNoNestedEvents()
