@@ -30,6 +30,8 @@ class StatusModelController;
 class VersionInfo : public QFrame
 {
     Q_OBJECT
+    // For the check that the dialog is the library's own class.
+    Q_PROPERTY(QObject* processingDialog READ processingDialogObject CONSTANT)
 public:
     VersionInfo(StatusModelController* controller, QWidget* parent = nullptr);
     ~VersionInfo() override;
@@ -50,6 +52,7 @@ public:
     PushButtonEx* refreshAllButton() const { return m_refreshAllButton; }
     QFrame* contentFrame() const { return m_contentFrame; }
     Dialog_Processing* processingDialog() const { return m_dialog; }
+    QObject* processingDialogObject() const { return m_dialog.data(); }
 
 signals:
     void signal_refreshNotifyResult(bool ok, QString message);
