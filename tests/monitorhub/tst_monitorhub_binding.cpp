@@ -38,10 +38,13 @@ static QString firstDefinitionOf(const char* symbol)
 
 void TestMonitorHubBinding::mainProgramClassComesFirst()
 {
-    // Without this the test below would prove nothing.
-    QVERIFY2(firstDefinitionOf("_ZN17Dialog_ProcessingC1EP7QWidget").startsWith(QLatin1String("libtessmate_app")),
-             qPrintable(firstDefinitionOf("_ZN17Dialog_ProcessingC1EP7QWidget")));
-    QVERIFY(firstDefinitionOf("_ZN17Dialog_Processing16staticMetaObjectE").startsWith(QLatin1String("libtessmate_app")));
+    // Without this the test below would prove nothing. The main program's
+    // class is in its shared library, or in this program where that library
+    // is built static; the monitoring library's comes later either way.
+    for (const char* symbol : {"_ZN17Dialog_ProcessingC1EP7QWidget", "_ZN17Dialog_Processing16staticMetaObjectE"}) {
+        const QString first = firstDefinitionOf(symbol);
+        QVERIFY2(!first.isEmpty() && !first.startsWith(QLatin1String("libmonitorhub")), qPrintable(first));
+    }
 }
 
 void TestMonitorHubBinding::libraryMakesItsOwnDialog()

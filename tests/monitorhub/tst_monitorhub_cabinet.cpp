@@ -22,6 +22,8 @@
 #include <ModalSeam.h>
 
 #include <QFrame>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGraphicsSimpleTextItem>
@@ -40,6 +42,7 @@ class TestMonitorCabinet : public QObject
     Q_OBJECT
 private slots:
     void styleSheetParses();
+    void namedPicturesExist();
     void dialogSizes_data();
     void dialogSizes();
     void dialogValues();
@@ -130,6 +133,28 @@ void TestMonitorCabinet::styleSheetParses()
     QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
     // The still picture comes from the sheet's border image.
     QCOMPARE(QColor(picture.pixel(23, 12)), QColor(140, 208, 73));
+}
+
+void TestMonitorCabinet::namedPicturesExist()
+{
+    // Every picture the sheet or the widgets name, readable as an image.
+    QStringList files;
+    const QString sheet = MonitorHubStyle::readSheet();
+    QRegularExpression url(QStringLiteral("url\\(\"(:[^\"]+)\"\\)"));
+    for (auto match = url.globalMatch(sheet); match.hasNext();)
+        files << match.next().captured(1);
+    QVERIFY(files.size() > 30);
+    for (const char* gif : {"icon_tempWarning@2x.gif", "icon_humidityWarning@2x.gif", "icon_voltWarning@2x.gif",
+                            "icon_voltError@2x.gif", "icon_fogWarning@2x.gif", "icon_doorWarning@2x.gif"})
+        files << QStringLiteral(":/resource/image/main/") + QLatin1String(gif);
+    files << QStringLiteral(":/resource/image/process/wait.gif");
+    for (const QString& file : qAsConst(files)) {
+        QImageReader reader(file);
+        QVERIFY2(reader.canRead(), qPrintable(file));
+        QVERIFY2(!reader.read().isNull(), qPrintable(file));
+        if (file.endsWith(QLatin1String(".gif")))
+            QVERIFY2(reader.imageCount() >= 2, qPrintable(file));
+    }
 }
 
 void TestMonitorCabinet::dialogSizes_data()
