@@ -997,6 +997,40 @@
     </message>
 </context>
 <context>
+    <name>DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation>Redundancy in effect</translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation>No input signal</translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation>Click to view details</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Hot Backup</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Input Source</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
     <name>DeviceToolWidget</name>
     <message>
         <source>重连设备</source>
@@ -2967,6 +3001,73 @@
     <message>
         <source>测试工具</source>
         <translation>Test Tool</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfo</name>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Comm Port</translation>
+    </message>
+    <message>
+        <source>主版本</source>
+        <translation>Main Version</translation>
+    </message>
+    <message>
+        <source>子版本</source>
+        <translation>Sub Versions</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>Receiving Cards</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>主控设备</source>
+        <translation>Sending Devices</translation>
+    </message>
+    <message>
+        <source>正在刷新接收卡版本信息...</source>
+        <translation>Refreshing receiving-card versions...</translation>
+    </message>
+    <message>
+        <source>正在刷新版本信息...</source>
+        <translation>Refreshing versions...</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新成功！</source>
+        <translation>Sending-card versions refreshed!</translation>
+    </message>
+    <message>
+        <source>接收卡版本信息刷新成功！</source>
+        <translation>Receiving-card versions refreshed!</translation>
+    </message>
+    <message>
+        <source>版本信息刷新成功！</source>
+        <translation>Versions refreshed!</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新失败！</source>
+        <translation>Refreshing the sending-card versions failed!</translation>
+    </message>
+    <message>
+        <source>接收卡版本信息刷新失败！</source>
+        <translation>Refreshing the receiving-card versions failed!</translation>
+    </message>
+    <message>
+        <source>版本信息刷新失败！</source>
+        <translation>Refreshing the versions failed!</translation>
     </message>
 </context>
 <context>

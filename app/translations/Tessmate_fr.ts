@@ -997,6 +997,40 @@
     </message>
 </context>
 <context>
+    <name>DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceToolWidget</name>
     <message>
         <source>重连设备</source>
@@ -2966,6 +3000,73 @@
     </message>
     <message>
         <source>测试工具</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfo</name>
+    <message>
+        <source>设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新接收卡版本信息...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新版本信息...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡版本信息刷新成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本信息刷新成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡版本信息刷新失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本信息刷新失败！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -30,6 +30,8 @@ DeviceMonitorWidget::DeviceMonitorWidget(StatusModelController* controller, QWid
     : QFrame(parent)
     , m_controller(controller)
 {
+    // Named for the sheet: the pane has the page's background.
+    setObjectName(QStringLiteral("DeviceMonitorWidget"));
     m_lockButton = new QToolButton(this);
     m_lockButton->setFixedSize(16, 30);
     m_lockButton->setObjectName(QStringLiteral("LockBtn"));
@@ -108,8 +110,9 @@ DeviceMonitorWidget::DeviceMonitorWidget(StatusModelController* controller, QWid
     MonitorHubStyle::setStyleClass(m_refreshButton, QStringLiteral("RefreshPushBtnActive"));
     connect(m_refreshButton, &PushButtonEx::clicked, this, &DeviceMonitorWidget::signal_refreshRealTimeData);
     auto* refreshLayout = new QVBoxLayout(m_refreshColumn);
+    m_refreshLayout = refreshLayout;
     refreshLayout->setSpacing(0);
-    refreshLayout->setContentsMargins(0, 0, 20, 20);
+    refreshLayout->setContentsMargins(0, 0, refreshRightMargin, refreshBottomMargin);
     refreshLayout->addStretch();
     auto* refreshRow = new QHBoxLayout;
     refreshRow->setSpacing(0);
@@ -173,6 +176,8 @@ void DeviceMonitorWidget::applyCollapsed(bool collapsed)
         resize(width(), collapsedHeight);
         m_rowsScrollArea->hide();
         setDetailVisible(false);
+        // The refresh button stays whole in the 30-pixel strip.
+        m_refreshLayout->setContentsMargins(0, 0, refreshRightMargin, 0);
         m_shrinkButton->setObjectName(QStringLiteral("BottomShrinkBtn"));
     } else {
         setMinimumHeight(expandedHeight);
@@ -184,6 +189,7 @@ void DeviceMonitorWidget::applyCollapsed(bool collapsed)
             setDetailVisible(false);
             m_rowsScrollArea->show();
         }
+        m_refreshLayout->setContentsMargins(0, 0, refreshRightMargin, refreshBottomMargin);
         m_shrinkButton->setObjectName(QStringLiteral("BottomNoShrinkBtn"));
     }
     m_shrinkButton->setStyleSheet(m_styleText);

@@ -11,6 +11,7 @@ class PushButtonEx;
 class QLabel;
 class QScrollArea;
 class QToolButton;
+class QVBoxLayout;
 class StatusModelController;
 
 // The lower pane of the real-time page: the sending devices as rows
@@ -35,6 +36,8 @@ public:
     static constexpr int collapsedHeight = 30;
     static constexpr int expandedHeight = 200;
     static constexpr int maximumPaneHeight = 340;
+    static constexpr int refreshRightMargin = 20;
+    static constexpr int refreshBottomMargin = 20;
 
     DeviceMonitorInfoWidget* deviceRows() const { return m_deviceRows; }
     DeviceSourceAndPortInfoWidget* detailPages() const { return m_detailPages; }
@@ -76,6 +79,7 @@ private:
     QToolButton* m_lockButton = nullptr;
     QFrame* m_refreshColumn = nullptr;
     PushButtonEx* m_refreshButton = nullptr;
+    QVBoxLayout* m_refreshLayout = nullptr;
     bool m_collapsed = false;
     bool m_detailShown = false;
     QString m_styleText;

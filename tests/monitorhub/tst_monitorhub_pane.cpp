@@ -487,6 +487,8 @@ void TestMonitorhubPane::collapseKeepsState()
     QVERIFY(pane.returnButton()->isHidden());
     QVERIFY(!pane.shrinkButton()->isHidden());
     QVERIFY(!pane.refreshButton()->isHidden());
+    // The refresh button fits the strip.
+    QVERIFY(pane.refreshButton()->parentWidget()->layout()->minimumSize().height() <= 30);
 
     // A rebuild without ports while collapsed goes back to the overview and
     // stays collapsed.
