@@ -479,3 +479,8 @@ void ErrorRateCheck::updateLanguage()
         }
     }
 }
+
+QObject* ErrorRateCheck::processingDialogObject() const
+{
+    return m_waitDialog;
+}

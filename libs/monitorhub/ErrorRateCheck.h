@@ -29,6 +29,7 @@ class StatusModelController;
 class ErrorRateCheck : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* processingDialog READ processingDialogObject CONSTANT)
 public:
     ErrorRateCheck(StatusModelController* controller, QWidget* parent = nullptr);
     explicit ErrorRateCheck(QWidget* parent = nullptr);
@@ -58,6 +59,7 @@ public:
     PushButtonEx* refreshButton() const { return m_refreshBtn; }
     QList<ScreenCanvasView*> views() const { return m_views; }
     Dialog_Processing* waitDialog() const { return m_waitDialog; }
+    QObject* processingDialogObject() const;
     QString rememberedTitle() const { return m_rememberedTitle; }
 
 signals:

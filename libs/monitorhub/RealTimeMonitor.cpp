@@ -312,3 +312,8 @@ void RealTimeMonitor::updateLanguage()
     for (ScreenMonitorWidget* widget : qAsConst(m_screenWidgets))
         widget->updateLanguage();
 }
+
+QObject* RealTimeMonitor::processingDialogObject() const
+{
+    return m_waitDialog;
+}

@@ -25,6 +25,7 @@ class StatusModelController;
 class RealTimeMonitor : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* processingDialog READ processingDialogObject CONSTANT)
 public:
     RealTimeMonitor(StatusModelController* controller, QWidget* parent = nullptr);
     ~RealTimeMonitor() override;
@@ -43,6 +44,7 @@ public:
     DeviceMonitorWidget* devicePane() const { return m_devicePane; }
     QSplitter* splitter() const { return m_splitter; }
     Dialog_Processing* waitDialog() const { return m_waitDialog; }
+    QObject* processingDialogObject() const;
     QList<ScreenMonitorWidget*> screenWidgets() const { return m_screenWidgets; }
     QString currentScreenName() const { return m_currentScreenName; }
     bool isFirstRefreshPending() const { return m_firstRefreshPending; }

@@ -83,6 +83,8 @@ void TestMonitorHubBinding::pageDialogIsTheLibrarys_data()
 {
     QTest::addColumn<QString>("page");
     QTest::newRow("version page") << QStringLiteral("VersionInfo");
+    QTest::newRow("real-time page") << QStringLiteral("RealTimeMonitor");
+    QTest::newRow("error-rate page") << QStringLiteral("ErrorRateCheck");
 }
 
 // The pages are hidden in the library; the hub, which is exported, hosts
@@ -97,8 +99,7 @@ void TestMonitorHubBinding::pageDialogIsTheLibrarys()
         if (QLatin1String(frame->metaObject()->className()) == page)
             found = frame;
     }
-    if (!found)
-        QSKIP("the hub does not host this page yet");
+    QVERIFY2(found, qPrintable(page));
     const QList<QDialog*> dialogs = hub.findChildren<QDialog*>();
     int own = 0;
     for (QDialog* dialog : dialogs) {
@@ -113,11 +114,12 @@ void TestMonitorHubBinding::pageDialogIsTheLibrarys()
     // The page's own: the one whose property names it, read through the
     // meta-object since the page's class is not exported.
     QVariant dialog = found->property("processingDialog");
-    if (dialog.isValid()) {
-        auto* object = dialog.value<QObject*>();
-        QVERIFY(object);
-        QVERIFY(object->metaObject()->indexOfSlot("slot_pushButton_Cancel_clicked()") >= 0);
-    }
+    QVERIFY(dialog.isValid());
+    auto* object = dialog.value<QObject*>();
+    QVERIFY(object);
+    QCOMPARE(object->metaObject()->className(), "Dialog_Processing");
+    QVERIFY(object->metaObject()->indexOfSlot("slot_pushButton_Cancel_clicked()") >= 0);
+    QCOMPARE(object->metaObject()->indexOfSlot("on_pushButton_Cancel_clicked()"), -1);
 }
 
 QTEST_MAIN(TestMonitorHubBinding)

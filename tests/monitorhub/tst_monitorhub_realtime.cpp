@@ -10,7 +10,14 @@
 #include "Dialog_Processing.h"
 #include "KvTabWidget.h"
 #include "LabelEx.h"
+#include "AppointRefreshModel.h"
+#include "ErrorRateCheck.h"
+#include "ErrorRateModelData.h"
 #include "MonitorComparisons.h"
+#include "MonitorHub.h"
+#include "CabinetBaseItem.h"
+#include "ScreenCanvasScene.h"
+#include "ScreenCanvasView.h"
 #include "RealTimeMonitor.h"
 #include "ScreenMonitorWidget.h"
 
@@ -39,6 +46,11 @@ private slots:
     void paneCollapse();
     void waitsEnd_data();
     void waitsEnd();
+    void hubShowsOnePage_data();
+    void hubShowsOnePage();
+    void hubReloadFlags();
+    void hubRelaysOnce_data();
+    void hubRelaysOnce();
 };
 
 namespace {
@@ -332,6 +344,129 @@ void TestMonitorHubRealTime::waitsEnd()
     QCOMPARE(results.first().at(1).toString(),
              result ? QStringLiteral("实时监控刷新成功!") : QStringLiteral("实时监控刷新失败!"));
     QVERIFY(!page.waitDialog()->isVisible());
+}
+
+void TestMonitorHubRealTime::hubShowsOnePage_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("visible"); // index into the pages, -1 none
+    QTest::newRow("0 real time") << 0 << 0;
+    QTest::newRow("1 versions") << 1 << 1;
+    QTest::newRow("2 error rate") << 2 << 2;
+    QTest::newRow("3 configuration") << 3 << 3;
+    QTest::newRow("7 nothing") << 7 << -1;
+}
+
+void TestMonitorHubRealTime::hubShowsOnePage()
+{
+    QFETCH(int, type);
+    QFETCH(int, visible);
+    StatusModelController controller;
+    MonitorHub hub(&controller);
+    hub.resize(1200, 800);
+    hub.show();
+    const QList<QWidget*> pages{hub.realTimePage(), hub.versionPage(), hub.errorRatePage(), hub.configurationPage()};
+    for (QWidget* page : pages)
+        QCOMPARE(page->property("class").toString(), QStringLiteral("centralFrame"));
+    hub.setCurrentMonitorType(MonitorType(type));
+    for (int i = 0; i < pages.size(); ++i)
+        QCOMPARE(pages.at(i)->isVisible(), i == visible);
+    QVERIFY(hub.styleSheet().contains(QLatin1String("centralFrame")));
+}
+
+void TestMonitorHubRealTime::hubReloadFlags()
+{
+    StatusModelController controller;
+    screenfixture::deliver(&controller, {screenfixture::Cabinet()});
+    controller.getScreenModeData()->getListScreenUnitModelData().first()->getListModelScanCardUnion().first()
+        ->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->setIsValid(true);
+    controller.getAppointRefreshModel()->setCheckErrorRateNum(2);
+    MonitorHub hub(&controller);
+    hub.initData();
+    emit controller.signal_realTimeModelNotifyData(true, Cmd_ScreenData);
+    auto* errorRate = qobject_cast<ErrorRateCheck*>(hub.errorRatePage());
+    QVERIFY(errorRate);
+    QCOMPARE(errorRate->views().size(), 1);
+    auto screenState = [&] { return hub.screenPage()->cabinetItems().first()->cabinetBackGroundColor(); };
+    auto errorState = [&] { return errorRate->views().first()->scene()->cabinetItems().first()->cabinetBackGroundColor(); };
+    const QColor realTimeBefore = screenState();
+    const QColor errorBefore = errorState();
+
+    // The model changes without a notification, as after the configuration
+    // page: a hot cabinet with a high error reading.
+    auto change = [&](double temperature, int reading) {
+        CabinetInScreenModelData* cabinet =
+            controller.getScreenModeData()->getListScreenUnitModelData().first()->getListModelScanCardUnion().first();
+        MonitorDataModel* card = cabinet->getMonitorDataModel()->scannerMonitorData();
+        card->getTemperatureModelData()->setDTempearature(temperature);
+        card->getErrorRateModelData()->setFirstErrorCount(reading);
+        card->getErrorRateModelData()->setSecondErrorCount(reading);
+        for (MonitorDataModel* other : {cabinet->getMonitorDataModel()->monitorCardMonitorData()})
+            other->getTemperatureModelData()->setDTempearature(temperature);
+    };
+    change(90.0, 255);
+    hub.setCurrentMonitorType(MonitorType_RealTime);
+    QCOMPARE(screenState(), realTimeBefore);
+    hub.setCurrentMonitorType(MonitorType_ErrorRate);
+    QCOMPARE(errorState(), errorBefore);
+
+    hub.setCurrentMonitorType(MonitorType_MonitorConfig);
+    QVERIFY(hub.isRealTimeReloadPending());
+    QVERIFY(hub.isErrorRateReloadPending());
+    hub.setCurrentMonitorType(MonitorType_VersionInfo);
+    QVERIFY(hub.isRealTimeReloadPending());
+    QVERIFY(hub.isErrorRateReloadPending());
+    hub.setCurrentMonitorType(MonitorType_RealTime);
+    QVERIFY(!hub.isRealTimeReloadPending());
+    QVERIFY(screenState() != realTimeBefore);
+    const QColor reloaded = screenState();
+    hub.setCurrentMonitorType(MonitorType_ErrorRate);
+    QVERIFY(!hub.isErrorRateReloadPending());
+    QCOMPARE(errorState(), QColor(223, 187, 62));
+
+    // Once: without the configuration page in between, nothing reloads.
+    change(40.0, 0);
+    hub.setCurrentMonitorType(MonitorType_RealTime);
+    QCOMPARE(screenState(), reloaded);
+    hub.setCurrentMonitorType(MonitorType_ErrorRate);
+    QCOMPARE(errorState(), QColor(223, 187, 62));
+}
+
+void TestMonitorHubRealTime::hubRelaysOnce_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("real time") << 0 << QStringLiteral("实时监控刷新失败!");
+    QTest::newRow("versions") << 1 << QStringLiteral("版本信息刷新失败！");
+    QTest::newRow("error rate") << 2 << QStringLiteral("误码率信息刷新失败！");
+}
+
+void TestMonitorHubRealTime::hubRelaysOnce()
+{
+    QFETCH(int, page);
+    QFETCH(QString, text);
+    StatusModelController controller;
+    MonitorHub hub(&controller);
+    QSignalSpy results(&hub, &MonitorHub::signal_refreshNotifyResult);
+    QSignalSpy started(&hub, &MonitorHub::signal_startService);
+    QSignalSpy saved(&hub, &MonitorHub::signal_monitorConfigSaveBtnClicked);
+    // The page's own request (the error-rate page answers any check), then
+    // a failed answer of the monitor server, as the link marks it.
+    if (page == 0) {
+        QVERIFY(QMetaObject::invokeMethod(hub.realTimePage(), "slot_refreshRealTimeData"));
+        QCOMPARE(started.count(), 1);
+        QVERIFY(QMetaObject::invokeMethod(hub.realTimePage(), "slot_refreshRealTimeData"));
+    } else if (page == 1) {
+        QVERIFY(QMetaObject::invokeMethod(hub.versionPage(), "slot_refreshVersionInfo"));
+    }
+    const QList<enum_socket_cmd_Type> commands{Cmd_ScreenData, Cmd_AllVersion, Cmd_ErrorRateData};
+    controller.slot_receiveMPNotifyData(false, commands.at(page));
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(results.first().at(0).toBool(), false);
+    QCOMPARE(results.first().at(1).toString(), text);
+    QCOMPARE(started.count(), page == 0 ? 1 : 0);
+    QVERIFY(QMetaObject::invokeMethod(hub.configurationPage(), "signal_monitorConfigSaveBtnClicked"));
+    QCOMPARE(saved.count(), 1);
 }
 
 QTEST_MAIN(TestMonitorHubRealTime)
