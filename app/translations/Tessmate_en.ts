@@ -1173,6 +1173,33 @@
     </message>
 </context>
 <context>
+    <name>ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation>Reads:</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation>Refreshing the error rates...</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation>Refreshing the error rates failed!</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation>Error rates refreshed!</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fault</translation>
+    </message>
+</context>
+<context>
     <name>FaultReportDialog</name>
     <message>
         <source>程序异常退出</source>
@@ -1241,6 +1268,21 @@
     <message>
         <source>语言</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation>Error-rate statistics</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
+        <translation>Errors (per second)</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2384,25 @@
     <message>
         <source>语言</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeMonitor</name>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation>Refreshing the real-time monitoring failed!</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Click “Refresh” to get the monitoring data</translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation>Refreshing the real-time monitoring...</translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
+        <translation>Real-time monitoring refreshed!</translation>
     </message>
 </context>
 <context>

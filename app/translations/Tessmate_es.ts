@@ -1173,6 +1173,33 @@
     </message>
 </context>
 <context>
+    <name>ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaultReportDialog</name>
     <message>
         <source>程序异常退出</source>
@@ -1240,6 +1267,21 @@
     </message>
     <message>
         <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2341,6 +2383,25 @@
     </message>
     <message>
         <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeMonitor</name>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
