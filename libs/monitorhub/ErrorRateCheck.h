@@ -30,6 +30,7 @@ class ErrorRateCheck : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(QObject* processingDialog READ processingDialogObject CONSTANT)
+    Q_PROPERTY(int waitTimeout READ waitTimeout WRITE setWaitTimeout)
 public:
     ErrorRateCheck(StatusModelController* controller, QWidget* parent = nullptr);
     explicit ErrorRateCheck(QWidget* parent = nullptr);

@@ -26,6 +26,7 @@ class RealTimeMonitor : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(QObject* processingDialog READ processingDialogObject CONSTANT)
+    Q_PROPERTY(int waitTimeout READ waitTimeout WRITE setWaitTimeout)
 public:
     RealTimeMonitor(StatusModelController* controller, QWidget* parent = nullptr);
     ~RealTimeMonitor() override;
