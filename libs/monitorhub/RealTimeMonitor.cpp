@@ -206,9 +206,6 @@ void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
         widget->updateData(unit->getStrScreenName());
         widget->setShrink(true);
     }
-    // The bar's size follows its tabs as the sheet draws them.
-    m_screenTabs->getTabBar()->getTabBar()->ensurePolished();
-    m_screenTabs->getTabBar()->getTabBar()->updateGeometry();
     for (int i = 0; i < m_screenTabs->count(); ++i) {
         if (m_screenTabs->tabText(i) == m_currentScreenName) {
             m_tabTracking = true;
