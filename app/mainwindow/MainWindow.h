@@ -61,6 +61,7 @@ class KvTabBar;
 class KvTabWidget;
 class MonitorClientProxy;
 class MonitorServerPause;
+class MonitorHub;
 class MonitorServiceController;
 class MonitorWidget;
 class OfflinePortItemFrame;
@@ -610,6 +611,17 @@ public:
     void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
     void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
     MonitorServiceController* monitorService() const;
+    // The ribbon's tab change: the Monitor tab puts the monitoring window in
+    // place of the editing frames, made on first use.
+    void slot_currentChanged(int index);
+    void slot_realTimeMonitorClicked();
+    void slot_errorRateTestClicked();
+    void slot_versionInfoClicked();
+    void slot_monitorConfigureClicked();
+    void slot_intelligentControlClicked();
+    void slot_emailWarningClicked();
+    // Null until the Monitor tab was first chosen.
+    MonitorHub* monitorHub() const;
 
 public slots:
     // ---- project archive: reachable through the meta-object system ----

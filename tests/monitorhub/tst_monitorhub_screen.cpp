@@ -514,14 +514,22 @@ void TestMonitorhubScreen::notificationDuringUpdate()
 
 void TestMonitorhubScreen::hubHostsOneScreen()
 {
+    // The hub's real-time page shows the screens and the pane's detail page
+    // the device clicked, refreshed by the controller's notifications.
     StatusModelController controller;
     deliver(&controller, {Cabinet(), Cabinet()});
     devicefixture::deliver(&controller, QStringLiteral("COM3"), {devicefixture::Device{}}, {});
     MonitorHub hub(&controller);
     QVERIFY(!hub.styleSheet().isEmpty());
     hub.initData();
+    QVERIFY(!hub.screenPage());
+    emit controller.signal_realTimeModelNotifyData(true, Cmd_ScreenData);
+    QVERIFY(hub.screenPage());
     QCOMPARE(hub.screenPage()->getScreenName(), Screen);
     QCOMPARE(hub.screenPage()->cabinetItems().size(), 2);
+    emit controller.signal_realTimeModelNotifyData(true, Cmd_SendCardRefresh);
+    QMetaObject::invokeMethod(hub.devicePage()->parentWidget(), "slot_buttonWithLineClicked",
+                              Q_ARG(QString, QStringLiteral("COM3")), Q_ARG(int, 0));
     QCOMPARE(hub.devicePage()->displayType(), 1);
     QCOMPARE(hub.devicePage()->currentDevice()->getStrCommPortName(), QStringLiteral("COM3"));
 
@@ -535,12 +543,14 @@ void TestMonitorhubScreen::hubHostsOneScreen()
     role.role = 0;
     devicefixture::deliver(&controller, QStringLiteral("COM3"), {role}, {});
     emit controller.signal_realTimeModelNotifyData(true, Cmd_SendCardRefresh);
+    QMetaObject::invokeMethod(hub.devicePage()->parentWidget(), "slot_buttonWithLineClicked",
+                              Q_ARG(QString, QStringLiteral("COM3")), Q_ARG(int, 0));
     QCOMPARE(hub.devicePage()->displayType(), 4);
     hub.updateLanguage();
 
     MonitorHub bare;
     bare.initData();
-    QVERIFY(bare.screenPage()->cabinetItems().isEmpty());
+    QVERIFY(!bare.screenPage());
 }
 
 void TestMonitorhubScreen::onlyTheHubIsExported_data()
