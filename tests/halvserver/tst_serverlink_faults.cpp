@@ -225,7 +225,10 @@ void TestServerLinkFaults::refusalAimedAtOneRequest()
                         .arg(QString::fromLatin1(e.request.data.toHex()))
                         .arg(e.refused ? QStringLiteral("refused") : QStringLiteral("answered"));
     }
-    QCOMPARE(seen, (QStringList{"W 01 answered", "W 02 refused", "W 03 answered", "R  answered"}));
+    // A refusal is logged at the hand-over, an answered request when the card
+    // takes it: their order in the log follows the timing, so compare as a set.
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"R  answered", "W 01 answered", "W 02 refused", "W 03 answered"}));
     QVERIFY(m_server.requestLog().isEmpty());
 
     // The same fault from the rig description of a fresh server.
