@@ -1,0 +1,33 @@
+#include "SeamAdjustDataSentModel.h"
+
+#include "CabinetAdjustKeeper.h"
+#include "SeamCabinetKey.h"
+
+SeamAdjustDataSentModel::SeamAdjustDataSentModel(const QList<CabinetAdjustKeeper*>& keepers, QObject* parent)
+    : QObject(parent)
+{
+    for (CabinetAdjustKeeper* keeper : keepers)
+        insertKeeper(keeper);
+}
+
+void SeamAdjustDataSentModel::insertKeeper(CabinetAdjustKeeper* keeper)
+{
+    if (!keeper || !keeper->getCabinetInfo())
+        return;
+    const QString key = makeKeeperKey(keeper->getCabinetInfo());
+    auto found = m_keepers.find(key);
+    if (found == m_keepers.end())
+        m_keepers.insert(key, keeper);
+    else if (found.value() != keeper)
+        found.value()->mergeKeeper(keeper);
+}
+
+CabinetAdjustKeeper* SeamAdjustDataSentModel::takeKeeper(const QString& key)
+{
+    return m_keepers.take(key);
+}
+
+QString SeamAdjustDataSentModel::makeKeeperKey(CabinetInfo* cabinet)
+{
+    return SeamCabinetKey::make(cabinet);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class CabinetAdjustKeeper;
+class CabinetInfo;
+
+// The corrections recorded as held by the cards, one keeper per cabinet
+// key; a second keeper for a key is cut into the first (addRectSplit).
+// mergePreview says what the cards hold after new corrections, without
+// changing the copy. The copy keeps the keepers handed to it and does not
+// free them.
+class SeamAdjustHWDataSaveModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SeamAdjustHWDataSaveModel(const QList<CabinetAdjustKeeper*>& keepers = {}, QObject* parent = nullptr);
+
+    void insertKeeper(CabinetAdjustKeeper* keeper);
+    // Puts the keeper under its key in place of what was there; returns the
+    // keeper it replaced (the caller's), or null.
+    CabinetAdjustKeeper* replaceKeeper(CabinetAdjustKeeper* keeper);
+    QList<CabinetAdjustKeeper*> getKeeperList() const { return m_keepers.values(); }
+    void clear() { m_keepers.clear(); }
+    // The result's values belong to the caller: copies of saved keepers, or
+    // keepers of the list for cabinets not saved yet.
+    QMap<QString, CabinetAdjustKeeper*> mergePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const;
+    static QString makeKeeperKey(CabinetInfo* cabinet);
+
+private:
+    QMap<QString, CabinetAdjustKeeper*> m_keepers;
+};
