@@ -22,9 +22,22 @@ void SeamAdjustDataSentModel::insertKeeper(CabinetAdjustKeeper* keeper)
         found.value()->mergeKeeper(keeper);
 }
 
-CabinetAdjustKeeper* SeamAdjustDataSentModel::takeKeeper(const QString& key)
+void SeamAdjustDataSentModel::replaceKeeper(CabinetAdjustKeeper* keeper)
 {
-    return m_keepers.take(key);
+    if (!keeper || !keeper->getCabinetInfo())
+        return;
+    const QString key = makeKeeperKey(keeper->getCabinetInfo());
+    CabinetAdjustKeeper* old = m_keepers.value(key, nullptr);
+    m_keepers.insert(key, keeper);
+    if (old && old != keeper && old->parent() == this)
+        delete old;
+}
+
+void SeamAdjustDataSentModel::removeKeeper(const QString& key)
+{
+    CabinetAdjustKeeper* old = m_keepers.take(key);
+    if (old && old->parent() == this)
+        delete old;
 }
 
 QString SeamAdjustDataSentModel::makeKeeperKey(CabinetInfo* cabinet)

@@ -10,7 +10,8 @@ class CabinetInfo;
 
 // The corrections recorded as sent to the cards, one keeper per cabinet
 // key; a second keeper for a key is folded in by multiplying equal areas.
-// The copy keeps the keepers handed to it and does not free them.
+// The copy keeps the keepers handed to it and does not free them, apart
+// from its own children.
 class SeamAdjustDataSentModel : public QObject
 {
     Q_OBJECT
@@ -19,8 +20,10 @@ public:
     explicit SeamAdjustDataSentModel(const QList<CabinetAdjustKeeper*>& keepers = {}, QObject* parent = nullptr);
 
     void insertKeeper(CabinetAdjustKeeper* keeper);
-    // Drops one cabinet's entry and returns the keeper it held (the caller's).
-    CabinetAdjustKeeper* takeKeeper(const QString& key);
+    // Puts the keeper under its key in place of what was there, and drops
+    // a key. A keeper that is a child of the copy is freed when it goes.
+    void replaceKeeper(CabinetAdjustKeeper* keeper);
+    void removeKeeper(const QString& key);
     QList<CabinetAdjustKeeper*> getKeeperList() const { return m_keepers.values(); }
     static QString makeKeeperKey(CabinetInfo* cabinet);
 

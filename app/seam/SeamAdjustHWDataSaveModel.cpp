@@ -24,14 +24,22 @@ void SeamAdjustHWDataSaveModel::insertKeeper(CabinetAdjustKeeper* keeper)
         found.value()->mergeKeeperSplit(keeper);
 }
 
-CabinetAdjustKeeper* SeamAdjustHWDataSaveModel::replaceKeeper(CabinetAdjustKeeper* keeper)
+void SeamAdjustHWDataSaveModel::replaceKeeper(CabinetAdjustKeeper* keeper)
 {
     if (!keeper || !keeper->getCabinetInfo())
-        return nullptr;
+        return;
     const QString key = makeKeeperKey(keeper->getCabinetInfo());
     CabinetAdjustKeeper* old = m_keepers.value(key, nullptr);
     m_keepers.insert(key, keeper);
-    return old == keeper ? nullptr : old;
+    if (old && old != keeper && old->parent() == this)
+        delete old;
+}
+
+void SeamAdjustHWDataSaveModel::removeKeeper(const QString& key)
+{
+    CabinetAdjustKeeper* old = m_keepers.take(key);
+    if (old && old->parent() == this)
+        delete old;
 }
 
 QMap<QString, CabinetAdjustKeeper*>

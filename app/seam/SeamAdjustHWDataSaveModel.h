@@ -12,7 +12,7 @@ class CabinetInfo;
 // key; a second keeper for a key is cut into the first (addRectSplit).
 // mergePreview says what the cards hold after new corrections, without
 // changing the copy. The copy keeps the keepers handed to it and does not
-// free them.
+// free them, apart from its own children.
 class SeamAdjustHWDataSaveModel : public QObject
 {
     Q_OBJECT
@@ -21,9 +21,10 @@ public:
     explicit SeamAdjustHWDataSaveModel(const QList<CabinetAdjustKeeper*>& keepers = {}, QObject* parent = nullptr);
 
     void insertKeeper(CabinetAdjustKeeper* keeper);
-    // Puts the keeper under its key in place of what was there; returns the
-    // keeper it replaced (the caller's), or null.
-    CabinetAdjustKeeper* replaceKeeper(CabinetAdjustKeeper* keeper);
+    // Puts the keeper under its key in place of what was there, and drops
+    // a key. A keeper that is a child of the copy is freed when it goes.
+    void replaceKeeper(CabinetAdjustKeeper* keeper);
+    void removeKeeper(const QString& key);
     QList<CabinetAdjustKeeper*> getKeeperList() const { return m_keepers.values(); }
     void clear() { m_keepers.clear(); }
     // The result's values belong to the caller: copies of saved keepers, or
