@@ -4,11 +4,14 @@
 
 // One seam segment of a zone: an edge (corner points excluded) or a corner
 // point, a range of lamp-point indices along it and its brightness factor.
-// The properties are the keys of the zone file.
+// The properties are the keys of the zone file. Type travels as its
+// enumerator name: the object serializer writes the enumerations of nested
+// records as numbers, and the zone file holds names ("RightTopPos"); a
+// number is still read.
 class SeamAdjustDataInLine : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(SeamType Type MEMBER Type)
+    Q_PROPERTY(QString Type READ typeName WRITE setTypeName)
     Q_PROPERTY(int StartIndex MEMBER StartIndex)
     Q_PROPERTY(int EndIndex MEMBER EndIndex)
     Q_PROPERTY(float AdjustValue MEMBER AdjustValue)
@@ -28,6 +31,10 @@ public:
 
     explicit SeamAdjustDataInLine(QObject* parent = nullptr);
     SeamAdjustDataInLine(SeamType type, int startIndex, int endIndex, float value);
+
+    QString typeName() const;
+    // An enumerator name or its number; anything else leaves the type as it is.
+    void setTypeName(const QString& name);
 
     SeamType Type = LeftBorder;
     int StartIndex = 0;
