@@ -1,5 +1,7 @@
 #include "AdjustRectInfo.h"
 
+#include <limits>
+
 AdjustRectInfo::AdjustRectInfo(QObject* parent)
     : QObject(parent)
 {
@@ -48,5 +50,11 @@ void AdjustRectInfo::setGeometry(int x, int y, int width, int height)
     Y = y;
     Width = width;
     Height = height;
-    m_area = QRect(QPoint(x, y), QPoint(x + width - 1, y + height - 1));
+    // Values from a file may be anything: the far corner is clamped rather
+    // than overflowed.
+    const auto corner = [](int start, int size) {
+        return int(qBound<qint64>(std::numeric_limits<int>::min(), qint64(start) + size - 1,
+                                  std::numeric_limits<int>::max()));
+    };
+    m_area = QRect(QPoint(x, y), QPoint(corner(x, width), corner(y, height)));
 }
