@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -420,56 +421,124 @@ void TestSeamQueue::loadReportsWhenEveryCardAnswered()
 
 void TestSeamQueue::failureEndsOnce_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<QString>("refuse");
+    QTest::addColumn<bool>("stopServer");
     QTest::addColumn<bool>("returns");
     QTest::addColumn<int>("sent");
 
-    QTest::newRow("first refused") << QByteArray() << "SaveToFlash" << false << 0;
-    QTest::newRow("second fails")
-        << QByteArray(R"({"kind":"reply","comm":2,"select":{"tag":"SaveToFlash"},"nth":2})") << QString() << true << 2;
-    QTest::newRow("second has a failure code")
-        << QByteArray(R"({"kind":"reply","ack":1,"select":{"tag":"SaveToFlash"},"nth":2})") << QString() << true << 2;
-    QTest::newRow("second silent")
-        << QByteArray(R"({"kind":"silence","select":{"tag":"SaveToFlash"},"nth":2})") << QString() << true << 2;
+    // Each command sends three packages when all goes well.
+    const struct
+    {
+        const char* command;
+        const char* tag;
+        quint32 address;
+    } commands[] = {{"solidify", "SaveToFlash", 0x01000004u},
+                    {"initialise", "OpenCorrectSwitch", SwitchRegister},
+                    {"apply", "SetAreaAdjustMatrix", RigCoefficientAreas::AreaRegister},
+                    {"restore", "RestoreAreaAdjustMatrix", RigCoefficientAreas::AreaRegister}};
+    for (const auto& c : commands) {
+        const QByteArray tag(c.tag);
+        const bool firstRefusalReturnsFalse = QByteArray(c.command) != "initialise";
+        QTest::newRow(QByteArray(c.command) + ", first refused")
+            << c.command << QByteArray() << QString(tag) << false << !firstRefusalReturnsFalse
+            << 0;
+        QTest::newRow(QByteArray(c.command) + ", second fails")
+            << c.command << QByteArray(R"({"kind":"reply","comm":2,"select":{"tag":")" + tag + R"("},"nth":2})")
+            << QString() << false << true << 2;
+        QTest::newRow(QByteArray(c.command) + ", second has a failure code")
+            << c.command << QByteArray(R"({"kind":"reply","ack":1,"select":{"tag":")" + tag + R"("},"nth":2})")
+            << QString() << false << true << 2;
+        QTest::newRow(QByteArray(c.command) + ", second silent")
+            << c.command << QByteArray(R"({"kind":"silence","select":{"tag":")" + tag + R"("},"nth":2})")
+            << QString() << false << true << 2;
+        QTest::newRow(QByteArray(c.command) + ", server stopped")
+            << c.command << QByteArray(R"({"kind":"silence","select":{"tag":")" + tag + R"("},"nth":2})")
+            << QString() << true << true << 2;
+    }
 }
 
 void TestSeamQueue::failureEndsOnce()
 {
+    QFETCH(QString, command);
     QFETCH(QByteArray, fault);
     QFETCH(QString, refuse);
+    QFETCH(bool, stopServer);
     QFETCH(bool, returns);
     QFETCH(int, sent);
-    addCabinet(64, 32, 0, 0, PortA, 0, 0);
-    addCabinet(64, 32, 64, 0, PortA, 1, 0);
-    addCabinet(64, 32, 128, 0, PortB, 0, 0);
+    addCabinet(20, 10, 0, 0, PortA, 0, 0);
+    addCabinet(20, 10, 20, 0, PortA, 1, 0);
+    addCabinet(20, 10, 40, 0, PortB, 0, 0);
     build();
     QSignalSpy init(m_control.get(), &SeamDataControl::signal_initializeFinished);
-    QVERIFY(m_control->initialize());
-    QVERIFY(runs(init, 2));
+    if (command != "initialise") {
+        QVERIFY(m_control->initialize());
+        QVERIFY(runs(init, 2));
+        init.clear();
+    }
+    for (int i = 0; i < 3; ++i)
+        zone(i)->setSeamTarget(Seam::TopBorder);
+    m_model->applyValueToTargets(1.1f);
+    for (int i = 0; i < 3; ++i) {
+        auto* keeper = new CabinetAdjustKeeper(zone(i)->getCabinetInfo(), m_sent.get());
+        keeper->addRect(new AdjustRectInfo(QRect(1, 0, 18, 1), 0.8f));
+        m_sent->insertKeeper(keeper);
+    }
     rig()->clearLog();
     if (!fault.isEmpty())
         QVERIFY(rig()->armFault(QJsonDocument::fromJson(fault).object()) > 0);
     m_proxy->refuseTag = refuse;
-    m_clock.waits.clear();
+    const quint32 address = command == "solidify"     ? 0x01000004u
+                            : command == "initialise" ? SwitchRegister
+                                                      : RigCoefficientAreas::AreaRegister;
 
-    QSignalSpy done(m_control.get(), &SeamDataControl::signal_saveToFlashFinished);
-    QCOMPARE(m_control->saveToFlash(), returns);
+    using Start = std::function<bool()>;
+    std::unique_ptr<QSignalSpy> done;
+    Start start;
+    if (command == "solidify") {
+        done = std::make_unique<QSignalSpy>(m_control.get(), &SeamDataControl::signal_saveToFlashFinished);
+        start = [this] { return m_control->saveToFlash(); };
+    } else if (command == "initialise") {
+        done = std::make_unique<QSignalSpy>(m_control.get(), &SeamDataControl::signal_initializeFinished);
+        start = [this] { return m_control->initialize(); };
+    } else if (command == "apply") {
+        done = std::make_unique<QSignalSpy>(m_control.get(), &SeamDataControl::signal_applyFinished);
+        start = [this] { return m_control->applySelectedSeamData(); };
+    } else {
+        done = std::make_unique<QSignalSpy>(m_control.get(), &SeamDataControl::signal_restoreFinished);
+        start = [this] { return m_control->restore(); };
+    }
+    m_clock.waits.clear();
+    QCOMPARE(start(), returns);
+    if (stopServer) {
+        QTRY_COMPARE(requests(address).size(), sent);
+        m_proxy->Terminate();
+    }
+    // The initialisation reports the gamma reads first (true) once its
+    // switch packages are under way, then the failure.
+    const int endings = command == "initialise" && refuse.isEmpty() ? 2 : 1;
     if (returns) {
-        QVERIFY(!runs(done));
+        QVERIFY(!runs(*done, endings));
+        if (endings == 2)
+            QCOMPARE(done->first().at(1).toBool(), true);
     } else {
         QTest::qWait(300);
-        QCOMPARE(done.count(), 0);
+        QCOMPARE(done->count(), 0);
     }
-    QCOMPARE(requests(0x01000004).size(), sent); // the third never goes out
-    QVERIFY(m_clock.waits.isEmpty());
+    QCOMPARE(requests(address).size(), sent); // the third never goes out
+    QCOMPARE(m_saved->getKeeperList().size(), 0); // a failed write changes no copy
 
     // The next run works.
+    if (stopServer) {
+        m_proxy->Initalize();
+        QVERIFY(m_proxy->Register(QString(), nullptr));
+    }
     m_proxy->refuseTag.clear();
     rig()->clearFaults();
-    done.clear();
-    QVERIFY(m_control->saveToFlash());
-    QVERIFY(runs(done));
+    done->clear();
+    QVERIFY(start());
+    QVERIFY(runs(*done, command == "initialise" ? 2 : 1));
 }
 
 void TestSeamQueue::applyOrderAndCornerWidening()
