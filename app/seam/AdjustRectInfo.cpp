@@ -53,8 +53,8 @@ void AdjustRectInfo::setGeometry(int x, int y, int width, int height)
     // Values from a file may be anything: the far corner is clamped rather
     // than overflowed.
     const auto corner = [](int start, int size) {
-        return int(qBound<qint64>(std::numeric_limits<int>::min(), qint64(start) + size - 1,
-                                  std::numeric_limits<int>::max()));
+        return int(
+            qBound<qint64>(std::numeric_limits<int>::min(), qint64(start) + size - 1, std::numeric_limits<int>::max()));
     };
     m_area = QRect(QPoint(x, y), QPoint(corner(x, width), corner(y, height)));
 }

@@ -35,6 +35,16 @@ void SeamAdjustHWDataSaveModel::replaceKeeper(CabinetAdjustKeeper* keeper)
         delete old;
 }
 
+void SeamAdjustHWDataSaveModel::clear()
+{
+    const QList<CabinetAdjustKeeper*> keepers = m_keepers.values();
+    m_keepers.clear();
+    for (CabinetAdjustKeeper* keeper : keepers) {
+        if (keeper->parent() == this)
+            delete keeper;
+    }
+}
+
 void SeamAdjustHWDataSaveModel::removeKeeper(const QString& key)
 {
     CabinetAdjustKeeper* old = m_keepers.take(key);

@@ -26,7 +26,8 @@ public:
     void replaceKeeper(CabinetAdjustKeeper* keeper);
     void removeKeeper(const QString& key);
     QList<CabinetAdjustKeeper*> getKeeperList() const { return m_keepers.values(); }
-    void clear() { m_keepers.clear(); }
+    // Empties the copy; keepers that are its children are freed.
+    void clear();
     // The result's values belong to the caller: copies of saved keepers, or
     // keepers of the list for cabinets not saved yet.
     QMap<QString, CabinetAdjustKeeper*> mergePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const;

@@ -168,8 +168,8 @@ void SeamDataControl::clearWritten()
     m_written.clear();
 }
 
-PackageRequestWriteData* SeamDataControl::makePackage(const QString& port, quint8 sender, quint8 outPort,
-                                                      quint16 card, quint16 high, quint16 low, const QString& tag,
+PackageRequestWriteData* SeamDataControl::makePackage(const QString& port, quint8 sender, quint8 outPort, quint16 card,
+                                                      quint16 high, quint16 low, const QString& tag,
                                                       const QByteArray& data)
 {
     return new PackageRequestWriteData(port, SourceAddress, sender, ReceivingCard, outPort, card, high, low, 0,
@@ -381,9 +381,8 @@ bool SeamDataControl::readGammaAt(int target)
                                                info->outPort, info->firstCard, 0x0500, 0x0000, 0, PackageTimeoutMs,
                                                TagReadGamma, SeamAreaRecord::GammaTableSize);
     const int generation = m_generation;
-    return m_lane->send(package, [this, generation, target](const RequestReply& reply) {
-        onGammaRead(generation, target, reply);
-    });
+    return m_lane->send(
+        package, [this, generation, target](const RequestReply& reply) { onGammaRead(generation, target, reply); });
 }
 
 void SeamDataControl::onGammaRead(int generation, int target, const RequestReply& reply)
@@ -543,8 +542,8 @@ QList<CabinetAdjustKeeper*> SeamDataControl::buildCabinetAdjustKeepers(bool useA
         return keepers;
     QSet<QString> warned;
     for (const AdjustRectZone* zone : qAsConst(*zoneList)) {
-        const QList<SeamAdjustDataInLine*> seams =
-            useAdjustSeams ? zone->getAdjustSeamList() : zone->getTargetSeamList();
+        const QList<SeamAdjustDataInLine*> seams
+            = useAdjustSeams ? zone->getAdjustSeamList() : zone->getTargetSeamList();
         if (seams.isEmpty())
             continue;
         const CabinetInfo* cabinet = zone->getCabinetInfo();

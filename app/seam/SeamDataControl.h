@@ -151,8 +151,8 @@ private:
     bool wiredCabinet(const CabinetInfo* cabinet, const char* what) const;
     void rebuildTargets(const QList<CabinetInfo*>& cabinets);
     void clearQueue();
-    PackageRequestWriteData* makePackage(const QString& port, quint8 sender, quint8 outPort, quint16 card,
-                                         quint16 high, quint16 low, const QString& tag, const QByteArray& data);
+    PackageRequestWriteData* makePackage(const QString& port, quint8 sender, quint8 outPort, quint16 card, quint16 high,
+                                         quint16 low, const QString& tag, const QByteArray& data);
     void appendToTargets(quint16 high, quint16 low, const QString& tag, const QList<QByteArray>& dataPerTarget);
     // Starts the queue with its first package; false (and nothing pending)
     // when the proxy refused it.

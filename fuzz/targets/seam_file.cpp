@@ -24,7 +24,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-template <typename Item, typename Save, typename Load>
+template<typename Item, typename Save, typename Load>
 void roundTrip(const QByteArray& json, Save save, Load load)
 {
     QList<Item*> items;

@@ -105,6 +105,8 @@ private slots:
     void failureEndsOnce_data();
     void failureEndsOnce();
     void applyOrderAndCornerWidening();
+    void widening_data();
+    void widening();
     void applyFillsTheCopiesAndCombines();
     void eraseSelectedAndEraseAll();
     void restoreAndBackOut();
@@ -579,6 +581,53 @@ void TestSeamQueue::applyOrderAndCornerWidening()
     QCOMPARE(describe(areasOf(PortA, 0, 1)), QStringLiteral("1,9 18x1:2252"));
     // Paced by the delay of each record that succeeded (all small: 10 ms).
     QCOMPARE(m_clock.waits, (QList<int>{10, 10, 10}));
+}
+
+void TestSeamQueue::widening_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    // "zone:type" targets, in order.
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QStringList>("records");
+
+    const QString top = QString::number(int(Seam::TopBorder));
+    const QString leftTop = QString::number(int(Seam::LeftTopPos));
+    const QString rightTop = QString::number(int(Seam::RightTopPos));
+    const QString leftBottom = QString::number(int(Seam::LeftBottomPos));
+    QTest::newRow("a point two before the line is no neighbour")
+        << 8 << 2 << QStringList{"0:" + rightTop, "1:" + top} << QStringList{"5,0 2x1"};
+    QTest::newRow("the next zone's corner adjoins")
+        << 8 << 2 << QStringList{"0:" + rightTop, "1:" + top, "1:" + leftTop} << QStringList{"4,0 3x1"};
+    QTest::newRow("a bottom corner leaves the top line")
+        << 10 << 1 << QStringList{"0:" + top, "0:" + leftBottom} << QStringList{"1,0 8x1"};
+    QTest::newRow("a zone 3 wide has no top line to write")
+        << 3 << 1 << QStringList{"0:" + top, "0:" + leftTop} << QStringList{};
+}
+
+void TestSeamQueue::widening()
+{
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    QFETCH(QStringList, targets);
+    QFETCH(QStringList, records);
+    addCabinet(width, 10, 0, 0, PortA, 0, 0);
+    build();
+    m_model->splitAllCabinets(columns, 1);
+    for (const QString& target : targets) {
+        const QStringList f = target.split(QLatin1Char(':'));
+        zone(f[0].toInt())->setSeamTarget(static_cast<Seam::SeamType>(f[1].toInt()));
+    }
+    m_model->applyValueToTargets(1.1f);
+    QSignalSpy done(m_control.get(), &SeamDataControl::signal_applyFinished);
+    QCOMPARE(m_control->applySelectedSeamData(), !records.isEmpty());
+    if (!records.isEmpty())
+        QVERIFY(runs(done));
+    QStringList got;
+    for (const RigRequest& r : requests(RigCoefficientAreas::AreaRegister))
+        got << QStringLiteral("%1,%2 %3x%4").arg(quint8(r.data[1])).arg(quint8(r.data[3])).arg(quint8(r.data[5])).arg(
+            quint8(r.data[7]));
+    QCOMPARE(got, records);
 }
 
 void TestSeamQueue::applyFillsTheCopiesAndCombines()
