@@ -3044,6 +3044,45 @@
     </message>
 </context>
 <context>
+    <name>SeamDataSerializer</name>
+    <message>
+        <source>不是边缝数据文件。</source>
+        <translation>This is not a seam data file.</translation>
+    </message>
+    <message>
+        <source>边缝数据文件的版本 %1 不受支持。</source>
+        <translation>Seam data file version %1 is not supported.</translation>
+    </message>
+    <message>
+        <source>边缝数据文件不完整。</source>
+        <translation>The seam data file is incomplete.</translation>
+    </message>
+    <message>
+        <source>边缝数据文件中的名称无效。</source>
+        <translation>The name stored in the seam data file is invalid.</translation>
+    </message>
+    <message>
+        <source>边缝数据文件末尾有多余的数据。</source>
+        <translation>The seam data file has extra data at its end.</translation>
+    </message>
+    <message>
+        <source>边缝数据文件不存在：%1</source>
+        <translation>The seam data file does not exist: %1</translation>
+    </message>
+    <message>
+        <source>无法打开边缝数据文件：%1</source>
+        <translation>Cannot open the seam data file: %1</translation>
+    </message>
+    <message>
+        <source>边缝数据文件过大。</source>
+        <translation>The seam data file is too large.</translation>
+    </message>
+    <message>
+        <source>无法写入边缝数据文件：%1</source>
+        <translation>Cannot write the seam data file: %1</translation>
+    </message>
+</context>
+<context>
     <name>SelectSourceFrame</name>
     <message>
         <source>自动切换</source>

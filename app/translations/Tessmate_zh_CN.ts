@@ -3044,6 +3044,45 @@
     </message>
 </context>
 <context>
+    <name>SeamDataSerializer</name>
+    <message>
+        <source>不是边缝数据文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝数据文件的版本 %1 不受支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝数据文件不完整。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝数据文件中的名称无效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝数据文件末尾有多余的数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝数据文件不存在：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开边缝数据文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝数据文件过大。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入边缝数据文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectSourceFrame</name>
     <message>
         <source>自动切换</source>

@@ -1,0 +1,150 @@
+#include "CabinetAdjustKeeper.h"
+
+#include "CabinetInfo.h"
+
+#include <algorithm>
+
+CabinetAdjustKeeper::CabinetAdjustKeeper()
+    : m_cabinet(new CabinetInfo())
+{
+}
+
+CabinetAdjustKeeper::CabinetAdjustKeeper(const CabinetInfo* cabinet, QObject* parent)
+    : QObject(parent)
+    , m_cabinet(new CabinetInfo())
+{
+    if (cabinet)
+        *m_cabinet = *cabinet;
+}
+
+CabinetAdjustKeeper::CabinetAdjustKeeper(const CabinetAdjustKeeper& other)
+    : QObject()
+    , m_cabinet(new CabinetInfo())
+{
+    *m_cabinet = *other.m_cabinet;
+    for (const AdjustRectInfo* rect : other.m_rects)
+        m_rects.append(new AdjustRectInfo(*rect));
+}
+
+CabinetAdjustKeeper& CabinetAdjustKeeper::operator=(const CabinetAdjustKeeper& other)
+{
+    if (this == &other)
+        return *this;
+    qDeleteAll(m_rects);
+    m_rects.clear();
+    for (const AdjustRectInfo* rect : other.m_rects)
+        m_rects.append(new AdjustRectInfo(*rect));
+    *m_cabinet = *other.m_cabinet;
+    return *this;
+}
+
+CabinetAdjustKeeper::~CabinetAdjustKeeper()
+{
+    qDeleteAll(m_rects);
+    delete m_cabinet;
+}
+
+void CabinetAdjustKeeper::setCabinetInfo(const CabinetInfo* cabinet)
+{
+    if (cabinet)
+        *m_cabinet = *cabinet;
+}
+
+void CabinetAdjustKeeper::appendRects(const QList<AdjustRectInfo*>& rects)
+{
+    m_rects.append(rects);
+}
+
+void CabinetAdjustKeeper::addRect(AdjustRectInfo* rect)
+{
+    if (!rect)
+        return;
+    for (AdjustRectInfo* existing : qAsConst(m_rects)) {
+        if (existing->getRect() == rect->getRect()) {
+            existing->AdjustValue *= rect->AdjustValue;
+            delete rect;
+            return;
+        }
+    }
+    m_rects.append(rect);
+}
+
+CabinetAdjustKeeper* CabinetAdjustKeeper::mergeKeeper(const CabinetAdjustKeeper* other)
+{
+    if (!other || other == this)
+        return this;
+    for (const AdjustRectInfo* rect : other->m_rects)
+        addRect(new AdjustRectInfo(*rect));
+    return this;
+}
+
+void CabinetAdjustKeeper::addRectSplit(AdjustRectInfo* rect)
+{
+    if (!rect)
+        return;
+    if (m_rects.isEmpty()) {
+        m_rects.append(rect);
+        return;
+    }
+    const QList<AdjustRectInfo*> snapshot = m_rects;
+    for (AdjustRectInfo* existing : snapshot) {
+        if (existing->getRect() == rect->getRect()) {
+            existing->AdjustValue *= rect->AdjustValue;
+            delete rect;
+            return;
+        }
+        const QRect overlap = intersectRect(existing->getRect(), rect->getRect());
+        if (overlap.isEmpty())
+            continue;
+        const float oldValue = existing->AdjustValue;
+        const float newValue = rect->AdjustValue;
+        m_rects.append(new AdjustRectInfo(overlap, oldValue * newValue));
+        for (const QRect& band : subtractRect(existing->getRect(), overlap))
+            m_rects.append(new AdjustRectInfo(band, oldValue));
+        m_rects.removeOne(existing);
+        for (const QRect& band : subtractRect(rect->getRect(), overlap))
+            m_rects.append(new AdjustRectInfo(band, newValue));
+        delete existing;
+        delete rect;
+        return;
+    }
+    m_rects.append(rect);
+}
+
+void CabinetAdjustKeeper::mergeKeeperSplit(const CabinetAdjustKeeper* other)
+{
+    if (!other || other == this)
+        return;
+    for (const AdjustRectInfo* rect : other->m_rects)
+        addRectSplit(new AdjustRectInfo(*rect));
+}
+
+QRect CabinetAdjustKeeper::intersectRect(QRect a, QRect b)
+{
+    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
+QList<QRect> CabinetAdjustKeeper::subtractRect(QRect outer, QRect inner)
+{
+    QList<QRect> bands;
+    if (inner.isEmpty() || outer.isEmpty() || inner.left() < outer.left() || inner.top() < outer.top()
+        || inner.right() > outer.right() || inner.bottom() > outer.bottom())
+        return bands;
+    if (inner.left() > outer.left())
+        bands.append(QRect(QPoint(outer.left(), outer.top()), QPoint(inner.left() - 1, outer.bottom())));
+    if (inner.top() > outer.top())
+        bands.append(QRect(QPoint(outer.left(), outer.top()), QPoint(outer.right(), inner.top() - 1)));
+    if (outer.right() > inner.right())
+        bands.append(QRect(QPoint(inner.right() + 1, outer.top()), QPoint(outer.right(), outer.bottom())));
+    if (outer.bottom() > inner.bottom())
+        bands.append(QRect(QPoint(outer.left(), inner.bottom() + 1), QPoint(outer.right(), outer.bottom())));
+    return bands;
+}
+
+void CabinetAdjustKeeper::prepareForSave()
+{
+    m_cabinet->setParent(this);
+    for (AdjustRectInfo* rect : qAsConst(m_rects))
+        rect->setParent(this);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AdjustRectInfo.h"
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+
+class CabinetInfo;
+
+// The corrected rectangles of one cabinet, with the keeper's own copy of
+// the cabinet record. Two rules combine a new rectangle with those held:
+// addRect multiplies the factor of an equal area and otherwise keeps both
+// side by side; addRectSplit cuts the first overlapping rectangle so that
+// the overlap carries the product. Both take the rectangle over, or delete
+// it when it was folded in.
+class CabinetAdjustKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    CabinetAdjustKeeper();
+    explicit CabinetAdjustKeeper(const CabinetInfo* cabinet, QObject* parent = nullptr);
+    CabinetAdjustKeeper(const CabinetAdjustKeeper& other);
+    CabinetAdjustKeeper& operator=(const CabinetAdjustKeeper& other);
+    ~CabinetAdjustKeeper() override;
+
+    CabinetInfo* getCabinetInfo() const { return m_cabinet; }
+    void setCabinetInfo(const CabinetInfo* cabinet);
+    QList<AdjustRectInfo*> getRectList() const { return m_rects; }
+    void appendRects(const QList<AdjustRectInfo*>& rects);
+    bool isProcessed() const { return m_processed; }
+    void setProcessed(bool processed) { m_processed = processed; }
+
+    void addRect(AdjustRectInfo* rect);
+    CabinetAdjustKeeper* mergeKeeper(const CabinetAdjustKeeper* other);
+    void addRectSplit(AdjustRectInfo* rect);
+    void mergeKeeperSplit(const CabinetAdjustKeeper* other);
+
+    static QRect intersectRect(QRect a, QRect b);
+    static QList<QRect> subtractRect(QRect outer, QRect inner);
+
+    // Adopts the cabinet record and the rectangles, so the object
+    // serializer writes them as children.
+    void prepareForSave();
+
+private:
+    CabinetInfo* m_cabinet = nullptr;
+    QList<AdjustRectInfo*> m_rects;
+    bool m_processed = false;
+};

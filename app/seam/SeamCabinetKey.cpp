@@ -1,0 +1,25 @@
+#include "SeamCabinetKey.h"
+
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+
+namespace SeamCabinetKey {
+
+QString make(const CabinetInfo* cabinet)
+{
+    if (!cabinet)
+        return QString();
+    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+    return QStringLiteral("%1-%2-%3-%4")
+        .arg(device ? device->getCommPortName() : QString())
+        .arg(int(device ? device->getDeviceID() : static_cast<signed char>(-1)))
+        .arg(int(cabinet->getUnPortID()))
+        .arg(uint(cabinet->getUnConnectID()));
+}
+
+bool isWired(const CabinetInfo* cabinet)
+{
+    return cabinet && cabinet->getUnPortID() != static_cast<signed char>(-1) && cabinet->getUnConnectID() != 0xFFFF;
+}
+
+} // namespace SeamCabinetKey

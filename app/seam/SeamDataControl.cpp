@@ -1,0 +1,846 @@
+#include "SeamDataControl.h"
+
+#include "AdjustRectInfo.h"
+#include "AdjustRectZone.h"
+#include "CabinetAdjustKeeper.h"
+#include "SeamAdjustDataInLine.h"
+#include "SeamAdjustDataModel.h"
+#include "SeamAdjustDataSentModel.h"
+#include "SeamAdjustHWDataSaveModel.h"
+#include "SeamAreaRecord.h"
+#include "SeamCabinetKey.h"
+#include "SeamLog.h"
+#include "SeamQueueClock.h"
+#include "SendHWInfo.h"
+
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+#include "IPaxServerBaseProxy.h"
+#include "InstanceServer.h"
+#include "PackageRequestReadData.h"
+#include "PackageRequestWriteData.h"
+#include "PaxServerMessageProxy.h"
+#include "RequestLane.h"
+
+namespace {
+
+constexpr quint8 SourceAddress = 0xFE;
+constexpr quint8 ReceivingCard = 1;
+constexpr quint16 AllCards = 0xFFFF;
+
+const QString TagReadGamma = QStringLiteral("ReadGammaTable");
+const QString TagWriteGamma = QStringLiteral("WriteGammaTable");
+const QString TagOpenSwitch = QStringLiteral("OpenCorrectSwitch");
+const QString TagCorrectionOn = QStringLiteral("CorrectionOn");
+const QString TagSavePara = QStringLiteral("SavaPara");
+const QString TagSaveToFlash = QStringLiteral("SaveToFlash");
+const QString TagSaveToFactory = QStringLiteral("SaveToFactory");
+const QString TagCloseAdjust = QStringLiteral("CloseAdjust");
+const QString TagRecoverToUser = QStringLiteral("RecoverToUser");
+const QString TagRecoverToFactory = QStringLiteral("RecoverToFactory");
+const QString TagApply = QStringLiteral("SetAreaAdjustMatrix");
+const QString TagEraseSelected = QStringLiteral("eraseSelectSeamEffect");
+const QString TagEraseAll = QStringLiteral("eraseAreaAdjustMatrix");
+const QString TagRestore = QStringLiteral("RestoreAreaAdjustMatrix");
+const QString TagBackOut = QStringLiteral("BackOutRestoreAreaAdjustMatrix");
+
+// The rectangle of lamp points a seam covers in its cabinet.
+QRect seamRect(const AdjustRectZone* zone, const SeamAdjustDataInLine* seam, bool* known)
+{
+    const int x0 = zone->getXInCab();
+    const int y0 = zone->getYInCab();
+    const int w = zone->getWidth();
+    const int h = zone->getHeight();
+    const int s = seam->StartIndex;
+    const int e = seam->EndIndex;
+    *known = true;
+    switch (seam->Type) {
+    case SeamAdjustDataInLine::LeftBorder:
+        return QRect(x0, y0 + s + 1, 1, e - s + 1);
+    case SeamAdjustDataInLine::TopBorder:
+        return QRect(x0 + s + 1, y0, e - s + 1, 1);
+    case SeamAdjustDataInLine::RightBorder:
+        return QRect(x0 + w - 1, y0 + s + 1, 1, e - s + 1);
+    case SeamAdjustDataInLine::BottomBorder:
+        return QRect(x0 + s + 1, y0 + h - 1, e - s + 1, 1);
+    case SeamAdjustDataInLine::LeftTopPos:
+        return QRect(x0, y0, 1, 1);
+    case SeamAdjustDataInLine::RightTopPos:
+        return QRect(x0 + w - 1, y0, 1, 1);
+    case SeamAdjustDataInLine::LeftBottomPos:
+        return QRect(x0, y0 + h - 1, 1, 1);
+    case SeamAdjustDataInLine::RightBottomPos:
+        return QRect(x0 + w - 1, y0 + h - 1, 1, 1);
+    }
+    *known = false;
+    return QRect();
+}
+
+bool isPoint(const AdjustRectInfo* rect)
+{
+    return rect->Width == 1 && rect->Height == 1;
+}
+
+} // namespace
+
+SeamDataControl::SeamDataControl(SeamAdjustDataModel* model, SeamAdjustDataSentModel* sentModel,
+                                 SeamAdjustHWDataSaveModel* saveModel, IPaxServerBaseProxy* proxy)
+    : m_proxy(proxy)
+    , m_model(model)
+    , m_sentModel(sentModel)
+    , m_saveModel(saveModel)
+    , m_defaultGamma(SeamAreaRecord::linearGammaTable())
+    , m_defaultClock(std::make_unique<SeamQueueClock>())
+{
+    m_clock = m_defaultClock.get();
+    if (m_model) {
+        cabinetList = m_model->getCabinetList();
+        zoneList = &m_model->getRectZoneList();
+    }
+    m_lane = new RequestLane(this->proxy(), this);
+}
+
+SeamDataControl::~SeamDataControl()
+{
+    clearQueue();
+    clearWritten();
+    qDeleteAll(m_targets);
+}
+
+IPaxServerBaseProxy* SeamDataControl::proxy() const
+{
+    return m_proxy ? m_proxy.data() : static_cast<IPaxServerBaseProxy*>(InstanceServer::getInstance());
+}
+
+void SeamDataControl::setServerProxy(IPaxServerBaseProxy* proxy)
+{
+    m_proxy = proxy;
+    m_lane->setProxy(this->proxy());
+}
+
+void SeamDataControl::setClock(SeamQueueClock* clock)
+{
+    m_clock = clock ? clock : m_defaultClock.get();
+}
+
+bool SeamDataControl::wiredCabinet(const CabinetInfo* cabinet, const char* what) const
+{
+    if (SeamCabinetKey::isWired(cabinet))
+        return true;
+    qCWarning(lcSeam).noquote() << "SeamDataControl: cabinet" << (cabinet ? SeamCabinetKey::make(cabinet) : QString())
+                                << "is not wired to an output port and chain position; skipped for" << what;
+    return false;
+}
+
+void SeamDataControl::rebuildTargets(const QList<CabinetInfo*>& cabinets)
+{
+    qDeleteAll(m_targets);
+    m_targets.clear();
+    m_gammaTables.clear();
+    for (const CabinetInfo* cabinet : cabinets) {
+        if (!wiredCabinet(cabinet, "the write targets"))
+            continue;
+        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+        const QString port = device->getCommPortName();
+        const auto sender = quint8(device->getDeviceID());
+        const auto outPort = quint8(cabinet->getUnPortID());
+        bool known = false;
+        for (const SendHWInfo* target : qAsConst(m_targets))
+            known = known || target->sameTarget(port, outPort, sender);
+        if (!known)
+            m_targets.append(new SendHWInfo(port, outPort, sender, cabinet->getUnConnectID()));
+    }
+    for (int i = 0; i < m_targets.size(); ++i)
+        m_gammaTables.append(QByteArray());
+}
+
+void SeamDataControl::clearQueue()
+{
+    qDeleteAll(m_wrDataPackList);
+    m_wrDataPackList.clear();
+    m_delays.clear();
+    m_sendIndex = 0;
+}
+
+void SeamDataControl::clearWritten()
+{
+    qDeleteAll(m_written);
+    m_written.clear();
+}
+
+PackageRequestWriteData* SeamDataControl::makePackage(const QString& port, quint8 sender, quint8 outPort, quint16 card,
+                                                      quint16 high, quint16 low, const QString& tag,
+                                                      const QByteArray& data)
+{
+    return new PackageRequestWriteData(port, SourceAddress, sender, ReceivingCard, outPort, card, high, low, 0,
+                                       PackageTimeoutMs, tag, false, data, data.size());
+}
+
+void SeamDataControl::appendToTargets(quint16 high, quint16 low, const QString& tag,
+                                      const QList<QByteArray>& dataPerTarget)
+{
+    for (int i = 0; i < m_targets.size(); ++i) {
+        const SendHWInfo* target = m_targets.at(i);
+        const QByteArray data = dataPerTarget.size() == 1 ? dataPerTarget.first() : dataPerTarget.value(i);
+        if (data.isEmpty())
+            continue;
+        m_wrDataPackList.append(
+            makePackage(target->portName, target->senderIndex, target->outPort, AllCards, high, low, tag, data));
+        m_delays.append(0);
+    }
+}
+
+bool SeamDataControl::startQueue(Command command)
+{
+    // Whatever an earlier command still has out is dropped when it comes back.
+    m_lane->newRun();
+    ++m_generation;
+    m_command = command;
+    m_sendIndex = 0;
+    if (m_wrDataPackList.isEmpty() || !sendAt(0)) {
+        // Refused at once: nothing is out, nothing will be reported.
+        m_lane->newRun();
+        ++m_generation;
+        m_command = Command::None;
+        clearQueue();
+        clearWritten();
+        return false;
+    }
+    return true;
+}
+
+bool SeamDataControl::sendAt(int index)
+{
+    PackageRequestWriteData* package = m_wrDataPackList.value(index);
+    if (!package)
+        return false;
+    m_wrDataPackList[index] = nullptr; // the lane owns it now
+    m_sendIndex = index;
+    const int generation = m_generation;
+    return m_lane->send(package,
+                        [this, generation, index](const RequestReply& reply) { onReply(generation, index, reply); });
+}
+
+void SeamDataControl::onReply(int generation, int index, const RequestReply& reply)
+{
+    if (generation != m_generation)
+        return;
+    const Command command = m_command;
+    if (command == Command::RecoverToUser || command == Command::RecoverToFactory) {
+        m_allOk = m_allOk && reply.succeeded();
+        if (--m_outstanding == 0)
+            finish(command, m_allOk);
+        return;
+    }
+    if (!reply.succeeded()) {
+        qCWarning(lcSeam).noquote() << "SeamDataControl:" << reply.tag << "package" << index + 1 << "of"
+                                    << m_wrDataPackList.size() << "failed (ack" << reply.ack << "comm"
+                                    << int(reply.comm) << "package" << int(reply.pack) << ")";
+        finish(command, false);
+        return;
+    }
+    const int next = index + 1;
+    if (next < m_wrDataPackList.size()) {
+        switch (command) {
+        case Command::Apply:
+        case Command::EraseSelected:
+        case Command::EraseAll:
+        case Command::Restore:
+        case Command::BackOut:
+            // The card takes time for the area it just wrote.
+            m_clock->wait(m_delays.value(index, SeamAreaRecord::MinimumDelayMs), this, [this, generation, next] {
+                if (generation == m_generation && !sendAt(next))
+                    ; // a refusal comes back through the lane as a failure
+            });
+            return;
+        default:
+            sendAt(next);
+            return;
+        }
+    }
+    onQueueDone();
+}
+
+void SeamDataControl::onQueueDone()
+{
+    const Command command = m_command;
+    switch (command) {
+    case Command::OpenSwitch:
+        m_command = Command::None;
+        if (!savePara())
+            emit signal_initializeFinished(this, false);
+        return;
+    case Command::SaveToFlash:
+    case Command::SaveToFactory:
+    case Command::CloseAdjust:
+    case Command::CorrectionOn:
+        hold(command);
+        return;
+    default:
+        finish(command, true);
+        return;
+    }
+}
+
+void SeamDataControl::hold(Command command)
+{
+    const int generation = m_generation;
+    m_clock->wait(HoldMs, this, [this, generation, command] {
+        if (generation == m_generation)
+            finish(command, true);
+    });
+}
+
+void SeamDataControl::finish(Command command, bool ok)
+{
+    // The command is over: later replies and ticks of it are dropped.
+    m_lane->newRun();
+    ++m_generation;
+    m_command = Command::None;
+    clearQueue();
+    if (ok)
+        updateCopies(command);
+    clearWritten();
+    switch (command) {
+    case Command::ReadGamma:
+    case Command::OpenSwitch:
+    case Command::SavePara:
+        emit signal_initializeFinished(this, ok);
+        break;
+    case Command::WriteGamma:
+        emit signal_writeGammaTableFinished(this, ok);
+        if (m_recoverInitialize) {
+            m_recoverInitialize = false;
+            emit signal_recoverInitializeFinished(this, ok);
+        }
+        break;
+    case Command::CorrectionOn:
+        emit signal_correctionOnFinished(this, ok);
+        break;
+    case Command::SaveToFlash:
+        emit signal_saveToFlashFinished(this, ok);
+        break;
+    case Command::SaveToFactory:
+        emit signal_saveToFactoryFinished(this, ok);
+        break;
+    case Command::CloseAdjust:
+        emit signal_closeAdjustFinished(this, ok);
+        break;
+    case Command::RecoverToUser:
+        emit signal_recoverToUserFinished(this, ok);
+        break;
+    case Command::RecoverToFactory:
+        emit signal_recoverToFactoryFinished(this, ok);
+        break;
+    case Command::Apply:
+        emit signal_applyFinished(this, ok);
+        break;
+    case Command::EraseSelected:
+        emit signal_eraseSelectSeamEffectFinished(this, ok);
+        break;
+    case Command::EraseAll:
+        emit signal_eraseSeamEffectFinished(this, ok);
+        break;
+    case Command::Restore:
+        emit signal_restoreFinished(this, ok);
+        break;
+    case Command::BackOut:
+        emit signal_backOutRestoreFinished(this, ok);
+        break;
+    case Command::None:
+        break;
+    }
+}
+
+// --- gamma, switch, parameters -------------------------------------------
+
+bool SeamDataControl::initialize()
+{
+    if (!proxy() || cabinetList.isEmpty())
+        return false;
+    rebuildTargets(cabinetList);
+    if (m_targets.isEmpty())
+        return false;
+    clearQueue();
+    m_lane->newRun();
+    ++m_generation;
+    m_command = Command::ReadGamma;
+    if (!readGammaAt(0)) {
+        m_lane->newRun();
+        ++m_generation;
+        m_command = Command::None;
+        return false;
+    }
+    return true;
+}
+
+bool SeamDataControl::readGammaAt(int target)
+{
+    const SendHWInfo* info = m_targets.at(target);
+    auto* package = new PackageRequestReadData(info->portName, SourceAddress, info->senderIndex, ReceivingCard,
+                                               info->outPort, info->firstCard, 0x0500, 0x0000, 0, PackageTimeoutMs,
+                                               TagReadGamma, SeamAreaRecord::GammaTableSize);
+    const int generation = m_generation;
+    return m_lane->send(
+        package, [this, generation, target](const RequestReply& reply) { onGammaRead(generation, target, reply); });
+}
+
+void SeamDataControl::onGammaRead(int generation, int target, const RequestReply& reply)
+{
+    if (generation != m_generation)
+        return;
+    const auto* read = dynamic_cast<const PackageRequestReadData*>(reply.package);
+    if (!reply.succeeded() || !read || read->data().size() != SeamAreaRecord::GammaTableSize) {
+        qCWarning(lcSeam) << "SeamDataControl: reading the gamma table of target" << target + 1 << "failed";
+        finish(Command::ReadGamma, false);
+        return;
+    }
+    m_gammaTables[target] = read->data();
+    if (target + 1 < m_targets.size()) {
+        if (!readGammaAt(target + 1))
+            ; // the refusal comes back through the lane
+        return;
+    }
+    m_command = Command::None;
+    const bool started = openCorrectSwitch(true, false);
+    emit signal_initializeFinished(this, started);
+}
+
+bool SeamDataControl::recoverInitialize()
+{
+    if (!proxy())
+        return false;
+    m_recoverInitialize = writeGammaTable(false);
+    return true;
+}
+
+bool SeamDataControl::writeGammaTable(bool useDefault)
+{
+    if (m_targets.isEmpty())
+        return false;
+    clearQueue();
+    QList<QByteArray> tables;
+    for (int i = 0; i < m_targets.size(); ++i) {
+        // Each target gets back its own table; one never read is left alone.
+        const QByteArray table = useDefault ? m_defaultGamma : m_gammaTables.value(i);
+        if (table.isEmpty())
+            qCWarning(lcSeam) << "SeamDataControl: no gamma table was read from target" << i + 1 << "; not written";
+        tables.append(table);
+    }
+    appendToTargets(0x0500, 0x0000, TagWriteGamma, tables);
+    if (!startQueue(Command::WriteGamma))
+        return false;
+    useDefaultGamma = useDefault;
+    return true;
+}
+
+bool SeamDataControl::openCorrectSwitch(bool on, bool variant)
+{
+    if (m_targets.isEmpty())
+        return false;
+    clearQueue();
+    const char value = !on ? char(0x00) : (variant ? char(0x41) : char(0x01));
+    appendToTargets(0x0200, 0x0051, TagOpenSwitch, {QByteArray(1, value)});
+    return startQueue(Command::OpenSwitch);
+}
+
+bool SeamDataControl::correctionOn(const QByteArray value)
+{
+    if (!proxy() || m_targets.isEmpty() || value.isEmpty())
+        return false;
+    clearQueue();
+    appendToTargets(0x0200, 0x0051, TagCorrectionOn, {value});
+    return startQueue(Command::CorrectionOn);
+}
+
+bool SeamDataControl::savePara()
+{
+    if (m_targets.isEmpty())
+        return false;
+    clearQueue();
+    appendToTargets(0x0100, 0x0011, TagSavePara, {QByteArray(1, char(0x01))});
+    return startQueue(Command::SavePara);
+}
+
+bool SeamDataControl::saveToFlash()
+{
+    if (!proxy() || m_targets.isEmpty())
+        return false;
+    clearQueue();
+    appendToTargets(0x0100, 0x0004, TagSaveToFlash, {QByteArray(1, char(0xA2))});
+    return startQueue(Command::SaveToFlash);
+}
+
+bool SeamDataControl::saveToFactory()
+{
+    if (!proxy() || m_targets.isEmpty())
+        return false;
+    clearQueue();
+    appendToTargets(0x0100, 0x0004, TagSaveToFactory, {QByteArray(1, char(0xA1))});
+    return startQueue(Command::SaveToFactory);
+}
+
+bool SeamDataControl::closeAdjust()
+{
+    if (!proxy() || m_targets.isEmpty())
+        return false;
+    clearQueue();
+    appendToTargets(0x0100, 0x0004, TagCloseAdjust, {QByteArray(1, char(0xAA))});
+    return startQueue(Command::CloseAdjust);
+}
+
+bool SeamDataControl::recoverToUser()
+{
+    if (!proxy() || m_targets.isEmpty())
+        return false;
+    clearQueue();
+    appendToTargets(0x0100, 0x0006, TagRecoverToUser, {QByteArray(1, char(0xA2))});
+    m_lane->newRun();
+    ++m_generation;
+    m_command = Command::RecoverToUser;
+    m_allOk = true;
+    m_outstanding = m_wrDataPackList.size();
+    // All at once; the finished signal comes when every card has answered.
+    for (int i = 0; i < m_wrDataPackList.size(); ++i)
+        sendAt(i);
+    return true;
+}
+
+bool SeamDataControl::recoverToFactory()
+{
+    if (!proxy() || m_targets.isEmpty())
+        return false;
+    clearQueue();
+    appendToTargets(0x0100, 0x0006, TagRecoverToFactory, {QByteArray(1, char(0xA1))});
+    m_lane->newRun();
+    ++m_generation;
+    m_command = Command::RecoverToFactory;
+    m_allOk = true;
+    m_outstanding = m_wrDataPackList.size();
+    for (int i = 0; i < m_wrDataPackList.size(); ++i)
+        sendAt(i);
+    return true;
+}
+
+bool SeamDataControl::saveSentDataToFlash()
+{
+    QList<CabinetInfo*> cabinets;
+    if (m_sentModel) {
+        for (const CabinetAdjustKeeper* keeper : m_sentModel->getKeeperList())
+            cabinets.append(keeper->getCabinetInfo());
+    }
+    rebuildTargets(cabinets);
+    return saveToFlash();
+}
+
+// --- area records ---------------------------------------------------------
+
+QList<CabinetAdjustKeeper*> SeamDataControl::buildCabinetAdjustKeepers(bool useAdjustSeams) const
+{
+    QList<CabinetAdjustKeeper*> keepers;
+    if (!zoneList)
+        return keepers;
+    QSet<QString> warned;
+    for (const AdjustRectZone* zone : qAsConst(*zoneList)) {
+        const QList<SeamAdjustDataInLine*> seams
+            = useAdjustSeams ? zone->getAdjustSeamList() : zone->getTargetSeamList();
+        if (seams.isEmpty())
+            continue;
+        const CabinetInfo* cabinet = zone->getCabinetInfo();
+        if (!SeamCabinetKey::isWired(cabinet)) {
+            const QString key = SeamCabinetKey::make(cabinet) + cabinet->getCabinetName();
+            if (!warned.contains(key)) {
+                warned.insert(key);
+                wiredCabinet(cabinet, "the area records");
+            }
+            continue;
+        }
+        auto* keeper = new CabinetAdjustKeeper(cabinet);
+        for (const SeamAdjustDataInLine* seam : seams) {
+            bool known = false;
+            const QRect area = seamRect(zone, seam, &known);
+            if (!known)
+                continue;
+            keeper->addRect(new AdjustRectInfo(area, seam->AdjustValue));
+        }
+        keepers.append(keeper);
+    }
+    return keepers;
+}
+
+QList<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAdjustSeams)
+{
+    QList<Record> records;
+    clearWritten();
+    if (!m_saveModel)
+        return records;
+    QList<CabinetAdjustKeeper*> newKeepers = buildCabinetAdjustKeepers(useAdjustSeams);
+    QMap<QString, CabinetAdjustKeeper*> preview = m_saveModel->mergePreview(newKeepers);
+
+    // The copies take the combined rectangles as they are; the passes below
+    // widen lines of working copies only.
+    for (auto it = preview.cbegin(); it != preview.cend(); ++it)
+        m_written.insert(it.key(), new CabinetAdjustKeeper(*it.value()));
+
+    struct Work
+    {
+        CabinetAdjustKeeper* keeper;
+        QList<AdjustRectInfo*> lines;
+        int next = 0;
+    };
+    QList<Work> work;
+    for (auto it = preview.cbegin(); it != preview.cend(); ++it) {
+        Work w{it.value(), {}, 0};
+        QList<AdjustRectInfo*> points;
+        for (AdjustRectInfo* rect : it.value()->getRectList())
+            (isPoint(rect) ? points : w.lines).append(rect);
+        // A corner point goes out inside the horizontal line of its row that
+        // it adjoins: right before the line's first column or right after
+        // its last (signed tests; a point inside the line is no neighbour).
+        for (AdjustRectInfo* line : qAsConst(w.lines)) {
+            if (line->Width == 1 || line->IsReCalCul)
+                continue;
+            bool left = false;
+            bool right = false;
+            for (const AdjustRectInfo* point : qAsConst(points)) {
+                if (point->Y != line->Y)
+                    continue;
+                left = left || point->X == line->X - 1;
+                right = right || point->X == line->X + line->Width;
+            }
+            if (left) {
+                line->X -= 1;
+                line->Width += 1;
+            }
+            if (right)
+                line->Width += 1;
+            if (left || right)
+                line->IsReCalCul = true;
+        }
+        work.append(w);
+    }
+    // Passes: the first record of every cabinet before the second of any.
+    bool more = true;
+    while (more) {
+        more = false;
+        for (Work& w : work) {
+            if (w.keeper->isProcessed())
+                continue;
+            if (w.next >= w.lines.size()) {
+                w.keeper->setProcessed(true);
+                continue;
+            }
+            AdjustRectInfo* line = w.lines.at(w.next++);
+            line->IsUsed = true;
+            line->SeamInfoStr = SeamCabinetKey::make(w.keeper->getCabinetInfo());
+            const CabinetInfo* cabinet = w.keeper->getCabinetInfo();
+            Record record;
+            record.port = cabinet->getDeviceInfo()->getCommPortName();
+            record.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
+            record.outPort = quint8(cabinet->getUnPortID());
+            record.card = cabinet->getUnConnectID();
+            record.area = QRect(line->X, line->Y, line->Width, line->Height);
+            record.factor = line->AdjustValue;
+            records.append(record);
+            more = true;
+        }
+    }
+    for (CabinetAdjustKeeper* keeper : newKeepers) {
+        if (!preview.values().contains(keeper))
+            delete keeper;
+    }
+    qDeleteAll(preview);
+    return records;
+}
+
+bool SeamDataControl::startAreaCommand(Command command, const QString& tag, const QList<Record>& records,
+                                       bool restoreForm)
+{
+    clearQueue();
+    for (const Record& record : records) {
+        const QByteArray data = restoreForm ? SeamAreaRecord::restore(record.area, record.coefficient)
+                                            : SeamAreaRecord::full(record.area, record.coefficient, record.word);
+        m_wrDataPackList.append(
+            makePackage(record.port, record.sender, record.outPort, record.card, 0x0100, 0x0024, tag, data));
+        m_delays.append(SeamAreaRecord::delayMs(data));
+    }
+    return startQueue(command);
+}
+
+bool SeamDataControl::setAreaAdjustMatrix(bool useAdjustSeams)
+{
+    QList<Record> records = takeRecordsInPasses(useAdjustSeams);
+    const quint16 word = SeamAreaRecord::applyWord(m_currentAdjustValue);
+    for (Record& record : records) {
+        record.coefficient = SeamAreaRecord::coefficient(record.factor);
+        record.word = word;
+    }
+    return startAreaCommand(Command::Apply, TagApply, records, false);
+}
+
+bool SeamDataControl::eraseSelectSeamEffect(bool useAdjustSeams)
+{
+    QList<Record> records = takeRecordsInPasses(useAdjustSeams);
+    for (Record& record : records) {
+        record.coefficient = 0x0800;
+        record.word = 0x5800;
+    }
+    return startAreaCommand(Command::EraseSelected, TagEraseSelected, records, false);
+}
+
+bool SeamDataControl::eraseAreaAdjustMatrix()
+{
+    clearWritten();
+    // Groups by output port, ordered by their key text; one record per
+    // distinct cabinet size, since card 0xFFFF reaches the whole port.
+    QMap<QString, QList<const CabinetInfo*>> groups;
+    QStringList order;
+    for (const CabinetInfo* cabinet : qAsConst(cabinetList)) {
+        if (!cabinet || cabinet->getUnPortID() == static_cast<signed char>(-1)) {
+            wiredCabinet(cabinet, "erasing all");
+            continue;
+        }
+        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+        const QString group = QStringLiteral("%1\x1f%2\x1f%3")
+                                  .arg(device->getCommPortName())
+                                  .arg(int(device->getDeviceID()))
+                                  .arg(int(cabinet->getUnPortID()));
+        groups[group].append(cabinet);
+        // The cabinets erased leave the copies afterwards.
+        if (SeamCabinetKey::isWired(cabinet))
+            m_written.insert(SeamCabinetKey::make(cabinet), nullptr);
+    }
+    QList<QString> keys = groups.keys();
+    std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
+        return QString(a).remove(QChar(0x1f)) < QString(b).remove(QChar(0x1f));
+    });
+    QList<Record> records;
+    for (const QString& key : qAsConst(keys)) {
+        QSet<QPair<uint, uint>> sizes;
+        for (const CabinetInfo* cabinet : groups.value(key)) {
+            const QPair<uint, uint> size(cabinet->getWidth(), cabinet->getHeight());
+            if (sizes.contains(size))
+                continue;
+            sizes.insert(size);
+            Record record;
+            record.port = cabinet->getDeviceInfo()->getCommPortName();
+            record.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
+            record.outPort = quint8(cabinet->getUnPortID());
+            record.card = AllCards;
+            record.area = QRect(0, 0, int(size.first), int(size.second));
+            record.coefficient = 0x0800;
+            record.word = 0xF800;
+            records.append(record);
+        }
+    }
+    return startAreaCommand(Command::EraseAll, TagEraseAll, records, false);
+}
+
+bool SeamDataControl::buildRestorePackages(bool backOut)
+{
+    clearWritten();
+    QList<Record> records;
+    for (const CabinetAdjustKeeper* keeper : m_sentModel->getKeeperList()) {
+        const CabinetInfo* cabinet = keeper->getCabinetInfo();
+        if (!wiredCabinet(cabinet, backOut ? "backing out" : "restoring"))
+            continue;
+        auto* written = new CabinetAdjustKeeper(cabinet);
+        for (const AdjustRectInfo* rect : keeper->getRectList()) {
+            Record record;
+            record.port = cabinet->getDeviceInfo()->getCommPortName();
+            record.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
+            record.outPort = quint8(cabinet->getUnPortID());
+            record.card = cabinet->getUnConnectID();
+            record.area = rect->getRect();
+            record.coefficient = backOut ? SeamAreaRecord::coefficient(rect->AdjustValue)
+                                         : SeamAreaRecord::reciprocalCoefficient(rect->AdjustValue);
+            records.append(record);
+            const double factor = backOut ? double(rect->AdjustValue)
+                                          : (rect->AdjustValue != 0.0f ? 1.0 / double(rect->AdjustValue) : 0.0);
+            written->appendRects({new AdjustRectInfo(rect->getRect(), float(factor))});
+        }
+        m_written.insert(SeamCabinetKey::make(cabinet), written);
+    }
+    return startAreaCommand(backOut ? Command::BackOut : Command::Restore, backOut ? TagBackOut : TagRestore, records,
+                            true);
+}
+
+void SeamDataControl::updateCopies(Command command)
+{
+    for (auto it = m_written.begin(); it != m_written.end(); ++it) {
+        CabinetAdjustKeeper* keeper = it.value();
+        switch (command) {
+        case Command::Apply:
+            if (m_saveModel) {
+                auto* copy = new CabinetAdjustKeeper(*keeper);
+                copy->setParent(m_saveModel);
+                m_saveModel->replaceKeeper(copy);
+            }
+            if (m_sentModel) {
+                auto* copy = new CabinetAdjustKeeper(*keeper);
+                copy->setParent(m_sentModel);
+                m_sentModel->replaceKeeper(copy);
+            }
+            break;
+        case Command::EraseSelected:
+        case Command::EraseAll:
+            if (m_saveModel)
+                m_saveModel->removeKeeper(it.key());
+            if (m_sentModel)
+                m_sentModel->removeKeeper(it.key());
+            break;
+        case Command::Restore:
+        case Command::BackOut:
+            if (m_saveModel && keeper) {
+                auto* copy = new CabinetAdjustKeeper(*keeper);
+                copy->setParent(m_saveModel);
+                m_saveModel->replaceKeeper(copy);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool SeamDataControl::applySelectedSeamData()
+{
+    if (!proxy() || !zoneList || zoneList->isEmpty())
+        return false;
+    return setAreaAdjustMatrix(false);
+}
+
+bool SeamDataControl::applyAllSeamData()
+{
+    if (!proxy() || !zoneList || zoneList->isEmpty())
+        return false;
+    return setAreaAdjustMatrix(true);
+}
+
+bool SeamDataControl::eraseSelectedSeamEffect()
+{
+    if (!proxy() || !zoneList || zoneList->isEmpty())
+        return false;
+    return eraseSelectSeamEffect(false);
+}
+
+bool SeamDataControl::eraseAllSeamEffect()
+{
+    if (!proxy() || !zoneList || zoneList->isEmpty())
+        return false;
+    return eraseAreaAdjustMatrix();
+}
+
+bool SeamDataControl::restore()
+{
+    if (!proxy() || !m_sentModel || m_sentModel->getKeeperList().isEmpty())
+        return false;
+    return buildRestorePackages(false);
+}
+
+bool SeamDataControl::backOutRestore()
+{
+    if (!proxy() || !m_sentModel || m_sentModel->getKeeperList().isEmpty())
+        return false;
+    return buildRestorePackages(true);
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class AdjustRectZone;
+class CabinetAdjustKeeper;
+class CabinetInfo;
+class IPaxServerBaseProxy;
+class PackageBase;
+class PackageRequestWriteData;
+class RequestLane;
+struct RequestReply;
+class SeamAdjustDataModel;
+class SeamAdjustDataSentModel;
+class SeamAdjustHWDataSaveModel;
+class SeamQueueClock;
+class SendHWInfo;
+
+// The hardware side of seam adjustment for one screen: each command builds
+// request packages for the receiving cards, runs them with one package in
+// flight through a RequestLane (area records paced by their delay) and ends
+// with exactly one finished signal (sender, ok), also when a package is
+// refused, fails or gets no answer in time. A command that returns false
+// sent nothing and signals nothing.
+//
+// An area record SETS the factor of its rectangle on the card; the card
+// does not combine it with what it held. The queue therefore combines
+// before writing: an apply writes, for every cabinet it touches, the saved
+// rectangles cut with the new ones (SeamAdjustHWDataSaveModel::mergePreview).
+// After a command's records all succeeded the two copies are brought to
+// what the cards now hold, per cabinet key:
+//   - apply: both copies take the written (combined) keeper of the cabinet;
+//   - erase selected, erase all: the cabinets written to leave both copies
+//     (their rectangles are back at 1.0);
+//   - restore, back out: the saved copy takes the factors written (1 / v,
+//     v); the sent copy, which they read, stays.
+// Keepers the control puts into a copy are children of that copy.
+//
+// Cabinets wired to no output port or chain position are skipped with a
+// warning: their key would merge them and their records would go to port
+// 0xFF, card 0xFFFF.
+class SeamDataControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PackageTimeoutMs = 2000;
+    static constexpr int HoldMs = 14000;
+
+    SeamDataControl(SeamAdjustDataModel* model, SeamAdjustDataSentModel* sentModel,
+                    SeamAdjustHWDataSaveModel* saveModel, IPaxServerBaseProxy* proxy = nullptr);
+    ~SeamDataControl() override;
+
+    SeamAdjustDataModel* getSeamAdjustDataModel() const { return m_model; }
+    SeamAdjustDataSentModel* getSeamAdjustDataSentModel() const { return m_sentModel; }
+    SeamAdjustHWDataSaveModel* getSeamAdjustHWDataSaveModel() const { return m_saveModel; }
+    bool isInitialized() const { return m_initialized; }
+    void setInitialized(bool initialized) { m_initialized = initialized; }
+    void setCurrentAdjustValue(double value) { m_currentAdjustValue = value; }
+    // Not owned; null restores the timers of the GUI thread.
+    void setClock(SeamQueueClock* clock);
+    void setServerProxy(IPaxServerBaseProxy* proxy);
+    // The write targets of the last initialise (or solidify of the sent copy).
+    QList<SendHWInfo*> sendTargets() const { return m_targets; }
+    // The gamma table read from each target, in target order (empty when not read).
+    QList<QByteArray> readGammaTables() const { return m_gammaTables; }
+    QByteArray defaultGammaTable() const { return m_defaultGamma; }
+
+    bool initialize();
+    bool recoverInitialize();
+    bool writeGammaTable(bool useDefault);
+    bool openCorrectSwitch(bool on, bool variant);
+    bool correctionOn(const QByteArray value);
+    bool savePara();
+    bool saveToFlash();
+    bool saveToFactory();
+    bool closeAdjust();
+    bool recoverToUser();
+    bool recoverToFactory();
+    bool saveSentDataToFlash();
+    bool applySelectedSeamData();
+    bool applyAllSeamData();
+    bool eraseSelectedSeamEffect();
+    bool eraseAllSeamEffect();
+    bool restore();
+    bool backOutRestore();
+
+signals:
+    void signal_applyFinished(QObject* sender, bool ok);
+    void signal_eraseSeamEffectFinished(QObject* sender, bool ok);
+    void signal_eraseSelectSeamEffectFinished(QObject* sender, bool ok);
+    void signal_restoreFinished(QObject* sender, bool ok);
+    void signal_backOutRestoreFinished(QObject* sender, bool ok);
+    void signal_saveToFlashFinished(QObject* sender, bool ok);
+    void signal_saveToFactoryFinished(QObject* sender, bool ok);
+    void signal_closeAdjustFinished(QObject* sender, bool ok);
+    void signal_recoverToFactoryFinished(QObject* sender, bool ok);
+    void signal_recoverToUserFinished(QObject* sender, bool ok);
+    void signal_correctionOnFinished(QObject* sender, bool ok);
+    void signal_oneDataPackSendFinish(QObject* sender, bool ok);
+    void signal_initializeFinished(QObject* sender, bool ok);
+    void signal_recoverInitializeFinished(QObject* sender, bool ok);
+    // Every writeGammaTable ends here, apart from the initialisation.
+    void signal_writeGammaTableFinished(QObject* sender, bool ok);
+
+private:
+    enum class Command {
+        None,
+        ReadGamma,
+        WriteGamma,
+        OpenSwitch,
+        SavePara,
+        CorrectionOn,
+        SaveToFlash,
+        SaveToFactory,
+        CloseAdjust,
+        RecoverToUser,
+        RecoverToFactory,
+        Apply,
+        EraseSelected,
+        EraseAll,
+        Restore,
+        BackOut
+    };
+
+    // One area record to one receiving card.
+    struct Record
+    {
+        QString port;
+        quint8 sender = 0;
+        quint8 outPort = 0;
+        quint16 card = 0;
+        QRect area;
+        int coefficient = 0;
+        quint16 word = 0;
+        double factor = 1.0;
+    };
+
+    IPaxServerBaseProxy* proxy() const;
+    bool wiredCabinet(const CabinetInfo* cabinet, const char* what) const;
+    void rebuildTargets(const QList<CabinetInfo*>& cabinets);
+    void clearQueue();
+    PackageRequestWriteData* makePackage(const QString& port, quint8 sender, quint8 outPort, quint16 card, quint16 high,
+                                         quint16 low, const QString& tag, const QByteArray& data);
+    void appendToTargets(quint16 high, quint16 low, const QString& tag, const QList<QByteArray>& dataPerTarget);
+    // Starts the queue with its first package; false (and nothing pending)
+    // when the proxy refused it.
+    bool startQueue(Command command);
+    bool sendAt(int index);
+    void onReply(int generation, int index, const RequestReply& reply);
+    void onQueueDone();
+    void finish(Command command, bool ok);
+    void hold(Command command);
+
+    bool readGammaAt(int target);
+    void onGammaRead(int generation, int target, const RequestReply& reply);
+
+    QList<CabinetAdjustKeeper*> buildCabinetAdjustKeepers(bool useAdjustSeams) const;
+    // Records of the chosen seams, combined with the saved copy, in passes,
+    // each with the factor of its rectangle; fills m_written with the
+    // combined keepers (unwidened) for the copies.
+    QList<Record> takeRecordsInPasses(bool useAdjustSeams);
+    bool startAreaCommand(Command command, const QString& tag, const QList<Record>& records, bool restoreForm);
+    bool setAreaAdjustMatrix(bool useAdjustSeams);
+    bool eraseSelectSeamEffect(bool useAdjustSeams);
+    bool eraseAreaAdjustMatrix();
+    bool buildRestorePackages(bool backOut);
+    void updateCopies(Command command);
+    void clearWritten();
+
+    QPointer<IPaxServerBaseProxy> m_proxy;
+    SeamAdjustDataModel* m_model = nullptr;
+    SeamAdjustDataSentModel* m_sentModel = nullptr;
+    SeamAdjustHWDataSaveModel* m_saveModel = nullptr;
+    QList<CabinetInfo*> cabinetList;
+    QList<AdjustRectZone*>* zoneList = nullptr;
+    QByteArray m_defaultGamma;
+    QList<QByteArray> m_gammaTables;
+    QList<PackageRequestWriteData*> m_wrDataPackList;
+    QVector<int> m_delays;
+    QList<SendHWInfo*> m_targets;
+    int m_sendIndex = 0;
+    int m_generation = 0;
+    int m_outstanding = 0;
+    bool m_allOk = true;
+    bool m_recoverInitialize = false;
+    bool useDefaultGamma = false;
+    bool m_initialized = false;
+    double m_currentAdjustValue = 1.0;
+    Command m_command = Command::None;
+    // What a running area command wrote, per cabinet key, for the copies.
+    QMap<QString, CabinetAdjustKeeper*> m_written;
+    RequestLane* m_lane = nullptr;
+    SeamQueueClock* m_clock = nullptr;
+    std::unique_ptr<SeamQueueClock> m_defaultClock;
+};

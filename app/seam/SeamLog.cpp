@@ -1,0 +1,3 @@
+#include "SeamLog.h"
+
+Q_LOGGING_CATEGORY(lcSeam, "tessmate.seam")
