@@ -15,8 +15,10 @@ class ScreenMonitorWidget;
 class StatusModelController;
 class VersionInfo;
 
-// The page selector of the monitoring window.
-enum MonitorType {
+// The page selector of the monitoring window. Callers pass what a button
+// carries, so a value outside the four is possible: a fixed underlying type
+// keeps it well defined, and such a value shows no page.
+enum MonitorType : int {
     MonitorType_RealTime = 0,
     MonitorType_VersionInfo = 1,
     MonitorType_ErrorRate = 2,
