@@ -5,6 +5,7 @@
 #include "CommonFunction.h"
 #include "EditorCommonFunction.h"
 #include "EditorTypes.h"
+#include "ScreenScene.h"
 #include "DeviceBtnItem.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
@@ -664,6 +665,10 @@ void DeviceControl::slot_enterEidtMode()
 void DeviceControl::showDevice(bool visible, bool select)
 {
     QGraphicsScene* owner = scene();
+    // One selection report for the whole frame, not one per cabinet.
+    ScreenScene* batch = qobject_cast<ScreenScene*>(owner);
+    if (batch)
+        batch->beginSelectionBatch();
     if (owner)
         owner->clearSelection();
     setVisible(visible);
@@ -671,6 +676,8 @@ void DeviceControl::showDevice(bool visible, bool select)
         owner->clearSelection();
     for (QGraphicsItem* item : qAsConst(m_cabinetItems))
         item->setSelected(true);
+    if (batch)
+        batch->endSelectionBatch();
     if (!select)
         setZValue(0.1);
     else

@@ -87,6 +87,10 @@ ScreenScene::ScreenScene(unsigned char screenIndex, const QString& screenFilePat
     // The canvas is fixed; without a rect the scene measures all its items
     // after every change to grow its bounds.
     setSceneRect(0, 0, CanvasSize, CanvasSize);
+    connect(this, &QGraphicsScene::selectionChanged, this, [this]() {
+        if (m_selectionBatchDepth > 0)
+            m_selectionBatchChanged = true;
+    });
     m_screenIndex = screenIndex;
     initScene(screenFilePath);
     clearSelection();
@@ -825,13 +829,34 @@ void ScreenScene::bringToTop(DeviceControl* frame)
         frame->setZValue(m_topZValue);
     }
     m_topZValue += m_zStep;
+    // Each frame recomputes once for the whole selection, not per cabinet.
+    const QList<DeviceControl*> frames = framesOf(selected);
+    for (DeviceControl* owner : frames)
+        owner->beginCabinetMoves();
     for (QGraphicsItem* item : selected) {
         setItemZValue(item, m_topZValue);
         if (CabinetControl* cabinet = itemAsCabinet(item)) {
             cabinet->notifyPositionChanged();
         }
     }
+    for (DeviceControl* owner : frames)
+        owner->endCabinetMoves();
     m_topZValue += m_zStep;
+}
+
+void ScreenScene::beginSelectionBatch()
+{
+    ++m_selectionBatchDepth;
+}
+
+void ScreenScene::endSelectionBatch()
+{
+    if (m_selectionBatchDepth <= 0 || --m_selectionBatchDepth > 0)
+        return;
+    if (m_selectionBatchChanged) {
+        m_selectionBatchChanged = false;
+        emit selectionChanged();
+    }
 }
 
 void ScreenScene::bringToTop()
@@ -846,12 +871,17 @@ void ScreenScene::sendToBottom()
         return;
     }
     m_bottomZValue -= m_zStep;
+    const QList<DeviceControl*> frames = framesOf(selected);
+    for (DeviceControl* owner : frames)
+        owner->beginCabinetMoves();
     for (QGraphicsItem* item : selected) {
         setItemZValue(item, m_bottomZValue);
         if (CabinetControl* cabinet = itemAsCabinet(item)) {
             cabinet->notifyPositionChanged();
         }
     }
+    for (DeviceControl* owner : frames)
+        owner->endCabinetMoves();
     m_bottomZValue -= m_zStep;
 }
 

@@ -134,6 +134,13 @@ public:
     QList<QGraphicsItem*> itemsTopmostFirst() const;
     // Stops, disconnects and deletes the locate timer.
     void releaseBeaconTimer();
+    // Selection batches (nestable): while one is open, the selection changes
+    // of a run of setSelected calls are reported once, when the last batch
+    // closes (the view rebuilds its whole selection on each report).
+    // Listeners that rebuild skip reports while isSelectionBatchOpen().
+    void beginSelectionBatch();
+    void endSelectionBatch();
+    bool isSelectionBatchOpen() const { return m_selectionBatchDepth > 0; }
 
     // Line drawing of the add-line mode.
     void cancelAddLine();
@@ -723,6 +730,8 @@ private:
     // ---- stacking and display ----
     double m_bottomZValue = 0.8;
     double m_topZValue = 1.5;
+    int m_selectionBatchDepth = 0;
+    bool m_selectionBatchChanged = false;
     double m_zStep = 0.00001;
     double m_viewScale = 1.0;
     bool m_showSendInfo = false;
