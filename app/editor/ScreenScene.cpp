@@ -859,6 +859,31 @@ void ScreenScene::endSelectionBatch()
     }
 }
 
+void ScreenScene::beginFrameBatch()
+{
+    if (m_frameBatchDepth++ > 0)
+        return;
+    // Frames made while the batch is open recompute as usual.
+    m_batchedFrames.clear();
+    m_batchedFrames.reserve(m_deviceControls.size());
+    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+        frame->beginCabinetMoves();
+        m_batchedFrames.append(frame);
+    }
+}
+
+void ScreenScene::endFrameBatch()
+{
+    if (m_frameBatchDepth <= 0 || --m_frameBatchDepth > 0)
+        return;
+    const QList<QPointer<DeviceControl>> frames = std::move(m_batchedFrames);
+    m_batchedFrames.clear();
+    for (const QPointer<DeviceControl>& frame : frames) {
+        if (frame)
+            frame->endCabinetMoves();
+    }
+}
+
 void ScreenScene::bringToTop()
 {
     bringToTop(nullptr);
@@ -917,7 +942,8 @@ void ScreenScene::commitCabinetMove(const QPointF& from, const QPointF& to)
         if (cabinet && m_deviceEditMode
             && CommonFunction::isDeviceSurpportRotation(cabinet->getCabinetInfo()->getDeviceInfo()->getDevModelID())) {
             if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
-                if (handle->scene() == this) {
+                if (handle->homeScene() == this || handle->scene() == this) {
+                    handle->enterHomeScene();
                     handle->show();
                 }
             }
@@ -1137,7 +1163,7 @@ void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
     if (CabinetControl* cabinet = itemAsCabinet(item)) {
         attachRotationHandles(cabinet);
         if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
-            if (handle->scene() == this) {
+            if (handle->homeScene() == this || handle->scene() == this) {
                 cabinet->setRotationCenter(handle->scenePos());
             }
         }
