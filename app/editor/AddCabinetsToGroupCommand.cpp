@@ -5,16 +5,20 @@
 #include "GroupRecord.h"
 #include "ScreenScene.h"
 
+#include <QSet>
+
 AddCabinetsToGroupCommand::AddCabinetsToGroupCommand(ScreenScene* scene, QList<QGraphicsItem*> items,
                                                      GroupControl* group, QUndoCommand* parent)
     : GeometryKeepingCommand(parent)
     , m_scene(scene)
     , m_group(group)
 {
+    QSet<QGraphicsItem*> taken;
     for (QGraphicsItem* item : qAsConst(items)) {
         // A cabinet of a group would end up in two.
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        if (cabinet && !cabinet->isInGroup() && !m_items.contains(item)) {
+        if (cabinet && !cabinet->isInGroup() && !taken.contains(item)) {
+            taken.insert(item);
             m_items.append(item);
         }
     }

@@ -5,6 +5,7 @@
 #include "CommonFunction.h"
 #include "EditorCommonFunction.h"
 #include "EditorTypes.h"
+#include "ScreenScene.h"
 #include "DeviceBtnItem.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
@@ -262,10 +263,13 @@ void DeviceControl::addCabinetItem(QGraphicsItem* item)
     m_cabinetItems.append(item);
     m_cabinetSet.insert(item);
 
-    connect(cabinet, &CabinetControl::cabinetPositionChanged, this, &DeviceControl::cabinetPosChanged,
-            Qt::UniqueConnection);
+    // Listed once (the set above), so connected once.
+    const QMetaObject::Connection moves =
+        connect(cabinet, &CabinetControl::cabinetPositionChanged, this, &DeviceControl::cabinetPosChanged);
     // A cabinet destroyed while still listed must not be touched again.
-    connect(cabinet, &QObject::destroyed, this, [this, item]() { forgetCabinet(item); });
+    const QMetaObject::Connection gone =
+        connect(cabinet, &QObject::destroyed, this, [this, item]() { forgetCabinet(item); });
+    m_cabinetLinks.insert(item, qMakePair(moves, gone));
 
     if (m_batchDepth > 0) {
         markBatchDirty(item);
@@ -309,11 +313,13 @@ void DeviceControl::removeCabinetItem(QGraphicsItem* item)
         const CabinetInfo* info = cabinet->getCabinetInfo();
         onCorner = info->getPosX() <= m_devicePos.x() || info->getPosY() <= m_devicePos.y();
     }
+    const QPair<QMetaObject::Connection, QMetaObject::Connection> links = m_cabinetLinks.value(item);
     forgetCabinet(item);
     if (cabinet) {
         cabinet->setDeviceControl(nullptr);
         // A cabinet that left the frame no longer moves it.
-        disconnect(cabinet, nullptr, this, nullptr);
+        disconnect(links.first);
+        disconnect(links.second);
     }
     if (m_batchDepth > 0) {
         markBatchDirty(m_cabinetItems.value(0, nullptr));
@@ -343,6 +349,7 @@ void DeviceControl::forgetCabinet(QGraphicsItem* item)
 {
     if (!m_cabinetSet.remove(item))
         return;
+    m_cabinetLinks.remove(item);
     // Undo takes cabinets out in the reverse order of their coming: look from the end.
     const int at = m_cabinetItems.lastIndexOf(item);
     if (at >= 0)
@@ -664,6 +671,10 @@ void DeviceControl::slot_enterEidtMode()
 void DeviceControl::showDevice(bool visible, bool select)
 {
     QGraphicsScene* owner = scene();
+    // One selection report for the whole frame, not one per cabinet.
+    ScreenScene* batch = qobject_cast<ScreenScene*>(owner);
+    if (batch)
+        batch->beginSelectionBatch();
     if (owner)
         owner->clearSelection();
     setVisible(visible);
@@ -671,6 +682,8 @@ void DeviceControl::showDevice(bool visible, bool select)
         owner->clearSelection();
     for (QGraphicsItem* item : qAsConst(m_cabinetItems))
         item->setSelected(true);
+    if (batch)
+        batch->endSelectionBatch();
     if (!select)
         setZValue(0.1);
     else

@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsObject>
+#include <QHash>
 #include <QList>
+#include <QMetaObject>
+#include <QPair>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
@@ -144,6 +147,9 @@ private:
     // The same items, for membership tests: wiring thousands of cabinets
     // must not scan the list per cabinet.
     QSet<QGraphicsItem*> m_cabinetSet;
+    // The two connections of each listed cabinet: a cabinet that leaves drops
+    // exactly these (a wildcard disconnect walks all of its connections).
+    QHash<QGraphicsItem*, QPair<QMetaObject::Connection, QMetaObject::Connection>> m_cabinetLinks;
     QPointF m_lastScenePos;
     double m_viewTransformScale = 1.0;
     double m_textHeight = 0;

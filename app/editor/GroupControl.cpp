@@ -267,6 +267,26 @@ void GroupControl::removeItem(QGraphicsItem* cabinet)
     detach(cabinet);
 }
 
+void GroupControl::removeItems(const QList<QGraphicsItem*>& cabinets)
+{
+    QSet<QGraphicsItem*> leaving;
+    for (QGraphicsItem* cabinet : cabinets) {
+        if (!m_members.remove(cabinet))
+            continue;
+        leaving.insert(cabinet);
+        detach(cabinet);
+    }
+    if (leaving.isEmpty())
+        return;
+    QList<QGraphicsItem*> kept;
+    kept.reserve(m_cabinets.size() - leaving.size());
+    for (QGraphicsItem* item : qAsConst(m_cabinets)) {
+        if (!leaving.contains(item))
+            kept.append(item);
+    }
+    m_cabinets = kept;
+}
+
 void GroupControl::selectedChild(QGraphicsItem* cabinet)
 {
     // A copy: selecting may re-enter this group through the members' signals.

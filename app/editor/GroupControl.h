@@ -70,6 +70,8 @@ public:
     void setCabinets(QList<QGraphicsItem*> cabinets);
     void addItem(QGraphicsItem* cabinet);
     void removeItem(QGraphicsItem* cabinet);
+    // As removeItem for each, in that order, with one pass over the list.
+    void removeItems(const QList<QGraphicsItem*>& cabinets);
 
 public slots:
     void selectedChild(QGraphicsItem* cabinet);

@@ -50,8 +50,31 @@ void RotationCenterControl::setCenterPosition(QPointF point)
         m_rotationControl->followCenter(point);
 }
 
+void RotationCenterControl::setHomeScene(QGraphicsScene* scene)
+{
+    m_home = scene;
+}
+
+void RotationCenterControl::enterHomeScene()
+{
+    QGraphicsScene* home = m_home.data();
+    if (!home)
+        return;
+    RotationControl* knob = m_rotationControl.data();
+    QGraphicsItem* lever = knob ? knob->lever() : nullptr;
+    for (QGraphicsItem* part : {static_cast<QGraphicsItem*>(this), static_cast<QGraphicsItem*>(knob), lever}) {
+        if (!part || part->scene() == home)
+            continue;
+        if (part->scene())
+            part->scene()->removeItem(part);
+        home->addItem(part);
+    }
+}
+
 void RotationCenterControl::setHandlesVisible(bool visible)
 {
+    if (visible)
+        enterHomeScene();
     setVisible(visible);
     if (m_rotationControl)
         m_rotationControl->setHandleVisible(visible);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -11,6 +12,9 @@
 // The point a cabinet or a group turns about: a small disc the user drags.
 // Owns the rotation handle (which owns its lever); all three are separate
 // top-level items that the owner and the scene add, stack and show.
+// A handle may have a home scene instead: the three items stay out of every
+// scene while hidden and enter the home scene when first shown (a screen of
+// cabinets whose handles are never shown keeps a fifth of the items).
 class RotationCenterControl : public QObject, public QGraphicsItem
 {
     Q_OBJECT
@@ -25,6 +29,11 @@ public:
     void setCenterPosition(double x, double y);
     void setCenterPosition(QPointF point);
     void setHandlesVisible(bool visible);
+    void setHomeScene(QGraphicsScene* scene);
+    QGraphicsScene* homeScene() const { return m_home.data(); }
+    // Adds the disc, the handle and the lever to the home scene if they are
+    // not there yet.
+    void enterHomeScene();
     void updateLever();
     void setColor(QColor color);
     QColor color() const { return m_color; }
@@ -78,5 +87,6 @@ private:
     QPointF m_lastPoint;
     // Guarded: a scene that clears its items may free the handle first.
     QPointer<RotationControl> m_rotationControl;
+    QPointer<QGraphicsScene> m_home;
     QColor m_color = QColor(255, 190, 34);
 };

@@ -97,7 +97,11 @@ void RotationCentreKeeper::restore() const
             handle->setCenterPosition(c.handle);
         }
         cabinet->setPos(c.pos);
-        cabinet->setTransformOriginPoint(c.origin);
+        // The toolkit asks the item about every origin it is given, also an
+        // unchanged one; a whole screen's undo mostly gives the same.
+        const QPointF origin = cabinet->transformOriginPoint();
+        if (origin.x() != c.origin.x() || origin.y() != c.origin.y())
+            cabinet->setTransformOriginPoint(c.origin);
         cabinet->setRotationCenter(cabinet->scenePos() + c.relative);
         CabinetInfo* info = cabinet->getCabinetInfo();
         info->setRotationCenter(c.record);

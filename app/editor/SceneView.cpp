@@ -732,6 +732,9 @@ void SceneView::slot_enterEditMode(DeviceControl* device, bool editing)
 
 void SceneView::sceneSelectedChangedEvent()
 {
+    // A batch reports once when it closes.
+    if (m_screenScene->isSelectionBatchOpen())
+        return;
     emit updateMainAction();
     m_allSelected = false;
     m_selectedCabinetItems.clear();

@@ -87,6 +87,10 @@ ScreenScene::ScreenScene(unsigned char screenIndex, const QString& screenFilePat
     // The canvas is fixed; without a rect the scene measures all its items
     // after every change to grow its bounds.
     setSceneRect(0, 0, CanvasSize, CanvasSize);
+    connect(this, &QGraphicsScene::selectionChanged, this, [this]() {
+        if (m_selectionBatchDepth > 0)
+            m_selectionBatchChanged = true;
+    });
     m_screenIndex = screenIndex;
     initScene(screenFilePath);
     clearSelection();
@@ -825,13 +829,59 @@ void ScreenScene::bringToTop(DeviceControl* frame)
         frame->setZValue(m_topZValue);
     }
     m_topZValue += m_zStep;
+    // Each frame recomputes once for the whole selection, not per cabinet.
+    const QList<DeviceControl*> frames = framesOf(selected);
+    for (DeviceControl* owner : frames)
+        owner->beginCabinetMoves();
     for (QGraphicsItem* item : selected) {
         setItemZValue(item, m_topZValue);
         if (CabinetControl* cabinet = itemAsCabinet(item)) {
             cabinet->notifyPositionChanged();
         }
     }
+    for (DeviceControl* owner : frames)
+        owner->endCabinetMoves();
     m_topZValue += m_zStep;
+}
+
+void ScreenScene::beginSelectionBatch()
+{
+    ++m_selectionBatchDepth;
+}
+
+void ScreenScene::endSelectionBatch()
+{
+    if (m_selectionBatchDepth <= 0 || --m_selectionBatchDepth > 0)
+        return;
+    if (m_selectionBatchChanged) {
+        m_selectionBatchChanged = false;
+        emit selectionChanged();
+    }
+}
+
+void ScreenScene::beginFrameBatch()
+{
+    if (m_frameBatchDepth++ > 0)
+        return;
+    // Frames made while the batch is open recompute as usual.
+    m_batchedFrames.clear();
+    m_batchedFrames.reserve(m_deviceControls.size());
+    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+        frame->beginCabinetMoves();
+        m_batchedFrames.append(frame);
+    }
+}
+
+void ScreenScene::endFrameBatch()
+{
+    if (m_frameBatchDepth <= 0 || --m_frameBatchDepth > 0)
+        return;
+    const QList<QPointer<DeviceControl>> frames = std::move(m_batchedFrames);
+    m_batchedFrames.clear();
+    for (const QPointer<DeviceControl>& frame : frames) {
+        if (frame)
+            frame->endCabinetMoves();
+    }
 }
 
 void ScreenScene::bringToTop()
@@ -846,12 +896,17 @@ void ScreenScene::sendToBottom()
         return;
     }
     m_bottomZValue -= m_zStep;
+    const QList<DeviceControl*> frames = framesOf(selected);
+    for (DeviceControl* owner : frames)
+        owner->beginCabinetMoves();
     for (QGraphicsItem* item : selected) {
         setItemZValue(item, m_bottomZValue);
         if (CabinetControl* cabinet = itemAsCabinet(item)) {
             cabinet->notifyPositionChanged();
         }
     }
+    for (DeviceControl* owner : frames)
+        owner->endCabinetMoves();
     m_bottomZValue -= m_zStep;
 }
 
@@ -887,7 +942,8 @@ void ScreenScene::commitCabinetMove(const QPointF& from, const QPointF& to)
         if (cabinet && m_deviceEditMode
             && CommonFunction::isDeviceSurpportRotation(cabinet->getCabinetInfo()->getDeviceInfo()->getDevModelID())) {
             if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
-                if (handle->scene() == this) {
+                if (handle->homeScene() == this || handle->scene() == this) {
+                    handle->enterHomeScene();
                     handle->show();
                 }
             }
@@ -1107,7 +1163,7 @@ void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
     if (CabinetControl* cabinet = itemAsCabinet(item)) {
         attachRotationHandles(cabinet);
         if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
-            if (handle->scene() == this) {
+            if (handle->homeScene() == this || handle->scene() == this) {
                 cabinet->setRotationCenter(handle->scenePos());
             }
         }

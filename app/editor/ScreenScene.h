@@ -25,6 +25,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointF>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSet>
@@ -134,6 +135,18 @@ public:
     QList<QGraphicsItem*> itemsTopmostFirst() const;
     // Stops, disconnects and deletes the locate timer.
     void releaseBeaconTimer();
+    // Selection batches (nestable): while one is open, the selection changes
+    // of a run of setSelected calls are reported once, when the last batch
+    // closes (the view rebuilds its whole selection on each report).
+    // Listeners that rebuild skip reports while isSelectionBatchOpen().
+    void beginSelectionBatch();
+    void endSelectionBatch();
+    bool isSelectionBatchOpen() const { return m_selectionBatchDepth > 0; }
+    // Frame batches (nestable): while one is open, every device frame of the
+    // scene recomputes once when the last batch closes, not once per cabinet
+    // that leaves or moves (an undo step taking a whole screen out).
+    void beginFrameBatch();
+    void endFrameBatch();
 
     // Line drawing of the add-line mode.
     void cancelAddLine();
@@ -723,6 +736,10 @@ private:
     // ---- stacking and display ----
     double m_bottomZValue = 0.8;
     double m_topZValue = 1.5;
+    int m_selectionBatchDepth = 0;
+    int m_frameBatchDepth = 0;
+    QList<QPointer<DeviceControl>> m_batchedFrames;
+    bool m_selectionBatchChanged = false;
     double m_zStep = 0.00001;
     double m_viewScale = 1.0;
     bool m_showSendInfo = false;

@@ -322,14 +322,19 @@ void ScreenScene::removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets,
     const QPointF centre = group->getGroupCenter();
     const QList<QGraphicsItem*> members = group->getItems();
     const QSet<QGraphicsItem*> known(members.cbegin(), members.cend());
+    // The members leave in one pass over the group's list (one search per
+    // member would be quadratic in a large group).
+    QList<QGraphicsItem*> leaving;
     for (QGraphicsItem* item : cabinets) {
         if (!known.contains(item)) {
             continue;
         }
         moveHandleTo(item, centre);
-        group->removeItem(item);
-        applyRotatePoint(item, RotateCenter);
+        leaving.append(item);
     }
+    group->removeItems(leaving);
+    for (QGraphicsItem* item : qAsConst(leaving))
+        applyRotatePoint(item, RotateCenter);
     refitGroup(group);
     rotateGroup(group, angle, centre);
 }

@@ -120,12 +120,17 @@ void ScreenScene::attachRotationHandles(QGraphicsItem* item)
     handle->slot_setCurrScale(m_viewScale);
     RotationControl* knob = handle->rotationControl();
     RotationLeverControl* lever = knob ? knob->lever() : nullptr;
-    const auto adopt = [this](QGraphicsItem* part) {
+    // A cabinet's handle stays out of the scene until it is shown (most never
+    // are): the scene then adds and removes one item per cabinet, not four.
+    const bool deferred = qgraphicsitem_cast<CabinetControl*>(item) != nullptr;
+    handle->setHomeScene(deferred ? this : nullptr);
+    const auto adopt = [this, deferred](QGraphicsItem* part) {
         if (!part || part->scene() == this)
             return;
         if (part->scene())
             part->scene()->removeItem(part);
-        addItem(part);
+        if (!deferred)
+            addItem(part);
     };
     adopt(handle);
     adopt(knob);
@@ -151,6 +156,7 @@ void ScreenScene::detachRotationHandles(QGraphicsItem* item)
     // The connections stay: an owner held out of the scene by an undo command
     // still follows the moves of its handle.
     handle->setHandlesVisible(false);
+    handle->setHomeScene(nullptr);
     RotationControl* knob = handle->rotationControl();
     RotationLeverControl* lever = knob ? knob->lever() : nullptr;
     const auto drop = [this](QGraphicsItem* part) {

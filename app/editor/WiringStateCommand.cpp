@@ -21,18 +21,26 @@ void WiringStateCommand::redo()
         m_pushed = true;
         return;
     }
-    if (m_role == Role::Open)
+    // The steps between Open and Close run in one frame batch: a frame
+    // recomputes once for the whole step, before the wiring is settled.
+    if (m_role == Role::Open) {
         m_change->scratch = m_scene->takeWiringSnapshot();
-    else
+        m_scene->beginFrameBatch();
+    } else {
+        m_scene->endFrameBatch();
         m_scene->settleWiring(*m_change, false);
+    }
 }
 
 void WiringStateCommand::undo()
 {
     if (!m_scene || !m_change)
         return;
-    if (m_role == Role::Close)
+    if (m_role == Role::Close) {
         m_change->scratch = m_scene->takeWiringSnapshot();
-    else
+        m_scene->beginFrameBatch();
+    } else {
+        m_scene->endFrameBatch();
         m_scene->settleWiring(*m_change, true);
+    }
 }

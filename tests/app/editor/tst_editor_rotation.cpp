@@ -57,6 +57,7 @@ private slots:
     void rotationPoints();
     void rotationCentreByValue();
     void rotationCentreDragStopsAtTheFrame();
+    void cabinetHandleShowsInTheSceneAfterUndo();
     void receivingCardQuarterTurns();
     void rotationNeedsWiredRotatingDevices();
     void anglesAreNormalised();
@@ -291,6 +292,43 @@ void TestEditorRotation::rotationCentreDragStopsAtTheFrame()
     QCOMPARE(difference(before, snapshot(scene.get())), QString());
     stack->redo();
     QCOMPARE(handle->scenePos(), frame.topLeft());
+}
+
+void TestEditorRotation::cabinetHandleShowsInTheSceneAfterUndo()
+{
+    auto scene = makeScene();
+    const QList<CabinetControl*> cabinets = placeWired(scene.get(), 2, QPoint(200, 300), QSize(100, 100));
+    scene->applyDeviceEditMode(cabinets.first()->getDeviceControl(), true);
+    CabinetControl* cabinet = cabinets.at(1);
+    RotationCenterControl* handle = cabinet->getRotationCenterControl();
+    RotationControl* knob = handle->rotationControl();
+    const auto shownAndReachable = [&]() {
+        const QList<QGraphicsItem*> here = scene->items(handle->scenePos());
+        const QList<QGraphicsItem*> atKnob = scene->items(knob->scenePos());
+        return handle->isVisible() && knob->isVisible() && knob->lever()->isVisible() && here.contains(handle)
+               && atKnob.contains(knob) && knob->lever()->scene() == scene.get();
+    };
+    const auto inScene = [&]() {
+        return handle->scene() == scene.get() || knob->scene() == scene.get()
+               || knob->lever()->scene() == scene.get();
+    };
+
+    // Selected in the frame's edit mode: disc, handle and lever are there to grab.
+    cabinet->setSelected(true);
+    QVERIFY(shownAndReachable());
+    cabinet->setSelected(false);
+    QVERIFY(!handle->isVisible() && !knob->isVisible());
+
+    // Deleted, the cabinet takes its handle out with it; back by undo, the
+    // handle shows again when it is selected.
+    scene->deleteCabinetItem(cabinet);
+    QVERIFY(!cabinet->scene());
+    QVERIFY(!inScene());
+    scene->getUndoStack()->undo();
+    QCOMPARE(cabinet->scene(), scene.get());
+    QVERIFY(!handle->isVisible());
+    cabinet->setSelected(true);
+    QVERIFY(shownAndReachable());
 }
 
 void TestEditorRotation::receivingCardQuarterTurns()

@@ -6,6 +6,8 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceControl.h"
+#include "EditorTestSupport.h"
 #include "EditorState.h"
 #include "GraphicsView.h"
 #include "LineControl.h"
@@ -137,6 +139,7 @@ private slots:
     void sceneModeSetsDragMode();
     void enableViewLocksEditing();
     void selectionIsRelayed();
+    void selectionBatchReportsOnce();
     void backViewMirrorsPatterns_data();
     void backViewMirrorsPatterns();
     void undoRedoThroughToolBar();
@@ -646,6 +649,56 @@ void TestEditorView::selectionIsRelayed()
     QCOMPARE(view.getSceneSelectedCabients(), infos);
     scene->clearSelection();
     QVERIFY(view.getSceneSelectedCabients().isEmpty());
+}
+
+void TestEditorView::selectionBatchReportsOnce()
+{
+    qRegisterMetaType<QList<DeviceBaseInfo*>>();
+    qRegisterMetaType<QList<CabinetInfo*>>();
+    SceneView view(1, QString(), 0);
+    ScreenScene* scene = view.getScreenScene();
+    scene->setMaxCabinetNum(2500);
+    const DeviceBaseInfo device = editortest::device(QStringLiteral("COM3"), 0);
+    const QList<CabinetControl*> wired =
+        editortest::placeRow(scene, 6, QSize(100, 100), QPoint(600, 600), &device, 0);
+    const QList<CabinetControl*> loose = editortest::placeRow(scene, 1, QSize(100, 100), QPoint(600, 1100));
+    QCOMPARE(wired.size(), 6);
+    DeviceControl* frame = wired.first()->getDeviceControl();
+    QVERIFY(frame);
+    loose.first()->setSelected(true);
+
+    // Showing a frame selects its cabinets one by one: the view hears it once,
+    // with the whole selection.
+    QSignalSpy selected(&view, &SceneView::selectedChanged);
+    frame->showDevice(true, true);
+    QVERIFY(!scene->isSelectionBatchOpen());
+    QCOMPARE(selected.count(), 1);
+    QSet<CabinetInfo*> expected;
+    for (CabinetControl* cabinet : wired)
+        expected.insert(cabinet->getCabinetInfo());
+    const QList<CabinetInfo*> infos = selected.last().at(2).value<QList<CabinetInfo*>>();
+    QCOMPARE(QSet<CabinetInfo*>(infos.begin(), infos.end()), expected);
+    QCOMPARE(view.getSceneSelectedCabients().size(), 6);
+
+    // Nested batches report when the outer one closes; a batch that changed
+    // nothing reports nothing.
+    selected.clear();
+    scene->beginSelectionBatch();
+    scene->beginSelectionBatch();
+    scene->clearSelection();
+    loose.first()->setSelected(true);
+    scene->endSelectionBatch();
+    QCOMPARE(selected.count(), 0);
+    scene->endSelectionBatch();
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(view.getSceneSelectedCabients(), QList<CabinetInfo*>{loose.first()->getCabinetInfo()});
+    scene->beginSelectionBatch();
+    scene->endSelectionBatch();
+    scene->endSelectionBatch();
+    QCOMPARE(selected.count(), 1);
+    // Outside a batch every change is reported as before.
+    wired.first()->setSelected(true);
+    QCOMPARE(selected.count(), 2);
 }
 
 void TestEditorView::sceneEmptyCountsCabinetsOnly()
