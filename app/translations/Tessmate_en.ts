@@ -2230,6 +2230,61 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchAdjustDialog</name>
+    <message>
+        <source>调节方式</source>
+        <translation>ApplicationFile Adjust</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>ManualAdjust</translation>
+    </message>
+    <message>
+        <source>应用文件调节</source>
+        <translation>ApplyFileAdjust</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>文件类型</source>
+        <translation>File Type</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>文件路径为空，请重新选择。</source>
+        <translation>The file path is empty, please choose again.</translation>
+    </message>
+    <message>
+        <source>正在初始化...</source>
+        <translation>Initializing...</translation>
+    </message>
+    <message>
+        <source>正在恢复...</source>
+        <translation>Restoring...</translation>
+    </message>
+    <message>
+        <source>初始化失败。</source>
+        <translation>Failed to initialize.</translation>
+    </message>
+</context>
+<context>
     <name>PhaseLockedFrame</name>
     <message>
         <source>锁相同步</source>

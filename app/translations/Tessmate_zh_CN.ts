@@ -2230,6 +2230,61 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchAdjustDialog</name>
+    <message>
+        <source>调节方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用文件调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件路径为空，请重新选择。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在初始化...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在恢复...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初始化失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PhaseLockedFrame</name>
     <message>
         <source>锁相同步</source>

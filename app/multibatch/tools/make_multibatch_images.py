@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Draws the placeholder artwork of the multi-batch windows and writes multibatch.qrc.
+
+The wait animation is a GIF of eight frames (a ring of dots, one lit in
+turn), written by the small encoder below: four colours, LZW codes of three
+bits with a clear code after every two pixels, so no table ever grows. The
+style sheets under multibatchresource/style/ are hand-written and only
+listed here.
+
+Run from anywhere:  python3 app/multibatch/tools/make_multibatch_images.py
+"""
+
+import math
+import os
+import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+AREA = os.path.dirname(HERE)
+RES = "multibatchresource"
+QRC = os.path.join(AREA, "multibatch.qrc")
+
+BACKGROUND = (56, 58, 63)
+DIM = (96, 100, 108)
+LIT = (76, 184, 254)
+SPARE = (230, 230, 230)
+PALETTE = [BACKGROUND, DIM, LIT, SPARE]
+
+
+def write_if_changed(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.exists(path):
+        with open(path, "rb") as fh:
+            if fh.read() == data:
+                return
+    with open(path, "wb") as fh:
+        fh.write(data)
+
+
+def spinner_frame(size, lit):
+    """Palette indices of one frame: eight dots on a ring, dot `lit` bright."""
+    pixels = [[0] * size for _ in range(size)]
+    c = (size - 1) / 2.0
+    ring = size * 0.34
+    dot = size * 0.09
+    for i in range(8):
+        a = i * math.pi / 4.0
+        cx, cy = c + math.cos(a) * ring, c + math.sin(a) * ring
+        for y in range(size):
+            for x in range(size):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= dot * dot:
+                    pixels[y][x] = 2 if i == lit else 1
+    return pixels
+
+
+def lzw_uncompressed(indices):
+    """LZW data of minimum code size 2 that never lets the code table grow."""
+    clear, end = 4, 5
+    codes = []
+    for i, p in enumerate(indices):
+        if i % 2 == 0:
+            codes.append(clear)
+        codes.append(p)
+    codes.append(end)
+    out, acc, bits = bytearray(), 0, 0
+    for code in codes:
+        acc |= code << bits
+        bits += 3
+        while bits >= 8:
+            out.append(acc & 0xFF)
+            acc >>= 8
+            bits -= 8
+    if bits:
+        out.append(acc & 0xFF)
+    blocks = bytearray([2])
+    for i in range(0, len(out), 255):
+        chunk = out[i:i + 255]
+        blocks.append(len(chunk))
+        blocks += chunk
+    blocks.append(0)
+    return bytes(blocks)
+
+
+def encode_gif(frames, size, delay_cs):
+    data = bytearray(b"GIF89a")
+    data += struct.pack("<HHBBB", size, size, 0xF1, 0, 0)  # global table of 4 colours
+    for rgb in PALETTE:
+        data += bytes(rgb)
+    data += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"  # loop for ever
+    for frame in frames:
+        data += b"\x21\xF9\x04\x00" + struct.pack("<H", delay_cs) + b"\x00\x00"
+        data += b"\x2C" + struct.pack("<HHHHB", 0, 0, size, size, 0)
+        data += lzw_uncompressed([p for row in frame for p in row])
+    data += b"\x3B"
+    return bytes(data)
+
+
+def main():
+    entries = []
+    rel = RES + "/image/multiBatchUtils/wait.gif"
+    size = 32
+    write_if_changed(os.path.join(AREA, rel), encode_gif([spinner_frame(size, i) for i in range(8)], size, 10))
+    entries.append(rel)
+    style_dir = os.path.join(AREA, RES, "style")
+    for name in sorted(os.listdir(style_dir)):
+        if name.endswith(".css"):
+            entries.append(RES + "/style/" + name)
+
+    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
+    for r in sorted(entries):
+        lines.append("    <file>%s</file>" % r)
+    lines += ["</qresource>", "</RCC>", ""]
+    write_if_changed(QRC, "\n".join(lines).encode("utf-8"))
+    print("%d multi-batch resources" % len(entries), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
