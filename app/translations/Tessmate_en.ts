@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>AddBatchItemDialog</name>
+    <message>
+        <source>批次名称</source>
+        <translation>Batch Name</translation>
+    </message>
+    <message>
+        <source>批次名称：</source>
+        <translation>Batch name:</translation>
+    </message>
+</context>
+<context>
     <name>AddCabinetForm</name>
     <message>
         <source>导入</source>
@@ -416,6 +427,44 @@
     <message>
         <source>工程文件无法打开。</source>
         <translation>The project file cannot be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchNameDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>BatchNameRules</name>
+    <message>
+        <source>名称不能为空。</source>
+        <translation>Name can not be empty.</translation>
+    </message>
+    <message>
+        <source>输入的名称已存在。</source>
+        <translation>Enter the name already exists.</translation>
+    </message>
+    <message>
+        <source>名称不能包含特殊字符。</source>
+        <translation>The name can not contain special characters.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2363,6 +2412,17 @@
     <message>
         <source>语言</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>RenameBatchItemDialog</name>
+    <message>
+        <source>批次重命名</source>
+        <translation>Batch Rename</translation>
+    </message>
+    <message>
+        <source>重命名：</source>
+        <translation>Rename:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>AddBatchItemDialog</name>
+    <message>
+        <source>批次名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批次名称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddCabinetForm</name>
     <message>
         <source>导入</source>
@@ -415,6 +426,44 @@
     </message>
     <message>
         <source>工程文件无法打开。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchNameDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchNameRules</name>
+    <message>
+        <source>名称不能为空。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入的名称已存在。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称不能包含特殊字符。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2362,6 +2411,17 @@
     </message>
     <message>
         <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenameBatchItemDialog</name>
+    <message>
+        <source>批次重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重命名：</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
