@@ -430,6 +430,21 @@
     </message>
 </context>
 <context>
+    <name>BatchItemWidget</name>
+    <message>
+        <source>固定</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+</context>
+<context>
     <name>BatchNameDialog</name>
     <message>
         <source>关闭</source>
@@ -2331,6 +2346,53 @@
     <message>
         <source>初始化失败。</source>
         <translation>Failed to initialize.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchInfoListWidget</name>
+    <message>
+        <source>批次名称</source>
+        <translation>Batch Name</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Cancel All Selected</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Selected All</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>无法删除。</source>
+        <translation>It can not be remove.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>是否删除当前选中批次的信息？</source>
+        <translation>Do you want to delete the information of the current selected batch?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

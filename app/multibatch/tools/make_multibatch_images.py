@@ -10,6 +10,7 @@ listed here.
 Run from anywhere:  python3 app/multibatch/tools/make_multibatch_images.py
 """
 
+import importlib.util
 import math
 import os
 import struct
@@ -19,6 +20,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 AREA = os.path.dirname(HERE)
 RES = "multibatchresource"
 QRC = os.path.join(AREA, "multibatch.qrc")
+ROOT = os.path.dirname(os.path.dirname(AREA))
+KIT = os.path.join(ROOT, "libs", "controls", "tools", "make_placeholder_images.py")
+
+spec = importlib.util.spec_from_file_location("kitart", KIT)
+kit = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(kit)
+
+W = 0.08  # stroke width of the glyphs
+ORANGE = (230, 112, 7)
+STATES = {"normal": (200, 200, 200), "hover": (255, 255, 255), "pressed": ORANGE, "disabled": (76, 76, 76)}
 
 BACKGROUND = (56, 58, 63)
 DIM = (96, 100, 108)
@@ -95,8 +106,73 @@ def encode_gif(frames, size, delay_cs):
     return bytes(data)
 
 
+def glyph_lock(c):
+    return [kit.rframe(0.30, 0.46, 0.70, 0.78, 0.04, W, c), kit.ring(0.50, 0.42, 0.14, W, c),
+            kit.rect(0.30, 0.46, 0.70, 0.52, c)]
+
+
+def glyph_trash(c):
+    return [kit.seg(0.26, 0.30, 0.74, 0.30, W, c), kit.seg(0.42, 0.22, 0.58, 0.22, W, c),
+            kit.polyline([(0.32, 0.34), (0.36, 0.78), (0.64, 0.78), (0.68, 0.34)], W, c),
+            kit.seg(0.45, 0.42, 0.45, 0.70, W * 0.7, c), kit.seg(0.55, 0.42, 0.55, 0.70, W * 0.7, c)]
+
+
+def glyph_eye(c, open_):
+    shapes = [kit.ring(0.5, 0.5, 0.34, W * 0.8, c)]
+    if open_:
+        shapes.append(kit.disc(0.5, 0.5, 0.14, c))
+    else:
+        shapes.append(kit.seg(0.22, 0.78, 0.78, 0.22, W, c))
+    return shapes
+
+
+def glyph_add(c):
+    return kit.plus(0.5, 0.5, 0.22, W, c)
+
+
+def glyph_reset(c):
+    pts = [(0.5 + math.cos(a) * 0.22, 0.5 + math.sin(a) * 0.22)
+           for a in [math.pi * (0.25 + 1.5 * i / 16) for i in range(17)]]
+    return [kit.polyline(pts, W, c), kit.triangle("up", pts[-1][0] + 0.04, pts[-1][1] - 0.02, 0.10, c)]
+
+
+def glyph_select_all(c):
+    return [kit.rframe(0.24, 0.24, 0.76, 0.76, 0.06, W * 0.8, c), kit.check(0.5, 0.5, 0.16, W, c)]
+
+
+def list_art():
+    """The batch list's buttons and check box (image folder multiBatchInfoListWidget)."""
+    art = {}
+    folder = RES + "/image/multiBatchInfoListWidget/"
+    for state in ("normal", "hover", "pressed"):
+        c = STATES[state]
+        art[folder + "btn_lock_%s.png" % state] = (60, 60, glyph_lock(c))
+        art[folder + "btn_del_%s.png" % state] = (60, 60, glyph_trash(c))
+        art[folder + "btn_SelectedAll_%s.png" % state] = (60, 60, glyph_select_all(c))
+    for state in ("normal", "hover", "pressed", "disabled"):
+        c = STATES[state]
+        art[folder + "btn_addBatch_%s.png" % state] = (60, 60, glyph_add(c))
+        art[folder + "btn_resetBatch_%s.png" % state] = (60, 60, glyph_reset(c))
+    for state in ("normal", "hover"):
+        c = STATES[state]
+        art[folder + "batchShow_%s.png" % state] = (32, 32, glyph_eye(c, True))
+        art[folder + "batchHide_%s.png" % state] = (32, 32, glyph_eye(STATES["disabled"] if state == "normal" else c,
+                                                                       False))
+    return art
+
+
+def flat(shapes):
+    out = []
+    for s in shapes:
+        out += flat(s) if isinstance(s, list) else [s]
+    return out
+
+
 def main():
     entries = []
+    for rel, (w, h, shapes) in sorted(list_art().items()):
+        write_if_changed(os.path.join(AREA, rel), kit.encode_png(kit.render(w, h, flat(shapes))))
+        entries.append(rel)
     rel = RES + "/image/multiBatchUtils/wait.gif"
     size = 32
     write_if_changed(os.path.join(AREA, rel), encode_gif([spinner_frame(size, i) for i in range(8)], size, 10))

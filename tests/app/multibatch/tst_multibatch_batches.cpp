@@ -1,13 +1,21 @@
-// The batch names: one set of rules (empty, taken, special characters) and
-// the add and rename dialogs that ask for a name under them.
+// The batches: one set of name rules (empty, taken, special characters),
+// the add and rename dialogs that ask under them, the batch rows and the
+// list that keeps rows and model batches together by UUID.
 
 #include "AddBatchItemDialog.h"
+#include "BatchItemWidget.h"
+#include "BatchModelManager.h"
 #include "BatchNameRules.h"
+#include "MultiBatchInfoListWidget.h"
 #include "RenameBatchItemDialog.h"
+#include "SingleBatchData.h"
 
 #include "ModalSeam.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,9 +34,49 @@ private slots:
     void dialogsCheckOnOk();
     void returnChecksOnceAndCancelChangesNothing();
 
+    void listStartsWithTwoDefaults();
+    void addProposesNumbersAndResetKeepsThem();
+    void deleteAsksAndKeepsTwo_data();
+    void deleteAsksAndKeepsTwo();
+    void selectAll_data();
+    void selectAll();
+    void selectingEmitsFiveSignalsInOrder();
+    void fixIsExclusive();
+    void queuedSelectionOfADeletedRowIsIgnored();
+    void reloadOrdersByUuidAndShowsEachBatch();
+    void runningModeLocksRows();
+    void rowClicksRenameAndMenu();
+
 private:
     QStringList m_boxes;
+    int m_answer = 1;
+    std::function<int(QDialog*)> m_dialogHandler;
 };
+
+namespace {
+
+QStringList rowNames(const MultiBatchInfoListWidget& list)
+{
+    QStringList out;
+    for (const BatchItemWidget* row : list.rows())
+        out << row->batchName();
+    return out;
+}
+
+QList<bool> rowChecks(const MultiBatchInfoListWidget& list)
+{
+    QList<bool> out;
+    for (const BatchItemWidget* row : list.rows())
+        out << row->isChecked();
+    return out;
+}
+
+SingleBatchData* batchOf(const BatchItemWidget* row)
+{
+    return BatchModelManager::getInstance()->getBatchData(row->uuid());
+}
+
+} // namespace
 
 void TestMultiBatchBatches::init()
 {
@@ -39,13 +87,20 @@ void TestMultiBatchBatches::init()
             if (!label->text().isEmpty())
                 texts << label->text();
         m_boxes << texts.join(QLatin1Char('|'));
-        return 1;
+        return m_dialogHandler ? m_dialogHandler(dialog) : m_answer;
     });
+    m_answer = 1;
+    m_dialogHandler = nullptr;
+    BatchModelManager::getInstance()->clearBatches();
+    BatchModelManager::getInstance()->setOpreType(0);
 }
 
 void TestMultiBatchBatches::cleanup()
 {
     ModalSeam::setDialogAnswerer({});
+    BatchItemWidget::setMenuRunner({});
+    BatchModelManager::getInstance()->clearBatches();
+    BatchModelManager::getInstance()->setOpreType(0);
 }
 
 void TestMultiBatchBatches::nameRules_data()
@@ -168,6 +223,320 @@ void TestMultiBatchBatches::returnChecksOnceAndCancelChangesNothing()
     rename.cancelDialogButton()->click();
     QCOMPARE(rename.result(), int(QDialog::Rejected));
     QCOMPARE(rename.currentBatchName(), QStringLiteral("Old"));
+}
+
+void TestMultiBatchBatches::listStartsWithTwoDefaults()
+{
+    MultiBatchInfoListWidget list;
+    QCOMPARE(list.objectName(), QStringLiteral("MultiBatchInfoListWidget"));
+    QCOMPARE(rowNames(list), (QStringList{"Sample Batches1", "Sample Batches2"}));
+    QCOMPARE(rowChecks(list), (QList<bool>{true, false}));
+    QVERIFY(list.rows()[0]->isSelected() && !list.rows()[1]->isSelected());
+    BatchModelManager* model = BatchModelManager::getInstance();
+    QCOMPARE(model->batchCount(), 2);
+    QCOMPARE(model->getSelectedBatchUuid(), list.rows()[0]->uuid());
+    QCOMPARE(batchOf(list.rows()[0])->getBatchName(), QStringLiteral("Sample Batches1"));
+    QVERIFY(batchOf(list.rows()[0])->getIsDisplayScreen());
+    QVERIFY(!batchOf(list.rows()[1])->getIsDisplayScreen());
+    QCOMPARE(list.contentFrame()->size(), QSize(243, 80));
+    QCOMPARE(list.otherBatchNames(), QStringList{"Sample Batches2"});
+}
+
+void TestMultiBatchBatches::addProposesNumbersAndResetKeepsThem()
+{
+    MultiBatchInfoListWidget list;
+    QStringList proposals;
+    m_dialogHandler = [&](QDialog* dialog) {
+        auto* add = qobject_cast<AddBatchItemDialog*>(dialog);
+        if (!add)
+            return 1;
+        proposals << add->batchName();
+        return m_answer;
+    };
+    list.slot_addBtnClicked();
+    m_answer = 0;
+    list.slot_addBtnClicked();
+    m_answer = 1;
+    list.slot_addBtnClicked();
+    QCOMPARE(proposals, (QStringList{"Sample Batches3", "Sample Batches4", "Sample Batches4"}));
+    QCOMPARE(rowNames(list), (QStringList{"Sample Batches1", "Sample Batches2", "Sample Batches3", "Sample Batches4"}));
+    QCOMPARE(BatchModelManager::getInstance()->batchCount(), 4);
+    QCOMPARE(batchOf(list.rows()[3])->getBatchName(), QStringLiteral("Sample Batches4"));
+    QCOMPARE(list.addDialog()->batchNameList().size(), 3);
+
+    QSignalSpy area(&list, &MultiBatchInfoListWidget::signal_updateAreaState);
+    list.slot_resetBtnClicked();
+    QCOMPARE(area.count(), 1);
+    QCOMPARE(rowNames(list), (QStringList{"Sample Batches1", "Sample Batches2"}));
+    QCOMPARE(BatchModelManager::getInstance()->batchCount(), 2);
+    QCOMPARE(list.contentFrame()->height(), 80);
+    list.slot_resetBtnClicked();
+    QCOMPARE(area.count(), 1);
+    list.slot_addBtnClicked();
+    QCOMPARE(proposals.last(), QStringLiteral("Sample Batches5"));
+}
+
+void TestMultiBatchBatches::deleteAsksAndKeepsTwo_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("areaSignals");
+    QTest::newRow("two rows: refused") << 2 << 1 << 2 << 1 << 0;
+    QTest::newRow("three rows, no") << 3 << 0 << 3 << 1 << 0;
+    QTest::newRow("three rows, yes") << 3 << 1 << 2 << 1 << 1;
+    QTest::newRow("three rows, box closed") << 3 << 255 << 3 << 1 << 1;
+}
+
+void TestMultiBatchBatches::deleteAsksAndKeepsTwo()
+{
+    QFETCH(int, rows);
+    QFETCH(int, answer);
+    QFETCH(int, left);
+    QFETCH(int, boxes);
+    QFETCH(int, areaSignals);
+    MultiBatchInfoListWidget list;
+    if (rows == 3)
+        list.slot_addBtnClicked();
+    m_boxes.clear();
+    m_answer = answer;
+    QSignalSpy area(&list, &MultiBatchInfoListWidget::signal_updateAreaState);
+    QSignalSpy fix(&list, &MultiBatchInfoListWidget::signal_useIsFixUpdateParamWidget);
+    // The selected first row goes: the next first row becomes current.
+    BatchItemWidget* first = list.rows().first();
+    first->slot_delBtnClicked();
+    QCOMPARE(m_boxes.size(), boxes);
+    if (rows == 2)
+        QVERIFY(m_boxes.first().contains(MultiBatchInfoListWidget::tr("无法删除。")));
+    QCOMPARE(list.rows().size(), left);
+    QCOMPARE(BatchModelManager::getInstance()->batchCount(), left);
+    QCOMPARE(area.count(), areaSignals);
+    QCOMPARE(fix.count(), areaSignals);
+    if (left == 2 && rows == 3) {
+        QVERIFY(list.rows()[0]->isSelected() && list.rows()[0]->isChecked());
+        QCOMPARE(BatchModelManager::getInstance()->getSelectedBatchUuid(), list.rows()[0]->uuid());
+        const QStringList uuids = BatchModelManager::getInstance()->getBatchUuidList();
+        for (int i = 0; i < uuids.size(); ++i)
+            QCOMPARE(BatchModelManager::getInstance()->getBatchData(uuids[i])->getBatchIndex(), i);
+    }
+}
+
+void TestMultiBatchBatches::selectAll_data()
+{
+    QTest::addColumn<QList<bool>>("before");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("mixed") << QList<bool>{true, false, true} << true;
+    QTest::newRow("all checked") << QList<bool>{true, true, true} << false;
+    QTest::newRow("all unchecked") << QList<bool>{false, false, false} << true;
+}
+
+void TestMultiBatchBatches::selectAll()
+{
+    QFETCH(QList<bool>, before);
+    QFETCH(bool, after);
+    MultiBatchInfoListWidget list;
+    list.slot_addBtnClicked();
+    for (int i = 0; i < before.size(); ++i) {
+        list.rows()[i]->checkBox()->setChecked(!before[i]);
+        list.rows()[i]->checkBox()->click();
+    }
+    QCOMPARE(rowChecks(list), before);
+    QCOMPARE(batchOf(list.rows()[1])->getIsDisplayScreen(), before[1]);
+    const bool allChecked = !before.contains(false);
+    QCOMPARE(list.selectAllButton()->objectName(),
+             allChecked ? QStringLiteral("BatchSelectAllBtnPressed") : QStringLiteral("BatchSelectAllBtn"));
+    QSignalSpy shown(&list, &MultiBatchInfoListWidget::signal_rectListShow);
+    list.selectAllButton()->click();
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(rowChecks(list), (QList<bool>{after, after, after}));
+    for (const BatchItemWidget* row : list.rows())
+        QCOMPARE(batchOf(row)->getIsDisplayScreen(), after);
+    QCOMPARE(list.selectAllButton()->objectName(),
+             after ? QStringLiteral("BatchSelectAllBtnPressed") : QStringLiteral("BatchSelectAllBtn"));
+    QCOMPARE(list.selectAllButton()->toolTip(),
+             after ? MultiBatchInfoListWidget::tr("取消全选") : MultiBatchInfoListWidget::tr("全选"));
+}
+
+void TestMultiBatchBatches::selectingEmitsFiveSignalsInOrder()
+{
+    MultiBatchInfoListWidget list;
+    QStringList order;
+    connect(&list, &MultiBatchInfoListWidget::signal_rectListShow, [&] { order << "rectListShow"; });
+    connect(&list, &MultiBatchInfoListWidget::signal_updateItemColorValue, [&] { order << "updateItemColorValue"; });
+    connect(&list, &MultiBatchInfoListWidget::signal_useIsFixUpdateParamWidget,
+            [&](bool fixed) { order << QStringLiteral("useIsFix %1").arg(fixed); });
+    connect(&list, &MultiBatchInfoListWidget::signal_updateAreaState, [&] { order << "updateAreaState"; });
+    connect(&list, &MultiBatchInfoListWidget::signal_updateAdjustValue, [&] { order << "updateAdjustValue"; });
+    BatchItemWidget* second = list.rows()[1];
+    second->setFixed(true);
+    emit second->signal_selectedCurrentItem(second);
+    QVERIFY(order.isEmpty());
+    QTRY_COMPARE(order, (QStringList{"rectListShow", "updateItemColorValue", "useIsFix 1", "updateAreaState",
+                                     "updateAdjustValue"}));
+    QVERIFY(second->isSelected() && second->isChecked() && !list.rows()[0]->isSelected());
+    QCOMPARE(second->objectName(), QStringLiteral("BatchItemWidgetPressed"));
+    QCOMPARE(list.rows()[0]->objectName(), QStringLiteral("BatchItemWidgetNormal"));
+    QCOMPARE(BatchModelManager::getInstance()->getSelectedBatchUuid(), second->uuid());
+    QVERIFY(batchOf(second)->getIsDisplayScreen());
+}
+
+void TestMultiBatchBatches::fixIsExclusive()
+{
+    MultiBatchInfoListWidget list;
+    QSignalSpy fix(&list, &MultiBatchInfoListWidget::signal_useIsFixUpdateParamWidget);
+    BatchItemWidget* a = list.rows()[0];
+    BatchItemWidget* b = list.rows()[1];
+    a->fixButton()->click();
+    QVERIFY(a->isFixed());
+    QCOMPARE(a->fixButton()->property("class").toString(), QStringLiteral("FixBtn"));
+    b->fixButton()->click();
+    QVERIFY(b->isFixed() && !a->isFixed());
+    QVERIFY(!a->fixButton()->isVisibleTo(a));
+    QCOMPARE(fix.last().at(0).toBool(), true);
+    b->fixButton()->click();
+    QVERIFY(!b->isFixed());
+    QCOMPARE(b->fixButton()->property("class").toString(), QStringLiteral("UnFixBtn"));
+    QCOMPARE(fix.count(), 3);
+    QCOMPARE(fix.last().at(0).toBool(), false);
+    QVERIFY(!batchOf(a)->getIsFixedBatch());
+}
+
+void TestMultiBatchBatches::queuedSelectionOfADeletedRowIsIgnored()
+{
+    MultiBatchInfoListWidget list;
+    list.slot_addBtnClicked();
+    BatchItemWidget* third = list.rows()[2];
+    QSignalSpy shown(&list, &MultiBatchInfoListWidget::signal_rectListShow);
+    // A press on the row, then a reset before the queued selection arrives.
+    emit third->signal_selectedCurrentItem(third);
+    list.slot_resetBtnClicked();
+    QTest::qWait(BatchItemWidget::SelectDelayMs + 50);
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(list.rows().size(), 2);
+    QCOMPARE(BatchModelManager::getInstance()->getSelectedBatchUuid(), list.rows()[0]->uuid());
+}
+
+void TestMultiBatchBatches::reloadOrdersByUuidAndShowsEachBatch()
+{
+    MultiBatchInfoListWidget list;
+    BatchModelManager* model = BatchModelManager::getInstance();
+    model->clearBatches();
+    QList<QUuid> uuids{QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid()};
+    for (int i = 0; i < uuids.size(); ++i) {
+        model->addBatch(uuids[i]);
+        SingleBatchData* b = model->getBatchData(uuids[i]);
+        b->setBatchName(QStringLiteral("B%1").arg(i));
+        b->setBatchIndex(2 - i);
+        b->setIsDisplayScreen(i == 1);
+    }
+    list.reloadBatchItems();
+    QStringList expected;
+    for (const QString& text : model->getBatchUuidList())
+        expected << model->getBatchData(text)->getBatchName();
+    QCOMPARE(rowNames(list), expected);
+    QVERIFY(list.rows()[0]->isSelected());
+    QCOMPARE(model->getSelectedBatchUuid(), list.rows()[0]->uuid());
+    // Every row's check matches its batch: the preview draws exactly the checked rows.
+    for (const BatchItemWidget* row : list.rows())
+        QCOMPARE(row->isChecked(), batchOf(row)->getIsDisplayScreen());
+    QVERIFY(list.rows()[0]->isChecked());
+
+    model->clearBatches();
+    list.reloadBatchItems();
+    QCOMPARE(rowNames(list), (QStringList{"Sample Batches1", "Sample Batches2"}));
+    QCOMPARE(model->batchCount(), 2);
+}
+
+void TestMultiBatchBatches::runningModeLocksRows()
+{
+    MultiBatchInfoListWidget list;
+    QSignalSpy colour(&list, &MultiBatchInfoListWidget::signal_updateItemColorValue);
+    const QStringList before = rowNames(list);
+    list.loadRunningBatches();
+    QCOMPARE(rowNames(list), before);
+    QVERIFY(list.addButton()->isEnabled());
+    QCOMPARE(colour.count(), 0);
+
+    BatchModelManager* model = BatchModelManager::getInstance();
+    const QUuid running = QUuid::createUuid();
+    model->setOpreType(BatchModelManager::ResumedAdjustment);
+    model->addBatch(running);
+    model->getBatchData(running)->setBatchName(QStringLiteral("Running"));
+    list.loadRunningBatches();
+    QCOMPARE(rowNames(list), QStringList{"Running"});
+    QCOMPARE(model->batchCount(), 1);
+    QVERIFY(!list.addButton()->isEnabled() && !list.resetButton()->isEnabled());
+    QVERIFY(list.rows()[0]->isLocked());
+    QCOMPARE(colour.count(), 1);
+
+    list.setBatchOperationsDisabled(true);
+    QVERIFY(!list.rows()[0]->delButton()->isEnabled());
+    list.setBatchOperationsDisabled(false);
+    QVERIFY(list.rows()[0]->delButton()->isEnabled());
+}
+
+void TestMultiBatchBatches::rowClicksRenameAndMenu()
+{
+    MultiBatchInfoListWidget list;
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    BatchItemWidget* second = list.rows()[1];
+    QSignalSpy shown(&list, &MultiBatchInfoListWidget::signal_rectListShow);
+    // A click selects after the delay; the check box does not select.
+    QTest::mouseClick(second->checkBox(), Qt::LeftButton);
+    QTest::qWait(BatchItemWidget::SelectDelayMs + 50);
+    QVERIFY(!second->isSelected());
+    QTest::mousePress(second->lineEdit(), Qt::LeftButton);
+    QVERIFY(!second->isSelected());
+    QTRY_VERIFY(second->isSelected());
+    QTest::mouseRelease(second->lineEdit(), Qt::LeftButton);
+
+    // Double-click on the name: full name, editing, selected at once (queued).
+    second->setBatchName(QString(30, QLatin1Char(0x57)));
+    QVERIFY(second->lineEdit()->text() != second->batchName());
+    QCOMPARE(second->lineEdit()->toolTip(), second->batchName());
+    QTest::mouseDClick(second->lineEdit(), Qt::LeftButton);
+    QVERIFY(second->isEditing());
+    QCOMPARE(second->lineEdit()->text(), second->batchName());
+
+    // In-place rename to the other row's name is refused; its own name is kept.
+    QSignalSpy renamed(second, &BatchItemWidget::signal_batchItemNameChanged);
+    m_boxes.clear();
+    second->lineEdit()->setText(QStringLiteral("Sample Batches1"));
+    second->slot_lineEditReturnPressed();
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes.first().contains(BatchNameRules::tr("输入的名称已存在。")));
+    QCOMPARE(renamed.count(), 0);
+    QCOMPARE(second->lineEdit()->text(), QStringLiteral("Sample Batches1"));
+    second->lineEdit()->setText(QStringLiteral("Renamed"));
+    second->slot_lineEditReturnPressed();
+    QCOMPARE(renamed.count(), 1);
+    QCOMPARE(batchOf(second)->getBatchName(), QStringLiteral("Renamed"));
+
+    // Menu: Rename through the dialog; on a locked row no menu at all.
+    int menus = 0;
+    BatchItemWidget::setMenuRunner([&](QMenu* menu, const QPoint&) {
+        ++menus;
+        return menu->actions().at(1);
+    });
+    m_dialogHandler = [](QDialog* dialog) {
+        auto* rename = qobject_cast<RenameBatchItemDialog*>(dialog);
+        if (rename)
+            rename->nameEdit()->setText(QStringLiteral("By dialog"));
+        return 1;
+    };
+    QTest::mouseClick(second->lineEdit(), Qt::RightButton);
+    QCOMPARE(menus, 1);
+    QCOMPARE(second->batchName(), QStringLiteral("By dialog"));
+    QCOMPARE(batchOf(second)->getBatchName(), QStringLiteral("By dialog"));
+    second->setLocked(true);
+    QTest::mouseClick(second->lineEdit(), Qt::RightButton);
+    QCOMPARE(menus, 1);
+    QTest::mouseDClick(second->lineEdit(), Qt::LeftButton);
+    QCOMPARE(second->lineEdit()->text(), second->lineEdit()->text());
+    QCOMPARE(BatchItemWidget::nameWidth(false), 197);
+    QCOMPARE(BatchItemWidget::nameWidth(true), 117);
 }
 
 QTEST_MAIN(TestMultiBatchBatches)

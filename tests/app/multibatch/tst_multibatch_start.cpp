@@ -781,14 +781,22 @@ void TestMultiBatchStart::namedResourcesExist()
     QVERIFY(area.exists());
     const QRegularExpression path(QStringLiteral("\":(/[^\"]+\\.(?:png|gif|css|svg))\""));
     QStringList named;
-    for (const QFileInfo& source : area.entryInfoList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
+    QFileInfoList sources = area.entryInfoList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
+    sources += QDir(area.filePath(QStringLiteral("multibatchresource/style"))).entryInfoList({QStringLiteral("*.css")});
+    QVERIFY(sources.size() > 3);
+    // Style sheets name theirs in url(...).
+    const QRegularExpression url(QStringLiteral("url\\((:/[^)]+)\\)"));
+    for (const QFileInfo& source : qAsConst(sources)) {
         QFile file(source.filePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         for (auto it = path.globalMatch(text); it.hasNext();)
             named << QLatin1Char(':') + it.next().captured(1);
+        for (auto it = url.globalMatch(text); it.hasNext();)
+            named << it.next().captured(1);
     }
     QVERIFY(named.contains(QStringLiteral(":/multibatchresource/image/multiBatchUtils/wait.gif")));
+    QVERIFY(named.contains(QStringLiteral(":/multibatchresource/image/multiBatchInfoListWidget/btn_lock_pressed.png")));
     for (const QString& resource : qAsConst(named))
         QVERIFY2(QFile::exists(resource), qPrintable(resource));
 }
