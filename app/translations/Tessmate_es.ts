@@ -2349,6 +2349,25 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchGraphicsScene</name>
+    <message>
+        <source>添加采样区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移除采样区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加应用区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移除应用区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MultiBatchInfoListWidget</name>
     <message>
         <source>批次名称</source>

@@ -161,6 +161,42 @@ def list_art():
     return art
 
 
+def glyph_zoom(c, plus):
+    shapes = [kit.ring(0.44, 0.44, 0.22, W, c), kit.seg(0.60, 0.60, 0.78, 0.78, W * 1.3, c),
+              kit.seg(0.34, 0.44, 0.54, 0.44, W, c)]
+    if plus:
+        shapes.append(kit.seg(0.44, 0.34, 0.44, 0.54, W, c))
+    return shapes
+
+
+def glyph_fit(c):
+    return [kit.polyline([(0.22, 0.38), (0.22, 0.22), (0.38, 0.22)], W, c),
+            kit.polyline([(0.62, 0.22), (0.78, 0.22), (0.78, 0.38)], W, c),
+            kit.polyline([(0.78, 0.62), (0.78, 0.78), (0.62, 0.78)], W, c),
+            kit.polyline([(0.38, 0.78), (0.22, 0.78), (0.22, 0.62)], W, c)]
+
+
+def glyph_one_to_one(c):
+    return [kit.seg(0.28, 0.30, 0.28, 0.70, W, c), kit.disc(0.50, 0.40, 0.04, c), kit.disc(0.50, 0.60, 0.04, c),
+            kit.seg(0.72, 0.30, 0.72, 0.70, W, c)]
+
+
+def glyph_return(c):
+    return [kit.chevron("left", 0.36, 0.5, 0.16, W, c), kit.seg(0.30, 0.5, 0.74, 0.5, W, c)]
+
+
+def view_art():
+    """The screen page's tool buttons, double resolution (40 x 40 for 20 x 20)."""
+    art = {}
+    glyphs = {"btn_selectAll": glyph_select_all, "btn_zoomin": lambda c: glyph_zoom(c, True),
+              "btn_zoomout": lambda c: glyph_zoom(c, False), "btn_fitin": glyph_fit, "btn_1_1": glyph_one_to_one,
+              "btn_return": glyph_return}
+    for stem, glyph in glyphs.items():
+        for state, key in (("normal", "normal"), ("hover", "hover"), ("pressed", "pressed"), ("disable", "disabled")):
+            art[RES + "/image/%s_%s@2x.png" % (stem, state)] = (40, 40, glyph(STATES[key]))
+    return art
+
+
 def flat(shapes):
     out = []
     for s in shapes:
@@ -170,7 +206,9 @@ def flat(shapes):
 
 def main():
     entries = []
-    for rel, (w, h, shapes) in sorted(list_art().items()):
+    art = list_art()
+    art.update(view_art())
+    for rel, (w, h, shapes) in sorted(art.items()):
         write_if_changed(os.path.join(AREA, rel), kit.encode_png(kit.render(w, h, flat(shapes))))
         entries.append(rel)
     rel = RES + "/image/multiBatchUtils/wait.gif"
