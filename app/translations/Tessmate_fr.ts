@@ -2415,6 +2415,61 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchViewContentWidget</name>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加采样区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移除采样区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加应用区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移除应用区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校正进行中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>区域大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双击查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PhaseLockedFrame</name>
     <message>
         <source>锁相同步</source>

@@ -1,10 +1,22 @@
-// The multi-batch screen page's parts: zoom levels, zoom to fit, the cell
-// grid and area coverage as plain arithmetic; the cabinet and cell items as
-// painted pixels; the scene's right-click rules.
+// The multi-batch screen page: zoom levels, zoom to fit, the cell grid,
+// area coverage, area records and the operation table as plain functions;
+// the cabinet and cell items as painted pixels; the scene's right-click
+// rules; and the page marking areas into the batch model.
 
+#include "BatchModelManager.h"
+#include "BatchStateData.h"
 #include "LampPanelInfo.h"
+#include "MultiBatchAreaRules.h"
+#include "MultiBatchScreenStore.h"
+#include "MultiBatchViewContentWidget.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
+#include "ScannerBoardInfo.h"
+#include "SingleBatchData.h"
+#include "ScreenDataInEditZone.h"
 #include "MultiBatchGraphicsItem.h"
 #include "MultiBatchGraphicsScene.h"
+#include "MultiBatchGraphicsView.h"
 #include "MultiBatchViewMath.h"
 
 #include "CabinetInfo.h"
@@ -14,6 +26,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,8 +44,8 @@ std::unique_ptr<CabinetInfo> cabinet(int x, int y, int w, int h, int card = 0, i
     c->setDeviceinfo(&device);
     c->setUnPortID(0);
     c->setUnConnectID(static_cast<unsigned short>(card));
-    c->setPositionX(x);
-    c->setPositionY(y);
+    c->setPositionX(double(x));
+    c->setPositionY(double(y));
     c->setWidth(w);
     c->setHeight(h);
     return c;
@@ -65,7 +80,96 @@ private slots:
     void rotation();
     void rightClickRules();
     void sceneOwnsItsItems();
+
+    void areaRecords_data();
+    void areaRecords();
+    void operationTable_data();
+    void operationTable();
+    void pageMarksWholeCabinets();
+    void pageMarksCells();
+    void pageWithoutBatchOrRecord();
+    void pageZoomAndFit();
+    void pageRunningMode();
+
+private:
+    void cleanup();
 };
+
+namespace {
+
+// Three cabinets on screen "S": A plain, B rotated by 90 degrees, C with screen offsets.
+struct PageFixture
+{
+    std::unique_ptr<CabinetInfo> a = cabinet(0, 0, 128, 64, 0);
+    std::unique_ptr<CabinetInfo> b = cabinet(200, 0, 128, 64, 1);
+    std::unique_ptr<CabinetInfo> c = cabinet(400, 100, 100, 70, 2);
+    ScreenDataInEditZone screen;
+    QList<ScreenDataInEditZone*> screens{&screen};
+    DeviceBaseInfo key{0x0101, QStringLiteral("net/10.0.0.5,2"), 0, true, 4};
+    QUuid selected = QUuid::createUuid();
+    QUuid other = QUuid::createUuid();
+    QList<ScannerBoardInfo*> boards;
+
+    PageFixture()
+    {
+        for (CabinetInfo* x : {a.get(), b.get(), c.get()})
+            x->setScreenName(QStringLiteral("S"));
+        b->setRotationAngle(90);
+        b->setRotationCenter(QPointF(264, 32));
+        c->setScreenOffsetX(7);
+        c->setScreenOffsetY(3);
+        screen.cabinets = {a.get(), b.get(), c.get()};
+        screen.devicePoints.insert(&key, QPoint(10, 20));
+        MultiBatchScreenStore::getInstance()->setScreens(&screens);
+        BatchModelManager* model = BatchModelManager::getInstance();
+        model->clearBatches();
+        model->addBatch(selected);
+        model->addBatch(other);
+        model->setSelectedBatchUuid(selected);
+        for (CabinetInfo* x : {a.get(), b.get()}) {
+            auto* board = new ScannerBoardInfo;
+            board->setCabinetInfo(x);
+            boards << board;
+        }
+        model->setScannerBoardMap({{QStringLiteral("S"), boards}});
+    }
+    ~PageFixture()
+    {
+        BatchModelManager::getInstance()->setScannerBoardMap({});
+        qDeleteAll(boards);
+        screen.cabinets.clear();
+        screen.devicePoints.clear();
+        MultiBatchScreenStore::releaseInstance();
+        BatchModelManager::getInstance()->clearBatches();
+        BatchModelManager::getInstance()->setOpreType(0);
+    }
+    SingleBatchData* batch() const { return BatchModelManager::getInstance()->getBatchData(selected); }
+    SingleBatchData* otherBatch() const { return BatchModelManager::getInstance()->getBatchData(other); }
+};
+
+MultiBatchGraphicsItem* itemOf(MultiBatchViewContentWidget& page, const CabinetInfo* c)
+{
+    for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
+        if (item->getCabinetInfo() == c)
+            return item;
+    return nullptr;
+}
+
+// Add sample, remove sample, add apply, remove apply.
+QList<bool> enabledOps(MultiBatchViewContentWidget& page)
+{
+    QList<bool> out;
+    for (QPushButton* b : page.areaButtons())
+        out << b->isEnabled();
+    return out;
+}
+
+} // namespace
+
+void TestMultiBatchView::cleanup()
+{
+    MultiBatchGraphicsScene::setMenuRunner({});
+}
 
 void TestMultiBatchView::zoomLimits()
 {
@@ -330,6 +434,320 @@ void TestMultiBatchView::sceneOwnsItsItems()
         item = scene.batchItems().first();
     }
     QVERIFY(!item);
+}
+
+void TestMultiBatchView::areaRecords_data()
+{
+    QTest::addColumn<QPoint>("offsets");
+    QTest::addColumn<bool>("cell");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QPoint>("position");
+    // Cabinet at (100, 40), 128 x 64, device point (10, 20).
+    QTest::newRow("whole cabinet") << QPoint(0, 0) << false << QRect(0, 0, 128, 64) << QPoint(90, 20);
+    QTest::newRow("whole cabinet with screen offsets") << QPoint(7, 3) << false << QRect(0, 0, 128, 64) << QPoint(83, 17);
+    QTest::newRow("cell at detail (66, 50)") << QPoint(7, 3) << true << QRect(16, 0, 16, 16) << QPoint(99, 17);
+}
+
+void TestMultiBatchView::areaRecords()
+{
+    QFETCH(QPoint, offsets);
+    QFETCH(bool, cell);
+    QFETCH(QRect, rect);
+    QFETCH(QPoint, position);
+    auto c = cabinet(100, 40, 128, 64, 5);
+    c->setScreenName(QStringLiteral("S"));
+    c->setUnPortID(static_cast<signed char>(3));
+    c->setScreenOffsetX(offsets.x());
+    c->setScreenOffsetY(offsets.y());
+    LampPanelInfo l;
+    l.setX(66);
+    l.setY(50);
+    std::unique_ptr<ScanBoardSelectedAreaInfo> area(
+        MultiBatchAreaRules::newArea(*c, QPoint(10, 20), cell ? &l : nullptr));
+    const ScanBoardRegionInfo* region = area->getScanBoardInfo();
+    QCOMPARE(region->getX(), 40);
+    QCOMPARE(region->getY(), 100);
+    QCOMPARE(region->getConnectIndex(), 5);
+    QCOMPARE(region->getPortIndex(), 3);
+    QCOMPARE(region->getSenderIndex(), 0);
+    QCOMPARE(region->getWidth(), 128);
+    QCOMPARE(region->getHeight(), 64);
+    QCOMPARE(region->getScreenName(), QStringLiteral("S"));
+    QCOMPARE(area->SelectedRectInSB, QList<QRect>{rect});
+    QCOMPARE(area->SelectedSbPosInScreen, position);
+    QVERIFY(MultiBatchAreaRules::liesOnCabinet(*area, *c));
+    c->setUnConnectID(6);
+    QVERIFY(!MultiBatchAreaRules::liesOnCabinet(*area, *c));
+    std::unique_ptr<BatchStateData> state(MultiBatchAreaRules::newSampleState(*c, cell ? &l : nullptr));
+    QCOMPARE(QSize(state->SelectWidth, state->SelectHeight), rect.size());
+    QCOMPARE(QPoint(state->StartX, state->StartY), cell ? QPoint(16, 0) : QPoint(100, 40));
+    // An area at least the card's size paints the whole card from (0, 0).
+    area->SelectedRectInSB = {QRect(5, 5, 128, 64)};
+    QCOMPARE(MultiBatchAreaRules::areaRects({area.get()}, false), QList<QRect>{QRect(0, 0, 128, 64)});
+    QVERIFY(MultiBatchAreaRules::areaRects({area.get()}, true).isEmpty());
+}
+
+void TestMultiBatchView::operationTable_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<QString>("hits");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("run");
+    QTest::addColumn<QString>("ops");
+    // ops: add sample, add apply, remove sample, remove apply.
+    QTest::newRow("nothing selected") << false << true << "" << false << false << "0000";
+    QTest::newRow("free cabinet") << true << true << "" << false << false << "1100";
+    QTest::newRow("free cabinet, adjustment started") << true << true << "" << true << false << "0100";
+    QTest::newRow("own sample") << true << true << "s" << false << false << "0010";
+    QTest::newRow("own sample, adjustment started") << true << true << "s" << true << false << "0000";
+    QTest::newRow("own sample and apply") << true << true << "sa" << false << false << "0011";
+    QTest::newRow("another batch's sample only") << true << true << "S" << false << false << "0000";
+    QTest::newRow("another batch's apply only") << true << true << "A" << false << false << "0000";
+    QTest::newRow("run under way") << true << true << "" << false << true << "0100";
+    QTest::newRow("run under way, own sample") << true << true << "s" << false << true << "0000";
+    QTest::newRow("no batch selected") << true << false << "" << false << false << "0000";
+}
+
+void TestMultiBatchView::operationTable()
+{
+    QFETCH(bool, selected);
+    QFETCH(bool, batch);
+    QFETCH(QString, hits);
+    QFETCH(bool, started);
+    QFETCH(bool, run);
+    QFETCH(QString, ops);
+    MultiBatchAreaRules::HitFlags h;
+    h.sample = hits.contains('s');
+    h.apply = hits.contains('a');
+    h.otherSample = hits.contains('S');
+    h.otherApply = hits.contains('A');
+    const auto got = MultiBatchAreaRules::decideOperations(selected, batch, h, started, run, false);
+    const QString text = QString::number(got.addToSample) + QString::number(got.addToApply)
+                         + QString::number(got.removeSample) + QString::number(got.removeApply);
+    QCOMPARE(text, ops);
+    QCOMPARE(MultiBatchAreaRules::decideOperations(selected, batch, h, started, run, true).addToApply, false);
+}
+
+void TestMultiBatchView::pageMarksWholeCabinets()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get(), f.b.get(), f.c.get()});
+    MultiBatchGraphicsItem* itemA = itemOf(page, f.a.get());
+    MultiBatchGraphicsItem* itemC = itemOf(page, f.c.get());
+    QVERIFY(page.opensDetail(itemA));
+    QSignalSpy areas(&page, &MultiBatchViewContentWidget::signal_selectArea);
+
+    page.slot_itemSelected();
+    QCOMPARE(areas.last().at(0).value<QList<QRect>>(), QList<QRect>());
+    QCOMPARE(enabledOps(page), (QList<bool>{false, false, false, false}));
+
+    // C (screen offsets 7, 3) as a sample area: its position is the one the selection reports.
+    itemC->setSelected(true);
+    page.slot_itemSelected();
+    const QList<QRect> reported = areas.last().at(0).value<QList<QRect>>();
+    QCOMPARE(reported, QList<QRect>{QRect(400 - 10 - 7, 100 - 20 - 3, 100, 70)});
+    QCOMPARE(enabledOps(page), (QList<bool>{true, false, true, false}));
+    page.slot_addToSmapleAreaClicked();
+    QCOMPARE(f.batch()->getListAreaInfo().size(), 1);
+    QCOMPARE(f.batch()->getBatchSData().size(), 1);
+    QCOMPARE(f.batch()->getListAreaInfo().first()->SelectedSbPosInScreen, reported.first().topLeft());
+    QCOMPARE(itemC->stateRects(1), QList<QRect>{QRect(0, 0, 100, 70)});
+    QVERIFY(!page.opensDetail(itemC));
+    QVERIFY(itemC->toolTip().isEmpty());
+
+    // The other batch sees C as taken.
+    f.otherBatch()->setIsDisplayScreen(true);
+    BatchModelManager::getInstance()->setSelectedBatchUuid(f.other);
+    itemC->setSelected(true);
+    page.slot_itemSelected();
+    QCOMPARE(enabledOps(page), (QList<bool>{false, false, false, false}));
+    page.refreshAllAreaStates();
+    QCOMPARE(itemC->stateRects(4), QList<QRect>{QRect(0, 0, 100, 70)});
+    QVERIFY(itemC->stateRects(1).isEmpty());
+
+    // Back to the first batch: remove the sample area, state record with it.
+    BatchModelManager::getInstance()->setSelectedBatchUuid(f.selected);
+    itemC->setSelected(true);
+    page.slot_itemSelected();
+    QCOMPARE(enabledOps(page), (QList<bool>{false, true, false, false}));
+    page.slot_removeSampleAreaClicked();
+    QVERIFY(f.batch()->getListAreaInfo().isEmpty());
+    QVERIFY(f.batch()->getBatchSData().isEmpty());
+    QVERIFY(page.opensDetail(itemC));
+    QCOMPARE(itemC->toolTip(), MultiBatchViewContentWidget::tr("双击查看详情"));
+
+    // A as an apply area, then removed.
+    itemA->setSelected(true);
+    page.slot_itemSelected();
+    page.slot_addToApplyAreaClicked();
+    QCOMPARE(f.batch()->getListApplyAreaInfo().size(), 1);
+    QCOMPARE(f.batch()->getListApplyAreaInfo().first()->SelectedSbPosInScreen, QPoint(-10, -20));
+    QVERIFY(!page.opensDetail(itemA));
+    itemA->setSelected(true);
+    page.slot_itemSelected();
+    QCOMPARE(enabledOps(page), (QList<bool>{false, false, false, true}));
+    page.slot_removeApplyAreaClicked();
+    QVERIFY(f.batch()->getListApplyAreaInfo().isEmpty());
+    QCOMPARE(itemA->stateRects(0), QList<QRect>{QRect(0, 0, 128, 64)});
+    QVERIFY(page.opensDetail(itemA));
+}
+
+void TestMultiBatchView::pageMarksCells()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get(), f.b.get(), f.c.get()});
+    MultiBatchGraphicsItem* itemA = itemOf(page, f.a.get());
+    page.slot_itemDoubleClick(itemA, f.a.get());
+    QVERIFY(!page.isScreenView());
+    QCOMPARE(page.receiveCardText(), QStringLiteral("(1-1-1)"));
+    QCOMPARE(page.detailScene()->batchItems().size(), 8 * 4);
+    QVERIFY(page.widthSpinBox()->isEnabled());
+    QCOMPARE(page.widthSpinBox()->maximum(), 128);
+
+    // The cell at (66, 50) as a sample area of the selected batch.
+    MultiBatchGraphicsItem* cell = nullptr;
+    for (MultiBatchGraphicsItem* item : page.detailScene()->batchItems())
+        if (item->pos() == QPointF(66, 50))
+            cell = item;
+    QVERIFY(cell);
+    cell->setSelected(true);
+    QSignalSpy areas(&page, &MultiBatchViewContentWidget::signal_selectArea);
+    page.slot_itemSelected();
+    QCOMPARE(areas.last().at(0).value<QList<QRect>>(), QList<QRect>{QRect(0 + 16 - 10, 0 - 20, 16, 16)});
+    page.slot_addToSmapleAreaClicked();
+    QCOMPARE(f.batch()->getListAreaInfo().first()->SelectedRectInSB, QList<QRect>{QRect(16, 0, 16, 16)});
+    QCOMPARE(cell->cellState(), 1);
+    QVERIFY(!page.widthSpinBox()->isEnabled());
+
+    // The other batch covers the rest with overlapping cells: the page is
+    // covered only once every pixel is.
+    SingleBatchData* other = f.otherBatch();
+    LampPanelInfo big;
+    big.setX(50);
+    big.setY(50);
+    big.setWidth(64);
+    big.setHeight(64);
+    other->appendListApplyAreaInfo(MultiBatchAreaRules::newArea(*f.a, QPoint(10, 20), &big));
+    big.setX(50 + 48);
+    other->appendListApplyAreaInfo(MultiBatchAreaRules::newArea(*f.a, QPoint(10, 20), &big));
+    // Pixels: 16*16 + 64*64 + 64*64 = 8448 > 128*64 = 8192, yet x 112..128 is bare.
+    page.slot_returnToolButtonClicked();
+    QVERIFY(page.isScreenView());
+    QCOMPARE(itemA->stateRects(1), QList<QRect>{QRect(16, 0, 16, 16)});
+    QVERIFY(page.opensDetail(itemA));
+    big.setX(50 + 64);
+    big.setWidth(64);
+    other->appendListApplyAreaInfo(MultiBatchAreaRules::newArea(*f.a, QPoint(10, 20), &big));
+    page.updateAllItemAreaStates();
+    QVERIFY(!page.opensDetail(itemA));
+
+    // Removing the cell in the detail view frees the spin boxes once no batch has an area there.
+    for (int i = other->getListApplyAreaInfo().size() - 1; i >= 0; --i)
+        delete other->takeListApplyAreaInfoAt(i);
+    page.slot_itemDoubleClick(itemA, f.a.get());
+    QVERIFY(!page.widthSpinBox()->isEnabled());
+    for (MultiBatchGraphicsItem* item : page.detailScene()->batchItems())
+        if (item->pos() == QPointF(66, 50))
+            item->setSelected(true);
+    page.slot_itemSelected();
+    page.slot_removeSampleAreaClicked();
+    QVERIFY(f.batch()->getListAreaInfo().isEmpty());
+    QVERIFY(f.batch()->getBatchSData().isEmpty());
+    QVERIFY(page.widthSpinBox()->isEnabled());
+}
+
+void TestMultiBatchView::pageWithoutBatchOrRecord()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get(), f.b.get(), f.c.get()});
+    // No selected batch: nothing offered, nothing written, no crash.
+    BatchModelManager::getInstance()->setSelectedBatchUuid(QUuid());
+    itemOf(page, f.a.get())->setSelected(true);
+    page.slot_itemSelected();
+    QCOMPARE(enabledOps(page), (QList<bool>{false, false, false, false}));
+    page.slot_addToSmapleAreaClicked();
+    page.slot_addToApplyAreaClicked();
+    page.slot_removeSampleAreaClicked();
+    QVERIFY(f.batch()->getListAreaInfo().isEmpty() && f.batch()->getListApplyAreaInfo().isEmpty());
+    // C has no card record: the detail view opens with the default grid.
+    page.slot_itemDoubleClick(itemOf(page, f.c.get()), f.c.get());
+    QCOMPARE(page.detailScene()->batchItems().size(), 7 * 5);
+    // A record holding size 0 (read from a file) does not divide by zero.
+    f.boards.first()->setAreaWidth(0);
+    f.boards.first()->setAreaHeight(0);
+    page.slot_itemDoubleClick(itemOf(page, f.a.get()), f.a.get());
+    QCOMPARE(page.detailScene()->batchItems().size(), 8 * 4);
+    page.slot_itemDoubleClick(nullptr, nullptr);
+    QCOMPARE(page.detailCabinet(), f.a.get());
+}
+
+void TestMultiBatchView::pageZoomAndFit()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.resize(800, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.slot_restoreToolButtonClicked();
+    QVERIFY(!page.restoreButton()->isEnabled());
+    for (int i = 0; i < 40; ++i)
+        page.zoomIn();
+    QCOMPARE(page.zoomLevel(), 81.0);
+    QVERIFY(!page.zoomInButton()->isEnabled());
+    QVERIFY(qAbs(page.screenView()->transform().m11() - std::exp(81.0 / 50)) < 1e-9);
+    page.slot_zoomToFitToolButtonClicked();
+    QVERIFY(qAbs(page.currentScale() - 0.576) < 0.001);
+
+    // Loading cabinets while the detail view is open fits the screen view.
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get()});
+    page.slot_itemDoubleClick(itemOf(page, f.a.get()), f.a.get());
+    page.setCabinets({f.a.get(), f.b.get(), f.c.get()});
+    QVERIFY(page.isScreenView());
+    QVERIFY(qAbs(page.screenView()->transform().m11() - page.currentScale()) < 1e-9);
+    QVERIFY(page.currentScale() >= 0.384);
+    // Ctrl+wheel zooms, a plain wheel does not.
+    const double level = page.zoomLevel();
+    QWheelEvent plain(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(page.screenView()->viewport(), &plain);
+    QCOMPARE(page.zoomLevel(), level);
+    QWheelEvent ctrl(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(page.screenView()->viewport(), &ctrl);
+    QCOMPARE(page.zoomLevel(), level + 2);
+}
+
+void TestMultiBatchView::pageRunningMode()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get()});
+    page.setRunningMode();
+    QVERIFY(page.isRunningMode());
+    for (QPushButton* b : page.areaButtons())
+        QVERIFY(b->isHidden());
+    itemOf(page, f.a.get())->setSelected(true);
+    page.slot_itemSelected();
+    for (QAction* a : page.screenScene()->areaActions())
+        QVERIFY(!a->isEnabled());
+    // A run under way alone keeps only the sample operations off, on both scenes.
+    MultiBatchViewContentWidget running;
+    running.setScreenName(QStringLiteral("S"));
+    running.setCabinets({f.a.get()});
+    BatchModelManager::getInstance()->setOpreType(BatchModelManager::ResumedAdjustment);
+    itemOf(running, f.a.get())->setSelected(true);
+    running.slot_itemSelected();
+    QCOMPARE(enabledOps(running), (QList<bool>{false, false, true, false}));
+    QVERIFY(!running.detailScene()->areaActions().at(0)->isEnabled());
 }
 
 QTEST_MAIN(TestMultiBatchView)
