@@ -5,6 +5,7 @@
 
 #include "ModalSeam.h"
 
+#include <QVariant>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>

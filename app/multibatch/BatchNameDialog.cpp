@@ -5,6 +5,7 @@
 #include "LabelEx.h"
 #include "TitleBar.h"
 
+#include <QVariant>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>

@@ -1,12 +1,10 @@
 #include "MultiBatchAdjustDialog.h"
 
-#include "BatchCoefficient.h"
+#include "AdjustFileBatches.h"
 #include "BatchModelManager.h"
-#include "BatchStateData.h"
 #include "CoefAdjuestCmd.h"
 #include "ColorGamutInfo.h"
 #include "CorrectionPreprocessingAccessor.h"
-#include "GunMeasurementPrecision.h"
 #include "MultiBatchFileIO.h"
 #include "MultiBatchLog.h"
 #include "MultiBatchScreenStore.h"
@@ -20,6 +18,7 @@
 #include "ScreenDataInEditZone.h"
 #include "TitleBar.h"
 
+#include <QVariant>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -28,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QUuid>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -435,53 +433,12 @@ void MultiBatchAdjustDialog::accept()
     QDialog::accept();
 }
 
-QList<SingleBatchData*> MultiBatchAdjustDialog::batchesFromFile(const ColorGamutInfo& info, QString* why)
-{
-    QList<SingleBatchData*> batches;
-    auto refuse = [&](const QString& reason) {
-        qDeleteAll(batches);
-        batches.clear();
-        if (why)
-            *why = reason;
-        return QList<SingleBatchData*>();
-    };
-    if (info.BatchSData.isEmpty())
-        return refuse(QStringLiteral("no batch"));
-    for (auto it = info.BatchSData.cbegin(); it != info.BatchSData.cend(); ++it) {
-        const int key = it.key();
-        const BatchCoefficient* coef = info.ExtendCoefResult.value(key, nullptr);
-        if (!it.value())
-            return refuse(QStringLiteral("batch %1 has no state record").arg(key));
-        if (!info.DicBatchName.contains(key))
-            return refuse(QStringLiteral("batch %1 has no name").arg(key));
-        if (!coef)
-            return refuse(QStringLiteral("batch %1 has no coefficient result").arg(key));
-        auto* batch = new SingleBatchData(QUuid::createUuid(), key);
-        batches.append(batch);
-        batch->setBatchName(info.DicBatchName.value(key));
-        *batch->getResultBatchCoef() = *coef;
-        *batch->getBalanceAdjustBatchCoef() = *coef;
-        *batch->getResultBatchSettingCoef() = *coef;
-        auto* state = new BatchStateData;
-        *state = *it.value();
-        batch->setBatchSData({state});
-        for (const GunMeasurementPrecision* gun : state->getGunMPrecision()) {
-            if (!gun)
-                continue;
-            auto* copy = new GunMeasurementPrecision;
-            *copy = *gun;
-            batch->setBatchGunCfg(copy);
-        }
-    }
-    return batches;
-}
-
 bool MultiBatchAdjustDialog::loadAdjustFile(const QString& path)
 {
     QString why;
     std::unique_ptr<ColorGamutInfo> info(MultiBatchFileIO::loadLxyFile(path, &why));
     if (info)
-        m_pendingBatches = batchesFromFile(*info, &why);
+        m_pendingBatches = AdjustFileBatches::build(*info, &why);
     if (m_pendingBatches.isEmpty()) {
         qCWarning(lcMultiBatch) << "multi-batch start: adjustment file refused:" << path << why;
         return false;

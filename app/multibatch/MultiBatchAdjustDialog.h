@@ -64,10 +64,6 @@ public:
 
     // Screen id text -> copies of that screen's cabinets, in its order.
     static QMap<QString, QList<CabinetInfo>> buildScreenMap(const QList<ScreenDataInEditZone*>& screens);
-    // The batches of an adjustment file, built aside and owned by the caller;
-    // empty (with the reason) when the file is unreadable, holds no batch, or
-    // lacks a name, a coefficient result or a state record for a batch.
-    static QList<SingleBatchData*> batchesFromFile(const ColorGamutInfo& info, QString* why = nullptr);
 
 signals:
     void signal_multiBatchAdjustClicked(int mode);

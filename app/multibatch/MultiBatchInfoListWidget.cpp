@@ -8,6 +8,7 @@
 #include "CustomMegBox.h"
 #include "ModalSeam.h"
 
+#include <QVariant>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>

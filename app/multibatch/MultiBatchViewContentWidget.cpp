@@ -18,6 +18,7 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 
+#include <QVariant>
 #include <QAction>
 #include <QFile>
 #include <QHBoxLayout>

@@ -5,6 +5,7 @@
 // back. Every fault, wherever it hits, ends with one failure message, the
 // wait window down, the batch model as it was and no card left neutral.
 
+#include "AdjustFileBatches.h"
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
@@ -475,7 +476,7 @@ void TestMultiBatchStart::batchesFromFileRefusesIncompleteFiles()
         info.BatchSData.clear();
     }
     QString why;
-    QList<SingleBatchData*> batches = MultiBatchAdjustDialog::batchesFromFile(info, &why);
+    QList<SingleBatchData*> batches = AdjustFileBatches::build(info, &why);
     QCOMPARE(!batches.isEmpty(), accepted);
     QCOMPARE(why.isEmpty(), accepted);
     if (accepted) {
