@@ -3184,6 +3184,29 @@
     </message>
 </context>
 <context>
+    <name>Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerWidget</name>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>隐藏提示</source>
+        <translation>hide hints</translation>
+    </message>
+    <message>
+        <source>扩屏模式</source>
+        <translation>Extend mode</translation>
+    </message>
+    <message>
+        <source>复制模式</source>
+        <translation>copy mode</translation>
+    </message>
+    <message>
+        <source>隐藏打屏窗口</source>
+        <translation>hide the preview window</translation>
+    </message>
+</context>
+<context>
     <name>TessmateSpace::EdgelessDialog</name>
     <message>
         <source>确定</source>

@@ -8,6 +8,8 @@
 #include "LampPanelInfo.h"
 #include "MultiBatchAreaRules.h"
 #include "MultiBatchScreenStore.h"
+#include "MultiBatchPreviewSettings.h"
+#include "MultiBatchScreenPreviewerWidget.h"
 #include "MultiBatchViewContentWidget.h"
 #include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
@@ -90,6 +92,15 @@ private slots:
     void pageWithoutBatchOrRecord();
     void pageZoomAndFit();
     void pageRunningMode();
+
+    void previewerRect_data();
+    void previewerRect();
+    void previewerExtendShift_data();
+    void previewerExtendShift();
+    void previewerColors_data();
+    void previewerColors();
+    void previewerPixels();
+    void previewerHint();
 
 private:
     void cleanup();
@@ -748,6 +759,161 @@ void TestMultiBatchView::pageRunningMode()
     running.slot_itemSelected();
     QCOMPARE(enabledOps(running), (QList<bool>{false, false, true, false}));
     QVERIFY(!running.detailScene()->areaActions().at(0)->isEnabled());
+}
+
+Q_DECLARE_METATYPE(QList<QVector<double>>)
+
+using Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerBaseWidget;
+using Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerWidget;
+
+void TestMultiBatchView::previewerRect_data()
+{
+    // Cabinets as x, y, width, height, angle (about their centres).
+    QTest::addColumn<QList<QVector<double>>>("cabinets");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("no cabinets") << QList<QVector<double>>{} << QRect(0, 0, 128, 128);
+    QTest::newRow("fractions truncated")
+        << QList<QVector<double>>{{100.7, 0, 300, 50, 0}, {400.2, 0, 320, 50, 0}} << QRect(0, -20, 619, 50);
+    // The widest reach decides, not the cabinet standing farthest right.
+    QTest::newRow("wide cabinet further left")
+        << QList<QVector<double>>{{100, 20, 500, 40, 0}, {200, 20, 100, 100, 0}} << QRect(0, 0, 500, 100);
+    QTest::newRow("rotated cabinet") << QList<QVector<double>>{{100, 20, 100, 50, 90}} << QRect(25, -25, 50, 100);
+}
+
+void TestMultiBatchView::previewerRect()
+{
+    QFETCH(QList<QVector<double>>, cabinets);
+    QFETCH(QRect, rect);
+    std::vector<std::unique_ptr<CabinetInfo>> own;
+    QList<CabinetInfo*> list;
+    for (const QVector<double>& c : cabinets) {
+        own.push_back(cabinet(0, 0, int(c[2]), int(c[3])));
+        own.back()->setPositionX(c[0]);
+        own.back()->setPositionY(c[1]);
+        own.back()->setRotationAngle(float(c[4]));
+        own.back()->setRotationCenter(QPointF(c[0] + c[2] / 2, c[1] + c[3] / 2));
+        list << own.back().get();
+    }
+    DeviceBaseInfo key(0x0101, QStringLiteral("net/10.0.0.5,2"), 0, true, 4);
+    const QMap<DeviceBaseInfo*, QPoint> points{{&key, QPoint(100, 20)}};
+    QPoint point;
+    QCOMPARE(MultiBatchScreenPreviewerBaseWidget::coveredRect(list, points, point), rect);
+    MultiBatchScreenPreviewerWidget previewer(list, points, false);
+    QCOMPARE(previewer.size(), rect.size());
+    QCOMPARE(previewer.pos(), rect.topLeft());
+    QCOMPARE(previewer.getColor(), QColor(200, 200, 200));
+    QVERIFY(previewer.windowFlags() & Qt::X11BypassWindowManagerHint);
+    QVERIFY(previewer.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(previewer.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    previewer.setExtendMode(true);
+    QCOMPARE(previewer.size(), rect.size());
+    QCOMPARE(previewer.y(), rect.top());
+    QVERIFY(previewer.x() > rect.left());
+}
+
+void TestMultiBatchView::previewerExtendShift_data()
+{
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<int>("shift");
+    const QRect primary(0, 0, 1920, 1080);
+    QTest::newRow("primary only") << QList<QRect>{primary} << 1920;
+    QTest::newRow("LED output to the right") << QList<QRect>{primary, QRect(1920, 0, 1280, 720)} << 1920;
+    QTest::newRow("gap before the output") << QList<QRect>{primary, QRect(2000, 0, 800, 600)} << 2000;
+    QTest::newRow("screen on the left only") << QList<QRect>{primary, QRect(-1280, 0, 1280, 720)} << 1920;
+}
+
+void TestMultiBatchView::previewerExtendShift()
+{
+    QFETCH(QList<QRect>, screens);
+    QFETCH(int, shift);
+    QCOMPARE(MultiBatchScreenPreviewerBaseWidget::extendShift(screens.first(), screens), shift);
+}
+
+void TestMultiBatchView::previewerColors_data()
+{
+    QTest::addColumn<int>("color");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("red") << int(Qt::red) << QColor(127, 0, 0);
+    QTest::newRow("green") << int(Qt::green) << QColor(0, 127, 0);
+    QTest::newRow("blue") << int(Qt::blue) << QColor(0, 0, 127);
+    QTest::newRow("white") << int(Qt::white) << QColor(127, 127, 127);
+    QTest::newRow("cyan") << int(Qt::cyan) << QColor(0, 127, 127);
+    QTest::newRow("magenta") << int(Qt::magenta) << QColor(127, 0, 127);
+    QTest::newRow("yellow") << int(Qt::yellow) << QColor(127, 127, 0);
+    QTest::newRow("other: full red") << int(Qt::black) << QColor(255, 0, 0);
+}
+
+void TestMultiBatchView::previewerColors()
+{
+    QFETCH(int, color);
+    QFETCH(QColor, expected);
+    QCOMPARE(MultiBatchScreenPreviewerWidget::displayColor(color, 127), expected);
+}
+
+void TestMultiBatchView::previewerPixels()
+{
+    MultiBatchPreviewSettings::releaseInstance();
+    auto c = cabinet(0, 0, 400, 100);
+    DeviceBaseInfo key(0x0101, QStringLiteral("net/10.0.0.5,2"), 0, true, 4);
+    MultiBatchScreenPreviewerWidget previewer({c.get()}, {{&key, QPoint(0, 0)}}, false);
+    previewer.setHintVisible(false);
+    MultiBatchPreviewSettings* settings = MultiBatchPreviewSettings::getInstance();
+    // Colour 7, brightness 127, no switching: the area at once, black around it.
+    previewer.showColorAreas({QRect(10, 10, 20, 20)});
+    QVERIFY(!previewer.isTimerRunning());
+    QImage image = previewer.grab().toImage();
+    QCOMPARE(QColor(image.pixel(15, 15)), QColor(127, 0, 0));
+    QCOMPARE(QColor(image.pixel(50, 50)), QColor(0, 0, 0));
+
+    // Switching on from white: the next tick is red; the cycle runs yellow before magenta.
+    settings->setColor(Qt::white);
+    settings->setAutoSwitch(true);
+    previewer.showColorAreas({QRect(10, 10, 20, 20)});
+    QVERIFY(previewer.isTimerRunning());
+    QCOMPARE(QColor(previewer.grab().toImage().pixel(15, 15)), QColor(127, 127, 127));
+    previewer.slot_timeOut();
+    QCOMPARE(previewer.currentColor(), int(Qt::red));
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        previewer.slot_timeOut();
+        order << QString::number(previewer.currentColor());
+    }
+    QCOMPARE(order, (QStringList{"8", "9", "10", "12", "11", "3"}));
+    // From a colour outside the cycle: full red until the first tick.
+    settings->setColor(Qt::black);
+    previewer.showColorAreas({QRect(10, 10, 20, 20)});
+    QCOMPARE(QColor(previewer.grab().toImage().pixel(15, 15)), QColor(255, 0, 0));
+    previewer.slot_timeOut();
+    QCOMPARE(QColor(previewer.grab().toImage().pixel(15, 15)), QColor(127, 0, 0));
+
+    // Selection: 10 x 10 at (20, 30) is the grey 6 x 6 box at (22, 32) on dark grey.
+    previewer.showSelectAreas({QRect(20, 30, 10, 10)});
+    image = previewer.grab().toImage();
+    QCOMPARE(QColor(image.pixel(24, 34)), QColor(127, 127, 127));
+    QCOMPARE(QColor(image.pixel(27, 37)), QColor(127, 127, 127));
+    QCOMPARE(QColor(image.pixel(19, 29)), QColor(76, 76, 76));
+    QCOMPARE(QColor(image.pixel(35, 45)), QColor(76, 76, 76));
+    const QColor edge = image.pixel(21, 34);
+    QVERIFY(edge == QColor(255, 255, 0) || edge == QColor(76, 76, 76));
+    MultiBatchPreviewSettings::releaseInstance();
+}
+
+void TestMultiBatchView::previewerHint()
+{
+    DeviceBaseInfo key(0x0101, QStringLiteral("net/10.0.0.5,2"), 0, true, 4);
+    auto narrow = cabinet(0, 0, 300, 200);
+    MultiBatchScreenPreviewerWidget small({narrow.get()}, {{&key, QPoint()}}, false);
+    small.setHintVisible(true);
+    QVERIFY(!small.isHintAllowed());
+    QVERIFY(!small.hintLabel()->isVisibleTo(&small));
+    auto enough = cabinet(0, 0, 320, 55);
+    MultiBatchScreenPreviewerWidget fits({enough.get()}, {{&key, QPoint()}}, false);
+    fits.setHintVisible(true);
+    QVERIFY(fits.hintLabel()->isVisibleTo(&fits));
+    QVERIFY(fits.hintLabel()->text().startsWith(QStringLiteral("[SHIFT+F1]:")));
+    QCOMPARE(fits.hintLabel()->text().count(QLatin1Char('\n')), 2);
+    QCOMPARE(MultiBatchScreenPreviewerWidget::nextCyclePosition(6, 7), 0);
+    QCOMPARE(MultiBatchScreenPreviewerWidget::nextCyclePosition(-1, 7), 0);
 }
 
 QTEST_MAIN(TestMultiBatchView)
