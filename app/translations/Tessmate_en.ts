@@ -2415,6 +2415,77 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchOriginalValueWidget</name>
+    <message>
+        <source>原始值设置</source>
+        <translation>Original Value Setting</translation>
+    </message>
+    <message>
+        <source>选择色度计</source>
+        <translation>Select Colorimeter</translation>
+    </message>
+    <message>
+        <source>色度测量精度</source>
+        <translation>Measurement Accuracy of Chroma</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>颜色说明</source>
+        <translation>Color Remark</translation>
+    </message>
+    <message>
+        <source>当前批次采样区域颜色</source>
+        <translation>Current Batch Sample Area Color</translation>
+    </message>
+    <message>
+        <source>当前批次应用区域颜色</source>
+        <translation>Current Batch Apply Area Color</translation>
+    </message>
+    <message>
+        <source>当前批次已调节区域颜色</source>
+        <translation>Current Batch Area Adjusted Color</translation>
+    </message>
+    <message>
+        <source>其他批次采样区域颜色</source>
+        <translation>Other Batch Sample Area Color</translation>
+    </message>
+    <message>
+        <source>其他批次应用区域颜色</source>
+        <translation>Other Batch Apply Area Color</translation>
+    </message>
+    <message>
+        <source>其他批次已调节区域颜色</source>
+        <translation>Other Batch Area Adjusted Color</translation>
+    </message>
+    <message>
+        <source>无色度计</source>
+        <translation>No Colorimeter</translation>
+    </message>
+    <message>
+        <source>其他色度计</source>
+        <translation>Other Colorimeters</translation>
+    </message>
+</context>
+<context>
     <name>MultiBatchViewContentWidget</name>
     <message>
         <source>返回</source>

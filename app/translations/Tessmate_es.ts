@@ -2415,6 +2415,77 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchOriginalValueWidget</name>
+    <message>
+        <source>原始值设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择色度计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色度测量精度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前批次采样区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前批次应用区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前批次已调节区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他批次采样区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他批次应用区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他批次已调节区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无色度计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他色度计</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MultiBatchViewContentWidget</name>
     <message>
         <source>返回</source>

@@ -1,18 +1,25 @@
 // The batches: one set of name rules (empty, taken, special characters),
 // the add and rename dialogs that ask under them, the batch rows and the
-// list that keeps rows and model batches together by UUID.
+// list that keeps rows and model batches together by UUID, and the
+// measured primaries typed for the selected batch.
 
 #include "AddBatchItemDialog.h"
 #include "BatchItemWidget.h"
 #include "BatchModelManager.h"
 #include "BatchNameRules.h"
+#include "GunMeasurementPrecision.h"
 #include "MultiBatchInfoListWidget.h"
+#include "MultiBatchOriginalValueWidget.h"
 #include "RenameBatchItemDialog.h"
 #include "SingleBatchData.h"
 
 #include "ModalSeam.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -46,6 +53,14 @@ private slots:
     void reloadOrdersByUuidAndShowsEachBatch();
     void runningModeLocksRows();
     void rowClicksRenameAndMenu();
+
+    void valueText_data();
+    void valueText();
+    void storableRows_data();
+    void storableRows();
+    void colorimeterChoice();
+    void typedValuesReachTheBatch();
+    void syncKeepsTheImport();
 
 private:
     QStringList m_boxes;
@@ -537,6 +552,164 @@ void TestMultiBatchBatches::rowClicksRenameAndMenu()
     QCOMPARE(second->lineEdit()->text(), second->lineEdit()->text());
     QCOMPARE(BatchItemWidget::nameWidth(false), 197);
     QCOMPARE(BatchItemWidget::nameWidth(true), 117);
+}
+
+void TestMultiBatchBatches::valueText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    for (const char* ok : {"0", "900", "0.6943", "12.5"})
+        QTest::newRow(ok) << QString::fromLatin1(ok) << true;
+    for (const char* bad : {"", ".5", "5.", "-1", "+1", "1,5", "1e3", " 1", "1 ", "1.2.3"})
+        QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(bad)))) << QString::fromLatin1(bad)
+                                                                                           << false;
+}
+
+void TestMultiBatchBatches::valueText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QCOMPARE(MultiBatchOriginalValueWidget::isValidValueText(text), valid);
+}
+
+void TestMultiBatchBatches::storableRows_data()
+{
+    QTest::addColumn<double>("lum");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("storable");
+    QTest::addColumn<bool>("inRegion");
+    QTest::newRow("red primary") << 900.0 << 0.69 << 0.30 << true << true;
+    QTest::newRow("green point in the red row") << 900.0 << 0.17 << 0.74 << true << false;
+    QTest::newRow("y zero") << 900.0 << 0.69 << 0.0 << false << false;
+    QTest::newRow("luminance zero") << 0.0 << 0.69 << 0.30 << false << true;
+    QTest::newRow("outside the diagram") << 900.0 << 0.8 << 0.3 << false << false;
+}
+
+void TestMultiBatchBatches::storableRows()
+{
+    QFETCH(double, lum);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(bool, storable);
+    QFETCH(bool, inRegion);
+    QCOMPARE(MultiBatchOriginalValueWidget::isStorableRow(lum, x, y), storable);
+    QCOMPARE(MultiBatchOriginalValueWidget::isChromaticityInRegion(0, x, y), inRegion);
+}
+
+void TestMultiBatchBatches::colorimeterChoice()
+{
+    BatchModelManager* model = BatchModelManager::getInstance();
+    const QUuid uuid = QUuid::createUuid();
+    model->addBatch(uuid);
+    model->setSelectedBatchUuid(uuid);
+    model->setColorMiterPrecision(0.003);
+    MultiBatchOriginalValueWidget none(nullptr, QStringLiteral("/nonexistent/ColorimeterConfig.xml"));
+    QCOMPARE(none.colorimeterChoice()->count(), 2);
+    QCOMPARE(model->getOpreType(), 0);
+    QCOMPARE(none.table()->item(0, 1)->text(), QStringLiteral("900.000"));
+    QCOMPARE(none.table()->item(0, 2)->text(), QStringLiteral("0.690"));
+    QVERIFY(!none.table()->isEnabled());
+
+    const QString shipped =
+        QStringLiteral(TESSMATE_FIXTURES "/../../app/multibatch/programfolder/colorimeterConfig/ColorimeterConfig.xml");
+    MultiBatchOriginalValueWidget widget(nullptr, shipped);
+    QCOMPARE(widget.colorimeterChoice()->count(), 4);
+    QCOMPARE(widget.colorimeterChoice()->itemText(1), QStringLiteral("CS2000"));
+    widget.colorimeterChoice()->setCurrentIndex(3);
+    QCOMPARE(model->getColorMiterPrecision(), double(0.004f));
+    QCOMPARE(widget.precisionSpinBox()->text(), QStringLiteral("0.0040"));
+    QCOMPARE(model->getOpreType(), 3);
+    QVERIFY(model->getBatchData(uuid)->getBatchGunCfg().isEmpty());
+    QCOMPARE(widget.table()->item(0, 1)->text(), QString());
+    QVERIFY(widget.table()->isEnabled());
+    widget.colorimeterChoice()->setCurrentIndex(1);
+    QCOMPARE(model->getColorMiterPrecision(), 0.003);
+    widget.colorimeterChoice()->setCurrentIndex(0);
+    QCOMPARE(model->getColorMiterPrecision(), 0.003);
+    QCOMPARE(model->getBatchData(uuid)->getBatchGunCfg().size(), 3);
+
+    widget.colorimeterChoice()->setCurrentIndex(3);
+    QSignalSpy colour(&widget, &MultiBatchOriginalValueWidget::signal_currentPreviewColor);
+    QSignalSpy show(&widget, &MultiBatchOriginalValueWidget::signal_rectListShow);
+    widget.colorButtons()[1]->click();
+    QCOMPARE(colour.count(), 1);
+    QCOMPARE(colour.first().at(0).value<Qt::GlobalColor>(), Qt::green);
+    QCOMPARE(show.count(), 1);
+}
+
+void TestMultiBatchBatches::typedValuesReachTheBatch()
+{
+    BatchModelManager* model = BatchModelManager::getInstance();
+    const QUuid uuid = QUuid::createUuid();
+    model->addBatch(uuid);
+    model->setSelectedBatchUuid(uuid);
+    MultiBatchOriginalValueWidget widget(nullptr, QStringLiteral("/nonexistent/ColorimeterConfig.xml"));
+    widget.colorimeterChoice()->setCurrentIndex(1); // other colorimeters
+    SingleBatchData* batch = model->getBatchData(uuid);
+    QTableWidget* table = widget.table();
+    table->item(0, 1)->setText(QStringLiteral("900"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("900.000"));
+    QVERIFY(batch->getBatchGunCfg().isEmpty());
+    table->item(0, 2)->setText(QStringLiteral("1e3"));
+    QCOMPARE(table->item(0, 2)->text(), QString());
+    table->item(0, 2)->setText(QStringLiteral("0.6943"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.694"));
+    table->item(0, 3)->setText(QStringLiteral("0.3"));
+    QCOMPARE(batch->getBatchGunCfg().size(), 1);
+    QCOMPARE(batch->getBatchGunCfg().first()->Lum, 900.0f);
+    QCOMPARE(batch->getBatchGunCfg().first()->Cx, 0.694f);
+    QCOMPARE(table->item(0, 1)->foreground().color(), QColor(230, 230, 230));
+    // A green point in the red row: red text, stored all the same.
+    table->item(0, 2)->setText(QStringLiteral("0.17"));
+    table->item(0, 3)->setText(QStringLiteral("0.74"));
+    QCOMPARE(table->item(0, 1)->foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(batch->getBatchGunCfg().first()->Cy, 0.74f);
+    // y = 0 would divide by zero later: shown in red, the batch keeps 0.74.
+    table->item(0, 3)->setText(QStringLiteral("0"));
+    QCOMPARE(batch->getBatchGunCfg().first()->Cy, 0.74f);
+    QCOMPARE(table->item(0, 3)->foreground().color(), QColor(255, 0, 0));
+    // Every edit is processed, also right after another (no latch to clear).
+    table->item(1, 1)->setText(QStringLiteral("1800"));
+    table->item(1, 2)->setText(QStringLiteral("0.17"));
+    table->item(1, 3)->setText(QStringLiteral("0.74"));
+    QCOMPARE(batch->getBatchGunCfg().size(), 2);
+    // No selected batch: nothing stored, no crash.
+    model->setSelectedBatchUuid(QUuid());
+    table->item(2, 1)->setText(QStringLiteral("300"));
+    table->item(2, 2)->setText(QStringLiteral("0.13"));
+    table->item(2, 3)->setText(QStringLiteral("0.08"));
+    QCOMPARE(batch->getBatchGunCfg().size(), 2);
+}
+
+void TestMultiBatchBatches::syncKeepsTheImport()
+{
+    BatchModelManager* model = BatchModelManager::getInstance();
+    const QUuid uuid = QUuid::createUuid();
+    model->addBatch(uuid);
+    model->setSelectedBatchUuid(uuid);
+    const QString shipped =
+        QStringLiteral(TESSMATE_FIXTURES "/../../app/multibatch/programfolder/colorimeterConfig/ColorimeterConfig.xml");
+    MultiBatchOriginalValueWidget widget(nullptr, shipped);
+    // An imported file: CS2000, its precision and measured primaries.
+    SingleBatchData* batch = model->getBatchData(uuid);
+    batch->clearBatchGunCfg();
+    auto* gun = GunMeasurementPrecision::createDefaultGunMeasurement(0);
+    gun->Cx = 0.65f;
+    batch->setBatchGunCfg(gun);
+    model->setOpreType(1);
+    model->setColorMiterPrecision(0.0025);
+    widget.syncWithModel();
+    QCOMPARE(widget.colorimeterChoice()->currentText(), QStringLiteral("CS2000"));
+    QCOMPARE(model->getOpreType(), 1);
+    QCOMPARE(model->getColorMiterPrecision(), 0.0025);
+    QCOMPARE(batch->getBatchGunCfg().size(), 1);
+    QCOMPARE(batch->getBatchGunCfg().first()->Cx, 0.65f);
+    QCOMPARE(widget.table()->item(0, 2)->text(), QStringLiteral("0.650"));
+    model->setOpreType(BatchModelManager::ResumedAdjustment);
+    widget.applyAdjustmentStartedState();
+    QVERIFY(widget.colorimeterChoice()->isHidden());
+    QVERIFY(!widget.table()->isEnabled());
 }
 
 QTEST_MAIN(TestMultiBatchBatches)

@@ -786,7 +786,7 @@ void TestMultiBatchStart::namedResourcesExist()
     sources += QDir(area.filePath(QStringLiteral("multibatchresource/style"))).entryInfoList({QStringLiteral("*.css")});
     QVERIFY(sources.size() > 3);
     // Style sheets name theirs in url(...).
-    const QRegularExpression url(QStringLiteral("url\\((:/[^)]+)\\)"));
+    const QRegularExpression url(QStringLiteral("url\\(\"?(:/[^)\"]+)\"?\\)"));
     for (const QFileInfo& source : qAsConst(sources)) {
         QFile file(source.filePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -800,6 +800,26 @@ void TestMultiBatchStart::namedResourcesExist()
     QVERIFY(named.contains(QStringLiteral(":/multibatchresource/image/multiBatchInfoListWidget/btn_lock_pressed.png")));
     for (const QString& resource : qAsConst(named))
         QVERIFY2(QFile::exists(resource), qPrintable(resource));
+
+    // Every style sheet parses: a sheet the toolkit cannot read styles nothing.
+    static QStringList parseWarnings;
+    parseWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        if (m.contains(QLatin1String("Could not parse stylesheet")))
+            parseWarnings << m;
+    });
+    for (const QString& css : QDir(QStringLiteral(":/multibatchresource/style")).entryList()) {
+        QFile file(QStringLiteral(":/multibatchresource/style/") + css);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QWidget probe;
+        probe.setStyleSheet(QString::fromUtf8(file.readAll()));
+        probe.ensurePolished();
+        if (!parseWarnings.isEmpty()) {
+            qInstallMessageHandler(previous);
+            QFAIL(qPrintable(css));
+        }
+    }
+    qInstallMessageHandler(previous);
 }
 
 QTEST_MAIN(TestMultiBatchStart)
