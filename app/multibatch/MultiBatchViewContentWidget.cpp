@@ -390,6 +390,7 @@ void MultiBatchViewContentWidget::setCabinets(const QList<CabinetInfo*>& cabinet
         item->setToolTip(tr("双击查看详情"));
     // The screen view first: the fit is for the view that shows the cabinets.
     showScreenView();
+    layout()->activate();
     slot_zoomToFitToolButtonClicked();
 }
 
@@ -814,6 +815,8 @@ void MultiBatchViewContentWidget::slot_itemDoubleClick(MultiBatchGraphicsItem* i
     m_wSpin->setValue(areaWidth);
     m_hSpin->setValue(areaHeight);
     createAreaCells(areaWidth, areaHeight, int(cabinet->getWidth()), int(cabinet->getHeight()));
+    // The detail view has just been shown: its size must be laid out before it is fitted.
+    layout()->activate();
     slot_zoomToFitToolButtonClicked();
     m_detailView->horizontalScrollBar()->setValue(0);
     m_detailView->verticalScrollBar()->setValue(0);
