@@ -5,7 +5,6 @@
 
 #include "ModalSeam.h"
 
-#include <QVariant>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -15,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QVariant>
 
 namespace {
 

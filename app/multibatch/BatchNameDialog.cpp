@@ -5,13 +5,13 @@
 #include "LabelEx.h"
 #include "TitleBar.h"
 
-#include <QVariant>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 
@@ -35,7 +35,8 @@ BatchNameDialog::BatchNameDialog(QWidget* parent, const QString& objectName)
     setOKButtonVisible(false);
     setCancelButtonVisible(false);
     titleBar()->setProperty("class", QStringLiteral("DialogTitleBar"));
-    titleBar()->setTitleButtonIcon(CloseButton, QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
+    titleBar()->setTitleButtonIcon(CloseButton,
+                                   QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
     titleBar()->setTitleButtonVisible(0, false);
 
     buttonLayout()->setSpacing(20);

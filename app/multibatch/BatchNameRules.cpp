@@ -10,8 +10,8 @@ BatchNameRules::Verdict BatchNameRules::check(const QString& text, const QString
         return Empty;
     if (names.contains(text) && !(currentName && text == *currentName))
         return Taken;
-    static const QRegularExpression special(QStringLiteral(
-        "[`~!@#$%^&*()+=|{}':;',\\[\\].<>/?~！@#￥%……&*（）——+|{}【】‘；：”“’。，、？]"));
+    static const QRegularExpression special(
+        QStringLiteral("[`~!@#$%^&*()+=|{}':;',\\[\\].<>/?~！@#￥%……&*（）——+|{}【】‘；：”“’。，、？]"));
     if (special.match(text).hasMatch())
         return SpecialCharacters;
     return Accepted;

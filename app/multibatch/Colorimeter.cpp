@@ -6,7 +6,9 @@ Colorimeter::Colorimeter(QObject* parent)
 }
 
 Colorimeter::Colorimeter(const Colorimeter& other)
-    : QObject(), m_name(other.m_name), m_precision(other.m_precision)
+    : QObject()
+    , m_name(other.m_name)
+    , m_precision(other.m_precision)
 {
 }
 

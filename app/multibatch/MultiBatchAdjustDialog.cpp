@@ -12,13 +12,12 @@
 #include "SingleBatchData.h"
 
 #include "CabinetInfo.h"
-#include "IPaxServerBaseProxy.h"
 #include "CustomMegBox.h"
+#include "IPaxServerBaseProxy.h"
 #include "ModalSeam.h"
 #include "ScreenDataInEditZone.h"
 #include "TitleBar.h"
 
-#include <QVariant>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -28,6 +27,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <memory>
 
@@ -67,7 +67,8 @@ MultiBatchAdjustDialog::MultiBatchAdjustDialog(QWidget* parent)
     setFixedSize(400, 250);
 
     m_closeButton = titleBar()->titleButton(CloseButton);
-    titleBar()->setTitleButtonIcon(CloseButton, QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
+    titleBar()->setTitleButtonIcon(CloseButton,
+                                   QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
     titleBar()->setTitleButtonVisible(0, false);
 
     buttonLayout()->setSpacing(20);
@@ -228,8 +229,8 @@ void MultiBatchAdjustDialog::createAccessor()
 
 void MultiBatchAdjustDialog::slot_fileSelectBtnclicked()
 {
-    const QString path = ModalSeam::getOpenFileName(this, tr("打开文件"), QString(),
-                                                    tr("文件类型") + QStringLiteral(" (*.lxy)"));
+    const QString path
+        = ModalSeam::getOpenFileName(this, tr("打开文件"), QString(), tr("文件类型") + QStringLiteral(" (*.lxy)"));
     if (!path.isEmpty())
         m_filePath->setText(path);
 }

@@ -78,6 +78,41 @@ bool liesOnCabinet(const ScanBoardSelectedAreaInfo& area, const CabinetInfo& cab
            && region->getScreenName() == cabinet.getScreenName();
 }
 
+namespace {
+
+QString keyOf(const QString& port, int sender, int output, int card, const QString& screen)
+{
+    return port + QChar(0x1f) + QString::number(sender) + QChar(0x1f) + QString::number(output) + QChar(0x1f)
+           + QString::number(card) + QChar(0x1f) + screen;
+}
+
+} // namespace
+
+QString cardKey(const ScanBoardSelectedAreaInfo& area)
+{
+    const ScanBoardRegionInfo* r = area.getScanBoardInfo();
+    return r ? keyOf(r->getPortName(), qint16(r->getSenderIndex()), qint16(r->getPortIndex()),
+                     quint16(r->getConnectIndex()), r->getScreenName())
+             : QString();
+}
+
+QString cardKey(const CabinetInfo& cabinet)
+{
+    const DeviceBaseInfo* d = cabinet.getDeviceInfo();
+    return d ? keyOf(d->getCommPortName(), qint16(d->getDeviceID()), qint16(cabinet.getUnPortID()),
+                     cabinet.getUnConnectID(), cabinet.getScreenName())
+             : QStringLiteral("-");
+}
+
+AreaIndex indexByCard(const QList<ScanBoardSelectedAreaInfo*>& areas)
+{
+    AreaIndex index;
+    for (ScanBoardSelectedAreaInfo* a : areas)
+        if (a)
+            index[cardKey(*a)].append(a);
+    return index;
+}
+
 QRect firstRect(const ScanBoardSelectedAreaInfo& area)
 {
     return area.SelectedRectInSB.isEmpty() ? QRect() : area.SelectedRectInSB.first();

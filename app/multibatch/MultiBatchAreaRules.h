@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 class BatchStateData;
 class CabinetInfo;
@@ -19,7 +21,8 @@ constexpr int CellOrigin = 50;
 // Position of the cabinet (or of one of its cells) in its sending device's
 // picture: scene position minus device point, offsets and screen offsets,
 // truncated toward zero.
-QPoint devicePicturePosition(const CabinetInfo& cabinet, const QPoint& devicePoint, const LampPanelInfo* cell = nullptr);
+QPoint devicePicturePosition(const CabinetInfo& cabinet, const QPoint& devicePoint,
+                             const LampPanelInfo* cell = nullptr);
 // A new area on the cabinet's card, whole or one cell; the caller owns it.
 // Whole-cabinet sample areas take the screen offsets too, as apply areas and
 // the reported selection do: one cabinet has one position in the picture.
@@ -27,6 +30,13 @@ ScanBoardSelectedAreaInfo* newArea(const CabinetInfo& cabinet, const QPoint& dev
 // The state record that goes with a new sample area.
 BatchStateData* newSampleState(const CabinetInfo& cabinet, const LampPanelInfo* cell);
 bool liesOnCabinet(const ScanBoardSelectedAreaInfo& area, const CabinetInfo& cabinet);
+// The card an area lies on, or a cabinet's card, as one key: equal keys
+// exactly when liesOnCabinet holds. An index by it makes a refresh of a
+// large screen one pass instead of cabinets times areas.
+QString cardKey(const ScanBoardSelectedAreaInfo& area);
+QString cardKey(const CabinetInfo& cabinet);
+using AreaIndex = QHash<QString, QList<ScanBoardSelectedAreaInfo*>>;
+AreaIndex indexByCard(const QList<ScanBoardSelectedAreaInfo*>& areas);
 // The first rectangle; a rectangle at least the card's size paints the whole card.
 QList<QRect> areaRects(const QList<ScanBoardSelectedAreaInfo*>& areas, bool adjustedOnly);
 QRect firstRect(const ScanBoardSelectedAreaInfo& area);

@@ -10,14 +10,16 @@
 
 QColor MultiBatchGraphicsItem::stateColor(int state)
 {
-    static const QColor colors[StateCount] = {QColor(218, 218, 218), QColor(217, 211, 36), QColor(204, 138, 10),
-                                              QColor(35, 233, 62),   QColor(11, 221, 240), QColor(113, 79, 199),
-                                              QColor(9, 107, 11)};
+    static const QColor colors[StateCount]
+        = {QColor(218, 218, 218), QColor(217, 211, 36), QColor(204, 138, 10), QColor(35, 233, 62),
+           QColor(11, 221, 240),  QColor(113, 79, 199), QColor(9, 107, 11)};
     return state >= 0 && state < StateCount ? colors[state] : QColor();
 }
 
 MultiBatchGraphicsItem::MultiBatchGraphicsItem(bool wholeCabinet, CabinetInfo* cabinet, LampPanelInfo* cell)
-    : m_wholeCabinet(wholeCabinet), m_cabinet(cabinet), m_cell(cell)
+    : m_wholeCabinet(wholeCabinet)
+    , m_cabinet(cabinet)
+    , m_cell(cell)
 {
     setFlags(ItemIsSelectable | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
@@ -48,8 +50,13 @@ QPainterPath MultiBatchGraphicsItem::shape() const
 
 void MultiBatchGraphicsItem::setStateRects(const int& state, const QList<QRect>& rects)
 {
-    if (state >= 0 && state < StateCount)
+    if (state >= 0 && state < StateCount) {
+        // A refresh of a large screen sets every state of every item: only
+        // a change is worth a repaint.
+        if (m_stateRects[state] == rects)
+            return;
         m_stateRects[state] = rects;
+    }
     update();
 }
 

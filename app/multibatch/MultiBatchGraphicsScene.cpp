@@ -109,7 +109,8 @@ void MultiBatchGraphicsScene::addCabinetItem(CabinetInfo* cabinet)
         return;
     auto* item = new MultiBatchGraphicsItem(true, cabinet, nullptr);
     addItem(item);
-    connect(item, &MultiBatchGraphicsItem::signal_itemDoubleClick, this, &MultiBatchGraphicsScene::signal_itemDoubleClick);
+    connect(item, &MultiBatchGraphicsItem::signal_itemDoubleClick, this,
+            &MultiBatchGraphicsScene::signal_itemDoubleClick);
     m_items.append(item);
     const double angle = cabinet->getRotationAngle();
     if (std::fabs(angle) > 1e-6) {
@@ -192,8 +193,7 @@ void MultiBatchGraphicsScene::showMenu(const QPoint& at)
 
 void MultiBatchGraphicsScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
-    const QList<QGraphicsItem*> under =
-        items(event->scenePos(), Qt::ContainsItemShape, Qt::DescendingOrder);
+    const QList<QGraphicsItem*> under = items(event->scenePos(), Qt::ContainsItemShape, Qt::DescendingOrder);
     bool any = false;
     for (QGraphicsItem* item : under) {
         if (item->type() != MultiBatchGraphicsItem::Type)

@@ -7,7 +7,8 @@
 #include <QWheelEvent>
 
 MultiBatchGraphicsView::MultiBatchGraphicsView(MultiBatchViewContentWidget* page)
-    : QGraphicsView(), m_page(page)
+    : QGraphicsView()
+    , m_page(page)
 {
     setRenderHint(QPainter::Antialiasing, true);
     setDragMode(QGraphicsView::RubberBandDrag);

@@ -8,13 +8,13 @@
 #include "CustomMegBox.h"
 #include "ModalSeam.h"
 
-#include <QVariant>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 

@@ -198,9 +198,9 @@ QFrame* MultiBatchOriginalValueWidget::initLegend()
     title->setText(tr("颜色说明"));
     layout->addWidget(title);
     const QList<QPair<const char*, QString>> rows{
-        {"FstColorLabel", tr("当前批次采样区域颜色")}, {"SecColorLabel", tr("当前批次应用区域颜色")},
+        {"FstColorLabel", tr("当前批次采样区域颜色")},    {"SecColorLabel", tr("当前批次应用区域颜色")},
         {"ThirColorLabel", tr("当前批次已调节区域颜色")}, {"FourColorLabel", tr("其他批次采样区域颜色")},
-        {"FifthColorLabel", tr("其他批次应用区域颜色")}, {"SixColorLabel", tr("其他批次已调节区域颜色")}};
+        {"FifthColorLabel", tr("其他批次应用区域颜色")},  {"SixColorLabel", tr("其他批次已调节区域颜色")}};
     for (const auto& r : rows) {
         auto* line = new QHBoxLayout;
         line->setSpacing(16);
@@ -281,7 +281,8 @@ void MultiBatchOriginalValueWidget::slot_currentIndexChanged(int)
         model->setColorMiterPrecision(double(0.004f));
         m_precision->setValue(model->getColorMiterPrecision());
     }
-    const int type = text == tr("无色度计") ? BatchModelManager::WithoutColorimeter : BatchModelManager::WithColorimeter;
+    const int type
+        = text == tr("无色度计") ? BatchModelManager::WithoutColorimeter : BatchModelManager::WithColorimeter;
     model->setOpreType(type);
     resetMeasuredPrimaries(type);
     fillTableFromSelectedBatch();
@@ -475,7 +476,9 @@ void MultiBatchOriginalValueWidget::storeMeasuredPrimary(double lum, double x, d
     }
     auto* gun = new GunMeasurementPrecision;
     gun->GMPColor = colour;
-    gun->StrVersion = colour == 0 ? QStringLiteral("red") : colour == 1 ? QStringLiteral("green") : QStringLiteral("blue");
+    gun->StrVersion = colour == 0   ? QStringLiteral("red")
+                      : colour == 1 ? QStringLiteral("green")
+                                    : QStringLiteral("blue");
     gun->Cx = float(x);
     gun->Cy = float(y);
     gun->Lum = float(lum);

@@ -20,8 +20,7 @@ class MultiBatchOriginalValueWidget : public QFrame
     Q_OBJECT
 
 public:
-    explicit MultiBatchOriginalValueWidget(QWidget* parent = nullptr,
-                                           const QString& configPath = QString());
+    explicit MultiBatchOriginalValueWidget(QWidget* parent = nullptr, const QString& configPath = QString());
     ~MultiBatchOriginalValueWidget() override;
 
     void refreshTable(bool reset);

@@ -19,7 +19,10 @@ namespace MultiBatchUtils {
 MultiBatchScreenPreviewerBaseWidget::MultiBatchScreenPreviewerBaseWidget(
     const QList<CabinetInfo*>& cabinets, const QMap<DeviceBaseInfo*, QPoint>& devicePoints, bool extendMode,
     QWidget* parent)
-    : QWidget(parent), m_cabinets(cabinets), m_devicePoints(devicePoints), m_extendMode(extendMode)
+    : QWidget(parent)
+    , m_cabinets(cabinets)
+    , m_devicePoints(devicePoints)
+    , m_extendMode(extendMode)
 {
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
@@ -55,8 +58,7 @@ void MultiBatchScreenPreviewerBaseWidget::setDevicePoints(const QMap<DeviceBaseI
 }
 
 QRect MultiBatchScreenPreviewerBaseWidget::coveredRect(const QList<CabinetInfo*>& cabinets,
-                                                       const QMap<DeviceBaseInfo*, QPoint>& devicePoints,
-                                                       QPoint& point)
+                                                       const QMap<DeviceBaseInfo*, QPoint>& devicePoints, QPoint& point)
 {
     QList<const CabinetInfo*> present;
     for (const CabinetInfo* c : cabinets)

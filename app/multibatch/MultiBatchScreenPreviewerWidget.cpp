@@ -17,7 +17,8 @@ QList<Qt::GlobalColor> MultiBatchScreenPreviewerWidget::colorCycle()
 MultiBatchScreenPreviewerWidget::MultiBatchScreenPreviewerWidget(const QList<CabinetInfo*>& cabinets,
                                                                  const QMap<DeviceBaseInfo*, QPoint>& devicePoints,
                                                                  bool extendMode, QWidget* parent)
-    : MultiBatchScreenPreviewerBaseWidget(cabinets, devicePoints, extendMode, parent), m_cycle(colorCycle())
+    : MultiBatchScreenPreviewerBaseWidget(cabinets, devicePoints, extendMode, parent)
+    , m_cycle(colorCycle())
 {
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &MultiBatchScreenPreviewerWidget::slot_timeOut);

@@ -18,7 +18,6 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 
-#include <QVariant>
 #include <QAction>
 #include <QFile>
 #include <QHBoxLayout>
@@ -30,6 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <cmath>
 
@@ -127,7 +127,8 @@ void MultiBatchViewContentWidget::initToolBar()
     m_selectAllAction = new QAction(this);
     m_selectAllAction->setShortcut(QKeySequence::SelectAll);
     m_selectAll->setDefaultAction(m_selectAllAction);
-    connect(m_selectAllAction, &QAction::triggered, this, &MultiBatchViewContentWidget::slot_selectAllToolButtonClicked);
+    connect(m_selectAllAction, &QAction::triggered, this,
+            &MultiBatchViewContentWidget::slot_selectAllToolButtonClicked);
     QLabel* toolSplit = splitLine(m_toolBar, "ViewToolBarSpiltLine", 1, 20);
     auto push = [this]() {
         auto* b = new QPushButton(m_toolBar);
@@ -414,8 +415,23 @@ void MultiBatchViewContentWidget::clearItemSelection()
 
 void MultiBatchViewContentWidget::updateAllItemAreaStates()
 {
+    const AreaIndexes indexes = areaIndexes();
     for (MultiBatchGraphicsItem* item : m_screenScene->batchItems())
-        updateItemAreaState(item, item->getCabinetInfo());
+        updateItemAreaState(item, item->getCabinetInfo(), indexes);
+}
+
+MultiBatchViewContentWidget::AreaIndexes MultiBatchViewContentWidget::areaIndexes() const
+{
+    AreaIndexes indexes;
+    if (m_selectedBatch) {
+        indexes.samples = indexByCard(m_selectedBatch->getListAreaInfo());
+        indexes.applies = indexByCard(m_selectedBatch->getListApplyAreaInfo());
+    }
+    QList<ScanBoardSelectedAreaInfo*> others;
+    for (SingleBatchData* other : otherBatches())
+        others += other->getListAreaInfo() + other->getListApplyAreaInfo();
+    indexes.others = indexByCard(others);
+    return indexes;
 }
 
 void MultiBatchViewContentWidget::createAreaCells(int areaWidth, int areaHeight, int cabinetWidth, int cabinetHeight)
@@ -483,8 +499,8 @@ void MultiBatchViewContentWidget::setRemoveApplyAreaEnabled(bool enabled, bool o
     (onScreenScene ? m_screenScene : m_detailScene)->setRemoveApplyAreaActionEnabled(enabled);
 }
 
-void MultiBatchViewContentWidget::setOperations(bool addToSample, bool addToApply, bool removeSample,
-                                                bool removeApply, bool onScreenScene)
+void MultiBatchViewContentWidget::setOperations(bool addToSample, bool addToApply, bool removeSample, bool removeApply,
+                                                bool onScreenScene)
 {
     setAddToApplyAreaEnabled(addToApply, onScreenScene);
     setAddToSampleAreaEnabled(addToSample, onScreenScene);
@@ -503,7 +519,8 @@ MultiBatchViewContentWidget::getAreasOfScreen(const QList<ScanBoardSelectedAreaI
 }
 
 QList<ScanBoardSelectedAreaInfo*>
-MultiBatchViewContentWidget::getAreasOfCabinet(CabinetInfo* cabinet, const QList<ScanBoardSelectedAreaInfo*>& areas) const
+MultiBatchViewContentWidget::getAreasOfCabinet(CabinetInfo* cabinet,
+                                               const QList<ScanBoardSelectedAreaInfo*>& areas) const
 {
     QList<ScanBoardSelectedAreaInfo*> out;
     if (!cabinet)
@@ -547,6 +564,9 @@ QList<MultiBatchGraphicsItem*> MultiBatchViewContentWidget::selectedItems() cons
 
 void MultiBatchViewContentWidget::setDetailForwarding(MultiBatchGraphicsItem* item, bool forwarded)
 {
+    // Items start forwarded (setCabinets): only a change touches the connection.
+    if (forwarded == !m_closedItems.contains(item))
+        return;
     if (forwarded) {
         m_closedItems.remove(item);
         item->setToolTip(tr("双击查看详情"));
@@ -639,9 +659,8 @@ void MultiBatchViewContentWidget::removeAreas(bool sample)
     m_hSpin->setFocusPolicy(Qt::NoFocus);
     SingleBatchData* batch = m_selectedBatch;
     auto list = [batch, sample]() { return sample ? batch->getListAreaInfo() : batch->getListApplyAreaInfo(); };
-    auto takeAt = [batch, sample](int i) {
-        return sample ? batch->takeListAreaInfoAt(i) : batch->takeListApplyAreaInfoAt(i);
-    };
+    auto takeAt
+        = [batch, sample](int i) { return sample ? batch->takeListAreaInfoAt(i) : batch->takeListApplyAreaInfoAt(i); };
     const QList<MultiBatchGraphicsItem*> items = selectedItems();
     if (m_isScreenView) {
         for (MultiBatchGraphicsItem* item : items) {
@@ -716,6 +735,20 @@ void MultiBatchViewContentWidget::slot_itemSelected()
     rereadSelectedBatch();
     const QList<MultiBatchGraphicsItem*> items = selectedItems();
     HitFlags hits;
+    AreaIndex ownSamples;
+    AreaIndex ownApplies;
+    if (m_selectedBatch) {
+        ownSamples = indexByCard(m_selectedBatch->getListAreaInfo());
+        ownApplies = indexByCard(m_selectedBatch->getListApplyAreaInfo());
+    }
+    QList<ScanBoardSelectedAreaInfo*> otherSampleList;
+    QList<ScanBoardSelectedAreaInfo*> otherApplyList;
+    for (SingleBatchData* other : otherBatches()) {
+        otherSampleList += other->getListAreaInfo();
+        otherApplyList += other->getListApplyAreaInfo();
+    }
+    const AreaIndex otherSamples = indexByCard(otherSampleList);
+    const AreaIndex otherApplies = indexByCard(otherApplyList);
     for (MultiBatchGraphicsItem* item : items) {
         CabinetInfo* c = item->getCabinetInfo();
         if (!c)
@@ -729,20 +762,17 @@ void MultiBatchViewContentWidget::slot_itemSelected()
             r = QRect(cell->getX(), cell->getY(), cell->getWidth(), cell->getHeight());
             shift = QPoint(CellOrigin, CellOrigin);
         }
-        auto touches = [&](const QList<ScanBoardSelectedAreaInfo*>& areas) {
-            for (ScanBoardSelectedAreaInfo* a : getAreasOfCabinet(c, areas))
+        const QString key = cardKey(*c);
+        auto touches = [&](const AreaIndex& index) {
+            for (ScanBoardSelectedAreaInfo* a : index.value(key))
                 if (r.intersects(firstRect(*a).translated(shift)))
                     return true;
             return false;
         };
-        if (m_selectedBatch) {
-            hits.sample = hits.sample || touches(m_selectedBatch->getListAreaInfo());
-            hits.apply = hits.apply || touches(m_selectedBatch->getListApplyAreaInfo());
-        }
-        for (SingleBatchData* other : otherBatches()) {
-            hits.otherSample = hits.otherSample || touches(other->getListAreaInfo());
-            hits.otherApply = hits.otherApply || touches(other->getListApplyAreaInfo());
-        }
+        hits.sample = hits.sample || touches(ownSamples);
+        hits.apply = hits.apply || touches(ownApplies);
+        hits.otherSample = hits.otherSample || touches(otherSamples);
+        hits.otherApply = hits.otherApply || touches(otherApplies);
     }
     qCDebug(lcMultiBatch) << "isSampleInsert............" << hits.sample;
     qCDebug(lcMultiBatch) << "isApplyInsert............" << hits.apply;
@@ -769,8 +799,10 @@ void MultiBatchViewContentWidget::slot_itemSelected()
         if (m_isScreenView) {
             rects << QRect(devicePicturePosition(*c, p), QSize(int(c->getWidth()), int(c->getHeight())));
         } else if (LampPanelInfo* cell = item->getLampPanelInfo()) {
-            const int x = c->getPositionX() + (cell->getX() - CellOrigin - p.x()) - c->getOffsetX() - c->getScreenOffsetX();
-            const int y = c->getPositionY() + (cell->getY() - CellOrigin - p.y()) - c->getOffsetY() - c->getScreenOffsetY();
+            const int x
+                = c->getPositionX() + (cell->getX() - CellOrigin - p.x()) - c->getOffsetX() - c->getScreenOffsetX();
+            const int y
+                = c->getPositionY() + (cell->getY() - CellOrigin - p.y()) - c->getOffsetY() - c->getScreenOffsetY();
             rects << QRect(x, y, cell->getWidth(), cell->getHeight());
         }
     }
@@ -829,11 +861,14 @@ void MultiBatchViewContentWidget::showBatchAreaStates(SingleBatchData* batch, in
 {
     if (!batch)
         return;
-    const QList<ScanBoardSelectedAreaInfo*> samples = getAreasOfScreen(batch->getListAreaInfo());
-    const QList<ScanBoardSelectedAreaInfo*> applies = getAreasOfScreen(batch->getListApplyAreaInfo());
+    const AreaIndex samples = indexByCard(getAreasOfScreen(batch->getListAreaInfo()));
+    const AreaIndex applies = indexByCard(getAreasOfScreen(batch->getListApplyAreaInfo()));
     for (MultiBatchGraphicsItem* item : m_screenScene->batchItems()) {
-        const QList<ScanBoardSelectedAreaInfo*> s = getAreasOfCabinet(item->getCabinetInfo(), samples);
-        const QList<ScanBoardSelectedAreaInfo*> a = getAreasOfCabinet(item->getCabinetInfo(), applies);
+        if (!item->getCabinetInfo())
+            continue;
+        const QString key = cardKey(*item->getCabinetInfo());
+        const QList<ScanBoardSelectedAreaInfo*> s = samples.value(key);
+        const QList<ScanBoardSelectedAreaInfo*> a = applies.value(key);
         item->setStateRects(sampleState, getAreaRects(s, false));
         item->setStateRects(applyState, getAreaRects(a, false));
         item->setStateRects(3, getAreaRects(s, true) + getAreaRects(a, true));
@@ -855,9 +890,14 @@ void MultiBatchViewContentWidget::refreshAllAreaStates()
         otherSamples += getAreasOfScreen(other->getListAreaInfo());
         otherApplies += getAreasOfScreen(other->getListApplyAreaInfo());
     }
+    const AreaIndex samples = indexByCard(otherSamples);
+    const AreaIndex applies = indexByCard(otherApplies);
     for (MultiBatchGraphicsItem* item : m_screenScene->batchItems()) {
-        const QList<ScanBoardSelectedAreaInfo*> os = getAreasOfCabinet(item->getCabinetInfo(), otherSamples);
-        const QList<ScanBoardSelectedAreaInfo*> oa = getAreasOfCabinet(item->getCabinetInfo(), otherApplies);
+        if (!item->getCabinetInfo())
+            continue;
+        const QString key = cardKey(*item->getCabinetInfo());
+        const QList<ScanBoardSelectedAreaInfo*> os = samples.value(key);
+        const QList<ScanBoardSelectedAreaInfo*> oa = applies.value(key);
         item->setStateRects(4, getAreaRects(os, false));
         item->setStateRects(5, getAreaRects(oa, false));
         item->setStateRects(6, getAreaRects(os, true) + getAreaRects(oa, true));
@@ -867,24 +907,24 @@ void MultiBatchViewContentWidget::refreshAllAreaStates()
 
 void MultiBatchViewContentWidget::updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet)
 {
+    updateItemAreaState(item, cabinet, areaIndexes());
+}
+
+void MultiBatchViewContentWidget::updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet,
+                                                      const AreaIndexes& indexes)
+{
     if (!item || !cabinet)
         return;
+    const QString key = cardKey(*cabinet);
     QList<QRect> samples;
     QList<QRect> applies;
-    QList<QRect> all;
-    if (m_selectedBatch) {
-        for (ScanBoardSelectedAreaInfo* a : getAreasOfCabinet(cabinet, m_selectedBatch->getListAreaInfo()))
-            samples << firstRect(*a);
-        for (ScanBoardSelectedAreaInfo* a : getAreasOfCabinet(cabinet, m_selectedBatch->getListApplyAreaInfo()))
-            applies << firstRect(*a);
-    }
-    all = samples + applies;
-    for (SingleBatchData* other : otherBatches()) {
-        for (ScanBoardSelectedAreaInfo* a : getAreasOfCabinet(cabinet, other->getListAreaInfo()))
-            all << firstRect(*a);
-        for (ScanBoardSelectedAreaInfo* a : getAreasOfCabinet(cabinet, other->getListApplyAreaInfo()))
-            all << firstRect(*a);
-    }
+    for (ScanBoardSelectedAreaInfo* a : indexes.samples.value(key))
+        samples << firstRect(*a);
+    for (ScanBoardSelectedAreaInfo* a : indexes.applies.value(key))
+        applies << firstRect(*a);
+    QList<QRect> all = samples + applies;
+    for (ScanBoardSelectedAreaInfo* a : indexes.others.value(key))
+        all << firstRect(*a);
     if (!samples.isEmpty())
         item->setStateRects(1, samples);
     if (!applies.isEmpty())

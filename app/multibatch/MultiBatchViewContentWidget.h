@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MultiBatchAreaRules.h"
+
 #include <QFrame>
 #include <QList>
 #include <QRect>
@@ -107,6 +109,15 @@ public slots:
     void slot_itemSelected();
 
 private:
+    // The areas of the selected and of the other batches by card, built once per refresh.
+    struct AreaIndexes
+    {
+        MultiBatchAreaRules::AreaIndex samples;
+        MultiBatchAreaRules::AreaIndex applies;
+        MultiBatchAreaRules::AreaIndex others;
+    };
+    AreaIndexes areaIndexes() const;
+    void updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet, const AreaIndexes& indexes);
     void initToolBar();
     void initAreaSizeBar();
     void initViews();

@@ -9,7 +9,7 @@
 // the detail view and the coverage of a cabinet by its areas.
 namespace MultiBatchViewMath {
 
-constexpr double MaxZoomInLevel = 80;   // a step in is refused above this
+constexpr double MaxZoomInLevel = 80; // a step in is refused above this
 constexpr double MinZoomOutLevel = -60; // a step out is refused below this
 constexpr double LevelStep = 2;
 constexpr int FitMargin = 200;

@@ -9,7 +9,9 @@ namespace Tessmate {
 namespace MultiBatchUtils {
 
 ProcessingWidget::ProcessingWidget(QWidget* parent)
-    : QDialog(parent), m_movieLabel(new QLabel(this)), m_textLabel(new QLabel(this))
+    : QDialog(parent)
+    , m_movieLabel(new QLabel(this))
+    , m_textLabel(new QLabel(this))
 {
     resize(InitialWidth, InitialHeight);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

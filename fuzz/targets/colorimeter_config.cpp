@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = scratch->filePath(QStringLiteral("ColorimeterConfig.xml"));
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(fuzz::bytesOf(data, size)) != qint64(size))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(fuzz::bytesOf(data, size)) != qint64(size))
             return 0;
     }
     OriginalValueDefalutSetting first;

@@ -18,14 +18,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QTableWidget>
-#include <QTemporaryDir>
 #include <QLabel>
-#include <QMenu>
-#include <QToolButton>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 class TestMultiBatchBatches : public QObject
@@ -561,8 +561,8 @@ void TestMultiBatchBatches::valueText_data()
     for (const char* ok : {"0", "900", "0.6943", "12.5"})
         QTest::newRow(ok) << QString::fromLatin1(ok) << true;
     for (const char* bad : {"", ".5", "5.", "-1", "+1", "1,5", "1e3", " 1", "1 ", "1.2.3"})
-        QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(bad)))) << QString::fromLatin1(bad)
-                                                                                           << false;
+        QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(bad))))
+            << QString::fromLatin1(bad) << false;
 }
 
 void TestMultiBatchBatches::valueText()
@@ -611,8 +611,8 @@ void TestMultiBatchBatches::colorimeterChoice()
     QCOMPARE(none.table()->item(0, 2)->text(), QStringLiteral("0.690"));
     QVERIFY(!none.table()->isEnabled());
 
-    const QString shipped =
-        QStringLiteral(TESSMATE_FIXTURES "/../../app/multibatch/programfolder/colorimeterConfig/ColorimeterConfig.xml");
+    const QString shipped = QStringLiteral(
+        TESSMATE_FIXTURES "/../../app/multibatch/programfolder/colorimeterConfig/ColorimeterConfig.xml");
     MultiBatchOriginalValueWidget widget(nullptr, shipped);
     QCOMPARE(widget.colorimeterChoice()->count(), 4);
     QCOMPARE(widget.colorimeterChoice()->itemText(1), QStringLiteral("CS2000"));
@@ -688,8 +688,8 @@ void TestMultiBatchBatches::syncKeepsTheImport()
     const QUuid uuid = QUuid::createUuid();
     model->addBatch(uuid);
     model->setSelectedBatchUuid(uuid);
-    const QString shipped =
-        QStringLiteral(TESSMATE_FIXTURES "/../../app/multibatch/programfolder/colorimeterConfig/ColorimeterConfig.xml");
+    const QString shipped = QStringLiteral(
+        TESSMATE_FIXTURES "/../../app/multibatch/programfolder/colorimeterConfig/ColorimeterConfig.xml");
     MultiBatchOriginalValueWidget widget(nullptr, shipped);
     // An imported file: CS2000, its precision and measured primaries.
     SingleBatchData* batch = model->getBatchData(uuid);

@@ -79,7 +79,8 @@ struct CardPlace
     RigTarget target() const { return RigTarget::cardSpace(port, 0, output, card); }
 };
 
-const QList<CardPlace> AllCards{{PortA, 0, 0}, {PortA, 0, 1}, {PortA, 0, 2}, {PortA, 1, 0}, {PortB, 0, 0}, {PortB, 0, 1}};
+const QList<CardPlace> AllCards{{PortA, 0, 0}, {PortA, 0, 1}, {PortA, 0, 2},
+                                {PortA, 1, 0}, {PortB, 0, 0}, {PortB, 0, 1}};
 
 QByteArray words(const QVector<quint16>& values)
 {
@@ -143,7 +144,10 @@ QString portsText(const QList<PortInfo>& ports)
 {
     QStringList out;
     for (const PortInfo& p : ports)
-        out << QStringLiteral("%1/%2/%3").arg(p.getCommPortName()).arg(int(quint8(p.getDeviceID()))).arg(p.getPortIndex());
+        out << QStringLiteral("%1/%2/%3")
+                   .arg(p.getCommPortName())
+                   .arg(int(quint8(p.getDeviceID())))
+                   .arg(p.getPortIndex());
     return out.join(QLatin1Char(' '));
 }
 
@@ -305,7 +309,8 @@ void TestMultiBatchStart::verifyNeutral()
 {
     for (const CardPlace& place : AllCards) {
         QCOMPARE(rig()->peek(place.target(), ParameterBlock, 2), QByteArray::fromHex("0aff"));
-        QCOMPARE(rig()->peek(place.target(), RedGammaTable, 1024), CorrectionPreprocessingAccessor::neutralRedGammaTable());
+        QCOMPARE(rig()->peek(place.target(), RedGammaTable, 1024),
+                 CorrectionPreprocessingAccessor::neutralRedGammaTable());
         QCOMPARE(rig()->peek(place.target(), CorrectionRegister, 1), QByteArray(1, '\0'));
         QCOMPARE(RigCoefficientAreas::baseMatrix(*rig(), place.target()),
                  RigCoefficientAreas::baseMatrix(*rig(), place.target(), RigStore::Flash));
@@ -333,16 +338,15 @@ void TestMultiBatchStart::storePorts_data()
     // Cabinets as "comm port/device/output" per screen; the ports expected.
     QTest::addColumn<QList<QStringList>>("screens");
     QTest::addColumn<QString>("ports");
-    QTest::newRow("same device and output: one")
-        << QList<QStringList>{{"A/0/1", "A/0/1"}} << QStringLiteral("A/0/1");
+    QTest::newRow("same device and output: one") << QList<QStringList>{{"A/0/1", "A/0/1"}} << QStringLiteral("A/0/1");
     QTest::newRow("same output on two devices: two")
         << QList<QStringList>{{"A/0/1", "A/1/1"}} << QStringLiteral("A/0/1 A/1/1");
     QTest::newRow("same ids on two comm ports: two")
         << QList<QStringList>{{"A/0/1"}, {"B/0/1"}} << QStringLiteral("A/0/1 B/0/1");
     QTest::newRow("order of first use across screens")
         << QList<QStringList>{{"B/0/2", "A/0/0"}, {"A/0/0", "B/0/1"}} << QStringLiteral("B/0/2 A/0/0 B/0/1");
-    QTest::newRow("unwired cabinets: none") << QList<QStringList>{{"A/0/255", "A/0/255", "A/0/255", "A/0/3"}}
-                                            << QStringLiteral("A/0/3");
+    QTest::newRow("unwired cabinets: none")
+        << QList<QStringList>{{"A/0/255", "A/0/255", "A/0/255", "A/0/3"}} << QStringLiteral("A/0/3");
     QTest::newRow("no device: none") << QList<QStringList>{{"A/255/0", "A/0/0"}} << QStringLiteral("A/0/0");
     QTest::newRow("empty screen adds nothing") << QList<QStringList>{{}, {"A/0/0"}} << QStringLiteral("A/0/0");
 }
@@ -372,7 +376,8 @@ void TestMultiBatchStart::storeCabinetsAndDevicePoints()
 {
     Screens own;
     ScreenDataInEditZone* empty = own.add({});
-    ScreenDataInEditZone* first = own.add({newCabinet(Model3D, PortA, 0, 0, 0, "S"), newCabinet(Model3D, PortA, 1, 0, 0, "S")});
+    ScreenDataInEditZone* first
+        = own.add({newCabinet(Model3D, PortA, 0, 0, 0, "S"), newCabinet(Model3D, PortA, 1, 0, 0, "S")});
     ScreenDataInEditZone* second = own.add({newCabinet(Model3D, PortB, 0, 0, 0, "S")});
     ScreenDataInEditZone* other = own.add({newCabinet(Model3D, PortA, 0, 0, 1, "T")});
     DeviceBaseInfo keyA0(Model3D, PortA, 0, true, 4);
@@ -438,7 +443,8 @@ void TestMultiBatchStart::screenMapKeysByIdentity()
 {
     Screens own;
     ScreenDataInEditZone* a = own.add({newCabinet(Model3D, PortA, 0, 0, 0, "Same")});
-    ScreenDataInEditZone* b = own.add({newCabinet(Model3D, PortA, 0, 1, 0, "Same"), newCabinet(Model3D, PortA, 0, 1, 1, "Same")});
+    ScreenDataInEditZone* b
+        = own.add({newCabinet(Model3D, PortA, 0, 1, 0, "Same"), newCabinet(Model3D, PortA, 0, 1, 1, "Same")});
     ScreenDataInEditZone* empty = own.add({});
     const QMap<QString, QList<CabinetInfo>> map = MultiBatchAdjustDialog::buildScreenMap(own.list);
     QCOMPARE(map.size(), 3);
@@ -627,24 +633,28 @@ void TestMultiBatchStart::faultsEndOnceAndRestore_data()
     QTest::newRow("enter: card silent") << false << dead;
     QTest::newRow("enter: failure code")
         << false << QStringLiteral(R"({"kind":"reply","comm":2,"select":{"addr":"0x02000000","op":"read"},"nth":2})");
-    QTest::newRow("enter: refused")
-        << false << QStringLiteral(R"({"kind":"refuse","select":{"addr":"0x05000000","op":"read"},"nth":3})");
-    QTest::newRow("reload: silent") << false << QStringLiteral(R"({"kind":"silence","select":{"tag":"tag_m_ReloadCoefs"}})");
+    QTest::newRow("enter: refused") << false
+                                    << QStringLiteral(
+                                           R"({"kind":"refuse","select":{"addr":"0x05000000","op":"read"},"nth":3})");
+    QTest::newRow("reload: silent") << false
+                                    << QStringLiteral(R"({"kind":"silence","select":{"tag":"tag_m_ReloadCoefs"}})");
     QTest::newRow("reload: failure code")
         << false << QStringLiteral(R"({"kind":"reply","comm":2,"select":{"tag":"tag_m_ReloadCoefs"},"nth":2})");
-    QTest::newRow("reload: refused") << false << QStringLiteral(R"({"kind":"refuse","select":{"tag":"tag_m_ReloadCoefs"}})");
+    QTest::newRow("reload: refused") << false
+                                     << QStringLiteral(R"({"kind":"refuse","select":{"tag":"tag_m_ReloadCoefs"}})");
     QTest::newRow("correction off: silent")
         << false << QStringLiteral(R"({"kind":"silence","select":{"tag":"tag_m_setCorrectionOn"}})");
     QTest::newRow("correction off: failure code")
         << false << QStringLiteral(R"({"kind":"reply","comm":2,"select":{"tag":"tag_m_setCorrectionOn"}})");
     QTest::newRow("correction off: refused")
         << false << QStringLiteral(R"({"kind":"refuse","select":{"addr":"0x02000051"},"nth":2})");
-    QTest::newRow("exit: card silent")
-        << true << QStringLiteral(R"({"kind":"dead","select":{"target":"net/10.0.0.6,2|0"}})");
+    QTest::newRow("exit: card silent") << true
+                                       << QStringLiteral(R"({"kind":"dead","select":{"target":"net/10.0.0.6,2|0"}})");
     QTest::newRow("exit: failure code")
         << true << QStringLiteral(R"({"kind":"reply","comm":2,"select":{"addr":"0x02000000","op":"write"},"nth":2})");
-    QTest::newRow("exit: refused")
-        << true << QStringLiteral(R"({"kind":"refuse","select":{"addr":"0x05000000","op":"write"},"count":1})");
+    QTest::newRow("exit: refused") << true
+                                   << QStringLiteral(
+                                          R"({"kind":"refuse","select":{"addr":"0x05000000","op":"write"},"count":1})");
 }
 
 void TestMultiBatchStart::faultsEndOnceAndRestore()
@@ -730,7 +740,8 @@ void TestMultiBatchStart::failedExitKeepsTheFirstCapture()
     for (int i = 0; i < log.size(); ++i) {
         if (log[i].request.address != ParameterBlock)
             continue;
-        if (log[i].request.isWrite() && !log[i].request.data.startsWith(char(CorrectionPreprocessingAccessor::NeutralGamma)))
+        if (log[i].request.isWrite()
+            && !log[i].request.data.startsWith(char(CorrectionPreprocessingAccessor::NeutralGamma)))
             lastRestore = i;
         else if (!log[i].request.isWrite() && firstRead < 0)
             firstRead = i;
@@ -804,10 +815,11 @@ void TestMultiBatchStart::namedResourcesExist()
     // Every style sheet parses: a sheet the toolkit cannot read styles nothing.
     static QStringList parseWarnings;
     parseWarnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
-        if (m.contains(QLatin1String("Could not parse stylesheet")))
-            parseWarnings << m;
-    });
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+              if (m.contains(QLatin1String("Could not parse stylesheet")))
+                  parseWarnings << m;
+          });
     for (const QString& css : QDir(QStringLiteral(":/multibatchresource/style")).entryList()) {
         QFile file(QStringLiteral(":/multibatchresource/style/") + css);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -7,19 +7,19 @@
 #include "BatchStateData.h"
 #include "LampPanelInfo.h"
 #include "MultiBatchAreaRules.h"
-#include "MultiBatchScreenStore.h"
-#include "MultiBatchPreviewSettings.h"
-#include "MultiBatchScreenPreviewerWidget.h"
-#include "MultiBatchViewContentWidget.h"
-#include "ScanBoardRegionInfo.h"
-#include "ScanBoardSelectedAreaInfo.h"
-#include "ScannerBoardInfo.h"
-#include "SingleBatchData.h"
-#include "ScreenDataInEditZone.h"
 #include "MultiBatchGraphicsItem.h"
 #include "MultiBatchGraphicsScene.h"
 #include "MultiBatchGraphicsView.h"
+#include "MultiBatchPreviewSettings.h"
+#include "MultiBatchScreenPreviewerWidget.h"
+#include "MultiBatchScreenStore.h"
+#include "MultiBatchViewContentWidget.h"
 #include "MultiBatchViewMath.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
+#include "ScannerBoardInfo.h"
+#include "ScreenDataInEditZone.h"
+#include "SingleBatchData.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -29,9 +29,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
@@ -210,10 +210,10 @@ void TestMultiBatchView::zoomToFit_data()
     QTest::addColumn<double>("scale");
     const double step = std::exp(-0.04);
     QTest::newRow("empty scene") << QList<QRectF>{} << QRectF(0, 0, 0, 0) << 3.0 << 0.6 * step;
-    QTest::newRow("item at origin") << QList<QRectF>{QRectF(0, 0, 100, 50)} << QRectF(0, 0, 300, 250) << 1.5 << 1.5 * step;
-    QTest::newRow("reaching the far edge")
-        << QList<QRectF>{QRectF(29900, 100, 50, 50), QRectF(500, 400, 10, 10)} << QRectF(300, 0, 29700, 610) << 0.01
-        << 0.4 * step;
+    QTest::newRow("item at origin") << QList<QRectF>{QRectF(0, 0, 100, 50)} << QRectF(0, 0, 300, 250) << 1.5
+                                    << 1.5 * step;
+    QTest::newRow("reaching the far edge") << QList<QRectF>{QRectF(29900, 100, 50, 50), QRectF(500, 400, 10, 10)}
+                                           << QRectF(300, 0, 29700, 610) << 0.01 << 0.4 * step;
     QTest::newRow("mirrored view") << QList<QRectF>{QRectF(1000, 1000, 10, 10)} << QRectF(800, 800, 410, 410) << -0.9
                                    << 0.9 * step;
 }
@@ -238,10 +238,12 @@ void TestMultiBatchView::cellGrid_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QRect>("first");
     QTest::addColumn<QRect>("last");
-    QTest::newRow("remainders") << QSize(16, 16) << QSize(100, 70) << 35 << QRect(50, 50, 16, 16) << QRect(146, 114, 4, 6);
-    QTest::newRow("exact") << QSize(16, 16) << QSize(128, 128) << 64 << QRect(50, 50, 16, 16) << QRect(162, 162, 16, 16);
-    QTest::newRow("area as big as the cabinet") << QSize(128, 64) << QSize(128, 64) << 1 << QRect(50, 50, 128, 64)
-                                                << QRect(50, 50, 128, 64);
+    QTest::newRow("remainders") << QSize(16, 16) << QSize(100, 70) << 35 << QRect(50, 50, 16, 16)
+                                << QRect(146, 114, 4, 6);
+    QTest::newRow("exact") << QSize(16, 16) << QSize(128, 128) << 64 << QRect(50, 50, 16, 16)
+                           << QRect(162, 162, 16, 16);
+    QTest::newRow("area as big as the cabinet")
+        << QSize(128, 64) << QSize(128, 64) << 1 << QRect(50, 50, 128, 64) << QRect(50, 50, 128, 64);
     // A size of 0 read from a file would divide by zero: it counts as 1.
     QTest::newRow("zero area size") << QSize(0, 0) << QSize(3, 2) << 6 << QRect(50, 50, 1, 1) << QRect(52, 51, 1, 1);
     QTest::newRow("empty cabinet") << QSize(16, 16) << QSize(0, 0) << 0 << QRect() << QRect();
@@ -254,8 +256,8 @@ void TestMultiBatchView::cellGrid()
     QFETCH(int, count);
     QFETCH(QRect, first);
     QFETCH(QRect, last);
-    const QList<QRect> cells =
-        MultiBatchViewMath::cellRects(area.width(), area.height(), cabinet.width(), cabinet.height());
+    const QList<QRect> cells
+        = MultiBatchViewMath::cellRects(area.width(), area.height(), cabinet.width(), cabinet.height());
     QCOMPARE(cells.size(), count);
     if (count) {
         QCOMPARE(cells.first(), first);
@@ -276,8 +278,8 @@ void TestMultiBatchView::coverageIsAUnion_data()
     // The areas add up to the card's pixels, but one corner is left.
     QTest::newRow("overlap counted once")
         << QList<QRect>{QRect(0, 0, 48, 32), QRect(16, 0, 32, 32), QRect(0, 0, 16, 16)} << false;
-    QTest::newRow("outside the card does not count") << QList<QRect>{QRect(0, 0, 32, 32), QRect(64, 0, 32, 32)}
-                                                     << false;
+    QTest::newRow("outside the card does not count")
+        << QList<QRect>{QRect(0, 0, 32, 32), QRect(64, 0, 32, 32)} << false;
     QTest::newRow("nothing") << QList<QRect>{} << false;
 }
 
@@ -455,7 +457,8 @@ void TestMultiBatchView::areaRecords_data()
     QTest::addColumn<QPoint>("position");
     // Cabinet at (100, 40), 128 x 64, device point (10, 20).
     QTest::newRow("whole cabinet") << QPoint(0, 0) << false << QRect(0, 0, 128, 64) << QPoint(90, 20);
-    QTest::newRow("whole cabinet with screen offsets") << QPoint(7, 3) << false << QRect(0, 0, 128, 64) << QPoint(83, 17);
+    QTest::newRow("whole cabinet with screen offsets")
+        << QPoint(7, 3) << false << QRect(0, 0, 128, 64) << QPoint(83, 17);
     QTest::newRow("cell at detail (66, 50)") << QPoint(7, 3) << true << QRect(16, 0, 16, 16) << QPoint(99, 17);
 }
 
@@ -772,8 +775,8 @@ void TestMultiBatchView::previewerRect_data()
     QTest::addColumn<QList<QVector<double>>>("cabinets");
     QTest::addColumn<QRect>("rect");
     QTest::newRow("no cabinets") << QList<QVector<double>>{} << QRect(0, 0, 128, 128);
-    QTest::newRow("fractions truncated")
-        << QList<QVector<double>>{{100.7, 0, 300, 50, 0}, {400.2, 0, 320, 50, 0}} << QRect(0, -20, 619, 50);
+    QTest::newRow("fractions truncated") << QList<QVector<double>>{{100.7, 0, 300, 50, 0}, {400.2, 0, 320, 50, 0}}
+                                         << QRect(0, -20, 619, 50);
     // The widest reach decides, not the cabinet standing farthest right.
     QTest::newRow("wide cabinet further left")
         << QList<QVector<double>>{{100, 20, 500, 40, 0}, {200, 20, 100, 100, 0}} << QRect(0, 0, 500, 100);

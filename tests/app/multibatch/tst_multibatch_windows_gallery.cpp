@@ -154,8 +154,9 @@ void TestMultiBatchWindowsGallery::shots()
     const QUuid uuid = QUuid::createUuid();
     BatchModelManager::getInstance()->addBatch(uuid);
     BatchModelManager::getInstance()->setSelectedBatchUuid(uuid);
-    MultiBatchOriginalValueWidget values(nullptr, QStringLiteral(TESSMATE_FIXTURES
-                                         "/../../app/multibatch/programfolder/colorimeterConfig/ColorimeterConfig.xml"));
+    MultiBatchOriginalValueWidget values(
+        nullptr, QStringLiteral(TESSMATE_FIXTURES
+                                "/../../app/multibatch/programfolder/colorimeterConfig/ColorimeterConfig.xml"));
     values.resize(900, 260);
     values.show();
     QVERIFY(QTest::qWaitForWindowExposed(&values));
