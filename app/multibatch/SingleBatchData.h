@@ -107,6 +107,20 @@ public:
     void setListApplyAreaInfo(const QList<ScanBoardSelectedAreaInfo*>& list);
     void setBatchSData(const QList<BatchStateData*>& list);
     void setBatchGunCfgList(const QList<GunMeasurementPrecision*>& list);
+    // One record in, one out: the list keeps what it takes, and what is taken
+    // out belongs to the caller (null for an index outside the list).
+    void appendListAreaInfo(ScanBoardSelectedAreaInfo* area) { m_listAreaInfo.append(area); }
+    void appendListApplyAreaInfo(ScanBoardSelectedAreaInfo* area) { m_listApplyAreaInfo.append(area); }
+    void appendBatchSData(BatchStateData* state) { m_batchSData.append(state); }
+    ScanBoardSelectedAreaInfo* takeListAreaInfoAt(int i)
+    {
+        return i >= 0 && i < m_listAreaInfo.size() ? m_listAreaInfo.takeAt(i) : nullptr;
+    }
+    ScanBoardSelectedAreaInfo* takeListApplyAreaInfoAt(int i)
+    {
+        return i >= 0 && i < m_listApplyAreaInfo.size() ? m_listApplyAreaInfo.takeAt(i) : nullptr;
+    }
+    BatchStateData* takeBatchSDataAt(int i) { return i >= 0 && i < m_batchSData.size() ? m_batchSData.takeAt(i) : nullptr; }
     void clearListAreaInfo();
     void clearListApplyAreaInfo();
     void clearBatchSData();

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>AddBatchItemDialog</name>
+    <message>
+        <source>批次名称</source>
+        <translation>Batch Name</translation>
+    </message>
+    <message>
+        <source>批次名称：</source>
+        <translation>Batch name:</translation>
+    </message>
+</context>
+<context>
     <name>AddCabinetForm</name>
     <message>
         <source>导入</source>
@@ -416,6 +427,59 @@
     <message>
         <source>工程文件无法打开。</source>
         <translation>The project file cannot be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchItemWidget</name>
+    <message>
+        <source>固定</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+</context>
+<context>
+    <name>BatchNameDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>BatchNameRules</name>
+    <message>
+        <source>名称不能为空。</source>
+        <translation>Name can not be empty.</translation>
+    </message>
+    <message>
+        <source>输入的名称已存在。</source>
+        <translation>Enter the name already exists.</translation>
+    </message>
+    <message>
+        <source>名称不能包含特殊字符。</source>
+        <translation>The name can not contain special characters.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2409,253 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchAdjustDialog</name>
+    <message>
+        <source>调节方式</source>
+        <translation>ApplicationFile Adjust</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>ManualAdjust</translation>
+    </message>
+    <message>
+        <source>应用文件调节</source>
+        <translation>ApplyFileAdjust</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>文件类型</source>
+        <translation>File Type</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>文件路径为空，请重新选择。</source>
+        <translation>The file path is empty, please choose again.</translation>
+    </message>
+    <message>
+        <source>正在初始化...</source>
+        <translation>Initializing...</translation>
+    </message>
+    <message>
+        <source>正在恢复...</source>
+        <translation>Restoring...</translation>
+    </message>
+    <message>
+        <source>初始化失败。</source>
+        <translation>Failed to initialize.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchGraphicsScene</name>
+    <message>
+        <source>添加采样区域</source>
+        <translation>AddToSampleArea</translation>
+    </message>
+    <message>
+        <source>移除采样区域</source>
+        <translation>RemoveSampleArea</translation>
+    </message>
+    <message>
+        <source>添加应用区域</source>
+        <translation>AddToApplyArea</translation>
+    </message>
+    <message>
+        <source>移除应用区域</source>
+        <translation>RemoveApplyArea</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchInfoListWidget</name>
+    <message>
+        <source>批次名称</source>
+        <translation>Batch Name</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Cancel All Selected</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Selected All</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>无法删除。</source>
+        <translation>It can not be remove.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>是否删除当前选中批次的信息？</source>
+        <translation>Do you want to delete the information of the current selected batch?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchOriginalValueWidget</name>
+    <message>
+        <source>原始值设置</source>
+        <translation>Original Value Setting</translation>
+    </message>
+    <message>
+        <source>选择色度计</source>
+        <translation>Select Colorimeter</translation>
+    </message>
+    <message>
+        <source>色度测量精度</source>
+        <translation>Measurement Accuracy of Chroma</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>颜色说明</source>
+        <translation>Color Remark</translation>
+    </message>
+    <message>
+        <source>当前批次采样区域颜色</source>
+        <translation>Current Batch Sample Area Color</translation>
+    </message>
+    <message>
+        <source>当前批次应用区域颜色</source>
+        <translation>Current Batch Apply Area Color</translation>
+    </message>
+    <message>
+        <source>当前批次已调节区域颜色</source>
+        <translation>Current Batch Area Adjusted Color</translation>
+    </message>
+    <message>
+        <source>其他批次采样区域颜色</source>
+        <translation>Other Batch Sample Area Color</translation>
+    </message>
+    <message>
+        <source>其他批次应用区域颜色</source>
+        <translation>Other Batch Apply Area Color</translation>
+    </message>
+    <message>
+        <source>其他批次已调节区域颜色</source>
+        <translation>Other Batch Area Adjusted Color</translation>
+    </message>
+    <message>
+        <source>无色度计</source>
+        <translation>No Colorimeter</translation>
+    </message>
+    <message>
+        <source>其他色度计</source>
+        <translation>Other Colorimeters</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchViewContentWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>ZoomIn</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>ZoomOut</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>ZoomToFit</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>SelectAll</translation>
+    </message>
+    <message>
+        <source>添加采样区域</source>
+        <translation>AddToSampleArea</translation>
+    </message>
+    <message>
+        <source>移除采样区域</source>
+        <translation>RemoveSampleArea</translation>
+    </message>
+    <message>
+        <source>添加应用区域</source>
+        <translation>AddToApplyArea</translation>
+    </message>
+    <message>
+        <source>移除应用区域</source>
+        <translation>RemoveApplyArea</translation>
+    </message>
+    <message>
+        <source>校正进行中</source>
+        <translation>Adjustment in progress</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>ReceiveCard</translation>
+    </message>
+    <message>
+        <source>区域大小</source>
+        <translation>AreaSize</translation>
+    </message>
+    <message>
+        <source>双击查看详情</source>
+        <translation>Double-click to view details</translation>
+    </message>
+</context>
+<context>
     <name>PhaseLockedFrame</name>
     <message>
         <source>锁相同步</source>
@@ -2442,6 +2753,17 @@
     <message>
         <source>实时监控刷新成功!</source>
         <translation>Real-time monitoring refreshed!</translation>
+    </message>
+</context>
+<context>
+    <name>RenameBatchItemDialog</name>
+    <message>
+        <source>批次重命名</source>
+        <translation>Batch Rename</translation>
+    </message>
+    <message>
+        <source>重命名：</source>
+        <translation>Rename:</translation>
     </message>
 </context>
 <context>
@@ -3103,6 +3425,29 @@
     <message>
         <source>高级</source>
         <translation>More</translation>
+    </message>
+</context>
+<context>
+    <name>Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerWidget</name>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>隐藏提示</source>
+        <translation>hide hints</translation>
+    </message>
+    <message>
+        <source>扩屏模式</source>
+        <translation>Extend mode</translation>
+    </message>
+    <message>
+        <source>复制模式</source>
+        <translation>copy mode</translation>
+    </message>
+    <message>
+        <source>隐藏打屏窗口</source>
+        <translation>hide the preview window</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>AddBatchItemDialog</name>
+    <message>
+        <source>批次名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批次名称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddCabinetForm</name>
     <message>
         <source>导入</source>
@@ -415,6 +426,59 @@
     </message>
     <message>
         <source>工程文件无法打开。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchItemWidget</name>
+    <message>
+        <source>固定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchNameDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchNameRules</name>
+    <message>
+        <source>名称不能为空。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入的名称已存在。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称不能包含特殊字符。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2345,6 +2409,253 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchAdjustDialog</name>
+    <message>
+        <source>调节方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用文件调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件路径为空，请重新选择。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在初始化...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在恢复...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初始化失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchGraphicsScene</name>
+    <message>
+        <source>添加采样区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移除采样区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加应用区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移除应用区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchInfoListWidget</name>
+    <message>
+        <source>批次名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法删除。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否删除当前选中批次的信息？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchOriginalValueWidget</name>
+    <message>
+        <source>原始值设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择色度计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色度测量精度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前批次采样区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前批次应用区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前批次已调节区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他批次采样区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他批次应用区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他批次已调节区域颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无色度计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他色度计</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchViewContentWidget</name>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加采样区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移除采样区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加应用区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移除应用区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校正进行中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>区域大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双击查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PhaseLockedFrame</name>
     <message>
         <source>锁相同步</source>
@@ -2441,6 +2752,17 @@
     </message>
     <message>
         <source>实时监控刷新成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenameBatchItemDialog</name>
+    <message>
+        <source>批次重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重命名：</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3102,6 +3424,29 @@
     </message>
     <message>
         <source>高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerWidget</name>
+    <message>
+        <source>显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扩屏模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏打屏窗口</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

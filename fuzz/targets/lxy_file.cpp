@@ -4,12 +4,16 @@
 // in plain text and is encrypted first (so that the document reader is
 // reached); even, the rest is the file as it lies on disk. The reader must
 // refuse what it cannot take without throwing, and what it takes must
-// survive a save and a second load unchanged.
+// survive a save and a second load unchanged. A correction started from the
+// file builds its batches from what was read: all of them or none.
 #include "FuzzSupport.h"
 
+#include "AdjustFileBatches.h"
+#include "BatchStateData.h"
 #include "ColorGamutInfo.h"
 #include "ColorGamutInfoXml.h"
 #include "MultiBatchFileIO.h"
+#include "SingleBatchData.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,6 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
+    QString why;
+    const QList<SingleBatchData*> batches = AdjustFileBatches::build(*info, &why);
+    if (batches.isEmpty() == why.isEmpty())
+        std::abort();
+    if (!batches.isEmpty()) {
+        if (batches.size() != info->BatchSData.size())
+            std::abort();
+        for (const SingleBatchData* batch : batches)
+            if (batch->getBatchSData().size() != 1 || batch->getBatchGunCfg().size() > 3
+                || batch->getBatchName() != info->DicBatchName.value(batch->getBatchIndex()))
+                std::abort();
+    }
+    qDeleteAll(batches);
     ColorGamutInfoXml first;
     const QString text = first.toXmlString(*info);
     const QString again = dir.filePath(QStringLiteral("again.lxy"));

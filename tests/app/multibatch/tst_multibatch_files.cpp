@@ -9,12 +9,14 @@
 #include "BatchStateData.h"
 #include "BatchTextForms.h"
 #include "ColorGamutInfo.h"
+#include "Colorimeter.h"
 #include "ColorGamutInfoXml.h"
 #include "DesCipher.h"
 #include "GunMeasurementPrecision.h"
 #include "MultiBatchFileIO.h"
 #include "MultiBatchPreviewSettings.h"
 #include "NullDomNodeException.h"
+#include "OriginalValueDefalutSetting.h"
 #include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
 #include "SingleBatchData.h"
@@ -87,6 +89,8 @@ class TestMultiBatchFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void colorimeterList_data();
+    void colorimeterList();
     void init();
     void cleanup();
     void textForms();
@@ -464,6 +468,69 @@ void TestMultiBatchFiles::batchXmlImportRepairsAndRefuses()
     QVERIFY(!MultiBatchFileIO::loadBatchXml(m_dir.filePath(QStringLiteral("missing.xml")), model));
     QVERIFY(!MultiBatchFileIO::loadBatchXml(writeText(m_dir, QStringLiteral("broken.xml"), "<Batch"), model));
     QCOMPARE(model->batchCount(), 2);
+}
+
+namespace {
+
+QStringList g_warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && QByteArray(context.category) == "tessmate.multibatch")
+        g_warnings << message;
+}
+
+} // namespace
+
+void TestMultiBatchFiles::colorimeterList_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("warnings");
+    QFile shipped(QStringLiteral(TESSMATE_FIXTURES "/../../app/multibatch/programfolder/colorimeterConfig/ColorimeterConfig.xml"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QTest::newRow("shipped file") << shipped.readAll() << QStringList{"CS2000", "CS100A"} << 0;
+    QTest::newRow("missing") << QByteArray() << QStringList{} << 1;
+    QTest::newRow("broken") << QByteArray("<OriginalValueDefalutSetting><Colorimeter><ColorimeterName>CS2000</Colo")
+                            << QStringList{} << 1;
+    QTest::newRow("oversized") << QByteArray("<a>") + QByteArray(300 * 1024, ' ') + QByteArray("</a>") << QStringList{}
+                               << 1;
+    QTest::newRow("any root, nested setting, document order")
+        << QByteArray("<Root><Colorimeter><ColorimeterName>B</ColorimeterName><PrecisionValue>0.002</PrecisionValue>"
+                      "</Colorimeter><OriginalValueDefalutSetting><Colorimeter><ColorimeterName>A</ColorimeterName>"
+                      "<PrecisionValue>0.005</PrecisionValue></Colorimeter></OriginalValueDefalutSetting></Root>")
+        << QStringList{"B", "A"} << 0;
+    QTest::newRow("precision out of range left out")
+        << QByteArray("<r><Colorimeter><ColorimeterName>X</ColorimeterName><PrecisionValue>3</PrecisionValue>"
+                      "</Colorimeter><Colorimeter><ColorimeterName>Y</ColorimeterName><PrecisionValue>0.01"
+                      "</PrecisionValue></Colorimeter></r>")
+        << QStringList{"Y"} << 1;
+}
+
+void TestMultiBatchFiles::colorimeterList()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, names);
+    QFETCH(int, warnings);
+    const QString path = m_dir.filePath(QStringLiteral("ColorimeterConfig.xml"));
+    QFile::remove(path);
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    OriginalValueDefalutSetting setting;
+    setting.load(path);
+    qInstallMessageHandler(previous);
+    QStringList got;
+    for (const Colorimeter* c : setting.getColorimeterList())
+        got << c->getColorimeterName();
+    QCOMPARE(got, names);
+    QCOMPARE(g_warnings.size(), warnings);
+    if (names.contains(QStringLiteral("CS2000")))
+        QCOMPARE(setting.getColorimeterList().first()->getPrecisionValue(), 0.003);
 }
 
 QTEST_MAIN(TestMultiBatchFiles)

@@ -21,6 +21,11 @@
 #include "ScanBoardSelectedAreaInfo.h"
 #include "SingleBatchData.h"
 #include "UpdataCoefController.h"
+#include "MultiBatchGraphicsItem.h"
+#include "MultiBatchGraphicsScene.h"
+#include "MultiBatchScreenStore.h"
+#include "MultiBatchViewContentWidget.h"
+#include "ScreenDataInEditZone.h"
 #include "calibmath/BatchCalculations.h"
 #include "calibmath/CoefMatrixOps.h"
 
@@ -180,6 +185,7 @@ private slots:
     void emptyListsEndOnce();
     void preprocessingRestoresWhatItRead();
     void failedEnterRestoresTheReadScreens();
+    void pageAreasReachTheCards();
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
@@ -924,6 +930,88 @@ void TestMultiBatchRig::failedEnterRestoresTheReadScreens()
     }
     QVERIFY(neutralSent);
     QCOMPARE(rig()->peek(RigTarget::deviceSpace(PortB, 0), HdEnable, 1), QByteArray::fromHex("06"));
+}
+
+void TestMultiBatchRig::pageAreasReachTheCards()
+{
+    // Three batches marked on a screen page: a whole cabinet, one cell of a
+    // rotated cabinet, a whole cabinet with screen offsets.
+    std::vector<std::unique_ptr<CabinetInfo>> own;
+    auto place = [&own](const CardPlace& card, double x, double y) {
+        own.push_back(std::make_unique<CabinetInfo>(cabinet(0x0101, card.port, card.output, card.card)));
+        CabinetInfo* c = own.back().get();
+        c->setPositionX(x);
+        c->setPositionY(y);
+        c->setWidth(CardWidth);
+        c->setHeight(CardHeight);
+        c->setScreenName(QStringLiteral("S"));
+        return c;
+    };
+    CabinetInfo* a = place(m_cardA, 0, 0);
+    CabinetInfo* b = place(m_cardB, 200, 0);
+    b->setRotationAngle(90);
+    b->setRotationCenter(QPointF(264, 32));
+    CabinetInfo* c = place(m_cardC, 400, 100);
+    c->setScreenOffsetX(7);
+    c->setScreenOffsetY(3);
+    ScreenDataInEditZone screen;
+    screen.cabinets = {a, b, c};
+    QList<ScreenDataInEditZone*> screens{&screen};
+    MultiBatchScreenStore::getInstance()->setScreens(&screens);
+
+    BatchModelManager* model = BatchModelManager::getInstance();
+    QList<QUuid> batches;
+    for (int i = 0; i < 3; ++i) {
+        batches << QUuid::createUuid();
+        model->addBatch(batches.last());
+    }
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({a, b, c});
+    auto itemOf = [&page](const CabinetInfo* cabinet) -> MultiBatchGraphicsItem* {
+        for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
+            if (item->getCabinetInfo() == cabinet)
+                return item;
+        return nullptr;
+    };
+    model->setSelectedBatchUuid(batches[0]);
+    itemOf(a)->setSelected(true);
+    page.slot_itemSelected();
+    page.slot_addToSmapleAreaClicked();
+    model->setSelectedBatchUuid(batches[1]);
+    page.slot_itemDoubleClick(itemOf(b), b);
+    for (MultiBatchGraphicsItem* cell : page.detailScene()->batchItems())
+        if (cell->pos() == QPointF(50 + 16, 50))
+            cell->setSelected(true);
+    page.slot_itemSelected();
+    page.slot_addToSmapleAreaClicked();
+    page.slot_returnToolButtonClicked();
+    model->setSelectedBatchUuid(batches[2]);
+    itemOf(c)->setSelected(true);
+    page.slot_itemSelected();
+    page.slot_addToSmapleAreaClicked();
+    for (const QUuid& uuid : batches) {
+        SingleBatchData* batch = model->getBatchData(uuid);
+        QCOMPARE(batch->getListAreaInfo().size(), 1);
+        batch->getBatchSData().first()->setGunMPrecision({GunMeasurementPrecision::createDefaultGunMeasurement(0)});
+    }
+    QVERIFY(startEndsOnce(true));
+
+    // Exactly those pixels, on those cards.
+    const QList<QPair<CardPlace, QRect>> expected{{m_cardA, QRect(0, 0, CardWidth, CardHeight)},
+                                                  {m_cardB, QRect(16, 0, 16, 16)},
+                                                  {m_cardC, QRect(0, 0, CardWidth, CardHeight)}};
+    for (const auto& e : expected) {
+        const QVector<RigCoefficientAreas::Area> held = RigCoefficientAreas::areas(*rig(), e.first.target());
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(held.first().rect, e.second);
+    }
+    for (const CardPlace& other : m_allCards)
+        if (!(other.port == m_cardA.port && other.output == m_cardA.output && other.card <= 1)
+            && !(other.port == m_cardC.port && other.card == m_cardC.card))
+            QVERIFY(RigCoefficientAreas::areas(*rig(), other.target()).isEmpty());
+    screen.cabinets.clear();
+    MultiBatchScreenStore::releaseInstance();
 }
 
 QTEST_MAIN(TestMultiBatchRig)

@@ -1,0 +1,51 @@
+#include "AdjustFileBatches.h"
+
+#include "BatchCoefficient.h"
+#include "BatchStateData.h"
+#include "ColorGamutInfo.h"
+#include "GunMeasurementPrecision.h"
+#include "SingleBatchData.h"
+
+#include <QUuid>
+
+QList<SingleBatchData*> AdjustFileBatches::build(const ColorGamutInfo& info, QString* why)
+{
+    QList<SingleBatchData*> batches;
+    auto refuse = [&](const QString& reason) {
+        qDeleteAll(batches);
+        batches.clear();
+        if (why)
+            *why = reason;
+        return QList<SingleBatchData*>();
+    };
+    if (info.BatchSData.isEmpty())
+        return refuse(QStringLiteral("no batch"));
+    for (auto it = info.BatchSData.cbegin(); it != info.BatchSData.cend(); ++it) {
+        const int key = it.key();
+        const BatchCoefficient* coef = info.ExtendCoefResult.value(key, nullptr);
+        if (!it.value())
+            return refuse(QStringLiteral("batch %1 has no state record").arg(key));
+        if (!info.DicBatchName.contains(key))
+            return refuse(QStringLiteral("batch %1 has no name").arg(key));
+        if (!coef)
+            return refuse(QStringLiteral("batch %1 has no coefficient result").arg(key));
+        auto* batch = new SingleBatchData(QUuid::createUuid(), key);
+        batches.append(batch);
+        batch->setBatchName(info.DicBatchName.value(key));
+        *batch->getResultBatchCoef() = *coef;
+        *batch->getBalanceAdjustBatchCoef() = *coef;
+        *batch->getResultBatchSettingCoef() = *coef;
+        auto* state = new BatchStateData;
+        *state = *it.value();
+        batch->setBatchSData({state});
+        // One record per colour: a file naming a colour twice keeps its last values.
+        for (const GunMeasurementPrecision* gun : state->getGunMPrecision()) {
+            if (!gun)
+                continue;
+            auto* copy = new GunMeasurementPrecision;
+            *copy = *gun;
+            batch->setBatchGunCfg(copy);
+        }
+    }
+    return batches;
+}

@@ -1,0 +1,935 @@
+#include "MultiBatchViewContentWidget.h"
+
+#include "BatchModelManager.h"
+#include "BatchStateData.h"
+#include "LampPanelInfo.h"
+#include "MultiBatchAreaRules.h"
+#include "MultiBatchGraphicsItem.h"
+#include "MultiBatchGraphicsScene.h"
+#include "MultiBatchGraphicsView.h"
+#include "MultiBatchLog.h"
+#include "MultiBatchScreenStore.h"
+#include "MultiBatchViewMath.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
+#include "ScannerBoardInfo.h"
+#include "SingleBatchData.h"
+
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include <cmath>
+
+using namespace MultiBatchAreaRules;
+
+namespace {
+
+constexpr int DefaultAreaSize = 16;
+
+QString readViewStyle()
+{
+    QFile file(QStringLiteral(":/multibatchresource/style/multibatchview.css"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QLabel* splitLine(QWidget* parent, const char* property, int width, int height)
+{
+    auto* line = new QLabel(parent);
+    line->setProperty(property, true);
+    if (width > 0)
+        line->setFixedSize(width, height);
+    else
+        line->setFixedHeight(height);
+    return line;
+}
+
+} // namespace
+
+MultiBatchViewContentWidget::MultiBatchViewContentWidget(QWidget* parent)
+    : QFrame(parent)
+{
+    initToolBar();
+    QLabel* firstSplit = splitLine(this, "MainWidgetSplitLine", 0, 1);
+    initAreaSizeBar();
+    QLabel* secondSplit = splitLine(this, "MainWidgetSplitLine", 0, 1);
+    initViews();
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(firstSplit);
+    layout->addWidget(m_areaSizeBar);
+    layout->addWidget(secondSplit);
+    layout->addWidget(m_screenView);
+    layout->addWidget(m_detailView);
+    m_areaSizeBar->hide();
+    m_detailView->hide();
+    setStyleSheet(readViewStyle());
+    m_zoomInTimer = new QTimer(this);
+    m_zoomInTimer->setInterval(100);
+    connect(m_zoomInTimer, &QTimer::timeout, this, &MultiBatchViewContentWidget::slot_zoominToolButtonClicked);
+    m_zoomOutTimer = new QTimer(this);
+    m_zoomOutTimer->setInterval(100);
+    connect(m_zoomOutTimer, &QTimer::timeout, this, &MultiBatchViewContentWidget::slot_zoomoutToolButtonClicked);
+    retranslateUi();
+    updateZoomControls();
+}
+
+MultiBatchViewContentWidget::~MultiBatchViewContentWidget()
+{
+    // The items refer to the cells: they go first.
+    m_detailScene->clearItems();
+}
+
+void MultiBatchViewContentWidget::initToolBar()
+{
+    m_toolBar = new QFrame(this);
+    m_toolBar->setFixedHeight(30);
+    m_toolBar->setFrameShape(QFrame::NoFrame);
+    auto tool = [this](const char* name) {
+        auto* b = new QToolButton(m_toolBar);
+        b->setObjectName(QLatin1String(name));
+        b->setFixedSize(20, 20);
+        return b;
+    };
+    m_return = tool("ReturnToolButton");
+    connect(m_return, &QToolButton::clicked, this, &MultiBatchViewContentWidget::slot_returnToolButtonClicked);
+    m_returnSplit = splitLine(m_toolBar, "MainWidgetSplitLine", 1, 25);
+    m_zoomIn = tool("ZoominToolButton");
+    connect(m_zoomIn, &QToolButton::clicked, this, &MultiBatchViewContentWidget::slot_zoominToolButtonClicked);
+    connect(m_zoomIn, &QToolButton::pressed, this, &MultiBatchViewContentWidget::slot_startTimer);
+    connect(m_zoomIn, &QToolButton::released, this, &MultiBatchViewContentWidget::slot_stopTimer);
+    m_zoomOut = tool("ZoomoutToolButton");
+    connect(m_zoomOut, &QToolButton::clicked, this, &MultiBatchViewContentWidget::slot_zoomoutToolButtonClicked);
+    connect(m_zoomOut, &QToolButton::pressed, this, &MultiBatchViewContentWidget::slot_startTimer);
+    connect(m_zoomOut, &QToolButton::released, this, &MultiBatchViewContentWidget::slot_stopTimer);
+    m_fit = tool("ZoomTofitToolButton");
+    connect(m_fit, &QToolButton::clicked, this, &MultiBatchViewContentWidget::slot_zoomToFitToolButtonClicked);
+    m_restore = tool("RestoreToolButton");
+    m_restore->setToolTip(QStringLiteral("1:1"));
+    connect(m_restore, &QToolButton::clicked, this, &MultiBatchViewContentWidget::slot_restoreToolButtonClicked);
+    m_selectAll = tool("SelecteAllToolButton");
+    m_selectAllAction = new QAction(this);
+    m_selectAllAction->setShortcut(QKeySequence::SelectAll);
+    m_selectAll->setDefaultAction(m_selectAllAction);
+    connect(m_selectAllAction, &QAction::triggered, this,
+            &MultiBatchViewContentWidget::slot_selectAllToolButtonClicked);
+    QLabel* toolSplit = splitLine(m_toolBar, "ViewToolBarSpiltLine", 1, 20);
+    auto push = [this]() {
+        auto* b = new QPushButton(m_toolBar);
+        b->setFixedSize(120, 22);
+        b->setProperty("class", QStringLiteral("NoActive"));
+        b->setEnabled(false);
+        return b;
+    };
+    m_addSample = push();
+    connect(m_addSample, &QPushButton::clicked, this, &MultiBatchViewContentWidget::slot_addToSmapleAreaClicked);
+    m_removeSample = push();
+    connect(m_removeSample, &QPushButton::clicked, this, &MultiBatchViewContentWidget::slot_removeSampleAreaClicked);
+    m_addApply = push();
+    connect(m_addApply, &QPushButton::clicked, this, &MultiBatchViewContentWidget::slot_addToApplyAreaClicked);
+    m_removeApply = push();
+    connect(m_removeApply, &QPushButton::clicked, this, &MultiBatchViewContentWidget::slot_removeApplyAreaClicked);
+    m_runningLabel = new QLabel(m_toolBar);
+    m_runningLabel->hide();
+
+    auto* layout = new QHBoxLayout(m_toolBar);
+    layout->setSpacing(10);
+    layout->setContentsMargins(10, 0, 0, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_return, m_returnSplit, m_zoomIn, m_zoomOut, m_fit, m_restore,
+                                                      m_selectAll, toolSplit, m_addSample, m_removeSample, m_addApply,
+                                                      m_removeApply, m_runningLabel})
+        layout->addWidget(w);
+    layout->addStretch();
+    m_return->hide();
+    m_returnSplit->hide();
+}
+
+void MultiBatchViewContentWidget::initAreaSizeBar()
+{
+    m_areaSizeBar = new QFrame(this);
+    m_areaSizeBar->setFixedHeight(60);
+    m_areaSizeBar->setFrameShape(QFrame::NoFrame);
+    auto label = [this](const QString& text) { return new QLabel(text, m_areaSizeBar); };
+    m_receiveCardLabel = label(QString());
+    m_receiveCardValue = label(QStringLiteral("(0-0-0)"));
+    m_xValue = label(QStringLiteral("128"));
+    m_yValue = label(QStringLiteral("128"));
+    m_wValue = label(QStringLiteral("128"));
+    m_hValue = label(QStringLiteral("128"));
+    m_areaSizeLabel = label(QString());
+    auto spin = [this]() {
+        auto* s = new QSpinBox(m_areaSizeBar);
+        s->setFixedWidth(60);
+        s->setRange(DefaultAreaSize, DefaultAreaSize);
+        s->setValue(DefaultAreaSize);
+        return s;
+    };
+    m_wSpin = spin();
+    connect(m_wSpin, &QSpinBox::editingFinished, this, &MultiBatchViewContentWidget::slot_wSpinBoxEditingFinished);
+    m_hSpin = spin();
+    connect(m_hSpin, &QSpinBox::editingFinished, this, &MultiBatchViewContentWidget::slot_hSpinBoxEditingFinished);
+    auto* layout = new QHBoxLayout(m_areaSizeBar);
+    layout->setSpacing(0);
+    layout->setContentsMargins(34, 0, 0, 0);
+    layout->addWidget(m_receiveCardLabel);
+    layout->addWidget(m_receiveCardValue);
+    layout->addSpacing(16);
+    layout->addWidget(label(QStringLiteral("X:")));
+    layout->addWidget(m_xValue);
+    layout->addSpacing(20);
+    layout->addWidget(label(QStringLiteral("Y:")));
+    layout->addWidget(m_yValue);
+    layout->addSpacing(30);
+    layout->addWidget(label(QStringLiteral("W:")));
+    layout->addWidget(m_wValue);
+    layout->addSpacing(20);
+    layout->addWidget(label(QStringLiteral("H:")));
+    layout->addWidget(m_hValue);
+    layout->addStretch();
+    layout->addWidget(m_areaSizeLabel);
+    layout->addSpacing(16);
+    layout->addWidget(label(QStringLiteral("W")));
+    layout->addSpacing(8);
+    layout->addWidget(m_wSpin);
+    layout->addSpacing(8);
+    layout->addWidget(label(QStringLiteral("px")));
+    layout->addSpacing(40);
+    layout->addWidget(label(QStringLiteral("H")));
+    layout->addSpacing(8);
+    layout->addWidget(m_hSpin);
+    layout->addSpacing(8);
+    layout->addWidget(label(QStringLiteral("px")));
+    layout->addStretch();
+}
+
+void MultiBatchViewContentWidget::initViews()
+{
+    m_screenView = new MultiBatchGraphicsView(this);
+    m_detailView = new MultiBatchGraphicsView(this);
+    // The page owns its scenes.
+    m_screenScene = new MultiBatchGraphicsScene(this);
+    m_detailScene = new MultiBatchGraphicsScene(this);
+    for (MultiBatchGraphicsScene* scene : {m_screenScene, m_detailScene}) {
+        scene->setSceneRect(0, 0, MultiBatchViewMath::SceneExtent, MultiBatchViewMath::SceneExtent);
+        scene->setBackgroundBrush(QColor(91, 96, 106));
+        connect(scene, &MultiBatchGraphicsScene::signal_addToSampleAreaAction, this,
+                &MultiBatchViewContentWidget::slot_addToSmapleAreaClicked);
+        connect(scene, &MultiBatchGraphicsScene::signal_removeSampleAreaAction, this,
+                &MultiBatchViewContentWidget::slot_removeSampleAreaClicked);
+        connect(scene, &MultiBatchGraphicsScene::signal_addToApplyAreaAction, this,
+                &MultiBatchViewContentWidget::slot_addToApplyAreaClicked);
+        connect(scene, &MultiBatchGraphicsScene::signal_removeApplyAreaAction, this,
+                &MultiBatchViewContentWidget::slot_removeApplyAreaClicked);
+        connect(scene, &MultiBatchGraphicsScene::signal_itemSelected, this,
+                &MultiBatchViewContentWidget::slot_itemSelected);
+    }
+    connect(m_screenScene, &MultiBatchGraphicsScene::signal_itemDoubleClick, this,
+            &MultiBatchViewContentWidget::slot_itemDoubleClick);
+    m_screenView->setScene(m_screenScene);
+    m_detailView->setScene(m_detailScene);
+}
+
+void MultiBatchViewContentWidget::retranslateUi()
+{
+    m_return->setToolTip(tr("返回"));
+    m_zoomIn->setToolTip(tr("放大"));
+    m_zoomOut->setToolTip(tr("缩小"));
+    m_fit->setToolTip(tr("适应窗口"));
+    m_selectAllAction->setToolTip(tr("全选"));
+    m_addSample->setText(tr("添加采样区域"));
+    m_removeSample->setText(tr("移除采样区域"));
+    m_addApply->setText(tr("添加应用区域"));
+    m_removeApply->setText(tr("移除应用区域"));
+    m_runningLabel->setText(tr("校正进行中"));
+    m_receiveCardLabel->setText(tr("接收卡"));
+    m_areaSizeLabel->setText(tr("区域大小"));
+    m_screenScene->retranslateUi();
+    m_detailScene->retranslateUi();
+    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems())
+        if (opensDetail(item))
+            item->setToolTip(tr("双击查看详情"));
+}
+
+QList<QPushButton*> MultiBatchViewContentWidget::areaButtons() const
+{
+    return {m_addSample, m_removeSample, m_addApply, m_removeApply};
+}
+
+MultiBatchGraphicsView* MultiBatchViewContentWidget::currentView() const
+{
+    return m_isScreenView ? m_screenView : m_detailView;
+}
+
+MultiBatchGraphicsScene* MultiBatchViewContentWidget::currentScene() const
+{
+    return m_isScreenView ? m_screenScene : m_detailScene;
+}
+
+// ---- zoom ------------------------------------------------------------------
+
+void MultiBatchViewContentWidget::applyZoom()
+{
+    m_currentScale = MultiBatchViewMath::scaleOf(m_zoomLevel);
+    currentView()->setTransform(QTransform::fromScale(m_currentScale, m_currentScale));
+    updateZoomControls();
+}
+
+void MultiBatchViewContentWidget::updateZoomControls()
+{
+    m_zoomIn->setEnabled(MultiBatchViewMath::canZoomIn(m_zoomLevel));
+    m_zoomOut->setEnabled(MultiBatchViewMath::canZoomOut(m_zoomLevel));
+    m_restore->setEnabled(m_zoomLevel != 1.0);
+}
+
+void MultiBatchViewContentWidget::slot_zoominToolButtonClicked()
+{
+    if (!MultiBatchViewMath::canZoomIn(m_zoomLevel))
+        return;
+    m_zoomLevel = MultiBatchViewMath::zoomInLevel(m_zoomLevel);
+    applyZoom();
+}
+
+void MultiBatchViewContentWidget::slot_zoomoutToolButtonClicked()
+{
+    if (m_zoomLevel < MultiBatchViewMath::MinZoomOutLevel)
+        return;
+    m_zoomLevel = MultiBatchViewMath::zoomOutLevel(m_zoomLevel);
+    applyZoom();
+}
+
+void MultiBatchViewContentWidget::slot_restoreToolButtonClicked()
+{
+    currentView()->resetTransform();
+    m_zoomLevel = 1.0;
+    m_currentScale = 1.0;
+    updateZoomControls();
+}
+
+void MultiBatchViewContentWidget::slot_zoomToFitToolButtonClicked()
+{
+    QList<QRectF> rects;
+    for (QGraphicsItem* item : currentScene()->items()) {
+        const QRectF b = item->boundingRect();
+        rects << QRectF(item->scenePos().x() + b.x(), item->scenePos().y() + b.y(), b.width(), b.height());
+    }
+    const QRectF fit = MultiBatchViewMath::fitRect(rects);
+    currentView()->fitInView(fit, Qt::KeepAspectRatio);
+    m_zoomLevel = MultiBatchViewMath::fitLevel(fit, currentView()->transform().m11());
+    applyZoom();
+}
+
+void MultiBatchViewContentWidget::slot_startTimer()
+{
+    if (sender() == m_zoomOut)
+        m_zoomOutTimer->start();
+    else if (sender() == m_zoomIn)
+        m_zoomInTimer->start();
+}
+
+void MultiBatchViewContentWidget::slot_stopTimer()
+{
+    if (sender() == m_zoomOut)
+        m_zoomOutTimer->stop();
+    else if (sender() == m_zoomIn)
+        m_zoomInTimer->stop();
+}
+
+void MultiBatchViewContentWidget::slot_selectAllToolButtonClicked()
+{
+    currentScene()->selectAllItems();
+    updateZoomControls();
+    slot_itemSelected();
+}
+
+// ---- views -----------------------------------------------------------------
+
+void MultiBatchViewContentWidget::showScreenView()
+{
+    m_isScreenView = true;
+    m_areaSizeBar->hide();
+    m_detailView->hide();
+    m_screenView->show();
+    m_return->hide();
+    m_returnSplit->hide();
+    setOperations(false, false, false, false, true);
+}
+
+void MultiBatchViewContentWidget::slot_returnToolButtonClicked()
+{
+    showScreenView();
+    if (m_detailItem) {
+        m_detailItem->setSelected(false);
+        updateItemAreaState(m_detailItem, m_detailCabinet);
+    }
+}
+
+void MultiBatchViewContentWidget::setCabinets(const QList<CabinetInfo*>& cabinets)
+{
+    m_detailScene->clearItems();
+    m_cells.clear();
+    m_detailItem = nullptr;
+    m_detailCabinet = nullptr;
+    m_closedItems.clear();
+    m_screenScene->setCabinetItems(cabinets);
+    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems())
+        item->setToolTip(tr("双击查看详情"));
+    // The screen view first: the fit is for the view that shows the cabinets.
+    showScreenView();
+    layout()->activate();
+    slot_zoomToFitToolButtonClicked();
+}
+
+void MultiBatchViewContentWidget::setRunningMode()
+{
+    m_runningMode = true;
+    for (QPushButton* b : areaButtons())
+        b->hide();
+    m_runningLabel->show();
+    setOperations(false, false, false, false, true);
+    setOperations(false, false, false, false, false);
+}
+
+void MultiBatchViewContentWidget::clearItemSelection()
+{
+    for (MultiBatchGraphicsItem* item : currentScene()->batchItems())
+        item->setSelected(false);
+    setOperations(false, false, false, false, true);
+    setOperations(false, false, false, false, false);
+}
+
+void MultiBatchViewContentWidget::updateAllItemAreaStates()
+{
+    const AreaIndexes indexes = areaIndexes();
+    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems())
+        updateItemAreaState(item, item->getCabinetInfo(), indexes);
+}
+
+MultiBatchViewContentWidget::AreaIndexes MultiBatchViewContentWidget::areaIndexes() const
+{
+    AreaIndexes indexes;
+    if (m_selectedBatch) {
+        indexes.samples = indexByCard(m_selectedBatch->getListAreaInfo());
+        indexes.applies = indexByCard(m_selectedBatch->getListApplyAreaInfo());
+    }
+    QList<ScanBoardSelectedAreaInfo*> others;
+    for (SingleBatchData* other : otherBatches())
+        others += other->getListAreaInfo() + other->getListApplyAreaInfo();
+    indexes.others = indexByCard(others);
+    return indexes;
+}
+
+void MultiBatchViewContentWidget::createAreaCells(int areaWidth, int areaHeight, int cabinetWidth, int cabinetHeight)
+{
+    m_detailScene->clearItems();
+    m_cells.clear();
+    QList<LampPanelInfo*> cells;
+    for (const QRect& r : MultiBatchViewMath::cellRects(areaWidth, areaHeight, cabinetWidth, cabinetHeight)) {
+        auto cell = std::make_unique<LampPanelInfo>();
+        cell->setX(r.x());
+        cell->setY(r.y());
+        cell->setWidth(r.width());
+        cell->setHeight(r.height());
+        cells << cell.get();
+        m_cells.push_back(std::move(cell));
+    }
+    m_detailScene->setCellItems(cells, m_detailCabinet);
+}
+
+void MultiBatchViewContentWidget::slot_wSpinBoxEditingFinished()
+{
+    if (!m_detailCabinet)
+        return;
+    createAreaCells(m_wSpin->value(), m_hSpin->value(), int(m_detailCabinet->getWidth()),
+                    int(m_detailCabinet->getHeight()));
+    if (ScannerBoardInfo* info = BatchModelManager::getInstance()->getScannerBoardInfo(m_detailCabinet)) {
+        info->setAreaWidth(m_wSpin->value());
+        info->setAreaHeight(m_hSpin->value());
+    }
+}
+
+void MultiBatchViewContentWidget::slot_hSpinBoxEditingFinished()
+{
+    slot_wSpinBoxEditingFinished();
+}
+
+QString MultiBatchViewContentWidget::receiveCardText() const
+{
+    return m_receiveCardValue->text();
+}
+
+// ---- the area operations ---------------------------------------------------
+
+void MultiBatchViewContentWidget::setAddToSampleAreaEnabled(bool enabled, bool onScreenScene)
+{
+    m_addSample->setEnabled(enabled);
+    (onScreenScene ? m_screenScene : m_detailScene)->setAddToSampleAreaActionEnabled(enabled);
+}
+
+void MultiBatchViewContentWidget::setRemoveSampleAreaEnabled(bool enabled, bool onScreenScene)
+{
+    m_removeSample->setEnabled(enabled);
+    (onScreenScene ? m_screenScene : m_detailScene)->setRemoveSampleAreaActionEnabled(enabled);
+}
+
+void MultiBatchViewContentWidget::setAddToApplyAreaEnabled(bool enabled, bool onScreenScene)
+{
+    m_addApply->setEnabled(enabled);
+    (onScreenScene ? m_screenScene : m_detailScene)->setAddToApplyAreaActionEnabled(enabled);
+}
+
+void MultiBatchViewContentWidget::setRemoveApplyAreaEnabled(bool enabled, bool onScreenScene)
+{
+    m_removeApply->setEnabled(enabled);
+    (onScreenScene ? m_screenScene : m_detailScene)->setRemoveApplyAreaActionEnabled(enabled);
+}
+
+void MultiBatchViewContentWidget::setOperations(bool addToSample, bool addToApply, bool removeSample, bool removeApply,
+                                                bool onScreenScene)
+{
+    setAddToApplyAreaEnabled(addToApply, onScreenScene);
+    setAddToSampleAreaEnabled(addToSample, onScreenScene);
+    setRemoveSampleAreaEnabled(removeSample, onScreenScene);
+    setRemoveApplyAreaEnabled(removeApply, onScreenScene);
+}
+
+QList<ScanBoardSelectedAreaInfo*>
+MultiBatchViewContentWidget::getAreasOfScreen(const QList<ScanBoardSelectedAreaInfo*>& areas) const
+{
+    QList<ScanBoardSelectedAreaInfo*> out;
+    for (ScanBoardSelectedAreaInfo* a : areas)
+        if (a && a->getScanBoardInfo()->getScreenName() == m_screenName)
+            out << a;
+    return out;
+}
+
+QList<ScanBoardSelectedAreaInfo*>
+MultiBatchViewContentWidget::getAreasOfCabinet(CabinetInfo* cabinet,
+                                               const QList<ScanBoardSelectedAreaInfo*>& areas) const
+{
+    QList<ScanBoardSelectedAreaInfo*> out;
+    if (!cabinet)
+        return out;
+    for (ScanBoardSelectedAreaInfo* a : areas)
+        if (a && liesOnCabinet(*a, *cabinet))
+            out << a;
+    return out;
+}
+
+QList<QRect> MultiBatchViewContentWidget::getAreaRects(QList<ScanBoardSelectedAreaInfo*> areas, bool adjustedOnly) const
+{
+    return MultiBatchAreaRules::areaRects(areas, adjustedOnly);
+}
+
+void MultiBatchViewContentWidget::rereadSelectedBatch()
+{
+    BatchModelManager* model = BatchModelManager::getInstance();
+    m_selectedUuid = model->getSelectedBatchUuid();
+    m_selectedBatch = model->getBatchData(m_selectedUuid);
+}
+
+QList<SingleBatchData*> MultiBatchViewContentWidget::otherBatches() const
+{
+    QList<SingleBatchData*> out;
+    const QMap<QString, SingleBatchData*> map = BatchModelManager::getInstance()->getBatchMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        if (it.key() != m_selectedUuid.toString())
+            out << it.value();
+    return out;
+}
+
+QList<MultiBatchGraphicsItem*> MultiBatchViewContentWidget::selectedItems() const
+{
+    QList<MultiBatchGraphicsItem*> out;
+    for (QGraphicsItem* item : currentScene()->selectedItems())
+        if (item->type() == MultiBatchGraphicsItem::Type)
+            out << static_cast<MultiBatchGraphicsItem*>(item);
+    return out;
+}
+
+void MultiBatchViewContentWidget::setDetailForwarding(MultiBatchGraphicsItem* item, bool forwarded)
+{
+    // Items start forwarded (setCabinets): only a change touches the connection.
+    if (forwarded == !m_closedItems.contains(item))
+        return;
+    if (forwarded) {
+        m_closedItems.remove(item);
+        item->setToolTip(tr("双击查看详情"));
+        connect(item, &MultiBatchGraphicsItem::signal_itemDoubleClick, m_screenScene,
+                &MultiBatchGraphicsScene::signal_itemDoubleClick, Qt::UniqueConnection);
+    } else {
+        m_closedItems.insert(item);
+        item->setToolTip(QString());
+        disconnect(item, &MultiBatchGraphicsItem::signal_itemDoubleClick, m_screenScene,
+                   &MultiBatchGraphicsScene::signal_itemDoubleClick);
+    }
+}
+
+bool MultiBatchViewContentWidget::opensDetail(MultiBatchGraphicsItem* item) const
+{
+    return item && !m_closedItems.contains(item);
+}
+
+bool MultiBatchViewContentWidget::anyAreaOnCabinet(CabinetInfo* cabinet) const
+{
+    for (SingleBatchData* batch : BatchModelManager::getInstance()->getBatchMap())
+        if (!getAreasOfCabinet(cabinet, batch->getListAreaInfo()).isEmpty()
+            || !getAreasOfCabinet(cabinet, batch->getListApplyAreaInfo()).isEmpty())
+            return true;
+    return false;
+}
+
+void MultiBatchViewContentWidget::updateSpinBoxesForDetail()
+{
+    const bool free = !anyAreaOnCabinet(m_detailCabinet);
+    m_wSpin->setEnabled(free);
+    m_hSpin->setEnabled(free);
+}
+
+void MultiBatchViewContentWidget::addArea(bool sample)
+{
+    // Without a selected batch there is nowhere to put the area.
+    if (!m_selectedBatch || m_runningMode)
+        return;
+    m_wSpin->setFocusPolicy(Qt::NoFocus);
+    m_hSpin->setFocusPolicy(Qt::NoFocus);
+    MultiBatchScreenStore* store = MultiBatchScreenStore::getInstance();
+    const QList<MultiBatchGraphicsItem*> items = selectedItems();
+    if (m_isScreenView) {
+        for (MultiBatchGraphicsItem* item : items) {
+            CabinetInfo* c = item->getCabinetInfo();
+            if (!c)
+                continue;
+            ScanBoardSelectedAreaInfo* area = newArea(*c, store->getCabinetDevicePoint(c), nullptr);
+            if (sample) {
+                m_selectedBatch->appendListAreaInfo(area);
+                m_selectedBatch->appendBatchSData(newSampleState(*c, nullptr));
+            } else {
+                m_selectedBatch->appendListApplyAreaInfo(area);
+            }
+            item->setSelected(false);
+            item->setStateRects(sample ? 1 : 2, {QRect(0, 0, int(c->getWidth()), int(c->getHeight()))});
+            setDetailForwarding(item, false);
+        }
+    } else if (m_detailCabinet) {
+        const QPoint point = store->getCabinetDevicePoint(m_detailCabinet);
+        for (MultiBatchGraphicsItem* item : items) {
+            LampPanelInfo* cell = item->getLampPanelInfo();
+            if (!cell)
+                continue;
+            ScanBoardSelectedAreaInfo* area = newArea(*m_detailCabinet, point, cell);
+            if (sample) {
+                m_selectedBatch->appendListAreaInfo(area);
+                m_selectedBatch->appendBatchSData(newSampleState(*m_detailCabinet, cell));
+            } else {
+                m_selectedBatch->appendListApplyAreaInfo(area);
+            }
+            item->setSelected(false);
+            item->setCellState(sample ? 1 : 2, {QRect(0, 0, cell->getWidth(), cell->getHeight())});
+        }
+        m_wSpin->setEnabled(false);
+        m_hSpin->setEnabled(false);
+    }
+    setAddToApplyAreaEnabled(false, m_isScreenView);
+    setAddToSampleAreaEnabled(false, m_isScreenView);
+    m_wSpin->setFocusPolicy(Qt::StrongFocus);
+    m_hSpin->setFocusPolicy(Qt::StrongFocus);
+}
+
+void MultiBatchViewContentWidget::removeAreas(bool sample)
+{
+    if (!m_selectedBatch || m_runningMode)
+        return;
+    m_wSpin->setFocusPolicy(Qt::NoFocus);
+    m_hSpin->setFocusPolicy(Qt::NoFocus);
+    SingleBatchData* batch = m_selectedBatch;
+    auto list = [batch, sample]() { return sample ? batch->getListAreaInfo() : batch->getListApplyAreaInfo(); };
+    auto takeAt
+        = [batch, sample](int i) { return sample ? batch->takeListAreaInfoAt(i) : batch->takeListApplyAreaInfoAt(i); };
+    const QList<MultiBatchGraphicsItem*> items = selectedItems();
+    if (m_isScreenView) {
+        for (MultiBatchGraphicsItem* item : items) {
+            CabinetInfo* c = item->getCabinetInfo();
+            if (!c)
+                continue;
+            const QList<ScanBoardSelectedAreaInfo*> onCabinet = getAreasOfCabinet(c, list());
+            QList<BatchStateData*> states;
+            if (sample)
+                for (ScanBoardSelectedAreaInfo* a : onCabinet) {
+                    const int i = list().indexOf(a);
+                    if (i >= 0 && i < batch->getBatchSData().size())
+                        states << batch->getBatchSData().at(i);
+                }
+            for (ScanBoardSelectedAreaInfo* a : onCabinet)
+                delete takeAt(list().indexOf(a));
+            for (BatchStateData* s : qAsConst(states))
+                delete batch->takeBatchSDataAt(batch->getBatchSData().indexOf(s));
+            item->setSelected(false);
+            item->setStateRects(0, {QRect(0, 0, int(c->getWidth()), int(c->getHeight()))});
+            setDetailForwarding(item, true);
+        }
+    } else if (m_detailCabinet) {
+        for (MultiBatchGraphicsItem* item : items) {
+            LampPanelInfo* cell = item->getLampPanelInfo();
+            if (!cell)
+                continue;
+            const QRect wanted = cellRect(*cell);
+            const QList<ScanBoardSelectedAreaInfo*> current = list();
+            for (int i = 0; i < current.size(); ++i) {
+                if (liesOnCabinet(*current[i], *m_detailCabinet) && firstRect(*current[i]) == wanted) {
+                    delete takeAt(i);
+                    if (sample)
+                        delete batch->takeBatchSDataAt(i);
+                    break;
+                }
+            }
+            item->setSelected(false);
+            item->setCellState(0, {QRect(0, 0, cell->getWidth(), cell->getHeight())});
+        }
+        updateSpinBoxesForDetail();
+    }
+    setRemoveApplyAreaEnabled(false, m_isScreenView);
+    setRemoveSampleAreaEnabled(false, m_isScreenView);
+    refreshAllAreaStates();
+    m_wSpin->setFocusPolicy(Qt::StrongFocus);
+    m_hSpin->setFocusPolicy(Qt::StrongFocus);
+}
+
+void MultiBatchViewContentWidget::slot_addToSmapleAreaClicked()
+{
+    addArea(true);
+}
+
+void MultiBatchViewContentWidget::slot_addToApplyAreaClicked()
+{
+    addArea(false);
+}
+
+void MultiBatchViewContentWidget::slot_removeSampleAreaClicked()
+{
+    removeAreas(true);
+}
+
+void MultiBatchViewContentWidget::slot_removeApplyAreaClicked()
+{
+    removeAreas(false);
+}
+
+void MultiBatchViewContentWidget::slot_itemSelected()
+{
+    rereadSelectedBatch();
+    const QList<MultiBatchGraphicsItem*> items = selectedItems();
+    HitFlags hits;
+    AreaIndex ownSamples;
+    AreaIndex ownApplies;
+    if (m_selectedBatch) {
+        ownSamples = indexByCard(m_selectedBatch->getListAreaInfo());
+        ownApplies = indexByCard(m_selectedBatch->getListApplyAreaInfo());
+    }
+    QList<ScanBoardSelectedAreaInfo*> otherSampleList;
+    QList<ScanBoardSelectedAreaInfo*> otherApplyList;
+    for (SingleBatchData* other : otherBatches()) {
+        otherSampleList += other->getListAreaInfo();
+        otherApplyList += other->getListApplyAreaInfo();
+    }
+    const AreaIndex otherSamples = indexByCard(otherSampleList);
+    const AreaIndex otherApplies = indexByCard(otherApplyList);
+    for (MultiBatchGraphicsItem* item : items) {
+        CabinetInfo* c = item->getCabinetInfo();
+        if (!c)
+            continue;
+        QRect r;
+        QPoint shift;
+        if (m_isScreenView) {
+            r = QRect(c->getPositionX(), c->getPositionY(), int(c->getWidth()), int(c->getHeight()));
+            shift = QPoint(c->getPositionX(), c->getPositionY());
+        } else if (LampPanelInfo* cell = item->getLampPanelInfo()) {
+            r = QRect(cell->getX(), cell->getY(), cell->getWidth(), cell->getHeight());
+            shift = QPoint(CellOrigin, CellOrigin);
+        }
+        const QString key = cardKey(*c);
+        auto touches = [&](const AreaIndex& index) {
+            for (ScanBoardSelectedAreaInfo* a : index.value(key))
+                if (r.intersects(firstRect(*a).translated(shift)))
+                    return true;
+            return false;
+        };
+        hits.sample = hits.sample || touches(ownSamples);
+        hits.apply = hits.apply || touches(ownApplies);
+        hits.otherSample = hits.otherSample || touches(otherSamples);
+        hits.otherApply = hits.otherApply || touches(otherApplies);
+    }
+    qCDebug(lcMultiBatch) << "isSampleInsert............" << hits.sample;
+    qCDebug(lcMultiBatch) << "isApplyInsert............" << hits.apply;
+    qCDebug(lcMultiBatch) << "isotherSampleInsert............" << hits.otherSample;
+    qCDebug(lcMultiBatch) << "isOtherApplyInsert............" << hits.otherApply;
+    const bool runUnderWay = BatchModelManager::getInstance()->getOpreType() == BatchModelManager::ResumedAdjustment;
+    const Operations ops = decideOperations(!items.isEmpty(), m_selectedBatch != nullptr, hits, m_adjustmentStarted,
+                                            runUnderWay, m_runningMode);
+    setOperations(ops.addToSample, ops.addToApply, ops.removeSample, ops.removeApply, m_isScreenView);
+    if (runUnderWay) {
+        for (bool screen : {true, false}) {
+            (screen ? m_screenScene : m_detailScene)->setAddToSampleAreaActionEnabled(false);
+            (screen ? m_screenScene : m_detailScene)->setRemoveSampleAreaActionEnabled(false);
+        }
+    }
+
+    MultiBatchScreenStore* store = MultiBatchScreenStore::getInstance();
+    QList<QRect> rects;
+    for (MultiBatchGraphicsItem* item : items) {
+        CabinetInfo* c = item->getCabinetInfo();
+        if (!c)
+            continue;
+        const QPoint p = store->getCabinetDevicePoint(c);
+        if (m_isScreenView) {
+            rects << QRect(devicePicturePosition(*c, p), QSize(int(c->getWidth()), int(c->getHeight())));
+        } else if (LampPanelInfo* cell = item->getLampPanelInfo()) {
+            const int x
+                = c->getPositionX() + (cell->getX() - CellOrigin - p.x()) - c->getOffsetX() - c->getScreenOffsetX();
+            const int y
+                = c->getPositionY() + (cell->getY() - CellOrigin - p.y()) - c->getOffsetY() - c->getScreenOffsetY();
+            rects << QRect(x, y, cell->getWidth(), cell->getHeight());
+        }
+    }
+    emit signal_selectArea(rects);
+}
+
+void MultiBatchViewContentWidget::slot_itemDoubleClick(MultiBatchGraphicsItem* item, CabinetInfo* cabinet)
+{
+    if (!cabinet)
+        return;
+    m_isScreenView = false;
+    m_detailCabinet = cabinet;
+    m_detailItem = item;
+    m_areaSizeBar->show();
+    m_detailView->show();
+    m_return->show();
+    m_returnSplit->show();
+    m_screenView->hide();
+    setOperations(false, false, false, false, false);
+    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+    const int deviceIndex = device ? int(device->getDeviceID()) : -1;
+    m_receiveCardValue->setText(QStringLiteral("(%1-%2-%3)")
+                                    .arg(deviceIndex + 1)
+                                    .arg(int(cabinet->getUnPortID()) + 1)
+                                    .arg(int(cabinet->getUnConnectID()) + 1));
+    m_xValue->setText(QString::number(cabinet->getPositionX()));
+    m_yValue->setText(QString::number(cabinet->getPositionY()));
+    m_wValue->setText(QString::number(cabinet->getWidth()));
+    m_hValue->setText(QString::number(cabinet->getHeight()));
+    // A cabinet without its record, or with a size below the smallest cell,
+    // shows the default grid rather than failing.
+    int areaWidth = DefaultAreaSize;
+    int areaHeight = DefaultAreaSize;
+    if (const ScannerBoardInfo* info = BatchModelManager::getInstance()->getScannerBoardInfo(cabinet)) {
+        areaWidth = std::max(DefaultAreaSize, info->getAreaWidth());
+        areaHeight = std::max(DefaultAreaSize, info->getAreaHeight());
+    } else {
+        qCWarning(lcMultiBatch) << "multi-batch page: no card record for the cabinet, default area size";
+    }
+    m_wSpin->setRange(DefaultAreaSize, std::max(DefaultAreaSize, int(cabinet->getWidth())));
+    m_hSpin->setRange(DefaultAreaSize, std::max(DefaultAreaSize, int(cabinet->getHeight())));
+    m_wSpin->setValue(areaWidth);
+    m_hSpin->setValue(areaHeight);
+    createAreaCells(areaWidth, areaHeight, int(cabinet->getWidth()), int(cabinet->getHeight()));
+    // The detail view has just been shown: its size must be laid out before it is fitted.
+    layout()->activate();
+    slot_zoomToFitToolButtonClicked();
+    m_detailView->horizontalScrollBar()->setValue(0);
+    m_detailView->verticalScrollBar()->setValue(0);
+    updateSpinBoxesForDetail();
+}
+
+// ---- painting the areas ----------------------------------------------------
+
+void MultiBatchViewContentWidget::showBatchAreaStates(SingleBatchData* batch, int sampleState, int applyState)
+{
+    if (!batch)
+        return;
+    const AreaIndex samples = indexByCard(getAreasOfScreen(batch->getListAreaInfo()));
+    const AreaIndex applies = indexByCard(getAreasOfScreen(batch->getListApplyAreaInfo()));
+    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems()) {
+        if (!item->getCabinetInfo())
+            continue;
+        const QString key = cardKey(*item->getCabinetInfo());
+        const QList<ScanBoardSelectedAreaInfo*> s = samples.value(key);
+        const QList<ScanBoardSelectedAreaInfo*> a = applies.value(key);
+        item->setStateRects(sampleState, getAreaRects(s, false));
+        item->setStateRects(applyState, getAreaRects(a, false));
+        item->setStateRects(3, getAreaRects(s, true) + getAreaRects(a, true));
+    }
+}
+
+void MultiBatchViewContentWidget::refreshSelectedBatchAreas()
+{
+    rereadSelectedBatch();
+    showBatchAreaStates(m_selectedBatch, 1, 2);
+}
+
+void MultiBatchViewContentWidget::refreshAllAreaStates()
+{
+    rereadSelectedBatch();
+    QList<ScanBoardSelectedAreaInfo*> otherSamples;
+    QList<ScanBoardSelectedAreaInfo*> otherApplies;
+    for (SingleBatchData* other : otherBatches()) {
+        otherSamples += getAreasOfScreen(other->getListAreaInfo());
+        otherApplies += getAreasOfScreen(other->getListApplyAreaInfo());
+    }
+    const AreaIndex samples = indexByCard(otherSamples);
+    const AreaIndex applies = indexByCard(otherApplies);
+    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems()) {
+        if (!item->getCabinetInfo())
+            continue;
+        const QString key = cardKey(*item->getCabinetInfo());
+        const QList<ScanBoardSelectedAreaInfo*> os = samples.value(key);
+        const QList<ScanBoardSelectedAreaInfo*> oa = applies.value(key);
+        item->setStateRects(4, getAreaRects(os, false));
+        item->setStateRects(5, getAreaRects(oa, false));
+        item->setStateRects(6, getAreaRects(os, true) + getAreaRects(oa, true));
+    }
+    showBatchAreaStates(m_selectedBatch, 1, 2);
+}
+
+void MultiBatchViewContentWidget::updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet)
+{
+    updateItemAreaState(item, cabinet, areaIndexes());
+}
+
+void MultiBatchViewContentWidget::updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet,
+                                                      const AreaIndexes& indexes)
+{
+    if (!item || !cabinet)
+        return;
+    const QString key = cardKey(*cabinet);
+    QList<QRect> samples;
+    QList<QRect> applies;
+    for (ScanBoardSelectedAreaInfo* a : indexes.samples.value(key))
+        samples << firstRect(*a);
+    for (ScanBoardSelectedAreaInfo* a : indexes.applies.value(key))
+        applies << firstRect(*a);
+    QList<QRect> all = samples + applies;
+    for (ScanBoardSelectedAreaInfo* a : indexes.others.value(key))
+        all << firstRect(*a);
+    if (!samples.isEmpty())
+        item->setStateRects(1, samples);
+    if (!applies.isEmpty())
+        item->setStateRects(2, applies);
+    // Covered means every pixel: overlapping areas count once.
+    const bool covered = MultiBatchViewMath::coversWhole(all, int(cabinet->getWidth()), int(cabinet->getHeight()));
+    setDetailForwarding(item, !covered);
+}

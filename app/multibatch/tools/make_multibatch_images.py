@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Draws the placeholder artwork of the multi-batch windows and writes multibatch.qrc.
+
+The wait animation is a GIF of eight frames (a ring of dots, one lit in
+turn), written by the small encoder below: four colours, LZW codes of three
+bits with a clear code after every two pixels, so no table ever grows. The
+style sheets under multibatchresource/style/ are hand-written and only
+listed here.
+
+Run from anywhere:  python3 app/multibatch/tools/make_multibatch_images.py
+"""
+
+import importlib.util
+import math
+import os
+import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+AREA = os.path.dirname(HERE)
+RES = "multibatchresource"
+QRC = os.path.join(AREA, "multibatch.qrc")
+ROOT = os.path.dirname(os.path.dirname(AREA))
+KIT = os.path.join(ROOT, "libs", "controls", "tools", "make_placeholder_images.py")
+
+spec = importlib.util.spec_from_file_location("kitart", KIT)
+kit = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(kit)
+
+W = 0.08  # stroke width of the glyphs
+ORANGE = (230, 112, 7)
+STATES = {"normal": (200, 200, 200), "hover": (255, 255, 255), "pressed": ORANGE, "disabled": (76, 76, 76)}
+
+BACKGROUND = (56, 58, 63)
+DIM = (96, 100, 108)
+LIT = (76, 184, 254)
+SPARE = (230, 230, 230)
+PALETTE = [BACKGROUND, DIM, LIT, SPARE]
+
+
+def write_if_changed(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.exists(path):
+        with open(path, "rb") as fh:
+            if fh.read() == data:
+                return
+    with open(path, "wb") as fh:
+        fh.write(data)
+
+
+def spinner_frame(size, lit):
+    """Palette indices of one frame: eight dots on a ring, dot `lit` bright."""
+    pixels = [[0] * size for _ in range(size)]
+    c = (size - 1) / 2.0
+    ring = size * 0.34
+    dot = size * 0.09
+    for i in range(8):
+        a = i * math.pi / 4.0
+        cx, cy = c + math.cos(a) * ring, c + math.sin(a) * ring
+        for y in range(size):
+            for x in range(size):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= dot * dot:
+                    pixels[y][x] = 2 if i == lit else 1
+    return pixels
+
+
+def lzw_uncompressed(indices):
+    """LZW data of minimum code size 2 that never lets the code table grow."""
+    clear, end = 4, 5
+    codes = []
+    for i, p in enumerate(indices):
+        if i % 2 == 0:
+            codes.append(clear)
+        codes.append(p)
+    codes.append(end)
+    out, acc, bits = bytearray(), 0, 0
+    for code in codes:
+        acc |= code << bits
+        bits += 3
+        while bits >= 8:
+            out.append(acc & 0xFF)
+            acc >>= 8
+            bits -= 8
+    if bits:
+        out.append(acc & 0xFF)
+    blocks = bytearray([2])
+    for i in range(0, len(out), 255):
+        chunk = out[i:i + 255]
+        blocks.append(len(chunk))
+        blocks += chunk
+    blocks.append(0)
+    return bytes(blocks)
+
+
+def encode_gif(frames, size, delay_cs):
+    data = bytearray(b"GIF89a")
+    data += struct.pack("<HHBBB", size, size, 0xF1, 0, 0)  # global table of 4 colours
+    for rgb in PALETTE:
+        data += bytes(rgb)
+    data += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"  # loop for ever
+    for frame in frames:
+        data += b"\x21\xF9\x04\x00" + struct.pack("<H", delay_cs) + b"\x00\x00"
+        data += b"\x2C" + struct.pack("<HHHHB", 0, 0, size, size, 0)
+        data += lzw_uncompressed([p for row in frame for p in row])
+    data += b"\x3B"
+    return bytes(data)
+
+
+def glyph_lock(c):
+    return [kit.rframe(0.30, 0.46, 0.70, 0.78, 0.04, W, c), kit.ring(0.50, 0.42, 0.14, W, c),
+            kit.rect(0.30, 0.46, 0.70, 0.52, c)]
+
+
+def glyph_trash(c):
+    return [kit.seg(0.26, 0.30, 0.74, 0.30, W, c), kit.seg(0.42, 0.22, 0.58, 0.22, W, c),
+            kit.polyline([(0.32, 0.34), (0.36, 0.78), (0.64, 0.78), (0.68, 0.34)], W, c),
+            kit.seg(0.45, 0.42, 0.45, 0.70, W * 0.7, c), kit.seg(0.55, 0.42, 0.55, 0.70, W * 0.7, c)]
+
+
+def glyph_eye(c, open_):
+    shapes = [kit.ring(0.5, 0.5, 0.34, W * 0.8, c)]
+    if open_:
+        shapes.append(kit.disc(0.5, 0.5, 0.14, c))
+    else:
+        shapes.append(kit.seg(0.22, 0.78, 0.78, 0.22, W, c))
+    return shapes
+
+
+def glyph_add(c):
+    return kit.plus(0.5, 0.5, 0.22, W, c)
+
+
+def glyph_reset(c):
+    pts = [(0.5 + math.cos(a) * 0.22, 0.5 + math.sin(a) * 0.22)
+           for a in [math.pi * (0.25 + 1.5 * i / 16) for i in range(17)]]
+    return [kit.polyline(pts, W, c), kit.triangle("up", pts[-1][0] + 0.04, pts[-1][1] - 0.02, 0.10, c)]
+
+
+def glyph_select_all(c):
+    return [kit.rframe(0.24, 0.24, 0.76, 0.76, 0.06, W * 0.8, c), kit.check(0.5, 0.5, 0.16, W, c)]
+
+
+def list_art():
+    """The batch list's buttons and check box (image folder multiBatchInfoListWidget)."""
+    art = {}
+    folder = RES + "/image/multiBatchInfoListWidget/"
+    for state in ("normal", "hover", "pressed"):
+        c = STATES[state]
+        art[folder + "btn_lock_%s.png" % state] = (60, 60, glyph_lock(c))
+        art[folder + "btn_del_%s.png" % state] = (60, 60, glyph_trash(c))
+        art[folder + "btn_SelectedAll_%s.png" % state] = (60, 60, glyph_select_all(c))
+    for state in ("normal", "hover", "pressed", "disabled"):
+        c = STATES[state]
+        art[folder + "btn_addBatch_%s.png" % state] = (60, 60, glyph_add(c))
+        art[folder + "btn_resetBatch_%s.png" % state] = (60, 60, glyph_reset(c))
+    for state in ("normal", "hover"):
+        c = STATES[state]
+        art[folder + "batchShow_%s.png" % state] = (32, 32, glyph_eye(c, True))
+        art[folder + "batchHide_%s.png" % state] = (32, 32, glyph_eye(STATES["disabled"] if state == "normal" else c,
+                                                                       False))
+    return art
+
+
+def glyph_zoom(c, plus):
+    shapes = [kit.ring(0.44, 0.44, 0.22, W, c), kit.seg(0.60, 0.60, 0.78, 0.78, W * 1.3, c),
+              kit.seg(0.34, 0.44, 0.54, 0.44, W, c)]
+    if plus:
+        shapes.append(kit.seg(0.44, 0.34, 0.44, 0.54, W, c))
+    return shapes
+
+
+def glyph_fit(c):
+    return [kit.polyline([(0.22, 0.38), (0.22, 0.22), (0.38, 0.22)], W, c),
+            kit.polyline([(0.62, 0.22), (0.78, 0.22), (0.78, 0.38)], W, c),
+            kit.polyline([(0.78, 0.62), (0.78, 0.78), (0.62, 0.78)], W, c),
+            kit.polyline([(0.38, 0.78), (0.22, 0.78), (0.22, 0.62)], W, c)]
+
+
+def glyph_one_to_one(c):
+    return [kit.seg(0.28, 0.30, 0.28, 0.70, W, c), kit.disc(0.50, 0.40, 0.04, c), kit.disc(0.50, 0.60, 0.04, c),
+            kit.seg(0.72, 0.30, 0.72, 0.70, W, c)]
+
+
+def glyph_return(c):
+    return [kit.chevron("left", 0.36, 0.5, 0.16, W, c), kit.seg(0.30, 0.5, 0.74, 0.5, W, c)]
+
+
+def view_art():
+    """The screen page's tool buttons, double resolution (40 x 40 for 20 x 20)."""
+    art = {}
+    glyphs = {"btn_selectAll": glyph_select_all, "btn_zoomin": lambda c: glyph_zoom(c, True),
+              "btn_zoomout": lambda c: glyph_zoom(c, False), "btn_fitin": glyph_fit, "btn_1_1": glyph_one_to_one,
+              "btn_return": glyph_return}
+    for stem, glyph in glyphs.items():
+        for state, key in (("normal", "normal"), ("hover", "hover"), ("pressed", "pressed"), ("disable", "disabled")):
+            art[RES + "/image/%s_%s@2x.png" % (stem, state)] = (40, 40, glyph(STATES[key]))
+    return art
+
+
+def flat(shapes):
+    out = []
+    for s in shapes:
+        out += flat(s) if isinstance(s, list) else [s]
+    return out
+
+
+def main():
+    entries = []
+    art = list_art()
+    art.update(view_art())
+    for rel, (w, h, shapes) in sorted(art.items()):
+        write_if_changed(os.path.join(AREA, rel), kit.encode_png(kit.render(w, h, flat(shapes))))
+        entries.append(rel)
+    rel = RES + "/image/multiBatchUtils/wait.gif"
+    size = 32
+    write_if_changed(os.path.join(AREA, rel), encode_gif([spinner_frame(size, i) for i in range(8)], size, 10))
+    entries.append(rel)
+    style_dir = os.path.join(AREA, RES, "style")
+    for name in sorted(os.listdir(style_dir)):
+        if name.endswith(".css"):
+            entries.append(RES + "/style/" + name)
+
+    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
+    for r in sorted(entries):
+        lines.append("    <file>%s</file>" % r)
+    lines += ["</qresource>", "</RCC>", ""]
+    write_if_changed(QRC, "\n".join(lines).encode("utf-8"))
+    print("%d multi-batch resources" % len(entries), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,923 @@
+// The multi-batch screen page: zoom levels, zoom to fit, the cell grid,
+// area coverage, area records and the operation table as plain functions;
+// the cabinet and cell items as painted pixels; the scene's right-click
+// rules; and the page marking areas into the batch model.
+
+#include "BatchModelManager.h"
+#include "BatchStateData.h"
+#include "LampPanelInfo.h"
+#include "MultiBatchAreaRules.h"
+#include "MultiBatchGraphicsItem.h"
+#include "MultiBatchGraphicsScene.h"
+#include "MultiBatchGraphicsView.h"
+#include "MultiBatchPreviewSettings.h"
+#include "MultiBatchScreenPreviewerWidget.h"
+#include "MultiBatchScreenStore.h"
+#include "MultiBatchViewContentWidget.h"
+#include "MultiBatchViewMath.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
+#include "ScannerBoardInfo.h"
+#include "ScreenDataInEditZone.h"
+#include "SingleBatchData.h"
+
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+
+#include <QGraphicsSceneContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CabinetInfo> cabinet(int x, int y, int w, int h, int card = 0, int deviceId = 0)
+{
+    auto c = std::make_unique<CabinetInfo>(nullptr);
+    DeviceBaseInfo device(0x0101, QStringLiteral("net/10.0.0.5,2"), static_cast<signed char>(deviceId), true, 4);
+    c->setDeviceinfo(&device);
+    c->setUnPortID(0);
+    c->setUnConnectID(static_cast<unsigned short>(card));
+    c->setPositionX(double(x));
+    c->setPositionY(double(y));
+    c->setWidth(w);
+    c->setHeight(h);
+    return c;
+}
+
+QImage render(QGraphicsScene& scene, const QRectF& source)
+{
+    QImage image(source.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(QPointF(0, 0), source.size()), source);
+    return image;
+}
+
+} // namespace
+
+class TestMultiBatchView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zoomLimits();
+    void zoomToFit_data();
+    void zoomToFit();
+    void cellGrid_data();
+    void cellGrid();
+    void coverageIsAUnion_data();
+    void coverageIsAUnion();
+    void itemPixels();
+    void itemTexts_data();
+    void itemTexts();
+    void rotation();
+    void rightClickRules();
+    void sceneOwnsItsItems();
+
+    void areaRecords_data();
+    void areaRecords();
+    void operationTable_data();
+    void operationTable();
+    void pageMarksWholeCabinets();
+    void pageMarksCells();
+    void pageWithoutBatchOrRecord();
+    void pageZoomAndFit();
+    void pageRunningMode();
+
+    void previewerRect_data();
+    void previewerRect();
+    void previewerExtendShift_data();
+    void previewerExtendShift();
+    void previewerColors_data();
+    void previewerColors();
+    void previewerPixels();
+    void previewerHint();
+
+private:
+    void cleanup();
+};
+
+namespace {
+
+// Three cabinets on screen "S": A plain, B rotated by 90 degrees, C with screen offsets.
+struct PageFixture
+{
+    std::unique_ptr<CabinetInfo> a = cabinet(0, 0, 128, 64, 0);
+    std::unique_ptr<CabinetInfo> b = cabinet(200, 0, 128, 64, 1);
+    std::unique_ptr<CabinetInfo> c = cabinet(400, 100, 100, 70, 2);
+    ScreenDataInEditZone screen;
+    QList<ScreenDataInEditZone*> screens{&screen};
+    DeviceBaseInfo key{0x0101, QStringLiteral("net/10.0.0.5,2"), 0, true, 4};
+    QUuid selected = QUuid::createUuid();
+    QUuid other = QUuid::createUuid();
+    QList<ScannerBoardInfo*> boards;
+
+    PageFixture()
+    {
+        for (CabinetInfo* x : {a.get(), b.get(), c.get()})
+            x->setScreenName(QStringLiteral("S"));
+        b->setRotationAngle(90);
+        b->setRotationCenter(QPointF(264, 32));
+        c->setScreenOffsetX(7);
+        c->setScreenOffsetY(3);
+        screen.cabinets = {a.get(), b.get(), c.get()};
+        screen.devicePoints.insert(&key, QPoint(10, 20));
+        MultiBatchScreenStore::getInstance()->setScreens(&screens);
+        BatchModelManager* model = BatchModelManager::getInstance();
+        model->clearBatches();
+        model->addBatch(selected);
+        model->addBatch(other);
+        model->setSelectedBatchUuid(selected);
+        for (CabinetInfo* x : {a.get(), b.get()}) {
+            auto* board = new ScannerBoardInfo;
+            board->setCabinetInfo(x);
+            boards << board;
+        }
+        model->setScannerBoardMap({{QStringLiteral("S"), boards}});
+    }
+    ~PageFixture()
+    {
+        BatchModelManager::getInstance()->setScannerBoardMap({});
+        qDeleteAll(boards);
+        screen.cabinets.clear();
+        screen.devicePoints.clear();
+        MultiBatchScreenStore::releaseInstance();
+        BatchModelManager::getInstance()->clearBatches();
+        BatchModelManager::getInstance()->setOpreType(0);
+    }
+    SingleBatchData* batch() const { return BatchModelManager::getInstance()->getBatchData(selected); }
+    SingleBatchData* otherBatch() const { return BatchModelManager::getInstance()->getBatchData(other); }
+};
+
+MultiBatchGraphicsItem* itemOf(MultiBatchViewContentWidget& page, const CabinetInfo* c)
+{
+    for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
+        if (item->getCabinetInfo() == c)
+            return item;
+    return nullptr;
+}
+
+// Add sample, remove sample, add apply, remove apply.
+QList<bool> enabledOps(MultiBatchViewContentWidget& page)
+{
+    QList<bool> out;
+    for (QPushButton* b : page.areaButtons())
+        out << b->isEnabled();
+    return out;
+}
+
+} // namespace
+
+void TestMultiBatchView::cleanup()
+{
+    MultiBatchGraphicsScene::setMenuRunner({});
+}
+
+void TestMultiBatchView::zoomLimits()
+{
+    using namespace MultiBatchViewMath;
+    double level = 1;
+    for (int i = 0; i < 40; ++i)
+        level = zoomInLevel(level);
+    QCOMPARE(level, 81.0);
+    QVERIFY(!canZoomIn(level));
+    QVERIFY(qAbs(scaleOf(level) - 5.05) < 0.01);
+    QCOMPARE(zoomInLevel(level), 81.0);
+    level = 1;
+    for (int i = 0; i < 31; ++i)
+        level = zoomOutLevel(level);
+    QCOMPARE(level, -61.0);
+    QVERIFY(!canZoomOut(level));
+    QVERIFY(qAbs(scaleOf(level) - 0.295) < 0.001);
+    QCOMPARE(zoomOutLevel(level), -61.0);
+    QVERIFY(canZoomIn(80) && !canZoomIn(80.5) && canZoomOut(-59) && !canZoomOut(-60));
+}
+
+void TestMultiBatchView::zoomToFit_data()
+{
+    QTest::addColumn<QList<QRectF>>("items");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<double>("fitted");
+    QTest::addColumn<double>("scale");
+    const double step = std::exp(-0.04);
+    QTest::newRow("empty scene") << QList<QRectF>{} << QRectF(0, 0, 0, 0) << 3.0 << 0.6 * step;
+    QTest::newRow("item at origin") << QList<QRectF>{QRectF(0, 0, 100, 50)} << QRectF(0, 0, 300, 250) << 1.5
+                                    << 1.5 * step;
+    QTest::newRow("reaching the far edge") << QList<QRectF>{QRectF(29900, 100, 50, 50), QRectF(500, 400, 10, 10)}
+                                           << QRectF(300, 0, 29700, 610) << 0.01 << 0.4 * step;
+    QTest::newRow("mirrored view") << QList<QRectF>{QRectF(1000, 1000, 10, 10)} << QRectF(800, 800, 410, 410) << -0.9
+                                   << 0.9 * step;
+}
+
+void TestMultiBatchView::zoomToFit()
+{
+    QFETCH(QList<QRectF>, items);
+    QFETCH(QRectF, rect);
+    QFETCH(double, fitted);
+    QFETCH(double, scale);
+    const QRectF got = MultiBatchViewMath::fitRect(items);
+    QCOMPARE(got, rect);
+    QVERIFY(qAbs(MultiBatchViewMath::scaleOf(MultiBatchViewMath::fitLevel(got, fitted)) - scale) < 1e-9);
+    if (items.isEmpty())
+        QVERIFY(qAbs(scale - 0.576) < 0.001);
+}
+
+void TestMultiBatchView::cellGrid_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("cabinet");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QRect>("first");
+    QTest::addColumn<QRect>("last");
+    QTest::newRow("remainders") << QSize(16, 16) << QSize(100, 70) << 35 << QRect(50, 50, 16, 16)
+                                << QRect(146, 114, 4, 6);
+    QTest::newRow("exact") << QSize(16, 16) << QSize(128, 128) << 64 << QRect(50, 50, 16, 16)
+                           << QRect(162, 162, 16, 16);
+    QTest::newRow("area as big as the cabinet")
+        << QSize(128, 64) << QSize(128, 64) << 1 << QRect(50, 50, 128, 64) << QRect(50, 50, 128, 64);
+    // A size of 0 read from a file would divide by zero: it counts as 1.
+    QTest::newRow("zero area size") << QSize(0, 0) << QSize(3, 2) << 6 << QRect(50, 50, 1, 1) << QRect(52, 51, 1, 1);
+    QTest::newRow("empty cabinet") << QSize(16, 16) << QSize(0, 0) << 0 << QRect() << QRect();
+}
+
+void TestMultiBatchView::cellGrid()
+{
+    QFETCH(QSize, area);
+    QFETCH(QSize, cabinet);
+    QFETCH(int, count);
+    QFETCH(QRect, first);
+    QFETCH(QRect, last);
+    const QList<QRect> cells
+        = MultiBatchViewMath::cellRects(area.width(), area.height(), cabinet.width(), cabinet.height());
+    QCOMPARE(cells.size(), count);
+    if (count) {
+        QCOMPARE(cells.first(), first);
+        QCOMPARE(cells.last(), last);
+        int pixels = 0;
+        for (const QRect& c : cells)
+            pixels += c.width() * c.height();
+        QCOMPARE(pixels, cabinet.width() * cabinet.height());
+    }
+}
+
+void TestMultiBatchView::coverageIsAUnion_data()
+{
+    QTest::addColumn<QList<QRect>>("rects");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("whole card") << QList<QRect>{QRect(0, 0, 64, 32)} << true;
+    QTest::newRow("two halves") << QList<QRect>{QRect(0, 0, 32, 32), QRect(32, 0, 32, 32)} << true;
+    // The areas add up to the card's pixels, but one corner is left.
+    QTest::newRow("overlap counted once")
+        << QList<QRect>{QRect(0, 0, 48, 32), QRect(16, 0, 32, 32), QRect(0, 0, 16, 16)} << false;
+    QTest::newRow("outside the card does not count")
+        << QList<QRect>{QRect(0, 0, 32, 32), QRect(64, 0, 32, 32)} << false;
+    QTest::newRow("nothing") << QList<QRect>{} << false;
+}
+
+void TestMultiBatchView::coverageIsAUnion()
+{
+    QFETCH(QList<QRect>, rects);
+    QFETCH(bool, whole);
+    QCOMPARE(MultiBatchViewMath::coversWhole(rects, 64, 32), whole);
+}
+
+void TestMultiBatchView::itemPixels()
+{
+    MultiBatchGraphicsScene scene;
+    scene.setSceneRect(0, 0, 400, 200);
+    auto a = cabinet(0, 0, 100, 100);
+    auto b = cabinet(200, 0, 100, 100, 1);
+    scene.setCabinetItems({a.get(), b.get()});
+    QList<MultiBatchGraphicsItem*> items = scene.batchItems();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->type(), 65556);
+    items[0]->setStateRects(1, {QRect(10, 10, 40, 40)});
+    items[0]->setStateRects(6, {QRect(30, 30, 40, 40)});
+    items[0]->setStateRects(7, {QRect(0, 0, 100, 100)});
+    items[1]->setStateRects(2, {QRect(0, 0, 100, 100)});
+    items[1]->setSelected(true);
+    const QImage image = render(scene, scene.sceneRect());
+    QCOMPARE(QColor(image.pixel(5, 80)), MultiBatchGraphicsItem::stateColor(0));
+    QCOMPARE(QColor(image.pixel(15, 15)), MultiBatchGraphicsItem::stateColor(1));
+    QCOMPARE(QColor(image.pixel(40, 40)), MultiBatchGraphicsItem::stateColor(6));
+    QCOMPARE(QColor(image.pixel(65, 65)), MultiBatchGraphicsItem::stateColor(6));
+    QCOMPARE(QColor(image.pixel(0, 50)), MultiBatchGraphicsItem::borderColor());
+    // A selected item is wholly the selection colour.
+    QCOMPARE(QColor(image.pixel(250, 50)), MultiBatchGraphicsItem::selectedColor());
+    QCOMPARE(QColor(image.pixel(205, 95)), MultiBatchGraphicsItem::selectedColor());
+
+    // A cell takes its one state.
+    MultiBatchGraphicsScene detail;
+    detail.setSceneRect(0, 0, 100, 100);
+    LampPanelInfo cell;
+    cell.setX(50);
+    cell.setY(50);
+    detail.setCellItems({&cell}, a.get());
+    detail.batchItems().first()->setCellState(2, {QRect(0, 0, 16, 16)});
+    QCOMPARE(QColor(render(detail, detail.sceneRect()).pixel(58, 58)), MultiBatchGraphicsItem::stateColor(2));
+}
+
+void TestMultiBatchView::itemTexts_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("texts");
+    QTest::newRow("64 x 200") << QSize(64, 200) << 0 << 0 << false;
+    QTest::newRow("65 x 65") << QSize(65, 65) << 0 << 0 << true;
+    QTest::newRow("not connected") << QSize(128, 128) << 0xFFFF << 0 << false;
+    QTest::newRow("no device") << QSize(128, 128) << 0 << 0xFF << false;
+}
+
+void TestMultiBatchView::itemTexts()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, card);
+    QFETCH(int, device);
+    QFETCH(bool, texts);
+    auto c = cabinet(0, 0, size.width(), size.height(), card, device);
+    QCOMPARE(MultiBatchGraphicsItem::showsTexts(*c), texts);
+    // Texts are drawn in the border colour on the base colour: count such pixels away from the outline.
+    MultiBatchGraphicsScene scene;
+    scene.setSceneRect(0, 0, size.width(), size.height());
+    scene.setCabinetItems({c.get()});
+    const QImage image = render(scene, scene.sceneRect());
+    int dark = 0;
+    for (int y = 2; y < size.height() - 2; ++y)
+        for (int x = 2; x < size.width() - 2; ++x)
+            if (QColor(image.pixel(x, y)) != MultiBatchGraphicsItem::stateColor(0))
+                ++dark;
+    QCOMPARE(dark > 0, texts);
+}
+
+void TestMultiBatchView::rotation()
+{
+    MultiBatchGraphicsScene scene;
+    auto turned = cabinet(100, 100, 100, 50);
+    turned->setRotationAngle(90);
+    turned->setRotationCenter(QPointF(150, 125));
+    auto barely = cabinet(300, 100, 100, 50);
+    barely->setRotationAngle(0.0000005f);
+    barely->setRotationCenter(QPointF(350, 125));
+    scene.setCabinetItems({turned.get(), barely.get()});
+    const QList<MultiBatchGraphicsItem*> items = scene.batchItems();
+    QCOMPARE(items[0]->rotation(), 90.0);
+    const QRectF bounds = items[0]->sceneBoundingRect();
+    QVERIFY(qAbs(bounds.left() - 125) < 1e-6 && qAbs(bounds.top() - 75) < 1e-6);
+    QCOMPARE(bounds.size(), QSizeF(50, 100));
+    QCOMPARE(items[1]->rotation(), 0.0);
+}
+
+void TestMultiBatchView::rightClickRules()
+{
+    MultiBatchGraphicsScene scene;
+    scene.setSceneRect(0, 0, 1000, 200);
+    auto a = cabinet(0, 0, 100, 100);
+    auto b = cabinet(200, 0, 100, 100, 1);
+    auto c = cabinet(400, 0, 100, 100, 2);
+    scene.setCabinetItems({a.get(), b.get(), c.get()});
+    const QList<MultiBatchGraphicsItem*> items = scene.batchItems();
+    int menus = 0;
+    MultiBatchGraphicsScene::setMenuRunner([&](QMenu* menu, const QPoint&) {
+        QCOMPARE(menu->actions().size(), 4);
+        ++menus;
+    });
+    QList<int> selectedAtSignal;
+    connect(&scene, &MultiBatchGraphicsScene::signal_itemSelected,
+            [&] { selectedAtSignal << scene.selectedItems().size(); });
+    auto rightClick = [&](const QPointF& at) {
+        QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
+        event.setScenePos(at);
+        event.setScreenPos(at.toPoint());
+        QCoreApplication::sendEvent(&scene, &event);
+    };
+    // Unselected item with two others selected: it joins, the signal sees three, then the others go.
+    items[0]->setSelected(true);
+    items[1]->setSelected(true);
+    rightClick(QPointF(450, 50));
+    QCOMPARE(selectedAtSignal, QList<int>{3});
+    QCOMPARE(scene.selectedItems(), QList<QGraphicsItem*>{items[2]});
+    QCOMPARE(menus, 1);
+    // An already selected item keeps the whole selection.
+    items[0]->setSelected(true);
+    rightClick(QPointF(450, 50));
+    QCOMPARE(selectedAtSignal.last(), 2);
+    QCOMPARE(scene.selectedItems().size(), 2);
+    // Empty ground: all deselected, no signal, the menu still shown.
+    selectedAtSignal.clear();
+    rightClick(QPointF(150, 150));
+    QVERIFY(selectedAtSignal.isEmpty());
+    QVERIFY(scene.selectedItems().isEmpty());
+    QCOMPARE(menus, 3);
+    // The actions start disabled and follow the page.
+    QVERIFY(!scene.areaActions().first()->isEnabled());
+    scene.setAddToSampleAreaActionEnabled(true);
+    QVERIFY(scene.areaActions().first()->isEnabled());
+    QSignalSpy add(&scene, &MultiBatchGraphicsScene::signal_addToSampleAreaAction);
+    scene.areaActions().first()->trigger();
+    QCOMPARE(add.count(), 1);
+    scene.selectAllItems();
+    QCOMPARE(scene.selectedItems().size(), 3);
+    MultiBatchGraphicsScene::setMenuRunner({});
+}
+
+void TestMultiBatchView::sceneOwnsItsItems()
+{
+    auto a = cabinet(0, 0, 10, 10);
+    QPointer<MultiBatchGraphicsItem> item;
+    {
+        MultiBatchGraphicsScene scene;
+        scene.setCabinetItems({a.get(), nullptr});
+        QCOMPARE(scene.createdItems().size(), 1);
+        item = scene.batchItems().first();
+        QSignalSpy doubled(&scene, &MultiBatchGraphicsScene::signal_itemDoubleClick);
+        emit item->signal_itemDoubleClick(item, a.get());
+        QCOMPARE(doubled.count(), 1);
+        scene.setCabinetItems({a.get()});
+        QVERIFY(!item);
+        item = scene.batchItems().first();
+    }
+    QVERIFY(!item);
+}
+
+void TestMultiBatchView::areaRecords_data()
+{
+    QTest::addColumn<QPoint>("offsets");
+    QTest::addColumn<bool>("cell");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QPoint>("position");
+    // Cabinet at (100, 40), 128 x 64, device point (10, 20).
+    QTest::newRow("whole cabinet") << QPoint(0, 0) << false << QRect(0, 0, 128, 64) << QPoint(90, 20);
+    QTest::newRow("whole cabinet with screen offsets")
+        << QPoint(7, 3) << false << QRect(0, 0, 128, 64) << QPoint(83, 17);
+    QTest::newRow("cell at detail (66, 50)") << QPoint(7, 3) << true << QRect(16, 0, 16, 16) << QPoint(99, 17);
+}
+
+void TestMultiBatchView::areaRecords()
+{
+    QFETCH(QPoint, offsets);
+    QFETCH(bool, cell);
+    QFETCH(QRect, rect);
+    QFETCH(QPoint, position);
+    auto c = cabinet(100, 40, 128, 64, 5);
+    c->setScreenName(QStringLiteral("S"));
+    c->setUnPortID(static_cast<signed char>(3));
+    c->setScreenOffsetX(offsets.x());
+    c->setScreenOffsetY(offsets.y());
+    LampPanelInfo l;
+    l.setX(66);
+    l.setY(50);
+    std::unique_ptr<ScanBoardSelectedAreaInfo> area(
+        MultiBatchAreaRules::newArea(*c, QPoint(10, 20), cell ? &l : nullptr));
+    const ScanBoardRegionInfo* region = area->getScanBoardInfo();
+    QCOMPARE(region->getX(), 40);
+    QCOMPARE(region->getY(), 100);
+    QCOMPARE(region->getConnectIndex(), 5);
+    QCOMPARE(region->getPortIndex(), 3);
+    QCOMPARE(region->getSenderIndex(), 0);
+    QCOMPARE(region->getWidth(), 128);
+    QCOMPARE(region->getHeight(), 64);
+    QCOMPARE(region->getScreenName(), QStringLiteral("S"));
+    QCOMPARE(area->SelectedRectInSB, QList<QRect>{rect});
+    QCOMPARE(area->SelectedSbPosInScreen, position);
+    QVERIFY(MultiBatchAreaRules::liesOnCabinet(*area, *c));
+    c->setUnConnectID(6);
+    QVERIFY(!MultiBatchAreaRules::liesOnCabinet(*area, *c));
+    std::unique_ptr<BatchStateData> state(MultiBatchAreaRules::newSampleState(*c, cell ? &l : nullptr));
+    QCOMPARE(QSize(state->SelectWidth, state->SelectHeight), rect.size());
+    QCOMPARE(QPoint(state->StartX, state->StartY), cell ? QPoint(16, 0) : QPoint(100, 40));
+    // An area at least the card's size paints the whole card from (0, 0).
+    area->SelectedRectInSB = {QRect(5, 5, 128, 64)};
+    QCOMPARE(MultiBatchAreaRules::areaRects({area.get()}, false), QList<QRect>{QRect(0, 0, 128, 64)});
+    QVERIFY(MultiBatchAreaRules::areaRects({area.get()}, true).isEmpty());
+}
+
+void TestMultiBatchView::operationTable_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<QString>("hits");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("run");
+    QTest::addColumn<QString>("ops");
+    // ops: add sample, add apply, remove sample, remove apply.
+    QTest::newRow("nothing selected") << false << true << "" << false << false << "0000";
+    QTest::newRow("free cabinet") << true << true << "" << false << false << "1100";
+    QTest::newRow("free cabinet, adjustment started") << true << true << "" << true << false << "0100";
+    QTest::newRow("own sample") << true << true << "s" << false << false << "0010";
+    QTest::newRow("own sample, adjustment started") << true << true << "s" << true << false << "0000";
+    QTest::newRow("own sample and apply") << true << true << "sa" << false << false << "0011";
+    QTest::newRow("another batch's sample only") << true << true << "S" << false << false << "0000";
+    QTest::newRow("another batch's apply only") << true << true << "A" << false << false << "0000";
+    QTest::newRow("run under way") << true << true << "" << false << true << "0100";
+    QTest::newRow("run under way, own sample") << true << true << "s" << false << true << "0000";
+    QTest::newRow("no batch selected") << true << false << "" << false << false << "0000";
+}
+
+void TestMultiBatchView::operationTable()
+{
+    QFETCH(bool, selected);
+    QFETCH(bool, batch);
+    QFETCH(QString, hits);
+    QFETCH(bool, started);
+    QFETCH(bool, run);
+    QFETCH(QString, ops);
+    MultiBatchAreaRules::HitFlags h;
+    h.sample = hits.contains('s');
+    h.apply = hits.contains('a');
+    h.otherSample = hits.contains('S');
+    h.otherApply = hits.contains('A');
+    const auto got = MultiBatchAreaRules::decideOperations(selected, batch, h, started, run, false);
+    const QString text = QString::number(got.addToSample) + QString::number(got.addToApply)
+                         + QString::number(got.removeSample) + QString::number(got.removeApply);
+    QCOMPARE(text, ops);
+    QCOMPARE(MultiBatchAreaRules::decideOperations(selected, batch, h, started, run, true).addToApply, false);
+}
+
+void TestMultiBatchView::pageMarksWholeCabinets()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get(), f.b.get(), f.c.get()});
+    MultiBatchGraphicsItem* itemA = itemOf(page, f.a.get());
+    MultiBatchGraphicsItem* itemC = itemOf(page, f.c.get());
+    QVERIFY(page.opensDetail(itemA));
+    QSignalSpy areas(&page, &MultiBatchViewContentWidget::signal_selectArea);
+
+    page.slot_itemSelected();
+    QCOMPARE(areas.last().at(0).value<QList<QRect>>(), QList<QRect>());
+    QCOMPARE(enabledOps(page), (QList<bool>{false, false, false, false}));
+
+    // C (screen offsets 7, 3) as a sample area: its position is the one the selection reports.
+    itemC->setSelected(true);
+    page.slot_itemSelected();
+    const QList<QRect> reported = areas.last().at(0).value<QList<QRect>>();
+    QCOMPARE(reported, QList<QRect>{QRect(400 - 10 - 7, 100 - 20 - 3, 100, 70)});
+    QCOMPARE(enabledOps(page), (QList<bool>{true, false, true, false}));
+    page.slot_addToSmapleAreaClicked();
+    QCOMPARE(f.batch()->getListAreaInfo().size(), 1);
+    QCOMPARE(f.batch()->getBatchSData().size(), 1);
+    QCOMPARE(f.batch()->getListAreaInfo().first()->SelectedSbPosInScreen, reported.first().topLeft());
+    QCOMPARE(itemC->stateRects(1), QList<QRect>{QRect(0, 0, 100, 70)});
+    QVERIFY(!page.opensDetail(itemC));
+    QVERIFY(itemC->toolTip().isEmpty());
+
+    // The other batch sees C as taken.
+    f.otherBatch()->setIsDisplayScreen(true);
+    BatchModelManager::getInstance()->setSelectedBatchUuid(f.other);
+    itemC->setSelected(true);
+    page.slot_itemSelected();
+    QCOMPARE(enabledOps(page), (QList<bool>{false, false, false, false}));
+    page.refreshAllAreaStates();
+    QCOMPARE(itemC->stateRects(4), QList<QRect>{QRect(0, 0, 100, 70)});
+    QVERIFY(itemC->stateRects(1).isEmpty());
+
+    // Back to the first batch: remove the sample area, state record with it.
+    BatchModelManager::getInstance()->setSelectedBatchUuid(f.selected);
+    itemC->setSelected(true);
+    page.slot_itemSelected();
+    QCOMPARE(enabledOps(page), (QList<bool>{false, true, false, false}));
+    page.slot_removeSampleAreaClicked();
+    QVERIFY(f.batch()->getListAreaInfo().isEmpty());
+    QVERIFY(f.batch()->getBatchSData().isEmpty());
+    QVERIFY(page.opensDetail(itemC));
+    QCOMPARE(itemC->toolTip(), MultiBatchViewContentWidget::tr("双击查看详情"));
+
+    // A as an apply area, then removed.
+    itemA->setSelected(true);
+    page.slot_itemSelected();
+    page.slot_addToApplyAreaClicked();
+    QCOMPARE(f.batch()->getListApplyAreaInfo().size(), 1);
+    QCOMPARE(f.batch()->getListApplyAreaInfo().first()->SelectedSbPosInScreen, QPoint(-10, -20));
+    QVERIFY(!page.opensDetail(itemA));
+    itemA->setSelected(true);
+    page.slot_itemSelected();
+    QCOMPARE(enabledOps(page), (QList<bool>{false, false, false, true}));
+    page.slot_removeApplyAreaClicked();
+    QVERIFY(f.batch()->getListApplyAreaInfo().isEmpty());
+    QCOMPARE(itemA->stateRects(0), QList<QRect>{QRect(0, 0, 128, 64)});
+    QVERIFY(page.opensDetail(itemA));
+}
+
+void TestMultiBatchView::pageMarksCells()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get(), f.b.get(), f.c.get()});
+    MultiBatchGraphicsItem* itemA = itemOf(page, f.a.get());
+    page.slot_itemDoubleClick(itemA, f.a.get());
+    QVERIFY(!page.isScreenView());
+    QCOMPARE(page.receiveCardText(), QStringLiteral("(1-1-1)"));
+    QCOMPARE(page.detailScene()->batchItems().size(), 8 * 4);
+    QVERIFY(page.widthSpinBox()->isEnabled());
+    QCOMPARE(page.widthSpinBox()->maximum(), 128);
+
+    // The cell at (66, 50) as a sample area of the selected batch.
+    MultiBatchGraphicsItem* cell = nullptr;
+    for (MultiBatchGraphicsItem* item : page.detailScene()->batchItems())
+        if (item->pos() == QPointF(66, 50))
+            cell = item;
+    QVERIFY(cell);
+    cell->setSelected(true);
+    QSignalSpy areas(&page, &MultiBatchViewContentWidget::signal_selectArea);
+    page.slot_itemSelected();
+    QCOMPARE(areas.last().at(0).value<QList<QRect>>(), QList<QRect>{QRect(0 + 16 - 10, 0 - 20, 16, 16)});
+    page.slot_addToSmapleAreaClicked();
+    QCOMPARE(f.batch()->getListAreaInfo().first()->SelectedRectInSB, QList<QRect>{QRect(16, 0, 16, 16)});
+    QCOMPARE(cell->cellState(), 1);
+    QVERIFY(!page.widthSpinBox()->isEnabled());
+
+    // The other batch covers the rest with overlapping cells: the page is
+    // covered only once every pixel is.
+    SingleBatchData* other = f.otherBatch();
+    LampPanelInfo big;
+    big.setX(50);
+    big.setY(50);
+    big.setWidth(64);
+    big.setHeight(64);
+    other->appendListApplyAreaInfo(MultiBatchAreaRules::newArea(*f.a, QPoint(10, 20), &big));
+    big.setX(50 + 48);
+    other->appendListApplyAreaInfo(MultiBatchAreaRules::newArea(*f.a, QPoint(10, 20), &big));
+    // Pixels: 16*16 + 64*64 + 64*64 = 8448 > 128*64 = 8192, yet x 112..128 is bare.
+    page.slot_returnToolButtonClicked();
+    QVERIFY(page.isScreenView());
+    QCOMPARE(itemA->stateRects(1), QList<QRect>{QRect(16, 0, 16, 16)});
+    QVERIFY(page.opensDetail(itemA));
+    big.setX(50 + 64);
+    big.setWidth(64);
+    other->appendListApplyAreaInfo(MultiBatchAreaRules::newArea(*f.a, QPoint(10, 20), &big));
+    page.updateAllItemAreaStates();
+    QVERIFY(!page.opensDetail(itemA));
+
+    // Removing the cell in the detail view frees the spin boxes once no batch has an area there.
+    for (int i = other->getListApplyAreaInfo().size() - 1; i >= 0; --i)
+        delete other->takeListApplyAreaInfoAt(i);
+    page.slot_itemDoubleClick(itemA, f.a.get());
+    QVERIFY(!page.widthSpinBox()->isEnabled());
+    for (MultiBatchGraphicsItem* item : page.detailScene()->batchItems())
+        if (item->pos() == QPointF(66, 50))
+            item->setSelected(true);
+    page.slot_itemSelected();
+    page.slot_removeSampleAreaClicked();
+    QVERIFY(f.batch()->getListAreaInfo().isEmpty());
+    QVERIFY(f.batch()->getBatchSData().isEmpty());
+    QVERIFY(page.widthSpinBox()->isEnabled());
+}
+
+void TestMultiBatchView::pageWithoutBatchOrRecord()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get(), f.b.get(), f.c.get()});
+    // No selected batch: nothing offered, nothing written, no crash.
+    BatchModelManager::getInstance()->setSelectedBatchUuid(QUuid());
+    itemOf(page, f.a.get())->setSelected(true);
+    page.slot_itemSelected();
+    QCOMPARE(enabledOps(page), (QList<bool>{false, false, false, false}));
+    page.slot_addToSmapleAreaClicked();
+    page.slot_addToApplyAreaClicked();
+    page.slot_removeSampleAreaClicked();
+    QVERIFY(f.batch()->getListAreaInfo().isEmpty() && f.batch()->getListApplyAreaInfo().isEmpty());
+    // C has no card record: the detail view opens with the default grid.
+    page.slot_itemDoubleClick(itemOf(page, f.c.get()), f.c.get());
+    QCOMPARE(page.detailScene()->batchItems().size(), 7 * 5);
+    // A record holding size 0 (read from a file) does not divide by zero.
+    f.boards.first()->setAreaWidth(0);
+    f.boards.first()->setAreaHeight(0);
+    page.slot_itemDoubleClick(itemOf(page, f.a.get()), f.a.get());
+    QCOMPARE(page.detailScene()->batchItems().size(), 8 * 4);
+    page.slot_itemDoubleClick(nullptr, nullptr);
+    QCOMPARE(page.detailCabinet(), f.a.get());
+}
+
+void TestMultiBatchView::pageZoomAndFit()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.resize(800, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.slot_restoreToolButtonClicked();
+    QVERIFY(!page.restoreButton()->isEnabled());
+    for (int i = 0; i < 40; ++i)
+        page.zoomIn();
+    QCOMPARE(page.zoomLevel(), 81.0);
+    QVERIFY(!page.zoomInButton()->isEnabled());
+    QVERIFY(qAbs(page.screenView()->transform().m11() - std::exp(81.0 / 50)) < 1e-9);
+    page.slot_zoomToFitToolButtonClicked();
+    QVERIFY(qAbs(page.currentScale() - 0.576) < 0.001);
+
+    // Loading cabinets while the detail view is open fits the screen view.
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get()});
+    page.slot_itemDoubleClick(itemOf(page, f.a.get()), f.a.get());
+    page.setCabinets({f.a.get(), f.b.get(), f.c.get()});
+    QVERIFY(page.isScreenView());
+    QVERIFY(qAbs(page.screenView()->transform().m11() - page.currentScale()) < 1e-9);
+    QVERIFY(page.currentScale() >= 0.384);
+    // Ctrl+wheel zooms, a plain wheel does not.
+    const double level = page.zoomLevel();
+    QWheelEvent plain(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(page.screenView()->viewport(), &plain);
+    QCOMPARE(page.zoomLevel(), level);
+    QWheelEvent ctrl(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(page.screenView()->viewport(), &ctrl);
+    QCOMPARE(page.zoomLevel(), level + 2);
+}
+
+void TestMultiBatchView::pageRunningMode()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get()});
+    page.setRunningMode();
+    QVERIFY(page.isRunningMode());
+    for (QPushButton* b : page.areaButtons())
+        QVERIFY(b->isHidden());
+    itemOf(page, f.a.get())->setSelected(true);
+    page.slot_itemSelected();
+    for (QAction* a : page.screenScene()->areaActions())
+        QVERIFY(!a->isEnabled());
+    // A run under way alone keeps only the sample operations off, on both scenes.
+    MultiBatchViewContentWidget running;
+    running.setScreenName(QStringLiteral("S"));
+    running.setCabinets({f.a.get()});
+    BatchModelManager::getInstance()->setOpreType(BatchModelManager::ResumedAdjustment);
+    itemOf(running, f.a.get())->setSelected(true);
+    running.slot_itemSelected();
+    QCOMPARE(enabledOps(running), (QList<bool>{false, false, true, false}));
+    QVERIFY(!running.detailScene()->areaActions().at(0)->isEnabled());
+}
+
+Q_DECLARE_METATYPE(QList<QVector<double>>)
+
+using Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerBaseWidget;
+using Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerWidget;
+
+void TestMultiBatchView::previewerRect_data()
+{
+    // Cabinets as x, y, width, height, angle (about their centres).
+    QTest::addColumn<QList<QVector<double>>>("cabinets");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("no cabinets") << QList<QVector<double>>{} << QRect(0, 0, 128, 128);
+    QTest::newRow("fractions truncated") << QList<QVector<double>>{{100.7, 0, 300, 50, 0}, {400.2, 0, 320, 50, 0}}
+                                         << QRect(0, -20, 619, 50);
+    // The widest reach decides, not the cabinet standing farthest right.
+    QTest::newRow("wide cabinet further left")
+        << QList<QVector<double>>{{100, 20, 500, 40, 0}, {200, 20, 100, 100, 0}} << QRect(0, 0, 500, 100);
+    QTest::newRow("rotated cabinet") << QList<QVector<double>>{{100, 20, 100, 50, 90}} << QRect(25, -25, 50, 100);
+}
+
+void TestMultiBatchView::previewerRect()
+{
+    QFETCH(QList<QVector<double>>, cabinets);
+    QFETCH(QRect, rect);
+    std::vector<std::unique_ptr<CabinetInfo>> own;
+    QList<CabinetInfo*> list;
+    for (const QVector<double>& c : cabinets) {
+        own.push_back(cabinet(0, 0, int(c[2]), int(c[3])));
+        own.back()->setPositionX(c[0]);
+        own.back()->setPositionY(c[1]);
+        own.back()->setRotationAngle(float(c[4]));
+        own.back()->setRotationCenter(QPointF(c[0] + c[2] / 2, c[1] + c[3] / 2));
+        list << own.back().get();
+    }
+    DeviceBaseInfo key(0x0101, QStringLiteral("net/10.0.0.5,2"), 0, true, 4);
+    const QMap<DeviceBaseInfo*, QPoint> points{{&key, QPoint(100, 20)}};
+    QPoint point;
+    QCOMPARE(MultiBatchScreenPreviewerBaseWidget::coveredRect(list, points, point), rect);
+    MultiBatchScreenPreviewerWidget previewer(list, points, false);
+    QCOMPARE(previewer.size(), rect.size());
+    QCOMPARE(previewer.pos(), rect.topLeft());
+    QCOMPARE(previewer.getColor(), QColor(200, 200, 200));
+    QVERIFY(previewer.windowFlags() & Qt::X11BypassWindowManagerHint);
+    QVERIFY(previewer.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(previewer.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    previewer.setExtendMode(true);
+    QCOMPARE(previewer.size(), rect.size());
+    QCOMPARE(previewer.y(), rect.top());
+    QVERIFY(previewer.x() > rect.left());
+}
+
+void TestMultiBatchView::previewerExtendShift_data()
+{
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<int>("shift");
+    const QRect primary(0, 0, 1920, 1080);
+    QTest::newRow("primary only") << QList<QRect>{primary} << 1920;
+    QTest::newRow("LED output to the right") << QList<QRect>{primary, QRect(1920, 0, 1280, 720)} << 1920;
+    QTest::newRow("gap before the output") << QList<QRect>{primary, QRect(2000, 0, 800, 600)} << 2000;
+    QTest::newRow("screen on the left only") << QList<QRect>{primary, QRect(-1280, 0, 1280, 720)} << 1920;
+}
+
+void TestMultiBatchView::previewerExtendShift()
+{
+    QFETCH(QList<QRect>, screens);
+    QFETCH(int, shift);
+    QCOMPARE(MultiBatchScreenPreviewerBaseWidget::extendShift(screens.first(), screens), shift);
+}
+
+void TestMultiBatchView::previewerColors_data()
+{
+    QTest::addColumn<int>("color");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("red") << int(Qt::red) << QColor(127, 0, 0);
+    QTest::newRow("green") << int(Qt::green) << QColor(0, 127, 0);
+    QTest::newRow("blue") << int(Qt::blue) << QColor(0, 0, 127);
+    QTest::newRow("white") << int(Qt::white) << QColor(127, 127, 127);
+    QTest::newRow("cyan") << int(Qt::cyan) << QColor(0, 127, 127);
+    QTest::newRow("magenta") << int(Qt::magenta) << QColor(127, 0, 127);
+    QTest::newRow("yellow") << int(Qt::yellow) << QColor(127, 127, 0);
+    QTest::newRow("other: full red") << int(Qt::black) << QColor(255, 0, 0);
+}
+
+void TestMultiBatchView::previewerColors()
+{
+    QFETCH(int, color);
+    QFETCH(QColor, expected);
+    QCOMPARE(MultiBatchScreenPreviewerWidget::displayColor(color, 127), expected);
+}
+
+void TestMultiBatchView::previewerPixels()
+{
+    MultiBatchPreviewSettings::releaseInstance();
+    auto c = cabinet(0, 0, 400, 100);
+    DeviceBaseInfo key(0x0101, QStringLiteral("net/10.0.0.5,2"), 0, true, 4);
+    MultiBatchScreenPreviewerWidget previewer({c.get()}, {{&key, QPoint(0, 0)}}, false);
+    previewer.setHintVisible(false);
+    MultiBatchPreviewSettings* settings = MultiBatchPreviewSettings::getInstance();
+    // Colour 7, brightness 127, no switching: the area at once, black around it.
+    previewer.showColorAreas({QRect(10, 10, 20, 20)});
+    QVERIFY(!previewer.isTimerRunning());
+    QImage image = previewer.grab().toImage();
+    QCOMPARE(QColor(image.pixel(15, 15)), QColor(127, 0, 0));
+    QCOMPARE(QColor(image.pixel(50, 50)), QColor(0, 0, 0));
+
+    // Switching on from white: the next tick is red; the cycle runs yellow before magenta.
+    settings->setColor(Qt::white);
+    settings->setAutoSwitch(true);
+    previewer.showColorAreas({QRect(10, 10, 20, 20)});
+    QVERIFY(previewer.isTimerRunning());
+    QCOMPARE(QColor(previewer.grab().toImage().pixel(15, 15)), QColor(127, 127, 127));
+    previewer.slot_timeOut();
+    QCOMPARE(previewer.currentColor(), int(Qt::red));
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        previewer.slot_timeOut();
+        order << QString::number(previewer.currentColor());
+    }
+    QCOMPARE(order, (QStringList{"8", "9", "10", "12", "11", "3"}));
+    // From a colour outside the cycle: full red until the first tick.
+    settings->setColor(Qt::black);
+    previewer.showColorAreas({QRect(10, 10, 20, 20)});
+    QCOMPARE(QColor(previewer.grab().toImage().pixel(15, 15)), QColor(255, 0, 0));
+    previewer.slot_timeOut();
+    QCOMPARE(QColor(previewer.grab().toImage().pixel(15, 15)), QColor(127, 0, 0));
+
+    // Selection: 10 x 10 at (20, 30) is the grey 6 x 6 box at (22, 32) on dark grey.
+    previewer.showSelectAreas({QRect(20, 30, 10, 10)});
+    image = previewer.grab().toImage();
+    QCOMPARE(QColor(image.pixel(24, 34)), QColor(127, 127, 127));
+    QCOMPARE(QColor(image.pixel(27, 37)), QColor(127, 127, 127));
+    QCOMPARE(QColor(image.pixel(19, 29)), QColor(76, 76, 76));
+    QCOMPARE(QColor(image.pixel(35, 45)), QColor(76, 76, 76));
+    const QColor edge = image.pixel(21, 34);
+    QVERIFY(edge == QColor(255, 255, 0) || edge == QColor(76, 76, 76));
+    MultiBatchPreviewSettings::releaseInstance();
+}
+
+void TestMultiBatchView::previewerHint()
+{
+    DeviceBaseInfo key(0x0101, QStringLiteral("net/10.0.0.5,2"), 0, true, 4);
+    auto narrow = cabinet(0, 0, 300, 200);
+    MultiBatchScreenPreviewerWidget small({narrow.get()}, {{&key, QPoint()}}, false);
+    small.setHintVisible(true);
+    QVERIFY(!small.isHintAllowed());
+    QVERIFY(!small.hintLabel()->isVisibleTo(&small));
+    auto enough = cabinet(0, 0, 320, 55);
+    MultiBatchScreenPreviewerWidget fits({enough.get()}, {{&key, QPoint()}}, false);
+    fits.setHintVisible(true);
+    QVERIFY(fits.hintLabel()->isVisibleTo(&fits));
+    QVERIFY(fits.hintLabel()->text().startsWith(QStringLiteral("[SHIFT+F1]:")));
+    QCOMPARE(fits.hintLabel()->text().count(QLatin1Char('\n')), 2);
+    QCOMPARE(MultiBatchScreenPreviewerWidget::nextCyclePosition(6, 7), 0);
+    QCOMPARE(MultiBatchScreenPreviewerWidget::nextCyclePosition(-1, 7), 0);
+}
+
+QTEST_MAIN(TestMultiBatchView)
+#include "tst_multibatch_view.moc"
