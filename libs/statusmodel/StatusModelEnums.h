@@ -28,7 +28,8 @@ enum enum_collection_data_source {
     sourceReceivingCard = 1,
     sourceMonitorCard = 2,
     sourceHubCard = 3,
-    sourceSmartModule = 4
+    sourceSmartModule = 4,
+    sourceNone = 5
 };
 
 enum enum_device_status {
