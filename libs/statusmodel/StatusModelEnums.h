@@ -29,6 +29,8 @@ enum enum_collection_data_source {
     sourceMonitorCard = 2,
     sourceHubCard = 3,
     sourceSmartModule = 4,
+    // Power supplies only: monitor-card collection is switched off for the
+    // screen, so no card reports them.
     sourceNone = 5
 };
 
