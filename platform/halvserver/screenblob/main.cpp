@@ -215,9 +215,7 @@ int main(int argc, char* argv[])
                                                         {QStringLiteral("modelId"), model},
                                                         {QStringLiteral("ports"), qMax(ports, 4)}}}}},
         {QStringLiteral("ports"),
-         QJsonArray{QJsonObject{{QStringLiteral("name"), port},
-                                {QStringLiteral("maxPacket"), 16384},
-                                {QStringLiteral("devices"), rigDevices}}}}};
+         QJsonArray{QJsonObject{{QStringLiteral("name"), port}, {QStringLiteral("devices"), rigDevices}}}}};
     if (!proxy.rig()->load(rig, QString(), &why))
         return fail(why);
     proxy.Initalize();
