@@ -153,6 +153,8 @@ private:
     StatusHostTest::HostProcess m_host;
     StatusModelController m_model;
     std::unique_ptr<MonitorClientProxy> m_client;
+    // A second client: the server sends every answer to every client.
+    std::unique_ptr<StatusHostTest::Client> m_listener;
     QString m_logPath;
 };
 
@@ -166,6 +168,8 @@ void TestEndToEndMonitorViews::initTestCase()
     m_logPath = m_env.filePath(QStringLiteral("requests.log"));
     QVERIFY(m_server.start(m_env, {QStringLiteral("--reset"), QStringLiteral("--log"), m_logPath}));
     QVERIFY(m_host.start(m_folder.hostPath()));
+    m_listener = std::make_unique<StatusHostTest::Client>();
+    QVERIFY(m_listener->connectToHost());
 
     // The main program's link, wired as its monitor service wires it.
     SerializeController reader;
@@ -185,6 +189,25 @@ void TestEndToEndMonitorViews::initTestCase()
 
 void TestEndToEndMonitorViews::cleanupTestCase()
 {
+    // The frames as the server sent them, for the views' fuzz target: the
+    // fan pulse count, the screen payload's length in three bytes, the
+    // screen payload, then the sending-card payload.
+    const QString seeds = qEnvironmentVariable("TESSMATE_E2E_SEED_DIR");
+    if (!seeds.isEmpty() && m_listener) {
+        const QList<StatusHostTest::Answer> screens = m_listener->answersOf(Cmd_ScreenData);
+        const QList<StatusHostTest::Answer> cards = m_listener->answersOf(Cmd_SendCardRefresh);
+        for (int i = 0; i < qMin(screens.size(), cards.size()); ++i) {
+            const QByteArray screen = screens.at(i).payload;
+            QByteArray seed;
+            seed.append(char(1));
+            seed.append(char(screen.size() & 0xFF)).append(char((screen.size() >> 8) & 0xFF)).append(char(screen.size() >> 16));
+            seed.append(screen).append(cards.at(i).payload);
+            QFile out(QDir(seeds).filePath(QStringLiteral("e2e_refresh_%1").arg(i)));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(seed);
+        }
+    }
+    m_listener.reset();
     m_client.reset();
     if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("TESSMATE_STATUSHOST_LOG"))
         qInfo().noquote() << m_host.output();
