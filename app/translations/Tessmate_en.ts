@@ -505,6 +505,37 @@
     </message>
 </context>
 <context>
+    <name>CabinetMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>接收卡状态</source>
+        <translation>Receiving card status</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Monitor card status</translation>
+    </message>
+    <message>
+        <source>接收卡冗余生效</source>
+        <translation>Receiving card redundancy in effect</translation>
+    </message>
+    <message>
+        <source>接收卡正常</source>
+        <translation>Receiving card normal</translation>
+    </message>
+    <message>
+        <source>监控卡正常</source>
+        <translation>Monitor card normal</translation>
+    </message>
+    <message>
+        <source>监控卡异常</source>
+        <translation>Monitor card abnormal</translation>
+    </message>
+</context>
+<context>
     <name>CabinetPropertyFrame</name>
     <message>
         <source>正常显示</source>
@@ -699,6 +730,49 @@
     <message>
         <source>对齐方式</source>
         <translation>Alignment</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetsItemToolTipWidget</name>
+    <message>
+        <source>双击查看详情</source>
+        <translation>Double-click for details</translation>
+    </message>
+    <message>
+        <source>连接：</source>
+        <translation>Connection:</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>湿度：</source>
+        <translation>Humidity:</translation>
+    </message>
+    <message>
+        <source>电压：</source>
+        <translation>Voltage:</translation>
+    </message>
+    <message>
+        <source>风扇：</source>
+        <translation>Fan:</translation>
+    </message>
+    <message>
+        <source>电源：</source>
+        <translation>Power supply:</translation>
+    </message>
+    <message>
+        <source>箱门：</source>
+        <translation>Cabinet door:</translation>
+    </message>
+    <message>
+        <source>烟雾：</source>
+        <translation>Smoke:</translation>
+    </message>
+    <message>
+        <source>排线: </source>
+        <translation>Ribbon cable: </translation>
     </message>
 </context>
 <context>
@@ -958,6 +1032,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceWidget</name>
+    <message>
+        <source>设为主设备</source>
+        <translation>Set as master device</translation>
+    </message>
+</context>
+<context>
     <name>DevicesMacthing</name>
     <message>
         <source>匹配设备</source>
@@ -1104,6 +1185,13 @@
     <message>
         <source>饱和度</source>
         <translation>Saturation</translation>
+    </message>
+</context>
+<context>
+    <name>LampPanelMonitorWidget</name>
+    <message>
+        <source>灯板检测</source>
+        <translation>Lamp panel check</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2124,85 @@
     </message>
 </context>
 <context>
+    <name>MonitorChannelPanel</name>
+    <message>
+        <source>第一路</source>
+        <translation>Ch. 1</translation>
+    </message>
+    <message>
+        <source>第二路</source>
+        <translation>Ch. 2</translation>
+    </message>
+    <message>
+        <source>第三路</source>
+        <translation>Ch. 3</translation>
+    </message>
+    <message>
+        <source>第四路</source>
+        <translation>Ch. 4</translation>
+    </message>
+    <message>
+        <source>第五路</source>
+        <translation>Ch. 5</translation>
+    </message>
+    <message>
+        <source>第六路</source>
+        <translation>Ch. 6</translation>
+    </message>
+    <message>
+        <source>第七路</source>
+        <translation>Ch. 7</translation>
+    </message>
+    <message>
+        <source>第八路</source>
+        <translation>Ch. 8</translation>
+    </message>
+    <message>
+        <source>第九路</source>
+        <translation>Ch. 9</translation>
+    </message>
+    <message>
+        <source>第十路</source>
+        <translation>Ch. 10</translation>
+    </message>
+    <message>
+        <source>第十一路</source>
+        <translation>Ch. 11</translation>
+    </message>
+    <message>
+        <source>第十二路</source>
+        <translation>Ch. 12</translation>
+    </message>
+    <message>
+        <source>第十三路</source>
+        <translation>Ch. 13</translation>
+    </message>
+    <message>
+        <source>第十四路</source>
+        <translation>Ch. 14</translation>
+    </message>
+    <message>
+        <source>第十五路</source>
+        <translation>Ch. 15</translation>
+    </message>
+    <message>
+        <source>第十六路</source>
+        <translation>Ch. 16</translation>
+    </message>
+    <message>
+        <source>风扇监控</source>
+        <translation>Fan monitoring</translation>
+    </message>
+    <message>
+        <source>电源监控</source>
+        <translation>Power monitoring</translation>
+    </message>
+    <message>
+        <source>接收卡电源监控</source>
+        <translation>Receiving card power monitoring</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWidget</name>
     <message>
         <source>实时监控</source>
@@ -2363,6 +2530,57 @@
     </message>
 </context>
 <context>
+    <name>ScreenMonitorWidget</name>
+    <message>
+        <source>告警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>连接状态统计</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>温度状态统计</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>湿度状态统计</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>电压状态统计</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>风扇状态统计</source>
+        <translation>Fans</translation>
+    </message>
+    <message>
+        <source>电源状态统计</source>
+        <translation>Power supplies</translation>
+    </message>
+    <message>
+        <source>箱门状态统计</source>
+        <translation>Cabinet doors</translation>
+    </message>
+    <message>
+        <source>烟雾状态统计</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>排线状态统计</source>
+        <translation>Ribbon cables</translation>
+    </message>
+</context>
+<context>
     <name>ScreenScaleFrame</name>
     <message>
         <source>启用缩放</source>
@@ -2609,6 +2827,89 @@
     </message>
 </context>
 <context>
+    <name>ScrollWidgetContent</name>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Receiving card temperature</translation>
+    </message>
+    <message>
+        <source>Hub温度</source>
+        <translation>Hub temperature</translation>
+    </message>
+    <message>
+        <source>平均数温度</source>
+        <translation>Average temperature</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Lamp panel temperature</translation>
+    </message>
+    <message>
+        <source>Hub湿度</source>
+        <translation>Hub humidity</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Monitor card humidity</translation>
+    </message>
+    <message>
+        <source>平均数湿度</source>
+        <translation>Average humidity</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Lamp panel humidity</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Receiving card voltage</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Monitor card voltage</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Lamp panel voltage</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>告警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Cabinet door</translation>
+    </message>
+</context>
+<context>
     <name>SelectSourceFrame</name>
     <message>
         <source>自动切换</source>
@@ -2666,6 +2967,77 @@
     <message>
         <source>测试工具</source>
         <translation>Test Tool</translation>
+    </message>
+</context>
+<context>
+    <name>WindingMonitorWidget</name>
+    <message>
+        <source>第一组</source>
+        <translation>Group 1</translation>
+    </message>
+    <message>
+        <source>第二组</source>
+        <translation>Group 2</translation>
+    </message>
+    <message>
+        <source>第三组</source>
+        <translation>Group 3</translation>
+    </message>
+    <message>
+        <source>第四组</source>
+        <translation>Group 4</translation>
+    </message>
+    <message>
+        <source>第五组</source>
+        <translation>Group 5</translation>
+    </message>
+    <message>
+        <source>第六组</source>
+        <translation>Group 6</translation>
+    </message>
+    <message>
+        <source>第七组</source>
+        <translation>Group 7</translation>
+    </message>
+    <message>
+        <source>第八组</source>
+        <translation>Group 8</translation>
+    </message>
+    <message>
+        <source>第九组</source>
+        <translation>Group 9</translation>
+    </message>
+    <message>
+        <source>第十组</source>
+        <translation>Group 10</translation>
+    </message>
+    <message>
+        <source>第十一组</source>
+        <translation>Group 11</translation>
+    </message>
+    <message>
+        <source>第十二组</source>
+        <translation>Group 12</translation>
+    </message>
+    <message>
+        <source>第十三组</source>
+        <translation>Group 13</translation>
+    </message>
+    <message>
+        <source>第十四组</source>
+        <translation>Group 14</translation>
+    </message>
+    <message>
+        <source>第十五组</source>
+        <translation>Group 15</translation>
+    </message>
+    <message>
+        <source>第十六组</source>
+        <translation>Group 16</translation>
+    </message>
+    <message>
+        <source>排线检测</source>
+        <translation>Ribbon cable check</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,7 @@ MonitorDataModel* StatusModelController::getMonitorData(StatusModelDataSet* set,
     case sourceSmartModule:
         return set->cmartModuleMonitorData();
     case sourceAverage:
+    case sourceNone:
         break;
     }
     return nullptr;

@@ -136,9 +136,11 @@ public slots:
     void slot_receiveMPNotifyData(bool res, enum_socket_cmd_Type type);
     void slot_readMonitorDataProcess(bool res, enum_socket_cmd_Type type, enum_collectType collectType) {}
 
-private:
-    // The average over the cards that have a valid value; false when none has.
+    // The average over the cards that have a valid value; false when none
+    // has, which getTempAvergeValue reports as 0 and a view shows as no value.
     bool cabinetAverage(CabinetInScreenModelData* cabinet, enum_collectType type, double* average) const;
+
+private:
     // Cabinet configurations of the live configuration by cabinet identity,
     // built once per statistics pass instead of a scan per cabinet.
     QHash<QString, CabinetMonitorConfig*> cabinetConfigIndex() const;

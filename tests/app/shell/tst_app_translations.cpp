@@ -84,7 +84,8 @@ QStringList translatedSourceDirs()
             dirs << app.filePath(area);
     }
     // The platform windows and libraries that load the main program's translations.
-    for (const char* folder : {"/../platform/edgelessdialog", "/../platform/faultreporter", "/../libs/screencanvas"}) {
+    for (const char* folder : {"/../platform/edgelessdialog", "/../platform/faultreporter", "/../libs/screencanvas",
+                             "/../libs/monitorhub"}) {
         const QString path = QStringLiteral(TESSMATE_APP_SOURCE_DIR) + QLatin1String(folder);
         if (QDir(path).exists())
             dirs << QDir::cleanPath(path);

@@ -1,0 +1,142 @@
+#include "Dialog_Processing.h"
+
+#include <CustomMegBox.h>
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QMovie>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Dialog_Processing::Dialog_Processing(QWidget* parent)
+    : QDialog(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Dialog_Processing"));
+    resize(131, 70);
+    setWindowTitle(QStringLiteral("Dialog"));
+    setStyleSheet(QString());
+    m_pButtonFrame = new QFrame(this);
+    m_pButtonFrame->setObjectName(QStringLiteral("frame_buttonContain"));
+    m_pButtonFrame->setGeometry(50, 30, 70, 30);
+    m_pButtonFrame->setFrameShape(QFrame::StyledPanel);
+    m_pButtonFrame->setFrameShadow(QFrame::Raised);
+    QMetaObject::connectSlotsByName(this);
+
+    m_pMovieLabel = new QLabel(this);
+    m_pTextLabel = new QLabel(this);
+    resize(260, 100);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::WindowModal);
+    setContentsMargins(0, 0, 0, 0);
+    m_pTextLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+
+    // No parent: the destructor frees it.
+    m_pMovie = new QMovie(QStringLiteral(":/resource/image/process/wait.gif"));
+    m_pMovieLabel->setMovie(m_pMovie);
+    m_pMovie->start();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pMovieLabel, 0, Qt::AlignCenter);
+    layout->addWidget(m_pTextLabel, 0, Qt::AlignCenter);
+
+    setStyleSheet(QStringLiteral(
+        "background-color: rgb(56,58,63);font: SimSun Arial;color:rgb(230,230,230);font: SimSun Arial;"));
+
+    m_pCancelButton = new QPushButton(m_pButtonFrame);
+    connect(m_pCancelButton, &QPushButton::clicked, this, &Dialog_Processing::slot_pushButton_Cancel_clicked);
+    m_pCancelButton->setGeometry(0, 0, m_pButtonFrame->width(), m_pButtonFrame->height());
+    m_pCancelButton->setText(tr("取消"));
+    m_pCancelButton->setProperty("class", QStringLiteral("Active"));
+
+    m_baseHeight = height();
+    m_pButtonFrame->hide();
+}
+
+Dialog_Processing::~Dialog_Processing()
+{
+    delete m_pMovie;
+}
+
+Dialog_Processing* Dialog_Processing::createForWindow(QWidget* page)
+{
+    return new Dialog_Processing(page ? page->window() : nullptr);
+}
+
+void Dialog_Processing::setProcessValue(QString text, bool showCancel)
+{
+    m_pTextLabel->setText(text);
+    setShowOrHideCancelButtonFormSize(showCancel);
+}
+
+void Dialog_Processing::setProcessValue(int value, bool showCancel)
+{
+    m_processValue = value;
+    m_pTextLabel->setText(QString::number(value) + QStringLiteral("%"));
+    setShowOrHideCancelButtonFormSize(showCancel);
+}
+
+void Dialog_Processing::setProcessValue(int value, QString text, bool showCancel)
+{
+    m_processValue = value;
+    setTextLabelValue(text + QStringLiteral(" (") + QString::number(value) + QStringLiteral("%)"), false);
+    setShowOrHideCancelButtonFormSize(showCancel);
+}
+
+void Dialog_Processing::setTextLabelValue(QString text, bool showCancel)
+{
+    const int textWidth = QFontMetrics(m_pMovieLabel->font()).horizontalAdvance(text);
+    resize(textWidth + 210 - m_pMovieLabel->width(), height());
+    m_pTextLabel->setText(text);
+    setShowOrHideCancelButtonFormSize(showCancel);
+}
+
+void Dialog_Processing::setShowOrHideCancelButtonFormSize(bool show)
+{
+    if (show == m_cancelShown)
+        return;
+    if (show) {
+        resize(width(), m_pButtonFrame->height() + m_baseHeight + 10);
+        m_pButtonFrame->setGeometry(width() - m_pButtonFrame->width() - 10, m_baseHeight,
+                                    m_pButtonFrame->width(), m_pButtonFrame->height());
+        m_pButtonFrame->show();
+    } else {
+        resize(width(), m_baseHeight);
+        m_pButtonFrame->hide();
+    }
+    m_cancelShown = show;
+}
+
+double Dialog_Processing::processValue() const
+{
+    return m_processValue;
+}
+
+void Dialog_Processing::setButtonVisible()
+{
+}
+
+void Dialog_Processing::hide()
+{
+    QWidget::hide();
+    m_pButtonFrame->hide();
+    if (m_cancelShown)
+        setShowOrHideCancelButtonFormSize(false);
+}
+
+void Dialog_Processing::updateLanguage()
+{
+    m_pCancelButton->setText(tr("取消"));
+}
+
+QString Dialog_Processing::text() const
+{
+    return m_pTextLabel->text();
+}
+
+void Dialog_Processing::slot_pushButton_Cancel_clicked()
+{
+    if (CustomMegBox::questionMessageBox(this, tr("提示"), tr("是否取消当前操作?"), tr("是"), tr("否")) == 1)
+        emit cancelClicked();
+}

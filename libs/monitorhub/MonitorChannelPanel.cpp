@@ -1,0 +1,377 @@
+#include "MonitorChannelPanel.h"
+
+#include "MonitorHubStyle.h"
+#include "ProgressBarItem.h"
+
+#include <CabinetBaseItem.h>
+#include <CabinetInScreenModelData.h>
+#include <CabinetMonitorConfig.h>
+#include <FanConfigInfo.h>
+#include <FansModelData.h>
+#include <LabelEx.h>
+#include <MonitorCardConfigInfo.h>
+#include <MonitorDataModel.h>
+#include <ScreenMonitorConfig.h>
+#include <StatusModelController.h>
+#include <StatusModelDataSet.h>
+#include <VoltageConfigInfo.h>
+#include <VoltageExpModelData.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+// The blink period of every abnormal channel.
+constexpr int BlinkPeriodMs = 500;
+constexpr int RowHeight = 15;
+constexpr int RowSpacing = 20;
+
+} // namespace
+
+MonitorChannelPanel::MonitorChannelPanel(MonitorRules::Member member, StatusModelController* controller,
+                                         QWidget* parent)
+    : QFrame(parent)
+    , m_member(member)
+    , m_controller(controller)
+{
+    m_itemCount = member == MonitorRules::ScannerPowerMember ? 4 : 8;
+    fillItemNames();
+    m_style = MonitorHubStyle::readSheet();
+    m_blinkTimer = new QTimer(this);
+    connect(m_blinkTimer, &QTimer::timeout, this, &MonitorChannelPanel::slot_warningTimeOut);
+    initUI();
+    setStyleSheet(m_style);
+}
+
+MonitorChannelPanel::~MonitorChannelPanel()
+{
+    // Children before their parents, so that each goes exactly once whether
+    // or not releaseParts() detached them.
+    qDeleteAll(m_items);
+    m_items.clear();
+    delete m_titleLabel.data();
+    delete m_titleBar.data();
+    delete m_content.data();
+    delete m_scrollArea.data();
+    delete m_blinkTimer.data();
+}
+
+void MonitorChannelPanel::fillItemNames()
+{
+    m_itemNames.clear();
+    const QString names[] = {tr("第一路"), tr("第二路"), tr("第三路"), tr("第四路"), tr("第五路"), tr("第六路"),
+                             tr("第七路"), tr("第八路"), tr("第九路"), tr("第十路"), tr("第十一路"), tr("第十二路"),
+                             tr("第十三路"), tr("第十四路"), tr("第十五路"), tr("第十六路")};
+    for (int i = 0; i < 16; ++i)
+        m_itemNames.insert(i + 1, names[i]);
+}
+
+QString MonitorChannelPanel::titleText() const
+{
+    switch (m_member) {
+    case MonitorRules::FanMember:
+        return tr("风扇监控");
+    case MonitorRules::PowerMember:
+        return tr("电源监控");
+    case MonitorRules::ScannerPowerMember:
+        return tr("接收卡电源监控");
+    }
+    return QString();
+}
+
+int MonitorChannelPanel::barMaximum() const
+{
+    return m_member == MonitorRules::FanMember ? 100000 : 12;
+}
+
+void MonitorChannelPanel::initUI()
+{
+    m_titleBar = new QFrame(this);
+    m_titleBar->setFixedHeight(30);
+    auto* line = new QLabel(this);
+    line->setFixedHeight(1);
+    line->setProperty("class", QStringLiteral("GrayLineLabel"));
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setContentsMargins(0, 0, 0, 0);
+    m_scrollArea->setProperty("class", QStringLiteral("NoImageMonitorScrollArea"));
+    m_scrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ContentAreaScrollBar"));
+    m_scrollArea->horizontalScrollBar()->setObjectName(QStringLiteral("ContentAreaScrollBar"));
+    m_content = new QFrame(this);
+    m_content->setProperty("class", QStringLiteral("MonitorWidget"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(m_titleBar);
+    layout->addSpacing(10);
+    layout->addWidget(line);
+    layout->addSpacing(20);
+    layout->addWidget(m_scrollArea);
+    if (m_member != MonitorRules::FanMember)
+        layout->addStretch();
+
+    initTitle();
+    initItems();
+    m_scrollArea->setWidget(m_content);
+}
+
+void MonitorChannelPanel::initTitle()
+{
+    auto* icon = new QLabel(m_titleBar);
+    icon->setObjectName(QLatin1String(m_member == MonitorRules::FanMember ? "FanImageLabel" : "PowerImageLabel"));
+    icon->setFixedSize(26, 26);
+    m_titleLabel = new QLabel(m_titleBar);
+    m_titleLabel->setText(titleText());
+    auto* layout = new QHBoxLayout(m_titleBar);
+    layout->setSpacing(20);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(icon);
+    layout->addWidget(m_titleLabel);
+    layout->addStretch();
+}
+
+void MonitorChannelPanel::initItems()
+{
+    m_rowMinWidth = 0;
+    auto* layout = new QVBoxLayout;
+    layout->setSpacing(RowSpacing);
+    layout->setContentsMargins(10, 0, 10, 0);
+    for (int i = 1; i <= m_itemCount; ++i) {
+        auto* row = new ProgressBarItem(m_content);
+        row->setFixedHeight(RowHeight);
+        row->nameLabel()->setText(m_itemNames.value(i));
+        if (m_member == MonitorRules::ScannerPowerMember)
+            row->setValueVisible(false);
+        else
+            row->valueLabel()->setText(QStringLiteral("N/A"));
+        if (m_member == MonitorRules::PowerMember)
+            row->valueLabel()->setProperty("class", QStringLiteral("valueLabelNormal"));
+        row->progressBar()->setRange(0, barMaximum());
+        row->progressBar()->setValue(0);
+        if (m_member != MonitorRules::FanMember)
+            row->progressBar()->setProperty("class", QStringLiteral("ProgressNormalBar"));
+        layout->addWidget(row);
+        m_items.append(row);
+        m_rowMinWidth = row->nameLabel()->minimumWidth() + row->progressBar()->minimumWidth()
+                        + (m_member == MonitorRules::ScannerPowerMember ? 0 : row->valueLabel()->minimumWidth());
+    }
+    layout->addStretch();
+    m_content->setLayout(layout);
+    m_content->setMinimumWidth(m_rowMinWidth);
+    m_content->setFixedHeight(m_itemCount * (m_items.first()->height() + layout->spacing()));
+}
+
+void MonitorChannelPanel::resizeEvent(QResizeEvent* event)
+{
+    Q_UNUSED(event);
+    if (m_content && m_scrollArea)
+        m_content->setFixedWidth(m_scrollArea->width() - 12);
+}
+
+void MonitorChannelPanel::updateLanguage()
+{
+    m_titleLabel->setText(titleText());
+    fillItemNames();
+    for (int i = 0; i < m_items.size(); ++i) {
+        m_items[i]->setFixedHeight(RowHeight);
+        m_items[i]->nameLabel()->setText(m_itemNames.value(i + 1));
+    }
+}
+
+void MonitorChannelPanel::releaseParts()
+{
+    if (m_blinkTimer) {
+        m_blinkTimer->stop();
+        m_blinkTimer->setParent(nullptr);
+    }
+    for (QWidget* part : {static_cast<QWidget*>(m_titleBar.data()), static_cast<QWidget*>(m_content.data()),
+                          static_cast<QWidget*>(m_titleLabel.data()), static_cast<QWidget*>(m_scrollArea.data())}) {
+        if (part)
+            part->setParent(nullptr);
+    }
+    for (ProgressBarItem* row : qAsConst(m_items))
+        row->setParent(nullptr);
+}
+
+void MonitorChannelPanel::setBarClass(QProgressBar* bar, const QString& styleClass)
+{
+    bar->setProperty("class", styleClass);
+}
+
+void MonitorChannelPanel::updateMonitorData(QString screenName, CabinetBaseItem* item)
+{
+    m_blinkKinds.clear();
+    if (m_blinkTimer->isActive())
+        m_blinkTimer->stop();
+
+    CabinetInScreenModelData* cabinet = item ? item->getCabinetInfo() : nullptr;
+    if (!cabinet)
+        return;
+    StatusModelDataSet* set = cabinet->getMonitorDataModel();
+    if (!set || !m_controller || !m_controller->getMonitorConfigData())
+        return;
+    ScreenMonitorConfig* screen = m_controller->getScreenMonitorConfig(screenName);
+    if (!screen)
+        return;
+    MonitorDataModel* card =
+        m_member == MonitorRules::ScannerPowerMember ? set->scannerMonitorData() : set->monitorCardMonitorData();
+    if (!card)
+        return;
+    CabinetMonitorConfig* cabinetConfig = m_controller->getCabinetMonitorConfig(cabinet);
+    if (!cabinetConfig || !cabinetConfig->getMonitorCardConfigInfo())
+        return;
+    FanConfigInfo* fanConfig = cabinetConfig->getFanConfigInfo();
+    VoltageConfigInfo* powerConfig = cabinetConfig->getVoltageExConfigInfo();
+    if (m_member == MonitorRules::FanMember ? !fanConfig : !powerConfig)
+        return;
+
+    // The records are read within this call only: the controller replaces
+    // them with every notification.
+    const bool fans = m_member == MonitorRules::FanMember;
+    const QList<FansModelData*> fanRecords = fans ? card->getListFanInfo() : QList<FansModelData*>();
+    const QList<VoltageExpModelData*> supplyRecords = fans ? QList<VoltageExpModelData*>() : card->getListVoltageExp();
+    // Channels past the rows built are not shown.
+    const int channels = qMin(int(fans ? fanConfig->getFanCount() : powerConfig->getPowerSupplyCount()), m_itemCount);
+    const int pulses = fans ? fanConfig->getPaulsNum() : 1;
+    const bool monitorCards = cabinetConfig->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
+    const bool collect = fans ? screen->getIsCollectFan() : screen->getIsCollectPowerSupply();
+
+    for (ProgressBarItem* row : qAsConst(m_items)) {
+        row->hide();
+        row->progressBar()->setValue(0);
+        setBarClass(row->progressBar(), QStringLiteral("ProgressDisableBar"));
+    }
+    setStyleSheet(m_style);
+
+    auto fanOf = [&](int i) { return m_controller->getFansModelData(i, fanRecords); };
+    auto supplyOf = [&](int i) { return m_controller->getPowerModelData(i, supplyRecords); };
+
+    for (int i = 0; i < channels; ++i) {
+        ProgressBarItem* row = m_items[i];
+        row->show();
+        if (m_member == MonitorRules::ScannerPowerMember)
+            continue;
+        const bool valid = fans ? (fanOf(i) && fanOf(i)->getIsValid()) : (supplyOf(i) && supplyOf(i)->getIsValid());
+        if (fans ? !fanOf(i) : !supplyOf(i))
+            continue;
+        row->progressBar()->setRange(0, barMaximum());
+        if (monitorCards) {
+            if (!valid) {
+                row->valueLabel()->setText(QStringLiteral("N/A"));
+                row->progressBar()->setValue(0);
+            } else if (fans) {
+                int rpm = 0;
+                if (MonitorRules::fanSpeed(fanOf(i)->getFanVeloty(), pulses, &rpm)) {
+                    row->valueLabel()->setText(QString::number(rpm) + QStringLiteral(" RPM"));
+                    row->progressBar()->setValue(rpm);
+                } else {
+                    // No pulses per revolution: no speed to show.
+                    row->valueLabel()->setText(QStringLiteral("N/A"));
+                    row->progressBar()->setValue(0);
+                }
+            } else {
+                const double volts = supplyOf(i)->getVoltageExtValue();
+                row->valueLabel()->setText(MonitorRules::valueText(volts) + QStringLiteral("V"));
+                row->progressBar()->setValue(std::isfinite(volts) ? int(std::trunc(qBound(-1e6, volts, 1e6))) : 0);
+            }
+        } else {
+            row->show();
+            row->setEnabled(collect);
+            row->valueLabel()->setText(QStringLiteral("N/A"));
+            row->progressBar()->setValue(0);
+            setBarClass(row->progressBar(), QLatin1String(collect ? "ProgressNormalBar" : "ProgressDisableBar"));
+        }
+    }
+
+    if (collect) {
+        setEnabled(true);
+        for (int i = 0; i < channels; ++i) {
+            ProgressBarItem* row = m_items[i];
+            QProgressBar* bar = row->progressBar();
+            row->setEnabled(true);
+            int kind = -1;
+            bool valid = false;
+            if (fans) {
+                FansModelData* fan = fanOf(i);
+                if (!fan)
+                    continue;
+                valid = fan->getIsValid();
+                int rpm = 0;
+                if (valid && MonitorRules::fanSpeed(fan->getFanVeloty(), pulses, &rpm))
+                    kind = MonitorRules::fanKind(rpm, screen->getThresholdPaulsNum());
+            } else {
+                VoltageExpModelData* supply = supplyOf(i);
+                if (!supply)
+                    continue;
+                valid = supply->getIsValid();
+                if (valid && m_member == MonitorRules::PowerMember) {
+                    kind = MonitorRules::powerKind(supply->getVoltageExtValue(), powerConfig->getThresholdErrorValue(),
+                                                   powerConfig->getThresholdWarningValMin(),
+                                                   powerConfig->getThresholdWarningValMax());
+                } else if (valid) {
+                    bar->setValue(0);
+                    kind = MonitorRules::scannerPowerKind(supply->getScannerCardVoltExtState());
+                }
+            }
+            if (!valid) {
+                if (m_member != MonitorRules::ScannerPowerMember) {
+                    row->valueLabel()->setText(QStringLiteral("N/A"));
+                    bar->setRange(0, barMaximum());
+                }
+                bar->setValue(0);
+                setBarClass(bar, QStringLiteral("NormalProgressBar"));
+                continue;
+            }
+            if (kind < 0)
+                continue;
+            m_blinkKinds.insert(bar, kind);
+            for (auto phases = m_blinkPhases.begin(); phases != m_blinkPhases.end(); ++phases)
+                phases.value().insert(bar, false);
+            m_blinkPhases[kind].insert(bar, false);
+        }
+    } else {
+        setEnabled(false);
+        for (ProgressBarItem* row : qAsConst(m_items)) {
+            row->setEnabled(false);
+            setBarClass(row->progressBar(), QStringLiteral("ProgressDisableBar"));
+        }
+    }
+
+    setStyleSheet(m_style);
+    m_content->setFixedSize(m_scrollArea->width() - 12, channels * m_items.first()->height() + channels * RowSpacing);
+    m_blinkTimer->start(BlinkPeriodMs);
+}
+
+void MonitorChannelPanel::slot_warningTimeOut()
+{
+    for (auto entry = m_blinkKinds.constBegin(); entry != m_blinkKinds.constEnd(); ++entry) {
+        QProgressBar* bar = entry.key();
+        const int kind = entry.value();
+        QString styleClass;
+        if (MonitorRules::kindBlinks(m_member, kind)) {
+            QMap<QObject*, bool>& phases = m_blinkPhases[kind];
+            const bool phase = phases.value(bar, false);
+            styleClass = MonitorRules::blinkClass(m_member, kind, phase);
+            phases.insert(bar, !phase);
+        } else {
+            styleClass = MonitorRules::blinkClass(m_member, kind, false);
+        }
+        if (!styleClass.isEmpty())
+            setBarClass(bar, styleClass);
+        // The changed class takes effect on a new polish; the panel's sheet
+        // stays parsed.
+        bar->style()->unpolish(bar);
+        bar->style()->polish(bar);
+        bar->update();
+    }
+}

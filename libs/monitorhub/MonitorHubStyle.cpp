@@ -1,0 +1,23 @@
+#include "MonitorHubStyle.h"
+
+#include <QFile>
+#include <QVariant>
+#include <QWidget>
+
+QString MonitorHubStyle::readSheet()
+{
+    QFile file(QStringLiteral(":/resource/style/monitorhubstyle.css"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void MonitorHubStyle::setStyleClass(QWidget* widget, const QString& styleClass)
+{
+    widget->setProperty("class", styleClass);
+}
+
+QString MonitorHubStyle::styleClass(const QWidget* widget)
+{
+    return widget->property("class").toString();
+}

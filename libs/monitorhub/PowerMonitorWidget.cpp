@@ -1,0 +1,6 @@
+#include "PowerMonitorWidget.h"
+
+PowerMonitorWidget::PowerMonitorWidget(StatusModelController* controller, QWidget* parent)
+    : MonitorChannelPanel(MonitorRules::PowerMember, controller, parent)
+{
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "MonitorChannelPanel.h"
+
+// The power supplies of a cabinet as the receiving card reports them: one
+// coloured block per supply, good or failed.
+class PowerScannerCardWidget : public MonitorChannelPanel
+{
+    Q_OBJECT
+
+public:
+    PowerScannerCardWidget(StatusModelController* controller, QWidget* parent);
+};

@@ -1,0 +1,47 @@
+#include "ProgressBarItem.h"
+
+#include <LabelEx.h>
+
+#include <QHBoxLayout>
+#include <QProgressBar>
+
+ProgressBarItem::ProgressBarItem(QWidget* parent)
+    : QFrame(parent)
+{
+    m_name = new LabelEx(this);
+    m_name->setFixedWidth(50);
+    m_value = new QLabel(this);
+    m_value->setFixedWidth(80);
+    m_bar = new QProgressBar(this);
+    m_bar->setMinimumSize(90, 12);
+    m_bar->setTextVisible(false);
+    m_bar->setOrientation(Qt::Horizontal);
+    m_bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_name);
+    layout->addWidget(m_value);
+    layout->addWidget(m_bar);
+}
+
+ProgressBarItem::~ProgressBarItem()
+{
+    delete m_name.data();
+    delete m_value.data();
+    delete m_bar.data();
+}
+
+void ProgressBarItem::setValueVisible(bool visible)
+{
+    m_value->setVisible(visible);
+}
+
+void ProgressBarItem::releaseParts()
+{
+    for (QWidget* part : {static_cast<QWidget*>(m_name.data()), static_cast<QWidget*>(m_value.data()),
+                          static_cast<QWidget*>(m_bar.data())}) {
+        if (part)
+            part->setParent(nullptr);
+    }
+}

@@ -1,0 +1,322 @@
+#include "ScreenMonitorRules.h"
+
+#include "CabinetInScreenModelData.h"
+#include "CabinetMonitorConfig.h"
+#include "CableConnectModelData.h"
+#include "ConfigureProperty.h"
+#include "FanConfigInfo.h"
+#include "FansModelData.h"
+#include "GateModelData.h"
+#include "MonitorCardConfigInfo.h"
+#include "MonitorConfigData.h"
+#include "MonitorDataModel.h"
+#include "MonitorRules.h"
+#include "ScreenMonitorConfig.h"
+#include "SmokeModelData.h"
+#include "StatusModelController.h"
+#include "StatusModelDataSet.h"
+#include "TemperatureModelData.h"
+#include "TempretureConfigInfo.h"
+#include "UserConfigureInfo.h"
+#include "VoltageConfigInfo.h"
+#include "VoltageExpModelData.h"
+#include "VoltageModelData.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString alarmText()
+{
+    return QCoreApplication::translate("ScreenMonitorWidget", "告警");
+}
+
+QString faultText()
+{
+    return QCoreApplication::translate("ScreenMonitorWidget", "故障");
+}
+
+QString openText()
+{
+    return QCoreApplication::translate("ScreenMonitorWidget", "开启");
+}
+
+bool monitorCardsPresent(CabinetMonitorConfig* config)
+{
+    return config && config->getMonitorCardConfigInfo() && config->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
+}
+
+MonitorDataModel* cardValues(StatusModelDataSet* set, int source)
+{
+    switch (source) {
+    case 1:
+        return set->scannerMonitorData();
+    case 2:
+        return set->monitorCardMonitorData();
+    case 3:
+        return set->hubMonitorData();
+    case 4:
+        return set->cmartModuleMonitorData();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool ScreenMonitorRules::featureOn(StatusModelController* controller, int id)
+{
+    if (!controller || !controller->getUserConfigureInfo())
+        return false;
+    for (ConfigureProperty* property : controller->getUserConfigureInfo()->getListConfigureProperty()) {
+        if (property && property->getConfigureType() == id)
+            return property->getIsOpen();
+    }
+    return false;
+}
+
+ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelController* controller,
+                                                                  ScreenMonitorConfig* screen,
+                                                                  CabinetMonitorConfig* cabinetConfig,
+                                                                  CabinetInScreenModelData* cabinet)
+{
+    CabinetCheck check;
+    if (!controller || !controller->getUserConfigureInfo() || !screen || !cabinet || !cabinet->getMonitorDataModel())
+        return check;
+    StatusModelDataSet* set = cabinet->getMonitorDataModel();
+    const bool cardsPresent = monitorCardsPresent(cabinetConfig);
+    MonitorDataModel* monitorCard = set->monitorCardMonitorData();
+    MonitorDataModel* receivingCard = set->scannerMonitorData();
+
+    // Temperature.
+    TempretureConfigInfo* temperature = screen->getTempretureConfigInfo();
+    if (featureOn(controller, 1000) && temperature && temperature->getIsCollect()) {
+        const double threshold = temperature->getThresholdVal();
+        const int source = temperature->getCollectType();
+        if (source == 0) {
+            const double average = controller->getTempAvergeValue(cabinet, collectTemperature);
+            if (average > threshold) {
+                check.texts[Temperature] = MonitorRules::valueText(average) + QStringLiteral("°C");
+                check.warning = true;
+            }
+        } else if (MonitorDataModel* values = cardValues(set, source)) {
+            TemperatureModelData* reading = values->getTemperatureModelData();
+            if (reading && (source != 2 || cardsPresent)) {
+                if (!reading->getIsValid()) {
+                    check.texts[Temperature] = QStringLiteral("N/A");
+                    check.warning = true;
+                } else if (reading->getDTempearature() > threshold) {
+                    check.texts[Temperature] = MonitorRules::valueText(reading->getDTempearature()) + QStringLiteral("°C");
+                    check.warning = true;
+                }
+            }
+        }
+    }
+
+    // Voltage.
+    VoltageConfigInfo* voltage = screen->getVoltageConfigInfo();
+    if (voltage && featureOn(controller, 1004) && screen->getIsCollectVoltage()) {
+        const int source = voltage->getCollectType();
+        MonitorDataModel* values = cardValues(set, source);
+        VoltageModelData* reading = values ? values->getVoltageModelData() : nullptr;
+        if (reading && (source != 2 || cardsPresent)) {
+            const double v = reading->getDVoltage();
+            const QString text = MonitorRules::valueText(v) + QStringLiteral("V");
+            if (!reading->getIsValid()) {
+                check.texts[Voltage] = text;
+                check.error = true;
+            } else {
+                const int status = MonitorRules::voltageStatus(v, voltage->getThresholdErrorValue(),
+                                                               voltage->getThresholdWarningValMin(),
+                                                               voltage->getThresholdWarningValMax());
+                if (status == MonitorRules::VoltageError) {
+                    check.texts[Voltage] = text;
+                    check.error = true;
+                } else if (status == MonitorRules::VoltageWarning) {
+                    check.texts[Voltage] = text;
+                    check.warning = true;
+                }
+            }
+        }
+    }
+
+    // Fans.
+    FanConfigInfo* fans = cabinetConfig ? cabinetConfig->getFanConfigInfo() : nullptr;
+    if (monitorCard && cardsPresent && fans && featureOn(controller, 1003) && screen->getIsCollectFan()) {
+        const QList<FansModelData*> readings = monitorCard->getListFanInfo();
+        for (int i = 0; i < fans->getFanCount(); ++i) {
+            FansModelData* fan = controller->getFansModelData(i, readings);
+            if (!fan)
+                continue;
+            int rpm = 0;
+            if (!fan->getIsValid()) {
+                check.texts[Fan] = alarmText();
+                check.warning = true;
+                break;
+            }
+            // A pulse count of 0 or less gives no speed: nothing is divided.
+            if (!MonitorRules::fanSpeed(fan->getFanVeloty(), fans->getPaulsNum(), &rpm)) {
+                check.texts[Fan] = QStringLiteral("N/A");
+                check.warning = true;
+                break;
+            }
+            if (screen->getThresholdPaulsNum() > rpm) {
+                check.texts[Fan] = alarmText();
+                check.warning = true;
+                break;
+            }
+        }
+    }
+
+    // Power supplies.
+    if (monitorCard && receivingCard && cabinetConfig && featureOn(controller, 1005) && screen->getIsCollectPowerSupply()) {
+        VoltageConfigInfo* power = cabinetConfig->getVoltageExConfigInfo();
+        const int source = power ? power->getCollectType() : 0;
+        if (source == 1) {
+            const QList<VoltageExpModelData*> channels = receivingCard->getListVoltageExp();
+            for (int i = 0; i < power->getPowerSupplyCount(); ++i) {
+                VoltageExpModelData* channel = controller->getPowerModelData(i, channels);
+                if (!channel)
+                    continue;
+                if (!channel->getIsValid() || channel->getScannerCardVoltExtState() == voltExtFault) {
+                    check.texts[Power] = faultText();
+                    check.error = true;
+                    break;
+                }
+            }
+        } else if (source == 2) {
+            const QList<VoltageExpModelData*> channels = monitorCard->getListVoltageExp();
+            for (int i = 0; i < power->getPowerSupplyCount(); ++i) {
+                VoltageExpModelData* channel = controller->getPowerModelData(i, channels);
+                if (!channel)
+                    continue;
+                if (!channel->getIsValid()) {
+                    check.texts[Power] = alarmText();
+                    check.warning = true;
+                    break;
+                }
+                const int status = MonitorRules::voltageStatus(channel->getVoltageExtValue(), power->getThresholdErrorValue(),
+                                                               power->getThresholdWarningValMin(),
+                                                               power->getThresholdWarningValMax());
+                if (status == MonitorRules::VoltageError) {
+                    check.texts[Power] = faultText();
+                    check.error = true;
+                    break;
+                }
+                if (status == MonitorRules::VoltageWarning) {
+                    check.texts[Power] = alarmText();
+                    check.warning = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    // Door.
+    if (monitorCard && monitorCard->getGateModelData() && cardsPresent && featureOn(controller, 1006)
+        && screen->getIsCollectGateStatus()) {
+        GateModelData* door = monitorCard->getGateModelData();
+        if (!door->getIsValid() || door->getStatusGate()) {
+            check.texts[Door] = openText();
+            check.warning = true;
+        }
+    }
+
+    // Smoke.
+    if (monitorCard && monitorCard->getSmokeModelData() && cardsPresent && featureOn(controller, 1001)
+        && screen->getIsCollectFogStatus()) {
+        SmokeModelData* smoke = monitorCard->getSmokeModelData();
+        if (!smoke->getIsValid() || smoke->getStausSmoke()) {
+            check.texts[Smoke] = alarmText();
+            check.warning = true;
+        }
+    }
+
+    // Ribbon cables.
+    if (monitorCard && cardsPresent && featureOn(controller, 1010) && screen->getIsCollectCableStatus()) {
+        for (CableConnectModelData* group : monitorCard->getListCableConnectModelData()) {
+            if (!group)
+                break;
+            if (!group->getBIsABCDOk() || !group->getBIsCtrlOk() || !group->getBIsDCLKOk() || !group->getBIsLatchOk()
+                || !group->getBIsOEOk()) {
+                check.texts[Cable] = alarmText();
+                check.warning = true;
+                break;
+            }
+        }
+    }
+    return check;
+}
+
+QColor ScreenMonitorRules::fillColour(CabinetState state)
+{
+    switch (state) {
+    case Error:
+        return QColor(243, 101, 101);
+    case Warning:
+        return QColor(223, 187, 62);
+    case Normal:
+        return QColor(91, 177, 74);
+    case Offline:
+        return QColor(153, 153, 153);
+    }
+    return QColor();
+}
+
+QColor ScreenMonitorRules::hoverColour(CabinetState state)
+{
+    switch (state) {
+    case Error:
+        return QColor(255, 150, 150);
+    case Warning:
+        return QColor(255, 218, 85);
+    case Normal:
+        return QColor(110, 220, 90);
+    case Offline:
+        return QColor(153, 153, 153);
+    }
+    return QColor();
+}
+
+int ScreenMonitorRules::statisticsHeight(int visible, int chartHeight)
+{
+    return 30 * (visible - 1) + (chartHeight + 20) * visible + 62;
+}
+
+int ScreenMonitorRules::initialStatisticsHeight(int chartHeight)
+{
+    return 8 * (chartHeight - 1) + 410;
+}
+
+QString ScreenMonitorRules::cabinetKey(const QString& comm, int device, int connect, int netport)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(comm).arg(device).arg(connect).arg(netport);
+}
+
+QString ScreenMonitorRules::cabinetKey(CabinetInScreenModelData* cabinet)
+{
+    return cabinetKey(cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getConnnectID(), cabinet->getNetPortID());
+}
+
+QHash<QString, CabinetMonitorConfig*> ScreenMonitorRules::cabinetConfigIndex(StatusModelController* controller)
+{
+    QHash<QString, CabinetMonitorConfig*> index;
+    if (!controller || !controller->getMonitorConfigData())
+        return index;
+    for (ScreenMonitorConfig* screen : controller->getMonitorConfigData()->getLsScreenConfigData()) {
+        if (!screen)
+            continue;
+        QHash<QString, CabinetMonitorConfig*> own;
+        for (CabinetMonitorConfig* config : screen->getListCabinetsInScreen()) {
+            if (!config)
+                continue;
+            const QString key = cabinetKey(config->getStrCommPortName(), config->getDeviceID(), config->getConnectID(),
+                                           config->getNetportID());
+            if (!own.contains(key))
+                own.insert(key, config);
+        }
+        for (auto it = own.constBegin(); it != own.constEnd(); ++it)
+            index.insert(it.key(), it.value());
+    }
+    return index;
+}

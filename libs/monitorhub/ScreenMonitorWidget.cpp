@@ -1,0 +1,598 @@
+#include "ScreenMonitorWidget.h"
+
+#include "CabinetBaseItem.h"
+#include "CabinetInScreenModelData.h"
+#include "CabinetMonitorConfig.h"
+#include "CabinetMonitorWidget.h"
+#include "FanMonitorWidget.h"
+#include "LampPanelMonitorWidget.h"
+#include "PowerMonitorWidget.h"
+#include "PowerScannerCardWidget.h"
+#include "ScrollWidget.h"
+#include "ScrollWidgetContent.h"
+#include "WindingMonitorWidget.h"
+#include "CabinetsItemToolTipWidget.h"
+#include "LabelEx.h"
+#include "MonitorGraphicsView.h"
+#include "MonitorHubStyle.h"
+#include "MonitorStatisticsModelData.h"
+#include "ScreenCanvasScene.h"
+#include "ScreenCanvasView.h"
+#include "ScreenMonitorConfig.h"
+#include "ScreenMonitorPieChart.h"
+#include "ScreenMonitorRules.h"
+#include "ScreenUnitModelData.h"
+#include "StatusModelController.h"
+#include "TempretureConfigInfo.h"
+#include "HumidityConfigInfo.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const int ChartHeight = 120;
+
+const QList<QColor>& sliceColours()
+{
+    static const QList<QColor> colours{QColor(223, 187, 62), QColor(91, 177, 74), QColor(243, 101, 101)};
+    return colours;
+}
+
+int rowOf(int collectType)
+{
+    switch (collectType) {
+    case 1014:
+        return ScreenMonitorWidget::RowConnection;
+    case 1000:
+        return ScreenMonitorWidget::RowTemperature;
+    case 1002:
+        return ScreenMonitorWidget::RowHumidity;
+    case 1004:
+        return ScreenMonitorWidget::RowVoltage;
+    case 1003:
+        return ScreenMonitorWidget::RowFan;
+    case 1005:
+        return ScreenMonitorWidget::RowPower;
+    case 1006:
+        return ScreenMonitorWidget::RowDoor;
+    case 1001:
+        return ScreenMonitorWidget::RowSmoke;
+    case 1010:
+        return ScreenMonitorWidget::RowCable;
+    default:
+        return -1;
+    }
+}
+
+int featureOfRow(int row)
+{
+    static const int features[] = {0, 1000, 1002, 1004, 1003, 1005, 1006, 1001, 1010};
+    return features[row];
+}
+
+bool screenSwitchOfRow(ScreenMonitorConfig* config, int row)
+{
+    switch (row) {
+    case ScreenMonitorWidget::RowTemperature:
+        return config->getTempretureConfigInfo() && config->getTempretureConfigInfo()->getIsCollect();
+    case ScreenMonitorWidget::RowHumidity:
+        return config->getHumidityConfigInfo() && config->getHumidityConfigInfo()->getIsCollect();
+    case ScreenMonitorWidget::RowVoltage:
+        return config->getIsCollectVoltage();
+    case ScreenMonitorWidget::RowFan:
+        return config->getIsCollectFan();
+    case ScreenMonitorWidget::RowPower:
+        return config->getIsCollectPowerSupply();
+    case ScreenMonitorWidget::RowDoor:
+        return config->getIsCollectGateStatus();
+    case ScreenMonitorWidget::RowSmoke:
+        return config->getIsCollectFogStatus();
+    case ScreenMonitorWidget::RowCable:
+        return config->getIsCollectCableStatus();
+    default:
+        return true;
+    }
+}
+
+QString recordKey(CabinetInScreenModelData* cabinet)
+{
+    return cabinet->getConnectKey() + QLatin1Char('|') + cabinet->getStrComName() + QLatin1Char('|')
+        + QString::number(cabinet->getConnnectID());
+}
+
+} // namespace
+
+ScreenMonitorWidget::ScreenMonitorWidget(StatusModelController* controller, QWidget* parent)
+    : QFrame(parent)
+    , m_controller(controller)
+{
+    m_screenPage = new QFrame(this);
+    initScreenPage();
+    m_detail = new CabinetMonitorWidget(controller, this);
+    auto* layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_screenPage);
+    layout->addWidget(m_detail);
+    m_screenPage->show();
+    m_detail->hide();
+    connect(m_detail, &CabinetMonitorWidget::signal_returnToolBtnClicked, this,
+            &ScreenMonitorWidget::slot_returnToolBtnClicked);
+    m_style = MonitorHubStyle::readSheet();
+}
+
+ScreenMonitorWidget::~ScreenMonitorWidget()
+{
+    if (m_detail) {
+        m_detail->releaseWidgets();
+        delete m_detail;
+        m_detail = nullptr;
+    }
+}
+
+void ScreenMonitorWidget::initScreenPage()
+{
+    m_canvas = new ScreenCanvasView(m_screenPage);
+    m_canvas->setCurrItemType(CabinetBaseItem::Type);
+    m_scene = m_canvas->scene();
+    m_scene->setBackgroundBrush(QBrush(QColor(91, 96, 106), Qt::SolidPattern));
+
+    m_shrinkBtn = new QToolButton(m_screenPage);
+    m_shrinkBtn->setFixedSize(16, 29);
+    MonitorHubStyle::setStyleClass(m_shrinkBtn, QStringLiteral("MonitorLeftShrinkBtn"));
+    connect(m_shrinkBtn, &QToolButton::clicked, this, &ScreenMonitorWidget::slot_shrinkBtnClicked);
+    auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->setSpacing(0);
+    buttonColumn->setContentsMargins(0, 0, 0, 0);
+    buttonColumn->addWidget(m_shrinkBtn);
+    buttonColumn->addStretch();
+
+    m_scrollArea = new QScrollArea(m_screenPage);
+    m_scrollArea->setFixedWidth(m_statisticsWidth);
+    m_scrollArea->setContentsMargins(0, 0, 0, 0);
+    MonitorHubStyle::setStyleClass(m_scrollArea, QStringLiteral("NoImageScrollArea"));
+    m_scrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWidthPadding"));
+    m_scrollArea->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWidthPadding"));
+
+    m_statistics = new QFrame(m_screenPage);
+    m_statistics->setFixedWidth(m_statisticsWidth - 20);
+    m_statistics->setObjectName(QStringLiteral("ScreenMonitorRightFrame"));
+    m_statistics->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    initStatistics();
+    m_scrollArea->setWidget(m_statistics);
+
+    auto* layout = new QHBoxLayout(m_screenPage);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_canvas);
+    layout->addLayout(buttonColumn);
+    layout->addWidget(m_scrollArea);
+    m_scrollArea->hide();
+    m_statistics->hide();
+}
+
+void ScreenMonitorWidget::initStatistics()
+{
+    auto* column = new QVBoxLayout(m_statistics);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 16, 0, 16);
+    for (int row = 0; row < StatisticsRowCount; ++row) {
+        m_charts[row] = new ScreenMonitorPieChart(m_statistics);
+        m_chartRows[row] = new QHBoxLayout;
+        m_chartRows[row]->setSpacing(0);
+        m_chartRows[row]->setContentsMargins(0, 0, 0, 20);
+        m_chartRows[row]->addStretch();
+        m_chartRows[row]->addWidget(m_charts[row]);
+        m_chartRows[row]->addStretch();
+        m_titles[row] = new LabelEx(m_statistics);
+        m_titles[row]->setAlignment(Qt::AlignCenter);
+        m_titles[row]->setFixedWidth(m_titleWidth);
+        m_titleRows[row] = new QHBoxLayout;
+        m_titleRows[row]->setSpacing(0);
+        m_titleRows[row]->setContentsMargins(0, 0, 0, 30);
+        m_titleRows[row]->addStretch();
+        m_titleRows[row]->addWidget(m_titles[row]);
+        m_titleRows[row]->addStretch();
+        column->addLayout(m_chartRows[row]);
+        column->addLayout(m_titleRows[row]);
+    }
+    column->addStretch();
+    applyTitles();
+    m_chartRows[RowHumidity]->setContentsMargins(0, 0, 0, 0);
+    m_titleRows[RowHumidity]->setContentsMargins(0, 0, 0, 0);
+    m_charts[RowHumidity]->hide();
+    m_titles[RowHumidity]->hide();
+    m_statistics->setFixedSize(m_statisticsWidth - 20, ScreenMonitorRules::initialStatisticsHeight(ChartHeight));
+}
+
+void ScreenMonitorWidget::applyTitles()
+{
+    m_titles[RowConnection]->setText(tr("连接状态统计"));
+    m_titles[RowTemperature]->setText(tr("温度状态统计"));
+    m_titles[RowHumidity]->setText(tr("湿度状态统计"));
+    m_titles[RowVoltage]->setText(tr("电压状态统计"));
+    m_titles[RowFan]->setText(tr("风扇状态统计"));
+    m_titles[RowPower]->setText(tr("电源状态统计"));
+    m_titles[RowDoor]->setText(tr("箱门状态统计"));
+    m_titles[RowSmoke]->setText(tr("烟雾状态统计"));
+    m_titles[RowCable]->setText(tr("排线状态统计"));
+}
+
+void ScreenMonitorWidget::applyShrink(bool collapsed)
+{
+    if (collapsed) {
+        m_scrollArea->hide();
+        m_statistics->hide();
+        m_scrollArea->setFixedWidth(0);
+        m_statistics->setFixedWidth(0);
+        MonitorHubStyle::setStyleClass(m_shrinkBtn, QStringLiteral("MonitorLeftShrinkBtn"));
+    } else {
+        m_scrollArea->show();
+        m_statistics->show();
+        m_scrollArea->setFixedWidth(m_statisticsWidth);
+        m_statistics->setFixedSize(m_statisticsWidth - 20, m_statistics->height());
+        MonitorHubStyle::setStyleClass(m_shrinkBtn, QStringLiteral("MonitorRightShrinkBtn"));
+    }
+    m_shrinkBtn->setStyleSheet(m_style);
+}
+
+void ScreenMonitorWidget::setShrink(bool collapsed)
+{
+    m_collapsed = collapsed;
+    applyShrink(m_collapsed);
+}
+
+bool ScreenMonitorWidget::getShrink() const
+{
+    return m_collapsed;
+}
+
+void ScreenMonitorWidget::slot_shrinkBtnClicked()
+{
+    m_collapsed = !m_collapsed;
+    applyShrink(m_collapsed);
+}
+
+QString ScreenMonitorWidget::getScreenName() const
+{
+    return m_screenName;
+}
+
+CabinetBaseItem* ScreenMonitorWidget::getDoubleClickedItem() const
+{
+    return m_doubleClicked.data();
+}
+
+void ScreenMonitorWidget::releaseCabinetWidget()
+{
+    if (m_detail)
+        m_detail->setParent(nullptr);
+}
+
+QList<CabinetBaseItem*> ScreenMonitorWidget::cabinetItems() const
+{
+    QList<CabinetBaseItem*> items;
+    for (QGraphicsItem* item : m_scene->items()) {
+        if (item->type() == CabinetBaseItem::Type)
+            items << static_cast<CabinetBaseItem*>(item);
+    }
+    return items;
+}
+
+CabinetsItemToolTipWidget* ScreenMonitorWidget::toolTipOf(CabinetBaseItem* item)
+{
+    return item ? qobject_cast<CabinetsItemToolTipWidget*>(item->getWidget()) : nullptr;
+}
+
+void ScreenMonitorWidget::releaseToolTips()
+{
+    for (CabinetBaseItem* item : cabinetItems()) {
+        CabinetsItemToolTipWidget* tip = toolTipOf(item);
+        item->setWidget(nullptr);
+        delete tip;
+    }
+}
+
+void ScreenMonitorWidget::setScreenName(QString name)
+{
+    if (!m_controller)
+        return;
+    m_screenName = name;
+    ScreenUnitModelData* screen = m_controller->getScreenUnitModelData(name);
+    if (!screen)
+        return;
+    // The old items' panels would stay in the canvas until it goes.
+    releaseToolTips();
+    m_scene->addCabinets(screen->getListModelScanCardUnion(), CabinetType_Base);
+}
+
+void ScreenMonitorWidget::setRowShown(int row, bool shown)
+{
+    m_chartRows[row]->setContentsMargins(0, 0, 0, shown ? 20 : 0);
+    m_titleRows[row]->setContentsMargins(0, 0, 0, shown ? 30 : 0);
+    m_charts[row]->setVisible(shown);
+    m_titles[row]->setVisible(shown);
+}
+
+void ScreenMonitorWidget::updateStatistics(ScreenUnitModelData* screen, ScreenMonitorConfig* config)
+{
+    if (!screen || !config || !m_controller || !m_controller->getUserConfigureInfo())
+        return;
+    int visible = 8;
+    const QList<MonitorStatisticsModelData*> records = screen->getListMonitorStatisticsModelData();
+    for (MonitorStatisticsModelData* record : records) {
+        if (!record)
+            continue;
+        const QList<int> values{record->getWarningData(), record->getNoWarningData(), record->getErrorData()};
+        const int row = rowOf(record->getCollectType());
+        if (row < 0)
+            continue;
+        if (row == RowConnection) {
+            m_charts[row]->setData(values, sliceColours());
+            if (record->getErrorData() == screen->getListModelScanCardUnion().size()) {
+                for (int other = 1; other < StatisticsRowCount; ++other)
+                    setRowShown(other, false);
+                visible = 1;
+            }
+            continue;
+        }
+        if (row == RowHumidity) {
+            setRowShown(row, false);
+            if (ScreenMonitorRules::featureOn(m_controller, 1002) && screenSwitchOfRow(config, row))
+                m_charts[row]->setData(values, sliceColours());
+            continue;
+        }
+        if (row == RowTemperature && !config->getTempretureConfigInfo())
+            continue;
+        if (ScreenMonitorRules::featureOn(m_controller, featureOfRow(row)) && screenSwitchOfRow(config, row)) {
+            setRowShown(row, true);
+            m_charts[row]->setData(values, sliceColours());
+        } else {
+            setRowShown(row, false);
+            --visible;
+        }
+    }
+    if (records.isEmpty()) {
+        for (int other = 1; other < StatisticsRowCount; ++other)
+            setRowShown(other, false);
+        visible = 0;
+    }
+    m_statistics->setFixedSize(m_statisticsWidth - 20, ScreenMonitorRules::statisticsHeight(visible, ChartHeight));
+}
+
+void ScreenMonitorWidget::connectItem(CabinetBaseItem* item, bool doubleClick)
+{
+    if (doubleClick)
+        connect(item, &CabinetBaseItem::signal_itemDoubleClick, this, &ScreenMonitorWidget::slot_itemDoubleClick,
+                Qt::UniqueConnection);
+    connect(item, &CabinetBaseItem::signal_itemHoverEnter, this, &ScreenMonitorWidget::slot_itemHoverEnter,
+            Qt::UniqueConnection);
+    connect(item, &CabinetBaseItem::signal_itemHoverLeave, this, &ScreenMonitorWidget::slot_itemHoverLeave,
+            Qt::UniqueConnection);
+}
+
+void ScreenMonitorWidget::fillOnline(CabinetBaseItem* item, CabinetsItemToolTipWidget* tip,
+                                     ScreenMonitorConfig* config, CabinetMonitorConfig* cabinetConfig)
+{
+    const ScreenMonitorRules::CabinetCheck check =
+        ScreenMonitorRules::checkCabinet(m_controller, config, cabinetConfig, item->getCabinetInfo());
+    tip->setTipVisible(true);
+    tip->setConnectText(QString());
+    tip->setLineVisible(true);
+    tip->setTemperatureText(check.texts[ScreenMonitorRules::Temperature]);
+    tip->setHumidityText(QString());
+    tip->setVoltageText(check.texts[ScreenMonitorRules::Voltage]);
+    tip->setFanText(check.texts[ScreenMonitorRules::Fan]);
+    tip->setPowerText(check.texts[ScreenMonitorRules::Power]);
+    tip->setDoorText(check.texts[ScreenMonitorRules::Door]);
+    tip->setSmokeText(check.texts[ScreenMonitorRules::Smoke]);
+    tip->setCableText(check.texts[ScreenMonitorRules::Cable]);
+    tip->setLineVisible(true);
+    const ScreenMonitorRules::CabinetState state = check.state();
+    item->setCabinetBackGroundColor(ScreenMonitorRules::fillColour(state));
+    item->setCabinetHoverColor(ScreenMonitorRules::hoverColour(state));
+    if (state == ScreenMonitorRules::Normal) {
+        tip->setLineVisible(false);
+        tip->setFixedHeight(25);
+    }
+}
+
+void ScreenMonitorWidget::fillOffline(CabinetsItemToolTipWidget* tip)
+{
+    tip->setConnectText(QCoreApplication::translate("ScreenMonitorWidget", "故障"));
+    tip->setTemperatureText(QString());
+    tip->setHumidityText(QString());
+    tip->setVoltageText(QString());
+    tip->setFanText(QString());
+    tip->setPowerText(QString());
+    tip->setDoorText(QString());
+    tip->setSmokeText(QString());
+    tip->setCableText(QString());
+    tip->setLineVisible(false);
+    tip->setTipVisible(false);
+    tip->setFixedHeight(25);
+}
+
+void ScreenMonitorWidget::updateData(QString name)
+{
+    if (!m_controller)
+        return;
+    m_screenName = name;
+    ScreenUnitModelData* live = m_controller->getScreenUnitModelData(name);
+    if (!live)
+        return;
+    // Everything below reads this copy and the item's own records; no event
+    // is processed on the way, so no notification can free what is walked.
+    const std::unique_ptr<ScreenUnitModelData> screen = std::make_unique<ScreenUnitModelData>();
+    *screen = *live;
+    if (m_firstUpdate) {
+        m_canvas->slot_zoomTofit();
+        m_firstUpdate = false;
+    }
+    ScreenMonitorConfig* config = m_controller->getMonitorConfigData() ? m_controller->getScreenMonitorConfig(name) : nullptr;
+    if (!config)
+        return;
+    updateStatistics(screen.get(), config);
+
+    QHash<QString, CabinetInScreenModelData*> records;
+    for (CabinetInScreenModelData* record : screen->getListModelScanCardUnion()) {
+        if (record && !records.contains(recordKey(record)))
+            records.insert(recordKey(record), record);
+    }
+    const QHash<QString, CabinetMonitorConfig*> configs = ScreenMonitorRules::cabinetConfigIndex(m_controller);
+    for (CabinetBaseItem* item : cabinetItems()) {
+        CabinetsItemToolTipWidget* tip = toolTipOf(item);
+        if (!tip) {
+            tip = new CabinetsItemToolTipWidget(m_canvas);
+            MonitorHubStyle::setStyleClass(tip, QStringLiteral("CabinetsItemToolTipWidget"));
+            tip->hide();
+            item->setWidget(tip);
+        }
+        CabinetInScreenModelData* cabinet = item->getCabinetInfo();
+        if (!cabinet)
+            continue;
+        if (CabinetInScreenModelData* fresh = records.value(recordKey(cabinet)))
+            *cabinet = *fresh;
+        if (!cabinet->getMonitorDataModel())
+            continue;
+        disconnect(item, nullptr, this, nullptr);
+        connectItem(item, true);
+        tip->setRowCount(10);
+        item->setIsDrawOffline(!cabinet->getIsOnline());
+        if (cabinet->getIsOnline()) {
+            fillOnline(item, tip, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
+        } else {
+            item->setCabinetOfflineBorderColor(ScreenMonitorRules::fillColour(ScreenMonitorRules::Offline));
+            fillOffline(tip);
+        }
+        item->update();
+    }
+    if (m_detail && m_detail->isVisible() && m_doubleClicked)
+        m_detail->setCabinetData(m_screenName, m_doubleClicked.data());
+    m_scene->update();
+}
+
+void ScreenMonitorWidget::updateLanguage()
+{
+    applyTitles();
+    if (m_detail)
+        m_detail->updateLanguage();
+    m_canvas->updateLanguage();
+    if (!m_controller || !m_controller->getScreenModeData() || !m_controller->getMonitorConfigData())
+        return;
+    ScreenUnitModelData* screen = m_controller->getScreenUnitModelData(m_screenName);
+    ScreenMonitorConfig* config = m_controller->getScreenMonitorConfig(m_screenName);
+    if (!screen || !config)
+        return;
+    updateStatistics(screen, config);
+    QHash<QString, CabinetMonitorConfig*> own;
+    for (CabinetMonitorConfig* cabinetConfig : config->getListCabinetsInScreen()) {
+        if (!cabinetConfig)
+            continue;
+        const QString key = ScreenMonitorRules::cabinetKey(cabinetConfig->getStrCommPortName(), cabinetConfig->getDeviceID(),
+                                                           cabinetConfig->getConnectID(), cabinetConfig->getNetportID());
+        if (!own.contains(key))
+            own.insert(key, cabinetConfig);
+    }
+    const QHash<QString, CabinetMonitorConfig*> configs = ScreenMonitorRules::cabinetConfigIndex(m_controller);
+    for (CabinetBaseItem* item : cabinetItems()) {
+        CabinetsItemToolTipWidget* tip = toolTipOf(item);
+        if (!tip)
+            continue;
+        MonitorHubStyle::setStyleClass(tip, QStringLiteral("CabinetsItemToolTipWidget"));
+        tip->hide();
+        tip->updateLanguage();
+        CabinetInScreenModelData* cabinet = item->getCabinetInfo();
+        if (!cabinet || !own.contains(ScreenMonitorRules::cabinetKey(cabinet)) || !cabinet->getMonitorDataModel())
+            continue;
+        tip->setRowCount(10);
+        if (cabinet->getIsOnline()) {
+            fillOnline(item, tip, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
+            connectItem(item, true);
+        } else {
+            item->setCabinetBackGroundColor(ScreenMonitorRules::fillColour(ScreenMonitorRules::Error));
+            item->setCabinetHoverColor(ScreenMonitorRules::hoverColour(ScreenMonitorRules::Error));
+            fillOffline(tip);
+            connectItem(item, false);
+        }
+    }
+}
+
+void ScreenMonitorWidget::showCabinetDetail(CabinetInScreenModelData* cabinet)
+{
+    if (!cabinet)
+        return;
+    for (CabinetBaseItem* item : cabinetItems()) {
+        CabinetInScreenModelData* record = item->getCabinetInfo();
+        if (!record || record->getStrComName() != cabinet->getStrComName() || record->getDeviceID() != cabinet->getDeviceID()
+            || record->getNetPortID() != cabinet->getNetPortID() || record->getConnnectID() != cabinet->getConnnectID()
+            || !record->getIsOnline())
+            continue;
+        m_detail->setCabinetData(m_screenName, item);
+        m_screenPage->hide();
+        m_detail->show();
+        break;
+    }
+    m_scene->update();
+}
+
+void ScreenMonitorWidget::slot_itemHoverEnter(QPointF point)
+{
+    QObject* from = sender();
+    const QPoint at = m_canvas->view()->mapFromScene(point);
+    for (CabinetBaseItem* item : cabinetItems()) {
+        CabinetsItemToolTipWidget* tip = toolTipOf(item);
+        if (!tip)
+            continue;
+        if (item == from) {
+            tip->move(at);
+            tip->show();
+            tip->raise();
+        } else {
+            tip->hide();
+        }
+    }
+}
+
+void ScreenMonitorWidget::slot_itemHoverLeave()
+{
+    for (CabinetBaseItem* item : cabinetItems()) {
+        if (CabinetsItemToolTipWidget* tip = toolTipOf(item))
+            tip->hide();
+    }
+}
+
+void ScreenMonitorWidget::slot_itemDoubleClick()
+{
+    auto* item = qobject_cast<CabinetBaseItem*>(sender());
+    if (!item)
+        return;
+    m_doubleClicked = item;
+    emit signal_doubleClicked(item->getCabinetInfo(), true);
+    m_detail->setCabinetData(m_screenName, item);
+    if (item->getCabinetInfo() && item->getCabinetInfo()->getIsOnline()) {
+        m_screenPage->hide();
+        m_detail->show();
+    }
+}
+
+void ScreenMonitorWidget::slot_returnToolBtnClicked()
+{
+    emit signal_returnToolBtnClicked(false);
+    m_detail->hide();
+    m_screenPage->show();
+    m_canvas->slot_zoomTofit();
+}
+
+void ScreenMonitorWidget::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    m_canvas->slot_zoomTofit();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QPointF>
+#include <QString>
+
+class CabinetBaseItem;
+class CabinetInScreenModelData;
+class CabinetMonitorWidget;
+class CabinetsItemToolTipWidget;
+class LabelEx;
+class QHBoxLayout;
+class QScrollArea;
+class QToolButton;
+class ScreenCanvasScene;
+class ScreenCanvasView;
+class ScreenMonitorConfig;
+class ScreenMonitorPieChart;
+class ScreenUnitModelData;
+class StatusModelController;
+
+// The monitoring page of one screen: the cabinet canvas in status colours
+// with a hover panel per cabinet and a column of status pies, and the
+// cabinet page that a double-click opens.
+class ScreenMonitorWidget : public QFrame
+{
+    Q_OBJECT
+public:
+    // The statistics rows, top to bottom.
+    enum StatisticsRow { RowConnection, RowTemperature, RowHumidity, RowVoltage, RowFan, RowPower, RowDoor, RowSmoke,
+                         RowCable, StatisticsRowCount };
+
+    ScreenMonitorWidget(StatusModelController* controller, QWidget* parent = nullptr);
+    ~ScreenMonitorWidget() override;
+
+    void setScreenName(QString name);
+    QString getScreenName() const;
+    void updateData(QString name);
+    void updateLanguage();
+    void showCabinetDetail(CabinetInScreenModelData* cabinet);
+    void setShrink(bool collapsed);
+    bool getShrink() const;
+    void releaseCabinetWidget();
+    CabinetBaseItem* getDoubleClickedItem() const;
+
+    ScreenCanvasView* canvas() const { return m_canvas; }
+    QFrame* screenPage() const { return m_screenPage; }
+    QFrame* statisticsColumn() const { return m_statistics; }
+    QScrollArea* statisticsArea() const { return m_scrollArea; }
+    QToolButton* shrinkButton() const { return m_shrinkBtn; }
+    ScreenMonitorPieChart* chart(int row) const { return m_charts[row]; }
+    LabelEx* chartTitle(int row) const { return m_titles[row]; }
+    CabinetMonitorWidget* detailWidget() const { return m_detail; }
+    QList<CabinetBaseItem*> cabinetItems() const;
+    static CabinetsItemToolTipWidget* toolTipOf(CabinetBaseItem* item);
+
+signals:
+    void signal_doubleClicked(CabinetInScreenModelData* cabinet, bool open);
+    void signal_returnToolBtnClicked(bool open);
+
+public slots:
+    void slot_returnToolBtnClicked();
+    void slot_itemDoubleClick();
+    void slot_itemHoverEnter(QPointF point);
+    void slot_itemHoverLeave();
+    void slot_shrinkBtnClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void initScreenPage();
+    void initStatistics();
+    void applyTitles();
+    void applyShrink(bool collapsed);
+    void updateStatistics(ScreenUnitModelData* screen, ScreenMonitorConfig* config);
+    void setRowShown(int row, bool shown);
+    void fillOnline(CabinetBaseItem* item, CabinetsItemToolTipWidget* tip, ScreenMonitorConfig* config,
+                    class CabinetMonitorConfig* cabinetConfig);
+    void fillOffline(CabinetsItemToolTipWidget* tip);
+    void connectItem(CabinetBaseItem* item, bool doubleClick);
+    void releaseToolTips();
+
+    StatusModelController* m_controller = nullptr;
+    QFrame* m_screenPage = nullptr;
+    ScreenCanvasView* m_canvas = nullptr;
+    ScreenCanvasScene* m_scene = nullptr;
+    QToolButton* m_shrinkBtn = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
+    QFrame* m_statistics = nullptr;
+    ScreenMonitorPieChart* m_charts[StatisticsRowCount] = {};
+    LabelEx* m_titles[StatisticsRowCount] = {};
+    QHBoxLayout* m_chartRows[StatisticsRowCount] = {};
+    QHBoxLayout* m_titleRows[StatisticsRowCount] = {};
+    bool m_collapsed = true;
+    QString m_style;
+    CabinetMonitorWidget* m_detail = nullptr;
+    QString m_screenName;
+    // The item goes with the scene's next rebuild; the pointer then clears.
+    QPointer<CabinetBaseItem> m_doubleClicked;
+    int m_statisticsWidth = 225;
+    int m_titleWidth = 160;
+    bool m_firstUpdate = true;
+};

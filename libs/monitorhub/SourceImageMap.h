@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+// The input-source picture table of the device pictures: source type code to
+// its name and its normal, no-signal, signal, red and hover pictures.
+QMap<int, QStringList> initSourceImageMap();
