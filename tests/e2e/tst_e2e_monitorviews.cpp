@@ -3,8 +3,13 @@
 // backup card pair, a video processor with dual-link DVI), the monitor
 // server started from a copy of the program folder, and the main program's
 // monitor link feeding a model controller. Rig values are set through the
-// server's control window; every check compares what the controller holds
-// with what the rig was told. Every check is listed (qInfo).
+// server's control window; every check compares what the controller holds,
+// and what the monitoring window's hub shows on it (cabinet colours, hover
+// panels, statistics, the cabinet page's tiles and fan and supply rows, the
+// device picture's port pairs), with what the rig was told. The hub is the
+// shared library's one exported class; its pages are reached through their
+// inline accessors and the canvas library's classes. Every check is listed
+// (qInfo).
 
 #include "StatusHostTestSupport.h"
 
@@ -28,7 +33,32 @@
 #include "VoltageConfigInfo.h"
 #include "VoltageExpModelData.h"
 
+#include "CabinetBaseItem.h"
+#include "ScreenCanvasScene.h"
+#include "ScreenCanvasView.h"
+
+#include "CabinetMonitorWidget.h"
+#include "CabinetsItemToolTipWidget.h"
+#include "DeviceSourceAndPortInfoWidget.h"
+#include "DeviceWidget.h"
+#include "FanMonitorWidget.h"
+#include "GraphicsProxyWidget.h"
+#include "LampPanelMonitorWidget.h"
+#include "MonitorHub.h"
+#include "PowerMonitorWidget.h"
+#include "PowerScannerCardWidget.h"
+#include "ProgressBarItem.h"
+#include "ScreenMonitorPieChart.h"
+#include "ScreenMonitorWidget.h"
+#include "ScrollWidget.h"
+#include "ScrollWidgetContent.h"
+#include "ScrollWidgetContentItem.h"
+#include "WindingMonitorWidget.h"
+#include "connectNetPortPublic.h"
+#include "netportitems.h"
+
 #include <QApplication>
+#include <QGraphicsView>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -121,6 +151,61 @@ QList<QVector<int>> linksOf(StatusModelController& model, const QString& port)
     return out;
 }
 
+// Fill colours of the screen page, by state.
+const QColor Normal(91, 177, 74);
+const QColor Warning(223, 187, 62);
+const QColor Error(243, 101, 101);
+
+// The hub's screen page: its cabinet items by (output, connect).
+QMap<QPair<int, int>, CabinetBaseItem*> itemsOf(MonitorHub* hub)
+{
+    QMap<QPair<int, int>, CabinetBaseItem*> out;
+    ScreenCanvasScene* scene = hub->screenPage()->canvas()->scene();
+    for (CabinetBaseItem* item : scene->cabinetItems()) {
+        if (CabinetInScreenModelData* c = item->getCabinetInfo())
+            out.insert({c->getNetPortID(), c->getConnnectID()}, item);
+    }
+    return out;
+}
+
+// The hover panel's text of a line; empty for an item without a panel.
+QString tipText(CabinetBaseItem* item, CabinetsItemToolTipWidget::Line line)
+{
+    QWidget* tip = item ? item->getWidget() : nullptr;
+    if (!tip || qstrcmp(tip->metaObject()->className(), "CabinetsItemToolTipWidget") != 0)
+        return QString();
+    return static_cast<CabinetsItemToolTipWidget*>(tip)->valueLabel(line)->text();
+}
+
+// The device pictures the hub's device page shows.
+QList<DeviceWidget*> picturesOf(MonitorHub* hub)
+{
+    QList<DeviceWidget*> out;
+    QGraphicsView* view = hub->devicePage()->view();
+    if (!view || !view->scene())
+        return out;
+    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder)) {
+        // The scene keeps a picture per display type; the current ones are shown.
+        if (item->type() != GraphicsProxyWidget<DeviceWidget>::Type || !item->isVisible())
+            continue;
+        if (DeviceWidget* picture = static_cast<GraphicsProxyWidget<DeviceWidget>*>(item)->proxiedWidget())
+            out.append(picture);
+    }
+    return out;
+}
+
+QStringList rowTexts(MonitorChannelPanel* panel)
+{
+    QStringList out;
+    if (!panel)
+        return out;
+    for (ProgressBarItem* row : panel->rows()) {
+        if (!row->isHidden())
+            out.append(row->valueLabel()->text());
+    }
+    return out;
+}
+
 } // namespace
 
 class TestEndToEndMonitorViews : public QObject
@@ -132,14 +217,19 @@ private slots:
     void cleanupTestCase();
     void theRigAsDescribed();
     void valuesToldToTheRig();
+    void theScreenPageShowsThem();
+    void theCabinetPageShowsThem();
+    void theDevicePictureShowsThePairs();
     void aReceivingCardFallsSilent();
     void aMonitorCardGoes();
     void aDeviceGoes();
+    void theShownDeviceGoes();
 
 private:
     // Asks the monitor server for a full refresh through the controller, as a
     // page does; true once both the sending-card and the screen data came.
     bool refresh();
+    bool refreshOnce();
     // Asks the monitor server to connect the devices again, as the main
     // program does at its start; true once it answered.
     bool reconnect(int boundMs = RefreshBoundMs);
@@ -155,6 +245,7 @@ private:
     std::unique_ptr<MonitorClientProxy> m_client;
     // A second client: the server sends every answer to every client.
     std::unique_ptr<StatusHostTest::Client> m_listener;
+    std::unique_ptr<MonitorHub> m_hub;
     QString m_logPath;
 };
 
@@ -185,6 +276,24 @@ void TestEndToEndMonitorViews::initTestCase()
     m_client->sendCmd(Cmd_UserConfigure);
     m_client->sendCmd(Cmd_MonitorConfig);
     QVERIFY(refresh());
+
+    // The screen of the 16-port card collects what its monitor cards report,
+    // door and smoke included, as its configuration page would set it.
+    ScreenUnitModelData* screen = screenOf(m_model, Card16);
+    QVERIFY(screen);
+    ScreenMonitorConfig* config = m_model.getScreenMonitorConfig(screen->getStrScreenName());
+    QVERIFY(config);
+    config->setIsCollectMonitorCardInfo(true);
+    config->setIsCollectGateStatus(true);
+    config->setIsCollectFogStatus(true);
+    m_client->sendCmd(Cmd_MonitorConfig);
+
+    // The monitoring window as the main window embeds it.
+    m_hub = std::make_unique<MonitorHub>(&m_model);
+    m_hub->resize(1400, 900);
+    m_hub->show();
+    m_hub->initData();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hub.get()));
 }
 
 void TestEndToEndMonitorViews::cleanupTestCase()
@@ -207,6 +316,7 @@ void TestEndToEndMonitorViews::cleanupTestCase()
                 out.write(seed);
         }
     }
+    m_hub.reset();
     m_listener.reset();
     m_client.reset();
     if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("TESSMATE_STATUSHOST_LOG"))
@@ -216,6 +326,15 @@ void TestEndToEndMonitorViews::cleanupTestCase()
 }
 
 bool TestEndToEndMonitorViews::refresh()
+{
+    // A pass that was running when the request came answers first, with what
+    // it read before; the request's own pass follows it. A second request
+    // after the first answers joins the first when that is still to run, so
+    // the second answers are read after the request in any case.
+    return refreshOnce() && refreshOnce();
+}
+
+bool TestEndToEndMonitorViews::refreshOnce()
 {
     QSignalSpy spy(&m_model, &StatusModelController::signal_realTimeModelNotifyData);
     m_model.refreshData(Cmd_ScreenData);
@@ -373,6 +492,95 @@ void TestEndToEndMonitorViews::valuesToldToTheRig()
     QCOMPARE(writesInLog(), QStringList());
 }
 
+// The screen page over the same model: the 16-port card's screen is the
+// first, so the hub shows it.
+void TestEndToEndMonitorViews::theScreenPageShowsThem()
+{
+    const QMap<QPair<int, int>, CabinetBaseItem*> items = itemsOf(m_hub.get());
+    QCOMPARE(items.size(), 8);
+    for (CabinetBaseItem* item : items)
+        QCOMPARE(item->getCabinetInfo()->getStrComName(), Card16);
+
+    check("colours: warm, stopped fan and open door in warning, the weak supply in error, the rest normal");
+    const QMap<int, QColor> expected = {{0, Warning}, {1, Warning}, {2, Warning}, {3, Error}};
+    for (int output = 0; output < 8; ++output) {
+        CabinetBaseItem* item = items.value({output, 0});
+        QVERIFY(item);
+        QVERIFY(!item->getIsDrawOffline());
+        QCOMPARE(item->cabinetBackGroundColor(), expected.value(output, Normal));
+    }
+
+    check("hover panels: 70°C, the fan's and the door's warning, the supply's fault");
+    QCOMPARE(tipText(items.value({0, 0}), CabinetsItemToolTipWidget::Temperature), QStringLiteral("70°C"));
+    QCOMPARE(tipText(items.value({1, 0}), CabinetsItemToolTipWidget::Fan), QStringLiteral("告警"));
+    QCOMPARE(tipText(items.value({2, 0}), CabinetsItemToolTipWidget::Door), QStringLiteral("开启"));
+    QCOMPARE(tipText(items.value({3, 0}), CabinetsItemToolTipWidget::Power), QStringLiteral("故障"));
+    QCOMPARE(tipText(items.value({4, 0}), CabinetsItemToolTipWidget::Temperature), QString());
+
+    check("statistics: warning, normal and error counts of each pie");
+    ScreenMonitorWidget* page = m_hub->screenPage();
+    QCOMPARE(page->chart(ScreenMonitorWidget::RowConnection)->values(), (QList<int>{0, 8, 0}));
+    QCOMPARE(page->chart(ScreenMonitorWidget::RowTemperature)->values(), (QList<int>{1, 7, 0}));
+    QCOMPARE(page->chart(ScreenMonitorWidget::RowFan)->values(), (QList<int>{1, 7, 0}));
+    QCOMPARE(page->chart(ScreenMonitorWidget::RowDoor)->values(), (QList<int>{1, 7, 0}));
+    QCOMPARE(page->chart(ScreenMonitorWidget::RowPower)->values(), (QList<int>{0, 7, 1}));
+}
+
+// The cabinet pages a double-click opens: tiles, fan rows, supply rows.
+void TestEndToEndMonitorViews::theCabinetPageShowsThem()
+{
+    ScreenMonitorWidget* page = m_hub->screenPage();
+    const QMap<QPair<int, int>, CabinetBaseItem*> items = itemsOf(m_hub.get());
+
+    emit items.value({0, 0})->signal_itemDoubleClick();
+    CabinetMonitorWidget* detail = page->detailWidget();
+    QVERIFY(detail);
+    QTRY_VERIFY(detail->isVisible());
+    check("the warm cabinet's temperature tile: 70°C");
+    ScrollWidgetContentItem* tile = detail->statusTiles()->tile(ScrollWidgetContent::TemperatureTile);
+    QVERIFY(tile);
+    QCOMPARE(tile->valueLabel()->text(), QStringLiteral("70°C"));
+    detail->returnButton()->click();
+    QTRY_VERIFY(!detail->isVisible());
+
+    emit items.value({1, 0})->signal_itemDoubleClick();
+    QTRY_VERIFY(page->detailWidget()->isVisible());
+    check("the stopped fan's rows: 0 RPM, then 1500 RPM three times");
+    QCOMPARE(rowTexts(page->detailWidget()->fanWidget()),
+             (QStringList{QStringLiteral("0 RPM"), QStringLiteral("1500 RPM"), QStringLiteral("1500 RPM"),
+                          QStringLiteral("1500 RPM")}));
+    page->detailWidget()->returnButton()->click();
+
+    emit items.value({3, 0})->signal_itemDoubleClick();
+    QTRY_VERIFY(page->detailWidget()->isVisible());
+    check("the weak supply's rows: 4.5V, then 5V");
+    const QStringList supplies = rowTexts(page->detailWidget()->powerWidget());
+    QVERIFY2(!supplies.isEmpty(), "no supply rows");
+    QCOMPARE(supplies.first(), QStringLiteral("4.5V"));
+    for (int i = 1; i < supplies.size(); ++i)
+        QCOMPARE(supplies.at(i), QStringLiteral("5V"));
+    page->detailWidget()->returnButton()->click();
+    QTRY_VERIFY(!page->detailWidget()->isVisible());
+}
+
+// The device page shows the first sending device, the 16-port card, on its
+// backup page: ports paired p with p + 8.
+void TestEndToEndMonitorViews::theDevicePictureShowsThePairs()
+{
+    const QList<DeviceWidget*> pictures = picturesOf(m_hub.get());
+    QCOMPARE(pictures.size(), 1);
+    DeviceWidget* picture = pictures.first();
+    check("the 16-port card on its backup page: 16 ports in 8 pairs, 1 over 9 to 8 over 16");
+    QCOMPARE(picture->displayType(), 2);
+    QCOMPARE(picture->netportCount(), 16);
+    const QList<netportitems*> pairs = picture->pairWidgets();
+    QCOMPARE(pairs.size(), 8);
+    for (int p = 0; p < 8; ++p) {
+        QCOMPARE(pairs.at(p)->upperWidget()->upperNumber()->text(), QString::number(p + 1));
+        QCOMPARE(pairs.at(p)->lowerWidget()->lowerNumber()->text(), QString::number(p + 9));
+    }
+}
+
 void TestEndToEndMonitorViews::aReceivingCardFallsSilent()
 {
     const qint64 fault = m_server.arm(R"({"kind":"dead","select":{"target":"COM5|0|4|0"}})");
@@ -383,17 +591,39 @@ void TestEndToEndMonitorViews::aReceivingCardFallsSilent()
     QVERIFY(silent);
     QVERIFY(!silent->getIsOnline());
     QCOMPARE(statisticsOf(screenOf(m_model, Card16)).value(collectOnline), (QVector<int>{0, 7, 1}));
+    check("the screen page draws it offline, its hover panel says 故障");
+    CabinetBaseItem* item = itemsOf(m_hub.get()).value({4, 0});
+    QVERIFY(item);
+    QVERIFY(item->getIsDrawOffline());
+    QCOMPARE(tipText(item, CabinetsItemToolTipWidget::Connect), QStringLiteral("故障"));
+    QCOMPARE(m_hub->screenPage()->chart(ScreenMonitorWidget::RowConnection)->values(), (QList<int>{0, 7, 1}));
 
     QCOMPARE(m_server.control({{QStringLiteral("cmd"), QStringLiteral("disarm")}, {QStringLiteral("id"), fault}}), 1);
     QVERIFY(refresh());
-    check("the card answers again: its cabinet online at the next refresh");
+    check("the card answers again: its cabinet online at the next refresh, and so drawn");
     QVERIFY(findCabinet(m_model, Card16, 0, 4, 0)->getIsOnline());
+    QVERIFY(!itemsOf(m_hub.get()).value({4, 0})->getIsDrawOffline());
+    QCOMPARE(itemsOf(m_hub.get()).value({4, 0})->cabinetBackGroundColor(), Normal);
 }
 
 void TestEndToEndMonitorViews::aMonitorCardGoes()
 {
+    // Its cabinet page is open when the card goes.
+    ScreenMonitorWidget* page = m_hub->screenPage();
+    emit itemsOf(m_hub.get()).value({5, 0})->signal_itemDoubleClick();
+    QTRY_VERIFY(page->detailWidget() && page->detailWidget()->isVisible());
+    QCOMPARE(page->detailWidget()->monitorCardIcon()->property("class").toString(), QStringLiteral("NormalMonitorCard"));
+    QCOMPARE(rowTexts(page->detailWidget()->fanWidget()).value(0), QStringLiteral("1500 RPM"));
+
     QVERIFY(status(Card16 + QStringLiteral("|0|5|0"), {{QStringLiteral("monitorCard"), false}}));
     QVERIFY(refresh());
+    check("the open cabinet page follows: the monitor card abnormal, its fans without a reading");
+    QVERIFY(page->detailWidget()->isVisible());
+    QCOMPARE(page->detailWidget()->monitorCardIcon()->property("class").toString(),
+             QStringLiteral("RedundancyMonitorCard"));
+    QCOMPARE(rowTexts(page->detailWidget()->fanWidget()).value(0), QStringLiteral("N/A"));
+    page->detailWidget()->returnButton()->click();
+    QTRY_VERIFY(!page->detailWidget()->isVisible());
     check("the monitor card gone: the cabinet online, its monitor card not");
     CabinetInScreenModelData* cabinet = findCabinet(m_model, Card16, 0, 5, 0);
     QVERIFY(cabinet);
@@ -428,11 +658,55 @@ void TestEndToEndMonitorViews::aDeviceGoes()
     QCOMPARE(writesInLog(), QStringList());
 }
 
+// The 16-port card, whose picture the device page shows, leaves the table:
+// the next notifications show the pair's master instead, first with its
+// device-level role, then, the roles cleared on the rig, above its backup.
+void TestEndToEndMonitorViews::theShownDeviceGoes()
+{
+    QCOMPARE(picturesOf(m_hub.get()).value(0) ? picturesOf(m_hub.get()).first()->netportCount() : -1, 16);
+    const qint64 fault = m_server.arm(R"({"kind":"dead","select":{"target":"COM5|0"}})");
+    QVERIFY(fault > 0);
+    QVERIFY(reconnect());
+    QVERIFY(refresh());
+    QVERIFY(devicesOf(m_model, Card16).isEmpty());
+    check("the device page shows the pair's master with its role: one picture of 4 ports");
+    QCOMPARE(m_hub->devicePage()->currentDevice()->getStrCommPortName(), Pair);
+    QCOMPARE(m_hub->devicePage()->currentDevice()->getDeviceId(), 0);
+    QList<DeviceWidget*> pictures = picturesOf(m_hub.get());
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures.first()->displayType(), 4);
+    QCOMPARE(pictures.first()->portWidgets().size(), 4);
+    check("the screen page keeps drawing what it holds, without a crash");
+    for (CabinetBaseItem* item : itemsOf(m_hub.get()))
+        QVERIFY(item->getCabinetInfo());
+
+    QVERIFY(status(Pair + QStringLiteral("|0"), {{QStringLiteral("backupRole"), QStringLiteral("none")}}));
+    QVERIFY(status(Pair + QStringLiteral("|1"), {{QStringLiteral("backupRole"), QStringLiteral("none")}}));
+    // Passes queued by the device change may still answer with what they
+    // read before; a later one brings the roles.
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            return refreshOnce() && devicesOf(m_model, Pair).size() == 2
+                && devicesOf(m_model, Pair).at(0)->getDevHotBackupType() == deviceHotBackupNone
+                && devicesOf(m_model, Pair).at(1)->getDevHotBackupType() == deviceHotBackupNone;
+        },
+        RefreshBoundMs));
+    check("without roles: master above backup, two pictures of 4 ports");
+    QCOMPARE(m_hub->devicePage()->displayType(), 3);
+    pictures = picturesOf(m_hub.get());
+    QCOMPARE(pictures.size(), 2);
+    for (DeviceWidget* picture : pictures) {
+        QCOMPARE(picture->displayType(), 3);
+        QCOMPARE(picture->portWidgets().size(), 4);
+    }
+    QCOMPARE(writesInLog(), QStringList());
+}
+
 bool TestEndToEndMonitorViews::reconnect(int boundMs)
 {
     QSignalSpy spy(m_client.get(), &MonitorClientProxy::singal_sendToModel);
     m_client->sendCmd(Cmd_ReconnectDevice);
-    return QTest::qWaitFor(
+    const bool ok = QTest::qWaitFor(
         [&spy] {
             for (const QList<QVariant>& args : spy) {
                 if (args.at(1).value<enum_socket_cmd_Type>() == Cmd_ReconnectDevice)
@@ -441,6 +715,7 @@ bool TestEndToEndMonitorViews::reconnect(int boundMs)
             return false;
         },
         boundMs);
+    return ok;
 }
 
 QTEST_MAIN(TestEndToEndMonitorViews)
