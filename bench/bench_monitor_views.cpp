@@ -12,7 +12,8 @@
 //         the second, also shown alone as "again", is what every later
 //         notification costs);
 //         plain:  setBrush and setToolTip on every item, twice;
-// Every tenth cabinet is warm, every fiftieth has a stopped fan, every
+// Both sides deliver their posted events inside each phase, as a running
+// program would between notifications. Every tenth cabinet is warm, every fiftieth has a stopped fan, every
 // hundredth is offline. Figures are medians in ms. Goals: the widget within
 // 3x of the plain scene at 2,500 (setup plus update), and the widget at
 // 25,000 within 12x of its time at 2,500.
@@ -154,16 +155,19 @@ Q_NEVER_INLINE Figures runWidget(StatusModelController& controller, int n)
     auto page = std::make_unique<ScreenMonitorWidget>(&controller);
     page->resize(1600, 900);
     page->setScreenName(Screen);
-    f.setup = timer.nsecsElapsed() / 1e6;
     if (page->canvas()->scene()->cabinetItems().size() != n) {
         std::fprintf(stderr, "the page made %d items for %d cabinets\n", page->canvas()->scene()->cabinetItems().size(), n);
         std::exit(1);
     }
+    QCoreApplication::sendPostedEvents();
+    f.setup = timer.nsecsElapsed() / 1e6;
     timer.restart();
     page->updateData(Screen);
+    QCoreApplication::sendPostedEvents();
     const double first = timer.nsecsElapsed() / 1e6;
     timer.restart();
     page->updateData(Screen);
+    QCoreApplication::sendPostedEvents();
     f.again = timer.nsecsElapsed() / 1e6;
     f.update = first + f.again;
     page->releaseCabinetWidget();
@@ -186,6 +190,7 @@ Q_NEVER_INLINE Figures runPlain(int n)
         scene.addItem(item);
         items.push_back(item);
     }
+    QCoreApplication::sendPostedEvents();
     f.setup = timer.nsecsElapsed() / 1e6;
     timer.restart();
     for (int pass = 0; pass < 2; ++pass) {
@@ -193,6 +198,7 @@ Q_NEVER_INLINE Figures runPlain(int n)
             items[std::size_t(i)]->setBrush(i % 10 == 0 ? QColor(223, 187, 62) : QColor(91, 177, 74));
             items[std::size_t(i)]->setToolTip(i % 10 == 0 ? QStringLiteral("温度: 70°C") : QString());
         }
+        QCoreApplication::sendPostedEvents();
     }
     f.update = timer.nsecsElapsed() / 1e6;
     return f;
