@@ -12,6 +12,7 @@
 //         the second, also shown alone as "again", is what every later
 //         notification costs);
 //         plain:  setBrush and setToolTip on every item, twice;
+// The page's deletion is shown apart ("deleted"), outside the goals.
 // Both sides deliver their posted events inside each phase, as a running
 // program would between notifications. Every tenth cabinet is warm, every fiftieth has a stopped fan, every
 // hundredth is offline. Figures are medians in ms. Goals: the widget within
@@ -61,6 +62,7 @@ struct Figures
     double setup = 0;
     double update = 0;
     double again = 0; // the second update alone
+    double clear = 0; // the page deleted
     double total() const { return setup + update; }
 };
 
@@ -170,7 +172,10 @@ Q_NEVER_INLINE Figures runWidget(StatusModelController& controller, int n)
     QCoreApplication::sendPostedEvents();
     f.again = timer.nsecsElapsed() / 1e6;
     f.update = first + f.again;
+    timer.restart();
     page->releaseCabinetWidget();
+    page.reset();
+    f.clear = timer.nsecsElapsed() / 1e6;
     return f;
 }
 
@@ -226,13 +231,14 @@ int main(int argc, char* argv[])
     for (int n : sizes) {
         StatusModelController controller;
         deliver(controller, n);
-        std::vector<double> wSetup, wUpdate, wAgain, wTotal, pSetup, pUpdate, pTotal;
+        std::vector<double> wSetup, wUpdate, wAgain, wClear, wTotal, pSetup, pUpdate, pTotal;
         for (int r = 0; r < runs; ++r) {
             const Figures w = runWidget(controller, n);
             const Figures p = runPlain(n);
             wSetup.push_back(w.setup);
             wUpdate.push_back(w.update);
             wAgain.push_back(w.again);
+            wClear.push_back(w.clear);
             wTotal.push_back(w.total());
             pSetup.push_back(p.setup);
             pUpdate.push_back(p.update);
@@ -243,6 +249,7 @@ int main(int argc, char* argv[])
         std::printf("%8d  %10.1f %10.1f %10.1f %10.1f   %10.1f %10.1f %10.1f   %6.2f\n", n, median(wSetup),
                     median(wUpdate), median(wAgain), w, median(pSetup), median(pUpdate), p, w / p);
         std::fflush(stdout);
+        std::printf("%8s  the page deleted: %.1f ms\n", "", median(wClear));
         if (n == 2500) {
             widget2500 = w;
             plain2500 = p;
