@@ -870,6 +870,17 @@ int main(int argc, char* argv[])
         std::printf("  every operation at 25,000 within 12x of 2,500: %s%s%s\n", verdict(over.isEmpty()),
                     over.isEmpty() ? "" : ": ", qPrintable(over.join(QStringLiteral("; "))));
     }
+    // Undoing everything against a plain scene taking out as many items, at
+    // each size measured.
+    for (const Result* r : {&a, &b}) {
+        const double undo = median(r->ms[OpUndoAll]);
+        const double plainRemove = median(r->ms[PlainRemove]);
+        if (undo < 0 || plainRemove <= 0)
+            continue;
+        std::printf("  undo all at %s within 10x the plain scene's removal: %s  %s\n",
+                    r == &a ? "2,500" : "25,000", qPrintable(ratio(undo, plainRemove)),
+                    verdict(undo <= 10.0 * plainRemove));
+    }
     const int failures = a.failures + b.failures;
     std::printf("checks: %s\n", failures ? "FAILED (see the messages above)" : "all passed");
     std::fflush(stdout);

@@ -1,6 +1,7 @@
 #include "CabinetCenterControl.h"
 
 #include "CabinetControl.h"
+#include "SelectionCache.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -119,6 +120,13 @@ void CabinetCenterControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event
     QGraphicsItem::mouseDoubleClickEvent(event);
     if (m_cabinet)
         m_cabinet->highLightLines();
+}
+
+QVariant CabinetCenterControl::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedHasChanged && value.toBool())
+        SelectionCache::noteSelected(this);
+    return QGraphicsItem::itemChange(change, value);
 }
 
 CabinetControl* CabinetCenterControl::cabinetOfMark(QGraphicsItem* item)

@@ -9,6 +9,7 @@
 #include "EditorState.h"
 #include "LineControl.h"
 #include "RotationCenterControl.h"
+#include "SelectionCache.h"
 
 #include <QCursor>
 #include <QGraphicsSceneDragDropEvent>
@@ -522,6 +523,8 @@ QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& v
     case ItemSelectedChange:
     case ItemSelectedHasChanged: {
         const bool selected = value.toBool();
+        if (change == ItemSelectedHasChanged && selected)
+            SelectionCache::noteSelected(this);
         emit cabinetSelectedChanged(this, selected);
         if (m_rotationCenterControl) {
             const DeviceBaseInfo* device = m_cabinetInfo ? m_cabinetInfo->getDeviceInfo() : nullptr;

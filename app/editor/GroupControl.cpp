@@ -243,6 +243,11 @@ void GroupControl::setCabinets(QList<QGraphicsItem*> cabinets)
     }
 }
 
+bool GroupControl::hasItem(QGraphicsItem* cabinet) const
+{
+    return m_members.contains(cabinet);
+}
+
 void GroupControl::addItem(QGraphicsItem* cabinet)
 {
     if (!cabinet || m_members.contains(cabinet)) {

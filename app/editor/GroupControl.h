@@ -60,6 +60,8 @@ public:
     void setGroupSelected(bool selected);
     int getItemCount() const;
     QList<QGraphicsItem*> getItems() const;
+    // Membership without a walk of the members.
+    bool hasItem(QGraphicsItem* cabinet) const;
     int getSelectedCount() const;
     RotationCenterControl* getRotationCenterControl() const;
 

@@ -1,6 +1,7 @@
 #include "LineControl.h"
 
 #include "CabinetControl.h"
+#include "SelectionCache.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -183,6 +184,8 @@ QVariant LineControl::itemChange(GraphicsItemChange change, const QVariant& valu
 {
     if (change == ItemSelectedChange && m_pen)
         m_pen->setWidthF(value.toBool() ? m_selectionWidth : m_lineWidth);
+    if (change == ItemSelectedHasChanged && value.toBool())
+        SelectionCache::noteSelected(this);
     return QGraphicsLineItem::itemChange(change, value);
 }
 

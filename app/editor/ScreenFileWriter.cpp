@@ -34,54 +34,89 @@ QString valueText(const QVariant& value)
     }
 }
 
-const QVector<QMetaProperty>& fileProperties(const QMetaObject* meta)
+// A written property with its element name, in both forms the writer needs.
+struct FileProperty
 {
-    static QHash<const QMetaObject*, QVector<QMetaProperty>> cache;
+    QMetaProperty property;
+    QString key;       // ordered against the child records' keys
+    QByteArray markup; // the element name as written
+};
+
+const QVector<FileProperty>& fileProperties(const QMetaObject* meta)
+{
+    static QHash<const QMetaObject*, QVector<FileProperty>> cache;
     auto it = cache.find(meta);
     if (it == cache.end()) {
-        QVector<QMetaProperty> properties;
+        QVector<FileProperty> properties;
         for (int i = 0; i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
             if (property.isReadable() && property.isWritable() && qstrcmp(property.name(), "objectName") != 0) {
-                properties.append(property);
+                properties.append({property, QString::fromLatin1(property.name()), QByteArray(property.name())});
             }
         }
-        std::sort(properties.begin(), properties.end(), [](const QMetaProperty& a, const QMetaProperty& b) {
-            return QString::fromLatin1(a.name()) < QString::fromLatin1(b.name());
-        });
+        std::sort(properties.begin(), properties.end(),
+                  [](const FileProperty& a, const FileProperty& b) { return a.key < b.key; });
         it = cache.insert(meta, properties);
     }
     return it.value();
 }
 
-// Text content as XML requires it. Characters XML 1.0 cannot carry at all
-// (controls other than tab and line breaks) would make the whole file
-// unreadable; they become U+FFFD.
-void appendEscaped(QString& out, const QString& text)
+// Text content as XML requires it, in UTF-8. Characters XML 1.0 cannot carry
+// at all (controls other than tab and line breaks) would make the whole file
+// unreadable; they become U+FFFD. Plain ASCII, nearly every value, is copied
+// as it stands.
+void appendEscaped(QByteArray& out, const QString& text)
 {
+    bool plain = true;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 0x80 || u < 0x20 || u == '<' || u == '>' || u == '&') {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        const int at = out.size();
+        out.resize(at + text.size());
+        char* to = out.data() + at;
+        for (const QChar c : text) {
+            *to++ = char(c.unicode());
+        }
+        return;
+    }
+    QString escaped;
+    escaped.reserve(text.size() + 16);
     for (const QChar c : text) {
         switch (c.unicode()) {
         case '<':
-            out += QLatin1String("&lt;");
+            escaped += QLatin1String("&lt;");
             break;
         case '>':
-            out += QLatin1String("&gt;");
+            escaped += QLatin1String("&gt;");
             break;
         case '&':
-            out += QLatin1String("&amp;");
+            escaped += QLatin1String("&amp;");
             break;
         case '\r':
-            out += QLatin1String("&#xd;");
+            escaped += QLatin1String("&#xd;");
             break;
         default:
             if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')) {
-                out += QChar(0xFFFD);
+                escaped += QChar(0xFFFD);
             } else {
-                out += c;
+                escaped += c;
             }
             break;
         }
     }
+    // A value converts on its own as within the whole text: markup, ASCII,
+    // lies on both sides, so a surrogate pair is never split.
+    out += escaped.toUtf8();
+}
+
+void appendIndent(QByteArray& out, int depth)
+{
+    out.append(depth, ' ');
 }
 
 QString childKey(const QObject* child)
@@ -90,12 +125,14 @@ QString childKey(const QObject* child)
     return name.isEmpty() ? QString::fromLatin1(child->metaObject()->className()) : name;
 }
 
+const char* const Closing = "</SceneInfo>\n";
+const int ClosingLength = int(qstrlen(Closing));
+
 } // namespace
 
-void ScreenFileWriter::writeRecord(QString& out, const QObject* record, bool skipEmpty, int depth)
+void ScreenFileWriter::writeRecord(QByteArray& out, const QObject* record, bool skipEmpty, int depth)
 {
-    const QString indent(depth, QLatin1Char(' '));
-    const QVector<QMetaProperty>& properties = fileProperties(record->metaObject());
+    const QVector<FileProperty>& properties = fileProperties(record->metaObject());
     QList<QPair<QString, const QObject*>> children;
     for (const QObject* child : record->children()) {
         children.append({childKey(child), child});
@@ -105,26 +142,37 @@ void ScreenFileWriter::writeRecord(QString& out, const QObject* record, bool ski
     int nextChild = 0;
     const auto writeChildrenBefore = [&](const QString* key) {
         while (nextChild < children.size() && (!key || children.at(nextChild).first < *key)) {
-            const QString& name = children.at(nextChild).first;
-            out += indent + QLatin1Char('<') + name + QLatin1String(">\n");
+            const QByteArray name = children.at(nextChild).first.toUtf8();
+            appendIndent(out, depth);
+            out += '<' + name + ">\n";
             writeRecord(out, children.at(nextChild).second, skipEmpty, depth + 1);
-            out += indent + QLatin1String("</") + name + QLatin1String(">\n");
+            appendIndent(out, depth);
+            out += "</" + name + ">\n";
             ++nextChild;
         }
     };
-    for (const QMetaProperty& property : properties) {
-        const QString key = QString::fromLatin1(property.name());
-        writeChildrenBefore(&key);
-        const QString value = valueText(property.read(record));
+    for (const FileProperty& file : properties) {
+        if (nextChild < children.size()) {
+            writeChildrenBefore(&file.key);
+        }
+        const QString value = valueText(file.property.read(record));
         if (value.isEmpty()) {
             if (!skipEmpty) {
-                out += indent + QLatin1Char('<') + key + QLatin1String("/>\n");
+                appendIndent(out, depth);
+                out += '<';
+                out += file.markup;
+                out += "/>\n";
             }
             continue;
         }
-        out += indent + QLatin1Char('<') + key + QLatin1Char('>');
+        appendIndent(out, depth);
+        out += '<';
+        out += file.markup;
+        out += '>';
         appendEscaped(out, value);
-        out += QLatin1String("</") + key + QLatin1String(">\n");
+        out += "</";
+        out += file.markup;
+        out += ">\n";
     }
     writeChildrenBefore(nullptr);
 }
@@ -133,12 +181,14 @@ ScreenFileWriter::ScreenFileWriter(int screenIndex, const QString& screenName, i
     : m_screenName(screenName)
 {
     m_text.reserve(int(std::min<qint64>(qint64(expectedCabinets) * 1500 + 256, 64 * 1024 * 1024)));
-    m_text += QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SceneInfo>\n");
+    m_text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SceneInfo>\n";
     // The screen record: an empty name is left out.
     SceneInfo screen;
     screen.setScnenIndex(screenIndex);
     screen.setScreenName(screenName);
     writeRecord(m_text, &screen, true, 1);
+    // The text always ends as a whole file: bytes() hands it out uncopied.
+    m_text += Closing;
 }
 
 void ScreenFileWriter::addCabinet(const CabinetInfo& record)
@@ -169,14 +219,16 @@ void ScreenFileWriter::append(const CabinetInfo& record, const QPointF* position
         copy.setPositionX(position->x());
         copy.setPositionY(position->y());
     }
-    m_text += QLatin1String(" <CabinetInfo>\n");
+    m_text.chop(ClosingLength);
+    m_text += " <CabinetInfo>\n";
     writeRecord(m_text, &copy, false, 2);
-    m_text += QLatin1String(" </CabinetInfo>\n");
+    m_text += " </CabinetInfo>\n";
+    m_text += Closing;
 }
 
 QByteArray ScreenFileWriter::bytes() const
 {
-    return (m_text + QLatin1String("</SceneInfo>\n")).toUtf8();
+    return m_text;
 }
 
 QByteArray ScreenFileWriter::write(const ScreenFileDraft& draft)

@@ -32,13 +32,14 @@ public:
     static bool saveFile(const QString& path, const QByteArray& bytes, QString* why);
 
     // One record in the serialiser's element form (keys in character-code
-    // order, child records nested at their key's place).
-    static void writeRecord(QString& out, const QObject* record, bool skipEmpty, int depth);
+    // order, child records nested at their key's place), in UTF-8.
+    static void writeRecord(QByteArray& out, const QObject* record, bool skipEmpty, int depth);
 
 private:
     void append(const CabinetInfo& record, const QPointF* position);
 
-    QString m_text;
+    // The file so far in UTF-8, closed as a whole file after every record.
+    QByteArray m_text;
     // Every cabinet of the file names the screen as its record does.
     QString m_screenName;
 };

@@ -24,6 +24,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace {
@@ -260,6 +261,32 @@ void ScreenScene::registerCabinetItem(QGraphicsItem* item)
     // A command that frees a cabinet it held out of the scene must not leave
     // a dangling entry behind.
     connect(cabinet, &QObject::destroyed, this, &ScreenScene::forgetCabinetObject);
+}
+
+void ScreenScene::sortInPlacingOrder(QList<QGraphicsItem*>& items) const
+{
+    if (items.size() < 2) {
+        return;
+    }
+    QVector<QPair<int, QGraphicsItem*>> keyed;
+    keyed.reserve(items.size());
+    for (QGraphicsItem* item : qAsConst(items)) {
+        int key = std::numeric_limits<int>::min();
+        if (item && item->type() == CabinetControl::Type) {
+            const auto it = m_cabinetSlots.constFind(static_cast<CabinetControl*>(item));
+            if (it != m_cabinetSlots.constEnd()) {
+                key = it->index;
+            }
+        }
+        keyed.append(qMakePair(key, item));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const QPair<int, QGraphicsItem*>& a, const QPair<int, QGraphicsItem*>& b) {
+                         return a.first < b.first;
+                     });
+    for (int i = 0; i < keyed.size(); ++i) {
+        items[i] = keyed.at(i).second;
+    }
 }
 
 void ScreenScene::forgetCabinetObject(QObject* object)
@@ -672,6 +699,10 @@ void ScreenScene::destroyDeviceFrame(DeviceControl* frame)
     }
     if (frame->scene() == this) {
         takeOutOfScene(frame);
+        // A frame usually sits among older items: its leaving leaves a gap,
+        // which the next removal closes before it searches (see
+        // takeOutOfScene).
+        m_insertionOrderRestored = false;
     }
     delete frame;
 }

@@ -309,6 +309,9 @@ public:
     // The menu's zoom entries follow the view's zoom buttons.
     void setZoomActionsEnabled(bool zoomIn, bool zoomOut);
     void collectSelectedItems(bool keepSingle);
+    // The selected items in the order they were selected (hides the
+    // scene's own list, whose order follows the item addresses).
+    QList<QGraphicsItem*> selectedItems() const;
     void selectArea(const QPainterPath& path);
     void setSelectAll();
     QList<QGraphicsItem*> getSelectedItemList() const { return m_selectedItems; }
@@ -548,6 +551,11 @@ private:
 
     // ScreenScene.cpp
     void registerCabinetItem(QGraphicsItem* item);
+    // Any other item first in its own order, then the cabinets in placing
+    // order. The toolkit hands its selection over in no particular order;
+    // undo takes cabinets out newest first, so each then leaves the working
+    // lists from their back.
+    void sortInPlacingOrder(QList<QGraphicsItem*>& items) const;
     void forgetCabinetObject(QObject* object);
     void moveCabinetToFrame(CabinetControl* cabinet, DeviceControl* frame);
     // Connects the scene's display broadcasts to every placed cabinet.
@@ -621,6 +629,10 @@ private:
     // The cabinet owning a rotation-centre handle, as attached; checked
     // against the live cabinets before use.
     CabinetControl* cabinetOfHandle(RotationCenterControl* handle) const;
+    // cabinetOfHandle(handle) == cabinet for the cabinet's own handle, with
+    // one lookup instead of two for a cabinet in the scene (hot in a move of
+    // thousands).
+    bool ownsHandle(CabinetControl* cabinet, RotationCenterControl* handle) const;
     // One live lever step of a cabinet about its own rotation origin.
     void turnCabinetBy(CabinetControl* cabinet, double step);
 

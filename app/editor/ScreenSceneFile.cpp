@@ -166,7 +166,13 @@ void ScreenScene::loadCabinets(const QList<CabinetInfo*>& records, bool cabinetL
 
 void ScreenScene::addCabinetInfos(const QList<CabinetInfo*>& records)
 {
-    if (records.isEmpty() || isCabinetLimitExceeded(records.size())) {
+    if (records.isEmpty()) {
+        return;
+    }
+    // The count as the screen stands, whoever calls: cabinets undone or
+    // deleted since the last press in add mode no longer count.
+    recountCabinets();
+    if (isCabinetLimitExceeded(records.size())) {
         return;
     }
     m_wiring.begin();

@@ -59,7 +59,7 @@ GroupControl* ScreenScene::getGroupOfItem(QGraphicsItem* item) const
         return nullptr;
     }
     for (GroupControl* group : m_groups) {
-        if (group->getItems().contains(item)) {
+        if (group->hasItem(item)) {
             return group;
         }
     }

@@ -309,16 +309,26 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
         emit sceneHasChangedSignal(this);
 }
 
+QList<QGraphicsItem*> ScreenScene::selectedItems() const
+{
+    QList<QGraphicsItem*> items = QGraphicsScene::selectedItems();
+    SelectionCache::sortBySelection(items);
+    return items;
+}
+
 void ScreenScene::collectSelectedItems(bool keepSingle)
 {
     m_selectedItems.clear();
-    const QList<QGraphicsItem*> selection = selectedItems();
+    // The cached selection: the toolkit's builds a new set on each call, and
+    // updateSelection reads the same one right after.
+    const QList<QGraphicsItem*> selection = m_selectionCache.selection();
     if (selection.size() >= 2) {
         for (QGraphicsItem* item : selection) {
             const int type = item->type();
             if (type == CabinetControl::Type || type == LineControl::Type)
                 m_selectedItems.append(item);
         }
+        sortInPlacingOrder(m_selectedItems);
         return;
     }
     if (selection.isEmpty())

@@ -117,7 +117,7 @@ void ScreenScene::shiftCabinet(CabinetControl* cabinet, const QPointF& d)
     // scene's answer to the handle's signal would do it, without a signal
     // per cabinet. A pressed handle or a final placement takes the signal's
     // road, as does a handle whose cabinet the scene does not know.
-    if (handle->isPressed() || handle->isChangeFinished() || cabinetOfHandle(handle) != cabinet) {
+    if (handle->isPressed() || handle->isChangeFinished() || !ownsHandle(cabinet, handle)) {
         handle->setCenterPosition(handlePos + d);
         return;
     }
@@ -137,6 +137,7 @@ QList<QGraphicsItem*> ScreenScene::selectedCabinetItems() const
         if (item->type() == CabinetControl::Type)
             cabinets.append(item);
     }
+    sortInPlacingOrder(cabinets);
     return cabinets;
 }
 

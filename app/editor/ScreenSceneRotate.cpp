@@ -176,6 +176,17 @@ CabinetControl* ScreenScene::cabinetOfHandle(RotationCenterControl* handle) cons
     return nullptr;
 }
 
+bool ScreenScene::ownsHandle(CabinetControl* cabinet, RotationCenterControl* handle) const
+{
+    // Each cabinet builds its own handle: the walk of cabinetOfHandle finds
+    // the cabinet exactly when it is listed and in this scene.
+    if (!cabinet || !handle || cabinet->getRotationCenterControl() != handle)
+        return cabinetOfHandle(handle) == cabinet;
+    if (!m_cabinetSlots.contains(cabinet))
+        return false;
+    return cabinet->scene() == this || m_handleOwners.value(handle) == cabinet;
+}
+
 // ---- permissions -------------------------------------------------------------------
 
 bool ScreenScene::canRotateItems(const QList<QGraphicsItem*>& items) const
@@ -377,6 +388,11 @@ void ScreenScene::reanchorGroupRotation(GroupControl* group, RotationCenterContr
     group->updatePosition(rect);
     rotateGroup(group, angle, h);
     const QList<QGraphicsItem*> members = group->getItems();
+    // Each device frame recomputes once for the whole group, not once per
+    // member it holds.
+    const QList<DeviceControl*> frames = framesOf(members);
+    for (DeviceControl* frame : frames)
+        frame->beginCabinetMoves();
     for (QGraphicsItem* item : members) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
         if (!cabinet)
@@ -390,6 +406,8 @@ void ScreenScene::reanchorGroupRotation(GroupControl* group, RotationCenterContr
         info->setPositionY(pos.y());
         cabinet->notifyPositionChanged();
     }
+    for (DeviceControl* frame : frames)
+        frame->endCabinetMoves();
 }
 
 void ScreenScene::placeRotationHandle(QGraphicsItem* item)

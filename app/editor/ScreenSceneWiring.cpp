@@ -304,7 +304,7 @@ void ScreenScene::renumberForLine(LineControl* line, bool takingBack, bool keepN
 
 void ScreenScene::sortByConnect(QList<QGraphicsItem*>& items) const
 {
-    std::sort(items.begin(), items.end(),
+    std::stable_sort(items.begin(), items.end(),
               [](QGraphicsItem* a, QGraphicsItem* b) { return connectOf(a) < connectOf(b); });
 }
 
@@ -314,7 +314,7 @@ void ScreenScene::sortCabinets(QList<QGraphicsItem*>& items, bool byPort) const
         sortByConnect(items);
         return;
     }
-    std::sort(items.begin(), items.end(),
+    std::stable_sort(items.begin(), items.end(),
               [](QGraphicsItem* a, QGraphicsItem* b) { return portByteOf(a) < portByteOf(b); });
 }
 
@@ -322,7 +322,8 @@ void ScreenScene::sortCabinets(QList<QGraphicsItem*>& items, bool byPort) const
 
 void ScreenScene::sortCabinetsByPos(QList<QGraphicsItem*>& items, bool byX, bool descending) const
 {
-    // Keys read once: a scene position is a transform walk.
+    // Keys read once: a scene position is a transform walk. Stable, so that
+    // cabinets on one row or column keep the order they were selected in.
     std::vector<std::pair<double, QGraphicsItem*>> keyed;
     keyed.reserve(size_t(items.size()));
     for (QGraphicsItem* item : qAsConst(items)) {
@@ -330,9 +331,9 @@ void ScreenScene::sortCabinetsByPos(QList<QGraphicsItem*>& items, bool byX, bool
         keyed.emplace_back(byX ? pos.x() : pos.y(), item);
     }
     if (descending)
-        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     else
-        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int i = 0; i < items.size(); ++i)
         items[i] = keyed[size_t(i)].second;
 }

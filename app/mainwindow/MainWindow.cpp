@@ -27,6 +27,7 @@
 #include "KvTabWidget.h"
 #include "MainWindowFrameWidgets.h"
 #include "MonitorServiceController.h"
+#include "MonitorHub.h"
 #include "MonitorWidget.h"
 #include "ProjectConfig.h"
 #include "RealTimeSender.h"
@@ -321,6 +322,8 @@ void MainWindow::setOnlineMode(bool online)
         d->m_pUi->frame_center->show();
         d->m_pUi->frame_left->show();
         d->m_pUi->frame_right->show();
+        if (d->m_pMonitorHub)
+            d->m_pMonitorHub->hide();
     } else if (online && monitorIndex < 0) {
         d->m_pToolTabWidget->insertTab(3, d->m_pMonitorWidget, tr("监控"));
     }

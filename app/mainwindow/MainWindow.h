@@ -61,6 +61,7 @@ class KvTabBar;
 class KvTabWidget;
 class MonitorClientProxy;
 class MonitorServerPause;
+class MonitorHub;
 class MonitorServiceController;
 class MonitorWidget;
 class OfflinePortItemFrame;
@@ -412,7 +413,6 @@ public:
     void applyMapPositions(DeviceBaseInfo* device, const QList<ScreenInfoInDevice*>& areas);
     void applyAllMapPositions(const QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*>& zones);
     void refreshMapPositions(bool zoneOrigin);
-    QList<CabinetInfo*> wiredCabinetsOf(const DeviceBaseInfo* device) const;
     void slot_setSceensBrightnessSenderObject();
     void setBackupRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
     static void freeBackupRecords(QMap<QString, QList<BackInfo*>*>& map);
@@ -430,6 +430,9 @@ public:
     ScannerCardFileAccessor* scannerCardFileAccessor();
     void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles);
     void writeDeviceRoles();
+    // Reads the master/slave role of every device; slot_getDevMStypeMap keeps them.
+    void readDeviceRoles();
+    void slot_getDevMStypeMap(QMap<DeviceBaseInfo*, enumDevMStypeReult> roles);
 
     // ---- firmware ----
     // The receiving-card actions of the cabinet pane's information frame,
@@ -608,6 +611,17 @@ public:
     void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
     void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
     MonitorServiceController* monitorService() const;
+    // The ribbon's tab change: the Monitor tab puts the monitoring window in
+    // place of the editing frames, made on first use.
+    void slot_currentChanged(int index);
+    void slot_realTimeMonitorClicked();
+    void slot_errorRateTestClicked();
+    void slot_versionInfoClicked();
+    void slot_monitorConfigureClicked();
+    void slot_intelligentControlClicked();
+    void slot_emailWarningClicked();
+    // Null until the Monitor tab was first chosen.
+    MonitorHub* monitorHub() const;
 
 public slots:
     // ---- project archive: reachable through the meta-object system ----

@@ -17,6 +17,9 @@
 #include "SceneView.h"
 #include "ScannerCardFileAccessor.h"
 #include "ScreenScene.h"
+#include "SingleSenderRedunantAccessor.h"
+
+#include <QTimer>
 
 #include <memory>
 
@@ -70,8 +73,30 @@ void MainWindow::readBackupFromSoftSpace()
             [this, accessor](QList<DataSendRes*>, bool) {
                 accessor->deleteLater();
                 distributeBackupRecords();
+                // The roles belong with the tables just read.
+                readDeviceRoles();
             });
     accessor->readDeviceBkDataFromSoftwareSpace();
+}
+
+void MainWindow::readDeviceRoles()
+{
+    IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
+    if (!proxy || d->m_deviceList.isEmpty())
+        return;
+    auto* accessor = new SingleSenderRedunantAccessor(proxy);
+    connect(accessor, &SingleSenderRedunantAccessor::signal_allMesReturn, this, &MainWindow::slot_getDevMStypeMap);
+    accessor->setDeviceList(d->m_deviceList);
+    accessor->startRead();
+}
+
+// A device whose role could not be read stays devUnknown, so that a later
+// role write leaves that card alone.
+void MainWindow::slot_getDevMStypeMap(QMap<DeviceBaseInfo*, enumDevMStypeReult> roles)
+{
+    d->m_pBackup->roles() = roles;
+    if (auto* accessor = qobject_cast<SingleSenderRedunantAccessor*>(sender()))
+        accessor->deleteLater();
 }
 
 void MainWindow::on_sendBKToSS(const QString& port)
@@ -148,11 +173,35 @@ void MainWindow::setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>
     d->m_pBackup->setRolesToWrite(roles);
 }
 
-// The roles to write, one device after the other; the end comes as
-// BackupRecords::rolesWritten.
+// The roles to write, one device after the other on the role accessor's
+// write run; the end comes as BackupRecords::rolesWritten, after this
+// returns. Without a link every device counts as failed.
 void MainWindow::writeDeviceRoles()
 {
-    d->m_pBackup->writeRoles(DeviceDataAdapter::getInstance()->serverProxy());
+    BackupRecords* backup = d->m_pBackup;
+    const BackupRecords::RoleMap roles = backup->pendingRoles();
+    backup->roles() = roles;
+    const auto report = [backup](const QMap<DeviceBaseInfo*, bool>& results) {
+        QTimer::singleShot(0, backup, [backup, results]() { emit backup->rolesWritten(results); });
+    };
+    IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
+    if (!proxy) {
+        QMap<DeviceBaseInfo*, bool> failed;
+        for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
+            if (it.key() && it.value() != devUnknown)
+                failed.insert(it.key(), false);
+        }
+        report(failed);
+        return;
+    }
+    auto* accessor = new SingleSenderRedunantAccessor(proxy);
+    connect(accessor, &SingleSenderRedunantAccessor::signal_allSetMesReturn, backup,
+            [accessor, report](QMap<DeviceBaseInfo*, bool> results) {
+                accessor->deleteLater();
+                report(results);
+            });
+    accessor->setDevMStypeMap(roles);
+    accessor->startWrite();
 }
 
 void MainWindow::slot_saveSendCardParamResult(bool ok)

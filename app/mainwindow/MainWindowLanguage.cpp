@@ -17,6 +17,7 @@
 #include "EditToolWidget.h"
 #include "HelpToolWidget.h"
 #include "KvTabWidget.h"
+#include "MonitorHub.h"
 #include "MonitorWidget.h"
 #include "PortLoadControls.h"
 #include "ProjectToolWidget.h"
@@ -163,6 +164,9 @@ void MainWindow::updateLanguage()
     d->m_pEditToolWidget->updateLanguage();
     d->m_pHelpToolWidget->updateLanguage();
     d->m_pMonitorWidget->updateLanguage();
+    // 17: the monitoring window.
+    if (d->m_pMonitorHub)
+        d->m_pMonitorHub->updateLanguage();
     d->m_pProjectToolWidget->updateLanguage();
     d->m_pToolMenuWidget->updateLanguage();
     // 16: the ribbon's tabs, four offline and five online.

@@ -32,6 +32,7 @@
 #include "sendProperty.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
@@ -58,6 +59,33 @@ const DeviceCapability* capabilityOf(int modelId)
             return capability;
     }
     return nullptr;
+}
+
+// What tells devices apart (CabinetMaintenance::sameDevice): the numbers
+// first, so that any port name keeps the key unambiguous.
+QString deviceKey(const DeviceBaseInfo* device)
+{
+    return QString::number(device->getDevModelID()) + QLatin1Char('\n') + QString::number(device->getDeviceID()) +
+           QLatin1Char('\n') + device->getCommPortName();
+}
+
+// Every screen's wired cabinets by device, screens first, then the scenes'
+// order, in one pass: a pass per device costs devices times cabinets.
+QHash<QString, QList<CabinetInfo*>> wiredCabinetsByDevice(const QList<SceneView*>& views)
+{
+    QHash<QString, QList<CabinetInfo*>> wired;
+    for (SceneView* view : views) {
+        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+        if (!scene)
+            continue;
+        const QList<CabinetControl*> items = scene->cabinetsInScene();
+        for (CabinetControl* item : items) {
+            CabinetInfo* cabinet = item->getCabinetInfo();
+            if (CabinetMaintenance::isWired(cabinet) && cabinet->getDeviceInfo())
+                wired[deviceKey(cabinet->getDeviceInfo())].append(cabinet);
+        }
+    }
+    return wired;
 }
 
 } // namespace
@@ -141,27 +169,6 @@ void MainWindow::releaseMaintenance()
         disconnect(accessor, nullptr, this, nullptr);
     d->m_pMaintenance->release();
     d->m_pBackup->clear();
-}
-
-// A device's wired cabinets on every screen (records of the scenes).
-QList<CabinetInfo*> MainWindow::wiredCabinetsOf(const DeviceBaseInfo* device) const
-{
-    QList<CabinetInfo*> cabinets;
-    if (!device)
-        return cabinets;
-    for (SceneView* view : d->m_sceneViews) {
-        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
-        if (!scene)
-            continue;
-        const QList<CabinetControl*> items = scene->cabinetsInScene();
-        for (CabinetControl* item : items) {
-            CabinetInfo* cabinet = item->getCabinetInfo();
-            if (CabinetMaintenance::isWired(cabinet) &&
-                CabinetMaintenance::sameDevice(cabinet->getDeviceInfo(), device))
-                cabinets.append(cabinet);
-        }
-    }
-    return cabinets;
 }
 
 // ---- locate blink ---------------------------------------------------------------
@@ -338,6 +345,7 @@ void MainWindow::updatePortLoads(bool updateOnly)
     int count = 0;
     QStringList keys;
     PortLoadMap loads;
+    const QHash<QString, QList<CabinetInfo*>> wired = wiredCabinetsByDevice(d->m_sceneViews);
     for (DeviceBaseInfo* device : qAsConst(d->m_deviceList)) {
         if (!device)
             continue;
@@ -345,7 +353,7 @@ void MainWindow::updatePortLoads(bool updateOnly)
         const DeviceCapability* capability = capabilityOf(device->getDevModelID());
         if (!capability)
             continue;
-        CommonFunction::PortGroups groups = CommonFunction::getCabinetGroupByPort(wiredCabinetsOf(device));
+        CommonFunction::PortGroups groups = CommonFunction::getCabinetGroupByPort(wired.value(deviceKey(device)));
         QMap<unsigned char, QSize*> sizes = CommonFunction::getAllPortLoadSizeByCabinet(groups);
         const bool coaxial = capability->m_sendProperty && capability->m_sendProperty->getCoaxialCount() > 0;
         const double capacity = CabinetMaintenance::portCapacity(coaxial, device->getIsEnabled8BitLoad());

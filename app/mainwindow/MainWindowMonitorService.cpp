@@ -1,14 +1,25 @@
-// The main window's side of the monitor service: the real-time button
-// starts it, its texts reach the status bar, its start enables the
+// The main window's side of the monitoring: the Monitor tab shows the
+// monitoring window (made on first use) in place of the editing frames, the
+// window's first request for data starts the monitor service, the service's
+// texts and the pages' results reach the status bar, its start enables the
 // monitoring tools. The service itself is MonitorServiceController.
 
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
 
 #include "Dialog_Processing.h"
+#include "KvTabBar.h"
+#include "KvTabWidget.h"
 #include "KvToolButton.h"
+#include "MonitorHub.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
+#include "Ui_MainWindow.h"
+
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace {
 
@@ -28,10 +39,98 @@ void MainWindow::initMonitorService()
                                    emit signal_monitorServiceStarted(serverAnswered);
                                }),
                        "monitorService.serviceStarted");
-    // The real-time page asks for the service the first time it needs data.
-    d->checkConnection(connect(d->m_pMonitorWidget, &MonitorWidget::signal_realTimeMonitorClicked, this,
-                               &MainWindow::slot_startService),
-                       "monitorWidget.realTimeMonitorClicked");
+    // Screen data arrived: the monitoring window aligns its configuration
+    // and redraws the error-rate page.
+    d->checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::answerReceived, this,
+                               [this](bool, enum_socket_cmd_Type cmd) {
+                                   if (cmd == Cmd_ScreenData && d->m_pMonitorHub)
+                                       d->m_pMonitorHub->initData();
+                               }),
+                       "monitorService.answerReceived");
+    const QList<QPair<void (MonitorWidget::*)(), void (MainWindow::*)()>> buttons{
+        {&MonitorWidget::signal_realTimeMonitorClicked, &MainWindow::slot_realTimeMonitorClicked},
+        {&MonitorWidget::signal_errorRateTestClicked, &MainWindow::slot_errorRateTestClicked},
+        {&MonitorWidget::signal_versionInfoClicked, &MainWindow::slot_versionInfoClicked},
+        {&MonitorWidget::signal_monitorConfigureClicked, &MainWindow::slot_monitorConfigureClicked},
+        {&MonitorWidget::signal_intelligentControlClicked, &MainWindow::slot_intelligentControlClicked},
+        {&MonitorWidget::signal_emailWarningClicked, &MainWindow::slot_emailWarningClicked}};
+    for (const auto& button : buttons)
+        d->checkConnection(connect(d->m_pMonitorWidget, button.first, this, button.second), "monitorWidget.button");
+    d->checkConnection(connect(d->m_pToolTabWidget->getTabBar()->getTabBar(), &QTabBar::currentChanged, this,
+                               &MainWindow::slot_currentChanged),
+                       "toolTab.currentChanged");
+}
+
+void MainWindow::slot_currentChanged(int)
+{
+    if (!d->m_toolBarExpanded) {
+        d->m_toolBarExpanded = true;
+        d->m_pToolTabStack->show();
+        d->setFoldImages(false);
+    }
+    Ui_MainWindow* form = d->m_pUi;
+    if (d->m_pToolTabWidget->currentWidget() != d->m_pMonitorWidget) {
+        form->frame_center->show();
+        form->frame_left->show();
+        form->frame_right->show();
+        if (d->m_pMonitorHub)
+            d->m_pMonitorHub->hide();
+        return;
+    }
+    form->frame_center->hide();
+    form->frame_left->hide();
+    form->frame_right->hide();
+    if (d->m_pMonitorHub) {
+        d->m_pMonitorHub->show();
+        return;
+    }
+    d->m_pMonitorHub = new MonitorHub(d->m_pMonitorService->modelController(), this);
+    form->horizontalLayout->addWidget(d->m_pMonitorHub);
+    d->m_pMonitorHub->show();
+    d->m_pMonitorHub->setCurrentMonitorType(MonitorType_RealTime);
+    d->m_pMonitorHub->updateLanguage();
+    d->checkConnection(connect(d->m_pMonitorHub, &MonitorHub::signal_refreshNotifyResult, this,
+                               &MainWindow::slot_refreshNotifyResult),
+                       "monitorHub.refreshNotifyResult");
+    d->checkConnection(connect(d->m_pMonitorHub, &MonitorHub::signal_monitorConfigSaveBtnClicked, this,
+                               &MainWindow::slot_saveMonitorConfigXML),
+                       "monitorHub.monitorConfigSaveBtnClicked");
+    // The monitoring window asks for the service the first time it needs data.
+    d->checkConnection(connect(d->m_pMonitorHub, &MonitorHub::signal_startService, this, &MainWindow::slot_startService),
+                       "monitorHub.startService");
+}
+
+void MainWindow::slot_realTimeMonitorClicked()
+{
+    if (d->m_pMonitorHub)
+        d->m_pMonitorHub->setCurrentMonitorType(MonitorType_RealTime);
+}
+
+void MainWindow::slot_versionInfoClicked()
+{
+    if (d->m_pMonitorHub)
+        d->m_pMonitorHub->setCurrentMonitorType(MonitorType_VersionInfo);
+}
+
+void MainWindow::slot_errorRateTestClicked()
+{
+    if (d->m_pMonitorHub)
+        d->m_pMonitorHub->setCurrentMonitorType(MonitorType_ErrorRate);
+}
+
+void MainWindow::slot_monitorConfigureClicked()
+{
+    if (d->m_pMonitorHub)
+        d->m_pMonitorHub->setCurrentMonitorType(MonitorType_MonitorConfig);
+}
+
+void MainWindow::slot_intelligentControlClicked() {}
+
+void MainWindow::slot_emailWarningClicked() {}
+
+MonitorHub* MainWindow::monitorHub() const
+{
+    return d->m_pMonitorHub;
 }
 
 QString MainWindow::monitorConfigFilePath()
@@ -71,18 +170,25 @@ void MainWindow::slot_saveMonitorConfigXML()
 
 void MainWindowPrivate::enableMonitorButtons()
 {
-    // Each tool gets its pictures again. The pages behind them belong to the
-    // monitoring window, which q window does not hold yet: the tools stay
-    // disabled and keep saying why.
+    // Each tool gets its pictures again. The configuration page is not there
+    // yet: its tool stays disabled and keeps saying why; the two hidden
+    // tools are enabled and stay hidden.
     const QList<QPair<KvToolButton*, QString>> tools{
         {m_pMonitorWidget->getErrorRateTestBtn(), QStringLiteral("btn_ErrorRateTest")},
         {m_pMonitorWidget->getVersionInfoBtn(), QStringLiteral("btn_VersionInfo")},
         {m_pMonitorWidget->getMonitorConfigureBtn(), QStringLiteral("btn_MonitorConfigure")},
         {m_pMonitorWidget->getIntelligentControlBtn(), QStringLiteral("btn_IntelligentControl")},
         {m_pMonitorWidget->getEmailWarningBtn(), QStringLiteral("btn_EmailWarning")}};
-    for (const auto& tool : tools)
+    m_monitorToolsEnabled = true;
+    for (const auto& tool : tools) {
+        const bool enabled = tool.first != m_pMonitorWidget->getMonitorConfigureBtn();
+        if (enabled) {
+            tool.first->setBtnEnabled(true);
+            tool.first->setToolTip(QString());
+        }
         tool.first->setUpLabelImg(MonitorImageFolder + tool.second + QStringLiteral("_normalDouble.png"),
                                   MonitorImageFolder + tool.second + QStringLiteral("_disableDouble.png"));
+    }
 }
 
 void MainWindow::slot_refreshNotifyResult(bool ok, QString text)
@@ -93,6 +199,8 @@ void MainWindow::slot_refreshNotifyResult(bool ok, QString text)
 void MainWindow::slot_sendToModel(bool ok, enum_socket_cmd_Type cmd)
 {
     d->m_pMonitorService->takeServerAnswer(ok, cmd);
+    if (cmd == Cmd_ScreenData && d->m_pMonitorHub)
+        d->m_pMonitorHub->initData();
 }
 
 void MainWindow::slot_receiveRefreshCommand(enum_socket_cmd_Type cmd)

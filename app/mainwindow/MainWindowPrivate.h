@@ -17,6 +17,7 @@
 #include <memory>
 
 struct MainWindowFrameWidgets;
+class MonitorHub;
 class SystemConfig;
 
 // Fields are built in the order they stand and taken apart in reverse, as
@@ -171,6 +172,10 @@ struct MainWindowPrivate
 
     // ---- monitor service ----
     MonitorServiceController* m_pMonitorService = nullptr;
+    // The monitoring window, made the first time the Monitor tab is chosen.
+    MonitorHub* m_pMonitorHub = nullptr;
+    // Set once the monitor service started: the monitoring tools stay usable.
+    bool m_monitorToolsEnabled = false;
 
     // ---- sending ----
     ScreenSendJob m_sendJob;

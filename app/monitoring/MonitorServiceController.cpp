@@ -231,6 +231,11 @@ void MonitorServiceController::startMonitorLink()
     checkConnection(connect(m_pClient, &MonitorClientProxy::singal_sendToModel, m_pModelController,
                             &StatusModelController::slot_receiveMPNotifyData, Qt::QueuedConnection),
                     "monitorClient.sendToModel -> modelController");
+    // Queued after the controller's, so that its listeners see the model as
+    // the controller left it.
+    checkConnection(connect(m_pClient, &MonitorClientProxy::singal_sendToModel, this,
+                            &MonitorServiceController::answerReceived, Qt::QueuedConnection),
+                    "monitorClient.sendToModel -> answerReceived");
     checkConnection(connect(m_pModelController, &StatusModelController::signal_notiftyRefreshCommand, this,
                             &MonitorServiceController::relayCommand, Qt::QueuedConnection),
                     "modelController.notiftyRefreshCommand");

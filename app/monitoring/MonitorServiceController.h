@@ -72,6 +72,8 @@ signals:
     // The start ended; serverAnswered false when the monitor server's
     // socket did not answer in time (the link keeps trying).
     void serviceStarted(bool serverAnswered);
+    // An answer of the monitor server, after the model controller took it.
+    void answerReceived(bool ok, enum_socket_cmd_Type cmd);
 
 private:
     SerializeController* serializer();

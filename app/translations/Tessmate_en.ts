@@ -997,6 +997,40 @@
     </message>
 </context>
 <context>
+    <name>DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation>Redundancy in effect</translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation>No input signal</translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation>Click to view details</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Hot Backup</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Input Source</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
     <name>DeviceToolWidget</name>
     <message>
         <source>重连设备</source>
@@ -1139,6 +1173,33 @@
     </message>
 </context>
 <context>
+    <name>ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation>Reads:</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation>Refreshing the error rates...</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation>Refreshing the error rates failed!</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation>Error rates refreshed!</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fault</translation>
+    </message>
+</context>
+<context>
     <name>FaultReportDialog</name>
     <message>
         <source>程序异常退出</source>
@@ -1170,6 +1231,45 @@
     <message>
         <source>关于</source>
         <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>HotBackupDeviceWidget</name>
+    <message>
+        <source>备份</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>删除设备</source>
+        <translation>Delete device</translation>
+    </message>
+    <message>
+        <source>设为主设备</source>
+        <translation>Set as master device</translation>
+    </message>
+    <message>
+        <source>取消备份</source>
+        <translation>Cancel backup</translation>
+    </message>
+    <message>
+        <source>（已配屏）</source>
+        <translation>(screen configured)</translation>
+    </message>
+    <message>
+        <source>设为从设备</source>
+        <translation>Set as slave device</translation>
+    </message>
+    <message>
+        <source>Port Name: </source>
+        <translation>Port Name: </translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation>Device ID: </translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation>Backup Port ID: </translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1307,21 @@
     <message>
         <source>语言</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation>Error-rate statistics</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
+        <translation>Errors (per second)</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2426,25 @@
     </message>
 </context>
 <context>
+    <name>RealTimeMonitor</name>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation>Refreshing the real-time monitoring failed!</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Click “Refresh” to get the monitoring data</translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation>Refreshing the real-time monitoring...</translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
+        <translation>Real-time monitoring refreshed!</translation>
+    </message>
+</context>
+<context>
     <name>ScannerCardProtocolVersionInfo</name>
     <message>
         <source>版本</source>
@@ -2830,47 +2964,47 @@
     <name>ScrollWidgetContent</name>
     <message>
         <source>接收卡温度</source>
-        <translation>Receiving card temperature</translation>
+        <translation>Receiving card</translation>
     </message>
     <message>
         <source>Hub温度</source>
-        <translation>Hub temperature</translation>
+        <translation>Hub card</translation>
     </message>
     <message>
         <source>平均数温度</source>
-        <translation>Average temperature</translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>灯板温度</source>
-        <translation>Lamp panel temperature</translation>
+        <translation>Lamp panel</translation>
     </message>
     <message>
         <source>Hub湿度</source>
-        <translation>Hub humidity</translation>
+        <translation>Hub card</translation>
     </message>
     <message>
         <source>监控卡湿度</source>
-        <translation>Monitor card humidity</translation>
+        <translation>Monitor card</translation>
     </message>
     <message>
         <source>平均数湿度</source>
-        <translation>Average humidity</translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>灯板湿度</source>
-        <translation>Lamp panel humidity</translation>
+        <translation>Lamp panel</translation>
     </message>
     <message>
         <source>接收卡电压</source>
-        <translation>Receiving card voltage</translation>
+        <translation>Receiving card</translation>
     </message>
     <message>
         <source>监控卡电压</source>
-        <translation>Monitor card voltage</translation>
+        <translation>Monitor card</translation>
     </message>
     <message>
         <source>灯板电压</source>
-        <translation>Lamp panel voltage</translation>
+        <translation>Lamp panel</translation>
     </message>
     <message>
         <source>正常</source>
@@ -2970,6 +3104,73 @@
     </message>
 </context>
 <context>
+    <name>VersionInfo</name>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Comm Port</translation>
+    </message>
+    <message>
+        <source>主版本</source>
+        <translation>Main Version</translation>
+    </message>
+    <message>
+        <source>子版本</source>
+        <translation>Sub Versions</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>Receiving Cards</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>主控设备</source>
+        <translation>Sending Devices</translation>
+    </message>
+    <message>
+        <source>正在刷新接收卡版本信息...</source>
+        <translation>Refreshing receiving-card versions...</translation>
+    </message>
+    <message>
+        <source>正在刷新版本信息...</source>
+        <translation>Refreshing versions...</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新成功！</source>
+        <translation>Sending-card versions refreshed!</translation>
+    </message>
+    <message>
+        <source>接收卡版本信息刷新成功！</source>
+        <translation>Receiving-card versions refreshed!</translation>
+    </message>
+    <message>
+        <source>版本信息刷新成功！</source>
+        <translation>Versions refreshed!</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新失败！</source>
+        <translation>Refreshing the sending-card versions failed!</translation>
+    </message>
+    <message>
+        <source>接收卡版本信息刷新失败！</source>
+        <translation>Refreshing the receiving-card versions failed!</translation>
+    </message>
+    <message>
+        <source>版本信息刷新失败！</source>
+        <translation>Refreshing the versions failed!</translation>
+    </message>
+</context>
+<context>
     <name>WindingMonitorWidget</name>
     <message>
         <source>第一组</source>
@@ -3038,6 +3239,21 @@
     <message>
         <source>排线检测</source>
         <translation>Ribbon cable check</translation>
+    </message>
+</context>
+<context>
+    <name>connectNetPortPublic</name>
+    <message>
+        <source>Port Name: </source>
+        <translation>Port Name: </translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation>Device ID: </translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation>Backup Port ID: </translation>
     </message>
 </context>
 <context>

@@ -997,6 +997,40 @@
     </message>
 </context>
 <context>
+    <name>DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceToolWidget</name>
     <message>
         <source>重连设备</source>
@@ -1139,6 +1173,33 @@
     </message>
 </context>
 <context>
+    <name>ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaultReportDialog</name>
     <message>
         <source>程序异常退出</source>
@@ -1169,6 +1230,45 @@
     </message>
     <message>
         <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotBackupDeviceWidget</name>
+    <message>
+        <source>备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设为主设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（已配屏）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设为从设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1206,6 +1306,21 @@
     </message>
     <message>
         <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2311,6 +2426,25 @@
     </message>
 </context>
 <context>
+    <name>RealTimeMonitor</name>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScannerCardProtocolVersionInfo</name>
     <message>
         <source>版本</source>
@@ -2970,6 +3104,73 @@
     </message>
 </context>
 <context>
+    <name>VersionInfo</name>
+    <message>
+        <source>设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主控设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新接收卡版本信息...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新版本信息...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡版本信息刷新成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本信息刷新成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡版本信息刷新失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本信息刷新失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WindingMonitorWidget</name>
     <message>
         <source>第一组</source>
@@ -3037,6 +3238,21 @@
     </message>
     <message>
         <source>排线检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>connectNetPortPublic</name>
+    <message>
+        <source>Port Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -122,7 +122,8 @@ void SoftSpaceOper::onCompleteReadRequest(const RequestReply& reply)
 {
     if (reply.kind == RequestReply::Kind::Refused || reply.kind == RequestReply::Kind::Unbuilt) {
         qCWarning(lcHwBridge).noquote() << "SoftSpaceOper: the layout flag read was not sent" << where();
-        return reportRead(HardwareOperResultEventArgs::withoutPackage(false));
+        // The lane's codes for a request that did not go out, as every other step reports them.
+        return reportRead(HardwareOperResultEventArgs::fromReply(reply, false));
     }
     auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
     const QByteArray data = read ? read->data() : QByteArray();

@@ -78,6 +78,9 @@ int wholeRate(double rate)
 void SendCardAccessor::SetEDID()
 {
     m_isSetEDID = true;
+    // An EDID write is no source-type chain, whatever ran before it: its
+    // failures are the EDID write's.
+    m_isSourceType = false;
     if (!m_dataInfo.multipleSourceLayout)
         ReadEDID();
     else
@@ -287,7 +290,10 @@ void SendCardAccessor::CompletedReadEDIDInfos(const RequestReply& reply)
 void SendCardAccessor::CompletedSetEDIDSourceTypeInfos(const RequestReply& reply)
 {
     const QString tag = reply.tag;
-    const bool sourceTypeTag = tag == m_tagWritesenderSourceType || tag == m_tagReadDviOf4KInfo;
+    // The mode read belongs to the source-type chain when that chain runs:
+    // its failure is the chain's, not an EDID read's.
+    const bool sourceTypeTag =
+        tag == m_tagWritesenderSourceType || tag == m_tagReadDviOf4KInfo || tag == m_tagRead4KMode;
     if (!answered(reply)) {
         if (m_isSourceType && sourceTypeTag)
             report(reply, true, &ResultOperationFlags::sourceTypeSet, ResultRequestFailed);

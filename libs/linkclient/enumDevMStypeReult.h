@@ -8,6 +8,9 @@
 enum enumDevMStypeReult : int32_t {
     devMaster = 0,
     devSlave = 1,
+    // The role could not be read: nothing is known of the card, and a role
+    // write leaves such a device untouched instead of clearing its role.
+    devUnknown = 254,
     devNone = 255
 };
 

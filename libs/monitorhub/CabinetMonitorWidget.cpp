@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int StripHeight = 110;
-constexpr int TileStep = 265;
+constexpr int PageStripHeight = 110;
+constexpr int PageTileStep = 265;
 
 } // namespace
 
@@ -37,6 +37,7 @@ CabinetMonitorWidget::CabinetMonitorWidget(StatusModelController* controller, QW
     : QFrame(parent)
     , m_controller(controller)
 {
+    setObjectName(QStringLiteral("CabinetMonitorWidget"));
     m_style = MonitorHubStyle::readSheet();
     initUI();
     setStyleSheet(m_style);
@@ -96,12 +97,12 @@ void CabinetMonitorWidget::initUI()
     initTitleBar();
 
     m_tileStrip = new ScrollWidget(this);
-    m_tileStrip->setFixedHeight(StripHeight);
+    m_tileStrip->setFixedHeight(PageStripHeight);
     m_statusTiles = new ScrollWidgetContent(m_controller, this);
-    m_statusTiles->setFixedSize(m_statusTiles->width(), StripHeight - 5);
+    m_statusTiles->setFixedSize(m_statusTiles->width(), PageStripHeight - 5);
     m_statusTiles->setObjectName(QStringLiteral("ScrollWidgetContent"));
     m_tileStrip->setObjectName(QStringLiteral("ScrollWidget"));
-    m_tileStrip->setStep(TileStep);
+    m_tileStrip->setStep(PageTileStep);
     m_tileStrip->setWidget(m_statusTiles);
 
     m_scrollArea = new QScrollArea(this);

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "FanMonitorWidget.h"
+#include "LampPanelMonitorWidget.h"
+#include "PowerMonitorWidget.h"
+#include "PowerScannerCardWidget.h"
+#include "ScrollWidget.h"
+#include "ScrollWidgetContent.h"
+#include "WindingMonitorWidget.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QList>
@@ -10,14 +18,7 @@
 
 class CabinetBaseItem;
 class ConfigureProperty;
-class FanMonitorWidget;
-class LampPanelMonitorWidget;
-class PowerMonitorWidget;
-class PowerScannerCardWidget;
-class ScrollWidget;
-class ScrollWidgetContent;
 class StatusModelController;
-class WindingMonitorWidget;
 
 // The detail page of one cabinet: a title bar with the back button and the
 // monitor card's state, the strip of status tiles, and side by side the

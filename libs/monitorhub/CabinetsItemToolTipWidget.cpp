@@ -77,9 +77,9 @@ QString CabinetsItemToolTipWidget::titleText(Line line) const
 
 int CabinetsItemToolTipWidget::measure(const QString& text) const
 {
-    QFont font;
-    font.setFamily(QStringLiteral("SimSun Arial"));
-    return QFontMetrics(font).horizontalAdvance(text);
+    // The labels' own font, which the sheet makes "SimSun Arial": measured
+    // in any other font a text can come out wider than its line.
+    return QFontMetrics(m_hint->font()).horizontalAdvance(text);
 }
 
 int CabinetsItemToolTipWidget::calcTipWidth()
@@ -105,7 +105,12 @@ void CabinetsItemToolTipWidget::setLineText(Line line, const QString& text)
         m_panelWidth = MonitorRules::toolTipConnectWidth(needed, m_panelWidth);
         setFixedSize(m_panelWidth, height);
     } else {
-        setFixedSize(MonitorRules::toolTipLineWidth(needed, m_panelWidth, calcTipWidth()), height);
+        // These lines have 8 between title and value besides the margins,
+        // and no line of one fill may narrow the panel below an earlier one:
+        // the longest line of the fill decides.
+        m_fillWidth = MonitorRules::toolTipLineWidth(needed + m_spacing, qMax(m_panelWidth, m_fillWidth),
+                                                     calcTipWidth());
+        setFixedSize(m_fillWidth, height);
     }
 }
 

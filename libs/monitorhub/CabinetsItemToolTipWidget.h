@@ -28,7 +28,12 @@ public:
     void setCableText(QString text);
     void setLineVisible(bool visible);
     void setTipVisible(bool visible);
-    void setRowCount(int count) { m_rowCount = count; }
+    // Starts a fill: the callers set the count to 10 first.
+    void setRowCount(int count)
+    {
+        m_rowCount = count;
+        m_fillWidth = 0;
+    }
     int getRowCount() const { return m_rowCount; }
     int calcTipWidth();
     void updateLanguage();
@@ -58,4 +63,6 @@ private:
     int m_rowCount = 10;
     int m_panelWidth = 110;
     int m_hintWidth = 110;
+    // The widest line of the current fill.
+    int m_fillWidth = 0;
 };

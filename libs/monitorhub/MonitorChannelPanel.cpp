@@ -32,9 +32,9 @@
 namespace {
 
 // The blink period of every abnormal channel.
-constexpr int BlinkPeriodMs = 500;
-constexpr int RowHeight = 15;
-constexpr int RowSpacing = 20;
+constexpr int ChannelBlinkPeriodMs = 500;
+constexpr int ChannelRowHeight = 15;
+constexpr int ChannelRowSpacing = 20;
 
 } // namespace
 
@@ -144,11 +144,11 @@ void MonitorChannelPanel::initItems()
 {
     m_rowMinWidth = 0;
     auto* layout = new QVBoxLayout;
-    layout->setSpacing(RowSpacing);
+    layout->setSpacing(ChannelRowSpacing);
     layout->setContentsMargins(10, 0, 10, 0);
     for (int i = 1; i <= m_itemCount; ++i) {
         auto* row = new ProgressBarItem(m_content);
-        row->setFixedHeight(RowHeight);
+        row->setFixedHeight(ChannelRowHeight);
         row->nameLabel()->setText(m_itemNames.value(i));
         if (m_member == MonitorRules::ScannerPowerMember)
             row->setValueVisible(false);
@@ -183,7 +183,7 @@ void MonitorChannelPanel::updateLanguage()
     m_titleLabel->setText(titleText());
     fillItemNames();
     for (int i = 0; i < m_items.size(); ++i) {
-        m_items[i]->setFixedHeight(RowHeight);
+        m_items[i]->setFixedHeight(ChannelRowHeight);
         m_items[i]->nameLabel()->setText(m_itemNames.value(i + 1));
     }
 }
@@ -348,8 +348,8 @@ void MonitorChannelPanel::updateMonitorData(QString screenName, CabinetBaseItem*
     }
 
     setStyleSheet(m_style);
-    m_content->setFixedSize(m_scrollArea->width() - 12, channels * m_items.first()->height() + channels * RowSpacing);
-    m_blinkTimer->start(BlinkPeriodMs);
+    m_content->setFixedSize(m_scrollArea->width() - 12, channels * m_items.first()->height() + channels * ChannelRowSpacing);
+    m_blinkTimer->start(ChannelBlinkPeriodMs);
 }
 
 void MonitorChannelPanel::slot_warningTimeOut()

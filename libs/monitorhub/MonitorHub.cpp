@@ -1,16 +1,15 @@
 #include "MonitorHub.h"
 
-#include "DeviceModelData.h"
-#include "DeviceSourceAndPortInfoWidget.h"
+#include "DeviceMonitorWidget.h"
+#include "ErrorRateCheck.h"
+#include "MonitorConfigWidget.h"
 #include "MonitorHubStyle.h"
-#include "ScreenModelData.h"
+#include "RealTimeMonitor.h"
 #include "ScreenMonitorWidget.h"
-#include "ScreenUnitModelData.h"
-#include "SendCardModelData.h"
-#include "SendCardPortModelData.h"
 #include "StatusModelController.h"
+#include "VersionInfo.h"
 
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 MonitorHub::MonitorHub(StatusModelController* controller, QWidget* parent)
     : QFrame(parent)
@@ -25,86 +24,102 @@ MonitorHub::MonitorHub(QWidget* parent)
 {
 }
 
-MonitorHub::~MonitorHub()
-{
-    if (m_screenPage)
-        m_screenPage->releaseCabinetWidget();
-}
+MonitorHub::~MonitorHub() = default;
 
 void MonitorHub::buildUI()
 {
-    if (m_screenPage)
+    if (m_realTime)
         return;
-    m_screenPage = new ScreenMonitorWidget(m_controller, this);
-    MonitorHubStyle::setStyleClass(m_screenPage, QStringLiteral("centralFrame"));
-    m_devicePage = new DeviceSourceAndPortInfoWidget(m_controller, this);
-    MonitorHubStyle::setStyleClass(m_devicePage, QStringLiteral("centralFrame"));
-    m_devicePage->setMinimumHeight(200);
-    auto* layout = new QVBoxLayout(this);
+    const QString central = QStringLiteral("centralFrame");
+    m_realTime = new RealTimeMonitor(m_controller, this);
+    MonitorHubStyle::setStyleClass(m_realTime, central);
+    m_version = new VersionInfo(m_controller, this);
+    MonitorHubStyle::setStyleClass(m_version, central);
+    m_errorRate = new ErrorRateCheck(m_controller, this);
+    MonitorHubStyle::setStyleClass(m_errorRate, central);
+    m_config = new MonitorConfigWidget(this);
+    m_config->setModelController(m_controller);
+    MonitorHubStyle::setStyleClass(m_config, central);
+    connect(m_config, &MonitorConfigWidget::signal_notiftyRefreshCommand, this, &MonitorHub::signal_notifyRefreshCommand);
+    connect(m_config, &MonitorConfigWidget::signal_monitorConfigSaveBtnClicked, this,
+            &MonitorHub::signal_monitorConfigSaveBtnClicked);
+
+    auto* layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_screenPage, 3);
-    layout->addWidget(m_devicePage, 1);
-    if (m_controller)
-        connect(m_controller, &StatusModelController::signal_realTimeModelNotifyData, this,
-                &MonitorHub::slot_realTimeModelNotifyData);
+    layout->addWidget(m_realTime);
+    layout->addWidget(m_errorRate);
+    layout->addWidget(m_config);
+    layout->addWidget(m_version);
+
+    connect(m_realTime, &RealTimeMonitor::signal_refreshNotifyResult, this, &MonitorHub::signal_refreshNotifyResult);
+    connect(m_version, &VersionInfo::signal_refreshNotifyResult, this, &MonitorHub::signal_refreshNotifyResult);
+    connect(m_errorRate, &ErrorRateCheck::signal_refreshNotifyResult, this, &MonitorHub::signal_refreshNotifyResult);
+    connect(m_realTime, &RealTimeMonitor::signal_startService, this, &MonitorHub::signal_startService);
 }
 
 void MonitorHub::initData()
 {
-    if (!m_controller)
-        return;
-    m_controller->initMonitorConfigData();
-    showFirstScreen();
-    showFirstDevice();
+    if (m_controller)
+        m_controller->initMonitorConfigData();
+    if (m_errorRate)
+        m_errorRate->updateErrorRateData();
+}
+
+void MonitorHub::setCurrentMonitorType(MonitorType type)
+{
+    m_realTime->hide();
+    m_version->hide();
+    m_config->hide();
+    m_errorRate->hide();
+    switch (type) {
+    case MonitorType_RealTime:
+        m_realTime->show();
+        if (m_realTimeReload) {
+            m_realTime->reloadAfterConfiguration();
+            m_realTimeReload = false;
+        }
+        break;
+    case MonitorType_VersionInfo:
+        m_version->show();
+        break;
+    case MonitorType_ErrorRate:
+        if (m_errorRateReload) {
+            m_errorRate->updateCabinetStates();
+            m_errorRateReload = false;
+        }
+        m_errorRate->show();
+        break;
+    case MonitorType_MonitorConfig:
+        m_config->show();
+        m_realTimeReload = true;
+        m_errorRateReload = true;
+        break;
+    default:
+        break;
+    }
 }
 
 void MonitorHub::updateLanguage()
 {
-    m_screenPage->updateLanguage();
-    m_devicePage->updateLanguage();
+    m_realTime->updateLanguage();
+    m_version->updateLanguage();
+    m_errorRate->updateLanguage();
+    m_config->updateLanguage();
 }
 
-void MonitorHub::showFirstScreen()
+QWidget* MonitorHub::realTimePage() const { return m_realTime; }
+QWidget* MonitorHub::versionPage() const { return m_version; }
+QWidget* MonitorHub::errorRatePage() const { return m_errorRate; }
+QWidget* MonitorHub::configurationPage() const { return m_config; }
+
+ScreenMonitorWidget* MonitorHub::screenPage() const
 {
-    ScreenModelData* screens = m_controller->getScreenModeData();
-    if (!screens || screens->getListScreenUnitModelData().isEmpty() || !screens->getListScreenUnitModelData().first())
-        return;
-    const QString name = screens->getListScreenUnitModelData().first()->getStrScreenName();
-    if (name != m_screenPage->getScreenName())
-        m_screenPage->setScreenName(name);
-    m_screenPage->updateData(name);
+    const QList<ScreenMonitorWidget*> screens = m_realTime->screenWidgets();
+    return screens.isEmpty() ? nullptr : screens.first();
 }
 
-void MonitorHub::showFirstDevice()
+DeviceSourceAndPortInfoWidget* MonitorHub::devicePage() const
 {
-    SendCardModelData* cards = m_controller->getSendCardModelData();
-    if (!cards)
-        return;
-    const QMap<QString, SendCardPortModelData*> ports = cards->getMapModelSendCardPort();
-    for (auto it = ports.constBegin(); it != ports.constEnd(); ++it) {
-        if (!it.value() || it.value()->getListModelSendCardUnit().isEmpty() || !it.value()->getListModelSendCardUnit().first())
-            continue;
-        DeviceModelData* device = it.value()->getListModelSendCardUnit().first();
-        if (m_deviceComm != device->getStrCommPortName() || m_deviceIndex != device->getDeviceId()) {
-            m_deviceComm = device->getStrCommPortName();
-            m_deviceIndex = device->getDeviceId();
-            m_devicePage->setDeviceModelData(device);
-            m_devicePage->setInputSourcePage(true);
-            m_devicePage->slot_backUpBtnClicked();
-        } else {
-            m_devicePage->updateDeviceInfo();
-        }
-        return;
-    }
-}
-
-void MonitorHub::slot_realTimeModelNotifyData(bool ok, enum_socket_cmd_Type type)
-{
-    if (!ok)
-        return;
-    if (type == Cmd_ScreenData)
-        showFirstScreen();
-    else if (type == Cmd_SendCardRefresh)
-        showFirstDevice();
+    return m_realTime->devicePane()->detailPages();
 }

@@ -7,14 +7,25 @@
 #include <QFrame>
 #include <QString>
 
-class DeviceModelData;
 class DeviceSourceAndPortInfoWidget;
+class ErrorRateCheck;
+class MonitorConfigWidget;
+class RealTimeMonitor;
 class ScreenMonitorWidget;
 class StatusModelController;
+class VersionInfo;
 
-// The monitoring window as the main window embeds it. For now it hosts the
-// screen page of the first screen and the device page of the first sending
-// device, refreshed by the controller's notifications.
+// The page selector of the monitoring window.
+enum MonitorType {
+    MonitorType_RealTime = 0,
+    MonitorType_VersionInfo = 1,
+    MonitorType_ErrorRate = 2,
+    MonitorType_MonitorConfig = 3
+};
+
+// The monitoring window as the main window embeds it: four pages (real time,
+// versions, error rate, configuration), one visible at a time, whose results
+// it relays. It reads the main window's controller and never frees it.
 class MONITORHUB_EXPORT MonitorHub : public QFrame
 {
     Q_OBJECT
@@ -25,24 +36,34 @@ public:
 
     void buildUI();
     void initData();
+    void setCurrentMonitorType(MonitorType type);
     void updateLanguage();
 
-    ScreenMonitorWidget* screenPage() const { return m_screenPage; }
-    DeviceSourceAndPortInfoWidget* devicePage() const { return m_devicePage; }
+    // The pages, for the main window's tests and tools.
+    QWidget* realTimePage() const;
+    QWidget* versionPage() const;
+    QWidget* errorRatePage() const;
+    QWidget* configurationPage() const;
+    bool isRealTimeReloadPending() const { return m_realTimeReload; }
+    bool isErrorRateReloadPending() const { return m_errorRateReload; }
+    // The first screen of the real-time page and the device page of its pane
+    // (none before the screens arrived).
+    ScreenMonitorWidget* screenPage() const;
+    DeviceSourceAndPortInfoWidget* devicePage() const;
 
 signals:
     void signal_refreshNotifyResult(bool ok, QString message);
-
-private slots:
-    void slot_realTimeModelNotifyData(bool ok, enum_socket_cmd_Type type);
+    void signal_startService();
+    void signal_notifyRefreshCommand(bool ok, enum_socket_cmd_Type type);
+    void signal_monitorConfigSaveBtnClicked();
+    void signal_notifyProcessToStatusBar(QString text);
 
 private:
-    void showFirstScreen();
-    void showFirstDevice();
-
     StatusModelController* m_controller = nullptr;
-    ScreenMonitorWidget* m_screenPage = nullptr;
-    DeviceSourceAndPortInfoWidget* m_devicePage = nullptr;
-    QString m_deviceComm;
-    int m_deviceIndex = -1;
+    RealTimeMonitor* m_realTime = nullptr;
+    VersionInfo* m_version = nullptr;
+    MonitorConfigWidget* m_config = nullptr;
+    ErrorRateCheck* m_errorRate = nullptr;
+    bool m_realTimeReload = false;
+    bool m_errorRateReload = false;
 };

@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -158,8 +159,12 @@ void ScreenMonitorWidget::initScreenPage()
     m_scrollArea->setFixedWidth(m_statisticsWidth);
     m_scrollArea->setContentsMargins(0, 0, 0, 0);
     MonitorHubStyle::setStyleClass(m_scrollArea, QStringLiteral("NoImageScrollArea"));
-    m_scrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWidthPadding"));
-    m_scrollArea->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWidthPadding"));
+    for (QScrollBar* bar : {m_scrollArea->verticalScrollBar(), m_scrollArea->horizontalScrollBar()}) {
+        bar->setObjectName(QStringLiteral("ScrollBarWidthPadding"));
+        // Made and styled with the area, before it had its name.
+        bar->style()->unpolish(bar);
+        bar->style()->polish(bar);
+    }
 
     m_statistics = new QFrame(m_screenPage);
     m_statistics->setFixedWidth(m_statisticsWidth - 20);

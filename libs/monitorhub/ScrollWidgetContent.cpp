@@ -41,7 +41,7 @@ const char* const VoltErrorGif = ":/resource/image/main/icon_voltError@2x.gif";
 const char* const FogWarningGif = ":/resource/image/main/icon_fogWarning@2x.gif";
 const char* const DoorWarningGif = ":/resource/image/main/icon_doorWarning@2x.gif";
 
-QString unitOf(int quantity)
+QString tileUnitOf(int quantity)
 {
     switch (quantity) {
     case 0:
@@ -53,15 +53,15 @@ QString unitOf(int quantity)
     }
 }
 
-int rangeMin(int quantity) { return quantity == 0 ? -19 : 0; }
-int rangeMax(int quantity) { return quantity == 0 ? 79 : quantity == 1 ? 100 : 12; }
+int tileRangeMin(int quantity) { return quantity == 0 ? -19 : 0; }
+int tileRangeMax(int quantity) { return quantity == 0 ? 79 : quantity == 1 ? 100 : 12; }
 
-int barValueOf(double value)
+int tileBarValueOf(double value)
 {
     return std::isfinite(value) ? int(std::trunc(qBound(-1e9, value, 1e9))) : 0;
 }
 
-bool hasMonitorCard(StatusModelController* controller, CabinetInScreenModelData* cabinet, bool* found)
+bool tileHasMonitorCard(StatusModelController* controller, CabinetInScreenModelData* cabinet, bool* found)
 {
     CabinetMonitorConfig* config = controller->getCabinetMonitorConfig(cabinet);
     *found = config && config->getMonitorCardConfigInfo();
@@ -204,7 +204,13 @@ void ScrollWidgetContent::playAnimation(Tile tile, const QString& file)
 
 void ScrollWidgetContent::restylePicture(Tile tile)
 {
-    m_tiles[tile].picture->setStyleSheet(m_style);
+    TileParts& parts = m_tiles[tile];
+    QString style = m_style;
+    // The label keeps its still picture's name while it plays; the still
+    // picture must not show under the animation.
+    if (parts.movie->state() == QMovie::Running)
+        style += QStringLiteral("\nQLabel#%1 { border-image: none; }").arg(parts.picture->objectName());
+    parts.picture->setStyleSheet(style);
 }
 
 void ScrollWidgetContent::setTileEnabled(Tile tile, bool enabled)
@@ -306,13 +312,13 @@ void ScrollWidgetContent::fillSourceRow(QLabel* valueLabel, QProgressBar* bar, M
         }
     }
     bar->setProperty("class", styleClass);
-    bar->setRange(rangeMin(quantity), rangeMax(quantity));
+    bar->setRange(tileRangeMin(quantity), tileRangeMax(quantity));
     if (text == QLatin1String("N/A")) {
         valueLabel->setText(text);
-        bar->setValue(rangeMin(quantity));
+        bar->setValue(tileRangeMin(quantity));
     } else {
-        valueLabel->setText(text + unitOf(quantity));
-        bar->setValue(barValueOf(value));
+        valueLabel->setText(text + tileUnitOf(quantity));
+        bar->setValue(tileBarValueOf(value));
     }
     bar->setStyleSheet(m_style);
 }
@@ -323,16 +329,16 @@ void ScrollWidgetContent::fillAverageRow(QLabel* valueLabel, QProgressBar* bar, 
     double average = 0;
     const bool has = m_controller->cabinetAverage(
         cabinet, quantity == Temperature ? collectTemperature : collectHumidity, &average);
-    bar->setRange(rangeMin(quantity), rangeMax(quantity));
+    bar->setRange(tileRangeMin(quantity), tileRangeMax(quantity));
     if (has) {
         const int shown = MonitorRules::averageRowValue(average);
         bar->setProperty("class", QLatin1String(shown > threshold ? "ProgressWarningBar" : "ProgressNormalBar"));
         bar->setValue(shown);
-        valueLabel->setText(QString::number(shown) + unitOf(quantity));
+        valueLabel->setText(QString::number(shown) + tileUnitOf(quantity));
     } else {
         // No card has a valid value: nothing to average, not 0.
         bar->setProperty("class", QStringLiteral("ProgressWarningBar"));
-        bar->setValue(rangeMin(quantity));
+        bar->setValue(tileRangeMin(quantity));
         valueLabel->setText(QStringLiteral("N/A"));
     }
     bar->setStyleSheet(m_style);
@@ -361,7 +367,7 @@ void ScrollWidgetContent::updateTemperature(CabinetInScreenModelData* cabinet, S
     if (source == sourceAverage) {
         double average = 0;
         const bool has = m_controller->cabinetAverage(cabinet, collectTemperature, &average);
-        parts.value->setText(has ? MonitorRules::valueText(average) + unitOf(Temperature) : QStringLiteral("N/A"));
+        parts.value->setText(has ? MonitorRules::valueText(average) + tileUnitOf(Temperature) : QStringLiteral("N/A"));
         if (!config->getIsCollect()) {
             showStill(TemperatureTile, QStringLiteral("TempDisableImage"));
             setTileEnabled(TemperatureTile, false);
@@ -381,7 +387,7 @@ void ScrollWidgetContent::updateTemperature(CabinetInScreenModelData* cabinet, S
         bool withoutCard = false;
         if (source == sourceMonitorCard) {
             bool found = false;
-            const bool cards = hasMonitorCard(m_controller, cabinet, &found);
+            const bool cards = tileHasMonitorCard(m_controller, cabinet, &found);
             if (!found)
                 return;
             if (!cards) {
@@ -397,7 +403,7 @@ void ScrollWidgetContent::updateTemperature(CabinetInScreenModelData* cabinet, S
         }
         if (!withoutCard) {
             parts.value->setText(record->getIsValid()
-                                     ? MonitorRules::valueText(record->getDTempearature()) + unitOf(Temperature)
+                                     ? MonitorRules::valueText(record->getDTempearature()) + tileUnitOf(Temperature)
                                      : QStringLiteral("N/A"));
             if (!config->getIsCollect()) {
                 showStill(TemperatureTile, QStringLiteral("TempDisableImage"));
@@ -458,7 +464,7 @@ void ScrollWidgetContent::updateHumidity(CabinetInScreenModelData* cabinet, Stat
     if (source == sourceAverage) {
         double average = 0;
         const bool has = m_controller->cabinetAverage(cabinet, collectHumidity, &average);
-        parts.value->setText(has ? MonitorRules::valueText(average) + unitOf(Humidity) : QStringLiteral("N/A"));
+        parts.value->setText(has ? MonitorRules::valueText(average) + tileUnitOf(Humidity) : QStringLiteral("N/A"));
         if (has && MonitorRules::humidityTileWarns(average))
             playAnimation(HumidityTile, QLatin1String(HumWarningGif));
         else
@@ -469,13 +475,13 @@ void ScrollWidgetContent::updateHumidity(CabinetInScreenModelData* cabinet, Stat
             return;
         HumidityModelData* record = card->getHumidityModelData();
         const QString valueText = record->getIsValid()
-                                      ? MonitorRules::valueText(record->getHumidity()) + unitOf(Humidity)
+                                      ? MonitorRules::valueText(record->getHumidity()) + tileUnitOf(Humidity)
                                       : QStringLiteral("N/A");
         const bool warns = record->getIsValid() && MonitorRules::humidityTileWarns(record->getHumidity());
         bool done = false;
         if (source == sourceMonitorCard) {
             bool found = false;
-            const bool cards = hasMonitorCard(m_controller, cabinet, &found);
+            const bool cards = tileHasMonitorCard(m_controller, cabinet, &found);
             if (!found)
                 return;
             if (!cards) {
@@ -521,7 +527,7 @@ void ScrollWidgetContent::updateHumidity(CabinetInScreenModelData* cabinet, Stat
     bool monitorShown = false;
     if (screen->getIsCollectMonitorCardInfo()) {
         bool found = false;
-        const bool cards = hasMonitorCard(m_controller, cabinet, &found);
+        const bool cards = tileHasMonitorCard(m_controller, cabinet, &found);
         if (!found)
             return;
         monitorShown = cards;
@@ -582,7 +588,7 @@ void ScrollWidgetContent::updateVoltage(CabinetInScreenModelData* cabinet, Statu
             }
         } else {
             parts.value->setText(record->getIsValid()
-                                     ? MonitorRules::valueText(record->getDVoltage()) + unitOf(Voltage)
+                                     ? MonitorRules::valueText(record->getDVoltage()) + tileUnitOf(Voltage)
                                      : QStringLiteral("N/A"));
             if (!screen->getIsCollectVoltage()) {
                 showStill(VoltageTile, QStringLiteral("VolDisableImage"));
@@ -654,7 +660,7 @@ void ScrollWidgetContent::updateSmoke(CabinetInScreenModelData* cabinet, StatusM
         return;
     }
     bool found = false;
-    const bool cards = hasMonitorCard(m_controller, cabinet, &found);
+    const bool cards = tileHasMonitorCard(m_controller, cabinet, &found);
     if (!found)
         return;
     if (!cards) {
@@ -702,7 +708,7 @@ void ScrollWidgetContent::updateDoor(CabinetInScreenModelData* cabinet, StatusMo
         return;
     }
     bool found = false;
-    const bool cards = hasMonitorCard(m_controller, cabinet, &found);
+    const bool cards = tileHasMonitorCard(m_controller, cabinet, &found);
     if (!found)
         return;
     const QString disabledPicture =

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int MarkSize = 12;
-constexpr int RowSpacing = 20;
+constexpr int WindingMarkSize = 12;
+constexpr int WindingRowSpacing = 20;
 
 } // namespace
 
@@ -96,7 +96,7 @@ QLabel* WindingMonitorWidget::addMark(QLayout* layout, QWidget* row, const QStri
 {
     auto* text = new QLabel(name, row);
     auto* mark = new QLabel(row);
-    mark->setFixedSize(MarkSize, MarkSize);
+    mark->setFixedSize(WindingMarkSize, WindingMarkSize);
     mark->setProperty("class", QLatin1String(ok ? "NormalImageLabel" : "WarningImageLabel"));
     layout->addWidget(text);
     layout->addWidget(mark);
@@ -108,7 +108,7 @@ void WindingMonitorWidget::initItems()
     clearItems();
     m_rowMinWidth = 0;
     auto* layout = new QVBoxLayout;
-    layout->setSpacing(RowSpacing);
+    layout->setSpacing(WindingRowSpacing);
     layout->setContentsMargins(10, 0, 10, 0);
     for (int group = 1; group <= m_itemCount; ++group) {
         auto* row = new QFrame(m_content);
@@ -127,12 +127,13 @@ void WindingMonitorWidget::initItems()
             }
         }
         layout->addWidget(row);
-        m_rowMinWidth = 24 * m_colourSetCount + name->minimumWidth() + rowLayout->spacing();
+        m_rowMinWidth = qMax(24 * m_colourSetCount + name->minimumWidth() + rowLayout->spacing(),
+                             row->minimumSizeHint().width() + 20);
     }
     layout->addStretch();
     m_content->setLayout(layout);
     m_content->setMinimumWidth(m_rowMinWidth);
-    m_content->setFixedHeight((layout->spacing() + MarkSize) * m_itemCount);
+    m_content->setFixedHeight((layout->spacing() + WindingMarkSize) * m_itemCount);
 }
 
 void WindingMonitorWidget::clearItems()
@@ -183,7 +184,7 @@ void WindingMonitorWidget::updateMonitorData(QString screenName, CabinetBaseItem
     clearItems();
     m_rowMinWidth = 0;
     auto* layout = new QVBoxLayout;
-    layout->setSpacing(RowSpacing);
+    layout->setSpacing(WindingRowSpacing);
     layout->setContentsMargins(10, 0, 10, 0);
     int group = 0;
     for (CableConnectModelData* record : groups) {
@@ -228,12 +229,16 @@ void WindingMonitorWidget::updateMonitorData(QString screenName, CabinetBaseItem
             addMark(rowLayout, row, QStringLiteral("VR") + n, colours->getBIsVRedOk());
         }
         layout->addWidget(row);
-        m_rowMinWidth = 24 * colourSets.size() + 120 + name->minimumWidth() + rowLayout->spacing();
+        // Never narrower than the row's own marks and texts need: a longer
+        // row scrolls instead of squeezing its labels.
+        m_rowMinWidth = qMax(24 * colourSets.size() + 120 + name->minimumWidth() + rowLayout->spacing(),
+                             row->minimumSizeHint().width() + 20);
     }
     layout->addStretch();
     m_content->setLayout(layout);
     m_content->setMinimumWidth(m_rowMinWidth);
-    m_content->setFixedHeight(groups.size() * MarkSize + groups.size() * layout->spacing());
+    m_content->setFixedWidth(qMax(m_scrollArea->width() - 12, m_rowMinWidth));
+    m_content->setFixedHeight(groups.size() * WindingMarkSize + groups.size() * layout->spacing());
     setStyleSheet(m_style);
 }
 
@@ -256,5 +261,5 @@ void WindingMonitorWidget::resizeEvent(QResizeEvent* event)
 {
     Q_UNUSED(event);
     if (m_content && m_scrollArea)
-        m_content->setFixedWidth(m_scrollArea->width() - 12);
+        m_content->setFixedWidth(qMax(m_scrollArea->width() - 12, m_rowMinWidth));
 }

@@ -10,11 +10,13 @@
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PaxServerMessageProxy.h"
+#include "RigLogEntry.h"
 #include "WinMsg.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
@@ -212,6 +214,21 @@ public:
 
     // Requests the rig holds queued behind their port's request in flight.
     qint64 waiting() const { return control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("waiting")}}); }
+
+    // The rig's request log as the server holds it (written through the
+    // control window into a file of the test's own); empty when the server
+    // cannot be reached.
+    QVector<RigLogEntry> requestLog(bool clear = false) const
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.json"));
+        if (control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("log")},
+                                {QStringLiteral("path"), path},
+                                {QStringLiteral("clear"), clear}})
+            < 0)
+            return {};
+        return RigLogEntry::readLogFile(path);
+    }
 
 private:
     QProcess m_process;

@@ -69,6 +69,9 @@ private slots:
     void serverFaultDueSignal();
     void specialMode();
     void logRecordsEverything();
+    void refusalAimedAtOneRequest_data();
+    void refusalAimedAtOneRequest();
+    void refusalFromTheDescription();
 };
 
 void TestRigFaults::requestFaults_data()
@@ -458,6 +461,92 @@ void TestRigFaults::logRecordsEverything()
     QCOMPARE(rig.log().last().request.address, 29u);
     rig.clearLog();
     QVERIFY(rig.log().isEmpty());
+}
+
+void TestRigFaults::refusalAimedAtOneRequest_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QVector<bool>>("refused"); // per request of the sequence below
+    // The sequence: write sender, read sender, write sender, write card, write sender.
+    QTest::newRow("second write of one register")
+        << QByteArray(R"({"kind":"refuse","select":{"addr":"0x02000000","op":"write","target":"*|*|sender"},"nth":2})")
+        << QVector<bool>{false, false, true, false, false};
+    QTest::newRow("by tag, every time") << QByteArray(R"({"kind":"refuse","select":{"tag":"WriteBase"}})")
+                                        << QVector<bool>{true, false, true, false, true};
+    QTest::newRow("address range, twice from the first")
+        << QByteArray(R"({"kind":"refuse","select":{"addr":["0x02000000","0x0A000003"]},"count":2})")
+        << QVector<bool>{true, true, false, false, false};
+    QTest::newRow("a card") << QByteArray(R"({"kind":"refuse","select":{"target":"net/10.0.0.2,1|0|0|2"}})")
+                            << QVector<bool>{false, false, false, true, false};
+}
+
+void TestRigFaults::refusalAimedAtOneRequest()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(QVector<bool>, refused);
+    Rig rig;
+    QVERIFY(rig.load(standard()));
+    const int id = rig.armFault(json(fault));
+    QVERIFY(id > 0);
+    const QStringList names{QStringLiteral("write sender"), QStringLiteral("read sender"),
+                            QStringLiteral("write sender"), QStringLiteral("write card"),
+                            QStringLiteral("write sender")};
+    QVector<bool> got;
+    QVector<quint32> refusedSerials;
+    for (const QString& name : names) {
+        const RigRequest r = request(name);
+        const bool turnedAway = rig.refuses(r);
+        got << turnedAway;
+        if (turnedAway)
+            refusedSerials << r.serial;
+        else
+            QVERIFY(rig.execute(r).isSuccess());
+    }
+    QCOMPARE(got, refused);
+    // A refused request reached no device: logged as refused, nothing written.
+    int refusedEntries = 0;
+    for (const RigLogEntry& e : rig.log()) {
+        if (!e.refused)
+            continue;
+        ++refusedEntries;
+        QVERIFY(refusedSerials.contains(e.request.serial));
+        QVERIFY(!e.answered());
+        QCOMPARE(e.faults, QStringList{QStringLiteral("#%1 refuse").arg(id)});
+        QVERIFY(e.toString().contains(QStringLiteral("(refused)")));
+    }
+    QCOMPARE(refusedEntries, refusedSerials.size());
+    if (refused.first() && refused.at(2) && refused.at(4))
+        QCOMPARE(rig.peek(RigTarget::deviceSpace(PortA, 0), 0x02000000, 4), QByteArray(4, '\0'));
+    // Refusals are not reply faults: an executed request never meets one.
+    QVERIFY(rig.execute(request(QStringLiteral("write sender"))).isSuccess());
+
+    // The log's JSON form carries every field back.
+    const QVector<RigLogEntry> log = rig.log();
+    for (const RigLogEntry& e : log) {
+        const RigLogEntry back = RigLogEntry::fromJson(e.toJson());
+        QCOMPARE(back.toString(), e.toString());
+        QCOMPARE(back.request.data, e.request.data);
+        QCOMPARE(back.request.clientId, e.request.clientId);
+    }
+}
+
+void TestRigFaults::refusalFromTheDescription()
+{
+    QJsonObject description = standard();
+    description.insert(QStringLiteral("faults"),
+                       QJsonArray{json(R"({"kind":"refuse","select":{"tag":"ReadAllStatus"},"nth":2})")});
+    Rig rig;
+    QString why;
+    QVERIFY2(rig.load(description, QString(), &why), qPrintable(why));
+    QVector<bool> got;
+    for (int i = 0; i < 3; ++i)
+        got << rig.refuses(request(QStringLiteral("read card")));
+    QCOMPARE(got, (QVector<bool>{false, true, false}));
+    QCOMPARE(rig.faults().first().fired, 1);
+    // A reset arms the description's faults afresh.
+    rig.reset();
+    QVERIFY(!rig.refuses(request(QStringLiteral("read card"))));
+    QVERIFY(rig.refuses(request(QStringLiteral("read card"))));
 }
 
 QTEST_GUILESS_MAIN(TestRigFaults)

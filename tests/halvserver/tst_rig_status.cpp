@@ -56,6 +56,8 @@ private slots:
     void deviceValuesAsDescribed();
     void runTimeChangeAndLinkBits();
     void backupCableFromAnotherPort();
+    void redundancyFollowsThePairs_data();
+    void redundancyFollowsThePairs();
     void badStatusIsRefused_data();
     void badStatusIsRefused();
 };
@@ -147,6 +149,84 @@ void TestRigStatus::backupCableFromAnotherPort()
     // The partner's output 1 carries a link now that it reaches cards.
     QCOMPARE(read(rig, RigRequest::readData(QStringLiteral("COM10"), 0, 0x0200001F, 1)).toHex(), QByteArray("03"));
     QVERIFY(rig.dumpText().contains(QLatin1String("via backup COM10|0/1 [1 2]")));
+}
+
+namespace {
+
+// Two 8-port cards on COM3: output 0 of card 0 has a backup cable from its
+// own output 4, output 1 one from output 1 of card 1; output 2 has none.
+QByteArray pairRigText()
+{
+    return QByteArrayLiteral(R"({
+      "models": {
+        "sc8": { "kind": "sender", "modelId": "0x0801", "ports": 8 },
+        "rc": { "kind": "receiver", "modelId": "0x4101" }
+      },
+      "ports": [
+        { "name": "COM3", "devices": [
+          { "model": "sc8", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 0, "out": 4 } },
+                                        { "out": 1, "model": "rc", "count": 1, "backup": { "device": 1, "out": 1 } },
+                                        { "out": 2, "model": "rc", "count": 1 } ] },
+          { "model": "sc8", "chains": [ { "out": 3, "model": "rc", "count": 1 } ] } ] }
+      ]
+    })");
+}
+
+} // namespace
+
+void TestRigStatus::redundancyFollowsThePairs_data()
+{
+    QTest::addColumn<QStringList>("writes"); // "device address hex"
+    QTest::addColumn<QString>("fault");
+    // Fields of outputs 0-3 and 4-7 of card 0, then of card 1.
+    QTest::addColumn<QByteArray>("fields");
+    // The hardware table of card 0 with one pair: 0x9A, two devices, card 0's pairs at 9.
+    const auto table = [](const char* pair) {
+        return QStringLiteral("0 02300000 9a0200090001" "0d0000") + QLatin1String(pair);
+    };
+    QTest::newRow("nothing configured") << QStringList() << QString() << QByteArray("00000000");
+    QTest::newRow("table pair with its cable") << QStringList{table("00000004")} << QString()
+                                               << QByteArray("02020000");
+    QTest::newRow("table pair without a cable") << QStringList{table("00020006")} << QString()
+                                                << QByteArray("00000000");
+    const QStringList banks{"0 0200009d 5a", "1 0200009d a5", "1 02000018 80808080", "1 02000098 80808080"};
+    QTest::newRow("master/slave banks, cable on output 1") << banks << QString() << QByteArray("08000800");
+    QTest::newRow("banks, backup cable missing")
+        << banks << QStringLiteral(R"({ "kind": "backupMissing", "select": { "target": "COM3|0|1" } })")
+        << QByteArray("00000000");
+    QTest::newRow("banks of a slave without a master")
+        << QStringList{"1 0200009d a5", "1 02000018 80808080"} << QString() << QByteArray("00000000");
+    QTest::newRow("master banks only")
+        << QStringList{"0 0200009d 5a", "1 0200009d a5"} << QString() << QByteArray("00000000");
+}
+
+// The redundancy field reads 2 while the output is in a pair whose backup
+// cable exists, in the 2-byte and in the 8-byte reads.
+void TestRigStatus::redundancyFollowsThePairs()
+{
+    QFETCH(QStringList, writes);
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, fields);
+    Rig rig;
+    QString error;
+    QVERIFY2(rig.load(json(pairRigText()), QString(), &error), qPrintable(error));
+    const QString com3 = QStringLiteral("COM3");
+    for (const QString& w : writes) {
+        const QStringList part = w.split(QLatin1Char(' '));
+        QVERIFY(rig.execute(RigRequest::writeData(com3, quint16(part.at(0).toInt()), part.at(1).toUInt(nullptr, 16),
+                                                  QByteArray::fromHex(part.at(2).toLatin1())))
+                    .isSuccess());
+    }
+    if (!fault.isEmpty())
+        QVERIFY(rig.armFault(json(fault.toUtf8())) > 0);
+    QByteArray got;
+    for (quint16 device = 0; device < 2; ++device) {
+        got += read(rig, RigRequest::readData(com3, device, 0x0200001E, 2)).left(1).toHex();
+        got += read(rig, RigRequest::readData(com3, device, 0x0200009E, 2)).left(1).toHex();
+    }
+    QCOMPARE(got, fields);
+    // The 8-byte read of outputs 9-16 shows nothing for an 8-port card.
+    QCOMPARE(read(rig, RigRequest::readData(com3, 0, 0x02000120, 2)).toHex(), QByteArray("0000"));
 }
 
 void TestRigStatus::badStatusIsRefused_data()

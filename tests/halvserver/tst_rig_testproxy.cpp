@@ -26,6 +26,7 @@ struct Seen
     QThread* receiver = nullptr; // where a blocking-queued slot ran
     void* token = nullptr;
     int comm = -1;
+    int pack = -1;
     QByteArray data;
 };
 
@@ -82,6 +83,7 @@ void TestRigTestProxy::watch(PackageBase* package, Seen* seen)
             seen->receiver = QThread::currentThread();
             seen->token = reply->getUserToken();
             seen->comm = reply->getCommResult();
+            seen->pack = reply->getPackResult();
             if (auto* read = dynamic_cast<PackageRequestReadData*>(reply))
                 seen->data = read->data();
             PackageBase::clear(reply);
@@ -134,6 +136,23 @@ void TestRigTestProxy::writeReachesTheRig()
     QTRY_VERIFY_WITH_TIMEOUT(seen.receiver != nullptr, Bound);
     QCOMPARE(seen.comm, int(CommResults::ok));
     QCOMPARE(m_proxy->rig()->peek(RigTarget::cardSpace(PortA, 1, 0, 2), 0x02000010, 3), bytes);
+
+    // A refuse fault: accepted, then failed as the real proxy fails a request
+    // the server would not take, from the worker; the card keeps its bytes.
+    QVERIFY(m_proxy->rig()->armFault(json(R"({"kind":"refuse","select":{"tag":"W"}})")) > 0);
+    const QByteArray other = QByteArray::fromHex("0D0E0F");
+    auto* refused = new PackageRequestWriteData(PortA, 0xFE, 1, 1, 0, 2, 0x0200, 0x0010, 0, 3000, QStringLiteral("W"),
+                                                false, other, other.size());
+    Seen refusal;
+    watch(refused, &refusal);
+    QVERIFY(m_proxy->SendRequestWriteData(refused));
+    QTRY_VERIFY_WITH_TIMEOUT(refusal.receiver != nullptr, Bound);
+    QCOMPARE(refusal.emitter, m_proxy->workerThread());
+    QCOMPARE(refusal.comm, int(CommResults::ok));
+    QCOMPARE(refusal.pack, int(PackageResults::sendError));
+    QCOMPARE(m_proxy->rig()->peek(RigTarget::cardSpace(PortA, 1, 0, 2), 0x02000010, 3), bytes);
+    QVERIFY(m_proxy->rig()->log().last().refused);
+    QCOMPARE(m_proxy->pendingRequestCount(), 0);
 }
 
 void TestRigTestProxy::unansweredRequestsEnd_data()

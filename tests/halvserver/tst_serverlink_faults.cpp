@@ -6,6 +6,7 @@
 
 #include "NotifyRegisterErrorEventArgs.h"
 #include "PackageRequestReadData.h"
+#include "PackageRequestWriteData.h"
 #include "PaxServerMessageProxy.h"
 
 #include <memory>
@@ -34,6 +35,7 @@ private slots:
     void silenceEndsWithTimeout();
     void terminateCancelsPending();
     void otherUserCannotPoseAsServer();
+    void refusalAimedAtOneRequest();
 
 private:
     void startProxy();
@@ -186,6 +188,64 @@ void TestServerLinkFaults::otherUserCannotPoseAsServer()
     QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
     QVERIFY(m_proxy->Register(QString(), nullptr));
 #endif
+}
+
+void TestServerLinkFaults::refusalAimedAtOneRequest()
+{
+    // The second write tagged "Mark" only: its message is answered 0, so
+    // the proxy fails it as a request it could not send.
+    QVERIFY(m_server.arm(R"({"kind":"refuse","select":{"tag":"Mark","op":"write"},"nth":2})") > 0);
+    const auto write = [this](char value) {
+        const QByteArray bytes(1, value);
+        auto* package = new PackageRequestWriteData(PortA, 0xFE, 0, 0, 0, 0, 0x0200, 0x0018, 0, 3000,
+                                                    QStringLiteral("Mark"), false, bytes, bytes.size());
+        m_done->watch(package, &m_context);
+        return m_proxy->SendRequestWriteData(package);
+    };
+    QVERIFY(write('\x01'));
+    QVERIFY(write('\x02'));
+    QVERIFY(write('\x03'));
+    QVERIFY(m_proxy->SendRequestReadData(read(PortA, QStringLiteral("Mark"), 3000)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->withTag(QStringLiteral("Mark")).size(), 4, Bound);
+    QVector<int> packs;
+    for (const Completion& c : m_done->withTag(QStringLiteral("Mark"))) {
+        packs << c.pack;
+        QCOMPARE(c.comm, int(CommResults::ok));
+    }
+    std::sort(packs.begin(), packs.end());
+    QCOMPARE(packs, (QVector<int>{0, 0, 0, int(PackageResults::sendError)}));
+
+    // Read back from the server: the refused write never reached the card.
+    const QVector<RigLogEntry> log = m_server.requestLog(true);
+    QStringList seen;
+    for (const RigLogEntry& e : log) {
+        if (e.request.tag == QLatin1String("Mark"))
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(e.request.isWrite() ? QStringLiteral("W") : QStringLiteral("R"))
+                        .arg(QString::fromLatin1(e.request.data.toHex()))
+                        .arg(e.refused ? QStringLiteral("refused") : QStringLiteral("answered"));
+    }
+    QCOMPARE(seen, (QStringList{"W 01 answered", "W 02 refused", "W 03 answered", "R  answered"}));
+    QVERIFY(m_server.requestLog().isEmpty());
+
+    // The same fault from the rig description of a fresh server.
+    m_proxy->Terminate();
+    m_server.kill();
+    QJsonObject rig = QJsonDocument::fromJson(rigText()).object();
+    rig.insert(QStringLiteral("faults"), QJsonArray{QJsonDocument::fromJson(R"({"kind":"refuse","select":{"tag":"Boot"}})").object()});
+    QVERIFY(m_env.writeRig(QJsonDocument(rig).toJson()));
+    auto restore = qScopeGuard([this] { m_env.writeRig(rigText()); });
+    QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
+    startProxy();
+    QVERIFY(m_proxy->Register(QString(), nullptr));
+    QVERIFY(m_proxy->SendRequestReadData(read(PortA, QStringLiteral("Boot"), 3000)));
+    sendSentinel();
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->withTag(QStringLiteral("Boot")).size(), 1, Bound);
+    QCOMPARE(m_done->withTag(QStringLiteral("Boot")).first().pack, int(PackageResults::sendError));
+    const QVector<RigLogEntry> fresh = m_server.requestLog();
+    QVERIFY(!fresh.isEmpty());
+    QCOMPARE(fresh.first().request.tag, QStringLiteral("Boot"));
+    QVERIFY(fresh.first().refused);
 }
 
 QTEST_GUILESS_MAIN(TestServerLinkFaults)

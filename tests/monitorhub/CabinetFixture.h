@@ -54,7 +54,8 @@ struct Cabinet
             entry->setIsOpen(true);
             switches << entry;
         }
-        user.setListConfigureProperty(switches);
+        user.setListConfigureProperty(switches); // copies them
+        qDeleteAll(switches);
         controller.setUserConfigureInfo(&user);
 
         CabinetInScreenModelData record;

@@ -3,6 +3,7 @@
 // one the dynamic linker finds first; what the monitoring library makes must
 // still be the library's own dialog.
 #include "Dialog_Processing.h"
+#include "MonitorHub.h"
 
 #include <ModalSeam.h>
 
@@ -21,6 +22,8 @@ private slots:
     void mainProgramClassComesFirst();
     void libraryMakesItsOwnDialog();
     void librarySignalReachesItsConnections();
+    void pageDialogIsTheLibrarys_data();
+    void pageDialogIsTheLibrarys();
 };
 
 // Where the first definition of a symbol is, by the file that holds it.
@@ -35,10 +38,13 @@ static QString firstDefinitionOf(const char* symbol)
 
 void TestMonitorHubBinding::mainProgramClassComesFirst()
 {
-    // Without this the test below would prove nothing.
-    QVERIFY2(firstDefinitionOf("_ZN17Dialog_ProcessingC1EP7QWidget").startsWith(QLatin1String("libtessmate_app")),
-             qPrintable(firstDefinitionOf("_ZN17Dialog_ProcessingC1EP7QWidget")));
-    QVERIFY(firstDefinitionOf("_ZN17Dialog_Processing16staticMetaObjectE").startsWith(QLatin1String("libtessmate_app")));
+    // Without this the test below would prove nothing. The main program's
+    // class is in its shared library, or in this program where that library
+    // is built static; the monitoring library's comes later either way.
+    for (const char* symbol : {"_ZN17Dialog_ProcessingC1EP7QWidget", "_ZN17Dialog_Processing16staticMetaObjectE"}) {
+        const QString first = firstDefinitionOf(symbol);
+        QVERIFY2(!first.isEmpty() && !first.startsWith(QLatin1String("libmonitorhub")), qPrintable(first));
+    }
 }
 
 void TestMonitorHubBinding::libraryMakesItsOwnDialog()
@@ -71,6 +77,49 @@ void TestMonitorHubBinding::librarySignalReachesItsConnections()
     QVERIFY(QMetaObject::invokeMethod(dialog.get(), "slot_pushButton_Cancel_clicked"));
     ModalSeam::setDialogAnswerer(previous);
     QCOMPARE(cancelled.count(), 1);
+}
+
+void TestMonitorHubBinding::pageDialogIsTheLibrarys_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("version page") << QStringLiteral("VersionInfo");
+    QTest::newRow("real-time page") << QStringLiteral("RealTimeMonitor");
+    QTest::newRow("error-rate page") << QStringLiteral("ErrorRateCheck");
+}
+
+// The pages are hidden in the library; the hub, which is exported, hosts
+// them, and each page's wait dialog hangs on the hub's window.
+void TestMonitorHubBinding::pageDialogIsTheLibrarys()
+{
+    QFETCH(QString, page);
+    MonitorHub hub;
+    QObject* found = nullptr;
+    const QList<QFrame*> frames = hub.findChildren<QFrame*>();
+    for (QFrame* frame : frames) {
+        if (QLatin1String(frame->metaObject()->className()) == page)
+            found = frame;
+    }
+    QVERIFY2(found, qPrintable(page));
+    const QList<QDialog*> dialogs = hub.findChildren<QDialog*>();
+    int own = 0;
+    for (QDialog* dialog : dialogs) {
+        const QMetaObject* meta = dialog->metaObject();
+        if (QLatin1String(meta->className()) != QLatin1String("Dialog_Processing"))
+            continue;
+        QVERIFY(meta->indexOfSlot("slot_pushButton_Cancel_clicked()") >= 0);
+        QCOMPARE(meta->indexOfSlot("on_pushButton_Cancel_clicked()"), -1);
+        ++own;
+    }
+    QVERIFY(own >= 1);
+    // The page's own: the one whose property names it, read through the
+    // meta-object since the page's class is not exported.
+    QVariant dialog = found->property("processingDialog");
+    QVERIFY(dialog.isValid());
+    auto* object = dialog.value<QObject*>();
+    QVERIFY(object);
+    QCOMPARE(object->metaObject()->className(), "Dialog_Processing");
+    QVERIFY(object->metaObject()->indexOfSlot("slot_pushButton_Cancel_clicked()") >= 0);
+    QCOMPARE(object->metaObject()->indexOfSlot("on_pushButton_Cancel_clicked()"), -1);
 }
 
 QTEST_MAIN(TestMonitorHubBinding)

@@ -9,6 +9,7 @@
 #include "FanMonitorWidget.h"
 #include "LampPanelMonitorItem.h"
 #include "LampPanelMonitorWidget.h"
+#include "MonitorHubStyle.h"
 #include "MonitorRules.h"
 #include "WindingMonitorWidget.h"
 #include "PowerMonitorWidget.h"
@@ -21,6 +22,8 @@
 #include <ModalSeam.h>
 
 #include <QFrame>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGraphicsSimpleTextItem>
@@ -38,6 +41,8 @@ class TestMonitorCabinet : public QObject
 {
     Q_OBJECT
 private slots:
+    void styleSheetParses();
+    void namedPicturesExist();
     void dialogSizes_data();
     void dialogSizes();
     void dialogValues();
@@ -80,6 +85,7 @@ private slots:
     void powerPanel();
     void scannerPowerPanel();
     void panelGuardsAndLanguage();
+    void panelsKeepNoRecord();
     void panelsFreeEachPartOnce();
 
     void windingRows();
@@ -106,6 +112,49 @@ static QString pictureOf(const ScrollWidgetContent& strip, ScrollWidgetContent::
     if (strip.animation(tile)->state() == QMovie::Running)
         return QFileInfo(strip.animation(tile)->fileName()).fileName();
     return strip.tile(tile)->imageLabel()->objectName();
+}
+
+static QStringList g_styleWarnings;
+
+void TestMonitorCabinet::styleSheetParses()
+{
+    const QString sheet = MonitorHubStyle::readSheet();
+    QVERIFY(sheet.contains(QLatin1String("ProgressWarningBar")));
+    g_styleWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { g_styleWarnings << message; });
+    QLabel label;
+    label.setObjectName(QStringLiteral("TempNormalImage"));
+    label.setFixedSize(52, 52);
+    label.setStyleSheet(sheet);
+    label.ensurePolished();
+    const QImage picture = label.grab().toImage();
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
+    // The still picture comes from the sheet's border image.
+    QCOMPARE(QColor(picture.pixel(23, 12)), QColor(140, 208, 73));
+}
+
+void TestMonitorCabinet::namedPicturesExist()
+{
+    // Every picture the sheet or the widgets name, readable as an image.
+    QStringList files;
+    const QString sheet = MonitorHubStyle::readSheet();
+    QRegularExpression url(QStringLiteral("url\\(\"(:[^\"]+)\"\\)"));
+    for (auto match = url.globalMatch(sheet); match.hasNext();)
+        files << match.next().captured(1);
+    QVERIFY(files.size() > 30);
+    for (const char* gif : {"icon_tempWarning@2x.gif", "icon_humidityWarning@2x.gif", "icon_voltWarning@2x.gif",
+                            "icon_voltError@2x.gif", "icon_fogWarning@2x.gif", "icon_doorWarning@2x.gif"})
+        files << QStringLiteral(":/resource/image/main/") + QLatin1String(gif);
+    files << QStringLiteral(":/resource/image/process/wait.gif");
+    for (const QString& file : qAsConst(files)) {
+        QImageReader reader(file);
+        QVERIFY2(reader.canRead(), qPrintable(file));
+        QVERIFY2(!reader.read().isNull(), qPrintable(file));
+        if (file.endsWith(QLatin1String(".gif")))
+            QVERIFY2(reader.imageCount() >= 2, qPrintable(file));
+    }
 }
 
 void TestMonitorCabinet::dialogSizes_data()
@@ -385,6 +434,7 @@ void TestMonitorCabinet::cabinetToolTipWidths()
     QCOMPARE(MonitorRules::toolTipConnectWidth(90, 110), 110);
     QCOMPARE(MonitorRules::toolTipConnectWidth(103, 110), 111);
     QCOMPARE(MonitorRules::toolTipLineWidth(50, 110, 90), 110);
+    QCOMPARE(MonitorRules::toolTipLineWidth(102, 110, 90), 110);
     QCOMPARE(MonitorRules::toolTipLineWidth(200, 110, 90), 208);
     QCOMPARE(MonitorRules::toolTipLineWidth(10, 110, 130), 130);
 
@@ -397,13 +447,19 @@ void TestMonitorCabinet::cabinetToolTipWidths()
     // The kept width holds for later fills with short texts.
     fillToolTip(tip, {QStringLiteral("1-1-1")}, true);
     QCOMPARE(tip.width(), wide);
-    // A long temperature widens only the size of that call.
+    // A long temperature widens the panel for the rest of that fill: a
+    // shorter line after it must not cut it off. The next fill starts anew.
     CabinetsItemToolTipWidget other(nullptr);
     other.setRowCount(10);
     other.setConnectText(QStringLiteral("1-1-1"));
     other.setTemperatureText(longText);
-    QVERIFY(other.width() > 110);
+    const int widened = other.width();
+    QVERIFY(widened > 110);
+    QVERIFY(widened >= other.valueLabel(CabinetsItemToolTipWidget::Temperature)->sizeHint().width()
+                           + other.titleLabel(CabinetsItemToolTipWidget::Temperature)->sizeHint().width() + 16);
     other.setHumidityText(QStringLiteral("1%"));
+    QCOMPARE(other.width(), widened);
+    fillToolTip(other, {QStringLiteral("1-1-1"), QStringLiteral("1%")}, true);
     QCOMPARE(other.width(), qMax(110, other.calcTipWidth()));
     QVERIFY(other.width() >= other.calcTipWidth());
 }
@@ -830,6 +886,27 @@ void TestMonitorCabinet::panelGuardsAndLanguage()
     QVERIFY(!panel.blinkTimer()->isActive());
     QCOMPARE(panel.titleLabel()->text(), QStringLiteral("风扇监控"));
     QCOMPARE(panel.rows().at(0)->nameLabel()->text(), QStringLiteral("第一路"));
+}
+
+void TestMonitorCabinet::panelsKeepNoRecord()
+{
+    Cabinet cabinet;
+    cabinet.setFans({2400, 900}, 2);
+    cabinet.setSupplies(cabinet.monitorCard(), {4.5, 5.0});
+    FanMonitorWidget fans(&cabinet.controller, nullptr);
+    PowerMonitorWidget power(&cabinet.controller, nullptr);
+    fans.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    power.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    // New data replace (and free) the records the panels were filled from;
+    // their blinking and language change go on from what they hold.
+    cabinet.setFans({3000, 3000}, 2);
+    cabinet.setSupplies(cabinet.monitorCard(), {5.0, 5.0});
+    ticks(fans, 2, 2);
+    ticks(power, 2, 2);
+    fans.updateLanguage();
+    QCOMPARE(fans.rows().at(1)->valueLabel()->text(), QStringLiteral("450 RPM"));
+    fans.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(fans.rows().at(1)->valueLabel()->text(), QStringLiteral("1500 RPM"));
 }
 
 void TestMonitorCabinet::panelsFreeEachPartOnce()

@@ -65,19 +65,6 @@ QString stateOf(CabinetBaseItem* item)
     return fill.name();
 }
 
-// The visible value texts of a hover panel, "title value" joined by "; ".
-QString linesOf(CabinetsItemToolTipWidget* tip)
-{
-    QStringList lines;
-    const QList<QLabel*> labels = tip->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    for (int i = 0; i + 1 < labels.size(); i += 2) {
-        if (!labels.at(i)->isHidden() && !labels.at(i + 1)->isHidden() && labels.at(i)->text().endsWith(QLatin1Char(' '))
-            == false && labels.at(i + 1)->property("class").toString().isEmpty())
-            lines << labels.at(i)->text() + labels.at(i + 1)->text();
-    }
-    return lines.join(QStringLiteral("; "));
-}
-
 } // namespace
 
 class TestMonitorhubScreen : public QObject
@@ -527,14 +514,22 @@ void TestMonitorhubScreen::notificationDuringUpdate()
 
 void TestMonitorhubScreen::hubHostsOneScreen()
 {
+    // The hub's real-time page shows the screens and the pane's detail page
+    // the device clicked, refreshed by the controller's notifications.
     StatusModelController controller;
     deliver(&controller, {Cabinet(), Cabinet()});
     devicefixture::deliver(&controller, QStringLiteral("COM3"), {devicefixture::Device{}}, {});
     MonitorHub hub(&controller);
     QVERIFY(!hub.styleSheet().isEmpty());
     hub.initData();
+    QVERIFY(!hub.screenPage());
+    emit controller.signal_realTimeModelNotifyData(true, Cmd_ScreenData);
+    QVERIFY(hub.screenPage());
     QCOMPARE(hub.screenPage()->getScreenName(), Screen);
     QCOMPARE(hub.screenPage()->cabinetItems().size(), 2);
+    emit controller.signal_realTimeModelNotifyData(true, Cmd_SendCardRefresh);
+    QMetaObject::invokeMethod(hub.devicePage()->parentWidget(), "slot_buttonWithLineClicked",
+                              Q_ARG(QString, QStringLiteral("COM3")), Q_ARG(int, 0));
     QCOMPARE(hub.devicePage()->displayType(), 1);
     QCOMPARE(hub.devicePage()->currentDevice()->getStrCommPortName(), QStringLiteral("COM3"));
 
@@ -548,12 +543,14 @@ void TestMonitorhubScreen::hubHostsOneScreen()
     role.role = 0;
     devicefixture::deliver(&controller, QStringLiteral("COM3"), {role}, {});
     emit controller.signal_realTimeModelNotifyData(true, Cmd_SendCardRefresh);
+    QMetaObject::invokeMethod(hub.devicePage()->parentWidget(), "slot_buttonWithLineClicked",
+                              Q_ARG(QString, QStringLiteral("COM3")), Q_ARG(int, 0));
     QCOMPARE(hub.devicePage()->displayType(), 4);
     hub.updateLanguage();
 
     MonitorHub bare;
     bare.initData();
-    QVERIFY(bare.screenPage()->cabinetItems().isEmpty());
+    QVERIFY(!bare.screenPage());
 }
 
 void TestMonitorhubScreen::onlyTheHubIsExported_data()

@@ -327,7 +327,8 @@ for side in ("left", "right"):
     STILL["icon_step_%s_pressed" % side] = (20, arrow((0, 120, 180), side))
     STILL["icon_step_%s_disable" % side] = (20, arrow((76, 76, 76), side))
 
-# Two-frame blinking animations of the tiles, 52 x 52.
+# Two-frame blinking animations of the tiles, shown at 52 x 52: their "@2x"
+# names make the reader take them at twice that size.
 BLINK = {
     "icon_tempWarning@2x": thermometer,
     "icon_humidityWarning@2x": droplet,
@@ -341,8 +342,8 @@ def main():
     for name, (size, shapes) in STILL.items():
         png(os.path.join(MAIN, name + ".png"), size, size, render(size, size, shapes))
     for name, shape in BLINK.items():
-        gif(os.path.join(MAIN, name + ".gif"), 52, 52, [render(52, 52, shape(ORANGE)), render(52, 52, shape(GREY))], 50)
-    gif(os.path.join(MAIN, "icon_voltError@2x.gif"), 52, 52, [render(52, 52, bolt(RED)), render(52, 52, bolt(GREY))], 50)
+        gif(os.path.join(MAIN, name + ".gif"), 104, 104, [render(104, 104, shape(ORANGE)), render(104, 104, shape(GREY))], 50)
+    gif(os.path.join(MAIN, "icon_voltError@2x.gif"), 104, 104, [render(104, 104, bolt(RED)), render(104, 104, bolt(GREY))], 50)
     gif(os.path.join(ROOT, "process", "wait.gif"), 40, 40, [render(40, 40, spinner(k)) for k in range(8)], 10)
 
 

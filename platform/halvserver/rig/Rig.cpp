@@ -10,6 +10,7 @@
 #include "RigReboot.h"
 #include "RigGainImageMirror.h"
 #include "RigPortLinks.h"
+#include "RigPortRedundancy.h"
 #include "RigStatus.h"
 #include "RigJson.h"
 #include "RigSaveParameters.h"
@@ -53,6 +54,7 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
     m_core->addBehaviour(std::make_shared<RigCabinetInfoWindow>());
     m_core->addBehaviour(std::make_shared<RigEdidBanks>());
     m_core->addBehaviour(std::make_shared<RigPortLinks>());
+    m_core->addBehaviour(std::make_shared<RigPortRedundancy>());
     m_core->addBehaviour(std::make_shared<RigProgramFlash>(RigProgramFlash::ReceivingCards));
     m_core->addBehaviour(std::make_shared<RigProgramFlash>(RigProgramFlash::SendingDevices));
     m_scheduler = new RigScheduler([this](const RigRequest& r) { return process(r); },
@@ -274,6 +276,12 @@ void Rig::submit(const RigRequest& request, Callback callback)
     m_scheduler->enqueue(request, std::move(callback));
 }
 
+bool Rig::refuses(const RigRequest& request)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_core->takeRefusal(request);
+}
+
 QVector<RigReply> Rig::executeAll(const RigRequest& request)
 {
     return process(request).replies;
@@ -335,6 +343,14 @@ QVector<RigLogEntry> Rig::log() const
 {
     QMutexLocker lock(&m_mutex);
     return m_core->log();
+}
+
+QJsonArray Rig::logJson() const
+{
+    QJsonArray out;
+    for (const RigLogEntry& e : log())
+        out.append(e.toJson());
+    return out;
 }
 
 void Rig::clearLog()

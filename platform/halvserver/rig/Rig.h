@@ -13,6 +13,7 @@
 #include "RigTarget.h"
 #include "RigTopology.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMutex>
 #include <QObject>
@@ -61,6 +62,10 @@ public:
     bool flushState(QString* error = nullptr);
 
     void submit(const RigRequest& request, Callback callback);
+    // Asked by the server (and the test proxy) before submit(): true when an
+    // armed "refuse" fault turns this request away at the hand-over, as a
+    // server that cannot take it would; it is logged, never submitted.
+    bool refuses(const RigRequest& request);
     // No reply for a silenced request (execute() then gives commResult pending); two for a duplicate.
     QVector<RigReply> executeAll(const RigRequest& request);
     RigReply execute(const RigRequest& request);
@@ -76,6 +81,8 @@ public:
     QString equipmentTableText() const;
 
     QVector<RigLogEntry> log() const;
+    // The log as JSON, one object per request (see RigLogEntry::toJson).
+    QJsonArray logJson() const;
     void clearLog();
     void setLogLimit(int entries);
     // Reads of a space nobody wrote give zeros; an unknown target gives an empty array.

@@ -184,7 +184,8 @@ RigCore::Effects RigCore::collectFaults(const RigRequest& request, qint64 t, QSt
 {
     Effects fx;
     for (RigFault& f : m_faults) {
-        if (!f.isRequestFault() || !f.isActive(t) || !f.select.matches(request) || !f.take())
+        if (!f.isRequestFault() || f.kind == RigFault::Refuse || !f.isActive(t) || !f.select.matches(request)
+            || !f.take())
             continue;
         fired->append(QStringLiteral("#%1 %2").arg(f.id).arg(RigFault::kindName(f.kind)));
         switch (f.kind) {
@@ -455,6 +456,24 @@ void RigCore::logCancelled(const RigRequest& request, const RigReply& reply)
     entry.atMs = entry.replyAtMs = now();
     entry.cancelled = true;
     appendLog(entry);
+}
+
+bool RigCore::takeRefusal(const RigRequest& request)
+{
+    const qint64 t = now();
+    RigLogEntry entry;
+    for (RigFault& f : m_faults) {
+        if (f.kind != RigFault::Refuse || !f.isActive(t) || !f.select.matches(request) || !f.take())
+            continue;
+        entry.faults.append(QStringLiteral("#%1 %2").arg(f.id).arg(RigFault::kindName(f.kind)));
+    }
+    if (entry.faults.isEmpty())
+        return false;
+    entry.request = request;
+    entry.atMs = entry.replyAtMs = t;
+    entry.refused = true;
+    appendLog(entry);
+    return true;
 }
 
 void RigCore::appendLog(RigLogEntry entry)

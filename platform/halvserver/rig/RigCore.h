@@ -41,6 +41,9 @@ public:
 
     RigOutcome process(const RigRequest& request);
     void logCancelled(const RigRequest& request, const RigReply& reply);
+    // Whether an armed refuse fault turns the request away at its hand-over
+    // (counted and logged as refused); such a request is never processed.
+    bool takeRefusal(const RigRequest& request);
 
     // Rig clock in ms; scale is real ms per rig ms.
     qint64 now() const;

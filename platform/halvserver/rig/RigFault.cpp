@@ -10,7 +10,7 @@
 namespace {
 
 const char* const kindNames[] = {"silence", "reply", "short", "long", "countMismatch", "late",
-                                 "duplicate", "dead", "cutAfter", "backupMissing", "unregister",
+                                 "duplicate", "refuse", "dead", "cutAfter", "backupMissing", "unregister",
                                  "disconnect", "registerError", "handshakeMiss", "serverRestart"};
 
 bool readAt(const QJsonObject& o, qint64 now, qint64* out, QString* error)

@@ -22,7 +22,10 @@
 //         short, long, countMismatch: "by" (bytes, default 1) or "size" (short only: bytes left)
 //         late: "lateMs" (after the time-out, default 50)
 //         cutAfter: "k" (last card the main route still reaches) }
-// A fault without "kind" but with "reply" is a reply fault.
+// A fault without "kind" but with "reply" is a reply fault. With a selector
+// on tag, address range or operation and nth/count, any request fault hits
+// one request of a sequence: { "kind": "refuse", "select": { "addr": "0x0200009D",
+// "op": "write" }, "nth": 2 } refuses the second write of that register only.
 struct HALVRIG_EXPORT RigFault
 {
     enum Kind {
@@ -34,6 +37,8 @@ struct HALVRIG_EXPORT RigFault
         CountMismatch,  // announced byte count differs from the bytes carried
         Late,           // answered ok, but after the request's time-out
         Duplicate,      // the same reply delivered twice
+        Refuse,         // the hand-over is refused: the request never reaches the port, and
+                        // the client's proxy fails it as it fails a request it could not send
         // topology faults (target in select)
         Dead,           // a device ("port|device") or card ("port|device|output|card") that never answers
         CutAfter,       // chain "port|device|output" cut after card k
@@ -63,7 +68,7 @@ struct HALVRIG_EXPORT RigFault
     int matched = 0;       // requests the selector matched so far
     int fired = 0;
 
-    bool isRequestFault() const { return kind <= Duplicate; }
+    bool isRequestFault() const { return kind <= Refuse; }
     bool isTopologyFault() const { return kind >= Dead && kind <= BackupMissing; }
     bool isServerFault() const { return kind >= Unregister; }
     bool isActive(qint64 nowMs) const { return nowMs >= atMs; }

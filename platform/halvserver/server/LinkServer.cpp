@@ -11,8 +11,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -248,16 +250,14 @@ long LinkServer::copyData(int messageId, HWND sender, const QString& text)
         m_log.note(QStringLiteral("request order \"%1\"").arg(text));
         return 1;
     default:
-        if (RigLineCodec::isPackageMessage(messageId)) {
-            submitPackage(messageId, sender, text);
-            return 1;
-        }
+        if (RigLineCodec::isPackageMessage(messageId))
+            return submitPackage(messageId, sender, text) ? 1 : 0;
         qCWarning(lcHalvServer, "HalvServerProvider: unknown message %d ignored", messageId);
         return 0;
     }
 }
 
-void LinkServer::submitPackage(int messageId, HWND sender, const QString& line)
+bool LinkServer::submitPackage(int messageId, HWND sender, const QString& line)
 {
     if (sender)
         ensureClient(sender, false);
@@ -270,7 +270,11 @@ void LinkServer::submitPackage(int messageId, HWND sender, const QString& line)
         const QString failure = RigLineCodec::failureLine(messageId, line);
         if (!failure.isEmpty() && sender)
             notify(sender, replyType, failure);
-        return;
+        return true;
+    }
+    if (m_rig->refuses(request->rig)) {
+        m_log.note(QStringLiteral("request %1 refused (scripted)").arg(request->rig.serial));
+        return false;
     }
     const quint64 generation = m_generation.load();
     m_rig->submit(request->rig, [this, request, sender, replyType, generation](const RigReply& reply) {
@@ -289,6 +293,7 @@ void LinkServer::submitPackage(int messageId, HWND sender, const QString& line)
         }
         notify(sender, replyType, text);
     });
+    return true;
 }
 
 void LinkServer::connectPorts(HWND sender, const QString& port, bool all)
@@ -452,6 +457,26 @@ void LinkServer::restart()
     emit windowChanged(windowHandle());
 }
 
+long LinkServer::writeLog(const QJsonObject& command)
+{
+    const QString path = command.value(QStringLiteral("path")).toString();
+    if (path.isEmpty() || QFileInfo(path).isRelative()) {
+        qCWarning(lcHalvServer, "HalvServerProvider: the log command needs an absolute \"path\"");
+        return -1;
+    }
+    const QJsonArray entries = m_rig->logJson();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(entries).toJson(QJsonDocument::Compact)) < 0
+        || !file.commit()) {
+        qCWarning(lcHalvServer).noquote() << "HalvServerProvider: cannot write the log to" << path << "-"
+                                          << file.errorString();
+        return -1;
+    }
+    if (command.value(QStringLiteral("clear")).toBool())
+        m_rig->clearLog();
+    return entries.size();
+}
+
 bool LinkServer::onControlMessage(const MSG& message, long* result)
 {
     if (m_stopped || message.message != WM_COPYDATA)
@@ -492,6 +517,11 @@ long LinkServer::command(const QByteArray& json)
                      : 0;
         if (!answer)
             qCWarning(lcHalvServer).noquote() << "HalvServerProvider: status refused:" << why;
+    } else if (cmd == QLatin1String("log")) {
+        answer = writeLog(o);
+    } else if (cmd == QLatin1String("clearLog")) {
+        m_rig->clearLog();
+        answer = 1;
     } else if (cmd == QLatin1String("flush")) {
         answer = m_rig->flushState() ? 1 : 0;
     } else if (cmd == QLatin1String("equipmentChange")) {

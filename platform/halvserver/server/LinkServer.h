@@ -5,6 +5,7 @@
 #include "WinMsg.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QMutex>
 #include <QObject>
 #include <QTimer>
@@ -69,7 +70,10 @@ private:
     long copyData(int messageId, winmsg::HWND sender, const QString& text);
     long command(const QByteArray& json);
 
-    void submitPackage(int messageId, winmsg::HWND sender, const QString& line);
+    // False when a refuse fault turns the request away: the copy-data
+    // message is then answered 0 and the client fails the request itself.
+    bool submitPackage(int messageId, winmsg::HWND sender, const QString& line);
+    long writeLog(const QJsonObject& command);
     void connectPorts(winmsg::HWND sender, const QString& port, bool all);
     void ensureClient(winmsg::HWND client, bool registered);
     void notify(winmsg::HWND client, int notifyType, const QString& text);

@@ -21,6 +21,8 @@
 //                                 server-level kinds included: "unregister",
 //                                 "disconnect", "registerError",
 //                                 "handshakeMiss" with "count", "serverRestart";
+//                                 "refuse": the matching request's message is
+//                                 answered 0, so the client fails it as unsent;
 //                                 "at": "t+ms" delays it); answers its id, 0 refused
 //   {"cmd":"disarm","id":n}       1 when it was armed
 //   {"cmd":"clearFaults"}         1
@@ -29,6 +31,10 @@
 //                                 monitoring values written at once (RigStatus's
 //                                 form: a hot cabinet, a dead fan); 1, 0 refused
 //   {"cmd":"flush"}               state file written now; 1, 0 on failure
+//   {"cmd":"log","path":FILE,"clear":b}  the rig's request log written to FILE (absolute)
+//                                 as a JSON array (RigLogEntry's form); the number of
+//                                 entries, -1 on failure; "clear" empties the log after
+//   {"cmd":"clearLog"}            empties the request log; 1
 //   {"cmd":"equipmentChange"}     notify 9 with the table to every registered client; 1
 //   {"cmd":"clients"}             number of registered clients
 //   {"cmd":"waiting"}             requests queued behind their port's request in flight

@@ -236,6 +236,14 @@ bool RigTestProxy::accept(PackageBase* package, bool sizeOk, const char* operati
         }
         m_pending.insert(serial, pending);
     }
+    if (m_rig->refuses(pending->request.rig)) {
+        // As the real proxy fails a request whose message the server refused:
+        // accepted here, then completed with its own send failure.
+        RigReply refused = localReply(*pending, RigReply::CommOk);
+        refused.packResult = RigReply::PackSendError;
+        onWorker([this, serial, refused] { replied(serial, refused); });
+        return true;
+    }
     m_rig->submit(pending->request.rig, [this, serial](const RigReply& reply) { replied(serial, reply); });
     return true;
 }

@@ -32,7 +32,9 @@ class Rig;
 // with commResult timeout when no reply comes within its time-out (at
 // least LinkSettings::timeoutFloorMs()) plus LinkSettings::timeoutMarginMs();
 // with commResult forcedCancel when it is cancelled, or dropped by
-// Register() or Terminate(). Connecting enumerates at once (the rig's
+// Register() or Terminate(); with packResult sendError when a "refuse"
+// fault of the rig turns it away, as the real proxy fails a request whose
+// message the server refused. Connecting enumerates at once (the rig's
 // enumeration delay belongs to the server program).
 class HALVTESTPROXY_EXPORT RigTestProxy : public IPaxServerBaseProxy
 {

@@ -44,6 +44,7 @@ private slots:
     void lineStartRestartsOnAnotherPort();
     void readBackWantsExactlyOneCabinet();
     void chainHighlightAndDragOver();
+    void selectionListsCabinetsInPlacingOrder();
     void editModeFreezesOtherCabinets();
 
     void gridVisibilityFollowsTheScale_data();
@@ -468,6 +469,34 @@ void TestEditorScene::readBackWantsExactlyOneCabinet()
     scene->slot_readCabinetPara();
     QCOMPARE(reads.count(), 1);
     QCOMPARE(reads.first().first().value<CabinetInfo*>(), row.at(0)->getCabinetInfo());
+}
+
+// The working selection of several items: lines first, then the cabinets in
+// the order they were placed (the toolkit's own selection has no order), so
+// that an undo taking cabinets out newest first finds each at its back.
+void TestEditorScene::selectionListsCabinetsInPlacingOrder()
+{
+    auto scene = makeScene();
+    const DeviceBaseInfo d = device();
+    QList<CabinetControl*> placed = placeRow(scene.get(), 4, QSize(100, 100), QPoint(0, 0), &d, 0);
+    placed += placeGrid(scene.get(), 3, 2, QSize(100, 100), QPoint(0, 300));
+    QCOMPARE(lines(scene.get()).size(), 3);
+
+    scene->setSelectAll();
+    const QList<QGraphicsItem*> listed = scene->getSelectedItemList();
+    QCOMPARE(listed.size(), placed.size() + 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(listed.at(i)->type(), int(LineControl::Type));
+    const QList<QGraphicsItem*> order = scene->getCabinetItems();
+    QCOMPARE(order.size(), placed.size());
+    QCOMPARE(listed.mid(3), order);
+
+    // Two cabinets picked by hand come in placing order too.
+    scene->clearSelection();
+    order.at(6)->setSelected(true);
+    order.at(1)->setSelected(true);
+    scene->collectSelectedItems(false);
+    QCOMPARE(scene->getSelectedItemList(), (QList<QGraphicsItem*>{order.at(1), order.at(6)}));
 }
 
 void TestEditorScene::chainHighlightAndDragOver()

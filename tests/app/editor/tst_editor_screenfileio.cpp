@@ -124,6 +124,7 @@ private slots:
 
     void writerGivesTheSavedGoldenFile();
     void representativeDraftRoundTrips();
+    void writerKeepsTheRepresentativeBytes();
     void unconnectedCabinetLosesItsDevice();
     void readingReplacesAnEarlierDraft();
     void turnedCabinetAtTheEdgeOpens();
@@ -184,6 +185,31 @@ void TestEditorScreenFileIo::representativeDraftRoundTrips()
     QCOMPARE(back.records.at(3)->getCabinetVoltage(), 110);
     // Written again, byte for byte the same.
     QCOMPARE(ScreenFileWriter::write(back), bytes);
+}
+
+// Bytes of the representative draft as the writer gave them when it built
+// the file as text: every escape, the Chinese texts, an unwritable control
+// character and half a surrogate pair stay as they were.
+void TestEditorScreenFileIo::writerKeepsTheRepresentativeBytes()
+{
+    ScreenFileDraft draft;
+    fillRepresentative(&draft);
+    draft.records.at(0)->setCabinetName(QStringLiteral("bell") + QChar(0x07));
+    draft.records.at(3)->setGroupName(QStringLiteral("half ") + QChar(0xD800));
+    const QString expected = QFINDTESTDATA("data/SceneInfo_representative.xml");
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(ScreenFileWriter::write(draft), readAll(expected));
+    // A scene's writer with the corners given apart from the records.
+    ScreenFileWriter writer(draft.screenIndex, draft.screenName, 1);
+    writer.addCabinet(*draft.records.at(2), QPointF(12, 7));
+    const QByteArray one = writer.bytes();
+    QVERIFY(one.endsWith("</CabinetInfo>\n</SceneInfo>\n"));
+    QVERIFY(one.contains("  <ScenePosX>12</ScenePosX>\n  <ScenePosY>7</ScenePosY>\n"));
+    QCOMPARE(writer.bytes(), one);
+    writer.addCabinet(*draft.records.at(4));
+    QCOMPARE(writer.bytes().count("<CabinetInfo>"), 2);
+    QCOMPARE(one.count("<CabinetInfo>"), 1);
+    QVERIFY(writer.bytes().endsWith("</CabinetInfo>\n</SceneInfo>\n"));
 }
 
 void TestEditorScreenFileIo::unconnectedCabinetLosesItsDevice()

@@ -10,6 +10,11 @@
 // exact positions, device frame membership), every redo the state before
 // its undo, and whatever an operation changes must be in its undo steps.
 //
+// Beside them, with device replacement and release among the edits: the
+// layout after any undo or redo equals a fresh screen making the edits still
+// on the stack, and two screens making the same edits agree after each one
+// (nothing an edit does may follow where its items lie in memory).
+//
 // A failing seed prints its steps; with UNDOPROPERTY_MINIMISE=1 it also
 // prints the shortest failing sequence the test could find, and
 // UNDOPROPERTY_SEEDS=7,8 adds rows for more seeds.
@@ -1044,6 +1049,27 @@ QString runReplaySequence(quint32 seed, int steps, QStringList* log)
     return failed;
 }
 
+// Two fresh screens making the same `steps` edits: returns the first edit
+// after which their layouts differ, empty when none; `log` gets the edits.
+QString runTwinSequence(quint32 seed, int steps, QStringList* log)
+{
+    const std::unique_ptr<Run> one = layoutRun(Tape(seed));
+    const std::unique_ptr<Run> other = layoutRun(Tape(seed));
+    QString failed;
+    for (int step = 1; step <= steps && failed.isEmpty(); ++step) {
+        one->log << QStringLiteral("step %1:").arg(step);
+        for (Run* run : {one.get(), other.get()}) {
+            editWithDevices(*run);
+            run->scene->clearSelection();
+        }
+        const QString diff = dumpDifference(layoutDump(one->scene.get()), layoutDump(other->scene.get()));
+        if (!diff.isEmpty())
+            failed = QStringLiteral("after step %1: %2").arg(step).arg(diff);
+    }
+    *log = one->log;
+    return failed;
+}
+
 using Action = std::function<void(Run&)>;
 
 // While it lives, the fake sending model can turn its cabinets.
@@ -1098,6 +1124,12 @@ private slots:
     void minimisedSequences();
     void undoStackReplaysToTheSameLayout_data();
     void undoStackReplaysToTheSameLayout();
+    void sameEditsOnTwoScreensAgree_data();
+    void sameEditsOnTwoScreensAgree();
+    void selectionKeepsItsOrder_data();
+    void selectionKeepsItsOrder();
+    void cabinetLimitCountsTheScreenAsItStands_data();
+    void cabinetLimitCountsTheScreenAsItStands();
 
 private:
     QTemporaryDir m_dir;
@@ -1322,14 +1354,8 @@ void TestEditorUndoProperty::minimisedSequences()
 void TestEditorUndoProperty::undoStackReplaysToTheSameLayout_data()
 {
     QTest::addColumn<quint32>("seed");
-    // These seeds end with a late edit whose line ends the fresh screen puts
-    // elsewhere (overlapping cabinets, or state kept outside the undo
-    // steps); they stay out until that is understood.
-    const QList<quint32> stillStudied{4, 7, 8, 13, 15, 17};
-    for (quint32 seed = 1; seed <= 20; ++seed) {
-        if (!stillStudied.contains(seed))
-            QTest::addRow("seed %u", seed) << seed;
-    }
+    for (quint32 seed = 1; seed <= 20; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
 }
 
 void TestEditorUndoProperty::undoStackReplaysToTheSameLayout()
@@ -1342,6 +1368,126 @@ void TestEditorUndoProperty::undoStackReplaysToTheSameLayout()
             qInfo().noquote() << line;
     }
     QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(failed)));
+}
+
+// What an edit does follows the layout and the user's input alone: two
+// screens making the same edits show the same layout after each of them
+// (before, the scene's selection came in an order of item addresses, and
+// ties in wiring patterns and line breaking went by it).
+void TestEditorUndoProperty::sameEditsOnTwoScreensAgree_data()
+{
+    undoStackReplaysToTheSameLayout_data();
+}
+
+void TestEditorUndoProperty::sameEditsOnTwoScreensAgree()
+{
+    QFETCH(quint32, seed);
+    QStringList log;
+    const QString failed = runTwinSequence(seed, 60, &log);
+    if (!failed.isEmpty()) {
+        for (const QString& line : qAsConst(log))
+            qInfo().noquote() << line;
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(failed)));
+}
+
+// The selection comes back in the order it was made, and breaking lines
+// alone breaks, among lines whose start cabinets have equal numbers, the
+// one selected last.
+void TestEditorUndoProperty::selectionKeepsItsOrder_data()
+{
+    QTest::addColumn<bool>("portOneLast");
+    QTest::newRow("port 0's line selected last") << false;
+    QTest::newRow("port 1's line selected last") << true;
+}
+
+void TestEditorUndoProperty::selectionKeepsItsOrder()
+{
+    QFETCH(bool, portOneLast);
+    Run run{Tape(0)};
+    ScreenScene* scene = run.scene.get();
+    const QList<QGraphicsItem*> all = scene->getCabinetItems();
+    // The heads of the fixture's two chains are both numbered 0.
+    const auto headLine = [&](int port) -> QGraphicsItem* {
+        for (QGraphicsItem* item : all) {
+            auto* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+            if (cabinet->getCabinetInfo()->getUnPortID() == port && !cabinet->hasInLine() && cabinet->hasOutLine())
+                return cabinet->getOutLineItem();
+        }
+        return nullptr;
+    };
+    QGraphicsItem* first = headLine(portOneLast ? 0 : 1);
+    QGraphicsItem* last = headLine(portOneLast ? 1 : 0);
+    QVERIFY(first && last);
+
+    QList<QGraphicsItem*> order;
+    for (int i : {7, 2, 9, 0, 5, 3, 8, 1, 6, 4})
+        order << all.at(i);
+    order.insert(3, last);
+    order.insert(7, first);
+    for (QGraphicsItem* item : qAsConst(order))
+        item->setSelected(true);
+    QCOMPARE(run.names(scene->selectedItems()), run.names(order));
+    scene->clearSelection();
+
+    first->setSelected(true);
+    last->setSelected(true);
+    scene->cabinetDelLineAction();
+    QCOMPARE(last->scene(), nullptr);
+    QCOMPARE(first->scene(), scene);
+}
+
+// The per-screen limit (30 here) counts the cabinets the screen holds when
+// records are added, whatever came since the last press in add mode.
+void TestEditorUndoProperty::cabinetLimitCountsTheScreenAsItStands_data()
+{
+    QTest::addColumn<Action>("before");
+    QTest::addColumn<int>("adding");
+    QTest::addColumn<bool>("accepted");
+
+    const auto addBlock = [](Run& run) {
+        QList<CabinetInfo*> records;
+        for (int i = 0; i < 20; ++i)
+            records << record(QPoint(i % 5 * 100, 600 + i / 5 * 100), Cell);
+        run.scene->addCabinetInfos(records);
+        qDeleteAll(records);
+    };
+    const Action nothing = [](Run&) {};
+    QTest::newRow("on the 10 cabinets the screen started with, 20 fit") << nothing << 20 << true;
+    QTest::newRow("on the 10 cabinets the screen started with, 21 do not") << nothing << 21 << false;
+    QTest::newRow("20 added and undone: 20 fit")
+        << Action([addBlock](Run& run) {
+               addBlock(run);
+               run.stack()->undo();
+           })
+        << 20 << true;
+    QTest::newRow("20 added and deleted: 20 fit")
+        << Action([addBlock](Run& run) {
+               addBlock(run);
+               const QList<CabinetControl*> added = run.scene->cabinetsInScene().mid(10);
+               for (CabinetControl* cabinet : added)
+                   run.scene->deleteCabinetItem(cabinet);
+           })
+        << 20 << true;
+}
+
+void TestEditorUndoProperty::cabinetLimitCountsTheScreenAsItStands()
+{
+    QFETCH(Action, before);
+    QFETCH(int, adding);
+    QFETCH(bool, accepted);
+
+    Run run{Tape(0)};
+    before(run);
+    QCOMPARE(run.scene->cabinetsInScene().size(), 10);
+    const int index = run.stack()->index();
+    QList<CabinetInfo*> records;
+    for (int i = 0; i < adding; ++i)
+        records << record(QPoint(700 + i % 5 * 100, i / 5 * 100), Cell);
+    run.scene->addCabinetInfos(records);
+    qDeleteAll(records);
+    QCOMPARE(run.scene->cabinetsInScene().size(), 10 + (accepted ? adding : 0));
+    QCOMPARE(run.stack()->index(), index + (accepted ? 1 : 0));
 }
 
 QTEST_MAIN(TestEditorUndoProperty)

@@ -213,6 +213,7 @@ private slots:
     void portLoads_data();
     void portLoads();
     void sceneEditRefreshesThePortLoads();
+    void portLoadsCountEachDeviceOwnCabinets();
     void factoryReset_data();
     void factoryReset();
     void factoryResetOfOfflineDeviceIsRefused();
@@ -224,6 +225,7 @@ private slots:
     void backupRecordsReachTheAdapter();
     void deviceRolesAreWritten_data();
     void deviceRolesAreWritten();
+    void deviceRolesAreRead();
     void sourceMappingMovesTheFrames();
     void mirrorBytesOfABackupSend_data();
     void mirrorBytesOfABackupSend();
@@ -771,6 +773,31 @@ void TestMainWindowMaintenance::sceneEditRefreshesThePortLoads()
     QCOMPARE(w->portLoadControls()->items().size(), 1);
 }
 
+// Two cards of one model on one port, told apart by their index only: each
+// measures the cabinets wired to it alone.
+void TestMainWindowMaintenance::portLoadsCountEachDeviceOwnCabinets()
+{
+    MainWindow* w = openWindow(rigText(0x0101, 2), [this](const DeviceBaseInfo* first) {
+        const QList<DeviceBaseInfo*> devices = m_window->deviceList();
+        if (devices.size() != 2)
+            return QList<CabinetInfo*>{};
+        const DeviceBaseInfo* second = devices.at(1);
+        return QList<CabinetInfo*>{wiredCabinet(first, 0, 0, 100, 820, 820), wiredCabinet(first, 1, 0, 920, 100, 100),
+                                   wiredCabinet(second, 1, 0, 1020, 820, 820),
+                                   wiredCabinet(second, 2, 0, 1840, 820, 820)};
+    });
+    QVERIFY(w);
+    QCOMPARE(w->deviceList().size(), 2);
+    QCOMPARE(cabinetItems().size(), 4);
+    for (DeviceBaseInfo* device : w->deviceList())
+        device->setIsEnabled8BitLoad(true);
+    w->updatePortLoads(false);
+    // Ports 0 of the first, 1 and 2 of the second; a port counted for both
+    // cards would make more.
+    QCOMPARE(w->overloadedPortCount(), 3);
+    QCOMPARE(w->portLoadControls()->deviceKeys().size(), 2);
+}
+
 void TestMainWindowMaintenance::factoryReset_data()
 {
     QTest::addColumn<int>("model");
@@ -1052,42 +1079,95 @@ void TestMainWindowMaintenance::backupRecordsReachTheAdapter()
 
 void TestMainWindowMaintenance::deviceRolesAreWritten_data()
 {
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("both written") << false;
-    QTest::newRow("first refused") << true;
+    QTest::addColumn<QString>("refuseTag");
+    QTest::newRow("both written") << QString();
+    QTest::newRow("first backup byte refused") << QStringLiteral("readSenderBKinfoSpace");
+    QTest::newRow("first save refused") << QStringLiteral("SaveParameters");
 }
 
+// Per device the banks, the backup byte and then the save, each awaited;
+// the first device that fails ends the write with one failure result.
 void TestMainWindowMaintenance::deviceRolesAreWritten()
 {
-    QFETCH(bool, refused);
+    QFETCH(QString, refuseTag);
     constexpr quint32 RoleRegister = 0x0200009D;
     MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
     QVERIFY(w);
     DeviceBaseInfo* first = w->deviceList().at(0);
     DeviceBaseInfo* second = w->deviceList().at(1);
-    if (refused)
-        m_rig->proxy().refuseTag = QStringLiteral("WriteDeviceRole");
+    // The banks go with an empty tag: an empty refusal would stop them.
+    m_rig->proxy().refuseTag = refuseTag.isEmpty() ? QStringLiteral("(nothing)") : refuseTag;
+    m_rig->proxy().events.clear();
     qRegisterMetaType<QMap<DeviceBaseInfo*, bool>>();
     QSignalSpy written(w->backup(), &BackupRecords::rolesWritten);
     w->setRolesToWrite({{first, devMaster}, {second, devSlave}});
     w->writeDeviceRoles();
+    QVERIFY(written.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(written.size(), 1, Bound);
     QCOMPARE(w->backup()->roles().value(second), devSlave);
     const auto results = written.first().first().value<QMap<DeviceBaseInfo*, bool>>();
     m_rig->settle();
-    const QByteArray roles = m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), RoleRegister, 1) +
-                             m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), RoleRegister, 1);
-    // The map's order is its keys'; read which device went first.
+    const auto role = [&](int device, RigStore::Image image) {
+        return m_rig->rig()->peek(RigTarget::deviceSpace(Com3, device), RoleRegister, 1, image).toHex();
+    };
+    // The map's order is its keys': read which device went first.
     const bool firstIsFirst = std::less<DeviceBaseInfo*>()(first, second);
-    if (!refused) {
+    const int firstWritten = firstIsFirst ? 0 : 1;
+    if (refuseTag.isEmpty()) {
         QCOMPARE(results.size(), 2);
         QVERIFY(results.value(first) && results.value(second));
-        QCOMPARE(roles.toHex(), QByteArray("5aa5"));
+        QCOMPARE(role(0, RigStore::Ram) + role(1, RigStore::Ram), QByteArray("5aa5"));
+        // Saved after the byte: the cards keep it.
+        QCOMPARE(role(0, RigStore::Flash) + role(1, RigStore::Flash), QByteArray("5aa5"));
+        QStringList writes = m_rig->proxy().events.filter(QStringLiteral("write "));
+        QCOMPARE(writes.mid(0, 3), (QStringList{"write ", "write readSenderBKinfoSpace", "write SaveParameters"}));
+        QCOMPARE(writes.size(), 6);
     } else {
         QCOMPARE(results.size(), 1);
         QVERIFY(!results.value(firstIsFirst ? first : second, true));
-        QCOMPARE(roles.toHex(), QByteArray("0000"));
+        // The device after the failed one is not written.
+        QCOMPARE(role(1 - firstWritten, RigStore::Ram), QByteArray("00"));
+        const QByteArray byte = refuseTag == QLatin1String("SaveParameters")
+                                    ? QByteArray(firstWritten == 0 ? "5a" : "a5")
+                                    : QByteArray("00");
+        QCOMPARE(role(firstWritten, RigStore::Ram), byte);
+        QCOMPARE(role(firstWritten, RigStore::Flash), QByteArray("00"));
     }
+}
+
+// The roles read are kept; a device whose role cannot be read is unknown,
+// and a role write of those leaves its card alone.
+void TestMainWindowMaintenance::deviceRolesAreRead()
+{
+    constexpr quint32 RoleRegister = 0x0200009D;
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    QVERIFY(w);
+    DeviceBaseInfo* first = w->deviceList().at(0);
+    DeviceBaseInfo* second = w->deviceList().at(1);
+    QVERIFY(m_rig->rig()->poke(RigTarget::deviceSpace(Com3, 0), RoleRegister, QByteArray::fromHex("5a")));
+    QVERIFY(m_rig->rig()->poke(RigTarget::deviceSpace(Com3, 1), RoleRegister, QByteArray::fromHex("a5")));
+    w->readDeviceRoles();
+    QTRY_COMPARE_WITH_TIMEOUT(w->backup()->roles().size(), w->deviceList().size(), Bound);
+    QCOMPARE(w->backup()->roles().value(first), devMaster);
+    QCOMPARE(w->backup()->roles().value(second), devSlave);
+
+    m_rig->proxy().refuseTag = QStringLiteral("readSenderBKinfoSpace");
+    w->backup()->roles().clear();
+    w->readDeviceRoles();
+    QTRY_COMPARE_WITH_TIMEOUT(w->backup()->roles().size(), w->deviceList().size(), Bound);
+    QCOMPARE(w->backup()->roles().value(first), devUnknown);
+
+    m_rig->proxy().refuseTag = QStringLiteral("(nothing)");
+    m_rig->proxy().events.clear();
+    qRegisterMetaType<QMap<DeviceBaseInfo*, bool>>();
+    QSignalSpy written(w->backup(), &BackupRecords::rolesWritten);
+    w->setRolesToWrite(w->backup()->roles());
+    w->writeDeviceRoles();
+    QTRY_COMPARE_WITH_TIMEOUT(written.size(), 1, Bound);
+    using ResultMap = QMap<DeviceBaseInfo*, bool>;
+    QVERIFY(written.first().first().value<ResultMap>().isEmpty());
+    QVERIFY(m_rig->proxy().events.filter(QStringLiteral("write ")).isEmpty());
+    QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), RoleRegister, 1).toHex(), QByteArray("5a"));
 }
 
 void TestMainWindowMaintenance::sourceMappingMovesTheFrames()

@@ -1,6 +1,7 @@
 // The main window's monitor service against the communication server and its
-// rig: the real-time button starts the monitor server of the program folder
-// once, without holding the window and without ending a pause a hardware
+// rig: the monitoring window's first request for data (the hint of its
+// real-time page, not the ribbon's real-time button) starts the monitor
+// server of the program folder once, without holding the window and without ending a pause a hardware
 // action holds, and the link brings the rig's screen into the window's
 // model controller. The
 // monitoring configuration goes to its own file whole and comes back.
@@ -8,21 +9,32 @@
 #include "StatusHostTestSupport.h"
 
 #include "Dialog_Processing.h"
+#include "KvTabWidget.h"
 #include "KvToolButton.h"
 #include "MainWindow.h"
 #include "MonitorClientProxy.h"
 #include "MonitorConfig.h"
 #include "MonitorRefreshResultMode.h"
+#include "CabinetInScreenModelData.h"
+#include "LabelEx.h"
+#include "MonitorHub.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
 #include "ProcessInitiation.h"
 #include "ProgramFolder.h"
+#include "ScreenCanvasView.h"
+#include "ScreenModelData.h"
+#include "ScreenUnitModelData.h"
+#include "StatusModelController.h"
+#include "Ui_MainWindow.h"
 #include "RibbonTestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
 
 using namespace StatusHostTest;
 
@@ -74,6 +86,12 @@ private slots:
     void storedConfiguration();
     void refreshProgressText_data();
     void refreshProgressText();
+    void monitorTabShowsTheHub_data();
+    void monitorTabShowsTheHub();
+    void pageButtons_data();
+    void pageButtons();
+    void screenAnswerRedrawsTheHub();
+    void hubFollowsLanguageAndMode();
 
 private:
     MonitorConfigData* liveConfig(MainWindow* window) const
@@ -179,16 +197,40 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     window.updateLanguage();
     QVERIFY(realTime->isEnabled());
 
+    // The ribbon's real-time button chooses a page and starts nothing.
+    realTime->click();
+    QTest::qWait(100);
+    QVERIFY(!window.monitorService()->isStarted());
+    QVERIFY(!window.monitorHub());
+
+    // The Monitor tab makes the monitoring window; the hint of its real-time
+    // page asks for the service.
+    window.toolTabWidget()->setCurrentIndex(window.toolTabWidget()->indexOf(window.monitorWidget()));
+    QVERIFY(window.monitorHub());
+    LabelEx* hint = nullptr;
+    for (LabelEx* label : window.monitorHub()->findChildren<LabelEx*>()) {
+        if (label->text().contains(QStringLiteral("请点击“刷新”获取监控数据")))
+            hint = label;
+    }
+    QVERIFY(hint);
     QElapsedTimer clock;
     clock.start();
-    realTime->click();
+    emit hint->signal_mouseclicked();
     // Back at once, before the server could answer: the window is not held
     // while the server comes up.
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(started.count(), 0);
-    window.slot_startService();
+    QSignalSpy steps(window.monitorService(), &MonitorServiceController::statusMessage);
     QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
     QCOMPARE(started.first().at(0).toBool(), true);
+    // The tools of the pages there are usable; the configuration page's not yet.
+    QVERIFY(window.monitorWidget()->getErrorRateTestBtn()->isEnabled());
+    QVERIFY(window.monitorWidget()->getVersionInfoBtn()->isEnabled());
+    QVERIFY(!window.monitorWidget()->getMonitorConfigureBtn()->isEnabled());
+    QVERIFY(!window.monitorWidget()->getMonitorConfigureBtn()->toolTip().isEmpty());
+    window.updateLanguage();
+    QVERIFY(window.monitorWidget()->getErrorRateTestBtn()->isEnabled());
+    QVERIFY(!window.monitorWidget()->getMonitorConfigureBtn()->isEnabled());
     // The start leaves that pause alone; the action's end resumes.
     QCOMPARE(readAll(pauseFile), QByteArray("StopMonitorDataSend"));
     QVERIFY(MonitorConfig::writeMonitorConfig(pauseFile, QStringLiteral("ResumeMonitorDataSend")));
@@ -218,13 +260,24 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     int online = 0;
     QTRY_COMPARE_WITH_TIMEOUT(screenCabinets(&online), 6, 30000);
     QCOMPARE(online, 6);
-    // The refresh steps reached the status bar.
-    QTRY_VERIFY_WITH_TIMEOUT(window.statusText().startsWith(QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ")),
-                             10000);
+    // The refresh steps reached the status bar, and then the real-time
+    // page's result, with the rig's screen as a tab.
+    const auto progressShown = [&steps] {
+        for (const QList<QVariant>& step : steps) {
+            if (step.first().toString().startsWith(QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ")))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(progressShown(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("实时监控刷新成功!"), 10000);
+    QCOMPARE(window.statusColor(), QColor(230, 230, 230));
+    QCOMPARE(window.monitorHub()->realTimePage()->findChildren<QTabBar*>(QStringLiteral("TabBarRd")).value(0)->count(), 1);
 
     // Further asks start nothing more.
     MonitorClientProxy* link = window.monitorService()->client();
     realTime->click();
+    emit window.monitorHub()->signal_startService();
     window.slot_startService();
     QTest::qWait(300);
     QCOMPARE(started.count(), 1);
@@ -367,6 +420,133 @@ void TestMainWindowMonitorService::refreshProgressText()
     window.slot_notiftyMonitorDataProcess(enum_socket_cmd_Type(command));
     QCOMPARE(window.statusText(), shown);
     QCOMPARE(window.statusColor(), QColor(230, 230, 230));
+}
+
+void TestMainWindowMonitorService::monitorTabShowsTheHub_data()
+{
+    QTest::addColumn<bool>("folded");
+    QTest::newRow("ribbon unfolded") << false;
+    QTest::newRow("ribbon folded") << true;
+}
+
+void TestMainWindowMonitorService::monitorTabShowsTheHub()
+{
+    QFETCH(bool, folded);
+    MainWindow window(nullptr);
+    window.resize(1600, 1000);
+    window.show();
+    if (folded)
+        window.toolBarFoldButton()->click();
+    QCOMPARE(window.toolTabStack()->isVisible(), !folded);
+    Ui_MainWindow* form = window.ui();
+    QVERIFY(!window.monitorHub());
+    const int monitorTab = window.toolTabWidget()->indexOf(window.monitorWidget());
+    QVERIFY(monitorTab >= 0);
+    window.toolTabWidget()->setCurrentIndex(monitorTab);
+    MonitorHub* hub = window.monitorHub();
+    QVERIFY(hub);
+    QVERIFY(window.toolTabStack()->isVisible());
+    QVERIFY(hub->isVisible());
+    QCOMPARE(hub->parentWidget(), form->monitorHub);
+    // Placed after frame_right, in the form's row of frames.
+    QCOMPARE(form->horizontalLayout->indexOf(hub), form->horizontalLayout->indexOf(form->frame_right) + 1);
+    for (QWidget* frame : {form->frame_center, form->frame_left, form->frame_right})
+        QVERIFY(frame->isHidden());
+    QVERIFY(hub->realTimePage()->isVisible());
+    QVERIFY(!hub->errorRatePage()->isVisible());
+
+    window.toolTabWidget()->setCurrentIndex(2);
+    QVERIFY(hub->isHidden());
+    for (QWidget* frame : {form->frame_center, form->frame_left, form->frame_right})
+        QVERIFY(!frame->isHidden());
+    window.toolTabWidget()->setCurrentIndex(monitorTab);
+    QCOMPARE(window.monitorHub(), hub);
+    QVERIFY(hub->isVisible());
+    QCOMPARE(window.findChildren<MonitorHub*>().size(), 1);
+}
+
+void TestMainWindowMonitorService::pageButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("page"); // real time, versions, error rate, configuration
+    QTest::newRow("real time") << 0 << 0;
+    QTest::newRow("error rate") << 1 << 2;
+    QTest::newRow("versions") << 2 << 1;
+    QTest::newRow("configuration") << 3 << 3;
+}
+
+void TestMainWindowMonitorService::pageButtons()
+{
+    QFETCH(int, button);
+    QFETCH(int, page);
+    MainWindow window(nullptr);
+    window.resize(1600, 1000);
+    window.show();
+    const QList<void (MainWindow::*)()> handlers{&MainWindow::slot_realTimeMonitorClicked, &MainWindow::slot_errorRateTestClicked,
+                                             &MainWindow::slot_versionInfoClicked, &MainWindow::slot_monitorConfigureClicked};
+    // Before the monitoring window exists: nothing.
+    (window.*handlers.at(button))();
+    window.slot_intelligentControlClicked();
+    window.slot_emailWarningClicked();
+    QVERIFY(!window.monitorHub());
+    window.toolTabWidget()->setCurrentIndex(window.toolTabWidget()->indexOf(window.monitorWidget()));
+    MonitorHub* hub = window.monitorHub();
+    QVERIFY(hub);
+    (window.*handlers.at(button))();
+    const QList<QWidget*> pages{hub->realTimePage(), hub->versionPage(), hub->errorRatePage(), hub->configurationPage()};
+    for (int i = 0; i < pages.size(); ++i)
+        QCOMPARE(pages.at(i)->isVisible(), i == page);
+}
+
+void TestMainWindowMonitorService::screenAnswerRedrawsTheHub()
+{
+    MainWindow window(nullptr);
+    window.toolTabWidget()->setCurrentIndex(window.toolTabWidget()->indexOf(window.monitorWidget()));
+    MonitorHub* hub = window.monitorHub();
+    QVERIFY(hub);
+    StatusModelController* model = window.monitorService()->modelController();
+    ScreenModelData screens;
+    auto* screen = new ScreenUnitModelData;
+    screen->setStrScreenName(QStringLiteral("Lobby"));
+    auto* cabinet = new CabinetInScreenModelData;
+    cabinet->setWidth(128);
+    cabinet->setHeight(128);
+    QList<CabinetInScreenModelData*> cabinets{cabinet};
+    screen->setListModelScanCardUnion(cabinets);
+    QList<ScreenUnitModelData*> units{screen};
+    screens.setListScreenUnitModelData(units, false);
+    model->setScreenModeData(&screens);
+    QVERIFY(hub->errorRatePage()->findChildren<ScreenCanvasView*>().isEmpty());
+    window.slot_sendToModel(true, Cmd_SendCardRefresh);
+    QVERIFY(hub->errorRatePage()->findChildren<ScreenCanvasView*>().isEmpty());
+    window.slot_sendToModel(true, Cmd_ScreenData);
+    QCOMPARE(hub->errorRatePage()->findChildren<ScreenCanvasView*>().size(), 1);
+}
+
+void TestMainWindowMonitorService::hubFollowsLanguageAndMode()
+{
+    MainWindow window(nullptr);
+    window.resize(1600, 1000);
+    window.show();
+    window.setOnlineMode(true);
+    window.toolTabWidget()->setCurrentIndex(window.toolTabWidget()->indexOf(window.monitorWidget()));
+    MonitorHub* hub = window.monitorHub();
+    QVERIFY(hub);
+    LabelEx* hint = nullptr;
+    for (LabelEx* label : hub->findChildren<LabelEx*>()) {
+        if (label->text().contains(QStringLiteral("获取监控数据")))
+            hint = label;
+    }
+    QVERIFY(hint);
+    const QString text = hint->text();
+    hint->setText(QStringLiteral("stale"));
+    window.updateLanguage();
+    QCOMPARE(hint->text(), text);
+
+    window.setOnlineMode(false);
+    QCOMPARE(window.toolTabWidget()->indexOf(window.monitorWidget()), -1);
+    QVERIFY(hub->isHidden());
+    QVERIFY(!window.ui()->frame_center->isHidden());
 }
 
 QTEST_MAIN(TestMainWindowMonitorService)

@@ -11,6 +11,7 @@
 //   DeviceDataAdapter* a = AdapterTest::startAdapter(folder);   // initServerLink from the folder
 //   QByteArray bytes = AdapterTest::peek(folder, RigTarget::deviceSpace("COM3", 0), 0x02000000, 16);
 //   AdapterTest::armFault(R"({...})");   // a rig fault in the running server
+//   AdapterTest::requestLog();           // what reached the running server's rig, in order
 //   AdapterTest::stopAdapter(folder);    // unregister, delete the adapter, stop the servers of the folder
 //
 // In-process rig (no server program, completions from the test proxy's worker thread):
@@ -249,6 +250,25 @@ inline qint64 armFault(const QByteArray& faultJson)
 {
     return control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("arm")},
                                       {QStringLiteral("fault"), QJsonDocument::fromJson(faultJson).object()}});
+}
+
+// The running server's request log (the rig's entries, as in process);
+// empty when the server cannot be reached. clear empties it after.
+inline QVector<RigLogEntry> requestLog(bool clear = false)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.json"));
+    if (control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("log")},
+                            {QStringLiteral("path"), path},
+                            {QStringLiteral("clear"), clear}})
+        < 0)
+        return {};
+    return RigLogEntry::readLogFile(path);
+}
+
+inline bool clearRequestLog()
+{
+    return control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearLog")}}) == 1;
 }
 
 // The running server's registers: the server writes its state file, a

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Draws the hot-backup editor's placeholder images and its resource file.
+
+Standard library only: each image is a flat shape in the colour of its
+state (normal, hover, pressed, disabled, online, offline), written as a
+small RGBA PNG under Resource/Image/, and hotbackup.qrc lists them all.
+Run from anywhere; it writes beside this script's parent folder.
+"""
+
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+AREA = os.path.dirname(HERE)
+
+# name -> (width, height, shape)
+GRAPHICS = {
+    "portnormal": (22, 18, "port"), "portnormal_hover": (22, 18, "port"),
+    "portnormal_sola": (22, 18, "port"), "portonline": (22, 18, "port"),
+    "portonline_hover": (22, 18, "port"), "portonline_sola": (22, 18, "port"),
+    "offLinePort": (22, 18, "port"), "offLinePort_sola": (22, 18, "port"),
+    "netportBackupNormal": (22, 18, "port"), "netportBackupNormal_sola": (22, 18, "port"),
+    "backPortEnable": (22, 18, "port"), "backPortEnable_sola": (22, 18, "port"),
+    "icon_backSucess": (22, 18, "port"), "icon_backSucess_sola": (22, 18, "port"),
+    "dotted box2x": (22, 18, "dotted"),
+    "portBackuparrowUp": (5, 4, "up"), "portBackuparrowDown": (5, 4, "down"),
+    "linkline": (7, 15, "vline"), "deletelinkline": (7, 15, "cross"),
+    "deviceitembd": (510, 142, "panel"), "equipBackuparrow": (12, 24, "right"),
+    "backDevice": (16, 16, "box"), "mainDevice": (16, 16, "box"), "mainDevice_normal": (16, 16, "box"),
+    "mainDevice_hover": (16, 16, "box"), "mainDevice_disabled": (16, 16, "box"),
+    "backDevice_normal": (16, 16, "box"), "backDevice_hover": (16, 16, "box"),
+    "backDevice_disabled": (16, 16, "box"), "normalDevice_normal": (16, 16, "box"),
+    "normalDevice_hover": (16, 16, "box"),
+    "btn_double_normal": (16, 16, "box"), "btn_double_hover": (16, 16, "box"),
+    "btn_double_pressed": (16, 16, "box"), "btn_double_normal_sola": (16, 16, "box"),
+    "btn_signal_normal": (16, 16, "box"), "btn_signal_hover": (16, 16, "box"),
+    "btn_signal_pressed": (16, 16, "box"),
+    "btn_close_normal": (16, 16, "cross"), "btn_close_hover": (16, 16, "cross"),
+    "btn_close_pressed": (16, 16, "cross"), "btn_deleteDevice_normal": (16, 16, "cross"),
+    "btn_exchange_normal": (20, 20, "swap"), "btn_exchange_hover": (20, 20, "swap"),
+    "btn_exchange_pressed": (20, 20, "swap"), "btn_exchange_disable": (20, 20, "swap"),
+}
+for state in ("normal", "hover", "pressed"):
+    GRAPHICS["btn_double_%s_sola" % state] = (16, 16, "box")
+    GRAPHICS["btn_signal_%s_sola" % state] = (16, 16, "box")
+for state in ("normal", "hover", "pressed", "disable"):
+    GRAPHICS["zoomin_" + state] = (24, 24, "plus")
+    GRAPHICS["zoomout_" + state] = (24, 24, "minus")
+
+BACKUP = {"netPortMove2x": (28, 32, "port")}
+for kind in ("add", "trash", "Empty"):
+    for state in ("normal", "hover", "pressed"):
+        BACKUP["%s_back_%s" % (kind, state)] = (24, 24, {"add": "plus", "trash": "cross", "Empty": "minus"}[kind])
+
+
+def colour(name):
+    if "online" in name or "Sucess" in name or "Enable" in name:
+        base = (64, 190, 110)
+    elif "offLine" in name or "delete" in name or "close" in name or "trash" in name:
+        base = (220, 70, 70)
+    elif "Backup" in name or "backDevice" in name or "exchange" in name:
+        base = (230, 170, 40)
+    elif "mainDevice" in name:
+        base = (70, 140, 230)
+    elif "deviceitembd" in name:
+        base = (52, 56, 63)
+    else:
+        base = (160, 165, 175)
+    if "_sola" in name:
+        # Coaxial ports: the same states in a violet cast.
+        base = (base[0] // 2 + 100, base[1] // 2 + 10, base[2] // 2 + 120)
+    if "hover" in name:
+        base = tuple(min(255, c + 40) for c in base)
+    elif "pressed" in name:
+        base = tuple(c * 3 // 4 for c in base)
+    elif "disable" in name:
+        base = (90, 92, 96)
+    return base
+
+
+def inside(shape, x, y, w, h):
+    edge = x == 0 or y == 0 or x == w - 1 or y == h - 1
+    cx, cy = (w - 1) / 2.0, (h - 1) / 2.0
+    if shape in ("port", "box", "panel"):
+        if shape == "port" and y >= h - 4 and (x < w // 4 or x >= w - w // 4):
+            return None
+        return "edge" if edge else "fill"
+    if shape == "dotted":
+        return "edge" if edge and (x + y) % 3 == 0 else None
+    if shape == "up":
+        return "fill" if abs(x - cx) <= y + 0.5 else None
+    if shape == "down":
+        return "fill" if abs(x - cx) <= (h - 1 - y) + 0.5 else None
+    if shape == "right":
+        return "fill" if abs(y - cy) <= (w - 1 - x) + 0.5 else None
+    if shape == "vline":
+        return "fill" if abs(x - cx) < 1 else None
+    if shape == "cross":
+        return "fill" if abs(x - y * (w - 1) / max(1, h - 1)) < 1.5 or abs((w - 1 - x) - y * (w - 1) / max(1, h - 1)) < 1.5 else None
+    if shape == "plus":
+        return "fill" if (abs(x - cx) < 1.5 and 3 < y < h - 4) or (abs(y - cy) < 1.5 and 3 < x < w - 4) else ("edge" if edge else None)
+    if shape == "minus":
+        return "fill" if abs(y - cy) < 1.5 and 3 < x < w - 4 else ("edge" if edge else None)
+    if shape == "swap":
+        return "fill" if abs(y - cy) > 2 and abs(y - cy) < 5 and 2 < x < w - 3 or edge else None
+    return "fill"
+
+
+def png(name, w, h, shape):
+    r, g, b = colour(name)
+    rows = bytearray()
+    for y in range(h):
+        rows.append(0)
+        for x in range(w):
+            part = inside(shape, x, y, w, h)
+            if part == "fill":
+                rows += bytes((r, g, b, 255))
+            elif part == "edge":
+                rows += bytes((min(255, r + 50), min(255, g + 50), min(255, b + 50), 255))
+            else:
+                rows += bytes((0, 0, 0, 0))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    files = []
+    for folder, images in (("graphicsBackup", GRAPHICS), ("backup", BACKUP)):
+        target = os.path.join(AREA, "Resource", "Image", folder)
+        os.makedirs(target, exist_ok=True)
+        for name in sorted(images):
+            w, h, shape = images[name]
+            with open(os.path.join(target, name + ".png"), "wb") as out:
+                out.write(png(name, w, h, shape))
+            files.append("Resource/Image/%s/%s.png" % (folder, name))
+    with open(os.path.join(AREA, "hotbackup.qrc"), "w") as qrc:
+        qrc.write("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
+        for f in files:
+            qrc.write("    <file>%s</file>\n" % f)
+        qrc.write("</qresource>\n</RCC>\n")
+
+
+if __name__ == "__main__":
+    main()

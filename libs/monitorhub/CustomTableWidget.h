@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+
+class QListWidget;
+
+// One line of a cell: its text and its own tooltip.
+struct CustomTableLine
+{
+    QString text;
+    QString tooltip;
+};
+
+// The lines of one cell, top to bottom, and the column they go in.
+struct CustomTableCell
+{
+    int column = 0;
+    QList<CustomTableLine> lines;
+};
+
+using CustomTableRow = QList<CustomTableCell>;
+
+// The version page's table: each cell a short list of lines, each line with
+// its own tooltip, built as a small list widget in the cell. A row is as high
+// as its tallest cell; the lines of a shorter cell share that height.
+class CustomTableWidget : public QTableWidget
+{
+    Q_OBJECT
+public:
+    CustomTableWidget(const QList<CustomTableRow>& rows, const QStringList& headers, QWidget* parent = nullptr);
+    ~CustomTableWidget() override;
+
+    void setTableData(const QList<CustomTableRow>& rows);
+    QList<CustomTableRow> tableData() const { return m_rows; }
+
+    static constexpr int lineHeight = 25;
+    // The largest number of lines among the row's cells (0 without cells).
+    static int lineCount(const CustomTableRow& row);
+    // maxLines × 25 + 2: the tallest cell decides.
+    static int rowHeightFor(int maxLines);
+    // One of n lines of a cell in a row of maxLines lines: the row's lines
+    // shared out, so that a single line fills a row of four.
+    static int itemHeightFor(int maxLines, int lines);
+    // The table's height with every row shown: header and rows.
+    int contentsHeight() const;
+
+private:
+    void initHeader();
+    void fillRows();
+    void buildCell(int row, const CustomTableCell& cell);
+
+    QList<CustomTableRow> m_rows;
+    QStringList m_headers;
+    int m_columnCount = 0;
+    QMap<int, int> m_lineCounts;
+    QListWidget* m_currentList = nullptr;
+};

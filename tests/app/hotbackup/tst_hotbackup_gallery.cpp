@@ -1,0 +1,170 @@
+// Pictures of the hot-backup canvas in Chinese and English: a card in each
+// state, online and offline, the coaxial image set, and a scene with a
+// device pair (frame, buttons, port lines) beside linked cards.
+
+#include "GallerySupport.h"
+
+#include "BackInfo.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapabilityCollection.h"
+#include "DeviceSupportConfig.h"
+#include "DeviceSupportControl.h"
+#include "HotBackupDeviceWidget.h"
+#include "HotBackupDeviceitem.h"
+#include "HotBackupGeometry.h"
+#include "HotBackupScene.h"
+#include "HotBackupView.h"
+#include "SendcardSurpportCoaxial.h"
+#include "connectNetPortPublic.h"
+#include "netportTransportData.h"
+#include "netportitems.h"
+
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int CoaxialModel = 0x6106;
+
+LinkBKinfo state(bool link, bool redundant = false)
+{
+    LinkBKinfo s;
+    s.Result = link ? portBKLink : portBKNoLink;
+    s.IsRedundant = redundant;
+    return s;
+}
+
+} // namespace
+
+class TestHotBackupGallery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init() { netportTransportData::resetForTests(); }
+    void cards_data() { gallery::addLanguageRows(); }
+    void cards();
+    void scene_data() { gallery::addLanguageRows(); }
+    void scene();
+
+private:
+    DeviceBaseInfo* device(int model, int index, int ports, int online)
+    {
+        m_devices.emplace_back(new DeviceBaseInfo(model, QStringLiteral("COM3"), static_cast<signed char>(index), true,
+                                                  static_cast<unsigned char>(ports)));
+        m_devices.back()->setDevOnlineState(static_cast<unsigned char>(online));
+        return m_devices.back().get();
+    }
+    std::vector<std::unique_ptr<DeviceBaseInfo>> m_devices;
+};
+
+void TestHotBackupGallery::initTestCase()
+{
+    DeviceCapabilityCollection::createInstance(QStringLiteral(HOTBACKUP_FIXTURE_DEVICES));
+    DeviceSupportConfig* config = DeviceSupportControl::getInstance()->getDeviceSupportConfig();
+    QVERIFY(config);
+    auto* coaxial = new SendcardSurpportCoaxial(config);
+    coaxial->setDeviceID(CoaxialModel);
+    config->setSendcardSurpportCoaxialList({coaxial});
+}
+
+void TestHotBackupGallery::cleanupTestCase()
+{
+    DeviceCapabilityCollection::deleteInstance();
+}
+
+void TestHotBackupGallery::cards()
+{
+    QFETCH(QString, language);
+    gallery::Language lang;
+    QVERIFY(lang.install(language));
+    QWidget sheet;
+    sheet.setStyleSheet(QStringLiteral("background:rgb(91,96,106);color:white;"));
+    auto* layout = new QVBoxLayout(&sheet);
+    const auto add = [&](const char* caption, HotBackupDeviceWidget* card) {
+        layout->addWidget(new QLabel(QLatin1String(caption)));
+        layout->addWidget(card);
+        return card;
+    };
+    DeviceBaseInfo* single = device(0x0101, 0, 4, 1);
+    DeviceBaseInfo* offline = device(0x0101, 1, 4, 0);
+    DeviceBaseInfo* master = device(0x0101, 2, 4, 1);
+    DeviceBaseInfo* slave = device(0x0101, 3, 4, 1);
+    DeviceBaseInfo* inDevice = device(0x0101, 4, 4, 1);
+    DeviceBaseInfo* old = device(0x7302, 5, 4, 0);
+    DeviceBaseInfo* coax = device(CoaxialModel, 6, 8, 1);
+    QMap<DeviceBaseInfo*, QMap<int, LinkBKinfo>> states{
+        {single, {{0, state(true)}, {1, state(true)}, {2, state(false)}, {3, state(false)}}},
+        {master, {{0, state(true)}, {1, state(false, true)}, {2, state(true)}, {3, state(false)}}},
+        {slave, {{0, state(true)}, {1, state(false, true)}, {2, state(false)}, {3, state(false)}}},
+        {inDevice, {{0, state(true)}, {2, state(true)}, {1, state(false, true)}}},
+        {coax, {{0, state(true)}, {1, state(true)}, {4, state(true)}, {5, state(false, true)}}}};
+    add("single, online, port states", new HotBackupDeviceWidget(single))->setPortLinkStateMap(states);
+    HotBackupDeviceWidget* off = add("single, offline, a port with cabinets", new HotBackupDeviceWidget(offline));
+    off->setLoadedPorts({HotBackupGeometry::portKey(QStringLiteral("COM3"), 1, 2)});
+    HotBackupDeviceWidget* m = add("role master", new HotBackupDeviceWidget(master));
+    m->setRole(devMaster);
+    m->setPortLinkStateMap(states);
+    HotBackupDeviceWidget* s = add("role slave", new HotBackupDeviceWidget(slave));
+    s->setRole(devSlave);
+    s->setPortLinkStateMap(states);
+    HotBackupDeviceWidget* in = add("in-device backup", new HotBackupDeviceWidget(inDevice));
+    in->spliceButton()->click();
+    in->setPortLinkStateMap(states);
+    add("model 0x7302, offline", new HotBackupDeviceWidget(old));
+    HotBackupDeviceWidget* c = add("coaxial card (_sola images)", new HotBackupDeviceWidget(coax));
+    c->setPortLinkStateMap(states);
+    gallery::saveShot(&sheet, QStringLiteral("hotbackup"),
+                      QStringLiteral("cards_%1.png").arg(gallery::suffixOf(language)));
+}
+
+void TestHotBackupGallery::scene()
+{
+    QFETCH(QString, language);
+    gallery::Language lang;
+    QVERIFY(lang.install(language));
+    HotBackupView view;
+    view.resize(1180, 720);
+    HotBackupScene* scene = view.getScene();
+    DeviceBaseInfo* m = device(0x0101, 0, 4, 1);
+    DeviceBaseInfo* s = device(0x0101, 1, 4, 1);
+    DeviceBaseInfo* a = device(0x0101, 2, 4, 1);
+    DeviceBaseInfo* b = device(0x0101, 3, 4, 0);
+    for (DeviceBaseInfo* d : {m, s, a, b})
+        scene->addDeviceItem(new HotBackupDeviceWidget(d), false);
+    const QList<HotBackupDeviceitem*> items = scene->getDeviceItems();
+    scene->setCandidates(items.at(0), items.at(1));
+    scene->createDeviceGroup(false);
+    items.at(2)->setPos(620, 20);
+    items.at(3)->setPos(620, 220);
+    // Card c's port 4 backs up port 1 of card a; a's port 3 backs up its port 2.
+    auto* ca = qobject_cast<HotBackupDeviceWidget*>(items.at(2)->getWidget());
+    auto* cb = qobject_cast<HotBackupDeviceWidget*>(items.at(3)->getWidget());
+    const auto drop = [](connectNetPortPublic* from, connectNetPortPublic* onto) {
+        std::unique_ptr<QMimeData> data(from->makeDragData());
+        QVERIFY(data);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(onto, &enter);
+        QDropEvent dropped(QPointF(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(onto, &dropped);
+        QVERIFY(dropped.isAccepted());
+        from->markUsedAsBackup();
+    };
+    drop(cb->getPortItems().at(3)->getUpperPort(), ca->getPortItems().at(0)->getLowerPort());
+    drop(ca->getPortItems().at(2)->getUpperPort(), ca->getPortItems().at(1)->getLowerPort());
+    view.resetZoom();
+    view.graphicsView()->centerOn(560, 330);
+    gallery::saveShot(&view, QStringLiteral("hotbackup"),
+                      QStringLiteral("scene_%1.png").arg(gallery::suffixOf(language)));
+    scene->clearItems(true);
+}
+
+QTEST_MAIN(TestHotBackupGallery)
+#include "tst_hotbackup_gallery.moc"

@@ -1,0 +1,80 @@
+#include "HotBackupRuns.h"
+
+#include "DeviceBaseInfo.h"
+#include "SenderPortStateAccessor.h"
+#include "SingleSenderRedunantAccessor.h"
+
+#include <QtTest>
+
+namespace HotBackupRuns {
+
+namespace {
+
+void waitForEnd(int* ends, int boundMs)
+{
+    (void)QTest::qWaitFor([ends] { return *ends > 0; }, boundMs);
+    QTest::qWait(100);
+}
+
+} // namespace
+
+States readStates(IPaxServerBaseProxy* proxy, const QList<DeviceBaseInfo*>& devices, int* ends, int boundMs)
+{
+    States result;
+    *ends = 0;
+    auto* accessor = new SenderPortStateAccessor(proxy);
+    QObject::connect(accessor, &SenderPortStateAccessor::signal_allPortMesReturn, accessor,
+                     [&result, ends, accessor](QMap<DeviceBaseInfo*, QMap<int, LinkBKinfo>>& map) {
+                         for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+                             for (auto p = it.value().constBegin(); p != it.value().constEnd(); ++p)
+                                 result[it.key()][p.key()] = PortState{int(p.value().Result), p.value().IsRedundant};
+                         ++*ends;
+                         accessor->deleteLater();
+                     });
+    accessor->setDeviceList(devices);
+    accessor->startReadRedundancy();
+    waitForEnd(ends, boundMs);
+    return result;
+}
+
+QMap<DeviceBaseInfo*, int> readRoles(IPaxServerBaseProxy* proxy, const QList<DeviceBaseInfo*>& devices, int* ends,
+                                     int boundMs)
+{
+    QMap<DeviceBaseInfo*, int> result;
+    *ends = 0;
+    auto* accessor = new SingleSenderRedunantAccessor(proxy);
+    QObject::connect(accessor, &SingleSenderRedunantAccessor::signal_allMesReturn, accessor,
+                     [&result, ends, accessor](QMap<DeviceBaseInfo*, enumDevMStypeReult> map) {
+                         for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+                             result.insert(it.key(), int(it.value()));
+                         ++*ends;
+                         accessor->deleteLater();
+                     });
+    accessor->setDeviceList(devices);
+    accessor->startRead();
+    waitForEnd(ends, boundMs);
+    return result;
+}
+
+QMap<DeviceBaseInfo*, bool> writeRoles(IPaxServerBaseProxy* proxy, const QMap<DeviceBaseInfo*, int>& roles, int* ends,
+                                       int boundMs)
+{
+    QMap<DeviceBaseInfo*, bool> result;
+    *ends = 0;
+    auto* accessor = new SingleSenderRedunantAccessor(proxy);
+    QObject::connect(accessor, &SingleSenderRedunantAccessor::signal_allSetMesReturn, accessor,
+                     [&result, ends, accessor](QMap<DeviceBaseInfo*, bool> map) {
+                         result = map;
+                         ++*ends;
+                         accessor->deleteLater();
+                     });
+    QMap<DeviceBaseInfo*, enumDevMStypeReult> typed;
+    for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
+        typed.insert(it.key(), enumDevMStypeReult(it.value()));
+    accessor->setDevMStypeMap(typed);
+    accessor->startWrite();
+    waitForEnd(ends, boundMs);
+    return result;
+}
+
+} // namespace HotBackupRuns

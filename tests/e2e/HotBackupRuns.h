@@ -1,0 +1,31 @@
+#pragma once
+
+// The hot-backup runs for the end-to-end test, in plain types: the test
+// itself sees the monitoring model's headers, whose port-state enumeration
+// shares its name with the link library's.
+
+#include <QList>
+#include <QMap>
+
+class DeviceBaseInfo;
+class IPaxServerBaseProxy;
+
+namespace HotBackupRuns {
+
+struct PortState
+{
+    int result = 0;
+    bool redundant = false;
+};
+using States = QMap<DeviceBaseInfo*, QMap<int, PortState>>;
+
+// Each waits up to boundMs for the run's final signal; *ends counts them
+// (a second would come within a short wait after the first).
+States readStates(IPaxServerBaseProxy* proxy, const QList<DeviceBaseInfo*>& devices, int* ends, int boundMs);
+// Roles as enumDevMStypeReult values.
+QMap<DeviceBaseInfo*, int> readRoles(IPaxServerBaseProxy* proxy, const QList<DeviceBaseInfo*>& devices, int* ends,
+                                     int boundMs);
+QMap<DeviceBaseInfo*, bool> writeRoles(IPaxServerBaseProxy* proxy, const QMap<DeviceBaseInfo*, int>& roles, int* ends,
+                                       int boundMs);
+
+} // namespace HotBackupRuns

@@ -1,0 +1,258 @@
+// The hot-backup runs end to end against the communication server that the
+// device data adapter starts from the program folder: the role write, the
+// role read and the port-state read over three 8-port sending cards on one
+// communication port (two with backup cables between them) and a 16-port
+// card on another (the rig keeps one model per port), checked in the
+// server's registers, RAM and flash. Then each run under a silent card, a
+// failure code and a killed server: one final signal, and the next run
+// works. (Refusals by the link are covered over the in-process rig.)
+
+#include "AdapterTestSupport.h"
+
+#include "DeviceBaseInfo.h"
+#include "HotBackupRuns.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Bound = 30000;
+constexpr quint32 RoleRegister = 0x0200009D;
+// The role values of the link library's enumeration.
+constexpr int devMaster = 0, devSlave = 1, devUnknown = 254, devNone = 255;
+constexpr int portBKLink = 1;
+
+void check(const char* what)
+{
+    qInfo("check: %s", what);
+}
+
+// COM3: cards 0-2 of 8 ports; outputs 0 and 1 of card 0 have backup cables
+// from outputs 0 and 1 of card 1. COM4: one 16-port card, output 0 backed
+// up by its own output 8.
+QByteArray rigText()
+{
+    return QByteArrayLiteral(R"({
+      "clock": { "fastMissing": true },
+      "models": {
+        "sc8": { "kind": "sender", "modelId": "0x0801", "ports": 8 },
+        "sc16": { "kind": "sender", "modelId": "0x6106", "ports": 16 },
+        "rc": { "kind": "receiver", "modelId": "0x4101" }
+      },
+      "ports": [
+        { "name": "COM3", "devices": [
+          { "model": "sc8", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 1, "out": 0 } },
+                                        { "out": 1, "model": "rc", "count": 1, "backup": { "device": 1, "out": 1 } } ] },
+          { "model": "sc8", "chains": [ { "out": 2, "model": "rc", "count": 1 } ] },
+          { "model": "sc8", "chains": [ { "out": 0, "model": "rc", "count": 1 } ] } ] },
+        { "name": "COM4", "devices": [
+          { "model": "sc16", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 0, "out": 8 } } ] } ] }
+      ]
+    })");
+}
+
+QByteArray peekImage(const AdapterTest::ProgramFolder& folder, const RigTarget& target, quint32 address, int length,
+                     RigStore::Image image)
+{
+    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
+        return QByteArray();
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath(QStringLiteral("state.json"));
+    if (!QFile::copy(folder.statePath(), copy))
+        return QByteArray();
+    Rig rig;
+    if (!rig.load(folder.rigPath()) || !rig.attachStateFile(copy))
+        return QByteArray();
+    return rig.peek(target, address, length, image);
+}
+
+} // namespace
+
+class TestEndToEndHotBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void rolesAndStatesOnTheCards();
+    void faultsEndEachRunOnce_data();
+    void faultsEndEachRunOnce();
+
+private:
+    bool start();
+    QMap<DeviceBaseInfo*, bool> write(const QMap<DeviceBaseInfo*, int>& roles, int* ends);
+    QMap<DeviceBaseInfo*, int> read(int* ends);
+    HotBackupRuns::States states(int* ends);
+    QList<DeviceBaseInfo*> devices() const;
+    QByteArray roleBytes(RigStore::Image image);
+
+    AdapterTest::Environment m_env;
+    AdapterTest::ProgramFolder m_folder;
+    QTemporaryDir m_caps;
+    DeviceDataAdapter* m_adapter = nullptr;
+    std::vector<std::unique_ptr<DeviceBaseInfo>> m_devices;
+};
+
+bool TestEndToEndHotBackup::start()
+{
+    AdapterTest::CapabilityModel sc8;
+    sc8.modelId = 0x0801;
+    sc8.netPorts = 8;
+    AdapterTest::CapabilityModel sc16;
+    sc16.modelId = 0x6106;
+    sc16.netPorts = 16;
+    bool linked = false;
+    m_adapter = AdapterTest::startAdapter(m_folder, AdapterTest::loadCapabilities(m_caps.path(), {sc8, sc16}), &linked);
+    return linked && m_adapter->serverProxy();
+}
+
+void TestEndToEndHotBackup::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    QVERIFY(m_folder.create(rigText()));
+    QVERIFY(start());
+    check("the adapter started HalvServerProvider from the program folder and registered");
+    for (int d = 0; d < 3; ++d)
+        m_devices.emplace_back(new DeviceBaseInfo(0x0801, QStringLiteral("COM3"), static_cast<signed char>(d), true, 8));
+    m_devices.emplace_back(new DeviceBaseInfo(0x6106, QStringLiteral("COM4"), 0, true, 16));
+}
+
+void TestEndToEndHotBackup::cleanupTestCase()
+{
+    AdapterTest::stopAdapter(m_folder);
+}
+
+QMap<DeviceBaseInfo*, bool> TestEndToEndHotBackup::write(const QMap<DeviceBaseInfo*, int>& roles, int* ends)
+{
+    return HotBackupRuns::writeRoles(m_adapter->serverProxy(), roles, ends, Bound);
+}
+
+QList<DeviceBaseInfo*> TestEndToEndHotBackup::devices() const
+{
+    QList<DeviceBaseInfo*> list;
+    for (const auto& d : m_devices)
+        list << d.get();
+    return list;
+}
+
+QMap<DeviceBaseInfo*, int> TestEndToEndHotBackup::read(int* ends)
+{
+    return HotBackupRuns::readRoles(m_adapter->serverProxy(), devices(), ends, Bound);
+}
+
+HotBackupRuns::States TestEndToEndHotBackup::states(int* ends)
+{
+    return HotBackupRuns::readStates(m_adapter->serverProxy(), devices(), ends, Bound);
+}
+
+QByteArray TestEndToEndHotBackup::roleBytes(RigStore::Image image)
+{
+    QByteArray out;
+    for (int d = 0; d < 3; ++d)
+        out += peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM3"), d), RoleRegister, 1, image);
+    out += peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM4"), 0), RoleRegister, 1, image);
+    return out.toHex();
+}
+
+void TestEndToEndHotBackup::rolesAndStatesOnTheCards()
+{
+    DeviceBaseInfo* d0 = m_devices.at(0).get();
+    DeviceBaseInfo* d1 = m_devices.at(1).get();
+    DeviceBaseInfo* d2 = m_devices.at(2).get();
+    DeviceBaseInfo* e0 = m_devices.at(3).get();
+    int ends = 0;
+    // Before: no pair, so no redundancy anywhere.
+    auto before = states(&ends);
+    QCOMPARE(ends, 1);
+    QCOMPARE(before.size(), 4);
+    QVERIFY(!before.value(d0).value(0).redundant);
+
+    const auto written = write({{d0, devMaster}, {d1, devSlave}, {d2, devNone}, {e0, devNone}}, &ends);
+    QCOMPARE(ends, 1);
+    QCOMPARE(written.size(), 4);
+    for (bool ok : written)
+        QVERIFY(ok);
+    QCOMPARE(roleBytes(RigStore::Ram), QByteArray("5aa5ffff"));
+    // Saved after the backup byte: the cards keep it over a power cycle.
+    QCOMPARE(roleBytes(RigStore::Flash), QByteArray("5aa5ffff"));
+    const RigTarget slave = RigTarget::deviceSpace(QStringLiteral("COM3"), 1);
+    QCOMPARE(peekImage(m_folder, slave, 0x02000018, 4, RigStore::Ram).toHex(), QByteArray("80808080"));
+    QCOMPARE(peekImage(m_folder, slave, 0x02000098, 4, RigStore::Ram).toHex(), QByteArray("80808080"));
+    QCOMPARE(peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM4"), 0), 0x02000100, 8, RigStore::Flash)
+                 .toHex(),
+             QByteArray("0000000000000000"));
+    check("roles in RAM and flash, the slave's banks 80, the others 00");
+
+    const auto roles = read(&ends);
+    QCOMPARE(ends, 1);
+    QCOMPARE(roles, (QMap<DeviceBaseInfo*, int>{{d0, devMaster}, {d1, devSlave}, {d2, devNone},
+                                                               {e0, devNone}}));
+    check("the read run gives the roles written");
+
+    const auto after = states(&ends);
+    QCOMPARE(ends, 1);
+    // The pair's outputs 0 and 1 have their cables: redundant on both cards.
+    for (DeviceBaseInfo* d : {d0, d1}) {
+        QVERIFY(after.value(d).value(0).redundant);
+        QVERIFY(after.value(d).value(1).redundant);
+        QVERIFY(!after.value(d).value(2).redundant);
+    }
+    QCOMPARE(after.value(d0).value(0).result, portBKLink);
+    QCOMPARE(after.value(d1).value(2).result, portBKLink);
+    QVERIFY(!after.value(d2).value(0).redundant);
+    QCOMPARE(after.value(e0).size(), 16);
+    QVERIFY(!after.value(e0).value(0).redundant);
+    check("port states follow the pair written: redundancy on the cabled outputs of the pair only");
+
+    // Back to no roles: the redundancy goes.
+    write({{d0, devNone}, {d1, devNone}}, &ends);
+    QVERIFY(!states(&ends).value(d0).value(0).redundant);
+}
+
+void TestEndToEndHotBackup::faultsEndEachRunOnce_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("card silent") << R"({ "kind": "silence", "select": { "target": "COM3|1" } })";
+    QTest::newRow("failure code") << R"({ "select": { "target": "COM3|1" }, "reply": { "ack": 4 } })";
+    QTest::newRow("server killed") << QString();
+}
+
+void TestEndToEndHotBackup::faultsEndEachRunOnce()
+{
+    QFETCH(QString, fault);
+    DeviceBaseInfo* d1 = m_devices.at(1).get();
+    if (fault.isEmpty())
+        m_folder.killServers();
+    else
+        QVERIFY(AdapterTest::armFault(fault.toUtf8()) > 0);
+    int ends = 0;
+    const auto roles = read(&ends);
+    QCOMPARE(ends, 1);
+    QCOMPARE(roles.value(d1), devUnknown);
+    if (!fault.isEmpty())
+        QCOMPARE(roles.value(m_devices.at(2).get()), devNone);
+    const auto st = states(&ends);
+    QCOMPARE(ends, 1);
+    QVERIFY(!st.contains(d1));
+    const auto written = write({{d1, devSlave}}, &ends);
+    QCOMPARE(ends, 1);
+    QCOMPARE(written, (QMap<DeviceBaseInfo*, bool>{{d1, false}}));
+    check("each run ends once with what it got");
+
+    // The next run works.
+    if (fault.isEmpty()) {
+        AdapterTest::stopAdapter(m_folder);
+        QVERIFY(start());
+    } else {
+        QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    }
+    QCOMPARE(read(&ends).value(d1), devNone);
+    QCOMPARE(ends, 1);
+}
+
+QTEST_MAIN(TestEndToEndHotBackup)
+#include "tst_e2e_hotbackup.moc"
