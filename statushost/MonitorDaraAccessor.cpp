@@ -180,6 +180,11 @@ void MonitorDaraAccessor::slot_notifyCmd(enum_socket_cmd_Type cmd, QByteArray pa
         // gave, the client waits for its answer.
     }
     m_serializer->deserializeServerMonitorData(cmd, payload);
+    // The window asks for the reconnect as the command arrives, and a pass
+    // still running holds the command in the queue: its answer is owed from
+    // now on, or a connect that completes first would leave it unanswered.
+    if (cmd == Cmd_ReconnectDevice)
+        m_reconnectPending = true;
     addCmd(cmd);
 }
 
@@ -271,7 +276,7 @@ void MonitorDaraAccessor::sendReadCmdThread(bool finished)
         startController(en_Factory_ScannerBoardVersion);
         return;
     case Cmd_ReconnectDevice:
-        m_reconnectPending = true;
+        // Owed since it arrived (slot_notifyCmd); the next connect answers it.
         break;
     case Cmd_UserConfigure:
         readInfoResult(Cmd_UserConfigure);

@@ -25,10 +25,9 @@ CabinetBaseItem::CabinetBaseItem(CabinetInScreenModelData* cabinet)
 
 CabinetBaseItem::~CabinetBaseItem()
 {
-    if (m_widget) {
-        m_widget->setParent(nullptr);
-        delete m_widget.data();
-    }
+    // Deleted where it stands: taking it out of its parent first walks the
+    // parent's focus chain, which made clearing a full screen quadratic.
+    delete m_widget.data();
     delete m_cabinet;
 }
 

@@ -22,10 +22,113 @@
 #include "SerializeToXML.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
+#include <QVector>
+#include <QXmlStreamReader>
 
 
 namespace {
+
+// The user configuration is a short list of switches; anything far larger
+// is not one.
+constexpr qint64 MaxUserConfigureBytes = 64 * 1024;
+constexpr int MaxUserSwitches = 256;
+
+struct UserSwitch
+{
+    int id = 0;
+    bool open = false;
+};
+
+// The user configuration's own shape, checked before the general XML reader
+// sees it: a root "User_Configure_Name" holding only "Configure_Property_Name"
+// entries, each with exactly one whole-number "configureType" and one
+// "isOpen" of true or false, as plain text. No DTD, no entities, no
+// attributes, nothing else. False, with *why, for anything else.
+bool checkUserConfigure(const QByteArray& xml, QVector<UserSwitch>* out, QString* why)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    UserSwitch current;
+    bool hasId = false;
+    bool hasFlag = false;
+    QString field;
+    QString text;
+    const auto refuse = [&](const QString& reason) {
+        *why = QStringLiteral("%1 (line %2)").arg(reason).arg(reader.lineNumber());
+        return false;
+    };
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            break;
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            return refuse(QStringLiteral("declarations and entities are not allowed"));
+        case QXmlStreamReader::StartElement: {
+            if (!reader.attributes().isEmpty())
+                return refuse(QStringLiteral("attributes are not allowed"));
+            const QStringRef name = reader.name();
+            if (depth == 0 && name != USER_CONFIGURE_NAME)
+                return refuse(QStringLiteral("the root is <%1>, not <%2>").arg(name.toString(), USER_CONFIGURE_NAME));
+            if (depth == 1) {
+                if (name != CONFIGURE_PROPERTY_NAME)
+                    return refuse(QStringLiteral("<%1> is not a switch").arg(name.toString()));
+                if (out->size() >= MaxUserSwitches)
+                    return refuse(QStringLiteral("more than %1 switches").arg(MaxUserSwitches));
+                current = UserSwitch();
+                hasId = hasFlag = false;
+            }
+            if (depth == 2) {
+                if (name == QLatin1String("configureType") ? hasId : name == QLatin1String("isOpen") ? hasFlag : true)
+                    return refuse(QStringLiteral("<%1> is unknown or repeated in a switch").arg(name.toString()));
+                field = name.toString();
+                text.clear();
+            }
+            if (depth == 3)
+                return refuse(QStringLiteral("<%1> nests inside a switch's value").arg(name.toString()));
+            ++depth;
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (depth == 3)
+                text += reader.text();
+            else if (!reader.isWhitespace())
+                return refuse(QStringLiteral("text outside a switch's value"));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            if (depth == 2) {
+                const QString value = text.trimmed();
+                if (field == QLatin1String("configureType")) {
+                    bool ok = false;
+                    current.id = value.toInt(&ok);
+                    if (!ok)
+                        return refuse(QStringLiteral("configureType \"%1\" is not a whole number").arg(value.left(40)));
+                    hasId = true;
+                } else {
+                    if (value != QLatin1String("true") && value != QLatin1String("false"))
+                        return refuse(QStringLiteral("isOpen \"%1\" is not true or false").arg(value.left(40)));
+                    current.open = value == QLatin1String("true");
+                    hasFlag = true;
+                }
+            } else if (depth == 1) {
+                if (!hasId || !hasFlag)
+                    return refuse(QStringLiteral("a switch without its configureType or isOpen"));
+                out->append(current);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return refuse(reader.errorString());
+    return true;
+}
 
 // The JSON of a throw-away copy of record, attached below a root of its own.
 template <typename T>
@@ -297,12 +400,48 @@ void SerializeController::deserializeAppointRefreshModel(const QByteArray& paylo
 
 void SerializeController::deserializeUserConfigureInfo()
 {
+    deserializeUserConfigureInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/config/userConfigure.xml"));
+}
+
+void SerializeController::deserializeUserConfigureInfo(const QString& path)
+{
     UserConfigureInfo record;
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/config/userConfigure.xml");
-    SerializeToXML reader;
-    reader.loadXml(&record, path, RecordFactories::userConfigure());
-    QList<ConfigureProperty*> entries = RecordRelinker::find<ConfigureProperty>(&record, CONFIGURE_PROPERTY_NAME);
-    record.setListConfigureProperty(entries);
+    QString why;
+    QVector<UserSwitch> checked;
+    QByteArray xml;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+    } else {
+        xml = file.read(MaxUserConfigureBytes + 1);
+        if (xml.size() > MaxUserConfigureBytes)
+            why = QStringLiteral("larger than %1 bytes").arg(MaxUserConfigureBytes);
+    }
+    if (why.isEmpty())
+        checkUserConfigure(xml, &checked, &why);
+    if (why.isEmpty()) {
+        SerializeToXML reader;
+        if (!reader.loadXml(&record, xml, RecordFactories::userConfigure()))
+            why = QStringLiteral("the XML reader refused it");
+    }
+    if (why.isEmpty()) {
+        QList<ConfigureProperty*> entries = RecordRelinker::find<ConfigureProperty>(&record, CONFIGURE_PROPERTY_NAME);
+        record.setListConfigureProperty(entries);
+        // What the loader made must be what the check read, entry for entry.
+        const QList<ConfigureProperty*> loaded = record.getListConfigureProperty();
+        bool same = loaded.size() == checked.size();
+        for (int i = 0; same && i < loaded.size(); ++i)
+            same = loaded.at(i)->getConfigureType() == checked.at(i).id && loaded.at(i)->getIsOpen() == checked.at(i).open;
+        if (!same)
+            why = QStringLiteral("the loaded switches differ from the file's");
+    }
+    if (!why.isEmpty()) {
+        // Half a file must not switch anything on: every feature stays off.
+        qCWarning(lcStatusModel).noquote() << "the user configuration" << path << "is not used:" << why
+                                           << "- every feature switch is off";
+        QList<ConfigureProperty*> none;
+        record.setListConfigureProperty(none);
+    }
     modelController->setUserConfigureInfo(&record);
 }
 

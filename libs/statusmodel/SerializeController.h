@@ -47,6 +47,9 @@ public:
 
     // "/config/userConfigure.xml" below the program's folder.
     void deserializeUserConfigureInfo();
+    // A file that is missing, too large or not exactly a list of switches
+    // gives an empty configuration (every feature off) and a warning.
+    void deserializeUserConfigureInfo(const QString& path);
     // "/receivingCard" below the program's folder.
     void deserializeDeviceScanCard();
 

@@ -67,6 +67,7 @@ private slots:
     void refused();
     void brokenFileKeepsRig();
     void defaultRig();
+    void monitorRig();
     void equipmentTable();
     void equipmentTableFollowsDeadDevices();
 };
@@ -284,6 +285,32 @@ void TestRigDescription::defaultRig()
     QCOMPARE(table.size(), 2);
     QCOMPARE(table.at(vp).port, vpPort);
     QCOMPARE(table.at(vp).moduleId, 4355);
+}
+
+// The monitoring rig: a 16-port card whose outputs 8-15 are the backup
+// cables of 0-7, a master and backup pair of 4-port cards, a video
+// processor; the cards' software spaces hold their screens and pairs.
+void TestRigDescription::monitorRig()
+{
+    Rig rig;
+    QString error;
+    QVERIFY2(rig.load(QStringLiteral(HALVRIG_RIGS_DIR "/monitor.json"), &error), qPrintable(error));
+    const RigTopology t = rig.topology();
+    QCOMPARE(t.portNames(), (QStringList{QStringLiteral("COM5"), QStringLiteral("COM6"),
+                                         QStringLiteral("net/192.168.0.10,5200")}));
+    QCOMPARE(int(t.deviceModel(0, 0)->modelId), 0x6106);
+    QCOMPARE(t.deviceModel(0, 0)->outputs, 16);
+    for (int p = 0; p < 8; ++p) {
+        const RigTopology::Route backup = t.route(0, 0, p + 8);
+        QVERIFY2(backup.isValid() && backup.backup, qPrintable(QString::number(p)));
+        QCOMPARE(t.reachablePlaces(0, 0, p).size(), 1);
+    }
+    QCOMPARE(t.deviceCount(1), 2);
+    QVERIFY(t.route(1, 1, 0).backup);
+    QCOMPARE(int(t.deviceModel(2, 0)->modelId), 0x1103);
+    QCOMPARE(rig.peek(RigTarget::deviceSpace(QStringLiteral("COM5"), 0), 0x05065000, 4), QByteArray("REDU"));
+    QCOMPARE(rig.peek(RigTarget::deviceSpace(QStringLiteral("COM6"), 0), 0x05065000, 4), QByteArray("REDU"));
+    QCOMPARE(rig.peek(RigTarget::deviceSpace(QStringLiteral("COM6"), 0), 0x05000000, 4), QByteArray("KDSD"));
 }
 
 void TestRigDescription::equipmentTable()

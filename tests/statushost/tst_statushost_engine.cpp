@@ -74,6 +74,7 @@ private slots:
     void otherPassesAreIgnored();
     void clientBoundsAreKept();
     void registrationErrorKeepsTheCommand();
+    void reconnectDuringAPassIsAnswered();
 
 private:
     FakePoller* poller(en_dev_Factory_Type kind) const { return m_pollers.value(kind); }
@@ -286,6 +287,24 @@ void TestStatusHostEngine::registrationErrorKeepsTheCommand()
     // The re-registration fails (no link here); the command is carried out all the same.
     m_engine->slot_notifyCmd(Cmd_UserConfigure, QByteArray());
     QTRY_VERIFY(numbers().contains(13));
+}
+
+// The reconnect is asked for when command 9 arrives; a pass still running
+// holds the command in the queue, and the connect may complete before it is
+// dispatched. The answer must not wait for a connect that never comes.
+void TestStatusHostEngine::reconnectDuringAPassIsAnswered()
+{
+    m_engine->addCmd(Cmd_SenderVersion);
+    QTRY_COMPARE(poller(en_Factory_SenderCardInfo)->starts, 1);
+    m_engine->slot_notifyCmd(Cmd_ReconnectDevice, QByteArray());
+    m_engine->slot_CompleteConnectAllController(nullptr, nullptr);
+    poller(en_Factory_SenderCardInfo)->finish(true);
+    QVERIFY(waitIdle());
+    QTRY_VERIFY(numbers().contains(9));
+    // Answered once: a later connect of its own brings no second answer.
+    m_engine->slot_CompleteConnectAllController(nullptr, nullptr);
+    QTest::qWait(50);
+    QCOMPARE(numbers().count(9), 1);
 }
 
 QTEST_GUILESS_MAIN(TestStatusHostEngine)

@@ -24,6 +24,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -139,6 +141,9 @@ private slots:
     void everyCardTravels_data();
     void everyCardTravels();
     void userConfigurationAnswer();
+    void deliveredUserConfiguration();
+    void refusedUserConfiguration_data();
+    void refusedUserConfiguration();
     void emptyPayloadsWipeNothing();
     void appointedRefreshesAccumulateBounded();
     void firmwareMerge();
@@ -500,6 +505,112 @@ void TestModelController::userConfigurationAnswer()
     StatusModelController bare;
     serializer.modelController = &bare;
     QCOMPARE(serializer.serializeServerMonitorData(Cmd_UserConfigure), QByteArray("{\"User_Configure_Name\":[{}]}"));
+}
+
+namespace {
+
+const int AllFeatures[] = {userConfigTemperature, userConfigSmoke,   userConfigHumidity, userConfigFan,
+                           userConfigVoltage,     userConfigPowerSupply, userConfigDoor, userConfigErrorRate,
+                           userConfigCable,       userConfigSmartModule, userConfigHubCard};
+
+QByteArray deliveredUserConfigure()
+{
+    QFile file(QStringLiteral(STATUSMODEL_USER_CONFIGURE));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray switchEntry(const QByteArray& id, const QByteArray& open)
+{
+    return " <Configure_Property_Name>\n  <configureType>" + id + "</configureType>\n  <isOpen>" + open
+        + "</isOpen>\n </Configure_Property_Name>\n";
+}
+
+QByteArray switchFile(const QByteArray& entries)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<User_Configure_Name>\n" + entries + "</User_Configure_Name>\n";
+}
+
+} // namespace
+
+// The program folder's file, as delivered: the items the monitor cards
+// report are on; ribbon cables (no poller fills them), the smart module
+// with its lamp panels and the hub card (none polled) are off.
+void TestModelController::deliveredUserConfiguration()
+{
+    StatusModelController controller;
+    SerializeController serializer;
+    serializer.modelController = &controller;
+    serializer.deserializeUserConfigureInfo(QStringLiteral(STATUSMODEL_USER_CONFIGURE));
+    QList<QPair<int, bool>> read;
+    for (const ConfigureProperty* entry : controller.getUserConfigureInfo()->getListConfigureProperty())
+        read.append({entry->getConfigureType(), entry->getIsOpen()});
+    const QList<QPair<int, bool>> expected = {
+        {userConfigTemperature, true}, {userConfigSmoke, true},        {userConfigHumidity, true},
+        {userConfigFan, true},         {userConfigVoltage, true},      {userConfigPowerSupply, true},
+        {userConfigDoor, true},        {userConfigErrorRate, true},    {userConfigCable, false},
+        {userConfigSmartModule, false}, {userConfigHubCard, false}};
+    QCOMPARE(read, expected);
+    for (const auto& feature : expected)
+        QCOMPARE(controller.getIsSupportType(enum_userConfigure_type(feature.first)), feature.second);
+}
+
+// A file that is not exactly a list of switches switches nothing on, not
+// even the entries before the fault, and replaces what the controller held.
+void TestModelController::refusedUserConfiguration_data()
+{
+    QTest::addColumn<QByteArray>("text"); // empty: no file at all
+    const QByteArray golden = deliveredUserConfigure();
+    QVERIFY(golden.contains("<configureType>1000</configureType>"));
+    const QByteArray good = switchEntry("1000", "true");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("truncated") << golden.left(golden.size() / 2);
+    QTest::newRow("cut inside the last switch") << golden.left(golden.lastIndexOf("</isOpen>"));
+    QTest::newRow("nested deep") << switchFile(good + QByteArray("<a>").repeated(5000));
+    QTest::newRow("nested value") << switchFile(switchEntry("<x>1000</x>", "true"));
+    QTest::newRow("switch inside a switch")
+        << switchFile(" <Configure_Property_Name>" + good + "</Configure_Property_Name>\n");
+    QTest::newRow("huge") << switchFile(good + QByteArray(70 * 1024, ' '));
+    QTest::newRow("too many switches") << switchFile(good.repeated(300));
+    QTest::newRow("id not a number") << switchFile(good + switchEntry("temperature", "true"));
+    QTest::newRow("id a fraction") << switchFile(switchEntry("1000.5", "true"));
+    QTest::newRow("id beyond int") << switchFile(switchEntry("99999999999", "true"));
+    QTest::newRow("flag not a bool") << switchFile(good + switchEntry("1003", "yes"));
+    QTest::newRow("flag missing")
+        << switchFile(" <Configure_Property_Name>\n  <configureType>1000</configureType>\n </Configure_Property_Name>\n");
+    QTest::newRow("id missing")
+        << switchFile(" <Configure_Property_Name>\n  <isOpen>true</isOpen>\n </Configure_Property_Name>\n");
+    QTest::newRow("flag twice")
+        << switchFile(" <Configure_Property_Name><configureType>1000</configureType><isOpen>false</isOpen>"
+                      "<isOpen>true</isOpen></Configure_Property_Name>\n");
+    QTest::newRow("attributes") << switchFile(" <Configure_Property_Name configureType=\"1000\" isOpen=\"true\"/>\n");
+    QTest::newRow("unknown element") << switchFile(good + " <Extra>1</Extra>\n");
+    QTest::newRow("wrong root") << QByteArray("<User_Configure>" + good + "</User_Configure>");
+    QTest::newRow("entity")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE User_Configure_Name [<!ENTITY on \"true\">]>\n"
+                      "<User_Configure_Name>" + switchEntry("1000", "&on;") + "</User_Configure_Name>");
+    QTest::newRow("not XML") << QByteArray("\xff\xfe\x00garbage");
+    QTest::newRow("two roots") << switchFile(good) + switchFile(good);
+}
+
+void TestModelController::refusedUserConfiguration()
+{
+    QFETCH(QByteArray, text);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("userConfigure.xml"));
+    if (!text.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), qint64(text.size()));
+    }
+    StatusModelController controller;
+    setFeatures(controller, {{userConfigTemperature, true}, {userConfigFan, true}});
+    SerializeController serializer;
+    serializer.modelController = &controller;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the user configuration .* is not used")));
+    serializer.deserializeUserConfigureInfo(path);
+    QVERIFY(controller.getUserConfigureInfo()->getListConfigureProperty().isEmpty());
+    for (int feature : AllFeatures)
+        QVERIFY2(!controller.getIsSupportType(enum_userConfigure_type(feature)), qPrintable(QString::number(feature)));
 }
 
 void TestModelController::emptyPayloadsWipeNothing()

@@ -6,6 +6,7 @@
 //
 //   halvrig_screenblob <blob file>...
 //   halvrig_screenblob --grid <cards> <ports> <cabinets> <blob prefix>
+//   halvrig_screenblob --layout <layout.json> <blob prefix>
 //
 // The default screen: one frame of six 128 x 128 cabinets, four on output 0
 // and two below them on output 1, as the default rig's chains are wired; no
@@ -15,10 +16,19 @@
 // each output of each card a row of <cabinets> cabinets in chain order, the
 // rows of card 0 first; the blob of card d goes to "<blob prefix><d>.bin".
 // Rigs of any size for the benchmarks are wired from the same numbers.
+//
+// The layout: one screen on the cards of one port of any model, with the
+// port's hot-backup pairs stored beside it, as the main program's backup
+// editor stores them; the blob of card d goes to "<blob prefix><d>.bin".
+//   { "port": "COM5", "modelId": "0x6106", "ports": 16, "devices": 1,
+//     "screen": "{uuid}", "cabinets": [ [device, output, connect, column, row], ... ],
+//     "backups": [ [master device, master output, backup device, backup output], ... ] }
 
+#include "BackInfo.h"
 #include "CabinetInfo.h"
 #include "DataSendRes.h"
 #include "DeviceBaseInfo.h"
+#include "HWDeviceBkDataAccessor.h"
 #include "HWScreenDataAccessor.h"
 #include "ScreenData.h"
 #include "ScreenDataConvertor.h"
@@ -30,6 +40,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,13 +49,12 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-const QString Port = QStringLiteral("COM3");
-constexpr int Model = 0x0101;
 constexpr quint32 SoftSpace = 0x05000000;
 constexpr int SoftSpaceBytes = 0x80000;
 constexpr int SendBoundMs = 60000;
@@ -77,6 +87,47 @@ bool parseCount(const QString& text, int limit, int* out)
     return ok && *out > 0 && *out <= limit;
 }
 
+struct Pair
+{
+    int masterDevice;
+    int masterPort;
+    int backupDevice;
+    int backupPort;
+};
+
+// Whole numbers as JSON numbers or hex strings.
+bool jsonInt(const QJsonValue& v, int* out)
+{
+    if (v.isDouble()) {
+        *out = v.toInt();
+        return double(*out) == v.toDouble();
+    }
+    bool ok = false;
+    *out = v.toString().toInt(&ok, 0);
+    return ok;
+}
+
+// Rows of n whole numbers, each within 0..limits[i].
+bool jsonRows(const QJsonValue& v, const QVector<int>& limits, QVector<QVector<int>>* out)
+{
+    if (!v.isUndefined() && !v.isArray())
+        return false;
+    for (const QJsonValue row : v.toArray()) {
+        const QJsonArray cells = row.toArray();
+        if (cells.size() != limits.size())
+            return false;
+        QVector<int> numbers;
+        for (int i = 0; i < cells.size(); ++i) {
+            int n = 0;
+            if (!jsonInt(cells.at(i), &n) || n < 0 || n > limits.at(i))
+                return false;
+            numbers.append(n);
+        }
+        out->append(numbers);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -87,6 +138,10 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("usage: halvrig_screenblob <blob file>... | --grid <cards> <ports> <cabinets> <prefix>"));
 
     QList<Placement> placements;
+    QList<Pair> pairs;
+    QString port = QStringLiteral("COM3");
+    QUuid screenId = ScreenId;
+    int model = 0x0101;
     int devices = 1;
     int ports = 4;
     // Per device, the files its blob goes to.
@@ -103,6 +158,46 @@ int main(int argc, char* argv[])
             }
             outputs.append({arguments.at(4) + QString::number(d) + QStringLiteral(".bin")});
         }
+    } else if (arguments.first() == QLatin1String("--layout")) {
+        if (arguments.size() != 3)
+            return fail(QStringLiteral("usage: halvrig_screenblob --layout <layout.json> <prefix>"));
+        QFile file(arguments.at(1));
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read %1: %2").arg(arguments.at(1), file.errorString()));
+        QJsonParseError error;
+        const QJsonObject layout = QJsonDocument::fromJson(file.readAll(), &error).object();
+        if (error.error != QJsonParseError::NoError)
+            return fail(QStringLiteral("%1: %2").arg(arguments.at(1), error.errorString()));
+        port = layout.value(QStringLiteral("port")).toString(port);
+        if (layout.contains(QStringLiteral("screen")))
+            screenId = QUuid(layout.value(QStringLiteral("screen")).toString());
+        if (screenId.isNull())
+            return fail(QStringLiteral("%1: screen is not a uuid").arg(arguments.at(1)));
+        QVector<QVector<int>> cabinetRows;
+        QVector<QVector<int>> pairRows;
+        if ((layout.contains(QStringLiteral("modelId")) && !jsonInt(layout.value(QStringLiteral("modelId")), &model))
+            || (layout.contains(QStringLiteral("ports")) && !jsonInt(layout.value(QStringLiteral("ports")), &ports))
+            || (layout.contains(QStringLiteral("devices")) && !jsonInt(layout.value(QStringLiteral("devices")), &devices))
+            || ports < 1 || ports > 16 || devices < 1 || devices > 16 || model <= 0 || model > 0xFFFF)
+            return fail(QStringLiteral("%1: modelId, ports 1-16 and devices 1-16").arg(arguments.at(1)));
+        if (!jsonRows(layout.value(QStringLiteral("cabinets")), {devices - 1, ports - 1, GridLimit, GridLimit, GridLimit},
+                      &cabinetRows)
+            || !jsonRows(layout.value(QStringLiteral("backups")), {devices - 1, ports - 1, devices - 1, ports - 1},
+                         &pairRows)
+            || cabinetRows.isEmpty())
+            return fail(QStringLiteral("%1: cabinets [device, output, connect, column, row] within the card, "
+                                       "backups [device, output, device, output]").arg(arguments.at(1)));
+        for (const QVector<int>& c : qAsConst(cabinetRows))
+            placements.append({c.at(0), c.at(1), c.at(2), c.at(3), c.at(4)});
+        for (const QVector<int>& b : qAsConst(pairRows))
+            pairs.append({b.at(0), b.at(1), b.at(2), b.at(3)});
+        // A card without cabinets holds no screen, and gets no blob.
+        for (int d = 0; d < devices; ++d) {
+            const bool holds = std::any_of(placements.cbegin(), placements.cend(),
+                                           [d](const Placement& p) { return p.device == d; });
+            outputs.append(holds ? QStringList{arguments.at(2) + QString::number(d) + QStringLiteral(".bin")}
+                                 : QStringList());
+        }
     } else {
         for (const Placement& p : DefaultCabinets)
             placements.append(p);
@@ -117,10 +212,10 @@ int main(int argc, char* argv[])
     const QJsonObject rig{
         {QStringLiteral("models"),
          QJsonObject{{QStringLiteral("sc"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("sender")},
-                                                        {QStringLiteral("modelId"), QStringLiteral("0x0101")},
+                                                        {QStringLiteral("modelId"), model},
                                                         {QStringLiteral("ports"), qMax(ports, 4)}}}}},
         {QStringLiteral("ports"),
-         QJsonArray{QJsonObject{{QStringLiteral("name"), Port}, {QStringLiteral("devices"), rigDevices}}}}};
+         QJsonArray{QJsonObject{{QStringLiteral("name"), port}, {QStringLiteral("devices"), rigDevices}}}}};
     if (!proxy.rig()->load(rig, QString(), &why))
         return fail(why);
     proxy.Initalize();
@@ -128,11 +223,11 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("the rig did not take the registration"));
 
     ScreenDataInEditZone zone;
-    zone.uuid = ScreenId;
+    zone.uuid = screenId;
     // Each card from the first row of its cabinets.
     std::vector<std::unique_ptr<DeviceBaseInfo>> cards;
     for (int d = 0; d < devices; ++d) {
-        cards.push_back(std::make_unique<DeviceBaseInfo>(Model, Port, static_cast<signed char>(d), true,
+        cards.push_back(std::make_unique<DeviceBaseInfo>(model, port, static_cast<signed char>(d), true,
                                                          static_cast<unsigned char>(qMax(ports, 4))));
         cards.back()->setDevOnlineState(1);
         zone.devicePoints.insert(cards.back().get(), QPoint(0, d * ports * CabinetSide));
@@ -196,14 +291,56 @@ int main(int argc, char* argv[])
         app.exec();
     }
     ScreenDataConvertor::deleteObject(&cut);
-    proxy.Terminate();
     if (!sent)
         return fail(why.isEmpty() ? QStringLiteral("the send did not end") : why);
 
+    // The port's hot-backup pairs, kept in the software space of its first card.
+    if (!pairs.isEmpty()) {
+        QList<BackInfo*> table;
+        for (const Pair& p : qAsConst(pairs)) {
+            auto* info = new BackInfo;
+            info->GUID = screenId.toString();
+            info->MSTComName = port;
+            info->MSTDevice = qint8(p.masterDevice);
+            info->MSTPort = qint8(p.masterPort);
+            info->SLVComName = port;
+            info->SLVDevice = qint8(p.backupDevice);
+            info->SLVPort = qint8(p.backupPort);
+            table.append(info);
+        }
+        QMap<QString, QList<BackInfo*>*> backupMap{{port, &table}};
+        bool stored = false;
+        {
+            HWDeviceBkDataAccessor accessor(&proxy, {{port, cards.front().get()}}, &backupMap);
+            bool ended = false;
+            QObject::connect(&accessor, &HWAccessorResData::notifySendBkResult, &app,
+                             [&](QList<DataSendRes*>, bool success) {
+                                 if (ended)
+                                     return;
+                                 ended = true;
+                                 stored = success;
+                                 app.quit();
+                             });
+            QTimer::singleShot(SendBoundMs, &app, [&] { app.quit(); });
+            QTimer::singleShot(0, &accessor, [&accessor, &port, &app] {
+                if (!accessor.writeDeviceBkToSoftwareSpace(port))
+                    app.quit();
+            });
+            app.exec();
+        }
+        qDeleteAll(table);
+        if (!stored)
+            return fail(QStringLiteral("the backup pairs of %1 could not be stored").arg(port));
+    }
+
+    proxy.Terminate();
+
     for (int d = 0; d < devices; ++d) {
+        if (outputs.at(d).isEmpty())
+            continue;
         // The used part: the space starts blank, so what follows the last
         // non-zero byte was never written.
-        QByteArray bytes = proxy.rig()->peek(RigTarget::deviceSpace(Port, d), SoftSpace, SoftSpaceBytes);
+        QByteArray bytes = proxy.rig()->peek(RigTarget::deviceSpace(port, d), SoftSpace, SoftSpaceBytes);
         if (bytes.size() != SoftSpaceBytes || !bytes.startsWith("KDSD"))
             return fail(QStringLiteral("the software space of card %1 holds no sectioned layout").arg(d));
         int used = bytes.size();
