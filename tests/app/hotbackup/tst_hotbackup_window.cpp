@@ -1,0 +1,301 @@
+// The hot-backup editor's data side: the translation between the project's
+// backup entries and the canvas's groups, links and roles, and the checks
+// of table rows.
+
+#include "BackInfo.h"
+#include "BackUpParam.h"
+#include "DeviceBaseInfo.h"
+#include "HotBackupGeometry.h"
+#include "HotBackupRowRules.h"
+#include "HotBackupTranslation.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace HotBackupTranslation;
+
+namespace {
+
+BackInfo entry(const QString& com, int md, int mp, int sd, int sp)
+{
+    BackInfo b;
+    b.MSTComName = com;
+    b.SLVComName = com;
+    b.MSTDevice = qint8(md);
+    b.MSTPort = qint8(mp);
+    b.SLVDevice = qint8(sd);
+    b.SLVPort = qint8(sp);
+    return b;
+}
+
+QString text(const BackInfo& b)
+{
+    return QStringLiteral("%1:%2.%3>%4.%5").arg(b.MSTComName).arg(b.MSTDevice).arg(b.MSTPort).arg(b.SLVDevice).arg(b.SLVPort);
+}
+
+// "P:0.0>1.0" entries, ';' separated.
+QList<BackInfo> parseEntries(const QString& spec)
+{
+    QList<BackInfo> out;
+    for (const QString& part : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList a = part.split(QLatin1Char(':'));
+        const QStringList n = a.at(1).split(QRegularExpression(QStringLiteral("[.>]")));
+        out.append(entry(a.at(0), n.at(0).toInt(), n.at(1).toInt(), n.at(2).toInt(), n.at(3).toInt()));
+    }
+    return out;
+}
+
+struct Fixture
+{
+    std::vector<std::unique_ptr<DeviceBaseInfo>> owned;
+    QList<DeviceBaseInfo*> devices;
+    std::vector<std::unique_ptr<BackInfo>> records;
+    QMap<QString, QList<BackInfo*>> entries;
+
+    // "P/0/4,P/1/4,Q/0/2": port/index/port count
+    explicit Fixture(const QString& spec, const QString& entrySpec = {})
+    {
+        for (const QString& d : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList f = d.split(QLatin1Char('/'));
+            owned.emplace_back(new DeviceBaseInfo(-1, f.at(0), qint8(f.at(1).toInt()), false, uchar(f.at(2).toInt())));
+            devices.append(owned.back().get());
+        }
+        for (const BackInfo& b : parseEntries(entrySpec)) {
+            records.emplace_back(new BackInfo(b));
+            entries[b.MSTComName].append(records.back().get());
+        }
+    }
+    QString name(DeviceBaseInfo* d) const
+    {
+        return d ? QStringLiteral("%1/%2").arg(d->getCommPortName()).arg(int(d->getDeviceID())) : QStringLiteral("-");
+    }
+};
+
+QString describe(const QMap<QString, QList<BackInfo*>*>& map)
+{
+    QStringList ports;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        QStringList e;
+        for (const BackInfo* b : *it.value())
+            e << text(*b);
+        ports << it.key() + QLatin1Char('[') + e.join(QLatin1Char(' ')) + QLatin1Char(']');
+    }
+    return ports.join(QLatin1Char(' '));
+}
+
+BackUpParam row(const QString& spec)
+{
+    const QStringList f = spec.split(QLatin1Char(','));
+    BackUpParam p;
+    p.MsenderIndex = f.value(0);
+    p.MportIndex = f.value(1);
+    p.SsenderIndex = f.value(2);
+    p.SportIndex = f.value(3);
+    return p;
+}
+
+// The string column of the current data row.
+QString expected(const char* column)
+{
+    return *static_cast<QString*>(QTest::qData(column, qMetaTypeId<QString>()));
+}
+
+} // namespace
+
+class TestHotBackupWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void derive_data();
+    void derive();
+    void apply_data();
+    void apply();
+    void rows_data();
+    void rows();
+};
+
+void TestHotBackupWindow::derive_data()
+{
+    QTest::addColumn<QString>("devices");
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<QString>("linked");
+    QTest::addColumn<QString>("unavailable");
+
+    const QString full = QStringLiteral("P:0.0>1.0;P:0.1>1.1;P:0.2>1.2;P:0.3>1.3");
+    QTest::newRow("full group") << "P/0/4,P/1/4" << full << "P/0>P/1" << "" << "" << "P/0 P/1";
+    QTest::newRow("port 2 missing: links") << "P/0/4,P/1/4" << "P:0.0>1.0;P:0.1>1.1;P:0.3>1.3" << ""
+                                           << "P:0.0>1.0 P:0.1>1.1 P:0.3>1.3" << "P/0 P/1" << "P/0 P/1";
+    QTest::newRow("own ports: a link") << "P/0/4" << "P:0.0>0.1" << "" << "P:0.0>0.1" << "P/0" << "P/0";
+    // The group's slave is not among the devices: its entries stay as they are.
+    QTest::newRow("unresolved group kept") << "P/0/2,P/3/2" << "P:0.0>1.0;P:0.1>1.1" << ""
+                                           << "P:0.0>1.0 P:0.1>1.1" << "" << "P/0";
+    // Counted with the master's own ports, not the port's first device.
+    QTest::newRow("own port count") << "P/0/2,P/1/4,P/2/4"
+                                    << "P:1.0>2.0;P:1.1>2.1;P:1.2>2.2;P:1.3>2.3" << "P/1>P/2" << "" << ""
+                                    << "P/1 P/2";
+    // Not paired by position: 0->1 and 2->3 both found though 1 and 2 interleave.
+    QTest::newRow("two groups") << "P/0/2,P/1/2,P/2/2,P/3/2" << "P:0.0>1.0;P:2.0>3.0;P:0.1>1.1;P:2.1>3.1"
+                                << "P/0>P/1 P/2>P/3" << "" << "" << "P/0 P/1 P/2 P/3";
+    QTest::newRow("group beside a link") << "P/0/2,P/1/2" << "P:0.0>1.0;P:0.1>1.1;P:1.0>1.1" << "P/0>P/1"
+                                         << "P:1.0>1.1" << "P/1" << "P/0 P/1";
+    QTest::newRow("port without devices") << "P/0/2" << "Q:0.0>1.0;Q:0.1>1.1" << "" << "Q:0.0>1.0 Q:0.1>1.1" << ""
+                                          << "";
+}
+
+void TestHotBackupWindow::derive()
+{
+    QFETCH(QString, devices);
+    QFETCH(QString, entries);
+    Fixture f(devices, entries);
+    const auto byPort = groupDevicesByPort(f.devices);
+    const Derived d = deriveBackupStructures(byPort, f.entries);
+
+    QStringList groups;
+    for (auto it = d.deviceGroups.constBegin(); it != d.deviceGroups.constEnd(); ++it)
+        groups << f.name(it.key()) + QLatin1Char('>') + f.name(it.value());
+    groups.sort();
+    QStringList remaining;
+    for (const auto& list : d.remaining)
+        for (const BackInfo* b : list)
+            remaining << text(*b);
+    QStringList linked;
+    for (DeviceBaseInfo* dev : d.linkedDevices)
+        linked << f.name(dev);
+    linked.sort();
+    QStringList unavailable;
+    for (DeviceBaseInfo* dev : markUsedDeviceStrips(f.devices, byPort, f.entries))
+        unavailable << f.name(dev);
+    unavailable.sort();
+
+    QCOMPARE(groups.join(QLatin1Char(' ')), expected("groups"));
+    QCOMPARE(remaining.join(QLatin1Char(' ')), expected("remaining"));
+    QCOMPARE(linked.join(QLatin1Char(' ')), expected("linked"));
+    QCOMPARE(unavailable.join(QLatin1Char(' ')), expected("unavailable"));
+    QCOMPARE(f.name(findDeviceById(f.devices, f.devices.first()->getDeviceID())), f.name(f.devices.first()));
+    QVERIFY(!findDeviceById(f.devices, 99));
+}
+
+void TestHotBackupWindow::apply_data()
+{
+    QTest::addColumn<QString>("devices");
+    QTest::addColumn<QString>("groups");   // "0>1" indexes into devices
+    QTest::addColumn<QString>("links");
+    QTest::addColumn<QString>("cards");    // indexes into devices
+    QTest::addColumn<QString>("previous"); // ports that had entries
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("group, empty store") << "P/0/2,P/1/2" << "0>1" << "" << "0,1" << ""
+                                        << "P[P:0.0>1.0 P:0.1>1.1]";
+    QTest::newRow("two cards, nothing") << "P/0/2,P/1/2" << "" << "" << "0,1" << "" << "P[]";
+    // A card on Q is there, though the store holds a link on P.
+    QTest::newRow("link on P, card on Q") << "P/0/4,Q/0/4" << "" << "P:0.0>0.1" << "0,1" << ""
+                                          << "P[P:0.0>0.1] Q[]";
+    QTest::newRow("duplicate link once") << "P/0/4" << "" << "P:0.0>0.1;P:0.0>0.1" << "0" << ""
+                                         << "P[P:0.0>0.1]";
+    // Every card deleted: the ports that had entries go out empty.
+    QTest::newRow("all removed") << "P/0/4" << "" << "" << "" << "P,R" << "P[] R[]";
+    QTest::newRow("group then link") << "P/0/2,P/1/2" << "0>1" << "P:1.0>1.1" << "0,1" << "P"
+                                     << "P[P:0.0>1.0 P:0.1>1.1 P:1.0>1.1]";
+}
+
+void TestHotBackupWindow::apply()
+{
+    QFETCH(QString, devices);
+    QFETCH(QString, groups);
+    QFETCH(QString, links);
+    QFETCH(QString, cards);
+    QFETCH(QString, previous);
+    Fixture f(devices);
+    DeviceGroups g;
+    for (const QString& pair : groups.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList a = pair.split(QLatin1Char('>'));
+        g.insert(f.devices.at(a.at(0).toInt()), f.devices.at(a.at(1).toInt()));
+    }
+    QList<Card> c;
+    for (const QString& i : cards.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        c.append({f.devices.at(i.toInt()), devNone});
+    Applied out = applyBackupData(g, parseEntries(links), c, previous.split(QLatin1Char(','), Qt::SkipEmptyParts));
+    QCOMPARE(describe(out.backup), expected("expected"));
+    QCOMPARE(out.roles.size(), c.size());
+    for (const Card& card : qAsConst(c))
+        QCOMPARE(int(out.roles.value(card.device)), int(devNone));
+    for (QList<BackInfo*>* list : out.backup) {
+        for (BackInfo* b : *list) {
+            QVERIFY(b->GUID.isEmpty());
+            delete b;
+        }
+        delete list;
+    }
+}
+
+void TestHotBackupWindow::rows_data()
+{
+    QTest::addColumn<QString>("cards");  // port counts, ';'
+    QTest::addColumn<QString>("rows");   // rows "mc,mp,sc,sp", ';'
+    QTest::addColumn<QString>("loaded"); // port keys as (card,port) 0-based, ';'
+    QTest::addColumn<int>("refused");    // -1 all pass
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("one good row") << "4;4" << "1,1,2,1" << "" << -1 << "";
+    QTest::newRow("no rows") << "4" << "" << "" << -1 << "";
+    QTest::newRow("no cards") << "" << "1,1,1,2" << "" << 0 << "设备不存在!";
+    QTest::newRow("zero") << "4" << "0,1,1,2" << "" << 0 << "只能输入数字!";
+    QTest::newRow("hostile text") << "4" << "1'drop,1,1,2" << "" << 0 << "只能输入数字!";
+    QTest::newRow("leading blank") << "4" << " 1,1,1,2" << "" << 0 << "只能输入数字!";
+    QTest::newRow("card beyond port's cards") << "4;4" << "3,1,1,2" << "" << 0 << "主发送卡不存在!";
+    QTest::newRow("backup card beyond") << "4;4" << "1,1,3,1" << "" << 0 << "备份发送卡不存在!";
+    // Each row against its own card: card 2 has 8 ports, card 1 only 4.
+    QTest::newRow("own card's ports") << "4;8" << "2,8,2,7" << "" << -1 << "";
+    QTest::newRow("port beyond own card") << "8;4" << "2,5,2,6" << "" << 0 << "主网口序号已超过主发送卡网口总数!";
+    QTest::newRow("backup port beyond") << "4;4" << "1,1,2,5" << "" << 0 << "备份网口序号已超过备份发送卡网口总数!";
+    QTest::newRow("same port") << "4" << "1,2,1,2" << "" << 0 << "主网口信息不能与备份网口信息相同!";
+    QTest::newRow("same port, 007") << "4" << "1,2,001,02" << "" << 0 << "主网口信息不能与备份网口信息相同!";
+    QTest::newRow("one-port card") << "1;4" << "1,1,2,1" << "" << 0 << "网口数为1的发送卡不能备份!";
+    QTest::newRow("loaded backup port") << "4" << "1,1,1,2" << "0,1" << 0 << "备份网口已配屏!";
+    QTest::newRow("loaded master port passes") << "4" << "1,2,1,3" << "0,1" << -1 << "";
+    QTest::newRow("duplicate as numbers") << "4;4" << "1,1,2,1;001,1,2,01" << "" << 1 << "该冗余信息已存在，请重新填写!";
+    QTest::newRow("backup as master") << "4;4;4" << "1,1,2,1;2,2,3,2" << "" << 1 << "备份发送卡不能作为主发送卡!";
+    QTest::newRow("master as backup") << "4;4;4" << "1,1,2,1;3,1,1,2" << "" << 1 << "主发送卡不能作为备份发送卡!";
+    QTest::newRow("own ports of a backup card") << "4;4" << "1,1,2,1;2,2,2,3" << "" << -1 << "";
+    QTest::newRow("master port twice") << "4" << "1,2,1,3;1,2,1,4" << "" << 1 << "主网口信息已在列表中!";
+    // A port that backs up may not become a master (the asymmetric check let it).
+    QTest::newRow("backup port as master") << "4" << "1,4,1,3;1,3,1,1" << "" << 1 << "主网口信息已在列表中!";
+    // The same backup port under two masters of other cards.
+    QTest::newRow("backup port twice") << "4;4;4" << "2,3,1,3;3,3,1,3" << "" << 1 << "备份网口信息已在列表中!";
+    QTest::newRow("backup port twice, own card") << "4" << "1,1,1,3;1,2,1,3" << "" << 1 << "备份网口信息已在列表中!";
+    QTest::newRow("master port as backup") << "4" << "1,2,1,3;1,4,1,2" << "" << 1 << "备份网口信息已在列表中!";
+}
+
+void TestHotBackupWindow::rows()
+{
+    QFETCH(QString, cards);
+    QFETCH(QString, rows);
+    QFETCH(QString, loaded);
+    QFETCH(int, refused);
+    std::vector<std::unique_ptr<DeviceBaseInfo>> owned;
+    QList<DeviceBaseInfo*> list;
+    int index = 0;
+    for (const QString& n : cards.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        owned.emplace_back(new DeviceBaseInfo(-1, QStringLiteral("COM3"), qint8(index++), false, uchar(n.toInt())));
+        list.append(owned.back().get());
+    }
+    QList<BackUpParam> params;
+    for (const QString& r : rows.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        params.append(row(r));
+    QStringList keys;
+    for (const QString& k : loaded.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList a = k.split(QLatin1Char(','));
+        keys << HotBackupGeometry::portKey(QStringLiteral("COM3"), a.at(0).toInt(), a.at(1).toInt());
+    }
+    const HotBackupRowRules::Result r = HotBackupRowRules::checkRows(params, list, keys, QStringLiteral("COM3"));
+    QCOMPARE(r.ok, refused < 0);
+    QCOMPARE(r.row, refused);
+    QCOMPARE(r.message, expected("message"));
+}
+
+QTEST_GUILESS_MAIN(TestHotBackupWindow)
+#include "tst_hotbackup_window.moc"
