@@ -4,11 +4,21 @@
 
 #include "BackInfo.h"
 #include "BackUpParam.h"
+#include "CheckBoxEx.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceItemWidget.h"
+#include "GraphicalHotBackup.h"
+#include "HotBackUpGuiderWidget.h"
+#include "PushButtonEx.h"
 #include "HotBackupGeometry.h"
 #include "HotBackupRowRules.h"
 #include "HotBackupTranslation.h"
 
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -100,6 +110,8 @@ QString expected(const char* column)
 {
     return *static_cast<QString*>(QTest::qData(column, qMetaTypeId<QString>()));
 }
+#define QFETCH_INT(c) (*static_cast<int*>(QTest::qData(c, qMetaTypeId<int>())))
+#define QFETCH_BOOL(c) (*static_cast<bool*>(QTest::qData(c, qMetaTypeId<bool>())))
 
 } // namespace
 
@@ -114,6 +126,11 @@ private slots:
     void apply();
     void rows_data();
     void rows();
+    void strip();
+    void guide_data();
+    void guide();
+    void editorButtons();
+    void editorKeepsWhatItCannotDraw();
 };
 
 void TestHotBackupWindow::derive_data()
@@ -297,5 +314,133 @@ void TestHotBackupWindow::rows()
     QCOMPARE(r.message, expected("message"));
 }
 
-QTEST_GUILESS_MAIN(TestHotBackupWindow)
+void TestHotBackupWindow::strip()
+{
+    DeviceBaseInfo device(-1, QStringLiteral("COM1"), 0, false, 4);
+    qRegisterMetaType<DeviceBaseInfo*>();
+    DeviceItemWidget strip(&device);
+    QSignalSpy clicked(&strip, &DeviceItemWidget::signal_deviceItemWidgetClicked);
+    QCOMPARE(strip.size(), QSize(220, 45));
+    strip.setOnlineState(2);
+    QVERIFY(strip.findChildren<QLabel*>().first()->styleSheet().contains(QStringLiteral("47,195,123")));
+    strip.setOnlineState(0);
+    QVERIFY(strip.findChildren<QLabel*>().first()->styleSheet().contains(QStringLiteral("153,153,153")));
+    strip.show();
+    QTest::mousePress(&strip, Qt::LeftButton);
+    QTest::mouseRelease(&strip, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&strip, &leave);
+    QVERIFY(strip.styleSheet().contains(QStringLiteral("216,118,45")));
+    strip.setItemAvailable(false);
+    QVERIFY(!strip.isEnabled());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&strip, &enter);
+    QApplication::sendEvent(&strip, &leave);
+    QVERIFY(strip.styleSheet().contains(QStringLiteral("37,38,40")));
+}
+
+void TestHotBackupWindow::guide_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("signals");
+    QTest::addColumn<bool>("dontShowAgain");
+    QTest::newRow("close unchecked") << "unchecked" << 1 << false;
+    QTest::newRow("close checked") << "checked" << 1 << true;
+    QTest::newRow("escape") << "escape" << 0 << false;
+}
+
+void TestHotBackupWindow::guide()
+{
+    QFETCH(QString, how);
+    HotBackUpGuiderWidget guide;
+    QSignalSpy spy(&guide, &HotBackUpGuiderWidget::signal_hotBackUpGuiderVisible);
+    guide.show();
+    QVERIFY(guide.closeButton()->isHidden());
+    QVERIFY(guide.preButton()->isHidden());
+    // The dot of page 3 keeps the close button hidden, page 5 shows it.
+    guide.pageButtons().at(3)->click();
+    QCOMPARE(guide.currentPage(), 3);
+    QVERIFY(!guide.preButton()->isHidden() && !guide.nextButton()->isHidden());
+    QVERIFY(guide.closeButton()->isHidden());
+    for (int page = 4; page < HotBackUpGuiderWidget::PageCount; ++page)
+        guide.nextStepButton()->click();
+    QCOMPARE(guide.currentPage(), 5);
+    QVERIFY(guide.nextButton()->isHidden());
+    QVERIFY(!guide.closeButton()->isHidden() && guide.nextStepButton()->isHidden());
+    QCOMPARE(guide.movieFile(), QStringLiteral(":/Resource/Image/backUpgif/backSwitch.gif"));
+    guide.preButton()->click();
+    QCOMPARE(guide.currentPage(), 4);
+    QVERIFY(!guide.closeButton()->isHidden() && guide.nextStepButton()->isHidden());
+    for (int page = 0; page < HotBackUpGuiderWidget::PageCount; ++page) {
+        QVERIFY2(QFile::exists(HotBackUpGuiderWidget::animationOf(page)), qPrintable(HotBackUpGuiderWidget::animationOf(page)));
+        guide.showPage(page);
+        QVERIFY(!guide.titleText().isEmpty() && !guide.pageText().isEmpty());
+    }
+    if (how == QLatin1String("escape")) {
+        QTest::keyClick(&guide, Qt::Key_Escape);
+    } else {
+        guide.tipCheckBox()->setChecked(how == QLatin1String("checked"));
+        guide.closeButton()->click();
+    }
+    QVERIFY(!guide.isVisible());
+    QCOMPARE(spy.count(), QFETCH_INT("signals"));
+    if (spy.count())
+        QCOMPARE(spy.first().first().toBool(), QFETCH_BOOL("dontShowAgain"));
+}
+
+void TestHotBackupWindow::editorButtons()
+{
+    GraphicalHotBackup editor;
+    editor.setOnline(false);
+    QVERIFY(!editor.saveButton()->isHidden());
+    QVERIFY(editor.applyButton()->isHidden() && editor.confirmButton()->isHidden() && editor.refreshButton()->isHidden());
+    editor.setOnline(true);
+    QVERIFY(editor.saveButton()->isHidden());
+    QVERIFY(!editor.applyButton()->isHidden() && !editor.confirmButton()->isHidden() && !editor.refreshButton()->isHidden());
+    QVERIFY(!editor.zoomInButton()->isEnabled() && !editor.onePastOneButton()->isEnabled());
+    editor.zoomOutButton()->click();
+    QVERIFY(editor.zoomInButton()->isEnabled() && editor.zoomOutButton()->isEnabled() && editor.onePastOneButton()->isEnabled());
+    editor.onePastOneButton()->click();
+    QVERIFY(!editor.zoomInButton()->isEnabled() && !editor.onePastOneButton()->isEnabled());
+    QCOMPARE(editor.onePastOneButton()->toolTip(), QStringLiteral("1:1"));
+    QCOMPARE(editor.windowModality(), Qt::WindowModal);
+}
+
+void TestHotBackupWindow::editorKeepsWhatItCannotDraw()
+{
+    Fixture f(QStringLiteral("COM1/0/4,COM1/1/4,COM1/2/4"));
+    BackInfo drawn = entry(QStringLiteral("COM1"), 0, 0, 0, 1);
+    BackInfo foreign = entry(QStringLiteral("COM1"), 0, 2, 7, 2); // device 7 is not in the project
+    QList<BackInfo*> list{&drawn, &foreign};
+    QMap<QString, QList<BackInfo*>*> map{{QStringLiteral("COM1"), &list}};
+    DeviceCapability capability;
+    GraphicalHotBackup editor;
+    editor.setOnline(true);
+    editor.setDevices(f.devices, map, &capability, true);
+    QCOMPARE(editor.deviceStrips().size(), 3);
+    QCOMPARE(editor.stripFrame()->height(), 3 * 65 + 20);
+    QCOMPARE(editor.stripFrame()->width(), 230);
+    QCOMPARE(editor.keptEntries().size(), 1);
+    QVERIFY(!editor.notGraphicalLabel()->isHidden());
+    QVERIFY(!editor.notGraphicalLabel()->text().isEmpty());
+    // The main window's list is never changed by the editor.
+    QCOMPARE(list.size(), 2);
+
+    QList<QMap<QString, QList<BackInfo*>*>> data;
+    connect(&editor, &GraphicalHotBackup::signal_backInfoData, this,
+            [&data](QMap<QString, QList<BackInfo*>*> m, QMap<DeviceBaseInfo*, enumDevMStypeReult>) { data.append(m); });
+    editor.applyButton()->click();
+    editor.applyButton()->click();
+    QCOMPARE(data.count(), 2);
+    QVERIFY(describe(data.first()).contains(text(foreign)));
+    for (const auto& m : qAsConst(data)) {
+        for (QList<BackInfo*>* l : m) {
+            qDeleteAll(*l);
+            delete l;
+        }
+    }
+}
+
+QTEST_MAIN(TestHotBackupWindow)
 #include "tst_hotbackup_window.moc"
