@@ -59,14 +59,14 @@ HotBackupRowRules::Result HotBackupRowRules::checkRow(const QList<BackUpParam>& 
                                                       int skipRow, const QList<DeviceBaseInfo*>& cards,
                                                       const QStringList& loadedKeys, const QString& port)
 {
+    if (cards.isEmpty())
+        return refuse(skipRow, tr("设备不存在!"));
     const QString texts[] = {candidate.MsenderIndex, candidate.MportIndex, candidate.SsenderIndex,
                              candidate.SportIndex};
     for (const QString& t : texts) {
         if (!isNumberText(t))
             return refuse(skipRow, tr("只能输入数字!"));
     }
-    if (cards.isEmpty())
-        return refuse(skipRow, tr("设备不存在!"));
     const Numbers n = numbersOf(candidate);
     if (n.mc > cards.size())
         return refuse(skipRow, tr("主发送卡不存在!"));

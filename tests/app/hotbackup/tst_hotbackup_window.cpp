@@ -4,7 +4,13 @@
 
 #include "BackInfo.h"
 #include "BackUpParam.h"
+#include "AddHotBackUpInfo.h"
 #include "CheckBoxEx.h"
+#include "ComboBoxEx.h"
+#include "HotBackUpDialog.h"
+#include "ModalSeam.h"
+#include "SpinBoxEx.h"
+#include "TableWidgetCustom.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceItemWidget.h"
@@ -110,8 +116,37 @@ QString expected(const char* column)
 {
     return *static_cast<QString*>(QTest::qData(column, qMetaTypeId<QString>()));
 }
+#define QFETCH_STRING(c) (*static_cast<QString*>(QTest::qData(c, qMetaTypeId<QString>())))
 #define QFETCH_INT(c) (*static_cast<int*>(QTest::qData(c, qMetaTypeId<int>())))
 #define QFETCH_BOOL(c) (*static_cast<bool*>(QTest::qData(c, qMetaTypeId<bool>())))
+
+// Answers the next message boxes with `answer` and notes their texts.
+class Answer
+{
+public:
+    explicit Answer(int answer)
+        : m_previous(ModalSeam::setDialogAnswerer([this, answer](QDialog* dialog) {
+            QStringList texts;
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                texts << label->text();
+            asked << texts.join(QLatin1Char('|'));
+            return answer;
+        }))
+    {
+    }
+    ~Answer() { ModalSeam::setDialogAnswerer(std::move(m_previous)); }
+    bool saw(const QString& text) const
+    {
+        for (const QString& a : asked)
+            if (a.contains(text))
+                return true;
+        return false;
+    }
+    QStringList asked;
+
+private:
+    ModalSeam::DialogAnswerer m_previous;
+};
 
 } // namespace
 
@@ -131,6 +166,9 @@ private slots:
     void guide();
     void editorButtons();
     void editorKeepsWhatItCannotDraw();
+    void addDialog();
+    void tableEditAndApply_data();
+    void tableEditAndApply();
 };
 
 void TestHotBackupWindow::derive_data()
@@ -440,6 +478,105 @@ void TestHotBackupWindow::editorKeepsWhatItCannotDraw()
             delete l;
         }
     }
+}
+
+void TestHotBackupWindow::addDialog()
+{
+    DeviceBaseInfo card(-1, QStringLiteral("COM1"), 0, false, 4);
+    AddHotBackUpInfo add({&card}, {});
+    add.setCommPortName(QStringLiteral("COM1"));
+    QCOMPARE(add.masterCardBox()->maximum(), 1);
+    QCOMPARE(add.masterPortBox()->maximum(), 4);
+    QCOMPARE(add.backupPortBox()->value(), 2);
+    QList<BackUpParam> got;
+    connect(&add, &AddHotBackUpInfo::signals_addHotbackUpData, this, [&](BackUpParam p) {
+        got.append(p);
+        add.setBackUpParamList(got);
+    });
+    Answer answer(1);
+    add.accept();
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(QStringList({got[0].MsenderIndex, got[0].MportIndex, got[0].SsenderIndex, got[0].SportIndex}),
+             QStringList({"1", "1", "1", "2"}));
+    add.accept();
+    QCOMPARE(got.size(), 1);
+    QVERIFY(answer.saw(QStringLiteral("该冗余信息已存在，请重新填写!")));
+    // Port 2 carrying cabinets cannot back up.
+    AddHotBackUpInfo loaded({&card}, {});
+    loaded.setCommPortName(QStringLiteral("COM1"));
+    loaded.setLoadedPortList({HotBackupGeometry::portKey(QStringLiteral("COM1"), 0, 1)});
+    loaded.accept();
+    QVERIFY(answer.saw(QStringLiteral("备份网口已配屏!")));
+    // No card on the port: refused, not looked up.
+    AddHotBackUpInfo none({}, {});
+    none.accept();
+    QVERIFY(answer.saw(QStringLiteral("设备不存在!")));
+}
+
+void TestHotBackupWindow::tableEditAndApply_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");   // the cell after the edit
+    QTest::addColumn<QString>("message");  // "" none
+    QTest::newRow("digits only") << 3 << "1a" << "2" << "只能输入数字!";
+    QTest::newRow("blank") << 3 << "" << "2" << "只能输入数字!";
+    QTest::newRow("hostile") << 1 << "1;DROP" << "1" << "只能输入数字!";
+    QTest::newRow("007 is 7, kept as 3") << 3 << "003" << "3" << "";
+    QTest::newRow("beyond the card") << 3 << "5" << "2" << "备份网口序号已超过备份发送卡网口总数!";
+    QTest::newRow("card of another port") << 2 << "3" << "2" << "备份发送卡不存在!";
+    QTest::newRow("the other row's backup port") << 3 << "4" << "2" << "备份网口信息已在列表中!";
+}
+
+void TestHotBackupWindow::tableEditAndApply()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    // Two 4-port cards on COM1, an 8-port card on COM2.
+    Fixture f(QStringLiteral("COM1/0/4,COM1/1/4,COM2/0/8"));
+    BackInfo a = entry(QStringLiteral("COM1"), 0, 0, 1, 1);
+    BackInfo b = entry(QStringLiteral("COM1"), 0, 2, 1, 3);
+    QList<BackInfo*> list{&a, &b};
+    HotBackUpDialog dialog(f.devices, {{QStringLiteral("COM1"), &list}});
+    dialog.setOnline(true);
+    QCOMPARE(dialog.portBox()->currentText(), QStringLiteral("COM1"));
+    QCOMPARE(dialog.portBox()->toolTip(), QStringLiteral("COM2"));
+    QCOMPARE(dialog.table()->rowCount(), 2);
+    QCOMPARE(dialog.table()->item(0, 3)->text(), QStringLiteral("2"));
+
+    // A change without a double-click is not checked and not kept.
+    dialog.table()->item(0, 0)->setText(QStringLiteral("9"));
+    QCOMPARE(dialog.rows().at(0).MsenderIndex, QStringLiteral("1"));
+    dialog.table()->item(0, 0)->setText(QStringLiteral("1"));
+
+    Answer answer(1);
+    QTableWidgetItem* item = dialog.table()->item(0, column);
+    dialog.on_itemDoubleClicked(item);
+    item->setText(typed);
+    QCOMPARE(item->text(), QFETCH_STRING("stored"));
+    const QString message = QFETCH_STRING("message");
+    if (message.isEmpty())
+        QVERIFY2(answer.asked.isEmpty(), qPrintable(answer.asked.join(QLatin1Char(';'))));
+    else
+        QVERIFY2(answer.saw(message), qPrintable(answer.asked.join(QLatin1Char(';'))));
+    QVERIFY(!dialog.isEditArmed());
+
+    QList<QList<BackInfo>> sent;
+    connect(&dialog, &HotBackUpDialog::sendHotBackUpInfo, this,
+            [&sent](QList<BackInfo*>* l, QString, QList<BackInfo*>, bool online) {
+                QVERIFY(online);
+                QList<BackInfo> copy;
+                for (BackInfo* r : *l)
+                    copy.append(*r);
+                qDeleteAll(*l);
+                delete l;
+                sent.append(copy);
+            });
+    dialog.applyButton()->click();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].size(), 2);
+    QCOMPARE(text(sent[0][0]), message.isEmpty() && column == 3 ? QStringLiteral("COM1:0.0>1.2") : QStringLiteral("COM1:0.0>1.1"));
+    QCOMPARE(text(sent[0][1]), QStringLiteral("COM1:0.2>1.3"));
 }
 
 QTEST_MAIN(TestHotBackupWindow)
