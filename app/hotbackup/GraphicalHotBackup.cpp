@@ -15,7 +15,7 @@
 #include "LabelEx.h"
 #include "NoteGroupLabel.h"
 #include "PushButtonEx.h"
-#include "SenderPortStateAccessor.h"
+#include "LinkBKinfo.h"
 #include "TitleBar.h"
 #include "netportTransportData.h"
 
@@ -102,7 +102,6 @@ GraphicalHotBackup::GraphicalHotBackup(QWidget* parent)
 GraphicalHotBackup::~GraphicalHotBackup()
 {
     qDeleteAll(m_deviceStrips);
-    delete m_portStateReader;
     delete m_view;
 }
 
@@ -340,7 +339,7 @@ void GraphicalHotBackup::setOnline(bool online)
 }
 
 void GraphicalHotBackup::setBackupInfo(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles,
-                                       const PortStates& portLinkStates)
+                                       const HotBackupPortStates& portLinkStates)
 {
     m_deviceRoles = roles;
     m_portLinkStates = portLinkStates;
@@ -590,33 +589,29 @@ void GraphicalHotBackup::slot_addDeviceItem(DeviceBaseInfo* device)
     auto* card = new HotBackupDeviceWidget(device, nullptr);
     card->setLoadedPorts(m_loadedPortList);
     card->setDevMSTypeMap(m_deviceRoles);
-    card->setPortLinkStateMap(m_portLinkStates);
+    card->setPortLinkStateMap(m_portLinkStates.map());
     connect(card, &HotBackupDeviceWidget::signal_deleteDevice, this, &GraphicalHotBackup::slot_deviceitemClosed);
     m_view->getScene()->addDeviceItem(card, true);
 }
 
 void GraphicalHotBackup::startPortStateRead()
 {
-    if (m_portStateReader || m_devices.isEmpty())
+    if (m_reading || m_devices.isEmpty() || !m_proxy)
         return;
-    IPaxServerBaseProxy* proxy = m_proxy;
-    if (!proxy)
-        return;
-    m_portStateReader = new SenderPortStateAccessor(proxy);
-    connect(m_portStateReader, &SenderPortStateAccessor::signal_allPortMesReturn, this,
-            &GraphicalHotBackup::slot_getPortLinkStateMap);
     // One read at a time: refresh waits for it to end.
+    m_reading = true;
     m_refreshBtn->setEnabled(false);
-    m_portStateReader->setDeviceList(m_devices);
-    m_portStateReader->startReadRedundancy();
+    const int serial = ++m_readSerial;
+    QPointer<GraphicalHotBackup> self(this);
+    HotBackupPortStates::read(m_proxy, m_devices, this, [self, serial](const HotBackupPortStates& states) {
+        if (self && serial == self->m_readSerial)
+            self->slot_getPortLinkStateMap(states);
+    });
 }
 
 void GraphicalHotBackup::slot_refreshBtnClicked()
 {
-    if (m_devices.isEmpty() || m_portStateReader)
-        return;
-    IPaxServerBaseProxy* proxy = m_proxy;
-    if (!proxy)
+    if (m_devices.isEmpty() || m_reading || !m_proxy)
         return;
     m_progressDialog = new Dialog_Processing(this);
     m_progressDialog->setTextLabelValue(tr("正在刷新网口状态，请稍候。"), false);
@@ -624,22 +619,19 @@ void GraphicalHotBackup::slot_refreshBtnClicked()
     startPortStateRead();
 }
 
-void GraphicalHotBackup::slot_getPortLinkStateMap(QMap<DeviceBaseInfo*, QMap<int, LinkBKinfo>>& states)
+void GraphicalHotBackup::slot_getPortLinkStateMap(const HotBackupPortStates& states)
 {
     m_portLinkStates = states;
     for (HotBackupDeviceitem* item : m_view->getScene()->getDeviceItems()) {
         if (auto* card = qobject_cast<HotBackupDeviceWidget*>(item->getWidget()))
-            card->setPortLinkStateMap(m_portLinkStates);
+            card->setPortLinkStateMap(m_portLinkStates.map());
     }
     if (m_progressDialog) {
         m_progressDialog->hide();
         m_progressDialog->deleteLater();
         m_progressDialog = nullptr;
     }
-    if (m_portStateReader) {
-        m_portStateReader->deleteLater();
-        m_portStateReader = nullptr;
-    }
+    m_reading = false;
     m_refreshBtn->setEnabled(true);
 }
 

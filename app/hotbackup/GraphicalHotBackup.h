@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EdgelessDialog.h"
-#include "LinkBKinfo.h"
+#include "HotBackupPortStates.h"
 #include "enumDevMStypeReult.h"
 
 #include <QList>
@@ -28,7 +28,6 @@ class QFrame;
 class QLabel;
 class QScrollArea;
 class QToolButton;
-class SenderPortStateAccessor;
 
 // The graphical hot-backup editor: the project's sending devices as strips,
 // the canvas of device cards, the live port states, and the translation of
@@ -42,8 +41,6 @@ class GraphicalHotBackup : public TessmateSpace::EdgelessDialog
     Q_OBJECT
 
 public:
-    using PortStates = QMap<DeviceBaseInfo*, QMap<int, LinkBKinfo>>;
-
     explicit GraphicalHotBackup(QWidget* parent = nullptr);
     ~GraphicalHotBackup() override;
 
@@ -51,7 +48,7 @@ public:
     QStringList getLoadedPortList() const { return m_loadedPortList; }
     void setOnline(bool online);
     bool isOnline() const { return m_online; }
-    void setBackupInfo(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles, const PortStates& portLinkStates);
+    void setBackupInfo(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles, const HotBackupPortStates& portLinkStates);
     void setDevices(QList<DeviceBaseInfo*> devices, QMap<QString, QList<BackInfo*>*> backupInfo,
                     DeviceCapability* capability, bool notGraphical = false);
     // The proxy of the port-state reads; without one no read starts.
@@ -74,8 +71,8 @@ public:
     PushButtonEx* cancelButtonOfWindow() const { return m_cancelBtn; }
     QLabel* notGraphicalLabel() const { return m_notGraphicalLabel; }
     QList<BackInfo> keptEntries() const { return m_keptEntries; }
-    bool isReading() const { return m_portStateReader != nullptr; }
-    PortStates portLinkStates() const { return m_portLinkStates; }
+    bool isReading() const { return m_reading; }
+    HotBackupPortStates portLinkStates() const { return m_portLinkStates; }
 
     void accept() override;
     void reject() override;
@@ -104,7 +101,6 @@ public slots:
     void slot_confirmBtnClicked();
     void slot_saveBtnClicked();
     void slot_scaleChanged();
-    void slot_getPortLinkStateMap(QMap<DeviceBaseInfo*, QMap<int, LinkBKinfo>>& states);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -124,6 +120,8 @@ private:
     void applyBackupData();
     void startPortStateRead();
     void wireCard(QWidget* card);
+    // The port-state run's result (not a slot: its type stays out of moc).
+    void slot_getPortLinkStateMap(const HotBackupPortStates& states);
 
     bool m_online = true;
     QList<DeviceBaseInfo*> m_devices;
@@ -139,8 +137,10 @@ private:
     QSet<DeviceBaseInfo*> m_linkedDevices;
     QStringList m_loadedPortList;
     QMap<DeviceBaseInfo*, enumDevMStypeReult> m_deviceRoles;
-    PortStates m_portLinkStates;
-    SenderPortStateAccessor* m_portStateReader = nullptr;
+    HotBackupPortStates m_portLinkStates;
+    bool m_reading = false;
+    // Bumped on every read, so that only the newest read's result lands.
+    int m_readSerial = 0;
     QPointer<Dialog_Processing> m_progressDialog;
     QString m_styleSheet;
     IPaxServerBaseProxy* m_proxy = nullptr;
