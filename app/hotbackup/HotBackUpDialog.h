@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddHotBackUpInfo.h"
 #include "BackUpParam.h"
 #include "EdgelessDialog.h"
 
@@ -12,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-class AddHotBackUpInfo;
 class BackInfo;
 class ComboBoxEx;
 class DeviceBaseInfo;

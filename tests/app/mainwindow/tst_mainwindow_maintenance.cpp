@@ -1238,17 +1238,22 @@ void TestMainWindowMaintenance::sourceMappingMovesTheFrames()
 
 void TestMainWindowMaintenance::mirrorBytesOfABackupSend_data()
 {
+    QTest::addColumn<int>("earlierDevice"); // device of a pair sent before, -1 for none
     QTest::addColumn<int>("masterDevice"); // device of the sent pair on COM3, -1 for none
     QTest::addColumn<QByteArray>("com3Mirror"); // the second mirror card's two bytes afterwards
-    QTest::addColumn<QString>("mirrorWork");    // what the mirror step did: "read" or "write"
-    // A pair on a mirror card: the cards' bytes are read for the transfer.
-    QTest::newRow("pair on a mirror card") << 1 << QByteArray("1111") << "read";
-    // The port's pairs removed: its mirror cards go back to no mirror.
-    QTest::newRow("pairs removed") << -1 << QByteArray("c0c0") << "write";
+    QTest::addColumn<QString>("mirrorWork");    // what the mirror step did: "read", "write" or "none"
+    // A pair on a mirror card: the bytes are read and the master port's mode
+    // (port 1: 1) goes onto its backup port 3, bits 6 and 7 set.
+    QTest::newRow("pair on a mirror card") << -1 << 1 << QByteArray("d1d1") << "write";
+    // The port's pairs removed: the mirror card they named goes back to no mirror.
+    QTest::newRow("pairs removed") << 1 << -1 << QByteArray("c0c0") << "write";
+    // No pair ever named the card: it keeps its mirror modes.
+    QTest::newRow("never linked") << -1 << -1 << QByteArray("1111") << "none";
 }
 
 void TestMainWindowMaintenance::mirrorBytesOfABackupSend()
 {
+    QFETCH(int, earlierDevice);
     QFETCH(int, masterDevice);
     QFETCH(QByteArray, com3Mirror);
     QFETCH(QString, mirrorWork);
@@ -1278,6 +1283,16 @@ void TestMainWindowMaintenance::mirrorBytesOfABackupSend()
         asked << dialogText(dialog);
         return 1;
     });
+    if (earlierDevice >= 0) {
+        QList<BackInfo*> earlier{pair(qint8(earlierDevice), 0, qint8(earlierDevice), 2)};
+        w->setBackupRecordsOfPort(Com3, &earlier);
+        qDeleteAll(earlier);
+        w->on_sendBKToSS(Com3);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+        asked.clear();
+        m_rig->settle();
+        m_rig->rig()->clearLog();
+    }
     QList<BackInfo*> records;
     if (masterDevice >= 0)
         records << pair(qint8(masterDevice), 0, qint8(masterDevice), 2);
@@ -1294,7 +1309,10 @@ void TestMainWindowMaintenance::mirrorBytesOfABackupSend()
         if (!entry.request.isCardRequest() && entry.request.address == Mirror1to3)
             (entry.request.isWrite() ? mirrorWrites : mirrorReads) += 1;
     }
-    QCOMPARE(mirrorWork == QLatin1String("read") ? mirrorReads > 0 && mirrorWrites == 0 : mirrorWrites > 0, true);
+    if (mirrorWork == QLatin1String("none"))
+        QCOMPARE(mirrorWrites, 0);
+    else
+        QCOMPARE(mirrorWork == QLatin1String("read") ? mirrorReads > 0 && mirrorWrites == 0 : mirrorWrites > 0, true);
     const QByteArray com3 = m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), Mirror1to3, 1) +
                             m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), Mirror4to6, 1);
     QCOMPARE(com3.toHex(), com3Mirror);
