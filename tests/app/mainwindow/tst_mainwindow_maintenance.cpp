@@ -41,6 +41,16 @@
 #include "TableWidgetEx.h"
 #include "StartPlugApp.h"
 #include "Ui_MainWindow.h"
+#include "CheckBoxEx.h"
+#include "GraphicalHotBackup.h"
+#include "HotBackupGeometry.h"
+#include "HWAccessorSender.h"
+#include "HotBackUpGuiderWidget.h"
+#include "MonitorServerPause.h"
+#include "PushButtonEx.h"
+#include "SystemConfig.h"
+#include "SystemConfigManager.h"
+#include <QToolButton>
 
 #include <QApplication>
 #include <QLabel>
@@ -191,6 +201,9 @@ class TestMainWindowMaintenance : public QObject
     Q_OBJECT
 
 private slots:
+    void hotBackupRoad();
+    void hotBackupChainFaults_data();
+    void hotBackupChainFaults();
     void initTestCase();
     void cleanup();
     void cleanupTestCase();
@@ -287,6 +300,8 @@ void TestMainWindowMaintenance::cleanup()
     m_window.reset();
     m_results.reset();
     m_rig.reset();
+    // The montage sender is made over the first proxy it is given.
+    HWAccessorSender::deleteInstance();
     DeviceDataAdapter::deleteInstance();
     QFile::remove(MonitorConfig::getMonitorConfigFilePath());
 }
@@ -1234,6 +1249,164 @@ void TestMainWindowMaintenance::sourceMappingMovesTheFrames()
     QCOMPARE(frame1->getMapPosition(), QPoint(100, 40));
     EditorCommonFunction::deleteAllScreenRectInfo(zones);
     QVERIFY(zones.isEmpty());
+}
+
+// ---- hot backup windows and their write chain ----------------------------------------
+
+namespace {
+
+// Card 1 backs up card 0, port by port, on COM3.
+QMap<QString, QList<BackInfo*>*> devicePair(int ports)
+{
+    auto* list = new QList<BackInfo*>();
+    for (int p = 0; p < ports; ++p)
+        list->append(pair(0, qint8(p), 1, qint8(p)));
+    return {{Com3, list}};
+}
+
+int visibleWaitDialogs()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits("Dialog_Processing"))
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+void TestMainWindowMaintenance::hotBackupRoad()
+{
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    QVERIFY(w);
+    QVERIFY(w->deviceList().size() == 2);
+    QStringList asked;
+    ribbon::Answerer answers([&](QDialog* dialog) {
+        asked << dialogText(dialog);
+        return 1;
+    });
+    // The role writer's bank writes carry no tag: refuse nothing at all.
+    m_rig->proxy().refuseTag = QStringLiteral("(nothing)");
+    SystemConfig* config = SystemConfigManager::getInstance()->getSystemConfig();
+    config->setHotBackUpGuiderWidgetVisible(true);
+    QVERIFY(w->findChild<DeviceToolWidget*>()->getHotBackBtn()->isEnabled());
+
+    // The guide first; the editor once it is closed with its box ticked.
+    w->slot_hotBackClicked();
+    HotBackUpGuiderWidget* guide = w->hotBackUpGuider();
+    QVERIFY(guide);
+    QVERIFY(!w->graphicalHotBackup());
+    for (int page = 1; page < HotBackUpGuiderWidget::PageCount; ++page)
+        guide->nextStepButton()->click();
+    guide->tipCheckBox()->setChecked(true);
+    guide->closeButton()->click();
+    QVERIFY(!config->getHotBackUpGuiderWidgetVisible());
+    GraphicalHotBackup* editor = w->graphicalHotBackup();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->deviceStrips().size(), 2);
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    QVERIFY(monitorCommand().contains(QStringLiteral("StopMonitorDataSend")));
+    // Nothing was sent to the cards yet: no port counts as loaded.
+    QVERIFY(w->loadedPortKeys().isEmpty());
+
+    // Apply from the editor: the chain runs under a wait dialog and ends once.
+    w->slot_backInfoData(devicePair(4), {{w->deviceList().at(0), devNone}, {w->deviceList().at(1), devNone}});
+    QVERIFY(w->isHotBackupWriting());
+    QCOMPARE(visibleWaitDialogs(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")),
+             qPrintable(asked.first() + QLatin1Char('\n') + m_rig->proxy().events.join(QLatin1Char('\n'))));
+    QVERIFY(!w->isHotBackupWriting());
+    QCOMPARE(visibleWaitDialogs(), 0);
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 4);
+    m_rig->settle();
+    const QStringList events = m_rig->proxy().events;
+    const auto firstOf = [&events](const QString& part) {
+        for (int i = 0; i < events.size(); ++i)
+            if (events.at(i).contains(part))
+                return i;
+        return -1;
+    };
+    // Roles, then the port's table, then montage control, then the save.
+    const int montage = firstOf(QStringLiteral("screenMontageCtrl"));
+    const int save = firstOf(QStringLiteral("writeSaveParameters"));
+    QVERIFY2(montage > 0 && save > montage, qPrintable(events.join(QLatin1Char('\n'))));
+    // The role bytes are on the cards.
+    // The cards hold the pairs in "REDU", the montage record on the backup
+    // card, and the roles: a group gives its cards none (0xFF).
+    QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), 0x05065000, 4), QByteArray("REDU"));
+    QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), 0x020000D4, 5).toHex(), QByteArray("0080008000"));
+    for (const DeviceBaseInfo* device : w->deviceList())
+        QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, device->getDeviceID()), 0x0200009D, 1).toHex(),
+                 QByteArray("ff"));
+
+    // Still open: the pause holds. Closed: it is lifted.
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    editor->reject();
+    QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    QVERIFY(monitorCommand().contains(QStringLiteral("ResumeMonitorDataSend")));
+
+    // The next click skips the guide.
+    w->slot_hotBackClicked();
+    QVERIFY(w->graphicalHotBackup() && w->graphicalHotBackup()->isVisible());
+    QVERIFY(!w->hotBackUpGuider() || !w->hotBackUpGuider()->isVisible());
+    w->graphicalHotBackup()->reject();
+
+    // An offline write only stores, with "保存成功!" and no wait dialog.
+    asked.clear();
+    w->setOnlineMode(false);
+    w->slot_backInfoData(devicePair(2), {});
+    QCOMPARE(visibleWaitDialogs(), 0);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("保存成功!")), qPrintable(asked.first()));
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 2);
+}
+
+void TestMainWindowMaintenance::hotBackupChainFaults_data()
+{
+    QTest::addColumn<QString>("refused"); // the tag the link refuses
+    QTest::newRow("role write") << "SaveParameters";
+    QTest::newRow("montage") << "screenMontageCtrlComplete";
+    QTest::newRow("save") << "writeSaveParameters";
+}
+
+void TestMainWindowMaintenance::hotBackupChainFaults()
+{
+    QFETCH(QString, refused);
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    QVERIFY(w);
+    QStringList asked;
+    ribbon::Answerer answers([&](QDialog* dialog) {
+        asked << dialogText(dialog);
+        return 1;
+    });
+    SystemConfigManager::getInstance()->getSystemConfig()->setHotBackUpGuiderWidgetVisible(false);
+    w->slot_hotBackClicked();
+    QVERIFY(w->graphicalHotBackup());
+    // The role step writes only when the editor sends roles.
+    QMap<DeviceBaseInfo*, enumDevMStypeReult> roles{{w->deviceList().at(0), devMaster}};
+    m_rig->proxy().refuseTag = refused;
+    w->slot_backInfoData(devicePair(4), roles);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QTest::qWait(50);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件失败!")), qPrintable(asked.first()));
+    QVERIFY(!w->isHotBackupWriting());
+    QCOMPARE(visibleWaitDialogs(), 0);
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    w->graphicalHotBackup()->reject();
+    QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+
+    // The next apply works.
+    m_rig->settle();
+    m_rig->proxy().refuseTag = QStringLiteral("(nothing)");
+    asked.clear();
+    w->slot_hotBackClicked();
+    w->slot_backInfoData(devicePair(4), roles);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    w->graphicalHotBackup()->reject();
 }
 
 void TestMainWindowMaintenance::mirrorBytesOfABackupSend_data()
