@@ -129,6 +129,12 @@ def png(name, w, h, shape):
             + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
+# The editor's tool bar: zoom, 1:1, fit, delete devices, delete data, refresh.
+for base, shape in (("1-1", "box"), ("scale", "box"),
+                    ("trash", "cross"), ("clean2", "minus"), ("sync", "swap")):
+    for state in ("normal", "hover", "pressed", "disable"):
+        GRAPHICS["%s_%s" % (base, state)] = (30, 30, shape)
+
 # The guide: its frame, arrows, page dots and six animations.
 GUIDE = {
     "BK": (940, 660, "panel"),
