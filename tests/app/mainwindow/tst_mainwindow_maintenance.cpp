@@ -201,6 +201,8 @@ class TestMainWindowMaintenance : public QObject
     Q_OBJECT
 
 private slots:
+    void mirrorTransferValues_data();
+    void mirrorTransferValues();
     void hotBackupRoad();
     void hotBackupChainFaults_data();
     void hotBackupChainFaults();
@@ -1275,6 +1277,84 @@ int visibleWaitDialogs()
 }
 
 } // namespace
+
+namespace {
+
+// "P:d=hh hh;Q:..." -> mirror bytes; "P:0.0>0.3,..." -> entries (the caller frees).
+QMap<QString, QMap<quint8, QList<quint8>>> mirrorBytes(const QString& text)
+{
+    QMap<QString, QMap<quint8, QList<quint8>>> out;
+    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString port = part.section(QLatin1Char(':'), 0, 0);
+        for (const QString& card : part.section(QLatin1Char(':'), 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            const QStringList bytes = card.section(QLatin1Char('='), 1).split(QLatin1Char(' '));
+            out[port][quint8(card.section(QLatin1Char('='), 0, 0).toInt())] = {quint8(bytes.at(0).toInt(nullptr, 16)),
+                                                                            quint8(bytes.at(1).toInt(nullptr, 16))};
+        }
+    }
+    return out;
+}
+
+QMap<QString, QList<BackInfo*>*> mirrorEntries(const QString& text)
+{
+    QMap<QString, QList<BackInfo*>*> out;
+    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString port = part.section(QLatin1Char(':'), 0, 0);
+        auto* list = new QList<BackInfo*>();
+        for (const QString& e : part.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList n = e.split(QRegularExpression(QStringLiteral("[.>]")));
+            BackInfo* b = pair(qint8(n.at(0).toInt()), qint8(n.at(1).toInt()), qint8(n.at(2).toInt()), qint8(n.at(3).toInt()));
+            b->MSTComName = b->SLVComName = port;
+            list->append(b);
+        }
+        out.insert(port, list);
+    }
+    return out;
+}
+
+QString mirrorText(const QMap<QString, QMap<quint8, QList<quint8>>>& data)
+{
+    QStringList ports;
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
+        QStringList cards;
+        for (auto c = it.value().constBegin(); c != it.value().constEnd(); ++c)
+            cards << QStringLiteral("%1=%2 %3").arg(c.key()).arg(c.value().value(0), 2, 16, QLatin1Char('0'))
+                         .arg(c.value().value(1), 2, 16, QLatin1Char('0'));
+        ports << it.key() + QLatin1Char(':') + cards.join(QLatin1Char('/'));
+    }
+    return ports.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+void TestMainWindowMaintenance::mirrorTransferValues_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("snapshot");
+    QTest::addColumn<QString>("expected");
+    // Output 1 (mode 2) backed up by output 4 of the same card.
+    QTest::newRow("same card") << "P:0=02 00" << "P:0.0>0.3" << "" << "P:0=c2 c2";
+    // Output 2 of card A backed up by output 2 of card B: B changes, A is not written.
+    QTest::newRow("two cards") << "P:0=04 00/1=00 00" << "P:0.1>1.1" << "" << "P:0=04 00/1=c4 c0";
+    // A link of the snapshot missing from the port's new entries: its backup port goes to 0.
+    QTest::newRow("link removed") << "P:0=02 02" << "P:" << "P:0.0>0.3" << "P:0=c2 c0";
+    // Every link of a port gone: the first old master card gets the reset value.
+    QTest::newRow("port emptied") << "Q:1=15 15" << "" << "Q:1.0>1.3" << "Q:1=c0 c0";
+}
+
+void TestMainWindowMaintenance::mirrorTransferValues()
+{
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    QFETCH(QString, snapshot);
+    QFETCH(QString, expected);
+    QMap<QString, QList<BackInfo*>*> w = mirrorEntries(written);
+    QMap<QString, QList<BackInfo*>*> s = mirrorEntries(snapshot);
+    QCOMPARE(mirrorText(MainWindow::mirrorTransfer(mirrorBytes(read), w, s)), expected);
+    MainWindow::freeBackupRecords(w);
+    MainWindow::freeBackupRecords(s);
+}
 
 void TestMainWindowMaintenance::hotBackupRoad()
 {
