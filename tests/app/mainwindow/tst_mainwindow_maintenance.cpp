@@ -43,6 +43,7 @@
 #include "Ui_MainWindow.h"
 #include "CheckBoxEx.h"
 #include "GraphicalHotBackup.h"
+#include "HotBackUpDialog.h"
 #include "HotBackupGeometry.h"
 #include "HWAccessorSender.h"
 #include "HotBackUpGuiderWidget.h"
@@ -1432,6 +1433,31 @@ void TestMainWindowMaintenance::hotBackupRoad()
     QVERIFY(w->graphicalHotBackup() && w->graphicalHotBackup()->isVisible());
     QVERIFY(!w->hotBackUpGuider() || !w->hotBackUpGuider()->isVisible());
     w->graphicalHotBackup()->reject();
+
+    // A table write sends no roles: the empty role step counts as success.
+    asked.clear();
+    w->openHotBackupTable();
+    QVERIFY(w->hotBackUpDialog() && w->hotBackUpDialog()->isVisible());
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    auto* tableList = new QList<BackInfo*>{pair(0, 0, 0, 1)};
+    w->slot_SendHotBackUpInfo(tableList, Com3, {}, true);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 1);
+
+    // Closing during a write: the windows go once the write has finished.
+    asked.clear();
+    w->hotBackUpDialog()->reject();
+    w->slot_hotBackClicked();
+    w->slot_backInfoData(devicePair(4), {});
+    QVERIFY(w->isHotBackupWriting());
+    w->graphicalHotBackup()->reject();
+    QVERIFY(w->graphicalHotBackup());
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->graphicalHotBackup(), Bound);
+    QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
 
     // An offline write only stores, with "保存成功!" and no wait dialog.
     asked.clear();
