@@ -204,6 +204,8 @@ class TestMainWindowMaintenance : public QObject
 private slots:
     void mirrorTransferValues_data();
     void mirrorTransferValues();
+    void hotBackupModeSwitch_data();
+    void hotBackupModeSwitch();
     void hotBackupRoad();
     void hotBackupChainFaults_data();
     void hotBackupChainFaults();
@@ -1467,6 +1469,45 @@ void TestMainWindowMaintenance::hotBackupRoad()
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(QStringLiteral("保存成功!")), qPrintable(asked.first()));
     QCOMPARE(w->backup()->records().value(Com3)->size(), 2);
+}
+
+void TestMainWindowMaintenance::hotBackupModeSwitch_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("否: the table stays") << 0;
+    QTest::newRow("是: an editor without entries") << 1;
+}
+
+void TestMainWindowMaintenance::hotBackupModeSwitch()
+{
+    QFETCH(int, answer);
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    QVERIFY(w);
+    QStringList asked;
+    ribbon::Answerer answers([&](QDialog* dialog) {
+        asked << dialogText(dialog);
+        return answer;
+    });
+    // Device 7 is not in the project: the editor cannot draw the entry.
+    QList<BackInfo*> records{pair(0, 0, 7, 0)};
+    w->setBackupRecordsOfPort(Com3, &records);
+    qDeleteAll(records);
+    QVERIFY(w->hasNonGraphicalBackup());
+    w->openHotBackupTable();
+    w->slot_simpleModeBtnClicked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().contains(QStringLiteral("该备份数据不支持切换")));
+    QCOMPARE(w->hotBackUpDialog()->isVisible(), answer == 0);
+    QCOMPARE(w->graphicalHotBackup()->isVisible(), answer == 1);
+    QCOMPARE(w->graphicalHotBackup()->keptEntries().size(), 0);
+    // The project's entries are unchanged until a write.
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 1);
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    if (w->hotBackUpDialog()->isVisible())
+        w->hotBackUpDialog()->reject();
+    if (w->graphicalHotBackup()->isVisible())
+        w->graphicalHotBackup()->reject();
+    QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
 }
 
 void TestMainWindowMaintenance::hotBackupChainFaults_data()
