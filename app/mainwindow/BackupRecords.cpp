@@ -99,6 +99,11 @@ void BackupRecords::setRecordsOfPort(const QString& port, const QList<BackInfo*>
     backupRecords.insert(port, copy);
 }
 
+void BackupRecords::clearPending()
+{
+    freeRecords(pendingBackupRecords);
+}
+
 void BackupRecords::setPendingRecordsOfPort(const QString& port, const QList<BackInfo*>* list)
 {
     if (QList<BackInfo*>* old = pendingBackupRecords.take(port)) {
@@ -281,11 +286,20 @@ QMap<QString, QList<DeviceBaseInfo*>> BackupRecords::pendingMirrorDevices(const 
 QMap<QString, QMap<quint8, QList<quint8>>>
 BackupRecords::pendingMirrorReset(const QList<DeviceBaseInfo*>& devices) const
 {
-    // Cards on ports that were not sent keep their mirror mode.
+    // Cards on ports that were not sent, and cards that no earlier pair
+    // named, keep their mirror mode.
     QMap<QString, QMap<quint8, QList<quint8>>> reset;
     for (const DeviceBaseInfo* device : devices) {
-        if (device && device->getDevModelID() == MirrorCapableModel &&
-            pendingBackupRecords.contains(device->getCommPortName()))
+        if (!device || device->getDevModelID() != MirrorCapableModel ||
+            !pendingBackupRecords.contains(device->getCommPortName()))
+            continue;
+        const QList<BackInfo*>* before = writtenBackupRecords.value(device->getCommPortName());
+        bool linked = false;
+        for (const BackInfo* record : before ? *before : QList<BackInfo*>()) {
+            if (record && (record->MSTDevice == device->getDeviceID() || record->SLVDevice == device->getDeviceID()))
+                linked = true;
+        }
+        if (linked)
             reset[device->getCommPortName()].insert(quint8(device->getDeviceID()), {MirrorResetCode, MirrorResetCode});
     }
     return reset;

@@ -47,6 +47,8 @@ public:
     // of the port are freed, so that no record has two owners.
     void setRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
     void setPendingRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
+    // Forgets the pairs of the previous send, before a new one.
+    void clearPending();
     // Deep copy of records() into out (whose earlier content is freed).
     void copyRecords(RecordMap& out) const;
     // Frees every record and list and empties the map.
@@ -75,7 +77,9 @@ public:
     // The mirror-capable sending cards among devices that a pending pair
     // names, per pending port; empty when none takes part.
     QMap<QString, QList<DeviceBaseInfo*>> pendingMirrorDevices(const QList<DeviceBaseInfo*>& devices) const;
-    // The mirror reset of every mirror-capable card on a pending port.
+    // The mirror reset of the mirror-capable cards on a pending port that a
+    // written pair named before (writtenRecords()): a card never in a link
+    // keeps its mirror mode.
     QMap<QString, QMap<quint8, QList<quint8>>> pendingMirrorReset(const QList<DeviceBaseInfo*>& devices) const;
 
     // Master/slave roles last read from or written to the sending devices,

@@ -54,7 +54,12 @@ class DrawerItem;
 class EditToolWidget;
 class ExportModels;
 class FirmwareJob;
+class GraphicalHotBackup;
+class IPaxServerBaseProxy;
 class GroupControl;
+class HotBackUpDialog;
+class HotBackUpGuiderWidget;
+class HotBackupPortStates;
 class HelpToolWidget;
 class HWBinDataBlockInfo;
 class KvTabBar;
@@ -433,6 +438,42 @@ public:
     // Reads the master/slave role of every device; slot_getDevMStypeMap keeps them.
     void readDeviceRoles();
     void slot_getDevMStypeMap(QMap<DeviceBaseInfo*, enumDevMStypeReult> roles);
+
+    // ---- hot backup windows and their write chain (MainWindowHotBackup.cpp) ----
+    void slot_hotBackClicked();
+    void slot_hotBackUpGuiderVisible(bool dontShowAgain);
+    void slot_modeSwitchBtnClicked();
+    void slot_simpleModeBtnClicked();
+    void slot_SendHotBackUpInfo(QList<BackInfo*>* list, QString port, QList<BackInfo*> all, bool online);
+    void slot_backInfoData(QMap<QString, QList<BackInfo*>*> entries, QMap<DeviceBaseInfo*, enumDevMStypeReult> roles);
+    void slot_allSetMesReturn(QMap<DeviceBaseInfo*, bool> results);
+    void completeSingleBkDataAccessor(QList<DataSendRes*> results, bool ok);
+    void completeReadBkDataAccessor(QList<DataSendRes*> results, bool ok);
+    void slot_getPortLinkStateMap(const HotBackupPortStates& states);
+    void slot_allMirrorData(QMap<QString, QMap<quint8, QList<quint8>>> data);
+    void openGraphicalHotBackup(bool notGraphical);
+    void openHotBackupTable();
+    void rebuildLoadedPortKeys(QList<ScreenDataInEditZone*>* screens);
+    void writeHotBackupInfo(QMap<QString, QList<BackInfo*>*> entries, bool fromTable);
+    void applyBackupEntry(QList<BackInfo*>* list, const QString& port, bool online);
+    // Some entry names another port's end, or a device or output the
+    // project lacks: the editor cannot draw it.
+    bool hasNonGraphicalBackup() const;
+    void finishHotBackupWrite(bool ok);
+    void releaseHotBackupPauseIfDone();
+    // The link's proxy, null without a link.
+    IPaxServerBaseProxy* hotBackupProxy() const;
+    GraphicalHotBackup* graphicalHotBackup() const;
+    HotBackUpDialog* hotBackUpDialog() const;
+    HotBackUpGuiderWidget* hotBackUpGuider() const;
+    bool isHotBackupWriting() const;
+    QStringList loadedPortKeys() const;
+    HotBackupPortStates portLinkStates() const;
+    // The mirror bytes to write after a write: each master port's mode on
+    // its backup port, removed links' backup ports to 0.
+    static QMap<QString, QMap<quint8, QList<quint8>>>
+    mirrorTransfer(QMap<QString, QMap<quint8, QList<quint8>>> data, const QMap<QString, QList<BackInfo*>*>& written,
+                   const QMap<QString, QList<BackInfo*>*>& snapshot);
 
     // ---- firmware ----
     // The receiving-card actions of the cabinet pane's information frame,

@@ -13,7 +13,6 @@
 #include "DeviceDataAdapter.h"
 #include "Dialog_Processing.h"
 #include "HWDeviceBkDataAccessor.h"
-#include "MonitorConfig.h"
 #include "SceneView.h"
 #include "ScannerCardFileAccessor.h"
 #include "ScreenScene.h"
@@ -69,14 +68,15 @@ void MainWindow::readBackupFromSoftSpace()
     if (!proxy)
         return;
     auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &d->m_pBackup->records());
-    connect(accessor, &HWAccessorResData::notifySendBkResult, this,
-            [this, accessor](QList<DataSendRes*>, bool) {
-                accessor->deleteLater();
-                distributeBackupRecords();
-                // The roles belong with the tables just read.
-                readDeviceRoles();
-            });
+    // The roles and port states belong with the tables just read.
+    connect(accessor, &HWAccessorResData::notifySendBkResult, this, &MainWindow::completeReadBkDataAccessor);
     accessor->readDeviceBkDataFromSoftwareSpace();
+}
+
+IPaxServerBaseProxy* MainWindow::hotBackupProxy() const
+{
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    return adapter ? adapter->serverProxy() : nullptr;
 }
 
 void MainWindow::readDeviceRoles()
@@ -99,24 +99,32 @@ void MainWindow::slot_getDevMStypeMap(QMap<DeviceBaseInfo*, enumDevMStypeReult> 
         accessor->deleteLater();
 }
 
+// Inside a hot-backup write the result goes on along the chain; on its own
+// it ends the send.
 void MainWindow::on_sendBKToSS(const QString& port)
 {
+    const auto end = [this](bool ok) {
+        if (d->m_hotBackupWriting)
+            ok ? completeSingleBkDataAccessor({}, true) : finishHotBackupWrite(false);
+        else
+            finishBackupSend(ok);
+    };
     IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
     if (!proxy) {
-        finishBackupSend(false);
+        end(false);
         return;
     }
     // What goes to the cards is what the end of the send looks at.
     d->m_pBackup->setPendingRecordsOfPort(port, d->m_pBackup->records().value(port));
     auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &d->m_pBackup->records());
     connect(accessor, &HWAccessorResData::notifySendBkResult, this,
-            [this, accessor](QList<DataSendRes*>, bool ok) {
+            [accessor, end](QList<DataSendRes*>, bool ok) {
                 accessor->deleteLater();
-                finishBackupSend(ok);
+                end(ok);
             });
     if (!accessor->sendDeviceBkDataToHW(port)) {
         delete accessor;
-        finishBackupSend(false);
+        end(false);
     }
 }
 
@@ -131,7 +139,8 @@ void MainWindowPrivate::showBackupSendResult(bool ok)
 }
 
 // Success is told only once the mirror bytes that belong to the send are
-// read or written; a failed mirror step ends in the error box.
+// read and the master ports' modes written onto their backup ports; a
+// failed mirror step ends in the error box. Exactly one box either way.
 void MainWindow::finishBackupSend(bool ok)
 {
     if (Dialog_Processing* dialog = d->m_pBackup->takeWaitDialog()) {
@@ -144,28 +153,141 @@ void MainWindow::finishBackupSend(bool ok)
     }
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     const QMap<QString, QList<DeviceBaseInfo*>> mirrorDevices = d->m_pBackup->pendingMirrorDevices(d->m_deviceList);
-    auto connection = std::make_shared<QMetaObject::Connection>();
+    const auto done = [this](bool written) {
+        d->m_mirrorTransferPending = false;
+        d->m_pBackup->copyRecords(d->m_pBackup->writtenRecords());
+        d->showBackupSendResult(written);
+        if (d->m_hotBackupWindowsClosed && !d->m_hotBackupWriting) {
+            delete d->m_pHotBackUpDialog;
+            delete d->m_pGraphicalHotBackup;
+        }
+        releaseHotBackupPauseIfDone();
+    };
+    const auto writeThen = [this, adapter, done](const QMap<QString, QMap<quint8, QList<quint8>>>& values) {
+        bool any = false;
+        for (const auto& port : values)
+            any = any || !port.isEmpty();
+        if (!any) {
+            done(true);
+            return;
+        }
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(adapter, &DeviceDataAdapter::signal_writeMirrorEnd, this,
+                              [connection, done](bool written) {
+                                  disconnect(*connection);
+                                  done(written);
+                              });
+        adapter->writeMirrorData(values);
+    };
+    d->m_mirrorTransferPending = true;
     if (!mirrorDevices.isEmpty()) {
-        *connection = connect(adapter, &DeviceDataAdapter::signal_readMirrorEnd, this, [this, connection](bool read) {
-            disconnect(*connection);
-            d->showBackupSendResult(read);
-        });
+        d->m_mirrorRead.clear();
+        auto data = std::make_shared<QMetaObject::Connection>();
+        *data = connect(adapter, &DeviceDataAdapter::signal_allMirrorData, this, &MainWindow::slot_allMirrorData);
+        auto end = std::make_shared<QMetaObject::Connection>();
+        *end = connect(adapter, &DeviceDataAdapter::signal_readMirrorEnd, this,
+                       [this, data, end, done, writeThen](bool read) {
+                           disconnect(*data);
+                           disconnect(*end);
+                           if (!read) {
+                               done(false);
+                               return;
+                           }
+                           writeThen(mirrorTransfer(d->m_mirrorRead, d->m_pBackup->pendingRecords(),
+                                                    d->m_pBackup->writtenRecords()));
+                       });
         adapter->readMirrorData(mirrorDevices);
         return;
     }
-    // No mirror device takes part: the mirror-capable cards on the ports
-    // that were sent go back to "no mirror".
-    const QMap<QString, QMap<quint8, QList<quint8>>> reset = d->m_pBackup->pendingMirrorReset(d->m_deviceList);
-    d->m_pBackup->copyRecords(d->m_pBackup->writtenRecords());
-    if (reset.isEmpty()) {
-        d->showBackupSendResult(true);
-        return;
+    // No mirror device takes part: the mirror cards that a removed pair
+    // named go back to "no mirror".
+    writeThen(d->m_pBackup->pendingMirrorReset(d->m_deviceList));
+}
+
+void MainWindow::slot_allMirrorData(QMap<QString, QMap<quint8, QList<quint8>>> data)
+{
+    d->m_mirrorRead = data;
+}
+
+namespace {
+
+QList<int> decodeMirror(const QList<quint8>& bytes)
+{
+    QList<int> modes;
+    for (int p = 0; p < 6; ++p) {
+        const quint8 byte = bytes.value(p / 3);
+        modes.append((byte >> (2 * (p % 3))) & 0x3);
     }
-    *connection = connect(adapter, &DeviceDataAdapter::signal_writeMirrorEnd, this, [this, connection](bool written) {
-        disconnect(*connection);
-        d->showBackupSendResult(written);
-    });
-    adapter->writeMirrorData(reset);
+    return modes;
+}
+
+QList<quint8> encodeMirror(const QList<int>& modes)
+{
+    QList<quint8> bytes{0xC0, 0xC0};
+    for (int p = 0; p < 6; ++p)
+        bytes[p / 3] = quint8(bytes[p / 3] | ((modes.value(p) & 0x3) << (2 * (p % 3))));
+    return bytes;
+}
+
+} // namespace
+
+QMap<QString, QMap<quint8, QList<quint8>>>
+MainWindow::mirrorTransfer(QMap<QString, QMap<quint8, QList<quint8>>> data,
+                           const QMap<QString, QList<BackInfo*>*>& written,
+                           const QMap<QString, QList<BackInfo*>*>& snapshot)
+{
+    QMap<QString, QMap<quint8, QList<quint8>>> out;
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it) {
+        QMap<quint8, QList<quint8>> r;
+        for (const BackInfo* b : it.value() ? *it.value() : QList<BackInfo*>()) {
+            if (!b || b->MSTPort < 0 || b->MSTPort > 5 || b->SLVPort < 0 || b->SLVPort > 5)
+                continue;
+            r = data.value(b->MSTComName);
+            const quint8 m = quint8(b->MSTDevice);
+            const quint8 s = quint8(b->SLVDevice);
+            if (!r.contains(m) || !r.contains(s))
+                continue;
+            const QList<int> master = decodeMirror(r.value(m));
+            QList<int> backup = decodeMirror(r.value(s));
+            backup[b->SLVPort] = master.value(b->MSTPort);
+            r[s] = encodeMirror(backup);
+            data[b->MSTComName] = r;
+        }
+        out[it.key()] = r;
+    }
+    for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
+        const QList<BackInfo*> old = it.value() ? *it.value() : QList<BackInfo*>();
+        if (written.contains(it.key())) {
+            const QList<BackInfo*> now = written.value(it.key()) ? *written.value(it.key()) : QList<BackInfo*>();
+            for (const BackInfo* o : old) {
+                if (!o || o->SLVPort < 0 || o->SLVPort > 5)
+                    continue;
+                bool kept = false;
+                for (const BackInfo* n : now) {
+                    if (n && n->MSTComName == o->MSTComName && n->MSTDevice == o->MSTDevice
+                        && n->SLVDevice == o->SLVDevice && n->MSTPort == o->MSTPort && n->SLVPort == o->SLVPort)
+                        kept = true;
+                }
+                if (kept)
+                    continue;
+                QMap<quint8, QList<quint8>> r = data.value(o->SLVComName);
+                const quint8 s = quint8(o->SLVDevice);
+                if (!r.contains(s))
+                    continue;
+                QList<int> modes = decodeMirror(r.value(s));
+                modes[o->SLVPort] = 0;
+                r[s] = encodeMirror(modes);
+                data[o->SLVComName] = r;
+                out[it.key()] = r;
+            }
+        } else if (!old.isEmpty() && old.first()) {
+            QMap<quint8, QList<quint8>> r2;
+            r2.insert(quint8(old.first()->MSTDevice), {0xC0, 0xC0});
+            data[old.first()->MSTComName] = r2;
+            out[it.key()] = r2;
+        }
+    }
+    return out;
 }
 
 void MainWindow::setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles)
@@ -206,16 +328,12 @@ void MainWindow::writeDeviceRoles()
 
 void MainWindow::slot_saveSendCardParamResult(bool ok)
 {
-    finishBackupSend(ok);
+    if (d->m_hotBackupWriting)
+        finishHotBackupWrite(ok);
+    else
+        finishBackupSend(ok);
     if (QObject* accessor = sender(); accessor && accessor->inherits("SaveSendCardParamAccessor"))
         accessor->deleteLater();
-}
-
-void MainWindow::slot_closeHotBKWindows()
-{
-    d->m_pBackup->setHotBackupWindowsClosing(true);
-    MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
-                                      QStringLiteral("ResumeMonitorDataSend"));
 }
 
 // Drops what the window keeps of a device: roles, backup entries that

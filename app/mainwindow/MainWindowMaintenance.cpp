@@ -121,6 +121,12 @@ void MainWindowPrivate::connectMaintenanceSignals()
 {
     m_pMaintenance = new CabinetMaintenance(q);
     m_pBackup = new BackupRecords(q);
+    checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_hotBackClicked, q,
+                                     &MainWindow::slot_hotBackClicked),
+                    "deviceTool.signal_hotBackClicked");
+    // The role step of a hot-backup write; outside a write it changes nothing.
+    checkConnection(QObject::connect(m_pBackup, &BackupRecords::rolesWritten, q, &MainWindow::slot_allSetMesReturn),
+                    "backup.rolesWritten");
     checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_beaconClicked, q,
                                      &MainWindow::slot_beaconBtnClicked),
                     "deviceTool.signal_beaconClicked");

@@ -7,10 +7,15 @@
 #include "FirmwareJob.h"
 #include "MonitorServerPause.h"
 #include "ScreenSendJob.h"
+#include "GraphicalHotBackup.h"
+#include "HotBackUpDialog.h"
+#include "HotBackUpGuiderWidget.h"
+#include "HotBackupPortStates.h"
 
 #include <QBitArray>
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -149,6 +154,23 @@ struct MainWindowPrivate
 
     // ---- backup records ----
     BackupRecords* m_pBackup = nullptr;
+
+    // ---- hot backup windows and their write chain ----
+    QPointer<HotBackUpDialog> m_pHotBackUpDialog;
+    QPointer<GraphicalHotBackup> m_pGraphicalHotBackup;
+    QPointer<HotBackUpGuiderWidget> m_pHotBackUpGuiderWidget;
+    // A window asked to close; the windows go once no write runs.
+    bool m_hotBackupWindowsClosed = false;
+    bool m_hotBackupWriting = false;
+    // The entries of the write in progress, owned here, and its position.
+    QMap<QString, QList<BackInfo*>*> m_backupWriteMap;
+    int m_backupWriteCursor = 0;
+    bool m_backupWriteFromTable = false;
+    QStringList m_loadedPortKeys;
+    HotBackupPortStates m_portLinkStates;
+    // The mirror bytes of a finished write, read for the transfer.
+    bool m_mirrorTransferPending = false;
+    QMap<QString, QMap<quint8, QList<quint8>>> m_mirrorRead;
 
     // ---- monitoring pause ----
     MonitorServerPause m_monitorPause;

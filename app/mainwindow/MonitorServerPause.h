@@ -15,6 +15,9 @@ public:
         Reorient = 1u << 4,
         FactoryReset = 1u << 5,
         RealTime = 1u << 6,
+        // From the first hot-backup window's opening until the last is
+        // closed and its write has ended.
+        HotBackup = 1u << 7,
     };
 
     // False when the command file could not be written; the holder counts

@@ -130,6 +130,41 @@
     </message>
 </context>
 <context>
+    <name>AddHotBackUpInfo</name>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>主发送卡序号</source>
+        <translation>Master card no.</translation>
+    </message>
+    <message>
+        <source>主网口序号</source>
+        <translation>Master port no.</translation>
+    </message>
+    <message>
+        <source>备份发送卡序号</source>
+        <translation>Backup card no.</translation>
+    </message>
+    <message>
+        <source>备份网口序号</source>
+        <translation>Backup port no.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AddOffLineDevicesDialog</name>
     <message>
         <source>添加设备</source>
@@ -1283,6 +1318,133 @@
     </message>
 </context>
 <context>
+    <name>GraphicalHotBackup</name>
+    <message>
+        <source>热备份</source>
+        <translation>Hot Backup</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>删除所有设备</source>
+        <translation>Delete all devices</translation>
+    </message>
+    <message>
+        <source>删除所有数据</source>
+        <translation>Delete all data</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>备注：</source>
+        <translation>Legend:</translation>
+    </message>
+    <message>
+        <source>高级模式</source>
+        <translation>Advanced mode</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>提示：同一个端口的设备才能进行设备间备份</source>
+        <translation>Note: only devices on the same port can back each other up</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Restore down</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>部分备份信息无法图形显示，应用时保持不变。</source>
+        <translation>Some backup entries cannot be drawn; applying keeps them unchanged.</translation>
+    </message>
+    <message>
+        <source>主网口掉线</source>
+        <translation>Main port offline</translation>
+    </message>
+    <message>
+        <source>备份网口启用</source>
+        <translation>Backup port in use</translation>
+    </message>
+    <message>
+        <source>主备份设备</source>
+        <translation>Master backup device</translation>
+    </message>
+    <message>
+        <source>从备份设备</source>
+        <translation>Slave backup device</translation>
+    </message>
+    <message>
+        <source>正在刷新网口状态，请稍候。</source>
+        <translation>Refreshing the port states, please wait.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>编辑区无设备！</source>
+        <translation>There is no device in the edit area!</translation>
+    </message>
+    <message>
+        <source>是否删除所有设备？</source>
+        <translation>Delete all devices?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>设备未备份，无备份数据！</source>
+        <translation>The devices are not backed up; there is no backup data!</translation>
+    </message>
+    <message>
+        <source>是否清除所有备份数据？</source>
+        <translation>Clear all backup data?</translation>
+    </message>
+</context>
+<context>
     <name>HelpToolWidget</name>
     <message>
         <source>测试工具</source>
@@ -1295,6 +1457,176 @@
     <message>
         <source>关于</source>
         <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>HotBackUpDialog</name>
+    <message>
+        <source>热备份</source>
+        <translation>Hot Backup</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Comm. port</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>主发送卡序号</source>
+        <translation>Master card no.</translation>
+    </message>
+    <message>
+        <source>主网口序号</source>
+        <translation>Master port no.</translation>
+    </message>
+    <message>
+        <source>备份发送卡序号</source>
+        <translation>Backup card no.</translation>
+    </message>
+    <message>
+        <source>备份网口序号</source>
+        <translation>Backup port no.</translation>
+    </message>
+    <message>
+        <source>双击编辑</source>
+        <translation>Double-click to edit</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>简洁模式</source>
+        <translation>Simple mode</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>无选中项！</source>
+        <translation>Nothing is selected!</translation>
+    </message>
+    <message>
+        <source>是否删除选中项？</source>
+        <translation>Delete the selected items?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是否清空当前热备份信息？</source>
+        <translation>Clear the current hot backup information?</translation>
+    </message>
+    <message>
+        <source>第%1行：%2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>通信口%1的修改尚未应用，请切换到该通信口后再应用。</source>
+        <translation>The changes on comm. port %1 are not applied yet; switch to that port and apply them.</translation>
+    </message>
+</context>
+<context>
+    <name>HotBackUpGuiderWidget</name>
+    <message>
+        <source>上一张</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一张</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>下次不再提示</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>添加设备</source>
+        <translation>Add devices</translation>
+    </message>
+    <message>
+        <source>点击左侧设备区设备条，添加至右侧编辑区。</source>
+        <translation>Click a device strip in the device area on the left to add it to the edit area on the right.</translation>
+    </message>
+    <message>
+        <source>设备内备份</source>
+        <translation>Backup inside a device</translation>
+    </message>
+    <message>
+        <source>点击右侧编辑区设备右上角备份按钮，进入设备内备份状态。</source>
+        <translation>Click the backup button at the top right of a device in the edit area to back up ports inside that device.</translation>
+    </message>
+    <message>
+        <source>设备内备份2</source>
+        <translation>Backup inside a device (2)</translation>
+    </message>
+    <message>
+        <source>将设备编辑区网口图标拖动至当前设备备份区域，进入设备内备份状态。</source>
+        <translation>Drag a port icon of a device in the edit area onto the backup area of the same device to back up ports inside that device.</translation>
+    </message>
+    <message>
+        <source>设备间备份</source>
+        <translation>Backup between devices</translation>
+    </message>
+    <message>
+        <source>将右侧编辑区一设备拖拽至同一通信口下其它设备上，进入设备间备份状态。</source>
+        <translation>Drag a device in the edit area onto another device of the same communication port to back up between devices.</translation>
+    </message>
+    <message>
+        <source>设备间备份2</source>
+        <translation>Backup between devices (2)</translation>
+    </message>
+    <message>
+        <source>将设备编辑区网口图标拖动至同一通信口下其它设备上，进入设备间备份状态。</source>
+        <translation>Drag a port icon of a device in the edit area onto another device of the same communication port to back up between devices.</translation>
+    </message>
+    <message>
+        <source>切换主从设备状态</source>
+        <translation>Switch master and slave</translation>
+    </message>
+    <message>
+        <source>点击右侧编辑区设备右侧切换按钮，设置单独为主或单独为从。</source>
+        <translation>Click the switch button at the right of a device in the edit area to make it master only or slave only.</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1666,65 @@
     <message>
         <source>BackUp PortID: </source>
         <translation>Backup Port ID: </translation>
+    </message>
+</context>
+<context>
+    <name>HotBackupRowRules</name>
+    <message>
+        <source>设备不存在!</source>
+        <translation>The device does not exist!</translation>
+    </message>
+    <message>
+        <source>只能输入数字!</source>
+        <translation>Please enter digits only!</translation>
+    </message>
+    <message>
+        <source>主发送卡不存在!</source>
+        <translation>The master sending card does not exist!</translation>
+    </message>
+    <message>
+        <source>备份发送卡不存在!</source>
+        <translation>The backup sending card does not exist!</translation>
+    </message>
+    <message>
+        <source>主网口信息不能与备份网口信息相同!</source>
+        <translation>The master port must differ from the backup port!</translation>
+    </message>
+    <message>
+        <source>主网口序号已超过主发送卡网口总数!</source>
+        <translation>The master port number exceeds the port count of the master sending card!</translation>
+    </message>
+    <message>
+        <source>备份网口序号已超过备份发送卡网口总数!</source>
+        <translation>The backup port number exceeds the port count of the backup sending card!</translation>
+    </message>
+    <message>
+        <source>网口数为1的发送卡不能备份!</source>
+        <translation>A sending card with one port cannot take part in a backup!</translation>
+    </message>
+    <message>
+        <source>备份网口已配屏!</source>
+        <translation>The backup port already carries cabinets!</translation>
+    </message>
+    <message>
+        <source>该冗余信息已存在，请重新填写!</source>
+        <translation>This redundancy entry exists already, please enter it anew!</translation>
+    </message>
+    <message>
+        <source>备份发送卡不能作为主发送卡!</source>
+        <translation>A backup sending card cannot be a master sending card!</translation>
+    </message>
+    <message>
+        <source>主发送卡不能作为备份发送卡!</source>
+        <translation>A master sending card cannot be a backup sending card!</translation>
+    </message>
+    <message>
+        <source>主网口信息已在列表中!</source>
+        <translation>The master port is already in the list!</translation>
+    </message>
+    <message>
+        <source>备份网口信息已在列表中!</source>
+        <translation>The backup port is already in the list!</translation>
     </message>
 </context>
 <context>
@@ -2300,6 +2691,26 @@
     <message>
         <source>规格不同不支持参数更新</source>
         <translation>Cabinets of different specifications cannot be updated together</translation>
+    </message>
+    <message>
+        <source>该备份数据不支持切换，继续切换，数据会清空，是否继续？</source>
+        <translation>This backup data cannot be switched; switching clears it. Continue?</translation>
+    </message>
+    <message>
+        <source>正在发送备份信息，请稍候。</source>
+        <translation>The backup information is being sent, please wait.</translation>
+    </message>
+    <message>
+        <source>设备不存在!</source>
+        <translation>The device does not exist!</translation>
+    </message>
+    <message>
+        <source>正在发送并固化备份信息到硬件，请稍候。</source>
+        <translation>Sending the backup information to the hardware and making it permanent, please wait.</translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
+        <translation>Saved!</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,41 @@
     </message>
 </context>
 <context>
+    <name>AddHotBackUpInfo</name>
+    <message>
+        <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主发送卡序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主网口序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份发送卡序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份网口序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddOffLineDevicesDialog</name>
     <message>
         <source>添加设备</source>
@@ -1283,6 +1318,133 @@
     </message>
 </context>
 <context>
+    <name>GraphicalHotBackup</name>
+    <message>
+        <source>热备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除所有设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除所有数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备注：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：同一个端口的设备才能进行设备间备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部分备份信息无法图形显示，应用时保持不变。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主网口掉线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份网口启用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主备份设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从备份设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新网口状态，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑区无设备！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否删除所有设备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备未备份，无备份数据！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否清除所有备份数据？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpToolWidget</name>
     <message>
         <source>测试工具</source>
@@ -1294,6 +1456,176 @@
     </message>
     <message>
         <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotBackUpDialog</name>
+    <message>
+        <source>热备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主发送卡序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主网口序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份发送卡序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份网口序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双击编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>简洁模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无选中项！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否删除选中项？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否清空当前热备份信息？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1行：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信口%1的修改尚未应用，请切换到该通信口后再应用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotBackUpGuiderWidget</name>
+    <message>
+        <source>上一张</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一张</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下次不再提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击左侧设备区设备条，添加至右侧编辑区。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备内备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击右侧编辑区设备右上角备份按钮，进入设备内备份状态。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备内备份2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将设备编辑区网口图标拖动至当前设备备份区域，进入设备内备份状态。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备间备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将右侧编辑区一设备拖拽至同一通信口下其它设备上，进入设备间备份状态。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备间备份2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将设备编辑区网口图标拖动至同一通信口下其它设备上，进入设备间备份状态。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换主从设备状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击右侧编辑区设备右侧切换按钮，设置单独为主或单独为从。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1333,6 +1665,65 @@
     </message>
     <message>
         <source>BackUp PortID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotBackupRowRules</name>
+    <message>
+        <source>设备不存在!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只能输入数字!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主发送卡不存在!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份发送卡不存在!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主网口信息不能与备份网口信息相同!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主网口序号已超过主发送卡网口总数!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份网口序号已超过备份发送卡网口总数!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网口数为1的发送卡不能备份!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份网口已配屏!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该冗余信息已存在，请重新填写!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份发送卡不能作为主发送卡!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主发送卡不能作为备份发送卡!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主网口信息已在列表中!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份网口信息已在列表中!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2299,6 +2690,26 @@
     </message>
     <message>
         <source>规格不同不支持参数更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该备份数据不支持切换，继续切换，数据会清空，是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在发送备份信息，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备不存在!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在发送并固化备份信息到硬件，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -129,9 +129,106 @@ def png(name, w, h, shape):
             + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
+# The editor's tool bar: zoom, 1:1, fit, delete devices, delete data, refresh.
+for base, shape in (("1-1", "box"), ("scale", "box"),
+                    ("trash", "cross"), ("clean2", "minus"), ("sync", "swap")):
+    for state in ("normal", "hover", "pressed", "disable"):
+        GRAPHICS["%s_%s" % (base, state)] = (30, 30, shape)
+
+# The guide: its frame, arrows, page dots and six animations.
+GUIDE = {
+    "BK": (940, 660, "panel"),
+    "leftArrow": (36, 36, "box"), "leftArrow_hover": (36, 36, "box"), "leftArrow_pressed": (36, 36, "box"),
+    "rightArrow": (36, 36, "right"), "rightArrow_hover": (36, 36, "right"), "rightArrow_pressed": (36, 36, "right"),
+    "ecilipse_selected": (10, 10, "box"), "ecilipse_normal": (10, 10, "box"),
+}
+ANIMATIONS = ["addDevice", "backInner", "backSinglePort", "backOuter", "backOuterForSinglePort", "backSwitch"]
+
+
+def lzw(pixels, min_size):
+    """GIF's variable-width LZW, codes packed from the low bit."""
+    clear, end = 1 << min_size, (1 << min_size) + 1
+    size = min_size + 1
+    table = {bytes((i,)): i for i in range(clear)}
+    nxt = end + 1
+    acc = bits = 0
+    out = bytearray()
+
+    def put(code):
+        nonlocal acc, bits
+        acc |= code << bits
+        bits += size
+        while bits >= 8:
+            out.append(acc & 0xFF)
+            acc >>= 8
+            bits -= 8
+
+    put(clear)
+    cur = b""
+    for p in pixels:
+        ext = cur + bytes((p,))
+        if ext in table:
+            cur = ext
+            continue
+        put(table[cur])
+        if nxt < 4096:
+            table[ext] = nxt
+            nxt += 1
+            if nxt > (1 << size) and size < 12:
+                size += 1
+        else:
+            put(clear)
+            table = {bytes((i,)): i for i in range(clear)}
+            nxt, size = end + 1, min_size + 1
+        cur = bytes((p,))
+    if cur:
+        put(table[cur])
+    put(end)
+    if bits:
+        out.append(acc & 0xFF)
+    return bytes(out)
+
+
+def gif(name, w=480, h=300, frames=8):
+    """A looping GIF: a light block walking across a dark field, its
+    colour and row set by the name. Codes stay 8 bits wide: a clear code
+    goes out before the table would grow."""
+    seed = sum(ord(c) for c in name)
+    palette = bytearray(128 * 3)
+    palette[0:3] = bytes((36, 38, 40))
+    palette[3:6] = bytes((82, 91, 98))
+    palette[6:9] = bytes((230, 112, 7))
+    palette[9:12] = bytes((47, 195, 123))
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", w, h, 0xF6, 0, 0)
+    out += palette
+    out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    row = (seed * 7) % max(1, h - 60)
+    for f in range(frames):
+        x0 = (f * (w - 80)) // max(1, frames - 1)
+        pixels = bytearray(w * h)
+        for y in range(h):
+            for x in range(w):
+                if row <= y < row + 60 and x0 <= x < x0 + 80:
+                    pixels[y * w + x] = 2 + (seed + f) % 2
+                elif (x // 40 + y // 40) % 2 == 0:
+                    pixels[y * w + x] = 1
+        out += b"\x21\xF9\x04\x04" + struct.pack("<H", 25) + b"\x00\x00"
+        out += b"\x2C" + struct.pack("<HHHHB", 0, 0, w, h, 0)
+        out += bytes((7,))
+        data = lzw(pixels, 7)
+        for i in range(0, len(data), 255):
+            block = data[i:i + 255]
+            out.append(len(block))
+            out += block
+        out.append(0)
+    out += b"\x3B"
+    return bytes(out)
+
+
 def main():
     files = []
-    for folder, images in (("graphicsBackup", GRAPHICS), ("backup", BACKUP)):
+    for folder, images in (("graphicsBackup", GRAPHICS), ("backup", BACKUP), ("backUpgif", GUIDE)):
         target = os.path.join(AREA, "Resource", "Image", folder)
         os.makedirs(target, exist_ok=True)
         for name in sorted(images):
@@ -139,6 +236,11 @@ def main():
             with open(os.path.join(target, name + ".png"), "wb") as out:
                 out.write(png(name, w, h, shape))
             files.append("Resource/Image/%s/%s.png" % (folder, name))
+    for name in ANIMATIONS:
+        with open(os.path.join(AREA, "Resource", "Image", "backUpgif", name + ".gif"), "wb") as out:
+            out.write(gif(name))
+        files.append("Resource/Image/backUpgif/%s.gif" % name)
+    files.append("qss/hotbackup.css")
     with open(os.path.join(AREA, "hotbackup.qrc"), "w") as qrc:
         qrc.write("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
         for f in files:

@@ -15,6 +15,14 @@
 #include "HotBackupScene.h"
 #include "HotBackupView.h"
 #include "SendcardSurpportCoaxial.h"
+#include "AddHotBackUpInfo.h"
+#include "CustomMegBox.h"
+#include "Dialog_Processing.h"
+#include "GraphicalHotBackup.h"
+#include "HotBackUpDialog.h"
+#include "HotBackUpGuiderWidget.h"
+#include "ModalSeam.h"
+#include "PushButtonEx.h"
 #include "connectNetPortPublic.h"
 #include "netportTransportData.h"
 #include "netportitems.h"
@@ -53,6 +61,12 @@ private slots:
     void cards();
     void scene_data() { gallery::addLanguageRows(); }
     void scene();
+    void editor_data() { gallery::addLanguageRows(); }
+    void editor();
+    void guide_data() { gallery::addLanguageRows(); }
+    void guide();
+    void tableAndMessages_data() { gallery::addLanguageRows(); }
+    void tableAndMessages();
 
 private:
     DeviceBaseInfo* device(int model, int index, int ports, int online)
@@ -123,6 +137,110 @@ void TestHotBackupGallery::cards()
     c->setPortLinkStateMap(states);
     gallery::saveShot(&sheet, QStringLiteral("hotbackup"),
                       QStringLiteral("cards_%1.png").arg(gallery::suffixOf(language)));
+}
+
+void TestHotBackupGallery::editor()
+{
+    QFETCH(QString, language);
+    gallery::Language lang;
+    QVERIFY(lang.install(language));
+    const QString suffix = gallery::suffixOf(language);
+    DeviceCapability* capability = DeviceCapabilityCollection::getInstance()->getDeviceCapMap().value(0x0101);
+    QVERIFY(capability);
+    {
+        GraphicalHotBackup empty;
+        empty.setOnline(true);
+        empty.show();
+        empty.updateLanguage();
+        gallery::saveShot(&empty, QStringLiteral("hotbackup"), QStringLiteral("editor_empty_online_%1.png").arg(suffix));
+    }
+    QList<DeviceBaseInfo*> devices{device(0x0101, 0, 4, 1), device(0x0101, 1, 4, 1), device(0x0101, 2, 4, 0)};
+    std::vector<std::unique_ptr<BackInfo>> owned;
+    QList<BackInfo*> list;
+    const auto entry = [&](int md, int mp, int sd, int sp) {
+        owned.emplace_back(new BackInfo());
+        BackInfo* b = owned.back().get();
+        b->MSTComName = b->SLVComName = QStringLiteral("COM3");
+        b->MSTDevice = qint8(md);
+        b->MSTPort = qint8(mp);
+        b->SLVDevice = qint8(sd);
+        b->SLVPort = qint8(sp);
+        list << b;
+    };
+    for (int p = 0; p < 4; ++p)
+        entry(0, p, 1, p);
+    entry(2, 0, 2, 1);
+    QMap<QString, QList<BackInfo*>*> map{{QStringLiteral("COM3"), &list}};
+    for (bool online : {true, false}) {
+        netportTransportData::resetForTests();
+        GraphicalHotBackup filled;
+        filled.setOnline(online);
+        filled.setDevices(devices, map, capability, false);
+        filled.show();
+        filled.resetViewScroll();
+        filled.updateLanguage();
+        gallery::saveShot(&filled, QStringLiteral("hotbackup"),
+                          QStringLiteral("editor_filled_%1_%2.png").arg(online ? "online" : "offline", suffix));
+    }
+}
+
+void TestHotBackupGallery::guide()
+{
+    QFETCH(QString, language);
+    gallery::Language lang;
+    QVERIFY(lang.install(language));
+    HotBackUpGuiderWidget guide;
+    guide.show();
+    for (int page = 0; page < HotBackUpGuiderWidget::PageCount; ++page) {
+        guide.showPage(page);
+        QTest::qWait(60);
+        gallery::saveShot(&guide, QStringLiteral("hotbackup"),
+                          QStringLiteral("guide_page%1_%2.png").arg(page).arg(gallery::suffixOf(language)));
+    }
+}
+
+void TestHotBackupGallery::tableAndMessages()
+{
+    QFETCH(QString, language);
+    gallery::Language lang;
+    QVERIFY(lang.install(language));
+    const QString suffix = gallery::suffixOf(language);
+    QList<DeviceBaseInfo*> devices{device(0x0101, 0, 4, 1), device(0x0101, 1, 4, 1)};
+    BackInfo a;
+    a.MSTComName = a.SLVComName = QStringLiteral("COM3");
+    a.MSTDevice = 0;
+    a.MSTPort = 0;
+    a.SLVDevice = 1;
+    a.SLVPort = 0;
+    QList<BackInfo*> list{&a};
+    HotBackUpDialog table(devices, {{QStringLiteral("COM3"), &list}});
+    table.setOnline(true);
+    table.show();
+    table.updateLanguage();
+    gallery::saveShot(&table, QStringLiteral("hotbackup"), QStringLiteral("table_%1.png").arg(suffix));
+    table.addButton()->click();
+    QVERIFY(table.addDialog());
+    gallery::saveShot(table.addDialog(), QStringLiteral("hotbackup"), QStringLiteral("add_%1.png").arg(suffix));
+
+    Dialog_Processing wait;
+    wait.setTextLabelValue(QCoreApplication::translate("MainWindow", "正在发送并固化备份信息到硬件，请稍候。"), false);
+    wait.show();
+    gallery::saveShot(&wait, QStringLiteral("hotbackup"), QStringLiteral("wait_%1.png").arg(suffix));
+    int shot = 0;
+    const ModalSeam::DialogAnswerer previous = ModalSeam::setDialogAnswerer([&](QDialog* box) {
+        box->show();
+        gallery::saveShot(box, QStringLiteral("hotbackup"),
+                          QStringLiteral("result_%1_%2.png").arg(shot++ == 0 ? "ok" : "failed", suffix));
+        return 1;
+    });
+    CustomMegBox::informationMessageBox(nullptr, QCoreApplication::translate("MainWindow", "提示"),
+                                        QCoreApplication::translate("MainWindow", "发送并固化备份信息到硬件成功!"),
+                                        QCoreApplication::translate("MainWindow", "确定"));
+    CustomMegBox::criticalMessageBox(nullptr, QCoreApplication::translate("MainWindow", "错误"),
+                                     QCoreApplication::translate("MainWindow", "发送并固化备份信息到硬件失败!"),
+                                     QCoreApplication::translate("MainWindow", "确定"));
+    ModalSeam::setDialogAnswerer(previous);
+    QCOMPARE(shot, 2);
 }
 
 void TestHotBackupGallery::scene()

@@ -41,6 +41,17 @@
 #include "TableWidgetEx.h"
 #include "StartPlugApp.h"
 #include "Ui_MainWindow.h"
+#include "CheckBoxEx.h"
+#include "GraphicalHotBackup.h"
+#include "HotBackUpDialog.h"
+#include "HotBackupGeometry.h"
+#include "HWAccessorSender.h"
+#include "HotBackUpGuiderWidget.h"
+#include "MonitorServerPause.h"
+#include "PushButtonEx.h"
+#include "SystemConfig.h"
+#include "SystemConfigManager.h"
+#include <QToolButton>
 
 #include <QApplication>
 #include <QLabel>
@@ -191,6 +202,13 @@ class TestMainWindowMaintenance : public QObject
     Q_OBJECT
 
 private slots:
+    void mirrorTransferValues_data();
+    void mirrorTransferValues();
+    void hotBackupModeSwitch_data();
+    void hotBackupModeSwitch();
+    void hotBackupRoad();
+    void hotBackupChainFaults_data();
+    void hotBackupChainFaults();
     void initTestCase();
     void cleanup();
     void cleanupTestCase();
@@ -287,6 +305,8 @@ void TestMainWindowMaintenance::cleanup()
     m_window.reset();
     m_results.reset();
     m_rig.reset();
+    // The montage sender is made over the first proxy it is given.
+    HWAccessorSender::deleteInstance();
     DeviceDataAdapter::deleteInstance();
     QFile::remove(MonitorConfig::getMonitorConfigFilePath());
 }
@@ -1236,19 +1256,324 @@ void TestMainWindowMaintenance::sourceMappingMovesTheFrames()
     QVERIFY(zones.isEmpty());
 }
 
+// ---- hot backup windows and their write chain ----------------------------------------
+
+namespace {
+
+// Card 1 backs up card 0, port by port, on COM3.
+QMap<QString, QList<BackInfo*>*> devicePair(int ports)
+{
+    auto* list = new QList<BackInfo*>();
+    for (int p = 0; p < ports; ++p)
+        list->append(pair(0, qint8(p), 1, qint8(p)));
+    return {{Com3, list}};
+}
+
+int visibleWaitDialogs()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits("Dialog_Processing"))
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+namespace {
+
+// "P:d=hh hh;Q:..." -> mirror bytes; "P:0.0>0.3,..." -> entries (the caller frees).
+QMap<QString, QMap<quint8, QList<quint8>>> mirrorBytes(const QString& text)
+{
+    QMap<QString, QMap<quint8, QList<quint8>>> out;
+    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString port = part.section(QLatin1Char(':'), 0, 0);
+        for (const QString& card : part.section(QLatin1Char(':'), 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            const QStringList bytes = card.section(QLatin1Char('='), 1).split(QLatin1Char(' '));
+            out[port][quint8(card.section(QLatin1Char('='), 0, 0).toInt())] = {quint8(bytes.at(0).toInt(nullptr, 16)),
+                                                                            quint8(bytes.at(1).toInt(nullptr, 16))};
+        }
+    }
+    return out;
+}
+
+QMap<QString, QList<BackInfo*>*> mirrorEntries(const QString& text)
+{
+    QMap<QString, QList<BackInfo*>*> out;
+    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString port = part.section(QLatin1Char(':'), 0, 0);
+        auto* list = new QList<BackInfo*>();
+        for (const QString& e : part.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList n = e.split(QRegularExpression(QStringLiteral("[.>]")));
+            BackInfo* b = pair(qint8(n.at(0).toInt()), qint8(n.at(1).toInt()), qint8(n.at(2).toInt()), qint8(n.at(3).toInt()));
+            b->MSTComName = b->SLVComName = port;
+            list->append(b);
+        }
+        out.insert(port, list);
+    }
+    return out;
+}
+
+QString mirrorText(const QMap<QString, QMap<quint8, QList<quint8>>>& data)
+{
+    QStringList ports;
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
+        QStringList cards;
+        for (auto c = it.value().constBegin(); c != it.value().constEnd(); ++c)
+            cards << QStringLiteral("%1=%2 %3").arg(c.key()).arg(c.value().value(0), 2, 16, QLatin1Char('0'))
+                         .arg(c.value().value(1), 2, 16, QLatin1Char('0'));
+        ports << it.key() + QLatin1Char(':') + cards.join(QLatin1Char('/'));
+    }
+    return ports.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+void TestMainWindowMaintenance::mirrorTransferValues_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("snapshot");
+    QTest::addColumn<QString>("expected");
+    // Output 1 (mode 2) backed up by output 4 of the same card.
+    QTest::newRow("same card") << "P:0=02 00" << "P:0.0>0.3" << "" << "P:0=c2 c2";
+    // Output 2 of card A backed up by output 2 of card B: B changes, A is not written.
+    QTest::newRow("two cards") << "P:0=04 00/1=00 00" << "P:0.1>1.1" << "" << "P:0=04 00/1=c4 c0";
+    // A link of the snapshot missing from the port's new entries: its backup port goes to 0.
+    QTest::newRow("link removed") << "P:0=02 02" << "P:" << "P:0.0>0.3" << "P:0=c2 c0";
+    // Every link of a port gone: the first old master card gets the reset value.
+    QTest::newRow("port emptied") << "Q:1=15 15" << "" << "Q:1.0>1.3" << "Q:1=c0 c0";
+}
+
+void TestMainWindowMaintenance::mirrorTransferValues()
+{
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    QFETCH(QString, snapshot);
+    QFETCH(QString, expected);
+    QMap<QString, QList<BackInfo*>*> w = mirrorEntries(written);
+    QMap<QString, QList<BackInfo*>*> s = mirrorEntries(snapshot);
+    QCOMPARE(mirrorText(MainWindow::mirrorTransfer(mirrorBytes(read), w, s)), expected);
+    MainWindow::freeBackupRecords(w);
+    MainWindow::freeBackupRecords(s);
+}
+
+void TestMainWindowMaintenance::hotBackupRoad()
+{
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    QVERIFY(w);
+    QVERIFY(w->deviceList().size() == 2);
+    QStringList asked;
+    ribbon::Answerer answers([&](QDialog* dialog) {
+        asked << dialogText(dialog);
+        return 1;
+    });
+    // The role writer's bank writes carry no tag: refuse nothing at all.
+    m_rig->proxy().refuseTag = QStringLiteral("(nothing)");
+    SystemConfig* config = SystemConfigManager::getInstance()->getSystemConfig();
+    config->setHotBackUpGuiderWidgetVisible(true);
+    QVERIFY(w->findChild<DeviceToolWidget*>()->getHotBackBtn()->isEnabled());
+
+    // The guide first; the editor once it is closed with its box ticked.
+    w->slot_hotBackClicked();
+    HotBackUpGuiderWidget* guide = w->hotBackUpGuider();
+    QVERIFY(guide);
+    QVERIFY(!w->graphicalHotBackup());
+    for (int page = 1; page < HotBackUpGuiderWidget::PageCount; ++page)
+        guide->nextStepButton()->click();
+    guide->tipCheckBox()->setChecked(true);
+    guide->closeButton()->click();
+    QVERIFY(!config->getHotBackUpGuiderWidgetVisible());
+    GraphicalHotBackup* editor = w->graphicalHotBackup();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->deviceStrips().size(), 2);
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    QVERIFY(monitorCommand().contains(QStringLiteral("StopMonitorDataSend")));
+    // Nothing was sent to the cards yet: no port counts as loaded.
+    QVERIFY(w->loadedPortKeys().isEmpty());
+
+    // Apply from the editor: the chain runs under a wait dialog and ends once.
+    w->slot_backInfoData(devicePair(4), {{w->deviceList().at(0), devNone}, {w->deviceList().at(1), devNone}});
+    QVERIFY(w->isHotBackupWriting());
+    QCOMPARE(visibleWaitDialogs(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")),
+             qPrintable(asked.first() + QLatin1Char('\n') + m_rig->proxy().events.join(QLatin1Char('\n'))));
+    QVERIFY(!w->isHotBackupWriting());
+    QCOMPARE(visibleWaitDialogs(), 0);
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 4);
+    m_rig->settle();
+    const QStringList events = m_rig->proxy().events;
+    const auto firstOf = [&events](const QString& part) {
+        for (int i = 0; i < events.size(); ++i)
+            if (events.at(i).contains(part))
+                return i;
+        return -1;
+    };
+    // Roles, then the port's table, then montage control, then the save.
+    const int montage = firstOf(QStringLiteral("screenMontageCtrl"));
+    const int save = firstOf(QStringLiteral("writeSaveParameters"));
+    QVERIFY2(montage > 0 && save > montage, qPrintable(events.join(QLatin1Char('\n'))));
+    // The role bytes are on the cards.
+    // The cards hold the pairs in "REDU", the montage record on the backup
+    // card, and the roles: a group gives its cards none (0xFF).
+    QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), 0x05065000, 4), QByteArray("REDU"));
+    QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), 0x020000D4, 5).toHex(), QByteArray("0080008000"));
+    for (const DeviceBaseInfo* device : w->deviceList())
+        QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, device->getDeviceID()), 0x0200009D, 1).toHex(),
+                 QByteArray("ff"));
+
+    // Still open: the pause holds. Closed: it is lifted.
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    editor->reject();
+    QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    QVERIFY(monitorCommand().contains(QStringLiteral("ResumeMonitorDataSend")));
+
+    // The next click skips the guide.
+    w->slot_hotBackClicked();
+    QVERIFY(w->graphicalHotBackup() && w->graphicalHotBackup()->isVisible());
+    QVERIFY(!w->hotBackUpGuider() || !w->hotBackUpGuider()->isVisible());
+    w->graphicalHotBackup()->reject();
+
+    // A table write sends no roles: the empty role step counts as success.
+    asked.clear();
+    w->openHotBackupTable();
+    QVERIFY(w->hotBackUpDialog() && w->hotBackUpDialog()->isVisible());
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    auto* tableList = new QList<BackInfo*>{pair(0, 0, 0, 1)};
+    w->slot_SendHotBackUpInfo(tableList, Com3, {}, true);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 1);
+
+    // Closing during a write: the windows go once the write has finished.
+    asked.clear();
+    w->hotBackUpDialog()->reject();
+    w->slot_hotBackClicked();
+    w->slot_backInfoData(devicePair(4), {});
+    QVERIFY(w->isHotBackupWriting());
+    w->graphicalHotBackup()->reject();
+    QVERIFY(w->graphicalHotBackup());
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->graphicalHotBackup(), Bound);
+    QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+
+    // An offline write only stores, with "保存成功!" and no wait dialog.
+    asked.clear();
+    w->setOnlineMode(false);
+    w->slot_backInfoData(devicePair(2), {});
+    QCOMPARE(visibleWaitDialogs(), 0);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("保存成功!")), qPrintable(asked.first()));
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 2);
+}
+
+void TestMainWindowMaintenance::hotBackupModeSwitch_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("否: the table stays") << 0;
+    QTest::newRow("是: an editor without entries") << 1;
+}
+
+void TestMainWindowMaintenance::hotBackupModeSwitch()
+{
+    QFETCH(int, answer);
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    QVERIFY(w);
+    QStringList asked;
+    ribbon::Answerer answers([&](QDialog* dialog) {
+        asked << dialogText(dialog);
+        return answer;
+    });
+    // Device 7 is not in the project: the editor cannot draw the entry.
+    QList<BackInfo*> records{pair(0, 0, 7, 0)};
+    w->setBackupRecordsOfPort(Com3, &records);
+    qDeleteAll(records);
+    QVERIFY(w->hasNonGraphicalBackup());
+    w->openHotBackupTable();
+    w->slot_simpleModeBtnClicked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().contains(QStringLiteral("该备份数据不支持切换")));
+    QCOMPARE(w->hotBackUpDialog()->isVisible(), answer == 0);
+    QCOMPARE(w->graphicalHotBackup()->isVisible(), answer == 1);
+    QCOMPARE(w->graphicalHotBackup()->keptEntries().size(), 0);
+    // The project's entries are unchanged until a write.
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 1);
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    if (w->hotBackUpDialog()->isVisible())
+        w->hotBackUpDialog()->reject();
+    if (w->graphicalHotBackup()->isVisible())
+        w->graphicalHotBackup()->reject();
+    QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+}
+
+void TestMainWindowMaintenance::hotBackupChainFaults_data()
+{
+    QTest::addColumn<QString>("refused"); // the tag the link refuses
+    QTest::newRow("role write") << "SaveParameters";
+    QTest::newRow("montage") << "screenMontageCtrlComplete";
+    QTest::newRow("save") << "writeSaveParameters";
+}
+
+void TestMainWindowMaintenance::hotBackupChainFaults()
+{
+    QFETCH(QString, refused);
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    QVERIFY(w);
+    QStringList asked;
+    ribbon::Answerer answers([&](QDialog* dialog) {
+        asked << dialogText(dialog);
+        return 1;
+    });
+    SystemConfigManager::getInstance()->getSystemConfig()->setHotBackUpGuiderWidgetVisible(false);
+    w->slot_hotBackClicked();
+    QVERIFY(w->graphicalHotBackup());
+    // The role step writes only when the editor sends roles.
+    QMap<DeviceBaseInfo*, enumDevMStypeReult> roles{{w->deviceList().at(0), devMaster}};
+    m_rig->proxy().refuseTag = refused;
+    w->slot_backInfoData(devicePair(4), roles);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QTest::qWait(50);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件失败!")), qPrintable(asked.first()));
+    QVERIFY(!w->isHotBackupWriting());
+    QCOMPARE(visibleWaitDialogs(), 0);
+    QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+    w->graphicalHotBackup()->reject();
+    QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
+
+    // The next apply works.
+    m_rig->settle();
+    m_rig->proxy().refuseTag = QStringLiteral("(nothing)");
+    asked.clear();
+    w->slot_hotBackClicked();
+    w->slot_backInfoData(devicePair(4), roles);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    w->graphicalHotBackup()->reject();
+}
+
 void TestMainWindowMaintenance::mirrorBytesOfABackupSend_data()
 {
+    QTest::addColumn<int>("earlierDevice"); // device of a pair sent before, -1 for none
     QTest::addColumn<int>("masterDevice"); // device of the sent pair on COM3, -1 for none
     QTest::addColumn<QByteArray>("com3Mirror"); // the second mirror card's two bytes afterwards
-    QTest::addColumn<QString>("mirrorWork");    // what the mirror step did: "read" or "write"
-    // A pair on a mirror card: the cards' bytes are read for the transfer.
-    QTest::newRow("pair on a mirror card") << 1 << QByteArray("1111") << "read";
-    // The port's pairs removed: its mirror cards go back to no mirror.
-    QTest::newRow("pairs removed") << -1 << QByteArray("c0c0") << "write";
+    QTest::addColumn<QString>("mirrorWork");    // what the mirror step did: "read", "write" or "none"
+    // A pair on a mirror card: the bytes are read and the master port's mode
+    // (port 1: 1) goes onto its backup port 3, bits 6 and 7 set.
+    QTest::newRow("pair on a mirror card") << -1 << 1 << QByteArray("d1d1") << "write";
+    // The port's pairs removed: the mirror card they named goes back to no mirror.
+    QTest::newRow("pairs removed") << 1 << -1 << QByteArray("c0c0") << "write";
+    // No pair ever named the card: it keeps its mirror modes.
+    QTest::newRow("never linked") << -1 << -1 << QByteArray("1111") << "none";
 }
 
 void TestMainWindowMaintenance::mirrorBytesOfABackupSend()
 {
+    QFETCH(int, earlierDevice);
     QFETCH(int, masterDevice);
     QFETCH(QByteArray, com3Mirror);
     QFETCH(QString, mirrorWork);
@@ -1278,6 +1603,16 @@ void TestMainWindowMaintenance::mirrorBytesOfABackupSend()
         asked << dialogText(dialog);
         return 1;
     });
+    if (earlierDevice >= 0) {
+        QList<BackInfo*> earlier{pair(qint8(earlierDevice), 0, qint8(earlierDevice), 2)};
+        w->setBackupRecordsOfPort(Com3, &earlier);
+        qDeleteAll(earlier);
+        w->on_sendBKToSS(Com3);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+        asked.clear();
+        m_rig->settle();
+        m_rig->rig()->clearLog();
+    }
     QList<BackInfo*> records;
     if (masterDevice >= 0)
         records << pair(qint8(masterDevice), 0, qint8(masterDevice), 2);
@@ -1294,7 +1629,10 @@ void TestMainWindowMaintenance::mirrorBytesOfABackupSend()
         if (!entry.request.isCardRequest() && entry.request.address == Mirror1to3)
             (entry.request.isWrite() ? mirrorWrites : mirrorReads) += 1;
     }
-    QCOMPARE(mirrorWork == QLatin1String("read") ? mirrorReads > 0 && mirrorWrites == 0 : mirrorWrites > 0, true);
+    if (mirrorWork == QLatin1String("none"))
+        QCOMPARE(mirrorWrites, 0);
+    else
+        QCOMPARE(mirrorWork == QLatin1String("read") ? mirrorReads > 0 && mirrorWrites == 0 : mirrorWrites > 0, true);
     const QByteArray com3 = m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), Mirror1to3, 1) +
                             m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), Mirror4to6, 1);
     QCOMPARE(com3.toHex(), com3Mirror);

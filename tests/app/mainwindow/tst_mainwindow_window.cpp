@@ -209,8 +209,9 @@ void TestMainWindow::startState()
     QVERIFY(w->deviceToolWidget()->getReconnectBtn()->isEnabled());
     QVERIFY(w->editToolWidget()->getSendBtn()->isEnabled());
     QVERIFY(w->editToolWidget()->getSolidifyBtn()->isEnabled());
+    QVERIFY(w->deviceToolWidget()->getHotBackBtn()->isEnabled());
     for (QWidget* later : std::initializer_list<QWidget*>{
-             w->deviceToolWidget()->getHotBackBtn(), w->deviceToolWidget()->getMultiBatchBtn(),
+             w->deviceToolWidget()->getMultiBatchBtn(),
              w->deviceToolWidget()->getApertureBtn(), w->monitorWidget()->getErrorRateTestBtn(),
              w->correctionTypeCombo()}) {
         QVERIFY(!later->isEnabled());

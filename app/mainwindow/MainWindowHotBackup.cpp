@@ -1,0 +1,484 @@
+// The main window's hot-backup windows: the guide, the graphical editor and
+// the table, the chain that writes what they hand back (roles, each port's
+// table, montage control of the backup cards, one save), and the read-back
+// of pairs, roles and port states.
+
+#include "MainWindow.h"
+#include "MainWindowPrivate.h"
+
+#include "BackInfo.h"
+#include "BackupRecords.h"
+#include "CabinetInfo.h"
+#include "CommonFunction.h"
+#include "CustomMegBox.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
+#include "DeviceToolWidget.h"
+#include "Dialog_Processing.h"
+#include "GraphicalHotBackup.h"
+#include "HWAccessorSender.h"
+#include "HWDeviceBkDataAccessor.h"
+#include "HotBackUpDialog.h"
+#include "HotBackUpGuiderWidget.h"
+#include "HotBackupGeometry.h"
+#include "SaveSendCardParamAccessor.h"
+#include "ScreenDataInEditZone.h"
+#include "SystemConfig.h"
+#include "SystemConfigManager.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+SystemConfig* hotBackupConfig()
+{
+    SystemConfigManager* manager = SystemConfigManager::getInstance();
+    return manager ? manager->getSystemConfig() : nullptr;
+}
+
+void freeEntryMap(QMap<QString, QList<BackInfo*>*>& map)
+{
+    BackupRecords::freeRecords(map);
+}
+
+} // namespace
+
+GraphicalHotBackup* MainWindow::graphicalHotBackup() const
+{
+    return d->m_pGraphicalHotBackup;
+}
+
+HotBackUpDialog* MainWindow::hotBackUpDialog() const
+{
+    return d->m_pHotBackUpDialog;
+}
+
+HotBackUpGuiderWidget* MainWindow::hotBackUpGuider() const
+{
+    return d->m_pHotBackUpGuiderWidget;
+}
+
+bool MainWindow::isHotBackupWriting() const
+{
+    return d->m_hotBackupWriting;
+}
+
+QStringList MainWindow::loadedPortKeys() const
+{
+    return d->m_loadedPortKeys;
+}
+
+HotBackupPortStates MainWindow::portLinkStates() const
+{
+    return d->m_portLinkStates;
+}
+
+void MainWindow::rebuildLoadedPortKeys(QList<ScreenDataInEditZone*>* screens)
+{
+    d->m_loadedPortKeys.clear();
+    if (!screens)
+        return;
+    for (const ScreenDataInEditZone* screen : qAsConst(*screens)) {
+        if (!screen)
+            continue;
+        for (const CabinetInfo* cabinet : screen->cabinets) {
+            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            if (!device)
+                continue;
+            // One shared key form: "P"+"1"+"12" and "P"+"11"+"2" stay apart.
+            const QString key =
+                HotBackupGeometry::portKey(device->getCommPortName(), device->getDeviceID(), cabinet->getUnPortID());
+            if (!d->m_loadedPortKeys.contains(key))
+                d->m_loadedPortKeys.append(key);
+        }
+    }
+}
+
+bool MainWindow::hasNonGraphicalBackup() const
+{
+    const QMap<QString, QList<DeviceBaseInfo*>> byPort = BackupRecords::devicesByCommPort(d->m_deviceList);
+    const auto find = [](const QList<DeviceBaseInfo*>& devices, int index) -> DeviceBaseInfo* {
+        for (DeviceBaseInfo* device : devices) {
+            if (device && int(qint8(device->getDeviceID())) == index)
+                return device;
+        }
+        return nullptr;
+    };
+    const BackupRecords::RecordMap& records = d->m_pBackup->records();
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+        if (!it.value())
+            continue;
+        for (const BackInfo* b : qAsConst(*it.value())) {
+            if (!b)
+                continue;
+            const DeviceBaseInfo* master = find(byPort.value(it.key()), b->MSTDevice);
+            const DeviceBaseInfo* slave = find(byPort.value(it.key()), b->SLVDevice);
+            if (b->MSTComName != it.key() || b->SLVComName != it.key() || !master || !slave || b->MSTPort < 0
+                || b->MSTPort >= master->getPortCount() || b->SLVPort < 0 || b->SLVPort >= slave->getPortCount())
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The capability record the editor needs to fill its device area: the
+// drawer's model when known, else the first device's.
+DeviceCapability* editorCapability(const QList<DeviceBaseInfo*>& devices, QObject* owner)
+{
+    if (DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance()) {
+        const QMap<int, DeviceCapability*> caps = collection->getDeviceCapMap();
+        for (const DeviceBaseInfo* device : devices) {
+            if (device && caps.value(device->getDevModelID()))
+                return caps.value(device->getDevModelID());
+        }
+    }
+    static QPointer<DeviceCapability> fallback;
+    if (!fallback) {
+        fallback = new DeviceCapability();
+        fallback->setParent(owner);
+    }
+    return fallback;
+}
+
+} // namespace
+
+void MainWindow::slot_hotBackClicked()
+{
+    const bool notGraphical = hasNonGraphicalBackup();
+    SystemConfig* config = hotBackupConfig();
+    if (config && config->getHotBackUpGuiderWidgetVisible()) {
+        delete d->m_pHotBackUpGuiderWidget;
+        auto* guide = new HotBackUpGuiderWidget(this);
+        guide->setAttribute(Qt::WA_DeleteOnClose);
+        guide->setWindowModality(Qt::ApplicationModal);
+        d->m_pHotBackUpGuiderWidget = guide;
+        connect(guide, &HotBackUpGuiderWidget::signal_hotBackUpGuiderVisible, this,
+                &MainWindow::slot_hotBackUpGuiderVisible);
+        guide->show();
+        return;
+    }
+    openGraphicalHotBackup(notGraphical);
+}
+
+void MainWindow::slot_hotBackUpGuiderVisible(bool dontShowAgain)
+{
+    if (SystemConfig* config = hotBackupConfig()) {
+        config->setHotBackUpGuiderWidgetVisible(!dontShowAgain);
+        SystemConfigManager::getInstance()->saveSystemConfig();
+    }
+    openGraphicalHotBackup(hasNonGraphicalBackup());
+}
+
+void MainWindow::openGraphicalHotBackup(bool notGraphical)
+{
+    delete d->m_pGraphicalHotBackup;
+    d->m_hotBackupWindowsClosed = false;
+    rebuildLoadedPortKeys(d->m_sendJob.sentScreenData());
+    auto* editor = new GraphicalHotBackup(this);
+    d->m_pGraphicalHotBackup = editor;
+    editor->setServerProxy(hotBackupProxy());
+    editor->setLoadedPortList(d->m_loadedPortKeys);
+    editor->setOnline(d->m_isOnline);
+    editor->setBackupInfo(d->m_pBackup->roles(), d->m_portLinkStates);
+    editor->setDevices(d->m_deviceList, d->m_pBackup->records(), editorCapability(d->m_deviceList, this), notGraphical);
+    connect(editor, &GraphicalHotBackup::signal_modeSwitchBtnClicked, this, &MainWindow::slot_modeSwitchBtnClicked,
+            Qt::UniqueConnection);
+    connect(editor, &GraphicalHotBackup::signal_backInfoData, this, &MainWindow::slot_backInfoData,
+            Qt::UniqueConnection);
+    connect(editor, &GraphicalHotBackup::signal_closeWindows, this, &MainWindow::slot_closeHotBKWindows,
+            Qt::UniqueConnection);
+    editor->show();
+    editor->resetViewScroll();
+    editor->updateLanguage();
+    // The reference of the next mirror reset.
+    d->m_pBackup->copyRecords(d->m_pBackup->writtenRecords());
+    monitorPause().hold(MonitorServerPause::Holder::HotBackup);
+}
+
+void MainWindow::openHotBackupTable()
+{
+    delete d->m_pHotBackUpDialog;
+    d->m_hotBackupWindowsClosed = false;
+    rebuildLoadedPortKeys(d->m_sendJob.sentScreenData());
+    auto* table = new HotBackUpDialog(d->m_deviceList, d->m_pBackup->records(), this);
+    d->m_pHotBackUpDialog = table;
+    table->setLoadedPortList(d->m_loadedPortKeys);
+    table->setOnline(d->m_isOnline);
+    connect(table, &HotBackUpDialog::sendHotBackUpInfo, this, &MainWindow::slot_SendHotBackUpInfo,
+            Qt::UniqueConnection);
+    connect(table, &HotBackUpDialog::signal_simpleModeBtnClicked, this, &MainWindow::slot_simpleModeBtnClicked,
+            Qt::UniqueConnection);
+    connect(table, &HotBackUpDialog::signal_closeWindows, this, &MainWindow::slot_closeHotBKWindows,
+            Qt::UniqueConnection);
+    table->setWindowModality(Qt::ApplicationModal);
+    table->show();
+    table->updateLanguage();
+    monitorPause().hold(MonitorServerPause::Holder::HotBackup);
+}
+
+void MainWindow::slot_modeSwitchBtnClicked()
+{
+    openHotBackupTable();
+}
+
+void MainWindow::slot_simpleModeBtnClicked()
+{
+    delete d->m_pGraphicalHotBackup;
+    d->m_hotBackupWindowsClosed = false;
+    rebuildLoadedPortKeys(d->m_sendJob.sentScreenData());
+    auto* editor = new GraphicalHotBackup(this);
+    d->m_pGraphicalHotBackup = editor;
+    editor->setServerProxy(hotBackupProxy());
+    editor->setOnline(d->m_isOnline);
+    editor->setLoadedPortList(d->m_loadedPortKeys);
+    editor->setBackupInfo(d->m_pBackup->roles(), d->m_portLinkStates);
+    DeviceCapability* capability = editorCapability(d->m_deviceList, this);
+    if (!hasNonGraphicalBackup()) {
+        editor->setDevices(d->m_deviceList, d->m_pBackup->records(), capability, false);
+    } else {
+        const int answer = CustomMegBox::questionMessageBox(
+            this, tr("提示"), tr("该备份数据不支持切换，继续切换，数据会清空，是否继续？"), tr("是"), tr("否"));
+        if (answer != 1) {
+            if (d->m_pHotBackUpDialog) {
+                d->m_pHotBackUpDialog->show();
+                d->m_pHotBackUpDialog->updateLanguage();
+            }
+            return;
+        }
+        editor->setDevices(d->m_deviceList, {}, capability, false);
+    }
+    connect(editor, &GraphicalHotBackup::signal_modeSwitchBtnClicked, this, &MainWindow::slot_modeSwitchBtnClicked,
+            Qt::UniqueConnection);
+    connect(editor, &GraphicalHotBackup::signal_backInfoData, this, &MainWindow::slot_backInfoData,
+            Qt::UniqueConnection);
+    connect(editor, &GraphicalHotBackup::signal_closeWindows, this, &MainWindow::slot_closeHotBKWindows,
+            Qt::UniqueConnection);
+    // Shown before the table goes, so that the pause sees a window open.
+    editor->show();
+    editor->resetViewScroll();
+    editor->updateLanguage();
+    if (d->m_pHotBackUpDialog)
+        d->m_pHotBackUpDialog->close();
+    d->m_hotBackupWindowsClosed = false;
+}
+
+void MainWindow::slot_SendHotBackUpInfo(QList<BackInfo*>* list, QString port, QList<BackInfo*> all, bool online)
+{
+    Q_UNUSED(all)
+    Q_UNUSED(online)
+    QMap<QString, QList<BackInfo*>*> map;
+    map.insert(port, list);
+    d->m_pBackup->setRolesToWrite({});
+    writeHotBackupInfo(map, true);
+}
+
+void MainWindow::slot_backInfoData(QMap<QString, QList<BackInfo*>*> entries,
+                                   QMap<DeviceBaseInfo*, enumDevMStypeReult> roles)
+{
+    d->m_pBackup->setRolesToWrite(roles);
+    writeHotBackupInfo(entries, false);
+}
+
+namespace {
+
+QList<BackInfo*>* entryAt(const QMap<QString, QList<BackInfo*>*>& map, int index, QString* port)
+{
+    if (index < 0 || index >= map.size())
+        return nullptr;
+    auto it = map.constBegin() + index;
+    *port = it.key();
+    return it.value();
+}
+
+} // namespace
+
+void MainWindow::writeHotBackupInfo(QMap<QString, QList<BackInfo*>*> entries, bool fromTable)
+{
+    if (d->m_hotBackupWriting) {
+        // One write at a time: a second hand-over while one runs is refused.
+        freeEntryMap(entries);
+        CustomMegBox::informationMessageBox(QApplication::activeModalWidget(), tr("提示"),
+                                            tr("正在发送备份信息，请稍候。"), tr("确定"));
+        return;
+    }
+    freeEntryMap(d->m_backupWriteMap);
+    d->m_backupWriteMap = entries;
+    d->m_backupWriteCursor = 0;
+    d->m_backupWriteFromTable = fromTable;
+    if (d->m_deviceList.isEmpty()) {
+        CustomMegBox::informationMessageBox(QApplication::activeModalWidget(), tr("提示"), tr("设备不存在!"),
+                                            tr("确定"));
+        finishHotBackupWrite(false);
+        return;
+    }
+    if (!d->m_isOnline) {
+        if (entries.isEmpty())
+            return;
+        d->m_hotBackupWriting = true;
+        d->m_pBackup->roles() = d->m_pBackup->pendingRoles();
+        QString port;
+        QList<BackInfo*>* list = entryAt(d->m_backupWriteMap, 0, &port);
+        applyBackupEntry(list, port, false);
+        return;
+    }
+    if (entries.isEmpty()) {
+        CustomMegBox::informationMessageBox(QApplication::activeModalWidget(), tr("提示"), tr("无数据发送!"),
+                                            tr("确定"));
+        return;
+    }
+    d->m_hotBackupWriting = true;
+    d->m_pBackup->clearPending();
+    if (Dialog_Processing* old = d->m_pBackup->takeWaitDialog()) {
+        old->hide();
+        old->deleteLater();
+    }
+    QWidget* parent = fromTable ? static_cast<QWidget*>(d->m_pHotBackUpDialog.data())
+                                : static_cast<QWidget*>(d->m_pGraphicalHotBackup.data());
+    auto* wait = new Dialog_Processing(parent ? parent : this);
+    wait->setTextLabelValue(tr("正在发送并固化备份信息到硬件，请稍候。"), false);
+    wait->showNormal();
+    d->m_pBackup->setWaitDialog(wait);
+    writeDeviceRoles();
+}
+
+void MainWindow::slot_allSetMesReturn(QMap<DeviceBaseInfo*, bool> results)
+{
+    if (!d->m_hotBackupWriting)
+        return;
+    for (auto it = results.constBegin(); it != results.constEnd(); ++it) {
+        if (!it.value()) {
+            finishHotBackupWrite(false);
+            return;
+        }
+    }
+    QString port;
+    QList<BackInfo*>* list = entryAt(d->m_backupWriteMap, d->m_backupWriteCursor, &port);
+    applyBackupEntry(list, port, d->m_isOnline);
+}
+
+void MainWindow::applyBackupEntry(QList<BackInfo*>* list, const QString& port, bool online)
+{
+    const QList<BackInfo*> empty;
+    setBackupRecordsOfPort(port, list ? list : &empty);
+    distributeBackupRecords();
+    updateBackupPortItems();
+    if (online) {
+        on_sendBKToSS(port);
+        return;
+    }
+    ++d->m_backupWriteCursor;
+    QString next;
+    if (QList<BackInfo*>* following = entryAt(d->m_backupWriteMap, d->m_backupWriteCursor, &next)) {
+        applyBackupEntry(following, next, false);
+        return;
+    }
+    d->m_hotBackupWriting = false;
+    freeEntryMap(d->m_backupWriteMap);
+    CustomMegBox::informationMessageBox(this, tr("提示"), tr("保存成功!"), tr("确定"));
+    finishHotBackupWrite(true);
+}
+
+void MainWindow::completeSingleBkDataAccessor(QList<DataSendRes*> results, bool ok)
+{
+    Q_UNUSED(results)
+    if (!ok) {
+        finishHotBackupWrite(false);
+        return;
+    }
+    IPaxServerBaseProxy* proxy = hotBackupProxy();
+    if (!proxy) {
+        finishHotBackupWrite(false);
+        return;
+    }
+    const QList<DeviceBaseInfo*> backupCards =
+        CommonFunction::getSlvDeviceList(d->m_pBackup->records(), d->m_onlineDeviceList);
+    HWAccessorSender* sender = HWAccessorSender::getInstance(proxy);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(sender, &HWAccessorSender::signal_completedScreenMontageCtrl, this,
+                          [this, connection, proxy](bool montaged) {
+                              disconnect(*connection);
+                              if (!montaged) {
+                                  finishHotBackupWrite(false);
+                                  return;
+                              }
+                              ++d->m_backupWriteCursor;
+                              QString port;
+                              if (QList<BackInfo*>* next = entryAt(d->m_backupWriteMap, d->m_backupWriteCursor, &port)) {
+                                  applyBackupEntry(next, port, d->m_isOnline);
+                                  return;
+                              }
+                              // One save after the last port.
+                              auto* save = new SaveSendCardParamAccessor(proxy);
+                              connect(save, &SaveSendCardParamAccessor::signal_allSetMesReturn, this,
+                                      &MainWindow::slot_saveSendCardParamResult);
+                              save->setDeviceList(d->m_deviceList);
+                          },
+                          Qt::QueuedConnection);
+    sender->screenMontageCtrlForAllDevInf(backupCards);
+}
+
+// Every ending of a write comes here once: the wait dialog goes, one
+// message is shown (by finishBackupSend), closed windows go, and the
+// monitoring pause is lifted when no window is left open.
+void MainWindow::finishHotBackupWrite(bool ok)
+{
+    const bool wasWriting = d->m_hotBackupWriting;
+    d->m_hotBackupWriting = false;
+    freeEntryMap(d->m_backupWriteMap);
+    d->m_backupWriteCursor = 0;
+    if (wasWriting && d->m_isOnline)
+        finishBackupSend(ok);
+    if (d->m_hotBackupWindowsClosed) {
+        delete d->m_pHotBackUpDialog;
+        delete d->m_pGraphicalHotBackup;
+    }
+    releaseHotBackupPauseIfDone();
+}
+
+void MainWindow::releaseHotBackupPauseIfDone()
+{
+    if (d->m_hotBackupWriting || d->m_mirrorTransferPending)
+        return;
+    const bool open = (d->m_pHotBackUpDialog && d->m_pHotBackUpDialog->isVisible())
+        || (d->m_pGraphicalHotBackup && d->m_pGraphicalHotBackup->isVisible());
+    if (!open)
+        monitorPause().release(MonitorServerPause::Holder::HotBackup);
+}
+
+void MainWindow::slot_closeHotBKWindows()
+{
+    d->m_hotBackupWindowsClosed = true;
+    d->m_pBackup->setHotBackupWindowsClosing(true);
+    if (!d->m_hotBackupWriting && !d->m_mirrorTransferPending) {
+        // Nothing runs: the closed windows go at once (later, out of their own slot).
+        for (QWidget* w : {static_cast<QWidget*>(d->m_pHotBackUpDialog.data()),
+                           static_cast<QWidget*>(d->m_pGraphicalHotBackup.data())}) {
+            if (w && !w->isVisible())
+                w->deleteLater();
+        }
+    }
+    releaseHotBackupPauseIfDone();
+}
+
+void MainWindow::completeReadBkDataAccessor(QList<DataSendRes*> results, bool ok)
+{
+    Q_UNUSED(results)
+    Q_UNUSED(ok)
+    if (auto* accessor = qobject_cast<HWDeviceBkDataAccessor*>(sender()))
+        accessor->deleteLater();
+    updateBackupPortItems();
+    distributeBackupRecords();
+    readDeviceRoles();
+    HotBackupPortStates::read(hotBackupProxy(), d->m_deviceList, this,
+                              [this](const HotBackupPortStates& states) { slot_getPortLinkStateMap(states); });
+}
+
+void MainWindow::slot_getPortLinkStateMap(const HotBackupPortStates& states)
+{
+    d->m_portLinkStates = states;
+}
