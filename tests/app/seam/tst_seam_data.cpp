@@ -357,7 +357,8 @@ void TestSeamData::assignmentCopiesSeams()
     zone.setSeamTarget(Seam::LeftBorder);
     AdjustRectZone copy;
     copy = zone;
-    copy = copy; // self-assignment changes nothing
+    const AdjustRectZone& same = copy;
+    copy = same; // self-assignment changes nothing
     QCOMPARE(describe(copy.getAdjustSeamList()), QStringLiteral("1 0 5 1.1"));
     QCOMPARE(describe(copy.getTargetSeamList()), QStringLiteral("0 0 1 1"));
     QVERIFY(copy.getAdjustSeamList().first() != zone.getAdjustSeamList().first());
