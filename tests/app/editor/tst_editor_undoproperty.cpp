@@ -705,7 +705,15 @@ QString runSequence(Run& run, int steps, QVector<int>* stepStarts = nullptr)
             return failed;                                                                                             \
     } while (false)
 
+    // A crash prints no log: UNDOPROPERTY_TRACE=1 prints the steps as they run.
+    const bool trace = qEnvironmentVariableIsSet("UNDOPROPERTY_TRACE");
+    int traced = 0;
+    const auto flush = [&]() {
+        for (; trace && traced < run.log.size(); ++traced)
+            qInfo().noquote() << run.log.at(traced);
+    };
     for (int step = 1; step <= steps; ++step) {
+        flush();
         if (stepStarts)
             stepStarts->append(run.random.position());
         if (stack->index() > 0 && run.chance(15)) {
@@ -713,6 +721,7 @@ QString runSequence(Run& run, int steps, QVector<int>* stepStarts = nullptr)
             const int top = stack->index();
             const int k = 1 + run.pick(top);
             run.log << QStringLiteral("step %1: undo %2, redo %2").arg(step).arg(k);
+            flush();
             for (int i = 1; i <= k; ++i) {
                 stack->undo();
                 CHECK_STATE(top - i, QStringLiteral("after undo %1 of %2").arg(i).arg(k));
@@ -742,6 +751,7 @@ QString runSequence(Run& run, int steps, QVector<int>* stepStarts = nullptr)
     // Undo everything step by step, then redo everything.
     const int top = stack->index();
     run.log << QStringLiteral("undo all %1, redo all").arg(top);
+    flush();
     while (stack->canUndo()) {
         stack->undo();
         CHECK_STATE(stack->index(), QStringLiteral("undoing all"));
@@ -1176,8 +1186,11 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
     };
     for (const Row& row : rows)
         QTest::addRow("seed %u", row.seed) << row.seed << 40 << QString::fromLatin1(row.knownFault) << false;
-    // The same operations and turns of cabinets and groups.
-    for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u})
+    // The same operations and turns of cabinets and groups. 31 and 38: a
+    // link that turned a cabinet back left its handle marked for a final
+    // move; a later redo moved the handle and pushed a step, which freed
+    // the command being redone.
+    for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u, 31u, 38u})
         QTest::addRow("seed %u with rotations", seed) << seed << 40 << QString() << true;
     // More seeds to try: UNDOPROPERTY_SEEDS=7,8,34
     const QStringList extra = qEnvironmentVariable("UNDOPROPERTY_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
