@@ -1191,8 +1191,10 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
     // move; a later redo moved the handle and pushed a step, which freed
     // the command being redone. 35: a lever drag's undo turned a group's
     // turned cabinets back to 0 (each refit zeroed the angle kept at the
-    // press), and a group turn's undo gave a cabinet at 0 back as 360.
-    for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u, 31u, 35u, 38u})
+    // press), and a group turn's undo gave a cabinet at 0 back as 360. 27:
+    // the undo of a turned cabinet's deletion turned it about its handle,
+    // which need not stand at its turn's origin.
+    for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u, 27u, 31u, 35u, 38u})
         QTest::addRow("seed %u with rotations", seed) << seed << 40 << QString() << true;
     // More seeds to try: UNDOPROPERTY_SEEDS=7,8,34
     const QStringList extra = qEnvironmentVariable("UNDOPROPERTY_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
