@@ -776,7 +776,12 @@ QString failureKind(const QString& failure)
     if (cabinet < 0)
         return failure.section(QLatin1Char(':'), 0, 0);
     const QString rest = failure.mid(failure.indexOf(QLatin1Char(' '), cabinet + 8) + 1);
-    return rest.section(QLatin1String(" vs "), 0, 0);
+    const QString kind = rest.section(QLatin1String(" vs "), 0, 0);
+    // A group is shown with its number and name, which a replay counts on
+    // from the last run's: left out ("~group: 4 Group4 at ..." -> "~group: at ...").
+    if (kind.startsWith(QLatin1String("~group: ")) && kind.count(QLatin1Char(' ')) > 3)
+        return QStringLiteral("~group: ") + kind.section(QLatin1Char(' '), 3);
+    return kind;
 }
 
 // Drops steps from a failing tape while the replay still fails the same way,
@@ -1237,6 +1242,8 @@ void TestEditorUndoProperty::minimisedSequences_data()
     // Why the row fails for now (a fault of the scene's wiring and undo
     // code, to be mended there); empty when it must pass.
     QTest::addColumn<QString>("knownFault");
+    // The sending model turns its cabinets.
+    QTest::addColumn<bool>("rotations");
 
     const auto cabinet = [](Run& run, int i) {
         return qgraphicsitem_cast<CabinetControl*>(run.scene->getCabinetItems().at(i));
@@ -1259,7 +1266,7 @@ void TestEditorUndoProperty::minimisedSequences_data()
     QTest::newRow("link from a port's tail to an unwired cabinet")
         << nothing
         << Action([cabinet](Run& run) { run.scene->linkCabinets(cabinet(run, 0), cabinet(run, 8), true, false); })
-        << QString();
+        << QString() << false;
     QTest::newRow("link from an unwired cabinet to one added on the current port")
         << Action([](Run& run) {
                run.scene->setCurrentPortInfo(portRecord(run.devices.at(0), 3), true);
@@ -1268,11 +1275,11 @@ void TestEditorUndoProperty::minimisedSequences_data()
                qDeleteAll(records);
            })
         << Action([cabinet](Run& run) { run.scene->linkCabinets(cabinet(run, 6), cabinet(run, 10), true, false); })
-        << QString();
+        << QString() << false;
     QTest::newRow("a device's only cabinet wired to another device among others")
         << Action([wire](Run& run) { wire(run, 1, 1, {7}, 7); })
         << Action([wire](Run& run) { wire(run, 0, 2, {1, 4, 5, 7}, 5); })
-        << QString();
+        << QString() << false;
     QTest::newRow("a line drawn on from behind a port's tail")
         << Action([wire](Run& run) { wire(run, 1, 0, {0, 1, 3, 8}, 7); })
         << Action([cabinet](Run& run) {
@@ -1281,7 +1288,7 @@ void TestEditorUndoProperty::minimisedSequences_data()
                sendKey(run.scene.get(), QEvent::KeyPress, Qt::Key_Escape);
                sendKey(run.scene.get(), QEvent::KeyRelease, Qt::Key_Escape);
            })
-        << QString();
+        << QString() << false;
     QTest::newRow("link behind a chain that lost its port's only other cabinet")
         << Action([wire, cabinet](Run& run) {
                wire(run, 1, 0, {2, 3, 8}, 3);
@@ -1289,7 +1296,7 @@ void TestEditorUndoProperty::minimisedSequences_data()
                run.scene->deleteCabinetItem(cabinet(run, 6));
            })
         << Action([cabinet](Run& run) { run.scene->linkCabinets(cabinet(run, 2), cabinet(run, 5), true, false); })
-        << QString();
+        << QString() << false;
     QTest::newRow("pattern over cabinets broken off their chains")
         << Action([cabinet, select](Run& run) {
                run.scene->linkCabinets(cabinet(run, 7), cabinet(run, 6), true, false);
@@ -1306,14 +1313,14 @@ void TestEditorUndoProperty::minimisedSequences_data()
                run.scene->clearSelection();
            })
         << Action([wire](Run& run) { wire(run, 0, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2); })
-        << QString();
+        << QString() << false;
     QTest::newRow("pattern over a screen rewired to another device")
         << Action([wire, cabinet](Run& run) {
                run.scene->deleteCabinetItem(cabinet(run, 0));
                wire(run, 1, 2, {1, 5, 7}, 4);
            })
         << Action([wire](Run& run) { wire(run, 1, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0); })
-        << QString();
+        << QString() << false;
     QTest::newRow("cabinet added behind a chain that took in a port's lone cabinet")
         << Action([wire, select](Run& run) {
                select(run, {3, 2, 1});
@@ -1329,7 +1336,25 @@ void TestEditorUndoProperty::minimisedSequences_data()
                drag(run.scene.get(), QPointF(550, 850), QPointF(470, 870));
                run.scene->setMode(SelectMode);
            })
-        << QString();
+        << QString() << false;
+    // A group moved in part is refitted about a centre the move shifted;
+    // its undo refitted it to another frame (seed 15).
+    QTest::newRow("arrow key on part of a turned group")
+        << Action([select](Run& run) {
+               select(run, {0, 1, 2, 4});
+               run.scene->collectSelectedItems(true);
+               run.scene->cabinetSetGroupAction();
+               select(run, {0});
+               run.scene->rotateSelectedGroups(270, false);
+               run.scene->clearSelection();
+           })
+        << Action([select](Run& run) {
+               select(run, {0, 1, 4});
+               sendKey(run.scene.get(), QEvent::KeyPress, Qt::Key_Down);
+               sendKey(run.scene.get(), QEvent::KeyRelease, Qt::Key_Down);
+               run.scene->clearSelection();
+           })
+        << QString() << true;
 }
 
 void TestEditorUndoProperty::minimisedSequences()
@@ -1337,8 +1362,10 @@ void TestEditorUndoProperty::minimisedSequences()
     QFETCH(Action, setup);
     QFETCH(Action, operation);
     QFETCH(QString, knownFault);
+    QFETCH(bool, rotations);
 
-    Run run{Tape(0)};
+    const RotatingModel turning(m_dir, rotations);
+    Run run{Tape(0), rotations};
     setup(run);
     QUndoStack* stack = run.stack();
     const int top = stack->index();
