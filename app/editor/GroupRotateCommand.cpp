@@ -26,12 +26,19 @@ GroupRotateCommand::~GroupRotateCommand() = default;
 
 void GroupRotateCommand::redo()
 {
+    if (!m_rectKept && m_group) {
+        m_rectBefore = m_group->getGroupRect();
+        m_rectKept = true;
+    }
     apply(m_newAngle, m_newCentre, m_newAngle - m_angleAtConstruction, m_anglesAfter, m_anglesBefore);
 }
 
 void GroupRotateCommand::undo()
 {
     apply(m_oldAngle, m_oldCentre, m_angleAtConstruction - m_newAngle, m_anglesBefore, m_anglesAfter);
+    // The centre and the handle on it are back already.
+    if (m_rectKept && m_group)
+        m_group->updatePosition(m_rectBefore);
 }
 
 void GroupRotateCommand::apply(double groupAngle, const QPointF& centre, double cabinetTurn,

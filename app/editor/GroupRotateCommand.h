@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointF>
+#include <QRectF>
 #include <QPointer>
 #include <QUndoCommand>
 
@@ -42,4 +43,8 @@ private:
     // difference need not give them back (0 came back as 360).
     QHash<const QGraphicsItem*, double> m_anglesBefore;
     QHash<const QGraphicsItem*, double> m_anglesAfter;
+    // The group's frame before the first redo: the undo's refit about the
+    // old centre need not give it back.
+    QRectF m_rectBefore;
+    bool m_rectKept = false;
 };

@@ -1198,8 +1198,9 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
     // turned cabinets back to 0 (each refit zeroed the angle kept at the
     // press), and a group turn's undo gave a cabinet at 0 back as 360. 27:
     // the undo of a turned cabinet's deletion turned it about its handle,
-    // which need not stand at its turn's origin.
-    for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u, 27u, 31u, 35u, 38u})
+    // which need not stand at its turn's origin. 58: a group turn's undo
+    // refitted the group about its old centre to another frame.
+    for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u, 27u, 31u, 35u, 38u, 58u})
         QTest::addRow("seed %u with rotations", seed) << seed << 40 << QString() << true;
     // More seeds to try: UNDOPROPERTY_SEEDS=7,8,34
     const QStringList extra = qEnvironmentVariable("UNDOPROPERTY_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
