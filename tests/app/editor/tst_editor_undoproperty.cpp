@@ -1200,8 +1200,26 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
     // the undo of a turned cabinet's deletion turned it about its handle,
     // which need not stand at its turn's origin. 58: a group turn's undo
     // refitted the group about its old centre to another frame.
-    for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u, 27u, 31u, 35u, 38u, 58u})
-        QTest::addRow("seed %u with rotations", seed) << seed << 40 << QString() << true;
+    const Row turning[] = {
+        {1, nullptr},
+        {2, nullptr},
+        {3, nullptr},
+        {5, nullptr},
+        {8, nullptr},
+        {13, nullptr},
+        {21, nullptr},
+        {34, nullptr},
+        {27, nullptr},
+        {31, nullptr},
+        {35, nullptr},
+        {38, nullptr},
+        {58, nullptr},
+        {15, "the undo of a cut of group members refits the group to another frame"},
+        {59, "undoing a regrouping refits the group the cabinets left, off by rounding (-5.7e-14 for 0)"},
+    };
+    for (const Row& row : turning)
+        QTest::addRow("seed %u with rotations", row.seed)
+            << row.seed << 40 << QString::fromLatin1(row.knownFault) << true;
     // More seeds to try: UNDOPROPERTY_SEEDS=7,8,34
     const QStringList extra = qEnvironmentVariable("UNDOPROPERTY_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& seed : extra)
