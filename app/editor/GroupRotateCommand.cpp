@@ -26,15 +26,23 @@ GroupRotateCommand::~GroupRotateCommand() = default;
 
 void GroupRotateCommand::redo()
 {
-    apply(m_newAngle, m_newCentre, m_newAngle - m_angleAtConstruction);
+    if (!m_rectKept && m_group) {
+        m_rectBefore = m_group->getGroupRect();
+        m_rectKept = true;
+    }
+    apply(m_newAngle, m_newCentre, m_newAngle - m_angleAtConstruction, m_anglesAfter, m_anglesBefore);
 }
 
 void GroupRotateCommand::undo()
 {
-    apply(m_oldAngle, m_oldCentre, m_angleAtConstruction - m_newAngle);
+    apply(m_oldAngle, m_oldCentre, m_angleAtConstruction - m_newAngle, m_anglesBefore, m_anglesAfter);
+    // The centre and the handle on it are back already.
+    if (m_rectKept && m_group)
+        m_group->updatePosition(m_rectBefore);
 }
 
-void GroupRotateCommand::apply(double groupAngle, const QPointF& centre, double cabinetTurn)
+void GroupRotateCommand::apply(double groupAngle, const QPointF& centre, double cabinetTurn,
+                               QHash<const QGraphicsItem*, double>& targets, QHash<const QGraphicsItem*, double>& sources)
 {
     GroupControl* group = m_group.data();
     if (!group || !m_scene)
@@ -51,7 +59,12 @@ void GroupRotateCommand::apply(double groupAngle, const QPointF& centre, double 
         // No turn: the record keeps its value bit for bit (a float sum and
         // difference need not give it back).
         if (cabinetTurn != 0.0) {
-            const double angle = CabinetRotateCommand::normalizeAngle(info->getRotationAngle() + cabinetTurn);
+            sources.insert(cabinet, info->getRotationAngle());
+            const auto known = targets.constFind(cabinet);
+            const double angle = known != targets.constEnd()
+                ? *known
+                : CabinetRotateCommand::normalizeAngle(info->getRotationAngle() + cabinetTurn);
+            targets.insert(cabinet, angle);
             m_scene->rotateItemAbout(cabinet, angle, cabinet->getRotationCenter());
             info->setRotationAngle(static_cast<float>(angle));
             const QPointF pos = cabinet->scenePos();

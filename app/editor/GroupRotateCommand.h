@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QPointF>
+#include <QRectF>
 #include <QPointer>
 #include <QUndoCommand>
 
 class GroupControl;
+class QGraphicsItem;
 class ScreenScene;
 
 // Turns a group and its cabinets to a new angle about a centre. The cabinets
@@ -24,7 +27,10 @@ public:
     void undo() override;
 
 private:
-    void apply(double groupAngle, const QPointF& centre, double cabinetTurn);
+    // `targets`: the cabinets' angles this direction gave before, taken
+    // again bit for bit; `sources` gets the angles the cabinets leave.
+    void apply(double groupAngle, const QPointF& centre, double cabinetTurn,
+               QHash<const QGraphicsItem*, double>& targets, QHash<const QGraphicsItem*, double>& sources);
 
     ScreenScene* m_scene = nullptr;
     QPointer<GroupControl> m_group;
@@ -33,4 +39,12 @@ private:
     double m_newAngle = 0;
     double m_oldAngle = 0;
     double m_angleAtConstruction = 0;
+    // The cabinets' record angles before and after the turn: a float sum and
+    // difference need not give them back (0 came back as 360).
+    QHash<const QGraphicsItem*, double> m_anglesBefore;
+    QHash<const QGraphicsItem*, double> m_anglesAfter;
+    // The group's frame before the first redo: the undo's refit about the
+    // old centre need not give it back.
+    QRectF m_rectBefore;
+    bool m_rectKept = false;
 };

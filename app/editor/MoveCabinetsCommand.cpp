@@ -2,6 +2,7 @@
 
 #include "CabinetControl.h"
 #include "DeviceControl.h"
+#include "GroupControl.h"
 #include "ScreenScene.h"
 
 MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
@@ -32,13 +33,45 @@ void MoveCabinetsCommand::applyRedo()
         m_skipFirstRedo = 0;
         return;
     }
+    if (!m_groupsKept)
+        keepGroups();
     move(false);
 }
 
 void MoveCabinetsCommand::applyUndo()
 {
     move(true);
+    restoreGroups();
     m_ownCentres.restore();
+}
+
+void MoveCabinetsCommand::keepGroups()
+{
+    m_groupsKept = true;
+    if (m_freeOnly || !m_scene)
+        return;
+    QList<GroupControl*> groups;
+    for (CabinetControl* cabinet : qAsConst(m_cabinets))
+        m_scene->collectGroupOfItem(cabinet, groups);
+    for (GroupControl* group : qAsConst(groups)) {
+        m_groups.append({group, group->getGroupRect(), group->getGroupCenter(), group->transformOriginPoint(),
+                         group->getGroupAngle(), group->rotation()});
+    }
+}
+
+void MoveCabinetsCommand::restoreGroups() const
+{
+    for (const GroupGeometry& kept : m_groups) {
+        GroupControl* group = kept.group.data();
+        if (!group)
+            continue;
+        group->setGroupAngle(kept.angle);
+        group->setGroupCenter(kept.centre);
+        group->setTransformOriginPoint(kept.origin);
+        group->setRotation(kept.rotation);
+        group->updatePosition(kept.rect);
+        m_scene->placeRotationHandle(group);
+    }
 }
 
 void MoveCabinetsCommand::move(bool isUndo)

@@ -2,12 +2,15 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPointer>
+#include <QRectF>
 #include "GeometryKeepingCommand.h"
 
 #include <QUndoCommand>
 #include <QVector>
 
 class CabinetControl;
+class GroupControl;
 class QGraphicsItem;
 class ScreenScene;
 
@@ -29,6 +32,8 @@ private:
 
 private:
     void move(bool isUndo);
+    void keepGroups();
+    void restoreGroups() const;
 
     QList<QGraphicsItem*> m_items;
     QVector<CabinetControl*> m_cabinets;  // the cabinet items of m_items, cast once
@@ -41,4 +46,18 @@ private:
     // keeps them itself as it moves them (the base keeps none).
     bool m_freeOnly = true;
     RotationCentreKeeper m_ownCentres;
+    // The groups of the moved cabinets as the first redo found them. A group
+    // moved in part is refitted about a centre the move shifted, so its undo
+    // would refit it to another frame: it gives back these instead.
+    struct GroupGeometry
+    {
+        QPointer<GroupControl> group;
+        QRectF rect;
+        QPointF centre;
+        QPointF origin;
+        double angle = 0.0;
+        double rotation = 0.0;
+    };
+    QVector<GroupGeometry> m_groups;
+    bool m_groupsKept = false;
 };

@@ -335,27 +335,30 @@ void ScreenScene::refitGroup(GroupControl* group, bool announce)
     const double groupAngle = group->getGroupAngle();
     const QList<QGraphicsItem*> members = group->getItems();
     // Measure the cabinets as the unturned group sees them, then turn them
-    // back to their own angles.
+    // back to their own angles. Those are kept here, not in the press angle:
+    // a lever drag refits at every move and needs the angle of its press.
+    QVector<double> angles;
+    angles.reserve(members.size());
     for (QGraphicsItem* member : members) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
         if (!cabinet)
             continue;
         CabinetInfo* info = cabinet->getCabinetInfo();
         const double angle = info->getRotationAngle();
-        cabinet->setPressAngle(angle);
+        angles.append(angle);
         cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
         cabinet->setRotation(angle - groupAngle);
         info->setRotationAngle(static_cast<float>(angle - groupAngle));
     }
     // The rectangle alone: the outlines serve a drag, which measures anew.
     group->updatePosition(turnedItemsRect(members, nullptr));
+    int next = 0;
     for (QGraphicsItem* member : members) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
         if (!cabinet)
             continue;
         CabinetInfo* info = cabinet->getCabinetInfo();
-        info->setRotationAngle(static_cast<float>(cabinet->getPressAngle()));
-        cabinet->setPressAngle(0.0);
+        info->setRotationAngle(static_cast<float>(angles.at(next++)));
         cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
         cabinet->setRotation(info->getRotationAngle());
         if (announce)

@@ -260,6 +260,8 @@ bool moveHandleByValue(RotationCenterControl* handle, const QRectF& frame, doubl
         return false;
     handle->setChangeFinished(true);
     handle->setCenterPosition(point);
+    // Also when setPos saw no change (its comparison is fuzzy).
+    handle->setChangeFinished(false);
     if (moved)
         *moved = point;
     return true;

@@ -208,9 +208,15 @@ bool ScreenScene::linkCabinets(CabinetControl* first, CabinetControl* second, bo
         // A NaN angle compares unequal to 0 and is turned back too.
         if (m_wiring.deviceSupportsRotation(model) || angle == 0.0)
             continue;
-        if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
+        RotationCenterControl* handle = cabinet->getRotationCenterControl();
+        if (handle)
             handle->setChangeFinished(true);
         applyRotatePoint(cabinet, RotateCenter);
+        // The handle may not have moved (no frame, outside it, already
+        // there): a mark left standing would make some later move, even one
+        // made by an undo or redo, push a step of its own.
+        if (handle)
+            handle->setChangeFinished(false);
         m_wiring.push(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), 0.0, angle));
     }
     m_wiring.end();

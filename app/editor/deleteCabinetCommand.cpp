@@ -44,6 +44,8 @@ void deleteCabinetCommand::redo()
     // Undo puts the cabinet back unturned, then turns it again.
     rotateAbout(m_item, 0.0, m_item->getRotationCenter());
     m_position = m_item->scenePos();
+    m_rotationCentre = m_item->getRotationCenter();
+    m_recordCentre = info->getRotationCenter();
     m_modelId = info->getModelId();
     m_offsetX = info->getOffsetX();
     m_offsetY = info->getOffsetY();
@@ -72,6 +74,8 @@ void deleteCabinetCommand::undo()
     if (m_reattach) {
         m_scene->addCabinetToDeviceFrame(m_item);
     }
+    m_item->setRotationCenter(CabinetControl::plainScenePos(m_item) + m_rotationCentre);
+    info->setRotationCenter(m_recordCentre);
     rotateAbout(m_item, info->getRotationAngle(), m_item->getRotationCenter());
     m_scene->clearSelection();
     m_scene->update();

@@ -24,6 +24,11 @@ private:
     CabinetControl* m_item = nullptr;
     QPointer<CabinetControl> m_guard;  // tells whether the item still exists
     QPointF m_position;
+    // The turn's origin in the item and in the record, given back as they
+    // were: the item re-entering the scene takes it from its handle, which
+    // need not stand there.
+    QPointF m_rotationCentre;
+    QPointF m_recordCentre;
     int m_deviceType = -1;
     int m_modelId = 65535;
     int m_offsetX = 0;

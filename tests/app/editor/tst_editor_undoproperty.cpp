@@ -705,7 +705,15 @@ QString runSequence(Run& run, int steps, QVector<int>* stepStarts = nullptr)
             return failed;                                                                                             \
     } while (false)
 
+    // A crash prints no log: UNDOPROPERTY_TRACE=1 prints the steps as they run.
+    const bool trace = qEnvironmentVariableIsSet("UNDOPROPERTY_TRACE");
+    int traced = 0;
+    const auto flush = [&]() {
+        for (; trace && traced < run.log.size(); ++traced)
+            qInfo().noquote() << run.log.at(traced);
+    };
     for (int step = 1; step <= steps; ++step) {
+        flush();
         if (stepStarts)
             stepStarts->append(run.random.position());
         if (stack->index() > 0 && run.chance(15)) {
@@ -713,6 +721,7 @@ QString runSequence(Run& run, int steps, QVector<int>* stepStarts = nullptr)
             const int top = stack->index();
             const int k = 1 + run.pick(top);
             run.log << QStringLiteral("step %1: undo %2, redo %2").arg(step).arg(k);
+            flush();
             for (int i = 1; i <= k; ++i) {
                 stack->undo();
                 CHECK_STATE(top - i, QStringLiteral("after undo %1 of %2").arg(i).arg(k));
@@ -742,6 +751,7 @@ QString runSequence(Run& run, int steps, QVector<int>* stepStarts = nullptr)
     // Undo everything step by step, then redo everything.
     const int top = stack->index();
     run.log << QStringLiteral("undo all %1, redo all").arg(top);
+    flush();
     while (stack->canUndo()) {
         stack->undo();
         CHECK_STATE(stack->index(), QStringLiteral("undoing all"));
@@ -766,7 +776,12 @@ QString failureKind(const QString& failure)
     if (cabinet < 0)
         return failure.section(QLatin1Char(':'), 0, 0);
     const QString rest = failure.mid(failure.indexOf(QLatin1Char(' '), cabinet + 8) + 1);
-    return rest.section(QLatin1String(" vs "), 0, 0);
+    const QString kind = rest.section(QLatin1String(" vs "), 0, 0);
+    // A group is shown with its number and name, which a replay counts on
+    // from the last run's: left out ("~group: 4 Group4 at ..." -> "~group: at ...").
+    if (kind.startsWith(QLatin1String("~group: ")) && kind.count(QLatin1Char(' ')) > 3)
+        return QStringLiteral("~group: ") + kind.section(QLatin1Char(' '), 3);
+    return kind;
 }
 
 // Drops steps from a failing tape while the replay still fails the same way,
@@ -1176,9 +1191,35 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
     };
     for (const Row& row : rows)
         QTest::addRow("seed %u", row.seed) << row.seed << 40 << QString::fromLatin1(row.knownFault) << false;
-    // The same operations and turns of cabinets and groups.
-    for (quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u})
-        QTest::addRow("seed %u with rotations", seed) << seed << 40 << QString() << true;
+    // The same operations and turns of cabinets and groups. 31 and 38: a
+    // link that turned a cabinet back left its handle marked for a final
+    // move; a later redo moved the handle and pushed a step, which freed
+    // the command being redone. 35: a lever drag's undo turned a group's
+    // turned cabinets back to 0 (each refit zeroed the angle kept at the
+    // press), and a group turn's undo gave a cabinet at 0 back as 360. 27:
+    // the undo of a turned cabinet's deletion turned it about its handle,
+    // which need not stand at its turn's origin. 58: a group turn's undo
+    // refitted the group about its old centre to another frame.
+    const Row turning[] = {
+        {1, nullptr},
+        {2, nullptr},
+        {3, nullptr},
+        {5, nullptr},
+        {8, nullptr},
+        {13, nullptr},
+        {21, nullptr},
+        {34, nullptr},
+        {27, nullptr},
+        {31, nullptr},
+        {35, nullptr},
+        {38, nullptr},
+        {58, nullptr},
+        {15, "the undo of a cut of group members refits the group to another frame"},
+        {59, "undoing a regrouping refits the group the cabinets left, off by rounding (-5.7e-14 for 0)"},
+    };
+    for (const Row& row : turning)
+        QTest::addRow("seed %u with rotations", row.seed)
+            << row.seed << 40 << QString::fromLatin1(row.knownFault) << true;
     // More seeds to try: UNDOPROPERTY_SEEDS=7,8,34
     const QStringList extra = qEnvironmentVariable("UNDOPROPERTY_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& seed : extra)
@@ -1220,6 +1261,8 @@ void TestEditorUndoProperty::minimisedSequences_data()
     // Why the row fails for now (a fault of the scene's wiring and undo
     // code, to be mended there); empty when it must pass.
     QTest::addColumn<QString>("knownFault");
+    // The sending model turns its cabinets.
+    QTest::addColumn<bool>("rotations");
 
     const auto cabinet = [](Run& run, int i) {
         return qgraphicsitem_cast<CabinetControl*>(run.scene->getCabinetItems().at(i));
@@ -1242,7 +1285,7 @@ void TestEditorUndoProperty::minimisedSequences_data()
     QTest::newRow("link from a port's tail to an unwired cabinet")
         << nothing
         << Action([cabinet](Run& run) { run.scene->linkCabinets(cabinet(run, 0), cabinet(run, 8), true, false); })
-        << QString();
+        << QString() << false;
     QTest::newRow("link from an unwired cabinet to one added on the current port")
         << Action([](Run& run) {
                run.scene->setCurrentPortInfo(portRecord(run.devices.at(0), 3), true);
@@ -1251,11 +1294,11 @@ void TestEditorUndoProperty::minimisedSequences_data()
                qDeleteAll(records);
            })
         << Action([cabinet](Run& run) { run.scene->linkCabinets(cabinet(run, 6), cabinet(run, 10), true, false); })
-        << QString();
+        << QString() << false;
     QTest::newRow("a device's only cabinet wired to another device among others")
         << Action([wire](Run& run) { wire(run, 1, 1, {7}, 7); })
         << Action([wire](Run& run) { wire(run, 0, 2, {1, 4, 5, 7}, 5); })
-        << QString();
+        << QString() << false;
     QTest::newRow("a line drawn on from behind a port's tail")
         << Action([wire](Run& run) { wire(run, 1, 0, {0, 1, 3, 8}, 7); })
         << Action([cabinet](Run& run) {
@@ -1264,7 +1307,7 @@ void TestEditorUndoProperty::minimisedSequences_data()
                sendKey(run.scene.get(), QEvent::KeyPress, Qt::Key_Escape);
                sendKey(run.scene.get(), QEvent::KeyRelease, Qt::Key_Escape);
            })
-        << QString();
+        << QString() << false;
     QTest::newRow("link behind a chain that lost its port's only other cabinet")
         << Action([wire, cabinet](Run& run) {
                wire(run, 1, 0, {2, 3, 8}, 3);
@@ -1272,7 +1315,7 @@ void TestEditorUndoProperty::minimisedSequences_data()
                run.scene->deleteCabinetItem(cabinet(run, 6));
            })
         << Action([cabinet](Run& run) { run.scene->linkCabinets(cabinet(run, 2), cabinet(run, 5), true, false); })
-        << QString();
+        << QString() << false;
     QTest::newRow("pattern over cabinets broken off their chains")
         << Action([cabinet, select](Run& run) {
                run.scene->linkCabinets(cabinet(run, 7), cabinet(run, 6), true, false);
@@ -1289,14 +1332,14 @@ void TestEditorUndoProperty::minimisedSequences_data()
                run.scene->clearSelection();
            })
         << Action([wire](Run& run) { wire(run, 0, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2); })
-        << QString();
+        << QString() << false;
     QTest::newRow("pattern over a screen rewired to another device")
         << Action([wire, cabinet](Run& run) {
                run.scene->deleteCabinetItem(cabinet(run, 0));
                wire(run, 1, 2, {1, 5, 7}, 4);
            })
         << Action([wire](Run& run) { wire(run, 1, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0); })
-        << QString();
+        << QString() << false;
     QTest::newRow("cabinet added behind a chain that took in a port's lone cabinet")
         << Action([wire, select](Run& run) {
                select(run, {3, 2, 1});
@@ -1312,7 +1355,25 @@ void TestEditorUndoProperty::minimisedSequences_data()
                drag(run.scene.get(), QPointF(550, 850), QPointF(470, 870));
                run.scene->setMode(SelectMode);
            })
-        << QString();
+        << QString() << false;
+    // A group moved in part is refitted about a centre the move shifted;
+    // its undo refitted it to another frame (seed 15).
+    QTest::newRow("arrow key on part of a turned group")
+        << Action([select](Run& run) {
+               select(run, {0, 1, 2, 4});
+               run.scene->collectSelectedItems(true);
+               run.scene->cabinetSetGroupAction();
+               select(run, {0});
+               run.scene->rotateSelectedGroups(270, false);
+               run.scene->clearSelection();
+           })
+        << Action([select](Run& run) {
+               select(run, {0, 1, 4});
+               sendKey(run.scene.get(), QEvent::KeyPress, Qt::Key_Down);
+               sendKey(run.scene.get(), QEvent::KeyRelease, Qt::Key_Down);
+               run.scene->clearSelection();
+           })
+        << QString() << true;
 }
 
 void TestEditorUndoProperty::minimisedSequences()
@@ -1320,8 +1381,10 @@ void TestEditorUndoProperty::minimisedSequences()
     QFETCH(Action, setup);
     QFETCH(Action, operation);
     QFETCH(QString, knownFault);
+    QFETCH(bool, rotations);
 
-    Run run{Tape(0)};
+    const RotatingModel turning(m_dir, rotations);
+    Run run{Tape(0), rotations};
     setup(run);
     QUndoStack* stack = run.stack();
     const int top = stack->index();
