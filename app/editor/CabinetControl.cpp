@@ -39,7 +39,7 @@ CabinetControl::CabinetControl(int kind, CabinetInfo* info)
     : QObject(nullptr), QGraphicsPolygonItem(nullptr), m_kind(kind), m_language(AppConstants::LangZhCN)
 {
     m_cabinetInfo = new CabinetInfo(this);
-    connect(this, &CabinetControl::cabinetPositionChanged, this, &CabinetControl::followLines);
+    connect(this, &CabinetControl::cabinetPositionChanged, this, &CabinetControl::followMove);
 
     m_unwiredFill = QColor(218, 218, 218, 255);
     m_dragOverFill = QColor(72, 109, 154, 255);
@@ -85,6 +85,11 @@ CabinetControl::CabinetControl(int kind, CabinetInfo* info)
 CabinetControl::~CabinetControl()
 {
     EditorState::forgetDragItem(this);
+    // A listing frame must not touch the cabinet again.
+    const QVarLengthArray<DeviceControl*, 1> frames = m_listingFrames;
+    for (DeviceControl* frame : frames)
+        frame->forgetCabinet(this);
+    m_listingFrames.clear();
     m_inLine = nullptr;
     m_outLine = nullptr;
     delete m_centerControl;
@@ -178,12 +183,18 @@ bool CabinetControl::removeLines(bool in, bool out)
     return outRemoved;
 }
 
-void CabinetControl::followLines()
+void CabinetControl::followMove(QGraphicsItem* item)
 {
     if (m_inLine)
         m_inLine->cabinetPosChanged();
     if (m_outLine)
         m_outLine->cabinetPosChanged();
+    // A copy: a frame's answer may take the cabinet off a frame.
+    const QVarLengthArray<DeviceControl*, 1> frames = m_listingFrames;
+    for (DeviceControl* frame : frames) {
+        if (m_listingFrames.contains(frame))
+            frame->cabinetPosChanged(item);
+    }
 }
 
 QGraphicsItem* CabinetControl::getInLineItem() const

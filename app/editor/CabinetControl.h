@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 
 class CabinetCenterControl;
@@ -176,10 +177,20 @@ private:
     DeviceControl* m_deviceControl = nullptr;
     LineControl* m_inLine = nullptr;
     LineControl* m_outLine = nullptr;
-    // The lines follow the position signal through this one connection
-    // (made once), not through a connection per line that wiring would make
-    // and break thousands of times.
-    void followLines();
+    // The lines and the frames that list the cabinet follow the position
+    // signal through this one connection (made once), not through a
+    // connection per line or frame that wiring and undo would make and break
+    // thousands of times.
+    void followMove(QGraphicsItem* item);
+    // The frames that list this cabinet (normally one), kept by the frames.
+    QVarLengthArray<DeviceControl*, 1> m_listingFrames;
+    void dropListingFrame(DeviceControl* frame)
+    {
+        const int at = m_listingFrames.indexOf(frame);
+        if (at >= 0)
+            m_listingFrames.remove(at);
+    }
+    friend class DeviceControl;
     double m_width = 128.0;
     double m_height = 128.0;
     QColor m_unwiredFill;

@@ -134,7 +134,7 @@ DeviceControl::~DeviceControl()
         if (CabinetControl* cabinet = asCabinet(item)) {
             if (cabinet->getDeviceControl() == this)
                 cabinet->setDeviceControl(nullptr);
-            disconnect(cabinet, nullptr, this, nullptr);
+            cabinet->dropListingFrame(this);
         }
     }
 }
@@ -263,13 +263,9 @@ void DeviceControl::addCabinetItem(QGraphicsItem* item)
     m_cabinetItems.append(item);
     m_cabinetSet.insert(item);
 
-    // Listed once (the set above), so connected once.
-    const QMetaObject::Connection moves =
-        connect(cabinet, &CabinetControl::cabinetPositionChanged, this, &DeviceControl::cabinetPosChanged);
-    // A cabinet destroyed while still listed must not be touched again.
-    const QMetaObject::Connection gone =
-        connect(cabinet, &QObject::destroyed, this, [this, item]() { forgetCabinet(item); });
-    m_cabinetLinks.insert(item, qMakePair(moves, gone));
+    // Listed once (the set above): the cabinet's position signal reaches the
+    // frame once, and the cabinet's end takes it off the list.
+    cabinet->m_listingFrames.append(this);
 
     if (m_batchDepth > 0) {
         markBatchDirty(item);
@@ -313,14 +309,10 @@ void DeviceControl::removeCabinetItem(QGraphicsItem* item)
         const CabinetInfo* info = cabinet->getCabinetInfo();
         onCorner = info->getPosX() <= m_devicePos.x() || info->getPosY() <= m_devicePos.y();
     }
-    const QPair<QMetaObject::Connection, QMetaObject::Connection> links = m_cabinetLinks.value(item);
+    // A cabinet that left the frame no longer moves it.
     forgetCabinet(item);
-    if (cabinet) {
+    if (cabinet)
         cabinet->setDeviceControl(nullptr);
-        // A cabinet that left the frame no longer moves it.
-        disconnect(links.first);
-        disconnect(links.second);
-    }
     if (m_batchDepth > 0) {
         markBatchDirty(m_cabinetItems.value(0, nullptr));
         return;
@@ -349,7 +341,8 @@ void DeviceControl::forgetCabinet(QGraphicsItem* item)
 {
     if (!m_cabinetSet.remove(item))
         return;
-    m_cabinetLinks.remove(item);
+    if (CabinetControl* cabinet = asCabinet(item))
+        cabinet->dropListingFrame(this);
     // Undo takes cabinets out in the reverse order of their coming: look from the end.
     const int at = m_cabinetItems.lastIndexOf(item);
     if (at >= 0)

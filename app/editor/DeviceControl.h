@@ -147,9 +147,6 @@ private:
     // The same items, for membership tests: wiring thousands of cabinets
     // must not scan the list per cabinet.
     QSet<QGraphicsItem*> m_cabinetSet;
-    // The two connections of each listed cabinet: a cabinet that leaves drops
-    // exactly these (a wildcard disconnect walks all of its connections).
-    QHash<QGraphicsItem*, QPair<QMetaObject::Connection, QMetaObject::Connection>> m_cabinetLinks;
     QPointF m_lastScenePos;
     double m_viewTransformScale = 1.0;
     double m_textHeight = 0;
@@ -176,4 +173,5 @@ private:
     bool followsCabinetsIncrementally() const;
     void markBatchDirty(QGraphicsItem* candidate);
     void forgetCabinet(QGraphicsItem* item);
+    friend class CabinetControl;  // a cabinet's end takes it off the list
 };
