@@ -277,10 +277,10 @@ QFrame* GraphicalHotBackup::initBottomBar()
     m_notGraphicalLabel->setStyleSheet(QStringLiteral("color: rgb(230, 112, 7)"));
     m_notGraphicalLabel->hide();
     QHBoxLayout* row = buttonLayout();
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (!item->widget())
-            delete item;
-    }
+    // The base's row gives way to the editor's own; a taken item is freed,
+    // its widget is not.
+    while (QLayoutItem* item = row->takeAt(0))
+        delete item;
     row->setSpacing(20);
     row->setContentsMargins(15, 0, 15, 10);
     row->addWidget(m_modeSwitchBtn);

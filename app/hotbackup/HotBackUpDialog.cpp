@@ -205,8 +205,9 @@ HotBackUpDialog::HotBackUpDialog(const QList<DeviceBaseInfo*>& devices,
     m_bottomLayout = buttonLayout();
     m_bottomLayout->setSpacing(20);
     m_bottomLayout->setContentsMargins(20, 10, 20, 12);
+    // A taken item is freed; its widget is not.
     while (m_bottomLayout->count() > 0)
-        m_bottomLayout->takeAt(0);
+        delete m_bottomLayout->takeAt(0);
 
     auto line = [this]() {
         auto* l = new QLabel(this);

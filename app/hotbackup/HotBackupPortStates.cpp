@@ -48,9 +48,11 @@ void HotBackupPortStates::read(IPaxServerBaseProxy* proxy, const QList<DeviceBas
         return;
     }
     auto* reader = new SenderPortStateAccessor(proxy);
+    // The reader frees itself when its run ends, also when the one who asked
+    // has gone meanwhile (every run ends).
+    QObject::connect(reader, &SenderPortStateAccessor::signal_allPortMesReturn, reader, &QObject::deleteLater);
     QObject::connect(reader, &SenderPortStateAccessor::signal_allPortMesReturn, context,
-                     [reader, done](QMap<DeviceBaseInfo*, QMap<int, LinkBKinfo>>& states) {
-                         reader->deleteLater();
+                     [done](QMap<DeviceBaseInfo*, QMap<int, LinkBKinfo>>& states) {
                          done(HotBackupPortStates(states));
                      });
     reader->setDeviceList(devices);
