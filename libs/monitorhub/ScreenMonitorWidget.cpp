@@ -116,16 +116,11 @@ ScreenMonitorWidget::ScreenMonitorWidget(StatusModelController* controller, QWid
 {
     m_screenPage = new QFrame(this);
     initScreenPage();
-    m_detail = new CabinetMonitorWidget(controller, this);
-    auto* layout = new QHBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_screenPage);
-    layout->addWidget(m_detail);
+    m_pageLayout = new QHBoxLayout(this);
+    m_pageLayout->setSpacing(0);
+    m_pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_pageLayout->addWidget(m_screenPage);
     m_screenPage->show();
-    m_detail->hide();
-    connect(m_detail, &CabinetMonitorWidget::signal_returnToolBtnClicked, this,
-            &ScreenMonitorWidget::slot_returnToolBtnClicked);
     m_style = MonitorHubStyle::readSheet();
 }
 
@@ -136,6 +131,19 @@ ScreenMonitorWidget::~ScreenMonitorWidget()
         delete m_detail;
         m_detail = nullptr;
     }
+}
+
+CabinetMonitorWidget* ScreenMonitorWidget::ensureDetail()
+{
+    // Made with the first cabinet opened: most screens are only watched.
+    if (!m_detail) {
+        m_detail = new CabinetMonitorWidget(m_controller, this);
+        m_detail->hide();
+        m_pageLayout->addWidget(m_detail);
+        connect(m_detail, &CabinetMonitorWidget::signal_returnToolBtnClicked, this,
+                &ScreenMonitorWidget::slot_returnToolBtnClicked);
+    }
+    return m_detail;
 }
 
 void ScreenMonitorWidget::initScreenPage()
@@ -336,6 +344,8 @@ void ScreenMonitorWidget::setScreenName(QString name)
     // The old items' panels would stay in the canvas until it goes.
     releaseToolTips();
     m_scene->addCabinets(screen->getListModelScanCardUnion(), CabinetType_Base);
+    // New items want a fit of their own at the next update.
+    m_firstUpdate = true;
 }
 
 void ScreenMonitorWidget::setRowShown(int row, bool shown)
@@ -488,10 +498,9 @@ void ScreenMonitorWidget::updateData(QString name)
     ScreenUnitModelData* live = m_controller->getScreenUnitModelData(name);
     if (!live)
         return;
-    // Everything below reads this copy and the item's own records; no event
-    // is processed on the way, so no notification can free what is walked.
-    const std::unique_ptr<ScreenUnitModelData> screen = std::make_unique<ScreenUnitModelData>();
-    *screen = *live;
+    // No event is processed from here to the end, so no notification can
+    // free the records walked: each item copies its own and keeps only that.
+    ScreenUnitModelData* screen = live;
     if (m_firstUpdate) {
         m_canvas->slot_zoomTofit();
         m_firstUpdate = false;
@@ -499,7 +508,7 @@ void ScreenMonitorWidget::updateData(QString name)
     ScreenMonitorConfig* config = m_controller->getMonitorConfigData() ? m_controller->getScreenMonitorConfig(name) : nullptr;
     if (!config)
         return;
-    updateStatistics(screen.get(), config);
+    updateStatistics(screen, config);
 
     QHash<QString, CabinetInScreenModelData*> records;
     const QList<CabinetInScreenModelData*> fresh = screen->getListModelScanCardUnion();
@@ -603,7 +612,7 @@ void ScreenMonitorWidget::showCabinetDetail(CabinetInScreenModelData* cabinet)
             || record->getNetPortID() != cabinet->getNetPortID() || record->getConnnectID() != cabinet->getConnnectID()
             || !record->getIsOnline())
             continue;
-        m_detail->setCabinetData(m_screenName, item);
+        ensureDetail()->setCabinetData(m_screenName, item);
         m_screenPage->hide();
         m_detail->show();
         break;
@@ -641,7 +650,7 @@ void ScreenMonitorWidget::slot_itemDoubleClick()
         return;
     m_doubleClicked = item;
     emit signal_doubleClicked(item->getCabinetInfo(), true);
-    m_detail->setCabinetData(m_screenName, item);
+    ensureDetail()->setCabinetData(m_screenName, item);
     if (item->getCabinetInfo() && item->getCabinetInfo()->getIsOnline()) {
         m_screenPage->hide();
         m_detail->show();
@@ -651,7 +660,8 @@ void ScreenMonitorWidget::slot_itemDoubleClick()
 void ScreenMonitorWidget::slot_returnToolBtnClicked()
 {
     emit signal_returnToolBtnClicked(false);
-    m_detail->hide();
+    if (m_detail)
+        m_detail->hide();
     m_screenPage->show();
     m_canvas->slot_zoomTofit();
 }

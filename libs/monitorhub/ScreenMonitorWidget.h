@@ -55,6 +55,7 @@ public:
     QToolButton* shrinkButton() const { return m_shrinkBtn; }
     ScreenMonitorPieChart* chart(int row) const { return m_charts[row]; }
     LabelEx* chartTitle(int row) const { return m_titles[row]; }
+    // The cabinet page; null until a cabinet was first opened.
     CabinetMonitorWidget* detailWidget() const { return m_detail; }
     QList<CabinetBaseItem*> cabinetItems() const;
     // The hover panel as the item's hover shows it, filled from what the last
@@ -80,6 +81,7 @@ protected:
 
 private:
     void initScreenPage();
+    CabinetMonitorWidget* ensureDetail();
     void initStatistics();
     void applyTitles();
     void applyShrink(bool collapsed);
@@ -120,6 +122,7 @@ private:
     bool m_collapsed = true;
     QString m_style;
     CabinetMonitorWidget* m_detail = nullptr;
+    QHBoxLayout* m_pageLayout = nullptr;
     QString m_screenName;
     // The item goes with the scene's next rebuild; the pointer then clears.
     QPointer<CabinetBaseItem> m_doubleClicked;

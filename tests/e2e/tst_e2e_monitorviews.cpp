@@ -176,6 +176,9 @@ QMap<QPair<int, int>, CabinetBaseItem*> itemsOf(MonitorHub* hub)
 // The hover panel's text of a line; empty for an item without a panel.
 QString tipText(CabinetBaseItem* item, CabinetsItemToolTipWidget::Line line)
 {
+    // The page makes the panel when the cabinet is hovered and hands it to the item.
+    if (item)
+        emit item->signal_itemHoverEnter(item->sceneBoundingRect().center());
     QWidget* tip = item ? item->getWidget() : nullptr;
     if (!tip || qstrcmp(tip->metaObject()->className(), "CabinetsItemToolTipWidget") != 0)
         return QString();
