@@ -548,7 +548,9 @@ void ScreenMonitorWidget::updateData(QString name)
             item->update();
     }
     refreshHoverPanel();
-    if (m_detail && m_detail->isVisible() && m_doubleClicked)
+    // The detail page is the one of the two pages shown, also while the
+    // page's tab or window is not on screen: it must not keep old readings.
+    if (m_detail && !m_detail->isHidden() && m_doubleClicked)
         m_detail->setCabinetData(m_screenName, m_doubleClicked.data());
 }
 
