@@ -102,10 +102,24 @@ bool screenSwitchOfRow(ScreenMonitorConfig* config, int row)
     }
 }
 
-QString recordKey(CabinetInScreenModelData* cabinet)
+// A cabinet's record by connection key, port and connect id, without
+// building a text per cabinet and update.
+struct RecordKey
 {
-    return cabinet->getConnectKey() + QLatin1Char('|') + cabinet->getStrComName() + QLatin1Char('|')
-        + QString::number(cabinet->getConnnectID());
+    QString comm;
+    quint32 place = 0;
+    bool operator==(const RecordKey& other) const { return place == other.place && comm == other.comm; }
+};
+
+uint qHash(const RecordKey& key, uint seed = 0)
+{
+    return ::qHash(key.comm, seed) ^ ::qHash(key.place, seed);
+}
+
+RecordKey recordKey(CabinetInScreenModelData* cabinet)
+{
+    return RecordKey{cabinet->getStrComName(), (quint32(cabinet->getDeviceID()) << 24) | (quint32(cabinet->getNetPortID()) << 16)
+                                                    | quint32(cabinet->getConnnectID())};
 }
 
 } // namespace
@@ -510,7 +524,7 @@ void ScreenMonitorWidget::updateData(QString name)
         return;
     updateStatistics(screen, config);
 
-    QHash<QString, CabinetInScreenModelData*> records;
+    QHash<RecordKey, CabinetInScreenModelData*> records;
     const QList<CabinetInScreenModelData*> fresh = screen->getListModelScanCardUnion();
     records.reserve(fresh.size());
     // The first record of a key is the one that counts.
