@@ -277,6 +277,11 @@ void RealTimeMonitor::slot_doubleClicked(CabinetInScreenModelData* cabinet, bool
     m_cabinetView = shown;
     if (!cabinet)
         return;
+    // The open cabinet belongs to the sending page's screen. The tab tracking
+    // records a screen only when the user changes tabs, so with several
+    // screens and no change the refresh found no tab to bring up to date.
+    if (auto* page = qobject_cast<ScreenMonitorWidget*>(sender()))
+        m_currentScreenName = page->getScreenName();
     if (!m_rememberedCabinet)
         m_rememberedCabinet = new CabinetInScreenModelData(*cabinet);
     else

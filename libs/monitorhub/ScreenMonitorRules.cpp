@@ -290,7 +290,9 @@ int ScreenMonitorRules::initialStatisticsHeight(int chartHeight)
 
 QString ScreenMonitorRules::cabinetKey(const QString& comm, int device, int connect, int netport)
 {
-    return QStringLiteral("%1|%2|%3|%4").arg(comm).arg(device).arg(connect).arg(netport);
+    // Built by hand: four passes of arg() were a tenth of a screen update.
+    const QLatin1Char bar('|');
+    return comm + bar + QString::number(device) + bar + QString::number(connect) + bar + QString::number(netport);
 }
 
 QString ScreenMonitorRules::cabinetKey(CabinetInScreenModelData* cabinet)

@@ -102,10 +102,24 @@ bool screenSwitchOfRow(ScreenMonitorConfig* config, int row)
     }
 }
 
-QString recordKey(CabinetInScreenModelData* cabinet)
+// A cabinet's record by connection key, port and connect id, without
+// building a text per cabinet and update.
+struct RecordKey
 {
-    return cabinet->getConnectKey() + QLatin1Char('|') + cabinet->getStrComName() + QLatin1Char('|')
-        + QString::number(cabinet->getConnnectID());
+    QString comm;
+    quint32 place = 0;
+    bool operator==(const RecordKey& other) const { return place == other.place && comm == other.comm; }
+};
+
+uint qHash(const RecordKey& key, uint seed = 0)
+{
+    return ::qHash(key.comm, seed) ^ ::qHash(key.place, seed);
+}
+
+RecordKey recordKey(CabinetInScreenModelData* cabinet)
+{
+    return RecordKey{cabinet->getStrComName(), (quint32(cabinet->getDeviceID()) << 24) | (quint32(cabinet->getNetPortID()) << 16)
+                                                    | quint32(cabinet->getConnnectID())};
 }
 
 } // namespace
@@ -116,16 +130,11 @@ ScreenMonitorWidget::ScreenMonitorWidget(StatusModelController* controller, QWid
 {
     m_screenPage = new QFrame(this);
     initScreenPage();
-    m_detail = new CabinetMonitorWidget(controller, this);
-    auto* layout = new QHBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_screenPage);
-    layout->addWidget(m_detail);
+    m_pageLayout = new QHBoxLayout(this);
+    m_pageLayout->setSpacing(0);
+    m_pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_pageLayout->addWidget(m_screenPage);
     m_screenPage->show();
-    m_detail->hide();
-    connect(m_detail, &CabinetMonitorWidget::signal_returnToolBtnClicked, this,
-            &ScreenMonitorWidget::slot_returnToolBtnClicked);
     m_style = MonitorHubStyle::readSheet();
 }
 
@@ -136,6 +145,19 @@ ScreenMonitorWidget::~ScreenMonitorWidget()
         delete m_detail;
         m_detail = nullptr;
     }
+}
+
+CabinetMonitorWidget* ScreenMonitorWidget::ensureDetail()
+{
+    // Made with the first cabinet opened: most screens are only watched.
+    if (!m_detail) {
+        m_detail = new CabinetMonitorWidget(m_controller, this);
+        m_detail->hide();
+        m_pageLayout->addWidget(m_detail);
+        connect(m_detail, &CabinetMonitorWidget::signal_returnToolBtnClicked, this,
+                &ScreenMonitorWidget::slot_returnToolBtnClicked);
+    }
+    return m_detail;
 }
 
 void ScreenMonitorWidget::initScreenPage()
@@ -283,26 +305,46 @@ void ScreenMonitorWidget::releaseCabinetWidget()
 
 QList<CabinetBaseItem*> ScreenMonitorWidget::cabinetItems() const
 {
+    // The scene's own list, last made first as the scene's stacking order
+    // gives them: walking the scene's items sorts the whole screen each time.
+    const QList<CabinetBaseItem*> made = m_scene->cabinetItems();
     QList<CabinetBaseItem*> items;
-    for (QGraphicsItem* item : m_scene->items()) {
-        if (item->type() == CabinetBaseItem::Type)
-            items << static_cast<CabinetBaseItem*>(item);
-    }
+    items.reserve(made.size());
+    for (auto it = made.crbegin(); it != made.crend(); ++it)
+        items << *it;
     return items;
 }
 
-CabinetsItemToolTipWidget* ScreenMonitorWidget::toolTipOf(CabinetBaseItem* item)
+CabinetsItemToolTipWidget* ScreenMonitorWidget::makePanel(const HoverContent& content)
 {
-    return item ? qobject_cast<CabinetsItemToolTipWidget*>(item->getWidget()) : nullptr;
+    delete m_hoverPanel.data();
+    auto* tip = new CabinetsItemToolTipWidget(m_canvas);
+    MonitorHubStyle::setStyleClass(tip, QStringLiteral("CabinetsItemToolTipWidget"));
+    tip->hide();
+    if (content.kind != HoverContent::Unfilled)
+        fillPanel(tip, content);
+    m_hoverPanel = tip;
+    return tip;
+}
+
+CabinetsItemToolTipWidget* ScreenMonitorWidget::toolTipFor(CabinetBaseItem* item)
+{
+    const auto found = item ? m_hover.constFind(item) : m_hover.constEnd();
+    if (found == m_hover.constEnd())
+        return nullptr;
+    if (m_hoverPanel && item->getWidget() == m_hoverPanel.data())
+        return m_hoverPanel.data();
+    CabinetsItemToolTipWidget* tip = makePanel(found.value());
+    // The item frees the panel if it goes first.
+    item->setWidget(tip);
+    m_hoverItem = item;
+    return tip;
 }
 
 void ScreenMonitorWidget::releaseToolTips()
 {
-    for (CabinetBaseItem* item : cabinetItems()) {
-        CabinetsItemToolTipWidget* tip = toolTipOf(item);
-        item->setWidget(nullptr);
-        delete tip;
-    }
+    delete m_hoverPanel.data();
+    m_hover.clear();
 }
 
 void ScreenMonitorWidget::setScreenName(QString name)
@@ -316,6 +358,8 @@ void ScreenMonitorWidget::setScreenName(QString name)
     // The old items' panels would stay in the canvas until it goes.
     releaseToolTips();
     m_scene->addCabinets(screen->getListModelScanCardUnion(), CabinetType_Base);
+    // New items want a fit of their own at the next update.
+    m_firstUpdate = true;
 }
 
 void ScreenMonitorWidget::setRowShown(int row, bool shown)
@@ -372,45 +416,58 @@ void ScreenMonitorWidget::updateStatistics(ScreenUnitModelData* screen, ScreenMo
     m_statistics->setFixedSize(m_statisticsWidth - 20, ScreenMonitorRules::statisticsHeight(visible, ChartHeight));
 }
 
-void ScreenMonitorWidget::connectItem(CabinetBaseItem* item, bool doubleClick)
+void ScreenMonitorWidget::connectItem(CabinetBaseItem* item, HoverContent& content, bool doubleClick)
 {
-    if (doubleClick)
-        connect(item, &CabinetBaseItem::signal_itemDoubleClick, this, &ScreenMonitorWidget::slot_itemDoubleClick,
-                Qt::UniqueConnection);
-    connect(item, &CabinetBaseItem::signal_itemHoverEnter, this, &ScreenMonitorWidget::slot_itemHoverEnter,
-            Qt::UniqueConnection);
-    connect(item, &CabinetBaseItem::signal_itemHoverLeave, this, &ScreenMonitorWidget::slot_itemHoverLeave,
-            Qt::UniqueConnection);
-}
-
-void ScreenMonitorWidget::fillOnline(CabinetBaseItem* item, CabinetsItemToolTipWidget* tip,
-                                     ScreenMonitorConfig* config, CabinetMonitorConfig* cabinetConfig)
-{
-    const ScreenMonitorRules::CabinetCheck check =
-        ScreenMonitorRules::checkCabinet(m_controller, config, cabinetConfig, item->getCabinetInfo());
-    tip->setTipVisible(true);
-    tip->setConnectText(QString());
-    tip->setLineVisible(true);
-    tip->setTemperatureText(check.texts[ScreenMonitorRules::Temperature]);
-    tip->setHumidityText(QString());
-    tip->setVoltageText(check.texts[ScreenMonitorRules::Voltage]);
-    tip->setFanText(check.texts[ScreenMonitorRules::Fan]);
-    tip->setPowerText(check.texts[ScreenMonitorRules::Power]);
-    tip->setDoorText(check.texts[ScreenMonitorRules::Door]);
-    tip->setSmokeText(check.texts[ScreenMonitorRules::Smoke]);
-    tip->setCableText(check.texts[ScreenMonitorRules::Cable]);
-    tip->setLineVisible(true);
-    const ScreenMonitorRules::CabinetState state = check.state();
-    item->setCabinetBackGroundColor(ScreenMonitorRules::fillColour(state));
-    item->setCabinetHoverColor(ScreenMonitorRules::hoverColour(state));
-    if (state == ScreenMonitorRules::Normal) {
-        tip->setLineVisible(false);
-        tip->setFixedHeight(25);
+    if (doubleClick && !content.doubleClickConnected) {
+        connect(item, &CabinetBaseItem::signal_itemDoubleClick, this, &ScreenMonitorWidget::slot_itemDoubleClick);
+        content.doubleClickConnected = true;
+    }
+    if (!content.hoverConnected) {
+        connect(item, &CabinetBaseItem::signal_itemHoverEnter, this, &ScreenMonitorWidget::slot_itemHoverEnter);
+        connect(item, &CabinetBaseItem::signal_itemHoverLeave, this, &ScreenMonitorWidget::slot_itemHoverLeave);
+        content.hoverConnected = true;
     }
 }
 
-void ScreenMonitorWidget::fillOffline(CabinetsItemToolTipWidget* tip)
+void ScreenMonitorWidget::checkOnline(CabinetBaseItem* item, HoverContent& content, ScreenMonitorConfig* config,
+                                      CabinetMonitorConfig* cabinetConfig)
 {
+    ScreenMonitorRules::CabinetCheck check =
+        ScreenMonitorRules::checkCabinet(m_controller, config, cabinetConfig, item->getCabinetInfo());
+    content.kind = HoverContent::Online;
+    content.state = check.state();
+    for (int row = 0; row < ScreenMonitorRules::RowCount; ++row)
+        content.texts[row] = std::move(check.texts[row]);
+}
+
+void ScreenMonitorWidget::paintState(CabinetBaseItem* item, const QColor& fill, const QColor& hover)
+{
+    item->setCabinetBackGroundColor(fill);
+    item->setCabinetHoverColor(hover);
+}
+
+void ScreenMonitorWidget::fillPanel(CabinetsItemToolTipWidget* tip, const HoverContent& content)
+{
+    tip->setRowCount(10);
+    if (content.kind == HoverContent::Online) {
+        tip->setTipVisible(true);
+        tip->setConnectText(QString());
+        tip->setLineVisible(true);
+        tip->setTemperatureText(content.texts[ScreenMonitorRules::Temperature]);
+        tip->setHumidityText(QString());
+        tip->setVoltageText(content.texts[ScreenMonitorRules::Voltage]);
+        tip->setFanText(content.texts[ScreenMonitorRules::Fan]);
+        tip->setPowerText(content.texts[ScreenMonitorRules::Power]);
+        tip->setDoorText(content.texts[ScreenMonitorRules::Door]);
+        tip->setSmokeText(content.texts[ScreenMonitorRules::Smoke]);
+        tip->setCableText(content.texts[ScreenMonitorRules::Cable]);
+        tip->setLineVisible(true);
+        if (content.state == ScreenMonitorRules::Normal) {
+            tip->setLineVisible(false);
+            tip->setFixedHeight(25);
+        }
+        return;
+    }
     tip->setConnectText(QCoreApplication::translate("ScreenMonitorWidget", "故障"));
     tip->setTemperatureText(QString());
     tip->setHumidityText(QString());
@@ -425,6 +482,28 @@ void ScreenMonitorWidget::fillOffline(CabinetsItemToolTipWidget* tip)
     tip->setFixedHeight(25);
 }
 
+void ScreenMonitorWidget::refreshHoverPanel()
+{
+    // A panel on show follows the notification, as it says what the update found.
+    if (!m_hoverPanel)
+        return;
+    const QPointer<CabinetBaseItem> owner = m_hoverItem;
+    const bool shown = m_hoverPanel->isVisible();
+    const QPoint at = m_hoverPanel->pos();
+    const auto found = owner ? m_hover.constFind(owner.data()) : m_hover.constEnd();
+    if (found == m_hover.constEnd()) {
+        delete m_hoverPanel.data();
+        return;
+    }
+    CabinetsItemToolTipWidget* tip = makePanel(found.value());
+    owner->setWidget(tip);
+    tip->move(at);
+    if (shown) {
+        tip->show();
+        tip->raise();
+    }
+}
+
 void ScreenMonitorWidget::updateData(QString name)
 {
     if (!m_controller)
@@ -433,10 +512,9 @@ void ScreenMonitorWidget::updateData(QString name)
     ScreenUnitModelData* live = m_controller->getScreenUnitModelData(name);
     if (!live)
         return;
-    // Everything below reads this copy and the item's own records; no event
-    // is processed on the way, so no notification can free what is walked.
-    const std::unique_ptr<ScreenUnitModelData> screen = std::make_unique<ScreenUnitModelData>();
-    *screen = *live;
+    // No event is processed from here to the end, so no notification can
+    // free the records walked: each item copies its own and keeps only that.
+    ScreenUnitModelData* screen = live;
     if (m_firstUpdate) {
         m_canvas->slot_zoomTofit();
         m_firstUpdate = false;
@@ -444,44 +522,50 @@ void ScreenMonitorWidget::updateData(QString name)
     ScreenMonitorConfig* config = m_controller->getMonitorConfigData() ? m_controller->getScreenMonitorConfig(name) : nullptr;
     if (!config)
         return;
-    updateStatistics(screen.get(), config);
+    updateStatistics(screen, config);
 
-    QHash<QString, CabinetInScreenModelData*> records;
-    for (CabinetInScreenModelData* record : screen->getListModelScanCardUnion()) {
-        if (record && !records.contains(recordKey(record)))
-            records.insert(recordKey(record), record);
+    QHash<RecordKey, CabinetInScreenModelData*> records;
+    const QList<CabinetInScreenModelData*> fresh = screen->getListModelScanCardUnion();
+    records.reserve(fresh.size());
+    // The first record of a key is the one that counts.
+    for (auto it = fresh.crbegin(); it != fresh.crend(); ++it) {
+        if (*it)
+            records.insert(recordKey(*it), *it);
     }
     const QHash<QString, CabinetMonitorConfig*> configs = ScreenMonitorRules::cabinetConfigIndex(m_controller);
-    for (CabinetBaseItem* item : cabinetItems()) {
-        CabinetsItemToolTipWidget* tip = toolTipOf(item);
-        if (!tip) {
-            tip = new CabinetsItemToolTipWidget(m_canvas);
-            MonitorHubStyle::setStyleClass(tip, QStringLiteral("CabinetsItemToolTipWidget"));
-            tip->hide();
-            item->setWidget(tip);
-        }
+    const QColor offlineFill = ScreenMonitorRules::fillColour(ScreenMonitorRules::Offline);
+    for (CabinetBaseItem* item : m_scene->cabinetItems()) {
+        HoverContent& content = m_hover[item];
         CabinetInScreenModelData* cabinet = item->getCabinetInfo();
         if (!cabinet)
             continue;
-        if (CabinetInScreenModelData* fresh = records.value(recordKey(cabinet)))
-            *cabinet = *fresh;
+        if (CabinetInScreenModelData* record = records.value(recordKey(cabinet)))
+            *cabinet = *record;
         if (!cabinet->getMonitorDataModel())
             continue;
-        disconnect(item, nullptr, this, nullptr);
-        connectItem(item, true);
-        tip->setRowCount(10);
+        connectItem(item, content, true);
+        const HoverContent::Kind wasKind = content.kind;
+        const ScreenMonitorRules::CabinetState wasState = content.state;
         item->setIsDrawOffline(!cabinet->getIsOnline());
         if (cabinet->getIsOnline()) {
-            fillOnline(item, tip, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
+            checkOnline(item, content, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
+            paintState(item, ScreenMonitorRules::fillColour(content.state), ScreenMonitorRules::hoverColour(content.state));
         } else {
-            item->setCabinetOfflineBorderColor(ScreenMonitorRules::fillColour(ScreenMonitorRules::Offline));
-            fillOffline(tip);
+            content.kind = HoverContent::Offline;
+            for (QString& text : content.texts)
+                text.clear();
+            if (wasKind != HoverContent::Offline)
+                item->setCabinetOfflineBorderColor(offlineFill);
         }
-        item->update();
+        // Only a cabinet whose look changed is drawn again.
+        if (wasKind != content.kind || wasState != content.state)
+            item->update();
     }
-    if (m_detail && m_detail->isVisible() && m_doubleClicked)
+    refreshHoverPanel();
+    // The detail page is the one of the two pages shown, also while the
+    // page's tab or window is not on screen: it must not keep old readings.
+    if (m_detail && !m_detail->isHidden() && m_doubleClicked)
         m_detail->setCabinetData(m_screenName, m_doubleClicked.data());
-    m_scene->update();
 }
 
 void ScreenMonitorWidget::updateLanguage()
@@ -490,6 +574,8 @@ void ScreenMonitorWidget::updateLanguage()
     if (m_detail)
         m_detail->updateLanguage();
     m_canvas->updateLanguage();
+    if (m_hoverPanel)
+        m_hoverPanel->hide();
     if (!m_controller || !m_controller->getScreenModeData() || !m_controller->getMonitorConfigData())
         return;
     ScreenUnitModelData* screen = m_controller->getScreenUnitModelData(m_screenName);
@@ -507,27 +593,29 @@ void ScreenMonitorWidget::updateLanguage()
             own.insert(key, cabinetConfig);
     }
     const QHash<QString, CabinetMonitorConfig*> configs = ScreenMonitorRules::cabinetConfigIndex(m_controller);
-    for (CabinetBaseItem* item : cabinetItems()) {
-        CabinetsItemToolTipWidget* tip = toolTipOf(item);
-        if (!tip)
+    for (CabinetBaseItem* item : m_scene->cabinetItems()) {
+        const auto found = m_hover.find(item);
+        if (found == m_hover.end())
             continue;
-        MonitorHubStyle::setStyleClass(tip, QStringLiteral("CabinetsItemToolTipWidget"));
-        tip->hide();
-        tip->updateLanguage();
+        HoverContent& content = found.value();
         CabinetInScreenModelData* cabinet = item->getCabinetInfo();
         if (!cabinet || !own.contains(ScreenMonitorRules::cabinetKey(cabinet)) || !cabinet->getMonitorDataModel())
             continue;
-        tip->setRowCount(10);
         if (cabinet->getIsOnline()) {
-            fillOnline(item, tip, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
-            connectItem(item, true);
+            checkOnline(item, content, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
+            paintState(item, ScreenMonitorRules::fillColour(content.state), ScreenMonitorRules::hoverColour(content.state));
+            connectItem(item, content, true);
         } else {
-            item->setCabinetBackGroundColor(ScreenMonitorRules::fillColour(ScreenMonitorRules::Error));
-            item->setCabinetHoverColor(ScreenMonitorRules::hoverColour(ScreenMonitorRules::Error));
-            fillOffline(tip);
-            connectItem(item, false);
+            paintState(item, ScreenMonitorRules::fillColour(ScreenMonitorRules::Error),
+                       ScreenMonitorRules::hoverColour(ScreenMonitorRules::Error));
+            content.kind = HoverContent::Offline;
+            for (QString& text : content.texts)
+                text.clear();
+            connectItem(item, content, false);
         }
     }
+    // The panel's titles and texts in the new language at the next hover.
+    refreshHoverPanel();
 }
 
 void ScreenMonitorWidget::showCabinetDetail(CabinetInScreenModelData* cabinet)
@@ -540,7 +628,7 @@ void ScreenMonitorWidget::showCabinetDetail(CabinetInScreenModelData* cabinet)
             || record->getNetPortID() != cabinet->getNetPortID() || record->getConnnectID() != cabinet->getConnnectID()
             || !record->getIsOnline())
             continue;
-        m_detail->setCabinetData(m_screenName, item);
+        ensureDetail()->setCabinetData(m_screenName, item);
         m_screenPage->hide();
         m_detail->show();
         break;
@@ -550,28 +638,25 @@ void ScreenMonitorWidget::showCabinetDetail(CabinetInScreenModelData* cabinet)
 
 void ScreenMonitorWidget::slot_itemHoverEnter(QPointF point)
 {
-    QObject* from = sender();
+    auto* item = qobject_cast<CabinetBaseItem*>(sender());
     const QPoint at = m_canvas->view()->mapFromScene(point);
-    for (CabinetBaseItem* item : cabinetItems()) {
-        CabinetsItemToolTipWidget* tip = toolTipOf(item);
-        if (!tip)
-            continue;
-        if (item == from) {
-            tip->move(at);
-            tip->show();
-            tip->raise();
-        } else {
-            tip->hide();
-        }
-    }
+    if (m_hoverPanel)
+        m_hoverPanel->hide();
+    const auto found = item ? m_hover.constFind(item) : m_hover.constEnd();
+    if (found == m_hover.constEnd())
+        return;
+    CabinetsItemToolTipWidget* tip = makePanel(found.value());
+    item->setWidget(tip);
+    m_hoverItem = item;
+    tip->move(at);
+    tip->show();
+    tip->raise();
 }
 
 void ScreenMonitorWidget::slot_itemHoverLeave()
 {
-    for (CabinetBaseItem* item : cabinetItems()) {
-        if (CabinetsItemToolTipWidget* tip = toolTipOf(item))
-            tip->hide();
-    }
+    if (m_hoverPanel)
+        m_hoverPanel->hide();
 }
 
 void ScreenMonitorWidget::slot_itemDoubleClick()
@@ -581,7 +666,7 @@ void ScreenMonitorWidget::slot_itemDoubleClick()
         return;
     m_doubleClicked = item;
     emit signal_doubleClicked(item->getCabinetInfo(), true);
-    m_detail->setCabinetData(m_screenName, item);
+    ensureDetail()->setCabinetData(m_screenName, item);
     if (item->getCabinetInfo() && item->getCabinetInfo()->getIsOnline()) {
         m_screenPage->hide();
         m_detail->show();
@@ -591,7 +676,8 @@ void ScreenMonitorWidget::slot_itemDoubleClick()
 void ScreenMonitorWidget::slot_returnToolBtnClicked()
 {
     emit signal_returnToolBtnClicked(false);
-    m_detail->hide();
+    if (m_detail)
+        m_detail->hide();
     m_screenPage->show();
     m_canvas->slot_zoomTofit();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "CabinetsItemToolTipWidget.h"
+#include "ScreenMonitorRules.h"
+
 #include <QFrame>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QPointF>
@@ -9,7 +13,6 @@
 class CabinetBaseItem;
 class CabinetInScreenModelData;
 class CabinetMonitorWidget;
-class CabinetsItemToolTipWidget;
 class LabelEx;
 class QHBoxLayout;
 class QScrollArea;
@@ -52,9 +55,15 @@ public:
     QToolButton* shrinkButton() const { return m_shrinkBtn; }
     ScreenMonitorPieChart* chart(int row) const { return m_charts[row]; }
     LabelEx* chartTitle(int row) const { return m_titles[row]; }
+    // The cabinet page; null until a cabinet was first opened.
     CabinetMonitorWidget* detailWidget() const { return m_detail; }
     QList<CabinetBaseItem*> cabinetItems() const;
-    static CabinetsItemToolTipWidget* toolTipOf(CabinetBaseItem* item);
+    // The hover panel as the item's hover shows it, filled from what the last
+    // update found; null while no update has reached the item. The page has
+    // one panel at a time, made afresh for each hover.
+    CabinetsItemToolTipWidget* toolTipFor(CabinetBaseItem* item);
+    // The panel of the last hover; null before any hover.
+    CabinetsItemToolTipWidget* hoverPanel() const { return m_hoverPanel.data(); }
 
 signals:
     void signal_doubleClicked(CabinetInScreenModelData* cabinet, bool open);
@@ -72,15 +81,31 @@ protected:
 
 private:
     void initScreenPage();
+    CabinetMonitorWidget* ensureDetail();
     void initStatistics();
     void applyTitles();
     void applyShrink(bool collapsed);
     void updateStatistics(ScreenUnitModelData* screen, ScreenMonitorConfig* config);
     void setRowShown(int row, bool shown);
-    void fillOnline(CabinetBaseItem* item, CabinetsItemToolTipWidget* tip, ScreenMonitorConfig* config,
-                    class CabinetMonitorConfig* cabinetConfig);
-    void fillOffline(CabinetsItemToolTipWidget* tip);
-    void connectItem(CabinetBaseItem* item, bool doubleClick);
+    // What the hover panel of one cabinet says, kept per item so that the
+    // panel itself is made only when the cabinet is hovered.
+    struct HoverContent
+    {
+        enum Kind { Unfilled, Online, Offline };
+        Kind kind = Unfilled;
+        ScreenMonitorRules::CabinetState state = ScreenMonitorRules::Normal;
+        QString texts[ScreenMonitorRules::RowCount];
+        bool hoverConnected = false;
+        bool doubleClickConnected = false;
+    };
+
+    void checkOnline(CabinetBaseItem* item, HoverContent& content, ScreenMonitorConfig* config,
+                     class CabinetMonitorConfig* cabinetConfig);
+    void paintState(CabinetBaseItem* item, const QColor& fill, const QColor& hover);
+    static void fillPanel(CabinetsItemToolTipWidget* tip, const HoverContent& content);
+    CabinetsItemToolTipWidget* makePanel(const HoverContent& content);
+    void refreshHoverPanel();
+    void connectItem(CabinetBaseItem* item, HoverContent& content, bool doubleClick);
     void releaseToolTips();
 
     StatusModelController* m_controller = nullptr;
@@ -97,10 +122,15 @@ private:
     bool m_collapsed = true;
     QString m_style;
     CabinetMonitorWidget* m_detail = nullptr;
+    QHBoxLayout* m_pageLayout = nullptr;
     QString m_screenName;
     // The item goes with the scene's next rebuild; the pointer then clears.
     QPointer<CabinetBaseItem> m_doubleClicked;
     int m_statisticsWidth = 225;
     int m_titleWidth = 160;
     bool m_firstUpdate = true;
+    // Keyed by the items of the current scene; cleared with every rebuild.
+    QHash<const CabinetBaseItem*, HoverContent> m_hover;
+    QPointer<CabinetsItemToolTipWidget> m_hoverPanel;
+    QPointer<CabinetBaseItem> m_hoverItem;
 };

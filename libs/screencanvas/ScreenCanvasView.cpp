@@ -164,6 +164,8 @@ void ScreenCanvasView::setViewScene(ScreenCanvasScene* scene)
         disconnect(m_scene, &QGraphicsScene::selectionChanged, this, &ScreenCanvasView::slot_sceneSelectChanged);
     m_scene = scene;
     m_view->setScene(scene);
+    // The last fit's area belonged to the old scene.
+    m_view->setSceneRect(QRectF());
     if (m_scene)
         connect(m_scene, &QGraphicsScene::selectionChanged, this, &ScreenCanvasView::slot_sceneSelectChanged);
 }
@@ -211,6 +213,20 @@ QRectF ScreenCanvasView::calculateItemsRect()
     const double y = std::max(0.0, top - m_itemsMargin);
     return QRectF(x, y, std::min(kSceneExtent, right + m_itemsMargin) - x,
                   std::min(kSceneExtent, bottom + m_itemsMargin) - y);
+}
+
+QRectF ScreenCanvasView::itemsRectAround() const
+{
+    if (!m_scene)
+        return QRectF();
+    QRectF bounds;
+    for (QGraphicsItem* item : m_scene->items()) {
+        if (item->type() == m_currItemType)
+            bounds |= item->sceneBoundingRect();
+    }
+    if (bounds.isNull())
+        return QRectF();
+    return bounds.adjusted(-m_itemsMargin, -m_itemsMargin, m_itemsMargin, m_itemsMargin);
 }
 
 bool ScreenCanvasView::canZoomIn()
@@ -270,7 +286,18 @@ void ScreenCanvasView::slot_restoreView()
 
 void ScreenCanvasView::slot_zoomTofit()
 {
-    const QRectF r = calculateItemsRect();
+    QRectF r = calculateItemsRect();
+    // The view's area becomes the items with the same margin on every side:
+    // fitted in it they sit in the middle, and where they fit the view needs
+    // no scroll bars. The scene's own rectangle would pin them to the top
+    // left, its origin clipping the margin there.
+    const QRectF around = itemsRectAround();
+    if (around.isNull()) {
+        m_view->setSceneRect(QRectF());
+    } else {
+        r = around;
+        m_view->setSceneRect(around);
+    }
     m_view->fitInView(r, Qt::KeepAspectRatio);
     double s = std::max(std::fabs(m_view->transform().m11()), 0.4);
     if (r.width() == 0 && r.height() == 0)

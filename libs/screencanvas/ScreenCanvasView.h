@@ -57,6 +57,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The items' bounding box grown by the margin on every side, not clipped
+    // to the scene: null without items of the current type.
+    QRectF itemsRectAround() const;
     void buildScaleLabel();
     void buildToolBar();
     void buildView();

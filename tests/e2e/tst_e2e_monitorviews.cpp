@@ -176,6 +176,9 @@ QMap<QPair<int, int>, CabinetBaseItem*> itemsOf(MonitorHub* hub)
 // The hover panel's text of a line; empty for an item without a panel.
 QString tipText(CabinetBaseItem* item, CabinetsItemToolTipWidget::Line line)
 {
+    // The page makes the panel when the cabinet is hovered and hands it to the item.
+    if (item)
+        emit item->signal_itemHoverEnter(item->sceneBoundingRect().center());
     QWidget* tip = item ? item->getWidget() : nullptr;
     if (!tip || qstrcmp(tip->metaObject()->className(), "CabinetsItemToolTipWidget") != 0)
         return QString();
@@ -666,12 +669,8 @@ void TestEndToEndMonitorViews::aMonitorCardGoes()
     QVERIFY(refresh());
     check("the open cabinet page follows: the monitor card abnormal, its fans without a reading");
     QVERIFY(!page->detailWidget()->isHidden());
-    // Through the placeholder hub the open page followed; through the real
-    // time page it keeps the card's earlier state: under study.
-    QEXPECT_FAIL("", "the real-time page's open cabinet page keeps the monitor card's earlier state", Continue);
     QCOMPARE(page->detailWidget()->monitorCardIcon()->property("class").toString(),
              QStringLiteral("RedundancyMonitorCard"));
-    QEXPECT_FAIL("", "the real-time page's open cabinet page keeps the monitor card's earlier readings", Continue);
     QCOMPARE(rowTexts(page->detailWidget()->fanWidget()).value(0), QStringLiteral("N/A"));
     page->detailWidget()->returnButton()->click();
     QTRY_VERIFY(page->detailWidget()->isHidden());

@@ -346,24 +346,30 @@ void TestMonitorhubScreen::pageColoursAndPanels()
     QCOMPARE(stateOf(itemAt(page, 3)), QStringLiteral("offline"));
     // The offline cabinet keeps its background; its panel says only "故障".
     QCOMPARE(itemAt(page, 3)->cabinetBackGroundColor(), QColor(153, 153, 153));
-    CabinetsItemToolTipWidget* offlineTip = ScreenMonitorWidget::toolTipOf(itemAt(page, 3));
+    CabinetsItemToolTipWidget* offlineTip = page.toolTipFor(itemAt(page, 3));
     QVERIFY(offlineTip);
     QCOMPARE(offlineTip->height(), 25);
     QCOMPARE(offlineTip->property("class").toString(), QStringLiteral("CabinetsItemToolTipWidget"));
     QCOMPARE(offlineTip->parentWidget(), page.canvas());
-    QCOMPARE(ScreenMonitorWidget::toolTipOf(itemAt(page, 0))->height(), 25);
+    QCOMPARE(offlineTip->valueLabel(CabinetsItemToolTipWidget::Connect)->text(), QStringLiteral("故障"));
+    QCOMPARE(page.toolTipFor(itemAt(page, 0))->height(), 25);
     // Two lines and the hint: temperature and door.
-    QCOMPARE(ScreenMonitorWidget::toolTipOf(itemAt(page, 1))->height(), MonitorRules::toolTipHeight(3));
-    QCOMPARE(ScreenMonitorWidget::toolTipOf(itemAt(page, 2))->height(), MonitorRules::toolTipHeight(2));
+    QCOMPARE(page.toolTipFor(itemAt(page, 1))->height(), MonitorRules::toolTipHeight(3));
+    QCOMPARE(page.toolTipFor(itemAt(page, 2))->height(), MonitorRules::toolTipHeight(2));
+    // One panel at a time, none made by the updates.
+    QCOMPARE(page.canvas()->findChildren<CabinetsItemToolTipWidget*>().size(), 1);
 
     // Hover shows the hovered cabinet's panel only.
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     emit itemAt(page, 1)->signal_itemHoverEnter(QPointF(192, 64));
-    QVERIFY(ScreenMonitorWidget::toolTipOf(itemAt(page, 1))->isVisible());
-    QVERIFY(!ScreenMonitorWidget::toolTipOf(itemAt(page, 0))->isVisible());
+    QVERIFY(page.hoverPanel() && page.hoverPanel()->isVisible());
+    QCOMPARE(itemAt(page, 1)->getWidget(), page.hoverPanel());
+    QCOMPARE(page.hoverPanel()->height(), MonitorRules::toolTipHeight(3));
+    QVERIFY(!page.hoverPanel()->valueLabel(CabinetsItemToolTipWidget::Temperature)->text().isEmpty());
+    QCOMPARE(page.canvas()->findChildren<CabinetsItemToolTipWidget*>().size(), 1);
     emit itemAt(page, 1)->signal_itemHoverLeave();
-    QVERIFY(!ScreenMonitorWidget::toolTipOf(itemAt(page, 1))->isVisible());
+    QVERIFY(!page.hoverPanel()->isVisible());
 
     // After a language change the offline cabinet takes the error colours.
     page.updateLanguage();

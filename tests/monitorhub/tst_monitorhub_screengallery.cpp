@@ -89,8 +89,8 @@ void TestMonitorhubScreenGallery::screenPage()
     for (CabinetBaseItem* item : page.cabinetItems()) {
         if (item->getCabinetInfo()->getNetPortID() == 1 && item->getCabinetInfo()->getConnnectID() == 1) {
             emit item->signal_itemHoverEnter(item->sceneBoundingRect().center());
-            QVERIFY(ScreenMonitorWidget::toolTipOf(item)->isVisible());
-            QCOMPARE(ScreenMonitorWidget::toolTipOf(item)->height(), MonitorRules::toolTipHeight(8));
+            QVERIFY(page.hoverPanel() && page.hoverPanel()->isVisible());
+            QCOMPARE(page.hoverPanel()->height(), MonitorRules::toolTipHeight(8));
         }
     }
     gallery::saveShot(&window, QStringLiteral("monitorhub"), QStringLiteral("screen_hover_%1.png").arg(suffix));

@@ -142,6 +142,23 @@ void TestCanvasView::fit()
     QVERIFY(std::fabs(scale.at(1).at(0).toDouble() - scale.at(0).at(0).toDouble() * std::exp(-0.04)) < 1e-9);
     if (columns == 0)
         QVERIFY(std::fabs(view.currentScale() - 0.6 * std::exp(-0.04)) < 1e-9);
+    if (columns == 0 || columns > 2)
+        return;
+    // Cabinets that fit sit in the middle without scroll bars, also next to
+    // the scene's origin, where the margin above and left lies outside it.
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.slot_zoomTofit();
+    QCOMPARE(view.view()->horizontalScrollBar()->maximum() - view.view()->horizontalScrollBar()->minimum(), 0);
+    QCOMPARE(view.view()->verticalScrollBar()->maximum() - view.view()->verticalScrollBar()->minimum(), 0);
+    QRectF cabinets;
+    for (CabinetBaseItem* item : view.scene()->cabinetItems())
+        cabinets |= item->sceneBoundingRect();
+    const QPoint middle = view.view()->mapFromScene(cabinets.center());
+    const QPoint viewportMiddle = view.view()->viewport()->rect().center();
+    // Within the view's rounding of the scene's far coordinates.
+    QVERIFY2(std::abs(middle.x() - viewportMiddle.x()) <= 2 && std::abs(middle.y() - viewportMiddle.y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(middle.x()).arg(middle.y())));
 }
 
 void TestCanvasView::fitMeasuresTheCurrentTypeOnly()
