@@ -13,9 +13,8 @@ SeamAdjustDataSentModel::SeamAdjustDataSentModel(const QList<CabinetAdjustKeeper
 
 void SeamAdjustDataSentModel::insertKeeper(CabinetAdjustKeeper* keeper)
 {
-    SeamKeeperMap::insert(m_keepers, keeper, [](CabinetAdjustKeeper* into, const CabinetAdjustKeeper* from) {
-        into->mergeKeeper(from);
-    });
+    SeamKeeperMap::insert(m_keepers, keeper,
+                          [](CabinetAdjustKeeper* into, const CabinetAdjustKeeper* from) { into->mergeKeeper(from); });
 }
 
 void SeamAdjustDataSentModel::replaceKeeper(CabinetAdjustKeeper* keeper)

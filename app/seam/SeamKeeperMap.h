@@ -15,7 +15,7 @@ using Map = QMap<QString, CabinetAdjustKeeper*>;
 
 // Adds keeper under its cabinet's key; one already there takes keeper's data
 // through merge(existing, keeper).
-template <typename Merge>
+template<typename Merge>
 void insert(Map& keepers, CabinetAdjustKeeper* keeper, Merge merge)
 {
     if (!keeper || !keeper->getCabinetInfo())
