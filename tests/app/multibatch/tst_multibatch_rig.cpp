@@ -39,6 +39,7 @@
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "RecordingRigProxy.h"
+#include "RigRequests.h"
 #include "RigTestProxy.h"
 #include "SpecialPackageRequest.h"
 
@@ -148,14 +149,7 @@ private slots:
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
-    QList<RigRequest> requests(quint32 address = 0) const
-    {
-        QList<RigRequest> out;
-        for (const RigLogEntry& e : rig()->log())
-            if (address == 0 || e.request.address == address)
-                out << e.request;
-        return out;
-    }
+    QList<RigRequest> requests(quint32 address = 0) const { return rigRequests(rig(), address); }
     // Three batches: A with two neighbouring rectangles on one card, B with
     // a whole card, C on the other port.
     void buildBatches();
