@@ -83,6 +83,16 @@ def tri(p, q, s):
     return inside
 
 
+def fan_blades(x, y):
+    """Three curved blades about the centre, between radii 0.1 and 0.36."""
+    dx, dy = x - 0.5, y - 0.5
+    r = math.hypot(dx, dy)
+    if r < 0.1 or r > 0.36:
+        return False
+    a = math.atan2(dy, dx) + r * 4.0
+    return math.cos(3 * a) > 0.35
+
+
 # --- GIF -------------------------------------------------------------------
 
 def lzw(indices, min_size):

@@ -111,14 +111,7 @@ def door(c, open_=False):
 
 
 def fan(c):
-    def blades(x, y):
-        dx, dy = x - 0.5, y - 0.5
-        r = math.hypot(dx, dy)
-        if r < 0.1 or r > 0.36:
-            return False
-        a = math.atan2(dy, dx) + r * 4.0
-        return math.cos(3 * a) > 0.35
-    return [(c, ring(0.5, 0.5, 0.40, 0.46)), (c, blades), (c, disc(0.5, 0.5, 0.08))]
+    return [(c, ring(0.5, 0.5, 0.40, 0.46)), (c, art.fan_blades), (c, disc(0.5, 0.5, 0.08))]
 
 
 def power(c):

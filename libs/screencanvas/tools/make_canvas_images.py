@@ -6,7 +6,6 @@ rasterised with 4x4 supersampling.
 Run from anywhere:  python3 libs/screencanvas/tools/make_canvas_images.py
 """
 
-import math
 import os
 import sys
 
@@ -26,13 +25,7 @@ disc = art.disc
 box = art.box
 
 
-def fan_blades(x, y):
-    dx, dy = x - 0.5, y - 0.5
-    r = math.hypot(dx, dy)
-    if r < 0.1 or r > 0.36:
-        return False
-    a = math.atan2(dy, dx) + r * 4.0
-    return math.cos(3 * a) > 0.35
+fan_blades = art.fan_blades
 
 
 def bolt(x, y):
