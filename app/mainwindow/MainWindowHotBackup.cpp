@@ -145,6 +145,33 @@ DeviceCapability* editorCapability(const QList<DeviceBaseInfo*>& devices, QObjec
     return fallback;
 }
 
+// The graphical editor in place of the one before, filled with what both
+// ways in share: link, loaded ports, online state, roles.
+GraphicalHotBackup* newGraphicalHotBackup(MainWindow* window, MainWindowPrivate& d)
+{
+    delete d.m_pGraphicalHotBackup;
+    d.m_hotBackupWindowsClosed = false;
+    window->rebuildLoadedPortKeys(d.m_sendJob.sentScreenData());
+    auto* editor = new GraphicalHotBackup(window);
+    d.m_pGraphicalHotBackup = editor;
+    editor->setServerProxy(window->hotBackupProxy());
+    editor->setLoadedPortList(d.m_loadedPortKeys);
+    editor->setOnline(d.m_isOnline);
+    editor->setBackupInfo(d.m_pBackup->roles(), d.m_portLinkStates);
+    return editor;
+}
+
+// Wired once the editor holds its devices (and, on a switch, once the user agreed).
+void connectGraphicalHotBackup(MainWindow* window, GraphicalHotBackup* editor)
+{
+    QObject::connect(editor, &GraphicalHotBackup::signal_modeSwitchBtnClicked, window,
+                     &MainWindow::slot_modeSwitchBtnClicked, Qt::UniqueConnection);
+    QObject::connect(editor, &GraphicalHotBackup::signal_backInfoData, window, &MainWindow::slot_backInfoData,
+                     Qt::UniqueConnection);
+    QObject::connect(editor, &GraphicalHotBackup::signal_closeWindows, window, &MainWindow::slot_closeHotBKWindows,
+                     Qt::UniqueConnection);
+}
+
 } // namespace
 
 void MainWindow::slot_hotBackClicked()
@@ -176,22 +203,9 @@ void MainWindow::slot_hotBackUpGuiderVisible(bool dontShowAgain)
 
 void MainWindow::openGraphicalHotBackup(bool notGraphical)
 {
-    delete d->m_pGraphicalHotBackup;
-    d->m_hotBackupWindowsClosed = false;
-    rebuildLoadedPortKeys(d->m_sendJob.sentScreenData());
-    auto* editor = new GraphicalHotBackup(this);
-    d->m_pGraphicalHotBackup = editor;
-    editor->setServerProxy(hotBackupProxy());
-    editor->setLoadedPortList(d->m_loadedPortKeys);
-    editor->setOnline(d->m_isOnline);
-    editor->setBackupInfo(d->m_pBackup->roles(), d->m_portLinkStates);
+    GraphicalHotBackup* editor = newGraphicalHotBackup(this, *d);
     editor->setDevices(d->m_deviceList, d->m_pBackup->records(), editorCapability(d->m_deviceList, this), notGraphical);
-    connect(editor, &GraphicalHotBackup::signal_modeSwitchBtnClicked, this, &MainWindow::slot_modeSwitchBtnClicked,
-            Qt::UniqueConnection);
-    connect(editor, &GraphicalHotBackup::signal_backInfoData, this, &MainWindow::slot_backInfoData,
-            Qt::UniqueConnection);
-    connect(editor, &GraphicalHotBackup::signal_closeWindows, this, &MainWindow::slot_closeHotBKWindows,
-            Qt::UniqueConnection);
+    connectGraphicalHotBackup(this, editor);
     editor->show();
     editor->resetViewScroll();
     editor->updateLanguage();
@@ -228,15 +242,7 @@ void MainWindow::slot_modeSwitchBtnClicked()
 
 void MainWindow::slot_simpleModeBtnClicked()
 {
-    delete d->m_pGraphicalHotBackup;
-    d->m_hotBackupWindowsClosed = false;
-    rebuildLoadedPortKeys(d->m_sendJob.sentScreenData());
-    auto* editor = new GraphicalHotBackup(this);
-    d->m_pGraphicalHotBackup = editor;
-    editor->setServerProxy(hotBackupProxy());
-    editor->setOnline(d->m_isOnline);
-    editor->setLoadedPortList(d->m_loadedPortKeys);
-    editor->setBackupInfo(d->m_pBackup->roles(), d->m_portLinkStates);
+    GraphicalHotBackup* editor = newGraphicalHotBackup(this, *d);
     DeviceCapability* capability = editorCapability(d->m_deviceList, this);
     if (!hasNonGraphicalBackup()) {
         editor->setDevices(d->m_deviceList, d->m_pBackup->records(), capability, false);
@@ -252,12 +258,7 @@ void MainWindow::slot_simpleModeBtnClicked()
         }
         editor->setDevices(d->m_deviceList, {}, capability, false);
     }
-    connect(editor, &GraphicalHotBackup::signal_modeSwitchBtnClicked, this, &MainWindow::slot_modeSwitchBtnClicked,
-            Qt::UniqueConnection);
-    connect(editor, &GraphicalHotBackup::signal_backInfoData, this, &MainWindow::slot_backInfoData,
-            Qt::UniqueConnection);
-    connect(editor, &GraphicalHotBackup::signal_closeWindows, this, &MainWindow::slot_closeHotBKWindows,
-            Qt::UniqueConnection);
+    connectGraphicalHotBackup(this, editor);
     // Shown before the table goes, so that the pause sees a window open.
     editor->show();
     editor->resetViewScroll();

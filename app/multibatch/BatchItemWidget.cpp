@@ -1,6 +1,7 @@
 #include "BatchItemWidget.h"
 
 #include "BatchNameRules.h"
+#include "MultiBatchListStyle.h"
 #include "RenameBatchItemDialog.h"
 
 #include "ModalSeam.h"
@@ -30,18 +31,6 @@ BatchItemWidget::MenuRunner& menuRunner()
     return runner;
 }
 
-QString readListStyle()
-{
-    QFile file(QStringLiteral(":/multibatchresource/style/multibatchinfolist.css"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QByteArray bytes = file.readAll();
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    return QString::fromUtf8(bytes);
-}
-
 } // namespace
 
 BatchItemWidget::MenuRunner BatchItemWidget::setMenuRunner(MenuRunner runner)
@@ -64,7 +53,7 @@ BatchItemWidget::BatchItemWidget(QWidget* parent)
     initWidgets();
     initMenu();
     setObjectName(QStringLiteral("BatchItemWidgetNormal"));
-    m_styleSheet = readListStyle();
+    m_styleSheet = MultiBatchListStyle::read();
     setStyleSheet(m_styleSheet);
     installEventFilter(this);
     m_lineEdit->installEventFilter(this);

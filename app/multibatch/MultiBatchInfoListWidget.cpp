@@ -3,6 +3,7 @@
 #include "AddBatchItemDialog.h"
 #include "BatchItemWidget.h"
 #include "BatchModelManager.h"
+#include "MultiBatchListStyle.h"
 #include "SingleBatchData.h"
 
 #include "CustomMegBox.h"
@@ -20,18 +21,6 @@ namespace {
 
 const QString DefaultName = QStringLiteral("Sample Batches");
 
-QString readListStyle()
-{
-    QFile file(QStringLiteral(":/multibatchresource/style/multibatchinfolist.css"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QByteArray bytes = file.readAll();
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    return QString::fromUtf8(bytes);
-}
-
 SingleBatchData* batchOf(const BatchItemWidget* row)
 {
     return row ? BatchModelManager::getInstance()->getBatchData(row->uuid()) : nullptr;
@@ -42,7 +31,7 @@ SingleBatchData* batchOf(const BatchItemWidget* row)
 MultiBatchInfoListWidget::MultiBatchInfoListWidget(QWidget* parent)
     : QFrame(parent)
 {
-    m_styleSheet = readListStyle();
+    m_styleSheet = MultiBatchListStyle::read();
     setStyleSheet(m_styleSheet);
     initUi();
     setObjectName(QStringLiteral("MultiBatchInfoListWidget"));

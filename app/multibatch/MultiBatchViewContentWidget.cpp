@@ -47,6 +47,14 @@ QString readViewStyle()
     return QString::fromUtf8(file.readAll());
 }
 
+// An area operation is offered twice: by its button and by the scene's menu.
+void enableOperation(QPushButton* button, MultiBatchGraphicsScene* scene, void (MultiBatchGraphicsScene::*set)(bool),
+                     bool enabled)
+{
+    button->setEnabled(enabled);
+    (scene->*set)(enabled);
+}
+
 QLabel* splitLine(QWidget* parent, const char* property, int width, int height)
 {
     auto* line = new QLabel(parent);
@@ -477,26 +485,26 @@ QString MultiBatchViewContentWidget::receiveCardText() const
 
 void MultiBatchViewContentWidget::setAddToSampleAreaEnabled(bool enabled, bool onScreenScene)
 {
-    m_addSample->setEnabled(enabled);
-    (onScreenScene ? m_screenScene : m_detailScene)->setAddToSampleAreaActionEnabled(enabled);
+    enableOperation(m_addSample, onScreenScene ? m_screenScene : m_detailScene,
+                    &MultiBatchGraphicsScene::setAddToSampleAreaActionEnabled, enabled);
 }
 
 void MultiBatchViewContentWidget::setRemoveSampleAreaEnabled(bool enabled, bool onScreenScene)
 {
-    m_removeSample->setEnabled(enabled);
-    (onScreenScene ? m_screenScene : m_detailScene)->setRemoveSampleAreaActionEnabled(enabled);
+    enableOperation(m_removeSample, onScreenScene ? m_screenScene : m_detailScene,
+                    &MultiBatchGraphicsScene::setRemoveSampleAreaActionEnabled, enabled);
 }
 
 void MultiBatchViewContentWidget::setAddToApplyAreaEnabled(bool enabled, bool onScreenScene)
 {
-    m_addApply->setEnabled(enabled);
-    (onScreenScene ? m_screenScene : m_detailScene)->setAddToApplyAreaActionEnabled(enabled);
+    enableOperation(m_addApply, onScreenScene ? m_screenScene : m_detailScene,
+                    &MultiBatchGraphicsScene::setAddToApplyAreaActionEnabled, enabled);
 }
 
 void MultiBatchViewContentWidget::setRemoveApplyAreaEnabled(bool enabled, bool onScreenScene)
 {
-    m_removeApply->setEnabled(enabled);
-    (onScreenScene ? m_screenScene : m_detailScene)->setRemoveApplyAreaActionEnabled(enabled);
+    enableOperation(m_removeApply, onScreenScene ? m_screenScene : m_detailScene,
+                    &MultiBatchGraphicsScene::setRemoveApplyAreaActionEnabled, enabled);
 }
 
 void MultiBatchViewContentWidget::setOperations(bool addToSample, bool addToApply, bool removeSample, bool removeApply,

@@ -2,6 +2,7 @@
 
 #include "CabinetAdjustKeeper.h"
 #include "SeamCabinetKey.h"
+#include "SeamKeeperMap.h"
 
 SeamAdjustDataSentModel::SeamAdjustDataSentModel(const QList<CabinetAdjustKeeper*>& keepers, QObject* parent)
     : QObject(parent)
@@ -12,32 +13,18 @@ SeamAdjustDataSentModel::SeamAdjustDataSentModel(const QList<CabinetAdjustKeeper
 
 void SeamAdjustDataSentModel::insertKeeper(CabinetAdjustKeeper* keeper)
 {
-    if (!keeper || !keeper->getCabinetInfo())
-        return;
-    const QString key = makeKeeperKey(keeper->getCabinetInfo());
-    auto found = m_keepers.find(key);
-    if (found == m_keepers.end())
-        m_keepers.insert(key, keeper);
-    else if (found.value() != keeper)
-        found.value()->mergeKeeper(keeper);
+    SeamKeeperMap::insert(m_keepers, keeper,
+                          [](CabinetAdjustKeeper* into, const CabinetAdjustKeeper* from) { into->mergeKeeper(from); });
 }
 
 void SeamAdjustDataSentModel::replaceKeeper(CabinetAdjustKeeper* keeper)
 {
-    if (!keeper || !keeper->getCabinetInfo())
-        return;
-    const QString key = makeKeeperKey(keeper->getCabinetInfo());
-    CabinetAdjustKeeper* old = m_keepers.value(key, nullptr);
-    m_keepers.insert(key, keeper);
-    if (old && old != keeper && old->parent() == this)
-        delete old;
+    SeamKeeperMap::replace(m_keepers, keeper, this);
 }
 
 void SeamAdjustDataSentModel::removeKeeper(const QString& key)
 {
-    CabinetAdjustKeeper* old = m_keepers.take(key);
-    if (old && old->parent() == this)
-        delete old;
+    SeamKeeperMap::remove(m_keepers, key, this);
 }
 
 QString SeamAdjustDataSentModel::makeKeeperKey(CabinetInfo* cabinet)

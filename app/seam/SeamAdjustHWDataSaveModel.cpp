@@ -2,6 +2,7 @@
 
 #include "CabinetAdjustKeeper.h"
 #include "SeamCabinetKey.h"
+#include "SeamKeeperMap.h"
 
 #include <QSet>
 
@@ -14,25 +15,14 @@ SeamAdjustHWDataSaveModel::SeamAdjustHWDataSaveModel(const QList<CabinetAdjustKe
 
 void SeamAdjustHWDataSaveModel::insertKeeper(CabinetAdjustKeeper* keeper)
 {
-    if (!keeper || !keeper->getCabinetInfo())
-        return;
-    const QString key = makeKeeperKey(keeper->getCabinetInfo());
-    auto found = m_keepers.find(key);
-    if (found == m_keepers.end())
-        m_keepers.insert(key, keeper);
-    else if (found.value() != keeper)
-        found.value()->mergeKeeperSplit(keeper);
+    SeamKeeperMap::insert(m_keepers, keeper, [](CabinetAdjustKeeper* into, const CabinetAdjustKeeper* from) {
+        into->mergeKeeperSplit(from);
+    });
 }
 
 void SeamAdjustHWDataSaveModel::replaceKeeper(CabinetAdjustKeeper* keeper)
 {
-    if (!keeper || !keeper->getCabinetInfo())
-        return;
-    const QString key = makeKeeperKey(keeper->getCabinetInfo());
-    CabinetAdjustKeeper* old = m_keepers.value(key, nullptr);
-    m_keepers.insert(key, keeper);
-    if (old && old != keeper && old->parent() == this)
-        delete old;
+    SeamKeeperMap::replace(m_keepers, keeper, this);
 }
 
 void SeamAdjustHWDataSaveModel::clear()
@@ -47,9 +37,7 @@ void SeamAdjustHWDataSaveModel::clear()
 
 void SeamAdjustHWDataSaveModel::removeKeeper(const QString& key)
 {
-    CabinetAdjustKeeper* old = m_keepers.take(key);
-    if (old && old->parent() == this)
-        delete old;
+    SeamKeeperMap::remove(m_keepers, key, this);
 }
 
 QMap<QString, CabinetAdjustKeeper*>

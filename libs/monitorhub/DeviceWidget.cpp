@@ -44,6 +44,15 @@ bool isDualDviModel(int modelId)
     return modelId == ModelDualDviA || modelId == ModelDualDviB;
 }
 
+// The row the port pictures stand in, flush but for a left margin.
+QHBoxLayout* portRow(QWidget* frame)
+{
+    auto* layout = new QHBoxLayout(frame);
+    layout->setSpacing(0);
+    layout->setContentsMargins(10, 0, 0, 0);
+    return layout;
+}
+
 } // namespace
 
 DeviceWidget::DeviceWidget(StatusModelController* controller, int displayType, QWidget* parent)
@@ -352,9 +361,7 @@ void DeviceWidget::showNetPorts(DeviceModelData* device)
     const QList<NetPortHotBackupStatus*> states = device->getLsNetPortRedundancyStatus();
 
     clearContent();
-    auto* layout = new QHBoxLayout(m_contentFrame);
-    layout->setSpacing(0);
-    layout->setContentsMargins(10, 0, 0, 0);
+    QHBoxLayout* layout = portRow(m_contentFrame);
     for (int n = 1; n <= device->getNetportCount(); ++n) {
         auto* port = new connectNetPortPublic(m_contentFrame);
         port->setFixedSize(22, 45);
@@ -489,9 +496,7 @@ void DeviceWidget::showPortPairs(DeviceModelData* device)
     setTitle(device);
     const QList<NetPortHotBackupStatus*> states = device->getLsNetPortRedundancyStatus();
     clearContent();
-    auto* layout = new QHBoxLayout(m_contentFrame);
-    layout->setSpacing(0);
-    layout->setContentsMargins(10, 0, 0, 0);
+    QHBoxLayout* layout = portRow(m_contentFrame);
 
     m_netportCount = device->getNetportCount();
     QMap<int, int> pairs = DevicePictureRules::defaultPairs(m_netportCount);

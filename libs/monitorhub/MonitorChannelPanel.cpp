@@ -1,6 +1,7 @@
 #include "MonitorChannelPanel.h"
 
 #include "MonitorHubStyle.h"
+#include "MonitorPanelFrame.h"
 #include "ProgressBarItem.h"
 
 #include <CabinetBaseItem.h>
@@ -96,29 +97,12 @@ int MonitorChannelPanel::barMaximum() const
 
 void MonitorChannelPanel::initUI()
 {
-    m_titleBar = new QFrame(this);
-    m_titleBar->setFixedHeight(30);
-    auto* line = new QLabel(this);
-    line->setFixedHeight(1);
-    line->setProperty("class", QStringLiteral("GrayLineLabel"));
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setContentsMargins(0, 0, 0, 0);
-    m_scrollArea->setProperty("class", QStringLiteral("NoImageMonitorScrollArea"));
-    m_scrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ContentAreaScrollBar"));
-    m_scrollArea->horizontalScrollBar()->setObjectName(QStringLiteral("ContentAreaScrollBar"));
-    m_content = new QFrame(this);
-    m_content->setProperty("class", QStringLiteral("MonitorWidget"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(m_titleBar);
-    layout->addSpacing(10);
-    layout->addWidget(line);
-    layout->addSpacing(20);
-    layout->addWidget(m_scrollArea);
+    const MonitorPanelFrame::Parts frame = MonitorPanelFrame::build(this);
+    m_titleBar = frame.titleBar;
+    m_scrollArea = frame.scrollArea;
+    m_content = frame.content;
     if (m_member != MonitorRules::FanMember)
-        layout->addStretch();
+        frame.layout->addStretch();
 
     initTitle();
     initItems();
@@ -127,17 +111,9 @@ void MonitorChannelPanel::initUI()
 
 void MonitorChannelPanel::initTitle()
 {
-    auto* icon = new QLabel(m_titleBar);
-    icon->setObjectName(QLatin1String(m_member == MonitorRules::FanMember ? "FanImageLabel" : "PowerImageLabel"));
-    icon->setFixedSize(26, 26);
-    m_titleLabel = new QLabel(m_titleBar);
-    m_titleLabel->setText(titleText());
-    auto* layout = new QHBoxLayout(m_titleBar);
-    layout->setSpacing(20);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(icon);
-    layout->addWidget(m_titleLabel);
-    layout->addStretch();
+    m_titleLabel = MonitorPanelFrame::buildTitle(
+        m_titleBar, QLatin1String(m_member == MonitorRules::FanMember ? "FanImageLabel" : "PowerImageLabel"),
+        titleText());
 }
 
 void MonitorChannelPanel::initItems()

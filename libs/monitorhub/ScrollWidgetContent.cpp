@@ -53,6 +53,22 @@ QString tileUnitOf(int quantity)
     }
 }
 
+// A missing or invalid record counts as a warning (true); a valid one is
+// compared with the threshold.
+template <typename Record>
+bool thresholdStatus(Record* record, double (Record::*read)() const, double threshold, QString& text, double* value)
+{
+    if (!record)
+        return true;
+    if (!record->getIsValid()) {
+        text = QStringLiteral("N/A");
+        return true;
+    }
+    *value = (record->*read)();
+    text = MonitorRules::valueText(*value);
+    return MonitorRules::isAboveThreshold(*value, threshold);
+}
+
 int tileRangeMin(int quantity) { return quantity == 0 ? -19 : 0; }
 int tileRangeMax(int quantity) { return quantity == 0 ? 79 : quantity == 1 ? 100 : 12; }
 
@@ -226,16 +242,8 @@ bool ScrollWidgetContent::temperatureStatus(MonitorDataModel* card, TempretureCo
 {
     if (!card || !config)
         return true;
-    TemperatureModelData* record = card->getTemperatureModelData();
-    if (!record)
-        return true;
-    if (!record->getIsValid()) {
-        text = QStringLiteral("N/A");
-        return true;
-    }
-    *value = record->getDTempearature();
-    text = MonitorRules::valueText(*value);
-    return MonitorRules::isAboveThreshold(*value, config->getThresholdVal());
+    return thresholdStatus(card->getTemperatureModelData(), &TemperatureModelData::getDTempearature,
+                           config->getThresholdVal(), text, value);
 }
 
 bool ScrollWidgetContent::humidityStatus(MonitorDataModel* card, HumidityConfigInfo* config, QString& text,
@@ -243,16 +251,8 @@ bool ScrollWidgetContent::humidityStatus(MonitorDataModel* card, HumidityConfigI
 {
     if (!card || !config)
         return true;
-    HumidityModelData* record = card->getHumidityModelData();
-    if (!record)
-        return true;
-    if (!record->getIsValid()) {
-        text = QStringLiteral("N/A");
-        return true;
-    }
-    *value = record->getHumidity();
-    text = MonitorRules::valueText(*value);
-    return MonitorRules::isAboveThreshold(*value, config->getThresholdVal());
+    return thresholdStatus(card->getHumidityModelData(), &HumidityModelData::getHumidity, config->getThresholdVal(),
+                           text, value);
 }
 
 int ScrollWidgetContent::voltageStatus(MonitorDataModel* card, VoltageConfigInfo* config, QString& text,

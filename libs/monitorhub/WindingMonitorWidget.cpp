@@ -1,6 +1,7 @@
 #include "WindingMonitorWidget.h"
 
 #include "MonitorHubStyle.h"
+#include "MonitorPanelFrame.h"
 
 #include <CabinetBaseItem.h>
 #include <CabinetInScreenModelData.h>
@@ -53,40 +54,12 @@ void WindingMonitorWidget::fillItemNames()
 
 void WindingMonitorWidget::initUI()
 {
-    m_titleBar = new QFrame(this);
-    m_titleBar->setFixedHeight(30);
-    auto* line = new QLabel(this);
-    line->setFixedHeight(1);
-    line->setProperty("class", QStringLiteral("GrayLineLabel"));
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setContentsMargins(0, 0, 0, 0);
-    m_scrollArea->setProperty("class", QStringLiteral("NoImageMonitorScrollArea"));
-    m_scrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ContentAreaScrollBar"));
-    m_scrollArea->horizontalScrollBar()->setObjectName(QStringLiteral("ContentAreaScrollBar"));
-    m_content = new QFrame(this);
-    m_content->setProperty("class", QStringLiteral("MonitorWidget"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(m_titleBar);
-    layout->addSpacing(10);
-    layout->addWidget(line);
-    layout->addSpacing(20);
-    layout->addWidget(m_scrollArea);
-    layout->addStretch();
-
-    auto* icon = new QLabel(m_titleBar);
-    icon->setObjectName(QStringLiteral("WindingImageLabel"));
-    icon->setFixedSize(26, 26);
-    m_titleLabel = new QLabel(m_titleBar);
-    m_titleLabel->setText(tr("排线检测"));
-    auto* title = new QHBoxLayout(m_titleBar);
-    title->setSpacing(20);
-    title->setContentsMargins(0, 0, 0, 0);
-    title->addWidget(icon);
-    title->addWidget(m_titleLabel);
-    title->addStretch();
+    const MonitorPanelFrame::Parts frame = MonitorPanelFrame::build(this);
+    m_titleBar = frame.titleBar;
+    m_scrollArea = frame.scrollArea;
+    m_content = frame.content;
+    frame.layout->addStretch();
+    m_titleLabel = MonitorPanelFrame::buildTitle(m_titleBar, QStringLiteral("WindingImageLabel"), tr("排线检测"));
 
     initItems();
     m_scrollArea->setWidget(m_content);

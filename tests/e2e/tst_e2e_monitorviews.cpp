@@ -11,6 +11,7 @@
 // inline accessors and the canvas library's classes, the pane's rows by a
 // click on their buttons. Every check is listed (qInfo).
 
+#include "RigFileSupport.h"
 #include "StatusHostTestSupport.h"
 
 #include "BackInfoModelData.h"
@@ -85,19 +86,10 @@ void check(const char* what)
 // paths, enumerating quickly.
 QByteArray monitorRigText()
 {
-    const QString folder = QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/");
-    QFile file(folder + QStringLiteral("monitor.json"));
-    if (!file.open(QIODevice::ReadOnly))
+    QJsonObject rig;
+    if (!RigFileSupport::readWithBlobPaths(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/"),
+                                           QStringLiteral("monitor.json"), &rig))
         return QByteArray();
-    QJsonObject rig = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonArray blobs;
-    for (const QJsonValue v : rig.value(QStringLiteral("blobs")).toArray()) {
-        QJsonObject blob = v.toObject();
-        if (blob.contains(QStringLiteral("file")))
-            blob.insert(QStringLiteral("file"), folder + blob.value(QStringLiteral("file")).toString());
-        blobs.append(blob);
-    }
-    rig.insert(QStringLiteral("blobs"), blobs);
     QJsonObject server = rig.value(QStringLiteral("server")).toObject();
     server.insert(QStringLiteral("enumerateMs"), 50);
     rig.insert(QStringLiteral("server"), server);

@@ -3,6 +3,7 @@
 // window at run time, and the registers the monitor server's pollers read
 // give it back through the client proxy, before and after.
 
+#include "RigFileSupport.h"
 #include "ServerLinkSupport.h"
 
 #include "PackageRequestReadData.h"
@@ -19,19 +20,9 @@ namespace {
 // The description as the build lays it out, its blobs named by absolute paths.
 QByteArray monitorRigText()
 {
-    const QString folder = QStringLiteral(HALVRIG_RIGS_DIR "/");
-    QFile file(folder + QStringLiteral("monitor.json"));
-    if (!file.open(QIODevice::ReadOnly))
+    QJsonObject rig;
+    if (!RigFileSupport::readWithBlobPaths(QStringLiteral(HALVRIG_RIGS_DIR "/"), QStringLiteral("monitor.json"), &rig))
         return QByteArray();
-    QJsonObject rig = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonArray blobs;
-    for (const QJsonValue v : rig.value(QStringLiteral("blobs")).toArray()) {
-        QJsonObject blob = v.toObject();
-        if (blob.contains(QStringLiteral("file")))
-            blob.insert(QStringLiteral("file"), folder + blob.value(QStringLiteral("file")).toString());
-        blobs.append(blob);
-    }
-    rig.insert(QStringLiteral("blobs"), blobs);
     return QJsonDocument(rig).toJson();
 }
 

@@ -216,4 +216,18 @@ inline void deliver(StatusModelController* controller, const QList<Cabinet>& cab
     switchFeatures(controller, true);
 }
 
+// A second screen beside the fixture's, as the model would hold it.
+inline void addScreen(StatusModelController& controller, const QString& name)
+{
+    ScreenModelData model;
+    model = *controller.getScreenModeData();
+    auto* unit = new ScreenUnitModelData;
+    *unit = *model.getListScreenUnitModelData().first();
+    unit->setStrScreenName(name);
+    QList<ScreenUnitModelData*> units = model.getListScreenUnitModelData();
+    units << unit;
+    model.setListScreenUnitModelData(units, false);
+    controller.setScreenModeData(&model);
+}
+
 } // namespace screenfixture

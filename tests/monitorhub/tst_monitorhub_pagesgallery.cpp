@@ -29,23 +29,6 @@ private slots:
     void errorRatePage();
 };
 
-namespace {
-
-void addScreen(StatusModelController& controller, const QString& name)
-{
-    ScreenModelData model;
-    model = *controller.getScreenModeData();
-    auto* unit = new ScreenUnitModelData;
-    *unit = *model.getListScreenUnitModelData().first();
-    unit->setStrScreenName(name);
-    QList<ScreenUnitModelData*> units = model.getListScreenUnitModelData();
-    units << unit;
-    model.setListScreenUnitModelData(units, false);
-    controller.setScreenModeData(&model);
-}
-
-} // namespace
-
 void TestMonitorHubPagesGallery::realTimePage()
 {
     QFETCH(QString, language);
@@ -74,7 +57,7 @@ void TestMonitorHubPagesGallery::realTimePage()
         cabinets << c;
     }
     screenfixture::deliver(&controller, cabinets);
-    addScreen(controller, QStringLiteral("Hall"));
+    screenfixture::addScreen(controller, QStringLiteral("Hall"));
     devicefixture::Device first;
     devicefixture::Device second;
     second.index = 1;

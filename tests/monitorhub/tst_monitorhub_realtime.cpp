@@ -81,20 +81,6 @@ ScreenModelData* screensOf(const QList<QPair<QString, QList<double>>>& screens)
 
 using Screens = QList<QPair<QString, QList<double>>>;
 
-// A second screen beside the fixture's, as the model would hold it.
-void addScreen(StatusModelController& controller, const QString& name)
-{
-    ScreenModelData model;
-    model = *controller.getScreenModeData();
-    auto* unit = new ScreenUnitModelData;
-    *unit = *model.getListScreenUnitModelData().first();
-    unit->setStrScreenName(name);
-    QList<ScreenUnitModelData*> units = model.getListScreenUnitModelData();
-    units << unit;
-    model.setListScreenUnitModelData(units, false);
-    controller.setScreenModeData(&model);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Screens)
@@ -201,7 +187,7 @@ void TestMonitorHubRealTime::rebuildKeepsTheChosenTab()
     StatusModelController controller;
     RealTimeMonitor page(&controller);
     screenfixture::deliver(&controller, {screenfixture::Cabinet(), screenfixture::Cabinet()});
-    addScreen(controller, QStringLiteral("Hall"));
+    screenfixture::addScreen(controller, QStringLiteral("Hall"));
     QSignalSpy results(&page, &RealTimeMonitor::signal_refreshNotifyResult);
     page.slot_realTimeModelNotifyData(true, Cmd_ScreenData);
     QCOMPARE(page.screenTabs()->count(), 2);

@@ -9,9 +9,12 @@ Run from anywhere; it writes beside this script's parent folder.
 
 import os
 import struct
+import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "scripts"))
+import placeholder_art as art  # noqa: E402
 AREA = os.path.dirname(HERE)
 
 # name -> (width, height, shape)
@@ -121,12 +124,8 @@ def png(name, w, h, shape):
             else:
                 rows += bytes((0, 0, 0, 0))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+    return (b"\x89PNG\r\n\x1a\n" + art.chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+            + art.chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + art.chunk(b"IEND", b""))
 
 
 # The editor's tool bar: zoom, 1:1, fit, delete devices, delete data, refresh.
@@ -143,50 +142,6 @@ GUIDE = {
     "ecilipse_selected": (10, 10, "box"), "ecilipse_normal": (10, 10, "box"),
 }
 ANIMATIONS = ["addDevice", "backInner", "backSinglePort", "backOuter", "backOuterForSinglePort", "backSwitch"]
-
-
-def lzw(pixels, min_size):
-    """GIF's variable-width LZW, codes packed from the low bit."""
-    clear, end = 1 << min_size, (1 << min_size) + 1
-    size = min_size + 1
-    table = {bytes((i,)): i for i in range(clear)}
-    nxt = end + 1
-    acc = bits = 0
-    out = bytearray()
-
-    def put(code):
-        nonlocal acc, bits
-        acc |= code << bits
-        bits += size
-        while bits >= 8:
-            out.append(acc & 0xFF)
-            acc >>= 8
-            bits -= 8
-
-    put(clear)
-    cur = b""
-    for p in pixels:
-        ext = cur + bytes((p,))
-        if ext in table:
-            cur = ext
-            continue
-        put(table[cur])
-        if nxt < 4096:
-            table[ext] = nxt
-            nxt += 1
-            if nxt > (1 << size) and size < 12:
-                size += 1
-        else:
-            put(clear)
-            table = {bytes((i,)): i for i in range(clear)}
-            nxt, size = end + 1, min_size + 1
-        cur = bytes((p,))
-    if cur:
-        put(table[cur])
-    put(end)
-    if bits:
-        out.append(acc & 0xFF)
-    return bytes(out)
 
 
 def gif(name, w=480, h=300, frames=8):
@@ -216,12 +171,7 @@ def gif(name, w=480, h=300, frames=8):
         out += b"\x21\xF9\x04\x04" + struct.pack("<H", 25) + b"\x00\x00"
         out += b"\x2C" + struct.pack("<HHHHB", 0, 0, w, h, 0)
         out += bytes((7,))
-        data = lzw(pixels, 7)
-        for i in range(0, len(data), 255):
-            block = data[i:i + 255]
-            out.append(len(block))
-            out += block
-        out.append(0)
+        out += art.sub_blocks(art.lzw(pixels, 7))
     out += b"\x3B"
     return bytes(out)
 

@@ -38,14 +38,7 @@ SPARE = (230, 230, 230)
 PALETTE = [BACKGROUND, DIM, LIT, SPARE]
 
 
-def write_if_changed(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if os.path.exists(path):
-        with open(path, "rb") as fh:
-            if fh.read() == data:
-                return
-    with open(path, "wb") as fh:
-        fh.write(data)
+write_if_changed = kit.write_if_changed
 
 
 def spinner_frame(size, lit):
@@ -83,13 +76,7 @@ def lzw_uncompressed(indices):
             bits -= 8
     if bits:
         out.append(acc & 0xFF)
-    blocks = bytearray([2])
-    for i in range(0, len(out), 255):
-        chunk = out[i:i + 255]
-        blocks.append(len(chunk))
-        blocks += chunk
-    blocks.append(0)
-    return bytes(blocks)
+    return bytes([2]) + kit.art.sub_blocks(out)
 
 
 def encode_gif(frames, size, delay_cs):

@@ -20,6 +20,8 @@ import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "scripts"))
+import placeholder_art as art  # noqa: E402
 CONTROLS = os.path.dirname(HERE)
 OUT_ROOT = os.path.join(CONTROLS, "Resource", "Images", "globalResource")
 QRC = os.path.join(CONTROLS, "controls.qrc")
@@ -783,8 +785,7 @@ def quantise(pixels):
     return None
 
 
-def chunk(tag, data):
-    return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+chunk = art.chunk
 
 
 def encode_png(pixels):
@@ -840,13 +841,7 @@ def gif_lzw(indices, min_code_size):
     emit(eoi)
     if nbits:
         out.append(acc & 0xFF)
-    blocks = bytearray()
-    for k in range(0, len(out), 255):
-        part = out[k:k + 255]
-        blocks.append(len(part))
-        blocks += part
-    blocks.append(0)
-    return bytes(blocks)
+    return art.sub_blocks(out)
 
 
 def encode_loading_gif(size=32, frames=8):
@@ -887,14 +882,7 @@ def encode_loading_gif(size=32, frames=8):
 
 # --------------------------------------------------------------------------
 
-def write_if_changed(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if os.path.exists(path):
-        with open(path, "rb") as fh:
-            if fh.read() == data:
-                return
-    with open(path, "wb") as fh:
-        fh.write(data)
+write_if_changed = art.write_if_changed
 
 
 def main():

@@ -8,57 +8,16 @@ Run from anywhere:  python3 libs/monitorhub/tools/make_device_images.py
 """
 
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "scripts"))
+import placeholder_art as art  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(HERE), "resource", "image")
 
 
-def png(path, w, h, pixels):
-    raw = b"".join(b"\0" + bytes(c for p in pixels[y * w:(y + 1) * w] for c in p) for y in range(h))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
-
-
-def render(w, h, shapes):
-    """shapes: list of (colour, inside(x, y) -> bool), x and y in 0..1."""
-    pixels = []
-    n = 4
-    for py in range(h):
-        for px in range(w):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(n):
-                for sx in range(n):
-                    x = (px + (sx + 0.5) / n) / w
-                    y = (py + (sy + 0.5) / n) / h
-                    colour = None
-                    for c, inside in shapes:
-                        if inside(x, y):
-                            colour = c
-                    if colour:
-                        acc[0] += colour[0]
-                        acc[1] += colour[1]
-                        acc[2] += colour[2]
-                        acc[3] += 255
-            k = acc[3] / 255
-            if k:
-                pixels.append((int(acc[0] / k), int(acc[1] / k), int(acc[2] / k), int(acc[3] / (n * n))))
-            else:
-                pixels.append((0, 0, 0, 0))
-    return pixels
-
-
-def rect(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+rect = art.box
 
 
 def frame(x0, y0, x1, y1, t):
@@ -66,19 +25,11 @@ def frame(x0, y0, x1, y1, t):
 
 
 def tri(ax, ay, bx, by, cx, cy):
-    def side(px, py, qx, qy, x, y):
-        return (qx - px) * (y - py) - (qy - py) * (x - px)
-
-    def inside(x, y):
-        a = side(ax, ay, bx, by, x, y)
-        b = side(bx, by, cx, cy, x, y)
-        c = side(cx, cy, ax, ay, x, y)
-        return (a >= 0 and b >= 0 and c >= 0) or (a <= 0 and b <= 0 and c <= 0)
-    return inside
+    return art.tri((ax, ay), (bx, by), (cx, cy))
 
 
 def save(folder, name, w, h, shapes):
-    png(os.path.join(ROOT, folder, name + ".png"), w, h, render(w, h, shapes))
+    art.write_png(os.path.join(ROOT, folder, name + ".png"), w, h, art.render(w, h, shapes))
 
 
 GREY = (120, 124, 130)

@@ -11,9 +11,12 @@ Run from anywhere:  python3 libs/monitorhub/tools/make_monitor_images.py
 import math
 import os
 import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "scripts"))
+import placeholder_art as art  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(HERE), "resource", "image")
 
 WHITE = (235, 235, 235)
@@ -26,62 +29,6 @@ BLUE = (0, 160, 230)
 
 
 # --- writers ---------------------------------------------------------------
-
-def png(path, w, h, pixels):
-    raw = b"".join(b"\0" + bytes(c for p in pixels[y * w:(y + 1) * w] for c in p) for y in range(h))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
-
-
-def lzw(indices, min_size):
-    """GIF LZW data: a real dictionary coder with variable code width."""
-    clear, end = 1 << min_size, (1 << min_size) + 1
-    table = {bytes([i]): i for i in range(clear)}
-    next_code, width = end + 1, min_size + 1
-    out, acc, nbits = bytearray(), 0, 0
-
-    def emit(code):
-        nonlocal acc, nbits
-        acc |= code << nbits
-        nbits += width
-        while nbits >= 8:
-            out.append(acc & 0xFF)
-            acc >>= 8
-            nbits -= 8
-
-    emit(clear)
-    prefix = b""
-    for i in indices:
-        s = prefix + bytes([i])
-        if s in table:
-            prefix = s
-            continue
-        emit(table[prefix])
-        if next_code < 4096:
-            table[s] = next_code
-            next_code += 1
-            if next_code > (1 << width) and width < 12:
-                width += 1
-        else:
-            emit(clear)
-            table = {bytes([k]): k for k in range(clear)}
-            next_code, width = end + 1, min_size + 1
-        prefix = bytes([i])
-    if prefix:
-        emit(table[prefix])
-    emit(end)
-    if nbits:
-        out.append(acc & 0xFF)
-    return bytes(out)
-
 
 def gif(path, w, h, frames, delay_cs):
     """frames: lists of RGBA pixels; alpha below 128 is transparent."""
@@ -109,68 +56,22 @@ def gif(path, w, h, frames, delay_cs):
     for idx in index_frames:
         data += b"\x21\xf9\x04" + struct.pack("<BHB", 0x09, delay_cs, 0) + b"\x00"
         data += b"\x2c" + struct.pack("<HHHHB", 0, 0, w, h, 0)
-        code = lzw(idx, bits)
         data.append(bits)
-        for k in range(0, len(code), 255):
-            block = code[k:k + 255]
-            data.append(len(block))
-            data += block
-        data.append(0)
+        data += art.sub_blocks(art.lzw(idx, bits))
     data += b"\x3b"
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(bytes(data))
 
 
-def render(w, h, shapes):
-    """shapes: list of (colour, inside(x, y) -> bool) in painting order."""
-    pixels = []
-    n = 4
-    for py in range(h):
-        for px in range(w):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(n):
-                for sx in range(n):
-                    x = (px + (sx + 0.5) / n) / w
-                    y = (py + (sy + 0.5) / n) / h
-                    colour = None
-                    for c, inside in shapes:
-                        if inside(x, y):
-                            colour = c
-                    if colour:
-                        acc[0] += colour[0]
-                        acc[1] += colour[1]
-                        acc[2] += colour[2]
-                        acc[3] += 255
-            k = acc[3] / 255
-            if k:
-                pixels.append((int(acc[0] / k), int(acc[1] / k), int(acc[2] / k), int(acc[3] / (n * n))))
-            else:
-                pixels.append((0, 0, 0, 0))
-    return pixels
-
-
 # --- shapes ----------------------------------------------------------------
 
-def disc(cx, cy, r):
-    return lambda x, y: math.hypot(x - cx, y - cy) <= r
-
-
-def ring(cx, cy, r0, r1):
-    return lambda x, y: r0 <= math.hypot(x - cx, y - cy) <= r1
-
-
-def box(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
-
-
-def tri(p, q, s):
-    def inside(x, y):
-        def side(a, b):
-            return (b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0])
-        d1, d2, d3 = side(p, q), side(q, s), side(s, p)
-        return (d1 >= 0 and d2 >= 0 and d3 >= 0) or (d1 <= 0 and d2 <= 0 and d3 <= 0)
-    return inside
+png = art.write_png
+render = art.render
+disc = art.disc
+ring = art.ring
+box = art.box
+tri = art.tri
 
 
 def union(*parts):
@@ -210,14 +111,7 @@ def door(c, open_=False):
 
 
 def fan(c):
-    def blades(x, y):
-        dx, dy = x - 0.5, y - 0.5
-        r = math.hypot(dx, dy)
-        if r < 0.1 or r > 0.36:
-            return False
-        a = math.atan2(dy, dx) + r * 4.0
-        return math.cos(3 * a) > 0.35
-    return [(c, ring(0.5, 0.5, 0.40, 0.46)), (c, blades), (c, disc(0.5, 0.5, 0.08))]
+    return [(c, ring(0.5, 0.5, 0.40, 0.46)), (c, art.fan_blades), (c, disc(0.5, 0.5, 0.08))]
 
 
 def power(c):

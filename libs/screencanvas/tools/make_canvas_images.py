@@ -6,12 +6,13 @@ rasterised with 4x4 supersampling.
 Run from anywhere:  python3 libs/screencanvas/tools/make_canvas_images.py
 """
 
-import math
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "scripts"))
+import placeholder_art as art  # noqa: E402
+
 OUT = os.path.join(os.path.dirname(HERE), "resource", "image", "main")
 
 WHITE = (240, 240, 240)
@@ -19,76 +20,18 @@ GREEN = (47, 160, 98)
 GOLD = (236, 178, 32)
 
 
-def png(path, size, pixels):
-    raw = b"".join(b"\0" + bytes(c for p in pixels[y * size:(y + 1) * size] for c in p) for y in range(size))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
+ring = art.ring
+disc = art.disc
+box = art.box
 
 
-def render(size, shapes):
-    """shapes: list of (colour, inside(x, y) -> bool) in painting order."""
-    pixels = []
-    n = 4
-    for py in range(size):
-        for px in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(n):
-                for sx in range(n):
-                    x = (px + (sx + 0.5) / n) / size
-                    y = (py + (sy + 0.5) / n) / size
-                    colour = None
-                    for c, inside in shapes:
-                        if inside(x, y):
-                            colour = c
-                    if colour:
-                        acc[0] += colour[0]
-                        acc[1] += colour[1]
-                        acc[2] += colour[2]
-                        acc[3] += 255
-            k = acc[3] / 255
-            if k:
-                pixels.append((int(acc[0] / k), int(acc[1] / k), int(acc[2] / k), int(acc[3] / (n * n))))
-            else:
-                pixels.append((0, 0, 0, 0))
-    return pixels
-
-
-def ring(cx, cy, r0, r1):
-    return lambda x, y: r0 <= math.hypot(x - cx, y - cy) <= r1
-
-
-def disc(cx, cy, r):
-    return lambda x, y: math.hypot(x - cx, y - cy) <= r
-
-
-def box(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
-
-
-def fan_blades(x, y):
-    dx, dy = x - 0.5, y - 0.5
-    r = math.hypot(dx, dy)
-    if r < 0.1 or r > 0.36:
-        return False
-    a = math.atan2(dy, dx) + r * 4.0
-    return math.cos(3 * a) > 0.35
+fan_blades = art.fan_blades
 
 
 def bolt(x, y):
     # Two triangles making a lightning bolt.
-    def tri(p, q, s):
-        def side(a, b):
-            return (b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0])
-        d1, d2, d3 = side(p, q), side(q, s), side(s, p)
-        return (d1 >= 0 and d2 >= 0 and d3 >= 0) or (d1 <= 0 and d2 <= 0 and d3 <= 0)
-    return tri((0.58, 0.12), (0.30, 0.56), (0.52, 0.56)) or tri((0.48, 0.44), (0.70, 0.44), (0.42, 0.88))
+    return (art.tri((0.58, 0.12), (0.30, 0.56), (0.52, 0.56))(x, y)
+            or art.tri((0.48, 0.44), (0.70, 0.44), (0.42, 0.88))(x, y))
 
 
 def pins(x, y):
@@ -109,10 +52,9 @@ ICONS = {
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for name, shapes in ICONS.items():
-        png(os.path.join(OUT, name + ".png"), 24, render(24, shapes))
-        png(os.path.join(OUT, name + "@2x.png"), 48, render(48, shapes))
+        art.write_png(os.path.join(OUT, name + ".png"), 24, 24, art.render(24, 24, shapes))
+        art.write_png(os.path.join(OUT, name + "@2x.png"), 48, 48, art.render(48, 48, shapes))
 
 
 if __name__ == "__main__":

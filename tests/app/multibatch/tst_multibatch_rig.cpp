@@ -23,6 +23,7 @@
 #include "UpdataCoefController.h"
 #include "MultiBatchGraphicsItem.h"
 #include "MultiBatchGraphicsScene.h"
+#include "MultiBatchRigFixture.h"
 #include "MultiBatchScreenStore.h"
 #include "MultiBatchViewContentWidget.h"
 #include "ScreenDataInEditZone.h"
@@ -38,6 +39,7 @@
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "RecordingRigProxy.h"
+#include "RigRequests.h"
 #include "RigTestProxy.h"
 #include "SpecialPackageRequest.h"
 
@@ -51,52 +53,10 @@
 
 namespace {
 
-constexpr int Bound = 20000;
-const QString PortA = QStringLiteral("net/10.0.0.5,2");
-const QString PortB = QStringLiteral("net/10.0.0.6,2");
+using namespace MultiBatchRigFixture;
+
 constexpr int CardWidth = 128;
 constexpr int CardHeight = 64;
-constexpr quint32 CorrectionRegister = 0x02000051;
-constexpr quint32 ParameterBlock = 0x02000000;
-constexpr quint32 RedGammaTable = 0x05000000;
-constexpr quint32 Switch3D = 0x02000039;
-constexpr quint32 HdEnable = 0x03100109;
-
-// Port A: one sending card of a 3D model, two outputs with three and one
-// receiving cards. Port B: one sending card without 3D, one output with
-// two receiving cards.
-QJsonObject rigDescription()
-{
-    return QJsonDocument::fromJson(R"({
-      "models": { "sc3d": { "kind": "sender", "modelId": "0x0101", "ports": 4 },
-                  "sc": { "kind": "sender", "modelId": "0x0102", "ports": 4 },
-                  "rc": { "kind": "receiver", "modelId": "0x4509" } },
-      "ports": [ { "name": "net/10.0.0.5,2",
-                   "devices": [ { "model": "sc3d", "chains": [ { "out": 0, "model": "rc", "count": 3 },
-                                                                { "out": 1, "model": "rc", "count": 1 } ] } ] },
-                 { "name": "net/10.0.0.6,2",
-                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] } ]
-    })")
-        .object();
-}
-
-struct CardPlace
-{
-    QString port;
-    int output;
-    int card;
-    RigTarget target() const { return RigTarget::cardSpace(port, 0, output, card); }
-};
-
-QByteArray words(const QVector<quint16>& values)
-{
-    QByteArray out;
-    for (quint16 v : values) {
-        out.append(char(v & 0xFF));
-        out.append(char(v >> 8));
-    }
-    return out;
-}
 
 // The nine card-order words of an area record.
 QVector<quint16> recordMatrix(const QByteArray& record)
@@ -189,14 +149,7 @@ private slots:
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
-    QList<RigRequest> requests(quint32 address = 0) const
-    {
-        QList<RigRequest> out;
-        for (const RigLogEntry& e : rig()->log())
-            if (address == 0 || e.request.address == address)
-                out << e.request;
-        return out;
-    }
+    QList<RigRequest> requests(quint32 address = 0) const { return rigRequests(rig(), address); }
     // Three batches: A with two neighbouring rectangles on one card, B with
     // a whole card, C on the other port.
     void buildBatches();

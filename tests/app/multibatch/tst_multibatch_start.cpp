@@ -24,6 +24,7 @@
 #include "DeviceBaseInfo.h"
 #include "LinkSettings.h"
 #include "ModalSeam.h"
+#include "MultiBatchRigFixture.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "ScreenDataInEditZone.h"
@@ -43,54 +44,13 @@
 
 namespace {
 
-constexpr int Bound = 20000;
-const QString PortA = QStringLiteral("net/10.0.0.5,2");
-const QString PortB = QStringLiteral("net/10.0.0.6,2");
+using namespace MultiBatchRigFixture;
+
 constexpr int Model3D = 0x0101;
 constexpr int ModelPlain = 0x0102;
-constexpr quint32 CorrectionRegister = 0x02000051;
-constexpr quint32 ParameterBlock = 0x02000000;
-constexpr quint32 RedGammaTable = 0x05000000;
-constexpr quint32 Switch3D = 0x02000039;
-constexpr quint32 HdEnable = 0x03100109;
-
-// Port A: a sending card of the 3D model, outputs of three and one cards.
-// Port B: a sending card without 3D, one output of two cards.
-QJsonObject rigDescription()
-{
-    return QJsonDocument::fromJson(R"({
-      "models": { "sc3d": { "kind": "sender", "modelId": "0x0101", "ports": 4 },
-                  "sc": { "kind": "sender", "modelId": "0x0102", "ports": 4 },
-                  "rc": { "kind": "receiver", "modelId": "0x4509" } },
-      "ports": [ { "name": "net/10.0.0.5,2",
-                   "devices": [ { "model": "sc3d", "chains": [ { "out": 0, "model": "rc", "count": 3 },
-                                                                { "out": 1, "model": "rc", "count": 1 } ] } ] },
-                 { "name": "net/10.0.0.6,2",
-                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] } ]
-    })")
-        .object();
-}
-
-struct CardPlace
-{
-    QString port;
-    int output;
-    int card;
-    RigTarget target() const { return RigTarget::cardSpace(port, 0, output, card); }
-};
 
 const QList<CardPlace> AllCards{{PortA, 0, 0}, {PortA, 0, 1}, {PortA, 0, 2},
                                 {PortA, 1, 0}, {PortB, 0, 0}, {PortB, 0, 1}};
-
-QByteArray words(const QVector<quint16>& values)
-{
-    QByteArray out;
-    for (quint16 v : values) {
-        out.append(char(v & 0xFF));
-        out.append(char(v >> 8));
-    }
-    return out;
-}
 
 CabinetInfo* newCabinet(int modelId, const QString& port, int deviceId, int output, int card, const QString& screen)
 {

@@ -20,6 +20,7 @@
 
 #include "LinkSettings.h"
 #include "RecordingRigProxy.h"
+#include "RigRequests.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "RigTarget.h"
@@ -115,14 +116,7 @@ private slots:
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
-    QList<RigRequest> requests(quint32 address = 0) const
-    {
-        QList<RigRequest> out;
-        for (const RigLogEntry& e : rig()->log())
-            if (address == 0 || e.request.address == address)
-                out << e.request;
-        return out;
-    }
+    QList<RigRequest> requests(quint32 address = 0) const { return rigRequests(rig(), address); }
     QStringList tags() const
     {
         QStringList out;

@@ -1,0 +1,33 @@
+#pragma once
+
+// A rig description file read for a server started elsewhere: its blobs are
+// named relative to the description's folder, so they are made absolute.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+namespace RigFileSupport {
+
+// folder ends with "/". False when the file cannot be read.
+inline bool readWithBlobPaths(const QString& folder, const QString& name, QJsonObject* rig)
+{
+    QFile file(folder + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *rig = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray blobs;
+    for (const QJsonValue v : rig->value(QStringLiteral("blobs")).toArray()) {
+        QJsonObject blob = v.toObject();
+        if (blob.contains(QStringLiteral("file")))
+            blob.insert(QStringLiteral("file"), folder + blob.value(QStringLiteral("file")).toString());
+        blobs.append(blob);
+    }
+    rig->insert(QStringLiteral("blobs"), blobs);
+    return true;
+}
+
+} // namespace RigFileSupport
