@@ -91,8 +91,13 @@ void TestMainWindowPlacementGallery::placementModes()
     window.updateLanguage();
     window.showNormal();
     window.resize(1400, 860);
-    QTest::qWait(100);
+    // A loaded machine delivers the window's size late: the clicks below are
+    // placed on the fitted view, so wait for it rather than for a fixed time.
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), QSize(1400, 860));
+    QCoreApplication::processEvents();
     window.zoomAllViewsToFit();
+    QCoreApplication::processEvents();
 
     // Add-cabinet mode: the board's first type pressed, one cabinet placed
     // by a click on the free canvas right of the design.
