@@ -428,180 +428,49 @@ Dialog_Processing* MainWindow::processingDialog() const
     return d->m_pProcessingDialog;
 }
 
+MainWindowWidgets MainWindow::widgets() const
+{
+    return MainWindowWidgets(*d);
+}
+
 QColor MainWindow::statusColor() const
 {
     return d->m_statusMessageColor;
 }
 
-Ui_MainWindow* MainWindow::ui() const
-{
-    return d->m_pUi;
-}
 
-KvTabWidget* MainWindow::toolTabWidget() const
-{
-    return d->m_pToolTabWidget;
-}
 
-QStackedWidget* MainWindow::toolTabStack() const
-{
-    return d->m_pToolTabStack;
-}
 
-QToolButton* MainWindow::toolBarFoldButton() const
-{
-    return d->m_pToolBarFoldButton;
-}
 
-ProjectToolWidget* MainWindow::projectToolWidget() const
-{
-    return d->m_pProjectToolWidget;
-}
 
-DeviceToolWidget* MainWindow::deviceToolWidget() const
-{
-    return d->m_pDeviceToolWidget;
-}
 
-EditToolWidget* MainWindow::editToolWidget() const
-{
-    return d->m_pEditToolWidget;
-}
 
-MonitorWidget* MainWindow::monitorWidget() const
-{
-    return d->m_pMonitorWidget;
-}
 
-HelpToolWidget* MainWindow::helpToolWidget() const
-{
-    return d->m_pHelpToolWidget;
-}
 
-ToolMenuWidget* MainWindow::toolMenuWidget() const
-{
-    return d->m_pToolMenuWidget;
-}
 
-KvTabWidget* MainWindow::leftTabWidget() const
-{
-    return d->m_pLeftTabWidget;
-}
 
-KvTabWidget* MainWindow::rightTabWidget() const
-{
-    return d->m_pRightTabWidget;
-}
 
-KvTabBar* MainWindow::rightTabBar() const
-{
-    return d->m_pRightTabBar;
-}
 
-TableWidgetEx* MainWindow::screenTabWidget() const
-{
-    return d->m_pScreenTabWidget;
-}
 
-CabinetPropertyFrame* MainWindow::cabinetPropertyFrame() const
-{
-    return d->m_pCabinetPropertyFrame;
-}
 
-CanvasPropertyFrame* MainWindow::canvasPropertyFrame() const
-{
-    return d->m_pCanvasPropertyFrame;
-}
 
-QWidget* MainWindow::propertyTabContent() const
-{
-    return d->m_pPropertyTabContent;
-}
 
-QWidget* MainWindow::colourTabContent() const
-{
-    return d->m_pColourTabContent;
-}
 
-QScrollArea* MainWindow::advanceScrollArea() const
-{
-    return d->m_pAdvanceScrollArea;
-}
 
-ComboBoxEx* MainWindow::languageCombo() const
-{
-    return d->m_pLanguageCombo;
-}
 
-ComboBoxEx* MainWindow::testDisplayCombo() const
-{
-    return d->m_pTestDisplayCombo;
-}
 
-ComboBoxEx* MainWindow::viewCombo() const
-{
-    return d->m_pViewCombo;
-}
 
-ComboBoxEx* MainWindow::correctionTypeCombo() const
-{
-    return d->m_pCorrectionTypeCombo;
-}
 
-QList<CabinetButton*> MainWindow::lineButtons() const
-{
-    return d->m_pLineButtons;
-}
 
-WidgetControllBoard* MainWindow::controlBoard() const
-{
-    return d->m_pControlBoard;
-}
 
-CabinetButton* MainWindow::addOfflineDevicesButton() const
-{
-    return d->m_pAddOfflineDevicesButton;
-}
 
-CabinetButton* MainWindow::clearOfflineDevicesButton() const
-{
-    return d->m_pClearOfflineDevicesButton;
-}
 
-Drawer* MainWindow::deviceDrawer() const
-{
-    return d->m_pDeviceDrawer;
-}
 
-PortLoadControls* MainWindow::portLoadControls() const
-{
-    return d->m_pPortLoadControls;
-}
 
-AddCabinetsDialog* MainWindow::addCabinetsDialog() const
-{
-    return d->m_pAddCabinetsDialog;
-}
 
-QTimer* MainWindow::statusBarTimer() const
-{
-    return d->m_pStatusBarTimer;
-}
 
-QTimer* MainWindow::cabinetUpdateTimer() const
-{
-    return d->m_pCabinetUpdateTimer;
-}
 
-QUndoGroup* MainWindow::undoGroup() const
-{
-    return d->m_pUndoGroup;
-}
 
-ProjectConfig* MainWindow::projectConfig() const
-{
-    return d->m_pProjectConfig;
-}
 
 QStringList MainWindow::failedConnections() const
 {

@@ -7,6 +7,7 @@
 #include "enumDevMStypeReult.h"
 #include "StatusModelEnums.h"
 #include "MatchDeviceRow.h"
+#include "MainWindowWidgets.h"
 
 #include <kvwidgets/FramelessWindow.h>
 
@@ -54,11 +55,8 @@ class DrawerItem;
 class EditToolWidget;
 class ExportModels;
 class FirmwareJob;
-class GraphicalHotBackup;
 class IPaxServerBaseProxy;
 class GroupControl;
-class HotBackUpDialog;
-class HotBackUpGuiderWidget;
 class HotBackupPortStates;
 class HelpToolWidget;
 class HWBinDataBlockInfo;
@@ -66,7 +64,6 @@ class KvTabBar;
 class KvTabWidget;
 class MonitorClientProxy;
 class MonitorServerPause;
-class MonitorHub;
 class MonitorServiceController;
 class MonitorWidget;
 class OfflinePortItemFrame;
@@ -321,40 +318,7 @@ public:
     int prestorePictureFrameHeight() const;
 
     // ---- widgets, for tests and the gallery ----
-    Ui_MainWindow* ui() const;
-    KvTabWidget* toolTabWidget() const;
-    QStackedWidget* toolTabStack() const;
-    QToolButton* toolBarFoldButton() const;
-    ProjectToolWidget* projectToolWidget() const;
-    DeviceToolWidget* deviceToolWidget() const;
-    EditToolWidget* editToolWidget() const;
-    MonitorWidget* monitorWidget() const;
-    HelpToolWidget* helpToolWidget() const;
-    ToolMenuWidget* toolMenuWidget() const;
-    KvTabWidget* leftTabWidget() const;
-    KvTabWidget* rightTabWidget() const;
-    KvTabBar* rightTabBar() const;
-    TableWidgetEx* screenTabWidget() const;
-    CabinetPropertyFrame* cabinetPropertyFrame() const;
-    CanvasPropertyFrame* canvasPropertyFrame() const;
-    QWidget* propertyTabContent() const;
-    QWidget* colourTabContent() const;
-    QScrollArea* advanceScrollArea() const;
-    ComboBoxEx* languageCombo() const;
-    ComboBoxEx* testDisplayCombo() const;
-    ComboBoxEx* viewCombo() const;
-    ComboBoxEx* correctionTypeCombo() const;
-    QList<CabinetButton*> lineButtons() const;
-    WidgetControllBoard* controlBoard() const;
-    CabinetButton* addOfflineDevicesButton() const;
-    CabinetButton* clearOfflineDevicesButton() const;
-    Drawer* deviceDrawer() const;
-    PortLoadControls* portLoadControls() const;
-    AddCabinetsDialog* addCabinetsDialog() const;
-    QTimer* statusBarTimer() const;
-    QTimer* cabinetUpdateTimer() const;
-    QUndoGroup* undoGroup() const;
-    ProjectConfig* projectConfig() const;
+    MainWindowWidgets widgets() const;
     // Connections made by function pointer at construction; names of the failed ones.
     QStringList failedConnections() const;
     int connectionCount() const;
@@ -456,24 +420,10 @@ public:
     void rebuildLoadedPortKeys(QList<ScreenDataInEditZone*>* screens);
     void writeHotBackupInfo(QMap<QString, QList<BackInfo*>*> entries, bool fromTable);
     void applyBackupEntry(QList<BackInfo*>* list, const QString& port, bool online);
-    // Some entry names another port's end, or a device or output the
-    // project lacks: the editor cannot draw it.
-    bool hasNonGraphicalBackup() const;
     void finishHotBackupWrite(bool ok);
     void releaseHotBackupPauseIfDone();
     // The link's proxy, null without a link.
     IPaxServerBaseProxy* hotBackupProxy() const;
-    GraphicalHotBackup* graphicalHotBackup() const;
-    HotBackUpDialog* hotBackUpDialog() const;
-    HotBackUpGuiderWidget* hotBackUpGuider() const;
-    bool isHotBackupWriting() const;
-    QStringList loadedPortKeys() const;
-    HotBackupPortStates portLinkStates() const;
-    // The mirror bytes to write after a write: each master port's mode on
-    // its backup port, removed links' backup ports to 0.
-    static QMap<QString, QMap<quint8, QList<quint8>>>
-    mirrorTransfer(QMap<QString, QMap<quint8, QList<quint8>>> data, const QMap<QString, QList<BackInfo*>*>& written,
-                   const QMap<QString, QList<BackInfo*>*>& snapshot);
 
     // ---- firmware ----
     // The receiving-card actions of the cabinet pane's information frame,
@@ -661,8 +611,6 @@ public:
     void slot_monitorConfigureClicked();
     void slot_intelligentControlClicked();
     void slot_emailWarningClicked();
-    // Null until the Monitor tab was first chosen.
-    MonitorHub* monitorHub() const;
 
 public slots:
     // ---- project archive: reachable through the meta-object system ----

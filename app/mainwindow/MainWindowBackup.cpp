@@ -13,6 +13,7 @@
 #include "DeviceDataAdapter.h"
 #include "Dialog_Processing.h"
 #include "HWDeviceBkDataAccessor.h"
+#include "HotBackupEntries.h"
 #include "SceneView.h"
 #include "ScannerCardFileAccessor.h"
 #include "ScreenScene.h"
@@ -193,7 +194,7 @@ void MainWindow::finishBackupSend(bool ok)
                                done(false);
                                return;
                            }
-                           writeThen(mirrorTransfer(d->m_mirrorRead, d->m_pBackup->pendingRecords(),
+                           writeThen(HotBackupEntries::mirrorTransfer(d->m_mirrorRead, d->m_pBackup->pendingRecords(),
                                                     d->m_pBackup->writtenRecords()));
                        });
         adapter->readMirrorData(mirrorDevices);
@@ -207,87 +208,6 @@ void MainWindow::finishBackupSend(bool ok)
 void MainWindow::slot_allMirrorData(QMap<QString, QMap<quint8, QList<quint8>>> data)
 {
     d->m_mirrorRead = data;
-}
-
-namespace {
-
-QList<int> decodeMirror(const QList<quint8>& bytes)
-{
-    QList<int> modes;
-    for (int p = 0; p < 6; ++p) {
-        const quint8 byte = bytes.value(p / 3);
-        modes.append((byte >> (2 * (p % 3))) & 0x3);
-    }
-    return modes;
-}
-
-QList<quint8> encodeMirror(const QList<int>& modes)
-{
-    QList<quint8> bytes{0xC0, 0xC0};
-    for (int p = 0; p < 6; ++p)
-        bytes[p / 3] = quint8(bytes[p / 3] | ((modes.value(p) & 0x3) << (2 * (p % 3))));
-    return bytes;
-}
-
-} // namespace
-
-QMap<QString, QMap<quint8, QList<quint8>>>
-MainWindow::mirrorTransfer(QMap<QString, QMap<quint8, QList<quint8>>> data,
-                           const QMap<QString, QList<BackInfo*>*>& written,
-                           const QMap<QString, QList<BackInfo*>*>& snapshot)
-{
-    QMap<QString, QMap<quint8, QList<quint8>>> out;
-    for (auto it = written.constBegin(); it != written.constEnd(); ++it) {
-        QMap<quint8, QList<quint8>> r;
-        for (const BackInfo* b : it.value() ? *it.value() : QList<BackInfo*>()) {
-            if (!b || b->MSTPort < 0 || b->MSTPort > 5 || b->SLVPort < 0 || b->SLVPort > 5)
-                continue;
-            r = data.value(b->MSTComName);
-            const quint8 m = quint8(b->MSTDevice);
-            const quint8 s = quint8(b->SLVDevice);
-            if (!r.contains(m) || !r.contains(s))
-                continue;
-            const QList<int> master = decodeMirror(r.value(m));
-            QList<int> backup = decodeMirror(r.value(s));
-            backup[b->SLVPort] = master.value(b->MSTPort);
-            r[s] = encodeMirror(backup);
-            data[b->MSTComName] = r;
-        }
-        out[it.key()] = r;
-    }
-    for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
-        const QList<BackInfo*> old = it.value() ? *it.value() : QList<BackInfo*>();
-        if (written.contains(it.key())) {
-            const QList<BackInfo*> now = written.value(it.key()) ? *written.value(it.key()) : QList<BackInfo*>();
-            for (const BackInfo* o : old) {
-                if (!o || o->SLVPort < 0 || o->SLVPort > 5)
-                    continue;
-                bool kept = false;
-                for (const BackInfo* n : now) {
-                    if (n && n->MSTComName == o->MSTComName && n->MSTDevice == o->MSTDevice
-                        && n->SLVDevice == o->SLVDevice && n->MSTPort == o->MSTPort && n->SLVPort == o->SLVPort)
-                        kept = true;
-                }
-                if (kept)
-                    continue;
-                QMap<quint8, QList<quint8>> r = data.value(o->SLVComName);
-                const quint8 s = quint8(o->SLVDevice);
-                if (!r.contains(s))
-                    continue;
-                QList<int> modes = decodeMirror(r.value(s));
-                modes[o->SLVPort] = 0;
-                r[s] = encodeMirror(modes);
-                data[o->SLVComName] = r;
-                out[it.key()] = r;
-            }
-        } else if (!old.isEmpty() && old.first()) {
-            QMap<quint8, QList<quint8>> r2;
-            r2.insert(quint8(old.first()->MSTDevice), {0xC0, 0xC0});
-            data[old.first()->MSTComName] = r2;
-            out[it.key()] = r2;
-        }
-    }
-    return out;
 }
 
 void MainWindow::setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles)

@@ -5,6 +5,7 @@
 
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
+#include "HotBackupEntries.h"
 
 #include "BackInfo.h"
 #include "BackupRecords.h"
@@ -46,35 +47,8 @@ void freeEntryMap(QMap<QString, QList<BackInfo*>*>& map)
 
 } // namespace
 
-GraphicalHotBackup* MainWindow::graphicalHotBackup() const
-{
-    return d->m_pGraphicalHotBackup;
-}
 
-HotBackUpDialog* MainWindow::hotBackUpDialog() const
-{
-    return d->m_pHotBackUpDialog;
-}
 
-HotBackUpGuiderWidget* MainWindow::hotBackUpGuider() const
-{
-    return d->m_pHotBackUpGuiderWidget;
-}
-
-bool MainWindow::isHotBackupWriting() const
-{
-    return d->m_hotBackupWriting;
-}
-
-QStringList MainWindow::loadedPortKeys() const
-{
-    return d->m_loadedPortKeys;
-}
-
-HotBackupPortStates MainWindow::portLinkStates() const
-{
-    return d->m_portLinkStates;
-}
 
 void MainWindow::rebuildLoadedPortKeys(QList<ScreenDataInEditZone*>* screens)
 {
@@ -95,33 +69,6 @@ void MainWindow::rebuildLoadedPortKeys(QList<ScreenDataInEditZone*>* screens)
                 d->m_loadedPortKeys.append(key);
         }
     }
-}
-
-bool MainWindow::hasNonGraphicalBackup() const
-{
-    const QMap<QString, QList<DeviceBaseInfo*>> byPort = BackupRecords::devicesByCommPort(d->m_deviceList);
-    const auto find = [](const QList<DeviceBaseInfo*>& devices, int index) -> DeviceBaseInfo* {
-        for (DeviceBaseInfo* device : devices) {
-            if (device && int(qint8(device->getDeviceID())) == index)
-                return device;
-        }
-        return nullptr;
-    };
-    const BackupRecords::RecordMap& records = d->m_pBackup->records();
-    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
-        if (!it.value())
-            continue;
-        for (const BackInfo* b : qAsConst(*it.value())) {
-            if (!b)
-                continue;
-            const DeviceBaseInfo* master = find(byPort.value(it.key()), b->MSTDevice);
-            const DeviceBaseInfo* slave = find(byPort.value(it.key()), b->SLVDevice);
-            if (b->MSTComName != it.key() || b->SLVComName != it.key() || !master || !slave || b->MSTPort < 0
-                || b->MSTPort >= master->getPortCount() || b->SLVPort < 0 || b->SLVPort >= slave->getPortCount())
-                return true;
-        }
-    }
-    return false;
 }
 
 namespace {
@@ -176,7 +123,7 @@ void connectGraphicalHotBackup(MainWindow* window, GraphicalHotBackup* editor)
 
 void MainWindow::slot_hotBackClicked()
 {
-    const bool notGraphical = hasNonGraphicalBackup();
+    const bool notGraphical = HotBackupEntries::hasNonGraphical(d->m_deviceList, d->m_pBackup->records());
     SystemConfig* config = hotBackupConfig();
     if (config && config->getHotBackUpGuiderWidgetVisible()) {
         delete d->m_pHotBackUpGuiderWidget;
@@ -198,7 +145,7 @@ void MainWindow::slot_hotBackUpGuiderVisible(bool dontShowAgain)
         config->setHotBackUpGuiderWidgetVisible(!dontShowAgain);
         SystemConfigManager::getInstance()->saveSystemConfig();
     }
-    openGraphicalHotBackup(hasNonGraphicalBackup());
+    openGraphicalHotBackup(HotBackupEntries::hasNonGraphical(d->m_deviceList, d->m_pBackup->records()));
 }
 
 void MainWindow::openGraphicalHotBackup(bool notGraphical)
@@ -244,7 +191,7 @@ void MainWindow::slot_simpleModeBtnClicked()
 {
     GraphicalHotBackup* editor = newGraphicalHotBackup(this, *d);
     DeviceCapability* capability = editorCapability(d->m_deviceList, this);
-    if (!hasNonGraphicalBackup()) {
+    if (!HotBackupEntries::hasNonGraphical(d->m_deviceList, d->m_pBackup->records())) {
         editor->setDevices(d->m_deviceList, d->m_pBackup->records(), capability, false);
     } else {
         const int answer = CustomMegBox::questionMessageBox(

@@ -128,10 +128,6 @@ void MainWindow::slot_intelligentControlClicked() {}
 
 void MainWindow::slot_emailWarningClicked() {}
 
-MonitorHub* MainWindow::monitorHub() const
-{
-    return d->m_pMonitorHub;
-}
 
 QString MainWindow::monitorConfigFilePath()
 {

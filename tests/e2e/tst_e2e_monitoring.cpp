@@ -131,10 +131,10 @@ void TestE2eMonitoring::monitoringRoad()
     QSignalSpy started(&window, &MainWindow::signal_monitorServiceStarted);
 
     // 1.
-    window.monitorWidget()->getRealTimeMonitorBtn()->click();
-    QVERIFY(!window.monitorHub());
-    window.toolTabWidget()->setCurrentIndex(window.toolTabWidget()->indexOf(window.monitorWidget()));
-    MonitorHub* hub = window.monitorHub();
+    window.widgets().monitorWidget()->getRealTimeMonitorBtn()->click();
+    QVERIFY(!window.widgets().monitorHub());
+    window.widgets().toolTabWidget()->setCurrentIndex(window.widgets().toolTabWidget()->indexOf(window.widgets().monitorWidget()));
+    MonitorHub* hub = window.widgets().monitorHub();
     QVERIFY(hub);
     QVERIFY(!window.monitorService()->isStarted());
     QObject* realTime = pageOf(hub, "RealTimeMonitor");
@@ -174,7 +174,7 @@ void TestE2eMonitoring::monitoringRoad()
     QCOMPARE(programFolderServers().size(), 1);
 
     // 4.
-    KvToolButton* errorRateButton = window.monitorWidget()->getErrorRateTestBtn();
+    KvToolButton* errorRateButton = window.widgets().monitorWidget()->getErrorRateTestBtn();
     QVERIFY(errorRateButton->isEnabled());
     errorRateButton->click();
     QVERIFY(hub->errorRatePage()->isVisible());
@@ -187,7 +187,7 @@ void TestE2eMonitoring::monitoringRoad()
     QCOMPARE(window.statusColor(), QColor(230, 230, 230));
 
     // 5.
-    window.monitorWidget()->getVersionInfoBtn()->click();
+    window.widgets().monitorWidget()->getVersionInfoBtn()->click();
     QVERIFY(hub->versionPage()->isVisible());
     QVERIFY(!hub->errorRatePage()->isVisible());
 
@@ -206,7 +206,7 @@ void TestE2eMonitoring::monitoringRoad()
     for (const ProcessEntry& entry : programFolderServers())
         ProcessControl::terminate(entry.pid, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(programFolderServers().isEmpty(), 10000);
-    window.monitorWidget()->getErrorRateTestBtn()->click();
+    window.widgets().monitorWidget()->getErrorRateTestBtn()->click();
     window.setStatusBarMsg(QString(), false);
     check->click();
     QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("误码率信息刷新失败！"), 10000);

@@ -163,7 +163,7 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     // Wired with the first pattern button.
     for (CabinetControl* item : scene->cabinetsInScene())
         item->setSelected(true);
-    window->lineButtons().first()->click();
+    window->widgets().lineButtons().first()->click();
     int wired = 0;
     for (CabinetControl* item : scene->cabinetsInScene())
         wired += item->getCabinetInfo()->isConnected() ? 1 : 0;
@@ -173,8 +173,8 @@ void TestEndToEndSend::onlineDesignToTheHardware()
 
     // The send through the edit page's button.
     sendtest::Boxes boxes;
-    QVERIFY(window->editToolWidget()->getSendBtn()->isEnabled());
-    QTest::mouseClick(window->editToolWidget()->getSendBtn(), Qt::LeftButton);
+    QVERIFY(window->widgets().editToolWidget()->getSendBtn()->isEnabled());
+    QTest::mouseClick(window->widgets().editToolWidget()->getSendBtn(), Qt::LeftButton);
     QVERIFY(window->sendJob()->isSendRunning());
     QVERIFY(window->processingDialog()->isVisible());
     QCOMPARE(window->processingDialog()->text(), QStringLiteral("正在发送屏体信息，请稍候。"));
@@ -330,7 +330,7 @@ void TestEndToEndSend::serverKilledDuringTheSend()
     ScreenScene* scene = window->currentScene();
     for (CabinetControl* item : scene->cabinetsInScene())
         item->setSelected(true);
-    window->lineButtons().first()->click();
+    window->widgets().lineButtons().first()->click();
     const QStringList layout = sendtest::layoutOf(scene);
 
     sendtest::Boxes boxes;

@@ -152,7 +152,7 @@ inline bool buildProject(MainWindow* w, const QString& folder, const QString& na
     const QList<CabinetInfo*> third = cabinetRow(3, 64, 100);
     w->currentScene()->addCabinetInfos(third);
     qDeleteAll(third);
-    w->screenTabWidget()->setCurrentIndex(1);
+    w->widgets().screenTabWidget()->setCurrentIndex(1);
     w->on_currentTableChanged(1);
     w->slot_changeScreenName(QStringLiteral("大厅/东"));
 
@@ -199,11 +199,11 @@ inline QStringList snapshot(MainWindow* w)
     QStringList lines;
     lines << QStringLiteral("project %1 in %2 online %3")
                  .arg(w->getProjectName(), w->getProjectPath())
-                 .arg(w->projectConfig()->getisOnline());
+                 .arg(w->widgets().projectConfig()->getisOnline());
     for (int i = 0; i < w->screenCount(); ++i) {
         ScreenScene* scene = w->sceneViews().at(i)->getScreenScene();
         lines << QStringLiteral("screen %1 '%2' number %3 cabinets %4")
-                     .arg(w->screenTabWidget()->tabText(i), scene->getScreenName())
+                     .arg(w->widgets().screenTabWidget()->tabText(i), scene->getScreenName())
                      .arg(scene->getSceneInfo()->getScnenIndex())
                      .arg(scene->cabinetsInScene().size());
         // The identity the screen is sent to the hardware with.
@@ -215,7 +215,7 @@ inline QStringList snapshot(MainWindow* w)
                      .arg(int(device->getDeviceID()))
                      .arg(device->getDevModelID())
                      .arg(int(device->getPortCount()));
-    const QList<DrawerItem*> items = w->deviceDrawer()->findChildren<DrawerItem*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<DrawerItem*> items = w->widgets().deviceDrawer()->findChildren<DrawerItem*>(QString(), Qt::FindDirectChildrenOnly);
     for (const DrawerItem* item : items)
         lines << QStringLiteral("drawer %1 %2").arg(item->getDeviceName(), item->getDevicePortName());
     const auto& backups = w->backup()->records();
@@ -240,7 +240,7 @@ inline QStringList snapshot(MainWindow* w)
                          .arg(c->getBBrightness())
                          .arg(!c->screenUuid().isEmpty());
     }
-    for (const CabinetData* type : w->projectConfig()->cabinetEntries())
+    for (const CabinetData* type : w->widgets().projectConfig()->cabinetEntries())
         lines << QStringLiteral("type %1/%2 %3x%4").arg(type->getFactory(), type->getCabinet()).arg(type->getWidth()).arg(type->getheight());
     return lines;
 }

@@ -236,7 +236,7 @@ void TestMainWindowDevices::drawerHeights()
     std::unique_ptr<DeviceBaseInfo> device(w->createDevice(ushort(model), QStringLiteral("COM9"), 0, 1));
     QVERIFY(device);
     w->rebuildDeviceDrawer({device.get()});
-    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = w->widgets().deviceDrawer()->drawerItemList();
     QCOMPARE(items.size(), 1);
     DrawerItem* item = items.first();
     if (online) {
@@ -248,8 +248,8 @@ void TestMainWindowDevices::drawerHeights()
         QCOMPARE(frame->lsOfflinePortItems().size(), rows);
         QCOMPARE(item->scrollArea()->maximumHeight(), frame->height());
     }
-    QCOMPARE(w->deviceDrawer()->maximumHeight(), drawerHeight);
-    QCOMPARE(w->deviceDrawer()->getSelectItem(), 0);
+    QCOMPARE(w->widgets().deviceDrawer()->maximumHeight(), drawerHeight);
+    QCOMPARE(w->widgets().deviceDrawer()->getSelectItem(), 0);
     w->rebuildDeviceDrawer({});
 }
 
@@ -303,7 +303,7 @@ void TestMainWindowDevices::refreshRequestsAreCoalesced()
     MainWindow* w = m_window.get();
     // The tick that consumes a request is the timer's; stop it so that the
     // test drives the ticks.
-    w->cabinetUpdateTimer()->stop();
+    w->widgets().cabinetUpdateTimer()->stop();
     const int before = w->deviceRefresh()->cabinetRefreshCount();
     for (int i = 0; i < 5; ++i)
         w->deviceRefresh()->requestCabinetRefresh();
@@ -312,8 +312,8 @@ void TestMainWindowDevices::refreshRequestsAreCoalesced()
     QCOMPARE(w->deviceRefresh()->cabinetRefreshCount(), before + 1);
     QVERIFY(!w->deviceRefresh()->isCabinetRefreshPending());
     // The running timer serves a request by itself.
-    w->cabinetUpdateTimer()->start();
-    QCOMPARE(w->cabinetUpdateTimer()->interval(), 100);
+    w->widgets().cabinetUpdateTimer()->start();
+    QCOMPARE(w->widgets().cabinetUpdateTimer()->interval(), 100);
     w->deviceRefresh()->requestCabinetRefresh();
     QVERIFY(waitFor([w, before] { return w->deviceRefresh()->cabinetRefreshCount() == before + 2; }, 2000));
 }
@@ -322,10 +322,10 @@ void TestMainWindowDevices::offlineDevicesAreNamedAddedAndDeleted()
 {
     MainWindow* w = m_window.get();
     w->setOnlineMode(false);
-    QVERIFY(w->addOfflineDevicesButton()->isEnabled());
+    QVERIFY(w->widgets().addOfflineDevicesButton()->isEnabled());
     DeviceBaseInfo existing(Sender4, QStringLiteral("A4"), 0, true, 4, 1, 0);
     w->loadProjectDevices(false, {&existing});
-    QCOMPARE(w->deviceDrawer()->drawerItemList().size(), 1);
+    QCOMPARE(w->widgets().deviceDrawer()->drawerItemList().size(), 1);
 
     shelltest::ModalRecorder modal(1);
     int dialogs = 0;
@@ -352,15 +352,15 @@ void TestMainWindowDevices::offlineDevicesAreNamedAddedAndDeleted()
         add->accept();
         return add->result();
     });
-    w->addOfflineDevicesButton()->click();
+    w->widgets().addOfflineDevicesButton()->click();
     QCOMPARE(dialogs, 1);
     QStringList ports;
     for (const DeviceBaseInfo* device : w->deviceList())
         ports << device->getCommPortName() + QLatin1Char('/') + QString::number(device->getDeviceID());
     QCOMPARE(ports, QStringList({"A4/0", "A5/0", "A5/1", "A5/2", "A6/0", "A6/1"}));
-    QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    QList<DrawerItem*> items = w->widgets().deviceDrawer()->drawerItemList();
     QCOMPARE(items.size(), 6);
-    QCOMPARE(w->deviceDrawer()->getSelectItem(), 5);
+    QCOMPARE(w->widgets().deviceDrawer()->getSelectItem(), 5);
     QCOMPARE(items.at(5)->getDeviceName(), QStringLiteral("model 0101-2"));
     // The last item's first port is the wiring target.
     QCOMPARE(w->currentPortInfo().portName, QStringLiteral("A6"));
@@ -373,20 +373,20 @@ void TestMainWindowDevices::offlineDevicesAreNamedAddedAndDeleted()
     emit items.at(2)->signal_deleteItem(items.at(2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(w->deviceList().size(), 5);
-    QCOMPARE(w->deviceDrawer()->getSelectItem(), 1);
-    items = w->deviceDrawer()->drawerItemList();
+    QCOMPARE(w->widgets().deviceDrawer()->getSelectItem(), 1);
+    items = w->widgets().deviceDrawer()->drawerItemList();
     w->deleteOfflineDevice(items.at(0));
-    QCOMPARE(w->deviceDrawer()->getSelectItem(), 3);
+    QCOMPARE(w->widgets().deviceDrawer()->getSelectItem(), 3);
     QCOMPARE(w->deviceList().first()->getCommPortName(), QStringLiteral("A5"));
 
     // "否" keeps them all; "是" clears them and no screen keeps a port.
     modal.setAnswer(0);
-    w->clearOfflineDevicesButton()->click();
+    w->widgets().clearOfflineDevicesButton()->click();
     QCOMPARE(w->deviceList().size(), 4);
     modal.setAnswer(1);
-    w->clearOfflineDevicesButton()->click();
+    w->widgets().clearOfflineDevicesButton()->click();
     QCOMPARE(w->deviceList().size(), 0);
-    QCOMPARE(w->deviceDrawer()->drawerItemList().size(), 0);
+    QCOMPARE(w->widgets().deviceDrawer()->drawerItemList().size(), 0);
     QCOMPARE(w->currentPortInfo().portIndex, -1);
     QCOMPARE(w->currentPortInfo().deviceIndex, -1);
     QCOMPARE(modal.count(), 4);
@@ -402,7 +402,7 @@ void TestMainWindowDevices::offlineDevicesAreNamedAddedAndDeleted()
         add->accept();
         return add->result();
     });
-    w->addOfflineDevicesButton()->click();
+    w->widgets().addOfflineDevicesButton()->click();
     QCOMPARE(w->deviceList().size(), 1);
     QCOMPARE(w->deviceList().first()->getCommPortName(), QStringLiteral("A1"));
     w->deleteAllOfflineDevices();
@@ -438,10 +438,10 @@ void TestMainWindowDevices::portSelectionFollowsTheDrawer()
     DeviceBaseInfo a(Sender4, QStringLiteral("COM3"), 0, true, 4, 2, 1);
     DeviceBaseInfo b(Sender8, QStringLiteral("COM4"), 0, true, 8, 1, 1);
     w->rebuildDeviceDrawer({&a, &b});
-    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = w->widgets().deviceDrawer()->drawerItemList();
     QCOMPARE(items.size(), 2);
     // The last item is selected with its first port.
-    QCOMPARE(w->deviceDrawer()->getSelectItem(), 1);
+    QCOMPARE(w->widgets().deviceDrawer()->getSelectItem(), 1);
     QCOMPARE(w->currentPortInfo().portName, QStringLiteral("COM4"));
     QCOMPARE(w->currentPortInfo().portIndex, 0);
 
@@ -510,7 +510,7 @@ void TestMainWindowDevices::matchingMovesDevicesToTheOnlinePort()
                        .arg(int(device->getDevOnlineState()))
                        .arg(int(device->getDevConnectCount()));
     QCOMPARE(devices, QStringList({"COM3/0/1/2", "COM3/1/1/2", "COM3/2/0/2", "COM3/3/0/2"}));
-    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = w->widgets().deviceDrawer()->drawerItemList();
     QCOMPARE(items.size(), 4);
     QCOMPARE(QList<bool>({items.at(0)->getBOnline(), items.at(1)->getBOnline(), items.at(2)->getBOnline(),
                           items.at(3)->getBOnline()}),
@@ -598,7 +598,7 @@ void TestMainWindowDevices::backupModelPairsTouchOnlyTheirDevice()
     QCOMPARE(w->firstEnabledPortIndex(), -1);
     w->updateBackupPortItems();
     QCOMPARE(w->firstEnabledPortIndex(), 0);
-    QVERIFY(!w->deviceDrawer()->drawerItemList().at(0)->getItem()->findChildren<RowLineItem*>().at(1)->getItemIsEnabled());
+    QVERIFY(!w->widgets().deviceDrawer()->drawerItemList().at(0)->getItem()->findChildren<RowLineItem*>().at(1)->getItemIsEnabled());
 
     // The first device's ports are no longer paired; the second's read fails.
     QVERIFY(inProcess.rig()->poke(RigTarget::deviceSpace(QStringLiteral("COM5"), 0), 0x02200116, QByteArray(1, '\0')));
@@ -628,7 +628,7 @@ void TestMainWindowDevices::unknownModelAndIdleRefresh()
     // gets no port rows.
     DeviceBaseInfo unknown(MissingModel, QStringLiteral("COM8"), 2, true, 4, 3, 1);
     w->rebuildDeviceDrawer({&unknown});
-    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = w->widgets().deviceDrawer()->drawerItemList();
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.first()->getDeviceName(), QStringLiteral("-3"));
     QVERIFY(!items.first()->getItem());
@@ -636,8 +636,8 @@ void TestMainWindowDevices::unknownModelAndIdleRefresh()
 
     // Without online devices a refresh starts nothing and keeps the button.
     QVERIFY(w->onlineDeviceList().isEmpty());
-    w->deviceToolWidget()->getRefreshBtn()->click();
-    QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
+    w->widgets().deviceToolWidget()->getRefreshBtn()->click();
+    QVERIFY(w->widgets().deviceToolWidget()->getRefreshBtn()->isEnabled());
     QVERIFY(!w->processingDialog()->isVisible());
     w->rebuildDeviceDrawer({});
     w->setOnlineMode(false);
@@ -730,7 +730,7 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     for (const DeviceBaseInfo* device : w->deviceList())
         keys << device->getCommPortName() + QLatin1Char('/') + QString::number(device->getDeviceID());
     QCOMPARE(keys, QStringList({"COM3/0", "COM3/1", "COM4/0"}));
-    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = w->widgets().deviceDrawer()->drawerItemList();
     QCOMPARE(items.size(), 3);
     QCOMPARE(QList<int>({rowCount(items.at(0)), rowCount(items.at(1)), rowCount(items.at(2))}),
              QList<int>({4, 4, 8}));
@@ -747,9 +747,9 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
                          buttons(items.at(2), 2), buttons(items.at(2), 0)}),
              QList<int>({1, 1, 0, 1, 0}));
     QCOMPARE(w->deviceRefresh()->devicePropertyList().size(), 3);
-    QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
+    QVERIFY(w->widgets().deviceToolWidget()->getRefreshBtn()->isEnabled());
     // The end of the refresh presses the remembered port again.
-    QCOMPARE(w->deviceDrawer()->getSelectItem(), 0);
+    QCOMPARE(w->widgets().deviceDrawer()->getSelectItem(), 0);
     QVERIFY(qobject_cast<DrawerItemContent*>(items.at(0)->getItem())->lsRowLineItems().at(0)->bPressed());
     QCOMPARE(w->currentPortInfo().portName, QStringLiteral("COM3"));
     QCOMPARE(w->currentPortInfo().deviceIndex, 0);
@@ -798,7 +798,7 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     QCOMPARE(w->deviceList().last()->getCommPortName(), QStringLiteral("COM3"));
     // The drawer follows the list's order.
     for (int i = 0; i < w->deviceList().size(); ++i)
-        QCOMPARE(w->projectDeviceOfDrawerItem(w->deviceDrawer()->drawerItemList().at(i)), w->deviceList().at(i));
+        QCOMPARE(w->projectDeviceOfDrawerItem(w->widgets().deviceDrawer()->drawerItemList().at(i)), w->deviceList().at(i));
     const int runs = w->deviceRefresh()->cabinetRefreshCount();
     w->deviceRefresh()->requestCabinetRefresh();
     QVERIFY(waitFor([w, runs] { return w->deviceRefresh()->cabinetRefreshCount() > runs; }, 2000));
@@ -806,13 +806,13 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
 
     // A refresh by the ribbon reads the devices again and ends.
     refreshed.clear();
-    w->deviceToolWidget()->getRefreshBtn()->click();
-    QVERIFY(!w->deviceToolWidget()->getRefreshBtn()->isEnabled());
+    w->widgets().deviceToolWidget()->getRefreshBtn()->click();
+    QVERIFY(!w->widgets().deviceToolWidget()->getRefreshBtn()->isEnabled());
     QVERIFY(refreshed.wait(30000));
-    QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
+    QVERIFY(w->widgets().deviceToolWidget()->getRefreshBtn()->isEnabled());
     // The offline device stays beside the three online ones.
-    QCOMPARE(w->deviceDrawer()->drawerItemList().size(), 4);
-    QVERIFY(!w->deviceDrawer()->drawerItemList().first()->getBOnline());
+    QCOMPARE(w->widgets().deviceDrawer()->drawerItemList().size(), 4);
+    QVERIFY(!w->widgets().deviceDrawer()->drawerItemList().first()->getBOnline());
 }
 
 void TestMainWindowDevices::reconnectAfterTheServerWasKilled()
@@ -829,7 +829,7 @@ void TestMainWindowDevices::reconnectAfterTheServerWasKilled()
     // The shown window offers the hardware's screens; declined, the edited
     // screens stay and the devices are read again.
     shelltest::ModalRecorder answers(0);
-    w->deviceToolWidget()->getReconnectBtn()->click();
+    w->widgets().deviceToolWidget()->getReconnectBtn()->click();
     QVERIFY(w->isReconnecting() || refreshed.count() > 0 || !m_folder.servers().isEmpty());
     QVERIFY(waitFor([w] { return !w->isReconnecting(); }, 45000));
     QVERIFY2(w->statusText() == QStringLiteral("重新连接设备成功。"), qPrintable(w->statusText()));
@@ -839,7 +839,7 @@ void TestMainWindowDevices::reconnectAfterTheServerWasKilled()
     QCoreApplication::processEvents();
     QVERIFY(!m_folder.servers().isEmpty());
 
-    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = w->widgets().deviceDrawer()->drawerItemList();
     QCOMPARE(items.size(), 4);
     QCOMPARE(QList<bool>({items.at(0)->getBOnline(), items.at(1)->getBOnline(), items.at(2)->getBOnline(),
                           items.at(3)->getBOnline()}),

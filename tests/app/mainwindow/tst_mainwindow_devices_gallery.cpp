@@ -103,7 +103,7 @@ void TestMainWindowDevicesGallery::drawerFromTheRig()
     window.selectDeviceByIndex(0);
     QTest::qWait(300);
     window.zoomAllViewsToFit();
-    QCOMPARE(window.deviceDrawer()->drawerItemList().size(), 3);
+    QCOMPARE(window.widgets().deviceDrawer()->drawerItemList().size(), 3);
     gallery::saveShot(&window, Area, QStringLiteral("window_drawer_from_rig_%1.png").arg(suffix));
 
     // The eight-port card: four rows shown, the rest scroll.

@@ -119,7 +119,7 @@ enum class Action { Versions, ReadBack, Serial, Upgrade };
 
 void trigger(MainWindow* window, Action action)
 {
-    CabinetAdvanceInfoFrame* frame = window->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    CabinetAdvanceInfoFrame* frame = window->widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
     switch (action) {
     case Action::Versions:
         frame->slot_refreshBtnClicked();
@@ -378,7 +378,7 @@ void TestMainWindowFirmware::upgradeTargetsOnePerDevice()
 
 void TestMainWindowFirmware::buttonsAreOn()
 {
-    CabinetAdvanceInfoFrame* frame = m_window->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    CabinetAdvanceInfoFrame* frame = m_window->widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
     int buttons = 0;
     for (const char* name : {"rightTabRefreshBtn", "rightTabDownloadBtn", "rightTabUploadBtn"}) {
         for (QPushButton* button : frame->findChildren<QPushButton*>(QLatin1String(name))) {
@@ -415,7 +415,7 @@ void TestMainWindowFirmware::versionsOfTheRigsCard()
         ScannerBoardFirmwareInfo(QStringLiteral("FPGA"), QStringLiteral("V1.0.0.1"), QStringLiteral("old FPGA")),
         ScannerBoardFirmwareInfo(QStringLiteral("MCU"), QStringLiteral("V1.0.a.2"), QStringLiteral("old MCU"))};
     QCOMPARE(m_items.at(1)->getCabinetInfo()->getFirmwareInfo(), expected);
-    CabinetAdvanceInfoFrame* frame = m_window->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    CabinetAdvanceInfoFrame* frame = m_window->widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
     QCOMPARE(frame->programRows().size(), 2);
     QVERIFY(!frame->programVersionText().isEmpty());
     QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
@@ -423,7 +423,7 @@ void TestMainWindowFirmware::versionsOfTheRigsCard()
 
 void TestMainWindowFirmware::serialNumberOfTheRigsCard()
 {
-    CabinetAdvanceInfoFrame* frame = m_window->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    CabinetAdvanceInfoFrame* frame = m_window->widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
     for (int card = 0; card < CardCount; ++card) {
         select(m_window->currentScene(), {m_items.at(card)});
         MonitorFileProbe probe;
@@ -460,7 +460,7 @@ void TestMainWindowFirmware::silentCardEndsTheReadAndResumes()
     const QList<ScannerBoardFirmwareInfo> before{
         ScannerBoardFirmwareInfo(QStringLiteral("FPGA"), QStringLiteral("V0"), QStringLiteral("earlier"))};
     cabinet->setFirmwareInfo(before);
-    CabinetAdvanceInfoFrame* frame = m_window->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    CabinetAdvanceInfoFrame* frame = m_window->widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
     frame->setSerialNumber(QStringLiteral("1234"));
     FileAnswers answers;
     answers.savePath = m_work.filePath(QStringLiteral("silent/") + QString::fromLatin1(QTest::currentDataTag()));

@@ -94,8 +94,8 @@ void TestMainWindowFirmwareGallery::firmware()
 
     // A version read of card 1, then the cabinet pane with both programs.
     select(window.currentScene(), {items.at(1)});
-    window.rightTabWidget()->setCurrentIndex(0);
-    CabinetAdvanceInfoFrame* frame = window.cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    window.widgets().rightTabWidget()->setCurrentIndex(0);
+    CabinetAdvanceInfoFrame* frame = window.widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
     frame->slot_refreshBtnClicked();
     QVERIFY(QTest::qWaitFor([&] { return !window.firmwareJob()->isBusy(); }, 15000));
     QCOMPARE(items.at(1)->getCabinetInfo()->getFirmwareInfo().size(), 2);

@@ -27,6 +27,7 @@
 #include "Dialog_Processing.h"
 #include "HWDeviceBkDataAccessor.h"
 #include "MainWindow.h"
+#include "HotBackupEntries.h"
 #include "MonitorConfig.h"
 #include "PortLoadControls.h"
 #include "ProjectTestSupport.h"
@@ -653,7 +654,7 @@ void TestMainWindowMaintenance::pluginHandOff()
     QVERIFY(w);
     w->setOnlineMode(false);
     // The settings button of the first device's drawer entry.
-    const QList<DrawerItem*> items = w->deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = w->widgets().deviceDrawer()->drawerItemList();
     QCOMPARE(items.size(), 2);
     emit items.first()->signal_notifySettings(items.first());
 
@@ -700,7 +701,7 @@ void TestMainWindowMaintenance::brightnessTargetsAreEveryScreensCabinets()
     const QList<CabinetInfo*> more{wiredCabinet(w->deviceList().first(), 1, 1, 500, 128, 128)};
     w->currentScene()->loadCabinets(more);
     qDeleteAll(more);
-    ScreenBrightnessAdjustDialog* dialog = w->deviceToolWidget()->getBrightnessDialog();
+    ScreenBrightnessAdjustDialog* dialog = w->widgets().deviceToolWidget()->getBrightnessDialog();
     QVERIFY(dialog);
 
     w->setOnlineMode(false);
@@ -753,8 +754,8 @@ void TestMainWindowMaintenance::portLoads()
     w->deviceList().first()->setIsEnabled8BitLoad(eightBit);
     w->updatePortLoads(false);
     QCOMPARE(w->overloadedPortCount(), overloaded * 2);
-    QLabel* text = w->ui()->label_beyondCount;
-    QLabel* icon = w->ui()->label_waining;
+    QLabel* text = w->widgets().ui()->label_beyondCount;
+    QLabel* icon = w->widgets().ui()->label_waining;
     if (overloaded) {
         QCOMPARE(text->text(), QStringLiteral("2个输出口超出带载"));
         QVERIFY(icon->styleSheet().contains(QStringLiteral("icon_Warning_normal.png")));
@@ -763,14 +764,14 @@ void TestMainWindowMaintenance::portLoads()
         QVERIFY(icon->styleSheet().contains(QStringLiteral("icon_right_normal.png")));
     }
     QCOMPARE(icon->size(), QSize(28, 28));
-    QCOMPARE(w->portLoadControls()->deviceKeys(), QStringList{QStringLiteral("COM3-model 0101-1")});
-    QCOMPARE(w->portLoadControls()->items().size(), 1);
+    QCOMPARE(w->widgets().portLoadControls()->deviceKeys(), QStringList{QStringLiteral("COM3-model 0101-1")});
+    QCOMPARE(w->widgets().portLoadControls()->items().size(), 1);
     // An edit that unloads the ports updates the shown items.
     for (CabinetControl* item : cabinetItems())
         item->getCabinetInfo()->setUnPortID(-1);
     w->updatePortLoads(true);
     QCOMPARE(text->text(), QStringLiteral("带载正常"));
-    QCOMPARE(w->portLoadControls()->items().size(), 1);
+    QCOMPARE(w->widgets().portLoadControls()->items().size(), 1);
 }
 
 // ---- factory reset ------------------------------------------------------------------------
@@ -789,8 +790,8 @@ void TestMainWindowMaintenance::sceneEditRefreshesThePortLoads()
         item->getCabinetInfo()->setUnPortID(-1);
     emit w->currentScene()->signal_screenDataChanged();
     QCOMPARE(w->overloadedPortCount(), 0);
-    QCOMPARE(w->ui()->label_beyondCount->text(), QStringLiteral("带载正常"));
-    QCOMPARE(w->portLoadControls()->items().size(), 1);
+    QCOMPARE(w->widgets().ui()->label_beyondCount->text(), QStringLiteral("带载正常"));
+    QCOMPARE(w->widgets().portLoadControls()->items().size(), 1);
 }
 
 // Two cards of one model on one port, told apart by their index only: each
@@ -815,7 +816,7 @@ void TestMainWindowMaintenance::portLoadsCountEachDeviceOwnCabinets()
     // Ports 0 of the first, 1 and 2 of the second; a port counted for both
     // cards would make more.
     QCOMPARE(w->overloadedPortCount(), 3);
-    QCOMPARE(w->portLoadControls()->deviceKeys().size(), 2);
+    QCOMPARE(w->widgets().portLoadControls()->deviceKeys().size(), 2);
 }
 
 void TestMainWindowMaintenance::factoryReset_data()
@@ -1231,7 +1232,7 @@ void TestMainWindowMaintenance::sourceMappingMovesTheFrames()
     const QMap<QUuid, QString> labels = w->sourceMapLabels(*areas);
     QCOMPARE(labels.value(first->getUuid()), QStringLiteral("Hall(区域:256x128)"));
     QCOMPARE(labels.value(other->getUuid()),
-             w->screenTabWidget()->tabText(1) + QStringLiteral("(区域:192x96)"));
+             w->widgets().screenTabWidget()->tabText(1) + QStringLiteral("(区域:192x96)"));
 
     // The dialog's answer.
     areas->at(0)->x = 100;
@@ -1354,7 +1355,7 @@ void TestMainWindowMaintenance::mirrorTransferValues()
     QFETCH(QString, expected);
     QMap<QString, QList<BackInfo*>*> w = mirrorEntries(written);
     QMap<QString, QList<BackInfo*>*> s = mirrorEntries(snapshot);
-    QCOMPARE(mirrorText(MainWindow::mirrorTransfer(mirrorBytes(read), w, s)), expected);
+    QCOMPARE(mirrorText(HotBackupEntries::mirrorTransfer(mirrorBytes(read), w, s)), expected);
     MainWindow::freeBackupRecords(w);
     MainWindow::freeBackupRecords(s);
 }
@@ -1377,30 +1378,30 @@ void TestMainWindowMaintenance::hotBackupRoad()
 
     // The guide first; the editor once it is closed with its box ticked.
     w->slot_hotBackClicked();
-    HotBackUpGuiderWidget* guide = w->hotBackUpGuider();
+    HotBackUpGuiderWidget* guide = w->widgets().hotBackUpGuider();
     QVERIFY(guide);
-    QVERIFY(!w->graphicalHotBackup());
+    QVERIFY(!w->widgets().graphicalHotBackup());
     for (int page = 1; page < HotBackUpGuiderWidget::PageCount; ++page)
         guide->nextStepButton()->click();
     guide->tipCheckBox()->setChecked(true);
     guide->closeButton()->click();
     QVERIFY(!config->getHotBackUpGuiderWidgetVisible());
-    GraphicalHotBackup* editor = w->graphicalHotBackup();
+    GraphicalHotBackup* editor = w->widgets().graphicalHotBackup();
     QVERIFY(editor && editor->isVisible());
     QCOMPARE(editor->deviceStrips().size(), 2);
     QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
     QVERIFY(monitorCommand().contains(QStringLiteral("StopMonitorDataSend")));
     // Nothing was sent to the cards yet: no port counts as loaded.
-    QVERIFY(w->loadedPortKeys().isEmpty());
+    QVERIFY(w->widgets().loadedPortKeys().isEmpty());
 
     // Apply from the editor: the chain runs under a wait dialog and ends once.
     w->slot_backInfoData(devicePair(4), {{w->deviceList().at(0), devNone}, {w->deviceList().at(1), devNone}});
-    QVERIFY(w->isHotBackupWriting());
+    QVERIFY(w->widgets().isHotBackupWriting());
     QCOMPARE(visibleWaitDialogs(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")),
              qPrintable(asked.first() + QLatin1Char('\n') + m_rig->proxy().events.join(QLatin1Char('\n'))));
-    QVERIFY(!w->isHotBackupWriting());
+    QVERIFY(!w->widgets().isHotBackupWriting());
     QCOMPARE(visibleWaitDialogs(), 0);
     QCOMPARE(w->backup()->records().value(Com3)->size(), 4);
     m_rig->settle();
@@ -1432,14 +1433,14 @@ void TestMainWindowMaintenance::hotBackupRoad()
 
     // The next click skips the guide.
     w->slot_hotBackClicked();
-    QVERIFY(w->graphicalHotBackup() && w->graphicalHotBackup()->isVisible());
-    QVERIFY(!w->hotBackUpGuider() || !w->hotBackUpGuider()->isVisible());
-    w->graphicalHotBackup()->reject();
+    QVERIFY(w->widgets().graphicalHotBackup() && w->widgets().graphicalHotBackup()->isVisible());
+    QVERIFY(!w->widgets().hotBackUpGuider() || !w->widgets().hotBackUpGuider()->isVisible());
+    w->widgets().graphicalHotBackup()->reject();
 
     // A table write sends no roles: the empty role step counts as success.
     asked.clear();
     w->openHotBackupTable();
-    QVERIFY(w->hotBackUpDialog() && w->hotBackUpDialog()->isVisible());
+    QVERIFY(w->widgets().hotBackUpDialog() && w->widgets().hotBackUpDialog()->isVisible());
     QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
     auto* tableList = new QList<BackInfo*>{pair(0, 0, 0, 1)};
     w->slot_SendHotBackUpInfo(tableList, Com3, {}, true);
@@ -1449,16 +1450,16 @@ void TestMainWindowMaintenance::hotBackupRoad()
 
     // Closing during a write: the windows go once the write has finished.
     asked.clear();
-    w->hotBackUpDialog()->reject();
+    w->widgets().hotBackUpDialog()->reject();
     w->slot_hotBackClicked();
     w->slot_backInfoData(devicePair(4), {});
-    QVERIFY(w->isHotBackupWriting());
-    w->graphicalHotBackup()->reject();
-    QVERIFY(w->graphicalHotBackup());
+    QVERIFY(w->widgets().isHotBackupWriting());
+    w->widgets().graphicalHotBackup()->reject();
+    QVERIFY(w->widgets().graphicalHotBackup());
     QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->graphicalHotBackup(), Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->widgets().graphicalHotBackup(), Bound);
     QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
 
     // An offline write only stores, with "保存成功!" and no wait dialog.
@@ -1492,21 +1493,21 @@ void TestMainWindowMaintenance::hotBackupModeSwitch()
     QList<BackInfo*> records{pair(0, 0, 7, 0)};
     w->setBackupRecordsOfPort(Com3, &records);
     qDeleteAll(records);
-    QVERIFY(w->hasNonGraphicalBackup());
+    QVERIFY(w->widgets().hasNonGraphicalBackup());
     w->openHotBackupTable();
     w->slot_simpleModeBtnClicked();
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked.first().contains(QStringLiteral("该备份数据不支持切换")));
-    QCOMPARE(w->hotBackUpDialog()->isVisible(), answer == 0);
-    QCOMPARE(w->graphicalHotBackup()->isVisible(), answer == 1);
-    QCOMPARE(w->graphicalHotBackup()->keptEntries().size(), 0);
+    QCOMPARE(w->widgets().hotBackUpDialog()->isVisible(), answer == 0);
+    QCOMPARE(w->widgets().graphicalHotBackup()->isVisible(), answer == 1);
+    QCOMPARE(w->widgets().graphicalHotBackup()->keptEntries().size(), 0);
     // The project's entries are unchanged until a write.
     QCOMPARE(w->backup()->records().value(Com3)->size(), 1);
     QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
-    if (w->hotBackUpDialog()->isVisible())
-        w->hotBackUpDialog()->reject();
-    if (w->graphicalHotBackup()->isVisible())
-        w->graphicalHotBackup()->reject();
+    if (w->widgets().hotBackUpDialog()->isVisible())
+        w->widgets().hotBackUpDialog()->reject();
+    if (w->widgets().graphicalHotBackup()->isVisible())
+        w->widgets().graphicalHotBackup()->reject();
     QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
 }
 
@@ -1530,7 +1531,7 @@ void TestMainWindowMaintenance::hotBackupChainFaults()
     });
     SystemConfigManager::getInstance()->getSystemConfig()->setHotBackUpGuiderWidgetVisible(false);
     w->slot_hotBackClicked();
-    QVERIFY(w->graphicalHotBackup());
+    QVERIFY(w->widgets().graphicalHotBackup());
     // The role step writes only when the editor sends roles.
     QMap<DeviceBaseInfo*, enumDevMStypeReult> roles{{w->deviceList().at(0), devMaster}};
     m_rig->proxy().refuseTag = refused;
@@ -1539,10 +1540,10 @@ void TestMainWindowMaintenance::hotBackupChainFaults()
     QTest::qWait(50);
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件失败!")), qPrintable(asked.first()));
-    QVERIFY(!w->isHotBackupWriting());
+    QVERIFY(!w->widgets().isHotBackupWriting());
     QCOMPARE(visibleWaitDialogs(), 0);
     QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
-    w->graphicalHotBackup()->reject();
+    w->widgets().graphicalHotBackup()->reject();
     QVERIFY(!w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
 
     // The next apply works.
@@ -1553,7 +1554,7 @@ void TestMainWindowMaintenance::hotBackupChainFaults()
     w->slot_backInfoData(devicePair(4), roles);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
-    w->graphicalHotBackup()->reject();
+    w->widgets().graphicalHotBackup()->reject();
 }
 
 void TestMainWindowMaintenance::mirrorBytesOfABackupSend_data()

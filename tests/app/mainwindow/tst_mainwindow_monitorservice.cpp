@@ -188,10 +188,10 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
 
     MainWindow window(nullptr);
     QSignalSpy started(&window, &MainWindow::signal_monitorServiceStarted);
-    KvToolButton* realTime = window.monitorWidget()->getRealTimeMonitorBtn();
+    KvToolButton* realTime = window.widgets().monitorWidget()->getRealTimeMonitorBtn();
     QVERIFY(realTime->isEnabled());
     QVERIFY(realTime->toolTip().isEmpty());
-    QVERIFY(!window.monitorWidget()->getErrorRateTestBtn()->isEnabled());
+    QVERIFY(!window.widgets().monitorWidget()->getErrorRateTestBtn()->isEnabled());
     QVERIFY(!window.monitorService()->isStarted());
     // Also after a language switch, which relabels every tool.
     window.updateLanguage();
@@ -201,14 +201,14 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     realTime->click();
     QTest::qWait(100);
     QVERIFY(!window.monitorService()->isStarted());
-    QVERIFY(!window.monitorHub());
+    QVERIFY(!window.widgets().monitorHub());
 
     // The Monitor tab makes the monitoring window; the hint of its real-time
     // page asks for the service.
-    window.toolTabWidget()->setCurrentIndex(window.toolTabWidget()->indexOf(window.monitorWidget()));
-    QVERIFY(window.monitorHub());
+    window.widgets().toolTabWidget()->setCurrentIndex(window.widgets().toolTabWidget()->indexOf(window.widgets().monitorWidget()));
+    QVERIFY(window.widgets().monitorHub());
     LabelEx* hint = nullptr;
-    for (LabelEx* label : window.monitorHub()->findChildren<LabelEx*>()) {
+    for (LabelEx* label : window.widgets().monitorHub()->findChildren<LabelEx*>()) {
         if (label->text().contains(QStringLiteral("请点击“刷新”获取监控数据")))
             hint = label;
     }
@@ -224,13 +224,13 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
     QCOMPARE(started.first().at(0).toBool(), true);
     // The tools of the pages there are usable; the configuration page's not yet.
-    QVERIFY(window.monitorWidget()->getErrorRateTestBtn()->isEnabled());
-    QVERIFY(window.monitorWidget()->getVersionInfoBtn()->isEnabled());
-    QVERIFY(!window.monitorWidget()->getMonitorConfigureBtn()->isEnabled());
-    QVERIFY(!window.monitorWidget()->getMonitorConfigureBtn()->toolTip().isEmpty());
+    QVERIFY(window.widgets().monitorWidget()->getErrorRateTestBtn()->isEnabled());
+    QVERIFY(window.widgets().monitorWidget()->getVersionInfoBtn()->isEnabled());
+    QVERIFY(!window.widgets().monitorWidget()->getMonitorConfigureBtn()->isEnabled());
+    QVERIFY(!window.widgets().monitorWidget()->getMonitorConfigureBtn()->toolTip().isEmpty());
     window.updateLanguage();
-    QVERIFY(window.monitorWidget()->getErrorRateTestBtn()->isEnabled());
-    QVERIFY(!window.monitorWidget()->getMonitorConfigureBtn()->isEnabled());
+    QVERIFY(window.widgets().monitorWidget()->getErrorRateTestBtn()->isEnabled());
+    QVERIFY(!window.widgets().monitorWidget()->getMonitorConfigureBtn()->isEnabled());
     // The start leaves that pause alone; the action's end resumes.
     QCOMPARE(readAll(pauseFile), QByteArray("StopMonitorDataSend"));
     QVERIFY(MonitorConfig::writeMonitorConfig(pauseFile, QStringLiteral("ResumeMonitorDataSend")));
@@ -272,12 +272,12 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     QTRY_VERIFY_WITH_TIMEOUT(progressShown(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("实时监控刷新成功!"), 10000);
     QCOMPARE(window.statusColor(), QColor(230, 230, 230));
-    QCOMPARE(window.monitorHub()->realTimePage()->findChildren<QTabBar*>(QStringLiteral("TabBarRd")).value(0)->count(), 1);
+    QCOMPARE(window.widgets().monitorHub()->realTimePage()->findChildren<QTabBar*>(QStringLiteral("TabBarRd")).value(0)->count(), 1);
 
     // Further asks start nothing more.
     MonitorClientProxy* link = window.monitorService()->client();
     realTime->click();
-    emit window.monitorHub()->signal_startService();
+    emit window.widgets().monitorHub()->signal_startService();
     window.slot_startService();
     QTest::qWait(300);
     QCOMPARE(started.count(), 1);
@@ -436,16 +436,16 @@ void TestMainWindowMonitorService::monitorTabShowsTheHub()
     window.resize(1600, 1000);
     window.show();
     if (folded)
-        window.toolBarFoldButton()->click();
-    QCOMPARE(window.toolTabStack()->isVisible(), !folded);
-    Ui_MainWindow* form = window.ui();
-    QVERIFY(!window.monitorHub());
-    const int monitorTab = window.toolTabWidget()->indexOf(window.monitorWidget());
+        window.widgets().toolBarFoldButton()->click();
+    QCOMPARE(window.widgets().toolTabStack()->isVisible(), !folded);
+    Ui_MainWindow* form = window.widgets().ui();
+    QVERIFY(!window.widgets().monitorHub());
+    const int monitorTab = window.widgets().toolTabWidget()->indexOf(window.widgets().monitorWidget());
     QVERIFY(monitorTab >= 0);
-    window.toolTabWidget()->setCurrentIndex(monitorTab);
-    MonitorHub* hub = window.monitorHub();
+    window.widgets().toolTabWidget()->setCurrentIndex(monitorTab);
+    MonitorHub* hub = window.widgets().monitorHub();
     QVERIFY(hub);
-    QVERIFY(window.toolTabStack()->isVisible());
+    QVERIFY(window.widgets().toolTabStack()->isVisible());
     QVERIFY(hub->isVisible());
     QCOMPARE(hub->parentWidget(), form->monitorHub);
     // Placed after frame_right, in the form's row of frames.
@@ -455,12 +455,12 @@ void TestMainWindowMonitorService::monitorTabShowsTheHub()
     QVERIFY(hub->realTimePage()->isVisible());
     QVERIFY(!hub->errorRatePage()->isVisible());
 
-    window.toolTabWidget()->setCurrentIndex(2);
+    window.widgets().toolTabWidget()->setCurrentIndex(2);
     QVERIFY(hub->isHidden());
     for (QWidget* frame : {form->frame_center, form->frame_left, form->frame_right})
         QVERIFY(!frame->isHidden());
-    window.toolTabWidget()->setCurrentIndex(monitorTab);
-    QCOMPARE(window.monitorHub(), hub);
+    window.widgets().toolTabWidget()->setCurrentIndex(monitorTab);
+    QCOMPARE(window.widgets().monitorHub(), hub);
     QVERIFY(hub->isVisible());
     QCOMPARE(window.findChildren<MonitorHub*>().size(), 1);
 }
@@ -488,9 +488,9 @@ void TestMainWindowMonitorService::pageButtons()
     (window.*handlers.at(button))();
     window.slot_intelligentControlClicked();
     window.slot_emailWarningClicked();
-    QVERIFY(!window.monitorHub());
-    window.toolTabWidget()->setCurrentIndex(window.toolTabWidget()->indexOf(window.monitorWidget()));
-    MonitorHub* hub = window.monitorHub();
+    QVERIFY(!window.widgets().monitorHub());
+    window.widgets().toolTabWidget()->setCurrentIndex(window.widgets().toolTabWidget()->indexOf(window.widgets().monitorWidget()));
+    MonitorHub* hub = window.widgets().monitorHub();
     QVERIFY(hub);
     (window.*handlers.at(button))();
     const QList<QWidget*> pages{hub->realTimePage(), hub->versionPage(), hub->errorRatePage(), hub->configurationPage()};
@@ -501,8 +501,8 @@ void TestMainWindowMonitorService::pageButtons()
 void TestMainWindowMonitorService::screenAnswerRedrawsTheHub()
 {
     MainWindow window(nullptr);
-    window.toolTabWidget()->setCurrentIndex(window.toolTabWidget()->indexOf(window.monitorWidget()));
-    MonitorHub* hub = window.monitorHub();
+    window.widgets().toolTabWidget()->setCurrentIndex(window.widgets().toolTabWidget()->indexOf(window.widgets().monitorWidget()));
+    MonitorHub* hub = window.widgets().monitorHub();
     QVERIFY(hub);
     StatusModelController* model = window.monitorService()->modelController();
     ScreenModelData screens;
@@ -529,8 +529,8 @@ void TestMainWindowMonitorService::hubFollowsLanguageAndMode()
     window.resize(1600, 1000);
     window.show();
     window.setOnlineMode(true);
-    window.toolTabWidget()->setCurrentIndex(window.toolTabWidget()->indexOf(window.monitorWidget()));
-    MonitorHub* hub = window.monitorHub();
+    window.widgets().toolTabWidget()->setCurrentIndex(window.widgets().toolTabWidget()->indexOf(window.widgets().monitorWidget()));
+    MonitorHub* hub = window.widgets().monitorHub();
     QVERIFY(hub);
     LabelEx* hint = nullptr;
     for (LabelEx* label : hub->findChildren<LabelEx*>()) {
@@ -544,9 +544,9 @@ void TestMainWindowMonitorService::hubFollowsLanguageAndMode()
     QCOMPARE(hint->text(), text);
 
     window.setOnlineMode(false);
-    QCOMPARE(window.toolTabWidget()->indexOf(window.monitorWidget()), -1);
+    QCOMPARE(window.widgets().toolTabWidget()->indexOf(window.widgets().monitorWidget()), -1);
     QVERIFY(hub->isHidden());
-    QVERIFY(!window.ui()->frame_center->isHidden());
+    QVERIFY(!window.widgets().ui()->frame_center->isHidden());
 }
 
 QTEST_MAIN(TestMainWindowMonitorService)

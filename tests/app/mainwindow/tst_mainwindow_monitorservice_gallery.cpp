@@ -63,10 +63,10 @@ void TestMainWindowMonitorServiceGallery::monitoringTab()
     window.setOnlineMode(true);
     QVERIFY(window.addDefaultScreen());
     window.updateLanguage();
-    const int monitorTab = window.toolTabWidget()->indexOf(window.monitorWidget());
+    const int monitorTab = window.widgets().toolTabWidget()->indexOf(window.widgets().monitorWidget());
     QVERIFY(monitorTab >= 0);
-    window.toolTabWidget()->setCurrentIndex(monitorTab);
-    QVERIFY(window.monitorWidget()->getRealTimeMonitorBtn()->isEnabled());
+    window.widgets().toolTabWidget()->setCurrentIndex(monitorTab);
+    QVERIFY(window.widgets().monitorWidget()->getRealTimeMonitorBtn()->isEnabled());
     // The size of a usual desktop rather than the offscreen screen's.
     window.setWindowState(Qt::WindowNoState);
     window.resize(1366, 768);

@@ -200,16 +200,16 @@ void TestMainWindowPlacement::boardTakesExactlyTheChosenTypes()
     for (CabinetButton* button : w->controlBoardCabinetButtons())
         buttons << button->getCabinetName();
     QCOMPARE(buttons, (QStringList{"P2", "P3", "P4"}));
-    QCOMPARE(w->controlBoard()->getCabinetDataList().size(), 3);
+    QCOMPARE(w->widgets().controlBoard()->getCabinetDataList().size(), 3);
     QStringList stored;
-    for (CabinetData* entry : w->projectConfig()->cabinetEntries())
+    for (CabinetData* entry : w->widgets().projectConfig()->cabinetEntries())
         stored << entry->getCabinet() + QStringLiteral(":%1x%2").arg(entry->getWidth()).arg(entry->getheight());
     QCOMPARE(stored, (QStringList{"P2:128x128", "P3:192x192", "P4:256x128"}));
 
     // The project reader hands in the project's own entries.
-    w->on_notifyAddCabinet(w->projectConfig()->cabinetEntries());
-    QCOMPARE(w->projectConfig()->cabinetEntries().size(), 3);
-    QCOMPARE(w->projectConfig()->cabinetEntries().at(2)->getCabinet(), QStringLiteral("P4"));
+    w->on_notifyAddCabinet(w->widgets().projectConfig()->cabinetEntries());
+    QCOMPARE(w->widgets().projectConfig()->cabinetEntries().size(), 3);
+    QCOMPARE(w->widgets().projectConfig()->cabinetEntries().at(2)->getCabinet(), QStringLiteral("P4"));
 }
 
 void TestMainWindowPlacement::libraryDialogAcceptedOrCancelled()
@@ -250,7 +250,7 @@ void TestMainWindowPlacement::libraryDialogAcceptedOrCancelled()
         names << button->getCabinetName();
     names.sort();
     QCOMPARE(names, (QStringList{"P2", "P3"}));
-    QCOMPARE(w->projectConfig()->cabinetEntries().size(), 2);
+    QCOMPARE(w->widgets().projectConfig()->cabinetEntries().size(), 2);
 }
 
 void TestMainWindowPlacement::addMode_data()
@@ -360,7 +360,7 @@ void TestMainWindowPlacement::offsetsPerDeviceAndScreen()
     QCOMPARE(entryTexts(w->placement()->deviceOffsets(d1)), (QStringList{"屏幕 1@0,0", "屏幕 3@3,4"}));
 
     // A renamed screen keeps its entries.
-    w->screenTabWidget()->setCurrentIndex(1);
+    w->widgets().screenTabWidget()->setCurrentIndex(1);
     w->slot_changeScreenName(QStringLiteral("Left"));
     QCOMPARE(entryTexts(w->placement()->deviceOffsets(d0)), (QStringList{"屏幕 1@5,7", "Left@10,60"}));
 }
@@ -395,7 +395,7 @@ void TestMainWindowPlacement::offsetsGoWithTheirScreenOrDevice()
     ScreenScene* scene = w->sceneViews().at(1)->getScreenScene();
     place(scene, {cabinetOn(&d0, 2, 0, 400, 0)});
     QCOMPARE(entryTexts(w->placement()->deviceOffsets(d0)), (QStringList{"屏幕 3@0,0"}));
-    w->screenTabWidget()->setCurrentIndex(1);
+    w->widgets().screenTabWidget()->setCurrentIndex(1);
     w->sceneViews().at(1)->setSelecteAll();
     w->sceneViews().at(1)->deleteSomethings();
     QVERIFY(scene->getAllCabinetInfos().isEmpty());
@@ -596,7 +596,7 @@ void TestMainWindowPlacement::paneShowsTheFirstCabinet()
     QCOMPARE(cabinets.size(), 2);
     cabinets.first()->setPos(10.7, 20.6);
     const QPointF before = cabinets.first()->pos();
-    CabinetPropertyFrame* pane = w->cabinetPropertyFrame();
+    CabinetPropertyFrame* pane = w->widgets().cabinetPropertyFrame();
     QVERIFY(pane);
     pane->setCabinetPositionX(1);
     pane->setCabinetPositionY(2);
@@ -641,7 +641,7 @@ void TestMainWindowPlacement::modelsOfTheCurrentScreen()
     ScreenScene* second = w->sceneViews().at(1)->getScreenScene();
     place(second, {cabinetOn(d0, 2, 0, 0, 0), cabinetOn(d0, 2, 1, 128, 0), cabinetOn(d0, 3, 0, 0, 128, 256, 128),
                    cabinetOn(d1, 2, 0, 600, 0, 64, 64), cabinetOn(nullptr, 0, 0, 900, 0, 512, 512)});
-    w->screenTabWidget()->setCurrentIndex(1);
+    w->widgets().screenTabWidget()->setCurrentIndex(1);
     QCOMPARE(w->currentScene(), second);
 
     w->slot_getPortInfoModel();
@@ -702,7 +702,7 @@ void TestMainWindowPlacement::modelsAreEmptyOnAConflict()
     // takes a card on the same port.
     QVERIFY(w->addDefaultScreen());
     place(w->sceneViews().at(1)->getScreenScene(), {cabinetOn(d0, 0, 5, 0, 0)});
-    w->screenTabWidget()->setCurrentIndex(1);
+    w->widgets().screenTabWidget()->setCurrentIndex(1);
 
     w->slot_getPortInfoModel();
     w->slot_getDeviceInfoModel();
@@ -769,13 +769,13 @@ void TestMainWindowPlacement::editModeOfTwoScreens()
 
     first->applyDeviceEditMode(f0, true);
     QVERIFY(!w->placement()->hardwareToolsEnabled());
-    QVERIFY(!w->lineButtons().first()->isEnabled());
+    QVERIFY(!w->widgets().lineButtons().first()->isEnabled());
     second->applyDeviceEditMode(f1, true);
     first->applyDeviceEditMode(f0, false);
     QVERIFY(!w->placement()->hardwareToolsEnabled());
     second->applyDeviceEditMode(f1, false);
     QVERIFY(w->placement()->hardwareToolsEnabled());
-    QVERIFY(w->lineButtons().first()->isEnabled());
+    QVERIFY(w->widgets().lineButtons().first()->isEnabled());
 }
 
 void TestMainWindowPlacement::realTimeSendNeedsAnOnlineTarget()

@@ -280,7 +280,7 @@ void TestMainWindowPlacementRig::storedOffsetRaisesANewFrame()
     delete plain;
     QVERIFY(w->sceneViews().at(1)->deviceControl(other));
     QCOMPARE(w->sceneViews().at(1)->deviceControl(other)->getMapPosition(), QPoint(7, 9));
-    w->screenTabWidget()->setCurrentIndex(0);
+    w->widgets().screenTabWidget()->setCurrentIndex(0);
     QVERIFY(waitFor([w] { return w->realTimeSender()->realTimeSendsRunning() == 0; }, 20000));
 }
 
@@ -332,7 +332,7 @@ void TestMainWindowPlacementRig::readBackCardsNameTheCabinets()
         ribbon::Answerer yes([](QDialog*) { return 1; });
         w->on_removeTable(index);
     }
-    w->screenTabWidget()->setCurrentIndex(0);
+    w->widgets().screenTabWidget()->setCurrentIndex(0);
     QVERIFY(waitFor([w] { return w->realTimeSender()->realTimeSendsRunning() == 0; }, 20000));
 }
 
@@ -345,7 +345,7 @@ void TestMainWindowPlacementRig::editModeDisablesTheHardwareTools()
     const QByteArray before = loadArea(Com3, 0);
     scene->applyDeviceEditMode(frame, true);
     QVERIFY(!w->placement()->hardwareToolsEnabled());
-    QVERIFY(!w->lineButtons().first()->isEnabled());
+    QVERIFY(!w->widgets().lineButtons().first()->isEnabled());
     frame->setMapPosition(QPoint(40, 30));
     scene->applyDeviceEditMode(frame, false);
     QVERIFY(w->placement()->hardwareToolsEnabled());

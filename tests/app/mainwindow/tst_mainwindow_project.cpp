@@ -450,11 +450,11 @@ void TestMainWindowProject::nestedRecordsHaveOneOwner()
     } else {
         QVERIFY2(opened, qPrintable(w->lastProjectError()));
         QStringList names;
-        for (const CabinetData* cabinet : w->projectConfig()->cabinetEntries())
+        for (const CabinetData* cabinet : w->widgets().projectConfig()->cabinetEntries())
             names << cabinet->getCabinet();
         QCOMPARE(names, cabinets);
         QStringList paths;
-        for (const SceneConfig* screen : w->projectConfig()->screenEntries())
+        for (const SceneConfig* screen : w->widgets().projectConfig()->screenEntries())
             paths << screen->getPath();
         QCOMPARE(paths, screens);
     }
@@ -617,13 +617,13 @@ void TestMainWindowProject::failedSaveIsReportedAndKeepsTheOldArchive()
     const QByteArray saved = in.readAll();
     in.close();
     // A name that is no file name: refused and reported.
-    w->projectConfig()->setProject(QStringLiteral("../kept"));
+    w->widgets().projectConfig()->setProject(QStringLiteral("../kept"));
     const int asked = answers.count();
     QVERIFY(!w->saveProjectFile());
     QCOMPARE(answers.count(), asked + 1);
     QVERIFY(!w->lastProjectError().isEmpty());
     // Replacing fails when the target is a folder: reported, nothing lost.
-    w->projectConfig()->setProject(QStringLiteral("blocked"));
+    w->widgets().projectConfig()->setProject(QStringLiteral("blocked"));
     QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/blocked.srcx/inside")));
     QVERIFY(!w->saveProjectFile());
     QVERIFY(w->lastProjectError().contains(QStringLiteral("blocked.srcx")));
@@ -714,7 +714,7 @@ void TestMainWindowProject::openMode()
         MainWindow builder(nullptr);
         QString why;
         QVERIFY2(buildProject(&builder, folder.path(), QStringLiteral("mode"), 4, 4, &why, 1), qPrintable(why));
-        builder.projectConfig()->setisOnline(savedOnline);
+        builder.widgets().projectConfig()->setisOnline(savedOnline);
         QVERIFY(builder.saveProjectFile());
     }
     QString archive = folder.path() + QStringLiteral("/mode.srcx");
@@ -728,7 +728,7 @@ void TestMainWindowProject::openMode()
     w->setServerConnected(serverConnected);
     QVERIFY2(w->loadProjectArchive(archive), qPrintable(w->lastProjectError()));
     QCOMPARE(w->isOnline(), online);
-    QCOMPARE(w->projectConfig()->getisOnline(), online);
+    QCOMPARE(w->widgets().projectConfig()->getisOnline(), online);
     if (told.isEmpty())
         QCOMPARE(answers.count(), 0);
     else
@@ -758,8 +758,8 @@ void TestMainWindowProject::hardwareScreensFillTheTabsAndSaveAsksOnce()
     QVERIFY(w->isOnline());
     QVERIFY(w->projectSession()->isHardwareProject());
     QCOMPARE(w->screenCount(), 2);
-    QCOMPARE(w->screenTabWidget()->tabText(0), QStringLiteral("Stage"));
-    QCOMPARE(w->screenTabWidget()->tabText(1), QStringLiteral("屏幕 2"));
+    QCOMPARE(w->widgets().screenTabWidget()->tabText(0), QStringLiteral("Stage"));
+    QCOMPARE(w->widgets().screenTabWidget()->tabText(1), QStringLiteral("屏幕 2"));
     QCOMPARE(w->sceneViews().at(0)->getScreenScene()->getUuid(), screens.at(0)->uuid);
     QCOMPARE(w->sceneViews().at(1)->getScreenScene()->cabinetsInScene().size(), 3);
     QCOMPARE(w->deviceList().size(), 1);

@@ -121,13 +121,13 @@ void TestMainWindowRoad::newOfflineDesignToAnUndoneScreen()
     QCOMPARE(wizards, 1);
     QVERIFY2(window->isVisible(), qPrintable(modal.texts().join(QLatin1Char('|'))));
     QVERIFY(!guider->isVisible());
-    QCOMPARE(window->screenTabWidget()->count(), 1);
-    QCOMPARE(window->screenTabWidget()->tabText(0), QStringLiteral("屏幕 1"));
+    QCOMPARE(window->widgets().screenTabWidget()->count(), 1);
+    QCOMPARE(window->widgets().screenTabWidget()->tabText(0), QStringLiteral("屏幕 1"));
     ScreenScene* scene = window->currentScene();
     QVERIFY(scene);
     const int designed = scene->cabinetsInScene().size();
     QVERIFY2(designed > 0, qPrintable(window->statusText()));
-    QVERIFY(!window->deviceDrawer()->drawerItemList().isEmpty());
+    QVERIFY(!window->widgets().deviceDrawer()->drawerItemList().isEmpty());
     QApplication::setActiveWindow(window.get());
     QCoreApplication::processEvents();
 
@@ -137,7 +137,7 @@ void TestMainWindowRoad::newOfflineDesignToAnUndoneScreen()
     const QList<QPoint> before = positions(scene);
     window->slot_addRowCabinetClicked();
     QCOMPARE(blocks, 1);
-    const ScreenCreateParam block = window->addCabinetsDialog()->getAddParam();
+    const ScreenCreateParam block = window->widgets().addCabinetsDialog()->getAddParam();
     const int added = qMax(1, int(block.rowCount)) * qMax(1, int(block.columnCount));
     GraphicsView* graphics = window->currentView()->getGraphicsView();
     QRectF used;
@@ -168,7 +168,7 @@ void TestMainWindowRoad::newOfflineDesignToAnUndoneScreen()
         cabinet->setSelected(true);
     const int wiredBefore = wiredCount(scene);
     const int stepsBeforeWiring = scene->getUndoStack()->index();
-    window->lineButtons().first()->click();
+    window->widgets().lineButtons().first()->click();
     QCOMPARE(wiredCount(scene), wiredBefore + added);
     QCOMPARE(scene->getUndoStack()->index(), stepsBeforeWiring + 1);
 
@@ -194,7 +194,7 @@ void TestMainWindowRoad::newOfflineDesignToAnUndoneScreen()
 
     // A second screen and its removal, then the window goes.
     QVERIFY(window->addDefaultScreen());
-    QCOMPARE(window->screenTabWidget()->count(), 2);
+    QCOMPARE(window->widgets().screenTabWidget()->count(), 2);
     window->close();
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

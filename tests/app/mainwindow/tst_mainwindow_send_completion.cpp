@@ -253,7 +253,7 @@ void TestMainWindowSendCompletion::matchingQuestion()
         if (projectDevices) {
             entries << d;
         } else {
-            m_window->addDeviceDrawerItem(m_window->deviceDrawer(), d, false, false);
+            m_window->addDeviceDrawerItem(m_window->widgets().deviceDrawer(), d, false, false);
             loose.reset(d);
         }
     }

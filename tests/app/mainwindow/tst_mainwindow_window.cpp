@@ -169,56 +169,56 @@ void TestMainWindow::startState()
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(w->objectName(), QStringLiteral("MainWindow"));
     // The ribbon: five pages, Edit current, unfolded.
-    QCOMPARE(tabTexts(w->toolTabWidget()),
+    QCOMPARE(tabTexts(w->widgets().toolTabWidget()),
              (QStringList{"工程", "设备", "编辑", "监控", "帮助"}));
-    QCOMPARE(w->toolTabWidget()->currentIndex(), 2);
+    QCOMPARE(w->widgets().toolTabWidget()->currentIndex(), 2);
     QVERIFY(w->isToolBarExpanded());
     // The right pages and their heights.
-    QCOMPARE(tabTexts(w->rightTabWidget()).mid(1), (QStringList{"颜色", "高级"}));
+    QCOMPARE(tabTexts(w->widgets().rightTabWidget()).mid(1), (QStringList{"颜色", "高级"}));
     QCOMPARE(w->colourTabHeight(), 919);
-    QCOMPARE(w->colourTabContent()->height(), 919);
-    QCOMPARE(w->propertyTabContent()->height(), 900);
+    QCOMPARE(w->widgets().colourTabContent()->height(), 919);
+    QCOMPARE(w->widgets().propertyTabContent()->height(), 900);
     QCOMPARE(w->prestorePictureFrameHeight(), 523);
-    QCOMPARE(w->advanceScrollArea()->widget()->height(), 523);
+    QCOMPARE(w->widgets().advanceScrollArea()->widget()->height(), 523);
     // Panels: left and right shown, bottom collapsed, all locked.
     QVERIFY(w->isLeftPanelShown());
     QVERIFY(w->isRightPanelShown());
     QVERIFY(!w->isBottomPanelShown());
     QVERIFY(w->isLeftPanelLocked() && w->isRightPanelLocked() && w->isBottomPanelLocked());
-    QVERIFY(w->ui()->frame_hoverBar->isHidden());
+    QVERIFY(w->widgets().ui()->frame_hoverBar->isHidden());
     // No screen, the status text, both timers running.
     QCOMPARE(w->screenCount(), 0);
     QCOMPARE(w->statusText(), QStringLiteral("状态栏"));
-    QVERIFY(w->statusBarTimer()->isActive());
-    QCOMPARE(w->cabinetUpdateTimer()->interval(), 100);
-    QVERIFY(w->cabinetUpdateTimer()->isActive());
+    QVERIFY(w->widgets().statusBarTimer()->isActive());
+    QCOMPARE(w->widgets().cabinetUpdateTimer()->interval(), 100);
+    QVERIFY(w->widgets().cabinetUpdateTimer()->isActive());
     // The combos of the pages.
-    QCOMPARE(w->testDisplayCombo()->count(), 12);
-    QCOMPARE(w->testDisplayCombo()->getItemText(11), QStringLiteral("黑屏"));
-    QCOMPARE(w->viewCombo()->count(), 2);
-    QCOMPARE(w->lineButtons().size(), 9);
+    QCOMPARE(w->widgets().testDisplayCombo()->count(), 12);
+    QCOMPARE(w->widgets().testDisplayCombo()->getItemText(11), QStringLiteral("黑屏"));
+    QCOMPARE(w->widgets().viewCombo()->count(), 2);
+    QCOMPARE(w->widgets().lineButtons().size(), 9);
     // The form keeps its fixed sizes.
-    QCOMPARE(w->ui()->frame_leftTable->maximumWidth(), 274);
-    QCOMPARE(w->ui()->frame_rightTable->maximumWidth(), 332);
-    QCOMPARE(w->ui()->frame_tools->maximumHeight(), 121);
-    QCOMPARE(w->ui()->label_info->text(),
+    QCOMPARE(w->widgets().ui()->frame_leftTable->maximumWidth(), 274);
+    QCOMPARE(w->widgets().ui()->frame_rightTable->maximumWidth(), 332);
+    QCOMPARE(w->widgets().ui()->frame_tools->maximumHeight(), 121);
+    QCOMPARE(w->widgets().ui()->label_info->text(),
              QStringLiteral("设备已变更，请重新连接，重新连接请单击此处，取消请关闭。"));
     // Refresh, reconnect, send and solidify work; later actions stay
     // disabled and say why.
-    QVERIFY(w->deviceToolWidget()->getRefreshBtn()->isEnabled());
-    QVERIFY(w->deviceToolWidget()->getReconnectBtn()->isEnabled());
-    QVERIFY(w->editToolWidget()->getSendBtn()->isEnabled());
-    QVERIFY(w->editToolWidget()->getSolidifyBtn()->isEnabled());
-    QVERIFY(w->deviceToolWidget()->getHotBackBtn()->isEnabled());
+    QVERIFY(w->widgets().deviceToolWidget()->getRefreshBtn()->isEnabled());
+    QVERIFY(w->widgets().deviceToolWidget()->getReconnectBtn()->isEnabled());
+    QVERIFY(w->widgets().editToolWidget()->getSendBtn()->isEnabled());
+    QVERIFY(w->widgets().editToolWidget()->getSolidifyBtn()->isEnabled());
+    QVERIFY(w->widgets().deviceToolWidget()->getHotBackBtn()->isEnabled());
     for (QWidget* later : std::initializer_list<QWidget*>{
-             w->deviceToolWidget()->getMultiBatchBtn(),
-             w->deviceToolWidget()->getApertureBtn(), w->monitorWidget()->getErrorRateTestBtn(),
-             w->correctionTypeCombo()}) {
+             w->widgets().deviceToolWidget()->getMultiBatchBtn(),
+             w->widgets().deviceToolWidget()->getApertureBtn(), w->widgets().monitorWidget()->getErrorRateTestBtn(),
+             w->widgets().correctionTypeCombo()}) {
         QVERIFY(!later->isEnabled());
         QVERIFY(!later->toolTip().isEmpty());
     }
     const QList<QPushButton*> firmware =
-        w->cabinetPropertyFrame()->getCabinetAdvanceInfoFrame()->findChildren<QPushButton*>(
+        w->widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame()->findChildren<QPushButton*>(
             QStringLiteral("rightTabUploadBtn"));
     QCOMPARE(firmware.size(), 1);
     // The receiving-card firmware actions are there.
@@ -236,13 +236,13 @@ void TestMainWindow::everyConnectionIsMade()
     QVERIFY(w->connectionCount() - frameConnections >= 20);
 
     // The form's buttons are bound by name, exactly once each.
-    w->ui()->pushButton_shrinkDown->click();
+    w->widgets().ui()->pushButton_shrinkDown->click();
     QVERIFY(w->isBottomPanelShown());
-    w->ui()->pushButton_shrinkDown->click();
+    w->widgets().ui()->pushButton_shrinkDown->click();
     QVERIFY(!w->isBottomPanelShown());
-    w->ui()->frame_hoverBar->show();
-    w->ui()->toolButton_close->click();
-    QVERIFY(w->ui()->frame_hoverBar->isHidden());
+    w->widgets().ui()->frame_hoverBar->show();
+    w->widgets().ui()->toolButton_close->click();
+    QVERIFY(w->widgets().ui()->frame_hoverBar->isHidden());
 }
 
 // Steps: L/R/B toggle a panel, l/r/b toggle its lock, c a click into the scene.
@@ -275,13 +275,13 @@ void TestMainWindow::panels()
         else if (c == 'R')
             w->slot_rightShrinkPushBtnClicked();
         else if (c == 'B')
-            w->ui()->pushButton_shrinkDown->click();
+            w->widgets().ui()->pushButton_shrinkDown->click();
         else if (c == 'l')
             w->slot_leftLockPushBtnClicked();
         else if (c == 'r')
             w->slot_rightLockPushBtnClicked();
         else if (c == 'b')
-            w->ui()->pushButton_downLock->click();
+            w->widgets().ui()->pushButton_downLock->click();
         else if (c == 'c')
             w->slot_clickedInScene();
     }
@@ -306,10 +306,10 @@ void TestMainWindow::panels()
         seen << call.at(0).toBool();
     QCOMPARE(seen, shrinkSignals);
     // A collapsed side leaves its 16-pixel strip.
-    QCOMPARE(w->ui()->frame_leftTable->isHidden(), !w->isLeftPanelShown());
-    QCOMPARE(w->ui()->frame_lefteShrink->isHidden(), w->isLeftPanelShown());
-    QCOMPARE(w->ui()->frame_rightTable->isHidden(), !w->isRightPanelShown());
-    QCOMPARE(w->ui()->frame_presetWorkSpace->isHidden(), !w->isBottomPanelShown());
+    QCOMPARE(w->widgets().ui()->frame_leftTable->isHidden(), !w->isLeftPanelShown());
+    QCOMPARE(w->widgets().ui()->frame_lefteShrink->isHidden(), w->isLeftPanelShown());
+    QCOMPARE(w->widgets().ui()->frame_rightTable->isHidden(), !w->isRightPanelShown());
+    QCOMPARE(w->widgets().ui()->frame_presetWorkSpace->isHidden(), !w->isBottomPanelShown());
 }
 
 void TestMainWindow::shrinkSceneAndRibbonFolding()
@@ -317,26 +317,26 @@ void TestMainWindow::shrinkSceneAndRibbonFolding()
     MainWindow* w = m_window.get();
     w->slot_shrinkScence();
     QVERIFY(!w->isLeftPanelShown() && !w->isRightPanelShown() && !w->isBottomPanelShown());
-    QVERIFY(w->toolTabStack()->isHidden());
+    QVERIFY(w->widgets().toolTabStack()->isHidden());
     QVERIFY(!w->isToolBarExpanded());
-    QVERIFY(w->toolBarFoldButton()->styleSheet().contains("btn_unfold_normal.png"));
+    QVERIFY(w->widgets().toolBarFoldButton()->styleSheet().contains("btn_unfold_normal.png"));
     // Folding the ribbon with its own button brings no panel back.
-    w->toolBarFoldButton()->click();
+    w->widgets().toolBarFoldButton()->click();
     QVERIFY(w->isToolBarExpanded());
-    QVERIFY(!w->toolTabStack()->isHidden());
+    QVERIFY(!w->widgets().toolTabStack()->isHidden());
     QVERIFY(!w->isLeftPanelShown() && !w->isRightPanelShown());
-    w->toolBarFoldButton()->click();
+    w->widgets().toolBarFoldButton()->click();
     // The command again: ribbon, left and right back; bottom stays collapsed.
     w->slot_shrinkScence();
     QVERIFY(w->isLeftPanelShown() && w->isRightPanelShown() && !w->isBottomPanelShown());
     QVERIFY(w->isToolBarExpanded());
-    QVERIFY(w->toolBarFoldButton()->styleSheet().contains("btn_fold_normal.png"));
+    QVERIFY(w->widgets().toolBarFoldButton()->styleSheet().contains("btn_fold_normal.png"));
 }
 
 void TestMainWindow::screenNumbersAndNames()
 {
     MainWindow* w = m_window.get();
-    TableWidgetEx* tabs = w->screenTabWidget();
+    TableWidgetEx* tabs = w->widgets().screenTabWidget();
     for (int i = 0; i < 3; ++i)
         QVERIFY(w->addDefaultScreen());
     QCOMPARE(tabs->tabText(0), QStringLiteral("屏幕 1"));
@@ -378,13 +378,13 @@ void TestMainWindow::twoHundredFiftySeventhScreenIsRefused()
     MainWindow* w = m_window.get();
     for (int i = 0; i < MainWindow::MaxScreenCount; ++i)
         QVERIFY(w->addDefaultScreen());
-    QCOMPARE(w->screenTabWidget()->tabText(255), QStringLiteral("屏幕 256"));
+    QCOMPARE(w->widgets().screenTabWidget()->tabText(255), QStringLiteral("屏幕 256"));
     QCOMPARE(w->sceneViews().at(255)->getScreenScene()->getSceneInfo()->getScnenIndex(), 256);
     QVERIFY(w->isScreenNumberUsed(256));
     QCOMPARE(w->firstFreeScreenNumber(), -1);
 
     shelltest::ModalRecorder modal(1);
-    emit w->screenTabWidget()->notifyAddTable(0);
+    emit w->widgets().screenTabWidget()->notifyAddTable(0);
     QCOMPARE(w->screenCount(), 256);
     QCOMPARE(modal.count(), 1);
     QVERIFY(modal.saw(QStringLiteral("最多只能创建256个屏幕。")));
@@ -393,7 +393,7 @@ void TestMainWindow::twoHundredFiftySeventhScreenIsRefused()
     QCOMPARE(w->screenCount(), 256);
 
     // Renaming screen 256 frees its number for the next one.
-    w->screenTabWidget()->setCurrentIndex(255);
+    w->widgets().screenTabWidget()->setCurrentIndex(255);
     w->slot_changeScreenName(QStringLiteral("Last"));
     QCOMPARE(w->firstFreeScreenNumber(), 255);
 }
@@ -454,7 +454,7 @@ void TestMainWindow::severalCabinetsTurnByTheTypedAngle()
     QCoreApplication::processEvents();
 
     // The pane's angle box: 30 adds to each of the two.
-    emit w->cabinetPropertyFrame()->signals_mappingPositionAngleValueChanged(30);
+    emit w->widgets().cabinetPropertyFrame()->signals_mappingPositionAngleValueChanged(30);
     QCOMPARE(qRound(items.at(0)->getCabinetInfo()->getRotationAngle()), 40);
     QCOMPARE(qRound(items.at(1)->getCabinetInfo()->getRotationAngle()), 50);
     scene->getUndoStack()->undo();
@@ -464,7 +464,7 @@ void TestMainWindow::severalCabinetsTurnByTheTypedAngle()
     scene->clearSelection();
     items.at(0)->setSelected(true);
     QCoreApplication::processEvents();
-    emit w->cabinetPropertyFrame()->signals_mappingPositionAngleValueChanged(30);
+    emit w->widgets().cabinetPropertyFrame()->signals_mappingPositionAngleValueChanged(30);
     QCOMPARE(qRound(items.at(0)->getCabinetInfo()->getRotationAngle()), 30);
 }
 
@@ -474,28 +474,28 @@ void TestMainWindow::selectionSwitchesThePane()
     QVERIFY(w->addDefaultScreen());
     ScreenScene* scene = w->currentScene();
     const QList<CabinetControl*> items = placeRecords(scene, {record(100, 100), record(200, 100), record(300, 100)});
-    CabinetPropertyFrame* pane = w->cabinetPropertyFrame();
+    CabinetPropertyFrame* pane = w->widgets().cabinetPropertyFrame();
     const auto shownPane = [&]() -> QString {
-        if (pane->getGroupPropertyWidget()->isVisibleTo(w->propertyTabContent()))
+        if (pane->getGroupPropertyWidget()->isVisibleTo(w->widgets().propertyTabContent()))
             return QStringLiteral("group");
-        if (pane->getCabinetPropertyWidget()->isVisibleTo(w->propertyTabContent()))
+        if (pane->getCabinetPropertyWidget()->isVisibleTo(w->widgets().propertyTabContent()))
             return QStringLiteral("cabinet");
-        if (w->canvasPropertyFrame()->isVisibleTo(w->propertyTabContent()))
+        if (w->widgets().canvasPropertyFrame()->isVisibleTo(w->widgets().propertyTabContent()))
             return QStringLiteral("canvas");
         return QStringLiteral("none");
     };
     scene->clearSelection();
     QCoreApplication::processEvents();
     QCOMPARE(shownPane(), QStringLiteral("canvas"));
-    QCOMPARE(w->rightTabWidget()->getTabBar()->tabText(0), QStringLiteral("画布"));
+    QCOMPARE(w->widgets().rightTabWidget()->getTabBar()->tabText(0), QStringLiteral("画布"));
 
     items.at(0)->setSelected(true);
     QCoreApplication::processEvents();
     QCOMPARE(shownPane(), QStringLiteral("cabinet"));
-    QCOMPARE(w->rightTabWidget()->getTabBar()->tabText(0), QStringLiteral("属性"));
+    QCOMPARE(w->widgets().rightTabWidget()->getTabBar()->tabText(0), QStringLiteral("属性"));
     QCOMPARE(pane->getCabinetPositionX(), 100);
     // Offline the test display and the receiving-card sections never show.
-    QVERIFY(!pane->getTestDisplayWidget()->isVisibleTo(w->propertyTabContent()));
+    QVERIFY(!pane->getTestDisplayWidget()->isVisibleTo(w->widgets().propertyTabContent()));
 
     // Two cabinets: no common mapping position to edit (the pane shows the
     // "---" it is given as 0).
@@ -542,7 +542,7 @@ void TestMainWindow::escapeAndShiftKeys()
     const QString status = w->statusText();
     QTest::keyClick(w, Qt::Key_H, Qt::ShiftModifier);
     QTest::keyClick(w, Qt::Key_F1, Qt::ShiftModifier);
-    QCOMPARE(w->rightTabWidget()->currentIndex(), 0);
+    QCOMPARE(w->widgets().rightTabWidget()->currentIndex(), 0);
     QCOMPARE(w->statusText(), status);
     QCOMPARE(w->currentScene()->getMode(), SelectMode);
 }
@@ -550,7 +550,7 @@ void TestMainWindow::escapeAndShiftKeys()
 void TestMainWindow::statusMessageClearsAfterTwentySeconds()
 {
     MainWindow* w = m_window.get();
-    QTimer* timer = w->statusBarTimer();
+    QTimer* timer = w->widgets().statusBarTimer();
     w->setStatusBarMsg(QStringLiteral("first"), true);
     QCOMPARE(w->statusText(), QStringLiteral("first"));
     QCOMPARE(w->statusColor(), QColor(240, 70, 70));
@@ -574,7 +574,7 @@ void TestMainWindow::statusMessageClearsAfterTwentySeconds()
 void TestMainWindow::deviceTabOfflineShowsOnlyHotBackup()
 {
     MainWindow* w = m_window.get();
-    DeviceToolWidget* page = w->deviceToolWidget();
+    DeviceToolWidget* page = w->widgets().deviceToolWidget();
     w->setOnlineMode(false);
     QStringList shown;
     for (KvToolButton* button : page->findChildren<KvToolButton*>()) {
@@ -585,22 +585,22 @@ void TestMainWindow::deviceTabOfflineShowsOnlyHotBackup()
     QVERIFY(page->getHotBackBtn()->isVisibleTo(page));
     QVERIFY(!page->getTestDisplayBtn()->isVisibleTo(page));
     // Offline: four ribbon tabs, two right pages, the add-devices button.
-    QCOMPARE(tabTexts(w->toolTabWidget()), (QStringList{"工程", "设备", "编辑", "帮助"}));
-    QCOMPARE(w->toolTabWidget()->currentIndex(), 2);
-    QCOMPARE(w->rightTabWidget()->count(), 2);
-    QVERIFY(w->addOfflineDevicesButton()->isVisibleTo(w));
-    QVERIFY(!w->editToolWidget()->getSolidifyBtn()->isVisibleTo(w->editToolWidget()));
+    QCOMPARE(tabTexts(w->widgets().toolTabWidget()), (QStringList{"工程", "设备", "编辑", "帮助"}));
+    QCOMPARE(w->widgets().toolTabWidget()->currentIndex(), 2);
+    QCOMPARE(w->widgets().rightTabWidget()->count(), 2);
+    QVERIFY(w->widgets().addOfflineDevicesButton()->isVisibleTo(w));
+    QVERIFY(!w->widgets().editToolWidget()->getSolidifyBtn()->isVisibleTo(w->widgets().editToolWidget()));
     // The locate button of the cabinet pane needs connected devices.
-    CabinetPropertyFrame* pane = w->cabinetPropertyFrame();
+    CabinetPropertyFrame* pane = w->widgets().cabinetPropertyFrame();
     QWidget* testDisplay = pane->getTestDisplayWidget();
     QVERIFY(!pane->controls().beacon->isVisibleTo(testDisplay));
     QCOMPARE(testDisplay->height(), 49);
 
     w->setOnlineMode(true);
-    QCOMPARE(tabTexts(w->toolTabWidget()), (QStringList{"工程", "设备", "编辑", "监控", "帮助"}));
-    QCOMPARE(w->rightTabWidget()->count(), 3);
+    QCOMPARE(tabTexts(w->widgets().toolTabWidget()), (QStringList{"工程", "设备", "编辑", "监控", "帮助"}));
+    QCOMPARE(w->widgets().rightTabWidget()->count(), 3);
     QVERIFY(page->getRefreshBtn()->isVisibleTo(page));
-    QVERIFY(!w->addOfflineDevicesButton()->isVisibleTo(w));
+    QVERIFY(!w->widgets().addOfflineDevicesButton()->isVisibleTo(w));
     QVERIFY(pane->controls().beacon->isVisibleTo(testDisplay));
     QVERIFY(pane->controls().beaconCaption->isVisibleTo(testDisplay));
     QCOMPARE(testDisplay->height(), 89);
@@ -613,7 +613,7 @@ void TestMainWindow::clipboardSurvivesTheRemovalOfItsScreen()
     MainWindow* w = m_window.get();
     QVERIFY(w->addDefaultScreen());
     QVERIFY(w->addDefaultScreen());
-    TableWidgetEx* tabs = w->screenTabWidget();
+    TableWidgetEx* tabs = w->widgets().screenTabWidget();
     tabs->setCurrentIndex(0);
     ScreenScene* first = w->currentScene();
     const QList<CabinetControl*> items = placeRecords(first, {record(100, 100), record(200, 100)});
@@ -647,7 +647,7 @@ void TestMainWindow::removalQuestionClosedKeepsTheScreen()
     QVERIFY(w->addDefaultScreen());
     for (int answer : {0, 2, 255}) {
         shelltest::ModalRecorder modal(answer);
-        emit w->screenTabWidget()->signals_removeTable(1);
+        emit w->widgets().screenTabWidget()->signals_removeTable(1);
         QCOMPARE(modal.count(), 1);
         QCOMPARE(w->screenCount(), 2);
     }
@@ -681,7 +681,7 @@ void TestMainWindow::testToolGetsTheLanguageLetter()
     QVERIFY(tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner));
     SystemConfigManager::getInstance()->getSystemConfig()->setLangType(language);
     StartedPrograms programs;
-    emit m_window->helpToolWidget()->signal_toolVellTestClicked();
+    emit m_window->widgets().helpToolWidget()->signal_toolVellTestClicked();
     QCOMPARE(programs.started, (QList<QStringList>{{path, letter}}));
     QVERIFY(QFile::remove(path));
 }
@@ -763,38 +763,38 @@ void TestMainWindow::languageSwitchRelabelsEveryArea()
     // Every area of the table: the form, the combos, the side tabs, the
     // buttons, the status bar, the board, the ribbon, the title bar, the
     // correction row.
-    QCOMPARE(w->ui()->label_info->text(),
+    QCOMPARE(w->widgets().ui()->label_info->text(),
              QCoreApplication::translate("MainWindow", "设备已变更，请重新连接，重新连接请单击此处，取消请关闭。"));
-    QVERIFY(!w->ui()->label_info->text().contains(QStringLiteral("设备")));
+    QVERIFY(!w->widgets().ui()->label_info->text().contains(QStringLiteral("设备")));
     const QStringList chinese{"正常显示", "正视图", "设备", "属性", "颜色", "状态栏", "工程", "编辑", "帮助",
                               "最小化", "关闭", "校正类型", "关闭校正", "带载正常"};
     const QStringList shown{
-        w->testDisplayCombo()->getItemText(0),
-        w->viewCombo()->getItemText(0),
-        w->leftTabWidget()->getTabBar()->tabText(0),
-        w->rightTabWidget()->getTabBar()->tabText(0),
-        w->rightTabWidget()->getTabBar()->tabText(1),
+        w->widgets().testDisplayCombo()->getItemText(0),
+        w->widgets().viewCombo()->getItemText(0),
+        w->widgets().leftTabWidget()->getTabBar()->tabText(0),
+        w->widgets().rightTabWidget()->getTabBar()->tabText(0),
+        w->widgets().rightTabWidget()->getTabBar()->tabText(1),
         w->statusText(),
-        w->toolTabWidget()->getTabBar()->tabText(0),
-        w->toolTabWidget()->getTabBar()->tabText(2),
-        w->toolTabWidget()->getTabBar()->tabText(4),
+        w->widgets().toolTabWidget()->getTabBar()->tabText(0),
+        w->widgets().toolTabWidget()->getTabBar()->tabText(2),
+        w->widgets().toolTabWidget()->getTabBar()->tabText(4),
         w->getTitleBar()->titleButton(1)->toolTip(),
         w->getTitleBar()->titleButton(4)->toolTip(),
-        w->correctionTypeCombo()->parentWidget()->findChild<QLabel*>()->text(),
-        w->correctionTypeCombo()->getItemText(0),
-        w->ui()->label_beyondCount->text(),
+        w->widgets().correctionTypeCombo()->parentWidget()->findChild<QLabel*>()->text(),
+        w->widgets().correctionTypeCombo()->getItemText(0),
+        w->widgets().ui()->label_beyondCount->text(),
     };
     for (int i = 0; i < chinese.size(); ++i) {
         QVERIFY2(shown.at(i) != chinese.at(i), qPrintable(QStringLiteral("still Chinese: ") + chinese.at(i)));
         QVERIFY2(!shown.at(i).isEmpty(), qPrintable(QStringLiteral("empty: ") + chinese.at(i)));
     }
-    QCOMPARE(w->testDisplayCombo()->getItemText(11), QCoreApplication::translate("MainWindow", "黑屏"));
-    QCOMPARE(w->screenTabWidget()->tabText(0), QStringLiteral("屏幕 1"));
+    QCOMPARE(w->widgets().testDisplayCombo()->getItemText(11), QCoreApplication::translate("MainWindow", "黑屏"));
+    QCOMPARE(w->widgets().screenTabWidget()->tabText(0), QStringLiteral("屏幕 1"));
 
     english.install(QString());
     w->updateLanguage();
-    QCOMPARE(w->toolTabWidget()->getTabBar()->tabText(0), QStringLiteral("工程"));
-    QCOMPARE(w->testDisplayCombo()->getItemText(0), QStringLiteral("正常显示"));
+    QCOMPARE(w->widgets().toolTabWidget()->getTabBar()->tabText(0), QStringLiteral("工程"));
+    QCOMPARE(w->widgets().testDisplayCombo()->getItemText(0), QStringLiteral("正常显示"));
 }
 
 void TestMainWindow::languageCombo()
@@ -802,18 +802,18 @@ void TestMainWindow::languageCombo()
     MainWindow* w = m_window.get();
     QSignalSpy spy(w, &MainWindow::signal_languageChanged);
     w->fillLanguageCombo({"中文(zh-cn)", "Klingon(tlh)", "English(en)", "русский(ru)"});
-    QCOMPARE(w->languageCombo()->count(), 3);
-    QCOMPARE(w->languageCombo()->getItemText(1), QStringLiteral("English(en)"));
+    QCOMPARE(w->widgets().languageCombo()->count(), 3);
+    QCOMPARE(w->widgets().languageCombo()->getItemText(1), QStringLiteral("English(en)"));
     QCOMPARE(spy.count(), 0);
     w->selectLanguageItem(QStringLiteral("русский(ru)"));
-    QCOMPARE(w->languageCombo()->currentIndex(), 2);
+    QCOMPARE(w->widgets().languageCombo()->currentIndex(), 2);
     QCOMPARE(spy.count(), 0);
-    w->languageCombo()->setCurrentIndex(1);
+    w->widgets().languageCombo()->setCurrentIndex(1);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().at(1).toString(), QStringLiteral("English(en)"));
     QCOMPARE(SystemConfigManager::getInstance()->getSystemConfig()->getLangType(), QStringLiteral("English(en)"));
     w->fillLanguageCombo({});
-    QCOMPARE(w->languageCombo()->count(), 0);
+    QCOMPARE(w->widgets().languageCombo()->count(), 0);
     w->slot_languageChange(0);
     QCOMPARE(spy.count(), 1);
 }

@@ -98,14 +98,14 @@ void TestMainWindowWindowGallery::wholeWindow()
     gallery::saveShot(&window, Area, QStringLiteral("window_cabinet_selected_%1.png").arg(suffix));
 
     // The device page of the ribbon, offline.
-    window.toolTabWidget()->setCurrentIndex(1);
+    window.widgets().toolTabWidget()->setCurrentIndex(1);
     QCoreApplication::processEvents();
     gallery::saveShot(&window, Area, QStringLiteral("window_device_page_%1.png").arg(suffix));
-    window.toolTabWidget()->setCurrentIndex(2);
+    window.widgets().toolTabWidget()->setCurrentIndex(2);
 
     // The ribbon folded, the property pane on the canvas.
     scene->clearSelection();
-    window.toolBarFoldButton()->click();
+    window.widgets().toolBarFoldButton()->click();
     QCoreApplication::processEvents();
     gallery::saveShot(&window, Area, QStringLiteral("window_ribbon_folded_%1.png").arg(suffix));
     m_language.install(QString());
