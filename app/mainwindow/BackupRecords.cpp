@@ -5,8 +5,6 @@
 #include "DeviceBaseInfo.h"
 #include "Dialog_Processing.h"
 #include "PackageRequestWriteData.h"
-#include "RequestLane.h"
-#include "TGProtocolParser.h"
 
 #include <QTimer>
 
@@ -17,12 +15,6 @@ constexpr int MirrorCapableModel = 0x1107;
 constexpr quint8 MirrorResetCode = 0xC0;
 // The model with two outputs on one port whose output 1 backs up output 0.
 constexpr int DualOutputModelId = 0x7302;
-constexpr int RoleTimeoutMs = 3000;
-
-unsigned char roleByte(enumDevMStypeReult role)
-{
-    return role == devMaster ? 0x5A : role == devSlave ? 0xA5 : 0xFF;
-}
 
 QList<BackInfo*>* copyRecordList(const QList<BackInfo*>* list)
 {
@@ -305,68 +297,3 @@ BackupRecords::pendingMirrorReset(const QList<DeviceBaseInfo*>& devices) const
     return reset;
 }
 
-// Each device: its port banks as master or slave and the parameter save go
-// first, then the role byte, whose answer decides whether the next device
-// is written.
-void BackupRecords::writeRoles(IPaxServerBaseProxy* proxy)
-{
-    deviceRoles = rolesToWrite;
-    m_roleWrites.clear();
-    m_roleWriteResults.clear();
-    m_roleWriteIndex = 0;
-    for (auto it = rolesToWrite.constBegin(); it != rolesToWrite.constEnd(); ++it) {
-        if (!it.key())
-            continue;
-        RoleWrite write;
-        write.key = it.key();
-        write.portName = it.key()->getCommPortName();
-        write.deviceIndex = static_cast<unsigned char>(it.key()->getDeviceID());
-        write.ports = int(it.key()->getPortCount());
-        write.role = it.value();
-        m_roleWrites.append(write);
-    }
-    if (!proxy) {
-        finishRoleWrite();
-        return;
-    }
-    if (!m_pRoleLane)
-        m_pRoleLane = new RequestLane(proxy, this);
-    m_pRoleLane->newRun();
-    writeNextRole();
-}
-
-void BackupRecords::finishRoleWrite()
-{
-    m_roleWrites.clear();
-    QTimer::singleShot(0, this, [this]() { emit rolesWritten(m_roleWriteResults); });
-}
-
-void BackupRecords::writeNextRole()
-{
-    if (m_roleWriteIndex >= m_roleWrites.size()) {
-        finishRoleWrite();
-        return;
-    }
-    const RoleWrite write = m_roleWrites.at(m_roleWriteIndex++);
-    const bool master = write.role != devSlave;
-    const auto ignore = [](const RequestReply&) {};
-    for (int bank = 0; bank < write.ports && bank < 16; bank += 4)
-        m_pRoleLane->send(TGProtocolParser::setMasterOrSlaveForDevMaster(write.portName, write.deviceIndex,
-                                                                         RoleTimeoutMs,
-                                                                         QStringLiteral("WriteDeviceRolePorts"), false,
-                                                                         bank, master),
-                          ignore);
-    m_pRoleLane->send(TGProtocolParser::writeSaveSendCardsParameters(write.portName, write.deviceIndex, RoleTimeoutMs,
-                                                                     QStringLiteral("SaveSendCardParam"), false),
-                      ignore);
-    DeviceBaseInfo* key = write.key;
-    m_pRoleLane->send(TGProtocolParser::writeSenderBKinfo(write.portName, write.deviceIndex, RoleTimeoutMs,
-                                                          QStringLiteral("WriteDeviceRole"), false,
-                                                          QByteArray(1, char(roleByte(write.role)))),
-                      [this, key](const RequestReply& reply) {
-                          m_roleWriteResults.insert(key, reply.succeeded());
-                          if (!reply.succeeded())
-                              m_roleWriteIndex = m_roleWrites.size();
-                          writeNextRole();
-                      });
-}

@@ -11,8 +11,6 @@
 class BackInfo;
 class DeviceBaseInfo;
 class Dialog_Processing;
-class IPaxServerBaseProxy;
-class RequestLane;
 
 // The project's hot-backup records and the master/slave roles of its
 // sending devices: the pairs per communication port (the lists and the
@@ -96,9 +94,6 @@ public:
     Dialog_Processing* takeWaitDialog();
     RoleMap& pendingRoles() { return rolesToWrite; }
     void setRolesToWrite(const RoleMap& roles) { rolesToWrite = roles; }
-    // Writes the roles to write through proxy and ends with rolesWritten, after
-    // this returns; without a proxy nothing is written.
-    void writeRoles(IPaxServerBaseProxy* proxy);
 
 signals:
     // Per device whether it took its role; a device after a failed one is
@@ -106,27 +101,12 @@ signals:
     void rolesWritten(QMap<DeviceBaseInfo*, bool> results);
 
 private:
-    struct RoleWrite
-    {
-        DeviceBaseInfo* key = nullptr;
-        QString portName;
-        unsigned char deviceIndex = 0;
-        int ports = 0;
-        enumDevMStypeReult role = devNone;
-    };
-    void writeNextRole();
-    void finishRoleWrite();
-
     RecordMap backupRecords;
     RecordMap pendingBackupRecords;
     RecordMap writtenBackupRecords;
     QMap<QString, DeviceBaseInfo*> onlineDeviceByPort;
     RoleMap deviceRoles;
     RoleMap rolesToWrite;
-    RequestLane* m_pRoleLane = nullptr;
-    QList<RoleWrite> m_roleWrites;
-    int m_roleWriteIndex = 0;
-    QMap<DeviceBaseInfo*, bool> m_roleWriteResults;
     bool closeHotBackupWindowsPending = false;
     QPointer<Dialog_Processing> backupWaitDialog;
 };
