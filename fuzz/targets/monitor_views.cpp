@@ -48,9 +48,6 @@ namespace {
 // Bounds that keep one input quick; the payloads may name thousands.
 constexpr int MaxScreens = 4;
 constexpr int MaxCabinets = 64;
-// Each opened cabinet page builds and styles a whole widget tree: a few show
-// every panel, and the sanitizer build stays within the test's time.
-constexpr int MaxOpened = 4;
 constexpr int MaxDevices = 16;
 
 void ensureWidgets()
@@ -113,8 +110,6 @@ void drawScreen(StatusModelController& controller, const QString& name)
             break;
         emit item->signal_itemHoverEnter(item->boundingRect().center());
         emit item->signal_itemHoverLeave();
-        if (drawn > MaxOpened)
-            continue;
         emit item->signal_itemDoubleClick();
         fuzz::settle();
         if (CabinetMonitorWidget* detail = page->detailWidget()) {
