@@ -14,6 +14,7 @@
 #include "CabinetsItemToolTipWidget.h"
 #include "LabelEx.h"
 #include "MonitorGraphicsView.h"
+#include "MonitorConfigData.h"
 #include "MonitorHubStyle.h"
 #include "MonitorStatisticsModelData.h"
 #include "ScreenCanvasScene.h"
@@ -34,7 +35,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -102,24 +105,110 @@ bool screenSwitchOfRow(ScreenMonitorConfig* config, int row)
     }
 }
 
-// A cabinet's record by connection key, port and connect id, without
-// building a text per cabinet and update.
-struct RecordKey
+// Cabinets looked up by connection name, device, net port and connect id,
+// without building a text per cabinet and update. A sorted array rather than
+// a hash: a full screen's update then allocates one block, not a node per
+// cabinet, and walks memory in order.
+template <typename T>
+class CabinetIndex
 {
-    QString comm;
-    quint32 place = 0;
-    bool operator==(const RecordKey& other) const { return place == other.place && comm == other.comm; }
+public:
+    void reserve(int size) { m_entries.reserve(size); }
+    // Among entries of one key, the lowest rank is the one found.
+    void add(const QString& comm, unsigned char device, unsigned char netport, unsigned short connect, qint64 rank, T* value)
+    {
+        m_entries.push_back(Entry{key(commId(comm, true), device, netport, connect), rank, value});
+    }
+    void finish()
+    {
+        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+            return a.key != b.key ? a.key < b.key : a.rank < b.rank;
+        });
+    }
+    T* find(const QString& comm, unsigned char device, unsigned char netport, unsigned short connect) const
+    {
+        const int id = commId(comm, false);
+        if (id < 0)
+            return nullptr;
+        const quint64 wanted = key(id, device, netport, connect);
+        const auto it = std::lower_bound(m_entries.cbegin(), m_entries.cend(), wanted,
+                                         [](const Entry& entry, quint64 k) { return entry.key < k; });
+        return it != m_entries.cend() && it->key == wanted ? it->value : nullptr;
+    }
+
+private:
+    struct Entry
+    {
+        quint64 key;
+        qint64 rank;
+        T* value;
+    };
+    static quint64 key(int comm, unsigned char device, unsigned char netport, unsigned short connect)
+    {
+        return (quint64(quint32(comm)) << 32) | (quint64(device) << 24) | (quint64(netport) << 16) | quint64(connect);
+    }
+    // Connection names numbered as met; most screens have one or a few, so the
+    // last one asked is tried first.
+    int commId(const QString& comm, bool add) const
+    {
+        if (m_lastId >= 0 && comm == m_lastComm)
+            return m_lastId;
+        auto found = m_comms.constFind(comm);
+        if (found == m_comms.constEnd()) {
+            if (!add)
+                return -1;
+            found = m_comms.insert(comm, m_comms.size());
+        }
+        m_lastComm = comm;
+        m_lastId = found.value();
+        return m_lastId;
+    }
+
+    std::vector<Entry> m_entries;
+    mutable QHash<QString, int> m_comms;
+    mutable QString m_lastComm;
+    mutable int m_lastId = -1;
 };
 
-uint qHash(const RecordKey& key, uint seed = 0)
+// The first record of a key is the one that counts.
+CabinetIndex<CabinetInScreenModelData> recordIndex(const QList<CabinetInScreenModelData*>& records)
 {
-    return ::qHash(key.comm, seed) ^ ::qHash(key.place, seed);
+    CabinetIndex<CabinetInScreenModelData> index;
+    index.reserve(records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        if (CabinetInScreenModelData* record = records.at(i))
+            index.add(record->getStrComName(), record->getDeviceID(), record->getNetPortID(), record->getConnnectID(), i, record);
+    }
+    index.finish();
+    return index;
 }
 
-RecordKey recordKey(CabinetInScreenModelData* cabinet)
+// ScreenMonitorRules::cabinetConfigIndex by numbers: the first entry of a key
+// within a screen, a later screen's replacing an earlier one's.
+CabinetIndex<CabinetMonitorConfig> configIndex(StatusModelController* controller)
 {
-    return RecordKey{cabinet->getStrComName(), (quint32(cabinet->getDeviceID()) << 24) | (quint32(cabinet->getNetPortID()) << 16)
-                                                    | quint32(cabinet->getConnnectID())};
+    CabinetIndex<CabinetMonitorConfig> index;
+    if (!controller || !controller->getMonitorConfigData())
+        return index;
+    const QList<ScreenMonitorConfig*> screens = controller->getMonitorConfigData()->getLsScreenConfigData();
+    for (int s = 0; s < screens.size(); ++s) {
+        if (!screens.at(s))
+            continue;
+        const QList<CabinetMonitorConfig*> configs = screens.at(s)->getListCabinetsInScreen();
+        for (int i = 0; i < configs.size(); ++i) {
+            if (CabinetMonitorConfig* config = configs.at(i))
+                index.add(config->getStrCommPortName(), config->getDeviceID(), config->getNetportID(), config->getConnectID(),
+                          (qint64(screens.size() - s) << 32) | i, config);
+        }
+    }
+    index.finish();
+    return index;
+}
+
+template <typename T>
+T* findCabinet(const CabinetIndex<T>& index, CabinetInScreenModelData* cabinet)
+{
+    return index.find(cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID());
 }
 
 } // namespace
@@ -429,11 +518,12 @@ void ScreenMonitorWidget::connectItem(CabinetBaseItem* item, HoverContent& conte
     }
 }
 
-void ScreenMonitorWidget::checkOnline(CabinetBaseItem* item, HoverContent& content, ScreenMonitorConfig* config,
+void ScreenMonitorWidget::checkOnline(CabinetBaseItem* item, HoverContent& content,
+                                      const ScreenMonitorRules::Features& features, ScreenMonitorConfig* config,
                                       CabinetMonitorConfig* cabinetConfig)
 {
     ScreenMonitorRules::CabinetCheck check =
-        ScreenMonitorRules::checkCabinet(m_controller, config, cabinetConfig, item->getCabinetInfo());
+        ScreenMonitorRules::checkCabinet(m_controller, features, config, cabinetConfig, item->getCabinetInfo());
     content.kind = HoverContent::Online;
     content.state = check.state();
     for (int row = 0; row < ScreenMonitorRules::RowCount; ++row)
@@ -524,31 +614,25 @@ void ScreenMonitorWidget::updateData(QString name)
         return;
     updateStatistics(screen, config);
 
-    QHash<RecordKey, CabinetInScreenModelData*> records;
-    const QList<CabinetInScreenModelData*> fresh = screen->getListModelScanCardUnion();
-    records.reserve(fresh.size());
-    // The first record of a key is the one that counts.
-    for (auto it = fresh.crbegin(); it != fresh.crend(); ++it) {
-        if (*it)
-            records.insert(recordKey(*it), *it);
-    }
-    const QHash<QString, CabinetMonitorConfig*> configs = ScreenMonitorRules::cabinetConfigIndex(m_controller);
+    const CabinetIndex<CabinetInScreenModelData> records = recordIndex(screen->getListModelScanCardUnion());
+    const CabinetIndex<CabinetMonitorConfig> configs = configIndex(m_controller);
+    const ScreenMonitorRules::Features features = ScreenMonitorRules::Features::of(m_controller);
     const QColor offlineFill = ScreenMonitorRules::fillColour(ScreenMonitorRules::Offline);
     for (CabinetBaseItem* item : m_scene->cabinetItems()) {
         HoverContent& content = m_hover[item];
         CabinetInScreenModelData* cabinet = item->getCabinetInfo();
         if (!cabinet)
             continue;
-        if (CabinetInScreenModelData* record = records.value(recordKey(cabinet)))
+        if (CabinetInScreenModelData* record = findCabinet(records, cabinet))
             *cabinet = *record;
-        if (!cabinet->getMonitorDataModel())
+        if (!cabinet->monitorData())
             continue;
         connectItem(item, content, true);
         const HoverContent::Kind wasKind = content.kind;
         const ScreenMonitorRules::CabinetState wasState = content.state;
         item->setIsDrawOffline(!cabinet->getIsOnline());
         if (cabinet->getIsOnline()) {
-            checkOnline(item, content, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
+            checkOnline(item, content, features, config, findCabinet(configs, cabinet));
             paintState(item, ScreenMonitorRules::fillColour(content.state), ScreenMonitorRules::hoverColour(content.state));
         } else {
             content.kind = HoverContent::Offline;
@@ -593,16 +677,17 @@ void ScreenMonitorWidget::updateLanguage()
             own.insert(key, cabinetConfig);
     }
     const QHash<QString, CabinetMonitorConfig*> configs = ScreenMonitorRules::cabinetConfigIndex(m_controller);
+    const ScreenMonitorRules::Features features = ScreenMonitorRules::Features::of(m_controller);
     for (CabinetBaseItem* item : m_scene->cabinetItems()) {
         const auto found = m_hover.find(item);
         if (found == m_hover.end())
             continue;
         HoverContent& content = found.value();
         CabinetInScreenModelData* cabinet = item->getCabinetInfo();
-        if (!cabinet || !own.contains(ScreenMonitorRules::cabinetKey(cabinet)) || !cabinet->getMonitorDataModel())
+        if (!cabinet || !own.contains(ScreenMonitorRules::cabinetKey(cabinet)) || !cabinet->monitorData())
             continue;
         if (cabinet->getIsOnline()) {
-            checkOnline(item, content, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
+            checkOnline(item, content, features, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
             paintState(item, ScreenMonitorRules::fillColour(content.state), ScreenMonitorRules::hoverColour(content.state));
             connectItem(item, content, true);
         } else {

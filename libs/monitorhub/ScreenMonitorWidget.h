@@ -99,8 +99,8 @@ private:
         bool doubleClickConnected = false;
     };
 
-    void checkOnline(CabinetBaseItem* item, HoverContent& content, ScreenMonitorConfig* config,
-                     class CabinetMonitorConfig* cabinetConfig);
+    void checkOnline(CabinetBaseItem* item, HoverContent& content, const ScreenMonitorRules::Features& features,
+                     ScreenMonitorConfig* config, class CabinetMonitorConfig* cabinetConfig);
     void paintState(CabinetBaseItem* item, const QColor& fill, const QColor& hover);
     static void fillPanel(CabinetsItemToolTipWidget* tip, const HoverContent& content);
     CabinetsItemToolTipWidget* makePanel(const HoverContent& content);
