@@ -62,6 +62,18 @@ MonitorDataModel* cardValues(const StatusModelDataSet* set, int source)
     }
 }
 
+// The first record of the index, as the controller's lookups find it,
+// without a copy of the list per lookup.
+template <typename T, typename Index>
+T* withIndex(const QList<T*>& records, int index, Index indexOf)
+{
+    for (T* record : records) {
+        if (record && (record->*indexOf)() == index)
+            return record;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool ScreenMonitorRules::featureOn(StatusModelController* controller, int id)
@@ -169,7 +181,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     if (monitorCard && cardsPresent && fans && features.fans && screen->getIsCollectFan()) {
         const QList<FansModelData*> readings = monitorCard->getListFanInfo();
         for (int i = 0; i < fans->getFanCount(); ++i) {
-            FansModelData* fan = controller->getFansModelData(i, readings);
+            FansModelData* fan = withIndex(readings, i, &FansModelData::getFanIndex);
             if (!fan)
                 continue;
             int rpm = 0;
@@ -199,7 +211,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
         if (source == 1) {
             const QList<VoltageExpModelData*> channels = receivingCard->getListVoltageExp();
             for (int i = 0; i < power->getPowerSupplyCount(); ++i) {
-                VoltageExpModelData* channel = controller->getPowerModelData(i, channels);
+                VoltageExpModelData* channel = withIndex(channels, i, &VoltageExpModelData::getVoltageExtIndex);
                 if (!channel)
                     continue;
                 if (!channel->getIsValid() || channel->getScannerCardVoltExtState() == voltExtFault) {
@@ -211,7 +223,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
         } else if (source == 2) {
             const QList<VoltageExpModelData*> channels = monitorCard->getListVoltageExp();
             for (int i = 0; i < power->getPowerSupplyCount(); ++i) {
-                VoltageExpModelData* channel = controller->getPowerModelData(i, channels);
+                VoltageExpModelData* channel = withIndex(channels, i, &VoltageExpModelData::getVoltageExtIndex);
                 if (!channel)
                     continue;
                 if (!channel->getIsValid()) {

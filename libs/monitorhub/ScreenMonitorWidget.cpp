@@ -113,7 +113,15 @@ template <typename T>
 class CabinetIndex
 {
 public:
-    void reserve(int size) { m_entries.reserve(size); }
+    void reserve(int size) { m_entries.reserve(std::size_t(size)); }
+    // Empty again, keeping the memory for the next round.
+    void clear()
+    {
+        m_entries.clear();
+        m_comms.clear();
+        m_lastComm.clear();
+        m_lastId = -1;
+    }
     // Among entries of one key, the lowest rank is the one found.
     void add(const QString& comm, unsigned char device, unsigned char netport, unsigned short connect, qint64 rank, T* value)
     {
@@ -171,25 +179,24 @@ private:
 };
 
 // The first record of a key is the one that counts.
-CabinetIndex<CabinetInScreenModelData> recordIndex(const QList<CabinetInScreenModelData*>& records)
+void recordIndex(CabinetIndex<CabinetInScreenModelData>& index, const QList<CabinetInScreenModelData*>& records)
 {
-    CabinetIndex<CabinetInScreenModelData> index;
+    index.clear();
     index.reserve(records.size());
     for (int i = 0; i < records.size(); ++i) {
         if (CabinetInScreenModelData* record = records.at(i))
             index.add(record->getStrComName(), record->getDeviceID(), record->getNetPortID(), record->getConnnectID(), i, record);
     }
     index.finish();
-    return index;
 }
 
 // ScreenMonitorRules::cabinetConfigIndex by numbers: the first entry of a key
 // within a screen, a later screen's replacing an earlier one's.
-CabinetIndex<CabinetMonitorConfig> configIndex(StatusModelController* controller)
+void configIndex(CabinetIndex<CabinetMonitorConfig>& index, StatusModelController* controller)
 {
-    CabinetIndex<CabinetMonitorConfig> index;
+    index.clear();
     if (!controller || !controller->getMonitorConfigData())
-        return index;
+        return;
     const QList<ScreenMonitorConfig*> screens = controller->getMonitorConfigData()->getLsScreenConfigData();
     for (int s = 0; s < screens.size(); ++s) {
         if (!screens.at(s))
@@ -202,7 +209,6 @@ CabinetIndex<CabinetMonitorConfig> configIndex(StatusModelController* controller
         }
     }
     index.finish();
-    return index;
 }
 
 template <typename T>
@@ -212,6 +218,12 @@ T* findCabinet(const CabinetIndex<T>& index, CabinetInScreenModelData* cabinet)
 }
 
 } // namespace
+
+struct ScreenMonitorWidget::UpdateIndex
+{
+    CabinetIndex<CabinetInScreenModelData> records;
+    CabinetIndex<CabinetMonitorConfig> configs;
+};
 
 ScreenMonitorWidget::ScreenMonitorWidget(StatusModelController* controller, QWidget* parent)
     : QFrame(parent)
@@ -416,14 +428,52 @@ CabinetsItemToolTipWidget* ScreenMonitorWidget::makePanel(const HoverContent& co
     return tip;
 }
 
+ScreenMonitorWidget::HoverContent* ScreenMonitorWidget::hoverOf(const CabinetBaseItem* item)
+{
+    if (!item || m_hover.isEmpty())
+        return nullptr;
+    if (m_hoverIndex.isEmpty()) {
+        m_hoverIndex.reserve(m_hover.size());
+        for (int i = 0; i < m_hover.size(); ++i)
+            m_hoverIndex.insert(m_hover.at(i).item, i);
+    }
+    const int at = m_hoverIndex.value(item, -1);
+    if (at < 0 || m_hover.at(at).item != item || !m_hover.at(at).reached)
+        return nullptr;
+    return &m_hover[at];
+}
+
+void ScreenMonitorWidget::syncHover(const QList<CabinetBaseItem*>& items)
+{
+    bool same = m_hover.size() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = m_hover.at(i).item == items.at(i);
+    if (same)
+        return;
+    QHash<const CabinetBaseItem*, HoverContent> kept;
+    for (HoverContent& content : m_hover)
+        kept.insert(content.item, std::move(content));
+    QVector<HoverContent> fresh(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        const auto found = kept.find(items.at(i));
+        if (found != kept.end()) {
+            fresh[i] = std::move(found.value());
+            kept.erase(found);
+        }
+        fresh[i].item = items.at(i);
+    }
+    m_hover = std::move(fresh);
+    m_hoverIndex.clear();
+}
+
 CabinetsItemToolTipWidget* ScreenMonitorWidget::toolTipFor(CabinetBaseItem* item)
 {
-    const auto found = item ? m_hover.constFind(item) : m_hover.constEnd();
-    if (found == m_hover.constEnd())
+    const HoverContent* content = hoverOf(item);
+    if (!content)
         return nullptr;
     if (m_hoverPanel && item->getWidget() == m_hoverPanel.data())
         return m_hoverPanel.data();
-    CabinetsItemToolTipWidget* tip = makePanel(found.value());
+    CabinetsItemToolTipWidget* tip = makePanel(*content);
     // The item frees the panel if it goes first.
     item->setWidget(tip);
     m_hoverItem = item;
@@ -434,6 +484,7 @@ void ScreenMonitorWidget::releaseToolTips()
 {
     delete m_hoverPanel.data();
     m_hover.clear();
+    m_hoverIndex.clear();
 }
 
 void ScreenMonitorWidget::setScreenName(QString name)
@@ -580,12 +631,12 @@ void ScreenMonitorWidget::refreshHoverPanel()
     const QPointer<CabinetBaseItem> owner = m_hoverItem;
     const bool shown = m_hoverPanel->isVisible();
     const QPoint at = m_hoverPanel->pos();
-    const auto found = owner ? m_hover.constFind(owner.data()) : m_hover.constEnd();
-    if (found == m_hover.constEnd()) {
+    const HoverContent* content = owner ? hoverOf(owner.data()) : nullptr;
+    if (!content) {
         delete m_hoverPanel.data();
         return;
     }
-    CabinetsItemToolTipWidget* tip = makePanel(found.value());
+    CabinetsItemToolTipWidget* tip = makePanel(*content);
     owner->setWidget(tip);
     tip->move(at);
     if (shown) {
@@ -614,12 +665,20 @@ void ScreenMonitorWidget::updateData(QString name)
         return;
     updateStatistics(screen, config);
 
-    const CabinetIndex<CabinetInScreenModelData> records = recordIndex(screen->getListModelScanCardUnion());
-    const CabinetIndex<CabinetMonitorConfig> configs = configIndex(m_controller);
+    if (!m_updateIndex)
+        m_updateIndex = std::make_unique<UpdateIndex>();
+    recordIndex(m_updateIndex->records, screen->getListModelScanCardUnion());
+    configIndex(m_updateIndex->configs, m_controller);
+    const CabinetIndex<CabinetInScreenModelData>& records = m_updateIndex->records;
+    const CabinetIndex<CabinetMonitorConfig>& configs = m_updateIndex->configs;
     const ScreenMonitorRules::Features features = ScreenMonitorRules::Features::of(m_controller);
     const QColor offlineFill = ScreenMonitorRules::fillColour(ScreenMonitorRules::Offline);
-    for (CabinetBaseItem* item : m_scene->cabinetItems()) {
-        HoverContent& content = m_hover[item];
+    const QList<CabinetBaseItem*> items = m_scene->cabinetItems();
+    syncHover(items);
+    for (int i = 0; i < items.size(); ++i) {
+        CabinetBaseItem* item = items.at(i);
+        HoverContent& content = m_hover[i];
+        content.reached = true;
         CabinetInScreenModelData* cabinet = item->getCabinetInfo();
         if (!cabinet)
             continue;
@@ -645,6 +704,9 @@ void ScreenMonitorWidget::updateData(QString name)
         if (wasKind != content.kind || wasState != content.state)
             item->update();
     }
+    // Only their memory is kept: the records may go with the next notification.
+    m_updateIndex->records.clear();
+    m_updateIndex->configs.clear();
     refreshHoverPanel();
     // The detail page is the one of the two pages shown, also while the
     // page's tab or window is not on screen: it must not keep old readings.
@@ -679,10 +741,10 @@ void ScreenMonitorWidget::updateLanguage()
     const QHash<QString, CabinetMonitorConfig*> configs = ScreenMonitorRules::cabinetConfigIndex(m_controller);
     const ScreenMonitorRules::Features features = ScreenMonitorRules::Features::of(m_controller);
     for (CabinetBaseItem* item : m_scene->cabinetItems()) {
-        const auto found = m_hover.find(item);
-        if (found == m_hover.end())
+        HoverContent* found = hoverOf(item);
+        if (!found)
             continue;
-        HoverContent& content = found.value();
+        HoverContent& content = *found;
         CabinetInScreenModelData* cabinet = item->getCabinetInfo();
         if (!cabinet || !own.contains(ScreenMonitorRules::cabinetKey(cabinet)) || !cabinet->monitorData())
             continue;
@@ -727,10 +789,10 @@ void ScreenMonitorWidget::slot_itemHoverEnter(QPointF point)
     const QPoint at = m_canvas->view()->mapFromScene(point);
     if (m_hoverPanel)
         m_hoverPanel->hide();
-    const auto found = item ? m_hover.constFind(item) : m_hover.constEnd();
-    if (found == m_hover.constEnd())
+    const HoverContent* content = hoverOf(item);
+    if (!content)
         return;
-    CabinetsItemToolTipWidget* tip = makePanel(found.value());
+    CabinetsItemToolTipWidget* tip = makePanel(*content);
     item->setWidget(tip);
     m_hoverItem = item;
     tip->move(at);
