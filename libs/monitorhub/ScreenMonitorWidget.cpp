@@ -28,6 +28,7 @@
 #include "HumidityConfigInfo.h"
 
 #include <QHBoxLayout>
+#include <QMetaMethod>
 #include <QHash>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -558,13 +559,34 @@ void ScreenMonitorWidget::updateStatistics(ScreenUnitModelData* screen, ScreenMo
 
 void ScreenMonitorWidget::connectItem(CabinetBaseItem* item, HoverContent& content, bool doubleClick)
 {
+    // By method index: a full screen makes three connections per cabinet, and
+    // these need no slot object each nor a check of the signatures per call
+    // (done once here).
+    struct Methods
+    {
+        int doubleClick, enter, leave, onDoubleClick, onEnter, onLeave;
+    };
+    static const Methods methods = [] {
+        const QMetaObject& item = CabinetBaseItem::staticMetaObject;
+        const QMetaObject& page = ScreenMonitorWidget::staticMetaObject;
+        const Methods found{item.indexOfSignal("signal_itemDoubleClick()"),
+                            item.indexOfSignal("signal_itemHoverEnter(QPointF)"),
+                            item.indexOfSignal("signal_itemHoverLeave()"),
+                            page.indexOfSlot("slot_itemDoubleClick()"),
+                            page.indexOfSlot("slot_itemHoverEnter(QPointF)"),
+                            page.indexOfSlot("slot_itemHoverLeave()")};
+        Q_ASSERT(QMetaObject::checkConnectArgs(item.method(found.doubleClick), page.method(found.onDoubleClick)));
+        Q_ASSERT(QMetaObject::checkConnectArgs(item.method(found.enter), page.method(found.onEnter)));
+        Q_ASSERT(QMetaObject::checkConnectArgs(item.method(found.leave), page.method(found.onLeave)));
+        return found;
+    }();
     if (doubleClick && !content.doubleClickConnected) {
-        connect(item, &CabinetBaseItem::signal_itemDoubleClick, this, &ScreenMonitorWidget::slot_itemDoubleClick);
+        QMetaObject::connect(item, methods.doubleClick, this, methods.onDoubleClick);
         content.doubleClickConnected = true;
     }
     if (!content.hoverConnected) {
-        connect(item, &CabinetBaseItem::signal_itemHoverEnter, this, &ScreenMonitorWidget::slot_itemHoverEnter);
-        connect(item, &CabinetBaseItem::signal_itemHoverLeave, this, &ScreenMonitorWidget::slot_itemHoverLeave);
+        QMetaObject::connect(item, methods.enter, this, methods.onEnter);
+        QMetaObject::connect(item, methods.leave, this, methods.onLeave);
         content.hoverConnected = true;
     }
 }
