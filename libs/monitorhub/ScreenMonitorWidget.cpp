@@ -122,24 +122,35 @@ public:
         m_comms.clear();
         m_lastComm.clear();
         m_lastId = -1;
+        m_rising = true;
     }
     // Among entries of one key, the lowest rank is the one found.
     void add(const QString& comm, unsigned char device, unsigned char netport, unsigned short connect, qint64 rank, T* value)
     {
-        m_entries.push_back(Entry{key(commId(comm, true), device, netport, connect), rank, value});
+        const quint64 k = key(commId(comm, true), device, netport, connect);
+        if (!m_entries.empty() && k <= m_entries.back().key)
+            m_rising = false;
+        m_entries.push_back(Entry{k, rank, value});
     }
     void finish()
     {
+        // Keys that rose all along are sorted and each came once already.
+        if (m_rising)
+            return;
         std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
             return a.key != b.key ? a.key < b.key : a.rank < b.rank;
         });
     }
-    T* find(const QString& comm, unsigned char device, unsigned char netport, unsigned short connect) const
+    // at: where the entry is expected, as when the cabinets come in the order
+    // the entries were added; a miss costs a search.
+    T* find(const QString& comm, unsigned char device, unsigned char netport, unsigned short connect, int at) const
     {
         const int id = commId(comm, false);
         if (id < 0)
             return nullptr;
         const quint64 wanted = key(id, device, netport, connect);
+        if (m_rising && at >= 0 && std::size_t(at) < m_entries.size() && m_entries[std::size_t(at)].key == wanted)
+            return m_entries[std::size_t(at)].value;
         const auto it = std::lower_bound(m_entries.cbegin(), m_entries.cend(), wanted,
                                          [](const Entry& entry, quint64 k) { return entry.key < k; });
         return it != m_entries.cend() && it->key == wanted ? it->value : nullptr;
@@ -177,6 +188,8 @@ private:
     mutable QHash<QString, int> m_comms;
     mutable QString m_lastComm;
     mutable int m_lastId = -1;
+    // Every key came once, each above the one before.
+    bool m_rising = true;
 };
 
 // The first record of a key is the one that counts.
@@ -213,9 +226,9 @@ void configIndex(CabinetIndex<CabinetMonitorConfig>& index, StatusModelControlle
 }
 
 template <typename T>
-T* findCabinet(const CabinetIndex<T>& index, CabinetInScreenModelData* cabinet)
+T* findCabinet(const CabinetIndex<T>& index, CabinetInScreenModelData* cabinet, int at = -1)
 {
-    return index.find(cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID());
+    return index.find(cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID(), at);
 }
 
 } // namespace
@@ -704,7 +717,7 @@ void ScreenMonitorWidget::updateData(QString name)
         CabinetInScreenModelData* cabinet = item->getCabinetInfo();
         if (!cabinet)
             continue;
-        if (CabinetInScreenModelData* record = findCabinet(records, cabinet))
+        if (CabinetInScreenModelData* record = findCabinet(records, cabinet, i))
             *cabinet = *record;
         if (!cabinet->monitorData())
             continue;
@@ -713,7 +726,7 @@ void ScreenMonitorWidget::updateData(QString name)
         const ScreenMonitorRules::CabinetState wasState = content.state;
         item->setIsDrawOffline(!cabinet->getIsOnline());
         if (cabinet->getIsOnline()) {
-            checkOnline(item, content, features, config, findCabinet(configs, cabinet));
+            checkOnline(item, content, features, config, findCabinet(configs, cabinet, i));
             paintState(item, ScreenMonitorRules::fillColour(content.state), ScreenMonitorRules::hoverColour(content.state));
         } else {
             content.kind = HoverContent::Offline;
