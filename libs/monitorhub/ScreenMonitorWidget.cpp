@@ -572,25 +572,21 @@ void ScreenMonitorWidget::updateStatistics(ScreenUnitModelData* screen, ScreenMo
 
 void ScreenMonitorWidget::connectItem(CabinetBaseItem* item, HoverContent& content, bool doubleClick)
 {
-    // By method index: a full screen makes three connections per cabinet, and
+    // By method index: a full screen makes two connections per cabinet, and
     // these need no slot object each nor a check of the signatures per call
-    // (done once here).
+    // (done once here). An item's leave is connected with its first enter:
+    // most cabinets of a large screen are never hovered.
     struct Methods
     {
-        int doubleClick, enter, leave, onDoubleClick, onEnter, onLeave;
+        int doubleClick, enter, onDoubleClick, onEnter;
     };
     static const Methods methods = [] {
         const QMetaObject& item = CabinetBaseItem::staticMetaObject;
         const QMetaObject& page = ScreenMonitorWidget::staticMetaObject;
-        const Methods found{item.indexOfSignal("signal_itemDoubleClick()"),
-                            item.indexOfSignal("signal_itemHoverEnter(QPointF)"),
-                            item.indexOfSignal("signal_itemHoverLeave()"),
-                            page.indexOfSlot("slot_itemDoubleClick()"),
-                            page.indexOfSlot("slot_itemHoverEnter(QPointF)"),
-                            page.indexOfSlot("slot_itemHoverLeave()")};
+        const Methods found{item.indexOfSignal("signal_itemDoubleClick()"), item.indexOfSignal("signal_itemHoverEnter(QPointF)"),
+                            page.indexOfSlot("slot_itemDoubleClick()"), page.indexOfSlot("slot_itemHoverEnter(QPointF)")};
         Q_ASSERT(QMetaObject::checkConnectArgs(item.method(found.doubleClick), page.method(found.onDoubleClick)));
         Q_ASSERT(QMetaObject::checkConnectArgs(item.method(found.enter), page.method(found.onEnter)));
-        Q_ASSERT(QMetaObject::checkConnectArgs(item.method(found.leave), page.method(found.onLeave)));
         return found;
     }();
     if (doubleClick && !content.doubleClickConnected) {
@@ -599,9 +595,16 @@ void ScreenMonitorWidget::connectItem(CabinetBaseItem* item, HoverContent& conte
     }
     if (!content.hoverConnected) {
         QMetaObject::connect(item, methods.enter, this, methods.onEnter);
-        QMetaObject::connect(item, methods.leave, this, methods.onLeave);
         content.hoverConnected = true;
     }
+}
+
+void ScreenMonitorWidget::connectLeave(CabinetBaseItem* item, HoverContent& content)
+{
+    if (content.leaveConnected)
+        return;
+    connect(item, &CabinetBaseItem::signal_itemHoverLeave, this, &ScreenMonitorWidget::slot_itemHoverLeave);
+    content.leaveConnected = true;
 }
 
 void ScreenMonitorWidget::checkOnline(CabinetBaseItem* item, HoverContent& content,
@@ -824,9 +827,10 @@ void ScreenMonitorWidget::slot_itemHoverEnter(QPointF point)
     const QPoint at = m_canvas->view()->mapFromScene(point);
     if (m_hoverPanel)
         m_hoverPanel->hide();
-    const HoverContent* content = hoverOf(item);
+    HoverContent* content = hoverOf(item);
     if (!content)
         return;
+    connectLeave(item, *content);
     CabinetsItemToolTipWidget* tip = makePanel(*content);
     item->setWidget(tip);
     m_hoverItem = item;

@@ -99,6 +99,8 @@ private:
         ScreenMonitorRules::CabinetState state = ScreenMonitorRules::Normal;
         QString texts[ScreenMonitorRules::RowCount];
         bool hoverConnected = false;
+        // The leave follows an enter: connected with the first one.
+        bool leaveConnected = false;
         bool doubleClickConnected = false;
         // The item the entry is for; the entry counts once an update reached it.
         const CabinetBaseItem* item = nullptr;
@@ -116,6 +118,7 @@ private:
     CabinetsItemToolTipWidget* makePanel(const HoverContent& content);
     void refreshHoverPanel();
     void connectItem(CabinetBaseItem* item, HoverContent& content, bool doubleClick);
+    void connectLeave(CabinetBaseItem* item, HoverContent& content);
     void releaseToolTips();
 
     StatusModelController* m_controller = nullptr;
