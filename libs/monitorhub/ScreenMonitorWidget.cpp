@@ -171,7 +171,9 @@ private:
     // last one asked is tried first.
     int commId(const QString& comm, bool add) const
     {
-        if (m_lastId >= 0 && comm == m_lastComm)
+        // Copies of one name share their characters: compared by address first.
+        if (m_lastId >= 0 && comm.size() == m_lastComm.size()
+            && (comm.constData() == m_lastComm.constData() || comm == m_lastComm))
             return m_lastId;
         auto found = m_comms.constFind(comm);
         if (found == m_comms.constEnd()) {
