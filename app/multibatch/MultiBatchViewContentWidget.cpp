@@ -1,5 +1,7 @@
 #include "MultiBatchViewContentWidget.h"
 
+#include "MultiBatchAreaStates.h"
+
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
 #include "LampPanelInfo.h"
@@ -423,9 +425,58 @@ void MultiBatchViewContentWidget::clearItemSelection()
 
 void MultiBatchViewContentWidget::updateAllItemAreaStates()
 {
-    const AreaIndexes indexes = areaIndexes();
-    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems())
-        updateItemAreaState(item, item->getCabinetInfo(), indexes);
+    // As updateItemAreaState for every item, in one pass over the areas.
+    MultiBatchAreaStates& states = m_areaStates;
+    states.sync(m_screenScene->batchItems());
+    MultiBatchAreaStates::Gather& g = m_areaGather;
+    g.reset(3, states.slotCount());
+    auto gather = [&](int channel, const QList<ScanBoardSelectedAreaInfo*>& areas) {
+        for (const ScanBoardSelectedAreaInfo* a : areas)
+            if (a)
+                g.add(channel, states.slotOf(*a), firstRect(*a));
+    };
+    if (m_selectedBatch) {
+        gather(0, m_selectedBatch->getListAreaInfo());
+        gather(1, m_selectedBatch->getListApplyAreaInfo());
+    }
+    for (SingleBatchData* other : otherBatches()) {
+        gather(2, other->getListAreaInfo());
+        gather(2, other->getListApplyAreaInfo());
+    }
+    g.finish();
+    const QList<MultiBatchGraphicsItem*>& items = states.items();
+    for (int i = 0; i < items.size(); ++i) {
+        MultiBatchGraphicsItem* item = items.at(i);
+        const CabinetInfo* cabinet = item->getCabinetInfo();
+        if (!cabinet)
+            continue;
+        const int slot = states.itemSlot(i);
+        int counts[3];
+        const QRect* rects[3];
+        for (int c = 0; c < 3; ++c)
+            rects[c] = g.rects(c, slot, &counts[c]);
+        for (int state = 1; state <= 2; ++state)
+            if (counts[state - 1] > 0
+                && !MultiBatchAreaStates::same(item->stateRects(state), rects[state - 1], counts[state - 1]))
+                item->setStateRects(state, MultiBatchAreaStates::toList(rects[state - 1], counts[state - 1]));
+        // Covered means every pixel: overlapping areas count once. One area
+        // over the whole card settles it without a region.
+        const QRect whole(0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()));
+        bool covered = false;
+        bool any = false;
+        for (int c = 0; c < 3 && !covered && !whole.isEmpty(); ++c)
+            for (int k = 0; k < counts[c] && !covered; ++k) {
+                any = true;
+                covered = rects[c][k].contains(whole);
+            }
+        if (!covered && any) {
+            QList<QRect> all;
+            for (int c = 0; c < 3; ++c)
+                all += MultiBatchAreaStates::toList(rects[c], counts[c]);
+            covered = MultiBatchViewMath::coversWhole(all, whole.width(), whole.height());
+        }
+        setDetailForwarding(item, !covered);
+    }
 }
 
 MultiBatchViewContentWidget::AreaIndexes MultiBatchViewContentWidget::areaIndexes() const
@@ -869,17 +920,47 @@ void MultiBatchViewContentWidget::showBatchAreaStates(SingleBatchData* batch, in
 {
     if (!batch)
         return;
-    const AreaIndex samples = indexByCard(getAreasOfScreen(batch->getListAreaInfo()));
-    const AreaIndex applies = indexByCard(getAreasOfScreen(batch->getListApplyAreaInfo()));
-    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems()) {
+    const QList<ScanBoardSelectedAreaInfo*> samples = batch->getListAreaInfo();
+    const QList<ScanBoardSelectedAreaInfo*> applies = batch->getListApplyAreaInfo();
+    paintAreaStates({&samples}, {&applies}, {sampleState, applyState, 3});
+}
+
+void MultiBatchViewContentWidget::paintAreaStates(const QList<const QList<ScanBoardSelectedAreaInfo*>*>& samples,
+                                                  const QList<const QList<ScanBoardSelectedAreaInfo*>*>& applies,
+                                                  const QVector<int>& targetStates)
+{
+    // Per item: the drawn sample and apply rectangles of the areas of this
+    // screen on its card, and the adjusted ones of both, in the lists' order.
+    MultiBatchAreaStates& states = m_areaStates;
+    states.sync(m_screenScene->batchItems());
+    MultiBatchAreaStates::Gather& g = m_areaGather;
+    g.reset(3, states.slotCount());
+    auto gather = [&](int channel, const QList<const QList<ScanBoardSelectedAreaInfo*>*>& lists, bool adjustedOnly) {
+        for (const QList<ScanBoardSelectedAreaInfo*>* list : lists)
+            for (const ScanBoardSelectedAreaInfo* a : *list) {
+                if (!a || !a->getScanBoardInfo() || a->SelectedRectInSB.isEmpty()
+                    || (adjustedOnly && !a->IsAreaApplied) || a->getScanBoardInfo()->getScreenName() != m_screenName)
+                    continue;
+                g.add(channel, states.slotOf(*a), MultiBatchAreaStates::drawnRect(*a));
+            }
+    };
+    gather(0, samples, false);
+    gather(1, applies, false);
+    gather(2, samples, true);
+    gather(2, applies, true);
+    g.finish();
+    const QList<MultiBatchGraphicsItem*>& items = states.items();
+    for (int i = 0; i < items.size(); ++i) {
+        MultiBatchGraphicsItem* item = items.at(i);
         if (!item->getCabinetInfo())
             continue;
-        const QString key = cardKey(*item->getCabinetInfo());
-        const QList<ScanBoardSelectedAreaInfo*> s = samples.value(key);
-        const QList<ScanBoardSelectedAreaInfo*> a = applies.value(key);
-        item->setStateRects(sampleState, getAreaRects(s, false));
-        item->setStateRects(applyState, getAreaRects(a, false));
-        item->setStateRects(3, getAreaRects(s, true) + getAreaRects(a, true));
+        const int slot = states.itemSlot(i);
+        for (int c = 0; c < 3; ++c) {
+            int count = 0;
+            const QRect* rects = g.rects(c, slot, &count);
+            if (!MultiBatchAreaStates::same(item->stateRects(targetStates[c]), rects, count))
+                item->setStateRects(targetStates[c], MultiBatchAreaStates::toList(rects, count));
+        }
     }
 }
 
@@ -892,24 +973,19 @@ void MultiBatchViewContentWidget::refreshSelectedBatchAreas()
 void MultiBatchViewContentWidget::refreshAllAreaStates()
 {
     rereadSelectedBatch();
-    QList<ScanBoardSelectedAreaInfo*> otherSamples;
-    QList<ScanBoardSelectedAreaInfo*> otherApplies;
-    for (SingleBatchData* other : otherBatches()) {
-        otherSamples += getAreasOfScreen(other->getListAreaInfo());
-        otherApplies += getAreasOfScreen(other->getListApplyAreaInfo());
+    // Copies keep the lists alive while they are walked.
+    std::vector<QList<ScanBoardSelectedAreaInfo*>> lists;
+    const QList<SingleBatchData*> others = otherBatches();
+    lists.reserve(size_t(others.size()) * 2);
+    QList<const QList<ScanBoardSelectedAreaInfo*>*> otherSamples;
+    QList<const QList<ScanBoardSelectedAreaInfo*>*> otherApplies;
+    for (SingleBatchData* other : others) {
+        lists.push_back(other->getListAreaInfo());
+        otherSamples << &lists.back();
+        lists.push_back(other->getListApplyAreaInfo());
+        otherApplies << &lists.back();
     }
-    const AreaIndex samples = indexByCard(otherSamples);
-    const AreaIndex applies = indexByCard(otherApplies);
-    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems()) {
-        if (!item->getCabinetInfo())
-            continue;
-        const QString key = cardKey(*item->getCabinetInfo());
-        const QList<ScanBoardSelectedAreaInfo*> os = samples.value(key);
-        const QList<ScanBoardSelectedAreaInfo*> oa = applies.value(key);
-        item->setStateRects(4, getAreaRects(os, false));
-        item->setStateRects(5, getAreaRects(oa, false));
-        item->setStateRects(6, getAreaRects(os, true) + getAreaRects(oa, true));
-    }
+    paintAreaStates(otherSamples, otherApplies, {4, 5, 6});
     showBatchAreaStates(m_selectedBatch, 1, 2);
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class CabinetInfo;
+class MultiBatchGraphicsItem;
+class ScanBoardSelectedAreaInfo;
+
+// The screen page's area states in bulk. A refresh of a large screen walks
+// every area of every batch once: each area finds its card's slot through
+// a key of plain fields (no text built per area or per cabinet), and its
+// rectangles are gathered per slot in flat arrays, in the order of the
+// areas, so that each item then takes its lists without a lookup and is
+// touched only when a list changed.
+class MultiBatchAreaStates
+{
+public:
+    // The card slots of the page's items, rebuilt when the items differ
+    // from the last call. Items without a cabinet or a device get slot -1.
+    void sync(const QList<MultiBatchGraphicsItem*>& items);
+    const QList<MultiBatchGraphicsItem*>& items() const { return m_items; }
+    int itemSlot(int index) const { return m_itemSlots[size_t(index)]; }
+    int slotCount() const { return m_slotCount; }
+    // The slot of an area's card, -1 when no item of the page shows it.
+    int slotOf(const ScanBoardSelectedAreaInfo& area) const;
+
+    // Rectangles per slot for several lists at once: add() in the order the
+    // lists are to hold them, then finish(); rects() of a slot keep that order.
+    class Gather
+    {
+    public:
+        void reset(int channels, int slotTotal);
+        void add(int channel, int slot, const QRect& rect);
+        void finish();
+        // Pointer and count of one channel's rectangles of one slot.
+        const QRect* rects(int channel, int slot, int* count) const;
+
+    private:
+        struct Entry
+        {
+            int key;
+            QRect rect;
+        };
+        int m_slots = 0;
+        int m_channels = 0;
+        std::vector<Entry> m_entries;
+        std::vector<int> m_start;
+        std::vector<QRect> m_sorted;
+    };
+
+    // Whether list holds exactly count rectangles equal to rects.
+    static bool same(const QList<QRect>& list, const QRect* rects, int count);
+    static QList<QRect> toList(const QRect* rects, int count);
+    // The two rectangle forms of the area rules: the stored first rectangle,
+    // and the drawn one (a whole card from its origin).
+    static QRect drawnRect(const ScanBoardSelectedAreaInfo& area);
+
+private:
+    struct CardKey
+    {
+        QString port;
+        QString screen;
+        int sender = 0;
+        int output = 0;
+        int card = 0;
+        bool operator==(const CardKey& o) const
+        {
+            return sender == o.sender && output == o.output && card == o.card && port == o.port
+                   && screen == o.screen;
+        }
+    };
+    friend uint qHash(const CardKey& key, uint seed);
+    static bool keyOf(const CabinetInfo& cabinet, CardKey* key);
+
+    QList<MultiBatchGraphicsItem*> m_items;
+    std::vector<int> m_itemSlots;
+    QHash<CardKey, int> m_slots;
+    int m_slotCount = 0;
+};
