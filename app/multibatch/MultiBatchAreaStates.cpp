@@ -8,30 +8,49 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 
-uint qHash(const MultiBatchAreaStates::CardKey& key, uint seed)
+namespace {
+
+size_t cellIndex(quint64 names, quint32 numbers, size_t mask)
 {
-    // The numbers packed and mixed as one: neighbouring cards and outputs
-    // must not fall into the same buckets.
-    const quint64 numbers = (quint64(quint16(key.sender)) << 32) | (quint64(quint16(key.output)) << 16)
-                            | quint64(quint16(key.card));
-    uint h = qHash(numbers, seed);
-    h ^= qHash(key.port, seed) + 0x9e3779b9u + (h << 6) + (h >> 2);
-    h ^= qHash(key.screen, seed) + 0x9e3779b9u + (h << 6) + (h >> 2);
-    return h;
+    quint64 h = names * 0x9E3779B97F4A7C15ull ^ (quint64(numbers) * 0xC2B2AE3D27D4EB4Full);
+    h ^= h >> 29;
+    return size_t(h) & mask;
 }
 
-// The same fields, cast the same way, as the area rules' card keys.
-bool MultiBatchAreaStates::keyOf(const CabinetInfo& cabinet, CardKey* key)
+quint32 idOf(QHash<QString, quint32>& ids, const QString& name)
 {
-    const DeviceBaseInfo* d = cabinet.getDeviceInfo();
-    if (!d)
+    auto it = ids.find(name);
+    if (it == ids.end())
+        it = ids.insert(name, quint32(ids.size()));
+    return *it;
+}
+
+} // namespace
+
+// Sender and output are signed bytes on the cabinet; an area's wider value
+// outside that range names no card, as in the area rules' comparison.
+bool MultiBatchAreaStates::numbersOf(int sender, int output, int card, quint32* numbers)
+{
+    const qint16 s = qint16(sender);
+    const qint16 o = qint16(output);
+    if (s < -128 || s > 127 || o < -128 || o > 127)
         return false;
-    key->port = d->getCommPortName();
-    key->screen = cabinet.getScreenName();
-    key->sender = qint16(d->getDeviceID());
-    key->output = qint16(cabinet.getUnPortID());
-    key->card = cabinet.getUnConnectID();
+    *numbers = (quint32(quint8(s)) << 24) | (quint32(quint8(o)) << 16) | quint32(quint16(card));
     return true;
+}
+
+int MultiBatchAreaStates::find(const Key& key) const
+{
+    if (m_table.empty())
+        return -1;
+    const size_t mask = m_table.size() - 1;
+    for (size_t i = cellIndex(key.names, key.numbers, mask);; i = (i + 1) & mask) {
+        const Cell& cell = m_table[i];
+        if (cell.slot < 0)
+            return -1;
+        if (cell.key.names == key.names && cell.key.numbers == key.numbers)
+            return cell.slot;
+    }
 }
 
 void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
@@ -39,34 +58,68 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
     if (items == m_items && int(m_itemSlots.size()) == items.size())
         return;
     m_items = items;
-    m_slots.clear();
-    m_slots.reserve(items.size());
+    m_cache.clear();
+    m_portIds.clear();
+    m_screenIds.clear();
     m_itemSlots.assign(size_t(items.size()), -1);
     m_slotCount = 0;
-    CardKey key;
+    size_t size = 16;
+    while (size < size_t(items.size()) * 2 + 2)
+        size *= 2;
+    m_table.assign(size, Cell());
+    const size_t mask = size - 1;
     for (int i = 0; i < items.size(); ++i) {
         const CabinetInfo* cabinet = items.at(i)->getCabinetInfo();
-        if (!cabinet || !keyOf(*cabinet, &key))
+        const DeviceBaseInfo* d = cabinet ? cabinet->getDeviceInfo() : nullptr;
+        Key key;
+        if (!d || !numbersOf(d->getDeviceID(), cabinet->getUnPortID(), cabinet->getUnConnectID(), &key.numbers))
             continue;
-        auto it = m_slots.find(key);
-        if (it == m_slots.end())
-            it = m_slots.insert(key, m_slotCount++);
-        m_itemSlots[size_t(i)] = it.value();
+        const quint32 port = idOf(m_portIds, d->getCommPortName());
+        const quint32 screen = idOf(m_screenIds, cabinet->getScreenName());
+        key.names = (quint64(port) << 32) | screen;
+        size_t at = cellIndex(key.names, key.numbers, mask);
+        while (m_table[at].slot >= 0
+               && !(m_table[at].key.names == key.names && m_table[at].key.numbers == key.numbers))
+            at = (at + 1) & mask;
+        if (m_table[at].slot < 0) {
+            m_table[at].key = key;
+            m_table[at].slot = m_slotCount++;
+        }
+        m_itemSlots[size_t(i)] = m_table[at].slot;
     }
 }
 
 int MultiBatchAreaStates::slotOf(const ScanBoardSelectedAreaInfo& area) const
 {
     const ScanBoardRegionInfo* r = area.getScanBoardInfo();
-    if (!r)
+    Key key;
+    if (!r || !numbersOf(r->getSenderIndex(), r->getPortIndex(), r->getConnectIndex(), &key.numbers))
         return -1;
-    CardKey key;
-    key.port = r->getPortName();
-    key.screen = r->getScreenName();
-    key.sender = qint16(r->getSenderIndex());
-    key.output = qint16(r->getPortIndex());
-    key.card = quint16(r->getConnectIndex());
-    return m_slots.value(key, -1);
+    const auto port = m_portIds.constFind(r->getPortName());
+    if (port == m_portIds.cend())
+        return -1;
+    const auto screen = m_screenIds.constFind(r->getScreenName());
+    if (screen == m_screenIds.cend())
+        return -1;
+    key.names = (quint64(*port) << 32) | *screen;
+    return find(key);
+}
+
+const std::vector<int>& MultiBatchAreaStates::slotsOf(const QList<ScanBoardSelectedAreaInfo*>& list)
+{
+    for (const CachedList& cached : m_cache)
+        if (cached.list.isSharedWith(list) && cached.cardSlots.size() == size_t(list.size()))
+            return cached.cardSlots;
+    // Lists of earlier models are let go now and then; a few dozen are live.
+    if (m_cache.size() >= 64)
+        m_cache.clear();
+    CachedList cached;
+    cached.list = list;
+    cached.cardSlots.reserve(size_t(list.size()));
+    for (const ScanBoardSelectedAreaInfo* a : list)
+        cached.cardSlots.push_back(a ? slotOf(*a) : -1);
+    m_cache.push_back(std::move(cached));
+    return m_cache.back().cardSlots;
 }
 
 QRect MultiBatchAreaStates::drawnRect(const ScanBoardSelectedAreaInfo& area)
@@ -120,9 +173,9 @@ void MultiBatchAreaStates::Gather::finish()
     for (size_t k = 0; k < keys; ++k)
         m_start[k + 1] += m_start[k];
     m_sorted.resize(m_entries.size());
-    std::vector<int> next(m_start.begin(), m_start.end() - 1);
+    m_next.assign(m_start.begin(), m_start.end() - 1);
     for (const Entry& e : m_entries)
-        m_sorted[size_t(next[size_t(e.key)]++)] = e.rect;
+        m_sorted[size_t(m_next[size_t(e.key)]++)] = e.rect;
 }
 
 const QRect* MultiBatchAreaStates::Gather::rects(int channel, int slot, int* count) const

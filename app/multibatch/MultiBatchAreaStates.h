@@ -20,7 +20,7 @@ class ScanBoardSelectedAreaInfo;
 class MultiBatchAreaStates
 {
 public:
-    // The card slots of the page's items, rebuilt when the items differ
+    // The card cardSlots of the page's items, rebuilt when the items differ
     // from the last call. Items without a cabinet or a device get slot -1.
     void sync(const QList<MultiBatchGraphicsItem*>& items);
     const QList<MultiBatchGraphicsItem*>& items() const { return m_items; }
@@ -28,6 +28,10 @@ public:
     int slotCount() const { return m_slotCount; }
     // The slot of an area's card, -1 when no item of the page shows it.
     int slotOf(const ScanBoardSelectedAreaInfo& area) const;
+    // The cardSlots of a list's areas, position by position. A list that is
+    // still the very list seen before (shared, so unchanged) keeps its
+    // cardSlots: a refresh of an unchanged model looks up no card.
+    const std::vector<int>& slotsOf(const QList<ScanBoardSelectedAreaInfo*>& list);
 
     // Rectangles per slot for several lists at once: add() in the order the
     // lists are to hold them, then finish(); rects() of a slot keep that order.
@@ -50,35 +54,43 @@ public:
         int m_channels = 0;
         std::vector<Entry> m_entries;
         std::vector<int> m_start;
+        std::vector<int> m_next;
         std::vector<QRect> m_sorted;
     };
 
     // Whether list holds exactly count rectangles equal to rects.
     static bool same(const QList<QRect>& list, const QRect* rects, int count);
     static QList<QRect> toList(const QRect* rects, int count);
-    // The two rectangle forms of the area rules: the stored first rectangle,
-    // and the drawn one (a whole card from its origin).
+    // The drawn rectangle of the area rules: a whole card from its origin.
     static QRect drawnRect(const ScanBoardSelectedAreaInfo& area);
 
 private:
-    struct CardKey
+    // A card as numbers: the port and screen names by their index among the
+    // page's names, sender and output (8 bits each, as the cabinet holds
+    // them) and the card.
+    struct Key
     {
-        QString port;
-        QString screen;
-        int sender = 0;
-        int output = 0;
-        int card = 0;
-        bool operator==(const CardKey& o) const
-        {
-            return sender == o.sender && output == o.output && card == o.card && port == o.port
-                   && screen == o.screen;
-        }
+        quint64 names = 0;
+        quint32 numbers = 0;
     };
-    friend uint qHash(const CardKey& key, uint seed);
-    static bool keyOf(const CabinetInfo& cabinet, CardKey* key);
+    struct Cell
+    {
+        Key key;
+        int slot = -1;
+    };
+    struct CachedList
+    {
+        QList<ScanBoardSelectedAreaInfo*> list;
+        std::vector<int> cardSlots;
+    };
+    static bool numbersOf(int sender, int output, int card, quint32* numbers);
+    int find(const Key& key) const;
 
     QList<MultiBatchGraphicsItem*> m_items;
     std::vector<int> m_itemSlots;
-    QHash<CardKey, int> m_slots;
+    QHash<QString, quint32> m_portIds;
+    QHash<QString, quint32> m_screenIds;
+    std::vector<Cell> m_table; // open addressing, a power of two long
     int m_slotCount = 0;
+    std::vector<CachedList> m_cache;
 };

@@ -431,9 +431,10 @@ void MultiBatchViewContentWidget::updateAllItemAreaStates()
     MultiBatchAreaStates::Gather& g = m_areaGather;
     g.reset(3, states.slotCount());
     auto gather = [&](int channel, const QList<ScanBoardSelectedAreaInfo*>& areas) {
-        for (const ScanBoardSelectedAreaInfo* a : areas)
-            if (a)
-                g.add(channel, states.slotOf(*a), firstRect(*a));
+        const std::vector<int>& cardSlots = states.slotsOf(areas);
+        for (int i = 0; i < areas.size(); ++i)
+            if (const ScanBoardSelectedAreaInfo* a = areas.at(i))
+                g.add(channel, cardSlots[size_t(i)], firstRect(*a));
     };
     if (m_selectedBatch) {
         gather(0, m_selectedBatch->getListAreaInfo());
@@ -936,13 +937,16 @@ void MultiBatchViewContentWidget::paintAreaStates(const QList<const QList<ScanBo
     MultiBatchAreaStates::Gather& g = m_areaGather;
     g.reset(3, states.slotCount());
     auto gather = [&](int channel, const QList<const QList<ScanBoardSelectedAreaInfo*>*>& lists, bool adjustedOnly) {
-        for (const QList<ScanBoardSelectedAreaInfo*>* list : lists)
-            for (const ScanBoardSelectedAreaInfo* a : *list) {
-                if (!a || !a->getScanBoardInfo() || a->SelectedRectInSB.isEmpty()
-                    || (adjustedOnly && !a->IsAreaApplied) || a->getScanBoardInfo()->getScreenName() != m_screenName)
+        for (const QList<ScanBoardSelectedAreaInfo*>* list : lists) {
+            const std::vector<int>& cardSlots = states.slotsOf(*list);
+            for (int i = 0; i < list->size(); ++i) {
+                const ScanBoardSelectedAreaInfo* a = list->at(i);
+                if (!a || cardSlots[size_t(i)] < 0 || a->SelectedRectInSB.isEmpty() || (adjustedOnly && !a->IsAreaApplied)
+                    || a->getScanBoardInfo()->getScreenName() != m_screenName)
                     continue;
-                g.add(channel, states.slotOf(*a), MultiBatchAreaStates::drawnRect(*a));
+                g.add(channel, cardSlots[size_t(i)], MultiBatchAreaStates::drawnRect(*a));
             }
+        }
     };
     gather(0, samples, false);
     gather(1, applies, false);
