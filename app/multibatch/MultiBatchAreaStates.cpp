@@ -105,6 +105,20 @@ int MultiBatchAreaStates::slotOf(const ScanBoardSelectedAreaInfo& area) const
     return find(key);
 }
 
+int MultiBatchAreaStates::slotOfCabinet(const CabinetInfo& cabinet) const
+{
+    const DeviceBaseInfo* d = cabinet.getDeviceInfo();
+    Key key;
+    if (!d || !numbersOf(d->getDeviceID(), cabinet.getUnPortID(), cabinet.getUnConnectID(), &key.numbers))
+        return -1;
+    const auto port = m_portIds.constFind(d->getCommPortName());
+    const auto screen = m_screenIds.constFind(cabinet.getScreenName());
+    if (port == m_portIds.cend() || screen == m_screenIds.cend())
+        return -1;
+    key.names = (quint64(*port) << 32) | *screen;
+    return find(key);
+}
+
 const std::vector<int>& MultiBatchAreaStates::slotsOf(const QList<ScanBoardSelectedAreaInfo*>& list)
 {
     for (const CachedList& cached : m_cache)
@@ -148,6 +162,20 @@ QList<QRect> MultiBatchAreaStates::toList(const QRect* rects, int count)
     for (int i = 0; i < count; ++i)
         out.append(rects[i]);
     return out;
+}
+
+void MultiBatchAreaStates::remember(const QList<ScanBoardSelectedAreaInfo*>& list, std::vector<int> cardSlots)
+{
+    if (cardSlots.size() != size_t(list.size()))
+        return;
+    for (CachedList& cached : m_cache)
+        if (cached.list.isSharedWith(list)) {
+            cached.cardSlots = std::move(cardSlots);
+            return;
+        }
+    if (m_cache.size() >= 64)
+        m_cache.clear();
+    m_cache.push_back({list, std::move(cardSlots)});
 }
 
 void MultiBatchAreaStates::Gather::reset(int channels, int slotTotal)

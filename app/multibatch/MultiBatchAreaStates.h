@@ -28,10 +28,14 @@ public:
     int slotCount() const { return m_slotCount; }
     // The slot of an area's card, -1 when no item of the page shows it.
     int slotOf(const ScanBoardSelectedAreaInfo& area) const;
+    int slotOfCabinet(const CabinetInfo& cabinet) const;
     // The cardSlots of a list's areas, position by position. A list that is
     // still the very list seen before (shared, so unchanged) keeps its
     // cardSlots: a refresh of an unchanged model looks up no card.
     const std::vector<int>& slotsOf(const QList<ScanBoardSelectedAreaInfo*>& list);
+    // The slots of a list its maker knows already (areas it just made on
+    // cards it knows), kept as slotsOf() keeps them.
+    void remember(const QList<ScanBoardSelectedAreaInfo*>& list, std::vector<int> cardSlots);
 
     // Rectangles per slot for several lists at once: add() in the order the
     // lists are to hold them, then finish(); rects() of a slot keep that order.
@@ -41,6 +45,7 @@ public:
         void reset(int channels, int slotTotal);
         void add(int channel, int slot, const QRect& rect);
         void finish();
+        bool isEmpty() const { return m_entries.empty(); }
         // Pointer and count of one channel's rectangles of one slot.
         const QRect* rects(int channel, int slot, int* count) const;
 

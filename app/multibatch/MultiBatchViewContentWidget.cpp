@@ -39,6 +39,29 @@ using namespace MultiBatchAreaRules;
 
 namespace {
 
+// Neighbouring cabinets mostly share a device: one store lookup per run of
+// cabinets on the same device and screen, within one operation.
+class DevicePoints
+{
+public:
+    QPoint of(CabinetInfo* cabinet)
+    {
+        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+        if (m_device && device && (device == m_device || *device == *m_device)
+            && cabinet->getScreenName() == m_screen)
+            return m_point;
+        m_point = MultiBatchScreenStore::getInstance()->getCabinetDevicePoint(cabinet);
+        m_device = device;
+        m_screen = cabinet->getScreenName();
+        return m_point;
+    }
+
+private:
+    const DeviceBaseInfo* m_device = nullptr;
+    QString m_screen;
+    QPoint m_point;
+};
+
 constexpr int DefaultAreaSize = 16;
 
 QString readViewStyle()
@@ -615,10 +638,12 @@ QList<SingleBatchData*> MultiBatchViewContentWidget::otherBatches() const
 
 QList<MultiBatchGraphicsItem*> MultiBatchViewContentWidget::selectedItems() const
 {
+    // In placing order: the scene's own list is rebuilt on every call and
+    // comes in no particular order.
     QList<MultiBatchGraphicsItem*> out;
-    for (QGraphicsItem* item : currentScene()->selectedItems())
-        if (item->type() == MultiBatchGraphicsItem::Type)
-            out << static_cast<MultiBatchGraphicsItem*>(item);
+    for (MultiBatchGraphicsItem* item : currentScene()->batchItems())
+        if (item->isSelected())
+            out << item;
     return out;
 }
 
@@ -671,11 +696,20 @@ void MultiBatchViewContentWidget::addArea(bool sample)
     MultiBatchScreenStore* store = MultiBatchScreenStore::getInstance();
     const QList<MultiBatchGraphicsItem*> items = selectedItems();
     if (m_isScreenView) {
+        // The new areas' cards are known while they are fresh: the next
+        // refresh need not look them up.
+        auto listOf = [this, sample] {
+            return sample ? m_selectedBatch->getListAreaInfo() : m_selectedBatch->getListApplyAreaInfo();
+        };
+        m_areaStates.sync(m_screenScene->batchItems());
+        std::vector<int> known = m_areaStates.slotsOf(listOf());
+        DevicePoints points;
         for (MultiBatchGraphicsItem* item : items) {
             CabinetInfo* c = item->getCabinetInfo();
             if (!c)
                 continue;
-            ScanBoardSelectedAreaInfo* area = newArea(*c, store->getCabinetDevicePoint(c), nullptr);
+            ScanBoardSelectedAreaInfo* area = newArea(*c, points.of(c), nullptr);
+            known.push_back(m_areaStates.slotOf(*area));
             if (sample) {
                 m_selectedBatch->appendListAreaInfo(area);
                 m_selectedBatch->appendBatchSData(newSampleState(*c, nullptr));
@@ -686,6 +720,7 @@ void MultiBatchViewContentWidget::addArea(bool sample)
             item->setStateRects(sample ? 1 : 2, {QRect(0, 0, int(c->getWidth()), int(c->getHeight()))});
             setDetailForwarding(item, false);
         }
+        m_areaStates.remember(listOf(), std::move(known));
     } else if (m_detailCabinet) {
         const QPoint point = store->getCabinetDevicePoint(m_detailCabinet);
         for (MultiBatchGraphicsItem* item : items) {
@@ -795,21 +830,28 @@ void MultiBatchViewContentWidget::slot_itemSelected()
     rereadSelectedBatch();
     const QList<MultiBatchGraphicsItem*> items = selectedItems();
     HitFlags hits;
-    AreaIndex ownSamples;
-    AreaIndex ownApplies;
+    // Every batch's areas by card, once: own samples, own applies, the other
+    // batches' samples and applies.
+    m_areaStates.sync(m_screenScene->batchItems());
+    MultiBatchAreaStates::Gather& g = m_areaGather;
+    g.reset(4, m_areaStates.slotCount());
+    auto gather = [&](int channel, const QList<ScanBoardSelectedAreaInfo*>& areas) {
+        const std::vector<int>& cardSlots = m_areaStates.slotsOf(areas);
+        for (int i = 0; i < areas.size(); ++i)
+            if (const ScanBoardSelectedAreaInfo* a = areas.at(i))
+                g.add(channel, cardSlots[size_t(i)], firstRect(*a));
+    };
     if (m_selectedBatch) {
-        ownSamples = indexByCard(m_selectedBatch->getListAreaInfo());
-        ownApplies = indexByCard(m_selectedBatch->getListApplyAreaInfo());
+        gather(0, m_selectedBatch->getListAreaInfo());
+        gather(1, m_selectedBatch->getListApplyAreaInfo());
     }
-    QList<ScanBoardSelectedAreaInfo*> otherSampleList;
-    QList<ScanBoardSelectedAreaInfo*> otherApplyList;
     for (SingleBatchData* other : otherBatches()) {
-        otherSampleList += other->getListAreaInfo();
-        otherApplyList += other->getListApplyAreaInfo();
+        gather(2, other->getListAreaInfo());
+        gather(3, other->getListApplyAreaInfo());
     }
-    const AreaIndex otherSamples = indexByCard(otherSampleList);
-    const AreaIndex otherApplies = indexByCard(otherApplyList);
-    for (MultiBatchGraphicsItem* item : items) {
+    g.finish();
+    // No area on any card of the page: nothing can be hit.
+    for (MultiBatchGraphicsItem* item : g.isEmpty() ? QList<MultiBatchGraphicsItem*>() : items) {
         CabinetInfo* c = item->getCabinetInfo();
         if (!c)
             continue;
@@ -822,17 +864,19 @@ void MultiBatchViewContentWidget::slot_itemSelected()
             r = QRect(cell->getX(), cell->getY(), cell->getWidth(), cell->getHeight());
             shift = QPoint(CellOrigin, CellOrigin);
         }
-        const QString key = cardKey(*c);
-        auto touches = [&](const AreaIndex& index) {
-            for (ScanBoardSelectedAreaInfo* a : index.value(key))
-                if (r.intersects(firstRect(*a).translated(shift)))
+        const int slot = m_areaStates.slotOfCabinet(*c);
+        auto touches = [&](int channel) {
+            int count = 0;
+            const QRect* rects = g.rects(channel, slot, &count);
+            for (int k = 0; k < count; ++k)
+                if (r.intersects(rects[k].translated(shift)))
                     return true;
             return false;
         };
-        hits.sample = hits.sample || touches(ownSamples);
-        hits.apply = hits.apply || touches(ownApplies);
-        hits.otherSample = hits.otherSample || touches(otherSamples);
-        hits.otherApply = hits.otherApply || touches(otherApplies);
+        hits.sample = hits.sample || touches(0);
+        hits.apply = hits.apply || touches(1);
+        hits.otherSample = hits.otherSample || touches(2);
+        hits.otherApply = hits.otherApply || touches(3);
     }
     qCDebug(lcMultiBatch) << "isSampleInsert............" << hits.sample;
     qCDebug(lcMultiBatch) << "isApplyInsert............" << hits.apply;
@@ -849,13 +893,13 @@ void MultiBatchViewContentWidget::slot_itemSelected()
         }
     }
 
-    MultiBatchScreenStore* store = MultiBatchScreenStore::getInstance();
+    DevicePoints points;
     QList<QRect> rects;
     for (MultiBatchGraphicsItem* item : items) {
         CabinetInfo* c = item->getCabinetInfo();
         if (!c)
             continue;
-        const QPoint p = store->getCabinetDevicePoint(c);
+        const QPoint p = points.of(c);
         if (m_isScreenView) {
             rects << QRect(devicePicturePosition(*c, p), QSize(int(c->getWidth()), int(c->getHeight())));
         } else if (LampPanelInfo* cell = item->getLampPanelInfo()) {
