@@ -41,6 +41,15 @@ namespace {
 
 // Neighbouring cabinets mostly share a device: one store lookup per run of
 // cabinets on the same device and screen, within one operation.
+// The gathering arrays of the page's refreshes, kept between refreshes and
+// pages (the GUI thread's only): a large screen's arrays are not laid out
+// afresh every time.
+MultiBatchAreaStates::Gather& gatherScratch()
+{
+    static MultiBatchAreaStates::Gather scratch;
+    return scratch;
+}
+
 class DevicePoints
 {
 public:
@@ -419,9 +428,11 @@ void MultiBatchViewContentWidget::setCabinets(const QList<CabinetInfo*>& cabinet
     m_detailItem = nullptr;
     m_detailCabinet = nullptr;
     m_closedItems.clear();
+    m_closedItems.reserve(cabinets.size());
     m_screenScene->setCabinetItems(cabinets);
+    const QString tip = tr("双击查看详情");
     for (MultiBatchGraphicsItem* item : m_screenScene->batchItems())
-        item->setToolTip(tr("双击查看详情"));
+        item->setToolTip(tip);
     // The screen view first: the fit is for the view that shows the cabinets.
     showScreenView();
     layout()->activate();
@@ -451,7 +462,7 @@ void MultiBatchViewContentWidget::updateAllItemAreaStates()
     // As updateItemAreaState for every item, in one pass over the areas.
     MultiBatchAreaStates& states = m_areaStates;
     states.sync(m_screenScene->batchItems());
-    MultiBatchAreaStates::Gather& g = m_areaGather;
+    MultiBatchAreaStates::Gather& g = gatherScratch();
     g.reset(3, states.slotCount());
     auto gather = [&](int channel, const QList<ScanBoardSelectedAreaInfo*>& areas) {
         const std::vector<int>& cardSlots = states.slotsOf(areas);
@@ -833,7 +844,7 @@ void MultiBatchViewContentWidget::slot_itemSelected()
     // Every batch's areas by card, once: own samples, own applies, the other
     // batches' samples and applies.
     m_areaStates.sync(m_screenScene->batchItems());
-    MultiBatchAreaStates::Gather& g = m_areaGather;
+    MultiBatchAreaStates::Gather& g = gatherScratch();
     g.reset(4, m_areaStates.slotCount());
     auto gather = [&](int channel, const QList<ScanBoardSelectedAreaInfo*>& areas) {
         const std::vector<int>& cardSlots = m_areaStates.slotsOf(areas);
@@ -978,7 +989,7 @@ void MultiBatchViewContentWidget::paintAreaStates(const QList<const QList<ScanBo
     // screen on its card, and the adjusted ones of both, in the lists' order.
     MultiBatchAreaStates& states = m_areaStates;
     states.sync(m_screenScene->batchItems());
-    MultiBatchAreaStates::Gather& g = m_areaGather;
+    MultiBatchAreaStates::Gather& g = gatherScratch();
     g.reset(3, states.slotCount());
     auto gather = [&](int channel, const QList<const QList<ScanBoardSelectedAreaInfo*>*>& lists, bool adjustedOnly) {
         for (const QList<ScanBoardSelectedAreaInfo*>* list : lists) {

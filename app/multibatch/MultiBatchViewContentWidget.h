@@ -162,7 +162,6 @@ private:
     // Cabinet items whose double-click no longer opens the detail view.
     QSet<MultiBatchGraphicsItem*> m_closedItems;
     MultiBatchAreaStates m_areaStates;
-    MultiBatchAreaStates::Gather m_areaGather;
     // The cells of the grid shown; the items refer to them.
     std::vector<std::unique_ptr<LampPanelInfo>> m_cells;
 
