@@ -2,6 +2,7 @@
 
 #include "MultiBatchAreaRules.h"
 #include "MultiBatchGraphicsItem.h"
+#include "MultiBatchGraphicsScene.h"
 #include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
 
@@ -58,6 +59,7 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
     if (items == m_items && int(m_itemSlots.size()) == items.size())
         return;
     m_items = items;
+    m_created.clear();
     m_cache.clear();
     m_portIds.clear();
     m_screenIds.clear();
@@ -87,6 +89,15 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
         }
         m_itemSlots[size_t(i)] = m_table[at].slot;
     }
+}
+
+void MultiBatchAreaStates::sync(const MultiBatchGraphicsScene& scene)
+{
+    const QList<QGraphicsItem*> created = scene.createdItems();
+    if (created.isSharedWith(m_created) && int(m_itemSlots.size()) == m_items.size())
+        return;
+    sync(scene.batchItems());
+    m_created = created;
 }
 
 int MultiBatchAreaStates::slotOf(const ScanBoardSelectedAreaInfo& area) const

@@ -9,6 +9,8 @@
 
 class CabinetInfo;
 class MultiBatchGraphicsItem;
+class MultiBatchGraphicsScene;
+class QGraphicsItem;
 class ScanBoardSelectedAreaInfo;
 
 // The screen page's area states in bulk. A refresh of a large screen walks
@@ -23,6 +25,9 @@ public:
     // The card cardSlots of the page's items, rebuilt when the items differ
     // from the last call. Items without a cabinet or a device get slot -1.
     void sync(const QList<MultiBatchGraphicsItem*>& items);
+    // The same for a scene's items; a scene whose item list is still the
+    // one seen last (shared, so unchanged) is not walked again.
+    void sync(const MultiBatchGraphicsScene& scene);
     const QList<MultiBatchGraphicsItem*>& items() const { return m_items; }
     int itemSlot(int index) const { return m_itemSlots[size_t(index)]; }
     int slotCount() const { return m_slotCount; }
@@ -92,6 +97,7 @@ private:
     int find(const Key& key) const;
 
     QList<MultiBatchGraphicsItem*> m_items;
+    QList<QGraphicsItem*> m_created;
     std::vector<int> m_itemSlots;
     QHash<QString, quint32> m_portIds;
     QHash<QString, quint32> m_screenIds;

@@ -461,7 +461,7 @@ void MultiBatchViewContentWidget::updateAllItemAreaStates()
 {
     // As updateItemAreaState for every item, in one pass over the areas.
     MultiBatchAreaStates& states = m_areaStates;
-    states.sync(m_screenScene->batchItems());
+    states.sync(*m_screenScene);
     MultiBatchAreaStates::Gather& g = gatherScratch();
     g.reset(3, states.slotCount());
     auto gather = [&](int channel, const QList<ScanBoardSelectedAreaInfo*>& areas) {
@@ -492,7 +492,7 @@ void MultiBatchViewContentWidget::updateAllItemAreaStates()
             rects[c] = g.rects(c, slot, &counts[c]);
         for (int state = 1; state <= 2; ++state)
             if (counts[state - 1] > 0
-                && !MultiBatchAreaStates::same(item->stateRects(state), rects[state - 1], counts[state - 1]))
+                && !MultiBatchAreaStates::same(item->stateRectList(state), rects[state - 1], counts[state - 1]))
                 item->setStateRects(state, MultiBatchAreaStates::toList(rects[state - 1], counts[state - 1]));
         // Covered means every pixel: overlapping areas count once. One area
         // over the whole card settles it without a region.
@@ -712,7 +712,7 @@ void MultiBatchViewContentWidget::addArea(bool sample)
         auto listOf = [this, sample] {
             return sample ? m_selectedBatch->getListAreaInfo() : m_selectedBatch->getListApplyAreaInfo();
         };
-        m_areaStates.sync(m_screenScene->batchItems());
+        m_areaStates.sync(*m_screenScene);
         std::vector<int> known = m_areaStates.slotsOf(listOf());
         DevicePoints points;
         for (MultiBatchGraphicsItem* item : items) {
@@ -843,7 +843,7 @@ void MultiBatchViewContentWidget::slot_itemSelected()
     HitFlags hits;
     // Every batch's areas by card, once: own samples, own applies, the other
     // batches' samples and applies.
-    m_areaStates.sync(m_screenScene->batchItems());
+    m_areaStates.sync(*m_screenScene);
     MultiBatchAreaStates::Gather& g = gatherScratch();
     g.reset(4, m_areaStates.slotCount());
     auto gather = [&](int channel, const QList<ScanBoardSelectedAreaInfo*>& areas) {
@@ -988,7 +988,7 @@ void MultiBatchViewContentWidget::paintAreaStates(const QList<const QList<ScanBo
     // Per item: the drawn sample and apply rectangles of the areas of this
     // screen on its card, and the adjusted ones of both, in the lists' order.
     MultiBatchAreaStates& states = m_areaStates;
-    states.sync(m_screenScene->batchItems());
+    states.sync(*m_screenScene);
     MultiBatchAreaStates::Gather& g = gatherScratch();
     g.reset(3, states.slotCount());
     auto gather = [&](int channel, const QList<const QList<ScanBoardSelectedAreaInfo*>*>& lists, bool adjustedOnly) {
@@ -1017,7 +1017,7 @@ void MultiBatchViewContentWidget::paintAreaStates(const QList<const QList<ScanBo
         for (int c = 0; c < 3; ++c) {
             int count = 0;
             const QRect* rects = g.rects(c, slot, &count);
-            if (!MultiBatchAreaStates::same(item->stateRects(targetStates[c]), rects, count))
+            if (!MultiBatchAreaStates::same(item->stateRectList(targetStates[c]), rects, count))
                 item->setStateRects(targetStates[c], MultiBatchAreaStates::toList(rects, count));
         }
     }
