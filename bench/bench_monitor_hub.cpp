@@ -34,6 +34,8 @@
 #include "MonitorConfigData.h"
 #include "MonitorDataModel.h"
 #include "RealTimeMonitor.h"
+#include "ScreenCanvasScene.h"
+#include "ScreenCanvasView.h"
 #include "ScreenModelData.h"
 #include "ScreenMonitorConfig.h"
 #include "ScreenMonitorWidget.h"

@@ -501,7 +501,11 @@ void TestE2eMonitorPages::thePagesShowWhatTheRigWasTold()
                 if (it.value() != told.value(it.key(), Normal))
                     return false;
             }
-            return !colours.isEmpty();
+            // A pass running while the rig was told reads some values before
+            // and some after: the hot cabinet's own reading comes last.
+            return !colours.isEmpty()
+                && tipText(screenItems(m_hub).value({0, 0}), CabinetsItemToolTipWidget::Temperature)
+                == QStringLiteral("70°C");
         },
         RecoveryBoundMs),
         qPrintable(shown()));
