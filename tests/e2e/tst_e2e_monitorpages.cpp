@@ -11,8 +11,9 @@
 // receiving card, a failure code, a refresh while a send holds the
 // monitoring pause, the communication server killed, the monitor server
 // killed. Each ends with one result, red on failure, its wait dialog gone
-// within its time-out and the earlier values kept; the next refresh works.
-// Every check is listed (qInfo).
+// within its time-out and, on failure, the earlier values kept; once the
+// fault ends, a full refresh and then the page's own work again. Every check
+// is listed (qInfo), and every row's outcome.
 #include "StatusHostTestSupport.h"
 
 #include "CabinetBaseItem.h"
