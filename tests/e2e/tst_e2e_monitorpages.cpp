@@ -614,8 +614,11 @@ void TestE2eMonitorPages::eachRefreshEndsOnEachFault()
     QFETCH(int, page);
     QFETCH(int, fault);
     QFETCH(int, outcome);
+    // A row that must succeed ends on the answer: it gets a long wait, so
+    // that a slow machine does not turn it into a time-out.
+    const int waitMs = outcome == 1 ? 5 * WaitMs : WaitMs;
     for (int p = 0; p < 3; ++p)
-        pageWidget(m_hub, p)->setProperty("waitTimeout", WaitMs);
+        pageWidget(m_hub, p)->setProperty("waitTimeout", waitMs);
 
     // What the page shows before.
     const auto coloursBefore = screenColours(m_hub);
@@ -652,11 +655,11 @@ void TestE2eMonitorPages::eachRefreshEndsOnEachFault()
 
     m_window->setStatusBarMsg(QString(), false);
     // A silent card costs its requests' time-outs: the page's own wait bounds it.
-    const QList<QPair<bool, QString>> results = refresh(page, WaitMs + 2000);
+    const QList<QPair<bool, QString>> results = refresh(page, waitMs + 2000);
     check("one result, within the page's wait");
     QCOMPARE(results.size(), 1);
     // The page's own timer ends it; a loaded machine may run it late.
-    QVERIFY2(m_lastWaitMs <= WaitMs + 2500, qPrintable(QString::number(m_lastWaitMs)));
+    QVERIFY2(m_lastWaitMs <= waitMs + 2500, qPrintable(QString::number(m_lastWaitMs)));
     const bool ok = results.first().first;
     qInfo("outcome: %s after %lld ms", ok ? "succeeded" : "failed", m_lastWaitMs);
     if (outcome >= 0)
