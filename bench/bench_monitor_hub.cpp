@@ -1,6 +1,19 @@
 // The monitoring window's pages on big installations.
 //
-//   bench_monitor_hub [--runs N] [--cards N]   (default 5 runs; 2,500 and 25,000 cards)
+//   bench_monitor_hub [--runs N] [--cards N] [--cabinets N]
+//   (default 5 runs; 2,500 and 25,000 cabinets, then 2,500 and 25,000 cards)
+//
+// Part 1, the real-time page: N cabinets on 10 screens (one tab each) in the
+// controller, and the page's answer to a type-2 notification, for N = 2,500
+// and 25,000.
+// rebuild the first notification: the screens copied and compared, every tab
+//         and its canvas and items made, the pane's rows;
+// update  a second notification with the same layout and new values: every
+//         tab's cabinets recoloured and their hover panels refilled in place;
+// plain   10 QGraphicsScenes of as many rectangles (pen, brush, position),
+//         built for "rebuild", recoloured and given a tooltip text each for
+//         "update".
+// Both sides deliver their posted events inside each phase.
 //
 // Part 2, the version page: N receiving cards (two programs each) and 20
 // sending devices (three programs each) in the controller's version list,
@@ -12,9 +25,28 @@
 // plain   a QTableWidget of the same rows and texts (one item per cell, the
 //         lines of a cell joined by newlines, the same row heights), filled
 //         the same way and resized the same way.
-// Figures are medians in ms. Goals: the page within 3x of the plain table at
-// 2,500, and 10x the cards within 12x the time.
+// Figures are medians in ms. Goals, each part: the page within 3x of the
+// plain side at 2,500, and 10x the size within 12x the time.
 
+#include "CabinetInScreenModelData.h"
+#include "ConfigureProperty.h"
+#include "FansModelData.h"
+#include "MonitorConfigData.h"
+#include "MonitorDataModel.h"
+#include "RealTimeMonitor.h"
+#include "ScreenCanvasScene.h"
+#include "ScreenCanvasView.h"
+#include "ScreenModelData.h"
+#include "ScreenMonitorConfig.h"
+#include "ScreenMonitorWidget.h"
+#include "ScreenUnitModelData.h"
+#include "StatusModelDataSet.h"
+#include "TemperatureModelData.h"
+#include "UserConfigureInfo.h"
+#include "VoltageModelData.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include "CardBasicInformation.h"
 #include "CustomTableWidget.h"
 #include "DeviceScanCardBase.h"
@@ -206,18 +238,226 @@ Figures runPlain(int cards)
 
 } // namespace
 
+namespace screens {
+
+constexpr int Screens = 10;
+constexpr int Columns = 50;
+constexpr int Side = 64;
+
+QString screenName(int s)
+{
+    return QStringLiteral("Hall %1").arg(s + 1);
+}
+
+// Every tenth cabinet warm in round 0, every seventh in round 1; every
+// hundredth offline.
+bool warm(int i, int round)
+{
+    return round == 0 ? i % 10 == 0 : i % 7 == 0;
+}
+
+void fill(MonitorDataModel* card, int i, int round)
+{
+    card->setIsOnline(true);
+    card->getTemperatureModelData()->setIsValid(true);
+    card->getTemperatureModelData()->setDTempearature(warm(i, round) ? 70.0 : 35.0);
+    card->getVoltageModelData()->setIsValid(true);
+    card->getVoltageModelData()->setDVoltage(5.0);
+    QList<FansModelData*> fans;
+    for (int f = 0; f < 4; ++f) {
+        auto* fan = new FansModelData;
+        fan->setFanIndex(f);
+        fan->setIsValid(true);
+        fan->setFanVeloty(1500);
+        fans << fan;
+    }
+    card->setListFanInfo(fans);
+}
+
+// n cabinets over 10 screens, as the link's type-2 answer leaves them in the
+// controller; the same layout every round, the values of the round.
+void deliver(StatusModelController& controller, int n, int round)
+{
+    ScreenModelData model;
+    QList<ScreenUnitModelData*> units;
+    const int perScreen = n / Screens;
+    for (int s = 0; s < Screens; ++s) {
+        auto* screen = new ScreenUnitModelData;
+        screen->setStrScreenName(screenName(s));
+        QList<CabinetInScreenModelData*> cabinets;
+        for (int k = 0; k < perScreen; ++k) {
+            const int i = s * perScreen + k;
+            auto* c = new CabinetInScreenModelData;
+            c->setStrComName(QStringLiteral("COM%1").arg(3 + s));
+            c->setStrScreenName(screenName(s));
+            c->setDeviceID(static_cast<unsigned char>(k / 1024));
+            c->setNetPortID(static_cast<unsigned char>(k / 64 % 16));
+            c->setConnnectID(static_cast<unsigned short>(k % 64));
+            c->setXPos((k % Columns) * Side);
+            c->setYPos((k / Columns) * Side);
+            c->setWidth(Side);
+            c->setHeight(Side);
+            c->setIsOnline(i % 100 != 99);
+            StatusModelDataSet set;
+            fill(set.scannerMonitorData(), i, round);
+            c->setMonitorDataModel(&set);
+            cabinets << c;
+        }
+        screen->setListModelScanCardUnion(cabinets);
+        units << screen;
+    }
+    model.setListScreenUnitModelData(units, false);
+    controller.setScreenModeData(&model);
+    if (round > 0)
+        return;
+    controller.initMonitorConfigData();
+    controller.initMonitorCabinetInfo();
+    controller.initMonitorStatisticsModelData();
+    QList<ConfigureProperty*> switches;
+    for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007}) {
+        auto* entry = new ConfigureProperty;
+        entry->setConfigureType(id);
+        entry->setIsOpen(true);
+        switches << entry;
+    }
+    UserConfigureInfo info;
+    info.setListConfigureProperty(switches);
+    qDeleteAll(switches);
+    controller.setUserConfigureInfo(&info);
+}
+
+struct Figures
+{
+    double rebuild = 0;
+    double update = 0;
+};
+
+int itemsOf(RealTimeMonitor* page)
+{
+    int items = 0;
+    for (ScreenMonitorWidget* screen : page->screenWidgets())
+        items += screen->canvas()->scene()->cabinetItems().size();
+    return items;
+}
+
+Q_NEVER_INLINE Figures runPage(int n)
+{
+    StatusModelController controller;
+    deliver(controller, n, 0);
+    QWidget window;
+    window.resize(1600, 900);
+    auto* layout = new QVBoxLayout(&window);
+    auto* page = new RealTimeMonitor(&controller, &window);
+    layout->addWidget(page);
+    window.show();
+    QApplication::processEvents();
+
+    Figures f;
+    QElapsedTimer timer;
+    timer.start();
+    page->slot_realTimeModelNotifyData(true, Cmd_ScreenData);
+    QCoreApplication::sendPostedEvents();
+    f.rebuild = timer.nsecsElapsed() / 1e6;
+    if (page->screenWidgets().size() != Screens || itemsOf(page) != n) {
+        std::fprintf(stderr, "page: %d tabs and %d items for %d cabinets\n", int(page->screenWidgets().size()),
+                     itemsOf(page), n);
+        std::exit(1);
+    }
+    deliver(controller, n, 1);
+    const QList<ScreenMonitorWidget*> before = page->screenWidgets();
+    timer.restart();
+    page->slot_realTimeModelNotifyData(true, Cmd_ScreenData);
+    QCoreApplication::sendPostedEvents();
+    f.update = timer.nsecsElapsed() / 1e6;
+    if (page->screenWidgets() != before) {
+        std::fprintf(stderr, "page: the update rebuilt the tabs\n");
+        std::exit(1);
+    }
+    return f;
+}
+
+Q_NEVER_INLINE Figures runPlain(int n)
+{
+    Figures f;
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::unique_ptr<QGraphicsScene>> scenes;
+    std::vector<QGraphicsRectItem*> items;
+    items.reserve(std::size_t(n));
+    const int perScreen = n / Screens;
+    for (int s = 0; s < Screens; ++s) {
+        scenes.push_back(std::make_unique<QGraphicsScene>());
+        for (int k = 0; k < perScreen; ++k) {
+            auto* item = new QGraphicsRectItem(0, 0, Side, Side);
+            item->setPos((k % Columns) * Side, (k / Columns) * Side);
+            item->setPen(QPen(QColor(84, 84, 84)));
+            item->setBrush(QColor(91, 177, 74));
+            scenes.back()->addItem(item);
+            items.push_back(item);
+        }
+    }
+    QCoreApplication::sendPostedEvents();
+    f.rebuild = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    for (int i = 0; i < int(items.size()); ++i) {
+        const bool hot = warm(i, 1);
+        items[std::size_t(i)]->setBrush(hot ? QColor(223, 187, 62) : QColor(91, 177, 74));
+        items[std::size_t(i)]->setToolTip(hot ? QStringLiteral("温度: 70°C") : QString());
+    }
+    QCoreApplication::sendPostedEvents();
+    f.update = timer.nsecsElapsed() / 1e6;
+    return f;
+}
+
+void run(int runs, const std::vector<int>& sizes)
+{
+    std::printf("real-time page, type-2 notification (part 1): %d screens, medians of %d runs, ms\n", Screens, runs);
+    std::printf("%8s %10s %10s %10s %10s %8s %8s %8s\n", "cabinets", "rebuild", "plain", "update", "plain", "rebuild x",
+                "update x", "both x");
+    double base[2] = {0, 0};
+    for (int n : sizes) {
+        std::vector<double> rebuild, plainRebuild, update, plainUpdate;
+        for (int r = 0; r < runs; ++r) {
+            const Figures page = runPage(n);
+            const Figures plain = runPlain(n);
+            rebuild.push_back(page.rebuild);
+            update.push_back(page.update);
+            plainRebuild.push_back(plain.rebuild);
+            plainUpdate.push_back(plain.update);
+        }
+        const double rb = median(rebuild), prb = median(plainRebuild), up = median(update), pup = median(plainUpdate);
+        std::printf("%8d %10.1f %10.1f %10.1f %10.1f %8.2f %8.2f %8.2f\n", n, rb, prb, up, pup, rb / prb, up / pup,
+                    (rb + up) / (prb + pup));
+        if (base[0] == 0) {
+            base[0] = rb;
+            base[1] = up;
+        } else {
+            std::printf("growth at 10x the cabinets: rebuild %.2fx, update %.2fx (goal within 12x)\n", rb / base[0],
+                        up / base[1]);
+        }
+    }
+}
+
+} // namespace screens
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int runs = 5;
     std::vector<int> sizes{2500, 25000};
+    std::vector<int> cabinets{2500, 25000};
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--runs"))
             runs = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--cards"))
             sizes = {std::max(1, std::atoi(argv[i + 1]))};
+        if (!std::strcmp(argv[i], "--cabinets"))
+            cabinets = {std::max(screens::Screens, std::atoi(argv[i + 1]))};
     }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+
+    screens::run(runs, cabinets);
+    std::printf("\n");
 
     std::printf("version page (part 2): medians of %d runs, ms\n", runs);
     std::printf("%8s %10s %10s %10s %10s %8s %8s\n", "cards", "fill", "plain", "resize", "plain", "fill x", "resize x");
