@@ -27,6 +27,7 @@
 #include "TempretureConfigInfo.h"
 #include "HumidityConfigInfo.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMetaMethod>
 #include <QHash>
