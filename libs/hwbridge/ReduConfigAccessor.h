@@ -51,6 +51,8 @@ public:
     static constexpr int PortLoadRecordLength = 32;
     static constexpr int PositionBlockLength = 0x1000;
     static constexpr int MaxPorts = 16;
+    // The card's own master/slave role in the parameter block (0x0200009D).
+    static constexpr int CardRoleOffset = 0x9D;
 
     explicit ReduConfigAccessor(IPaxServerBaseProxy* proxy);
     Q_DISABLE_COPY(ReduConfigAccessor)
@@ -97,6 +99,11 @@ private:
     // False when nothing could be asked (report at once); a read or write
     // that the proxy refuses ends the send through its handler.
     bool startReads(unsigned char device);
+    // Reads the role byte of every backup card whose image was not read;
+    // false when nothing could be asked. Builds and writes when none is needed.
+    bool startRoleReads();
+    void completedRoleRead(unsigned char device, const RequestReply& reply);
+    bool buildAndWrite();
     bool buildBackupImages();
     bool startWrites();
     void sendHardwareBackupTable();
@@ -113,6 +120,7 @@ private:
     const QString m_tagRead16Parameters = QStringLiteral("ReadSender16Parameters");
     const QString m_tagReadLoads = QStringLiteral("ReadSenderLoadedInfo");
     const QString m_tagReadPositions = QStringLiteral("ReadScannerPositionInfo");
+    const QString m_tagReadRole = QStringLiteral("ReadSenderRoleByte");
     const QString m_tagWriteParameters = QStringLiteral("WriteSenderParameters");
     const QString m_tagWrite16Parameters = QStringLiteral("WriteSender16Parameters");
     const QString m_tagWritePositions = QStringLiteral("WriteScannerPositionInfo");
@@ -134,6 +142,9 @@ private:
     QList<BackInfo*>* m_pairs = nullptr;
     QMap<unsigned char, SenderConfigImage*> m_masterImages;
     QMap<unsigned char, SenderConfigImage*> m_backupImages;
+    // Role bytes of backup cards that are no master card, and how many reads are out.
+    QMap<unsigned char, char> m_backupRoles;
+    int m_roleReadsOut = 0;
     void* m_userData = nullptr;
     ReduConfigCallback m_callback = nullptr;
     bool m_running = false;

@@ -227,6 +227,9 @@ void TestHwReduConfig::crossCardPairCopiesTheMasterPort()
             expected.parameters[linkByte] = char(quint8(master.parameters.at(linkByte)) & 0xF0);
     }
     expected.parameters.replace(107, 9, master.parameters.mid(89, 9));
+    // The backup card keeps its own role byte (a slave stays a slave).
+    QVERIFY(master.parameters.at(0x9D) != backup.parameters.at(0x9D));
+    expected.parameters[0x9D] = backup.parameters.at(0x9D);
     expected.portLoads.replace(96, 32, master.portLoads.mid(32, 32));
     expected.positions.replace(0x3000, 0x1000, master.positions.mid(0x1000, 0x1000));
     const Card written = peek(1, 4);
@@ -252,6 +255,7 @@ void TestHwReduConfig::requestsFollowThePortCount_data()
                                             "R ReadSenderParameters @02000000 256 #0",
                                             "R ReadSenderLoadedInfo @03100000 512 #0",
                                             "R ReadScannerPositionInfo @03000000 8192 #0",
+                                            "R ReadSenderRoleByte @0200009d 1 #1",
                                             "W WriteSenderParameters @02000000 256 #1",
                                             "W WriteScannerPositionInfo @03000000 8192 #1",
                                             "W WriteReduComplete @03100000 512 #1",
@@ -262,6 +266,7 @@ void TestHwReduConfig::requestsFollowThePortCount_data()
                                              "R ReadSender16Parameters @02000100 256 #0",
                                              "R ReadSenderLoadedInfo @03100000 768 #0",
                                              "R ReadScannerPositionInfo @03000000 65536 #0",
+                                             "R ReadSenderRoleByte @0200009d 1 #1",
                                              "W WriteSenderParameters @02000000 512 #1",
                                              "W WriteSender16Parameters @02000100 256 #1",
                                              "W WriteScannerPositionInfo @03000000 65536 #1",
@@ -290,7 +295,7 @@ void TestHwReduConfig::requestsFollowThePortCount()
     // The second parameter write repeats the tail of the first.
     const QVector<RigLogEntry> log = m_proxy->rig()->log();
     if (ports > 8)
-        QCOMPARE(log.at(6).request.data, log.at(5).request.data.mid(256));
+        QCOMPARE(log.at(7).request.data, log.at(6).request.data.mid(256));
 
     const Card written = peek(1, ports);
     if (ports > 8) {
@@ -317,7 +322,8 @@ void TestHwReduConfig::sameMasterIsReadOnce()
     for (const QString& r : requests())
         reads += r.startsWith(QLatin1Char('R')) && r.endsWith(QLatin1String("#0"));
     QCOMPARE(reads, 3);
-    QCOMPARE(requests().filter(QStringLiteral(" #1")).size(), 3);
+    // The backup card's role byte, then its three images.
+    QCOMPARE(requests().filter(QStringLiteral(" #1")).size(), 4);
     const Card written = peek(1, 4);
     QCOMPARE(written.parameters.mid(0x18, 2).toHex(), QByteArray("8080"));
     QCOMPARE(written.parameters.mid(89, 9), master.parameters.mid(89, 9));
@@ -419,6 +425,7 @@ void TestHwReduConfig::refusedStepsReportOnce_data()
     QTest::newRow("an earlier mark") << QStringLiteral("SendMasterFlag") << 2 << true << false;
     QTest::newRow("parameter read") << QStringLiteral("ReadSenderParameters") << 1 << true << false;
     QTest::newRow("position read") << QStringLiteral("ReadScannerPositionInfo") << 1 << true << false;
+    QTest::newRow("backup card's role read") << QStringLiteral("ReadSenderRoleByte") << 1 << true << false;
     QTest::newRow("parameter write") << QStringLiteral("WriteSenderParameters") << 1 << true << false;
     QTest::newRow("last port-load write") << QStringLiteral("WriteReduComplete") << 1 << true << true;
     QTest::newRow("hardware table") << QStringLiteral("WriteHardWareBackupFlagComplete") << 1 << true << true;
@@ -462,6 +469,8 @@ void TestHwReduConfig::failedRepliesReportOnce_data()
         << QByteArray(R"({ "kind": "short", "select": { "tag": "ReadScannerPositionInfo" }, "by": 1 })") << false;
     QTest::newRow("parameter read long")
         << QByteArray(R"({ "kind": "long", "select": { "tag": "ReadSenderParameters" }, "by": 3 })") << false;
+    QTest::newRow("backup card's role read fails")
+        << QByteArray(R"({ "kind": "reply", "select": { "tag": "ReadSenderRoleByte" }, "ack": 1 })") << false;
     QTest::newRow("last port-load write fails")
         << QByteArray(R"({ "kind": "reply", "select": { "tag": "WriteReduComplete" }, "ack": 2 })") << true;
 }
