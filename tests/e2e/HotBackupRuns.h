@@ -9,6 +9,7 @@
 
 class DeviceBaseInfo;
 class IPaxServerBaseProxy;
+class MainWindow;
 
 namespace HotBackupRuns {
 
@@ -27,5 +28,9 @@ QMap<DeviceBaseInfo*, int> readRoles(IPaxServerBaseProxy* proxy, const QList<Dev
                                      int boundMs);
 QMap<DeviceBaseInfo*, bool> writeRoles(IPaxServerBaseProxy* proxy, const QMap<DeviceBaseInfo*, int>& roles, int* ends,
                                        int boundMs);
+// The main window's role write (MainWindow::writeDeviceRoles) of these
+// roles; its one result, as the window's backup records report it.
+QMap<DeviceBaseInfo*, bool> windowWriteRoles(MainWindow* window, const QMap<DeviceBaseInfo*, int>& roles, int* ends,
+                                             int boundMs);
 
 } // namespace HotBackupRuns

@@ -1,16 +1,19 @@
 // The hot-backup runs end to end against the communication server that the
-// device data adapter starts from the program folder: the role write, the
-// role read and the port-state read over three 8-port sending cards on one
-// communication port (two with backup cables between them) and a 16-port
-// card on another (the rig keeps one model per port), checked in the
+// device data adapter starts from the program folder: the role write (the
+// accessor's and the main window's), the role read and the port-state read
+// over two 8-port and one 16-port sending card on one communication port
+// (the 8-port pair with backup cables between them), checked in the
 // server's registers, RAM and flash. Then each run under a silent card, a
-// failure code and a killed server: one final signal, and the next run
-// works. (Refusals by the link are covered over the in-process rig.)
+// refused request, a failure code and a killed server: one final signal,
+// the window's write one failure result, and the next run works.
 
 #include "AdapterTestSupport.h"
 
 #include "DeviceBaseInfo.h"
 #include "HotBackupRuns.h"
+#include "MainWindow.h"
+#include "ProgramFolder.h"
+#include "RibbonTestSupport.h"
 
 #include <QtTest>
 
@@ -30,9 +33,9 @@ void check(const char* what)
     qInfo("check: %s", what);
 }
 
-// COM3: cards 0-2 of 8 ports; outputs 0 and 1 of card 0 have backup cables
-// from outputs 0 and 1 of card 1. COM4: one 16-port card, output 0 backed
-// up by its own output 8.
+// COM3: cards 0 and 1 of 8 ports, card 2 of 16; outputs 0 and 1 of card 0
+// have backup cables from outputs 0 and 1 of card 1, output 0 of card 2
+// from its own output 8.
 QByteArray rigText()
 {
     return QByteArrayLiteral(R"({
@@ -47,9 +50,7 @@ QByteArray rigText()
           { "model": "sc8", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 1, "out": 0 } },
                                         { "out": 1, "model": "rc", "count": 1, "backup": { "device": 1, "out": 1 } } ] },
           { "model": "sc8", "chains": [ { "out": 2, "model": "rc", "count": 1 } ] },
-          { "model": "sc8", "chains": [ { "out": 0, "model": "rc", "count": 1 } ] } ] },
-        { "name": "COM4", "devices": [
-          { "model": "sc16", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 0, "out": 8 } } ] } ] }
+          { "model": "sc16", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 2, "out": 8 } } ] } ] }
       ]
     })");
 }
@@ -79,6 +80,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void rolesAndStatesOnTheCards();
+    void windowWritesTheRoles();
     void faultsEndEachRunOnce_data();
     void faultsEndEachRunOnce();
 
@@ -89,11 +91,14 @@ private:
     HotBackupRuns::States states(int* ends);
     QList<DeviceBaseInfo*> devices() const;
     QByteArray roleBytes(RigStore::Image image);
+    QMap<DeviceBaseInfo*, bool> windowWrite(const QMap<DeviceBaseInfo*, int>& roles, int* ends);
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
     QTemporaryDir m_caps;
+    QTemporaryDir m_config;
     DeviceDataAdapter* m_adapter = nullptr;
+    std::unique_ptr<MainWindow> m_window;
     std::vector<std::unique_ptr<DeviceBaseInfo>> m_devices;
 };
 
@@ -113,17 +118,30 @@ bool TestEndToEndHotBackup::start()
 void TestEndToEndHotBackup::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    QStandardPaths::setTestModeEnabled(true);
+    qApp->setQuitOnLastWindowClosed(false);
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    QVERIFY(ribbon::freshSystemConfig(m_config));
     QVERIFY(m_folder.create(rigText()));
     QVERIFY(start());
     check("the adapter started HalvServerProvider from the program folder and registered");
-    for (int d = 0; d < 3; ++d)
+    for (int d = 0; d < 2; ++d)
         m_devices.emplace_back(new DeviceBaseInfo(0x0801, QStringLiteral("COM3"), static_cast<signed char>(d), true, 8));
-    m_devices.emplace_back(new DeviceBaseInfo(0x6106, QStringLiteral("COM4"), 0, true, 16));
+    m_devices.emplace_back(new DeviceBaseInfo(0x6106, QStringLiteral("COM3"), 2, true, 16));
+    m_window = std::make_unique<MainWindow>(nullptr);
 }
 
 void TestEndToEndHotBackup::cleanupTestCase()
 {
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AdapterTest::stopAdapter(m_folder);
+    SystemConfigManager::deleteInstance();
+}
+
+QMap<DeviceBaseInfo*, bool> TestEndToEndHotBackup::windowWrite(const QMap<DeviceBaseInfo*, int>& roles, int* ends)
+{
+    return HotBackupRuns::windowWriteRoles(m_window.get(), roles, ends, Bound);
 }
 
 QMap<DeviceBaseInfo*, bool> TestEndToEndHotBackup::write(const QMap<DeviceBaseInfo*, int>& roles, int* ends)
@@ -154,7 +172,6 @@ QByteArray TestEndToEndHotBackup::roleBytes(RigStore::Image image)
     QByteArray out;
     for (int d = 0; d < 3; ++d)
         out += peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM3"), d), RoleRegister, 1, image);
-    out += peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM4"), 0), RoleRegister, 1, image);
     return out.toHex();
 }
 
@@ -163,34 +180,32 @@ void TestEndToEndHotBackup::rolesAndStatesOnTheCards()
     DeviceBaseInfo* d0 = m_devices.at(0).get();
     DeviceBaseInfo* d1 = m_devices.at(1).get();
     DeviceBaseInfo* d2 = m_devices.at(2).get();
-    DeviceBaseInfo* e0 = m_devices.at(3).get();
     int ends = 0;
     // Before: no pair, so no redundancy anywhere.
     auto before = states(&ends);
     QCOMPARE(ends, 1);
-    QCOMPARE(before.size(), 4);
+    QCOMPARE(before.size(), 3);
     QVERIFY(!before.value(d0).value(0).redundant);
 
-    const auto written = write({{d0, devMaster}, {d1, devSlave}, {d2, devNone}, {e0, devNone}}, &ends);
+    const auto written = write({{d0, devMaster}, {d1, devSlave}, {d2, devNone}}, &ends);
     QCOMPARE(ends, 1);
-    QCOMPARE(written.size(), 4);
+    QCOMPARE(written.size(), 3);
     for (bool ok : written)
         QVERIFY(ok);
-    QCOMPARE(roleBytes(RigStore::Ram), QByteArray("5aa5ffff"));
+    QCOMPARE(roleBytes(RigStore::Ram), QByteArray("5aa5ff"));
     // Saved after the backup byte: the cards keep it over a power cycle.
-    QCOMPARE(roleBytes(RigStore::Flash), QByteArray("5aa5ffff"));
+    QCOMPARE(roleBytes(RigStore::Flash), QByteArray("5aa5ff"));
     const RigTarget slave = RigTarget::deviceSpace(QStringLiteral("COM3"), 1);
     QCOMPARE(peekImage(m_folder, slave, 0x02000018, 4, RigStore::Ram).toHex(), QByteArray("80808080"));
     QCOMPARE(peekImage(m_folder, slave, 0x02000098, 4, RigStore::Ram).toHex(), QByteArray("80808080"));
-    QCOMPARE(peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM4"), 0), 0x02000100, 8, RigStore::Flash)
+    QCOMPARE(peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM3"), 2), 0x02000100, 8, RigStore::Flash)
                  .toHex(),
              QByteArray("0000000000000000"));
     check("roles in RAM and flash, the slave's banks 80, the others 00");
 
     const auto roles = read(&ends);
     QCOMPARE(ends, 1);
-    QCOMPARE(roles, (QMap<DeviceBaseInfo*, int>{{d0, devMaster}, {d1, devSlave}, {d2, devNone},
-                                                               {e0, devNone}}));
+    QCOMPARE(roles, (QMap<DeviceBaseInfo*, int>{{d0, devMaster}, {d1, devSlave}, {d2, devNone}}));
     check("the read run gives the roles written");
 
     const auto after = states(&ends);
@@ -203,9 +218,11 @@ void TestEndToEndHotBackup::rolesAndStatesOnTheCards()
     }
     QCOMPARE(after.value(d0).value(0).result, portBKLink);
     QCOMPARE(after.value(d1).value(2).result, portBKLink);
+    // The 16-port card on the same port: all its ports read, and its cabled
+    // output 0 is in no pair, so not redundant.
+    QCOMPARE(after.value(d2).size(), 16);
     QVERIFY(!after.value(d2).value(0).redundant);
-    QCOMPARE(after.value(e0).size(), 16);
-    QVERIFY(!after.value(e0).value(0).redundant);
+    QCOMPARE(after.value(d2).value(0).result, portBKLink);
     check("port states follow the pair written: redundancy on the cabled outputs of the pair only");
 
     // Back to no roles: the redundancy goes.
@@ -213,10 +230,35 @@ void TestEndToEndHotBackup::rolesAndStatesOnTheCards()
     QVERIFY(!states(&ends).value(d0).value(0).redundant);
 }
 
+// The main window's role write, read back from the rig: the cards' roles
+// in RAM and flash and the slave's banks; the role read gives them back.
+void TestEndToEndHotBackup::windowWritesTheRoles()
+{
+    DeviceBaseInfo* d0 = m_devices.at(0).get();
+    DeviceBaseInfo* d1 = m_devices.at(1).get();
+    DeviceBaseInfo* d2 = m_devices.at(2).get();
+    int ends = 0;
+    const auto written = windowWrite({{d0, devSlave}, {d1, devNone}, {d2, devMaster}}, &ends);
+    QCOMPARE(ends, 1);
+    QCOMPARE(written, (QMap<DeviceBaseInfo*, bool>{{d0, true}, {d1, true}, {d2, true}}));
+    QCOMPARE(roleBytes(RigStore::Ram), QByteArray("a5ff5a"));
+    QCOMPARE(roleBytes(RigStore::Flash), QByteArray("a5ff5a"));
+    const RigTarget first = RigTarget::deviceSpace(QStringLiteral("COM3"), 0);
+    QCOMPARE(peekImage(m_folder, first, 0x02000018, 4, RigStore::Flash).toHex(), QByteArray("80808080"));
+    QCOMPARE(peekImage(m_folder, first, 0x02000098, 4, RigStore::Flash).toHex(), QByteArray("80808080"));
+    const RigTarget sixteen = RigTarget::deviceSpace(QStringLiteral("COM3"), 2);
+    QCOMPARE(peekImage(m_folder, sixteen, 0x02000100, 8, RigStore::Flash).toHex(), QByteArray("0000000000000000"));
+    QCOMPARE(read(&ends), (QMap<DeviceBaseInfo*, int>{{d0, devSlave}, {d1, devNone}, {d2, devMaster}}));
+    check("the main window's role write is on the cards and read back");
+    windowWrite({{d0, devNone}, {d1, devNone}, {d2, devNone}}, &ends);
+    QCOMPARE(roleBytes(RigStore::Flash), QByteArray("ffffff"));
+}
+
 void TestEndToEndHotBackup::faultsEndEachRunOnce_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("card silent") << R"({ "kind": "silence", "select": { "target": "COM3|1" } })";
+    QTest::newRow("refused") << R"({ "kind": "refuse", "select": { "target": "COM3|1" } })";
     QTest::newRow("failure code") << R"({ "select": { "target": "COM3|1" }, "reply": { "ack": 4 } })";
     QTest::newRow("server killed") << QString();
 }
@@ -241,17 +283,25 @@ void TestEndToEndHotBackup::faultsEndEachRunOnce()
     const auto written = write({{d1, devSlave}}, &ends);
     QCOMPARE(ends, 1);
     QCOMPARE(written, (QMap<DeviceBaseInfo*, bool>{{d1, false}}));
-    check("each run ends once with what it got");
+    const auto windowWritten = windowWrite({{m_devices.at(0).get(), devMaster}, {d1, devSlave}}, &ends);
+    QCOMPARE(ends, 1);
+    QVERIFY(windowWritten.values().contains(false));
+    check("each run ends once with what it got; the window's role write with one failure result");
 
     // The next run works.
     if (fault.isEmpty()) {
+        // The window goes with the adapter it was built on.
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         AdapterTest::stopAdapter(m_folder);
         QVERIFY(start());
+        m_window = std::make_unique<MainWindow>(nullptr);
     } else {
         QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     }
     QCOMPARE(read(&ends).value(d1), devNone);
     QCOMPARE(ends, 1);
+    QCOMPARE(windowWrite({{d1, devNone}}, &ends), (QMap<DeviceBaseInfo*, bool>{{d1, true}}));
 }
 
 QTEST_MAIN(TestEndToEndHotBackup)
