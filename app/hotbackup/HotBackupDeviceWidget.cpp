@@ -6,6 +6,7 @@
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
 #include "HotBackupGeometry.h"
+#include "HotBackupImages.h"
 #include "connectNetPortPublic.h"
 #include "netportTransportData.h"
 #include "netportitems.h"
@@ -14,6 +15,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,8 +29,48 @@ QString buttonStyle(const QString& n, const QString& h, const QString& p, const 
     const auto rule = [](const char* state, const QString& file) {
         return QStringLiteral("QToolButton%1{border-image:url(%2%3);}").arg(QLatin1String(state), CardImageDir, file);
     };
-    return rule("", n) + rule(":Hover", h) + rule(":Pressed", p) + rule(":Disabled", d);
+    return rule("", n) + rule(":Hover", h) + rule(":Pressed", p) + rule(":Disabled", d) + HotBackupImages::toolTipRule();
 }
+
+// The port area's dark ground, painted: under a style sheet every port
+// widget of the card would be polished through the style-sheet style.
+class PortGround : public QFrame
+{
+public:
+    PortGround(int bottomRadius, QWidget* parent) : QFrame(parent), m_radius(bottomRadius)
+    {
+        setFrameShape(QFrame::NoFrame);
+        QFont f = font();
+        f.setFamily(QStringLiteral("SimSun Arial"));
+        setFont(f);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QColor ground(35, 36, 38);
+        if (m_radius == 0) {
+            painter.fillRect(rect(), ground);
+            return;
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect();
+        QPainterPath path;
+        path.moveTo(r.topLeft());
+        path.lineTo(r.topRight());
+        const qreal d = 2 * m_radius;
+        path.lineTo(r.right(), r.bottom() - m_radius);
+        path.arcTo(QRectF(r.right() - d, r.bottom() - d, d, d), 0, -90);
+        path.lineTo(r.left() + m_radius, r.bottom());
+        path.arcTo(QRectF(r.left(), r.bottom() - d, d, d), -90, -90);
+        path.closeSubpath();
+        painter.fillPath(path, ground);
+    }
+
+private:
+    int m_radius = 0;
+};
 
 QString cardImage(const char* file)
 {
@@ -75,8 +118,6 @@ HotBackupDeviceWidget::HotBackupDeviceWidget(DeviceBaseInfo* device, QWidget* pa
                                   s("btn_signal_normal"));
 
     setFixedSize(506, 141);
-    setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun Arial;"
-                                 "border:1px solid rgb(30,30,34);}"));
     setAttribute(Qt::WA_TranslucentBackground);
 
     m_pTitleFrame = new QFrame(this);
@@ -107,7 +148,8 @@ HotBackupDeviceWidget::HotBackupDeviceWidget(DeviceBaseInfo* device, QWidget* pa
         QStringLiteral("QToolButton{background:rgb(61,66,70);border-image:url(%1);}QToolButton:Hover{background:rgb(222,"
                        "90,90);border-image:url(%1);}QToolButton:Pressed{background:rgb(194,71,64);border-image:url(%1)"
                        ";}QToolButton:Disabled{background:rgb(61,66,70);border-image:url(%1);}")
-            .arg(del));
+            .arg(del)
+        + HotBackupImages::toolTipRule());
     m_pDeleteButton->setToolTip(tr("删除设备"));
     connect(m_pDeleteButton, &QToolButton::clicked, this, &HotBackupDeviceWidget::slot_deleteDeviceBtnClicked);
     title->addWidget(m_pLampLabel);
@@ -121,15 +163,12 @@ HotBackupDeviceWidget::HotBackupDeviceWidget(DeviceBaseInfo* device, QWidget* pa
     title->addWidget(m_pSeparatorLabel);
     title->addWidget(m_pDeleteButton);
 
-    m_pPortAreaFrame = new QFrame(this);
-    m_pPortAreaFrame->setFrameShape(QFrame::NoFrame);
+    m_pPortAreaFrame = new PortGround(5, this);
     m_pPortAreaFrame->setFixedWidth(494);
-    m_pPortAreaFrame->setStyleSheet(QStringLiteral("QFrame{background:rgb(35,36,38);color:rgb(230,230,230);font:SimSun "
-                                                   "Arial;border-bottom-left-radius:5px;border-bottom-right-radius:5px;}"));
     auto* area = new QHBoxLayout(m_pPortAreaFrame);
     area->setSpacing(0);
     area->setContentsMargins(0, 0, 0, 0);
-    m_pPortRowFrame = new QFrame(m_pPortAreaFrame);
+    m_pPortRowFrame = new PortGround(5, m_pPortAreaFrame);
     m_pPortRowLayout = new QHBoxLayout(m_pPortRowFrame);
     m_pPortRowLayout->setSpacing(0);
     m_pPortRowLayout->setContentsMargins(10, 0, 0, 0);

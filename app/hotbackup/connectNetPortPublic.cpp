@@ -80,6 +80,14 @@ void connectNetPortPublic::setArrowShown(bool shown)
     update();
 }
 
+bool connectNetPortPublic::event(QEvent* event)
+{
+    // The tip's look comes with the first tip this icon shows.
+    if (event->type() == QEvent::ToolTip && styleSheet().isEmpty())
+        setStyleSheet(HotBackupImages::toolTipRule());
+    return QWidget::event(event);
+}
+
 void connectNetPortPublic::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
