@@ -2,9 +2,9 @@
 
 #include "BackInfo.h"
 #include "HotBackupImages.h"
-#include "LabelEx.h"
 #include "netportTransportData.h"
 
+#include <QCursor>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -43,14 +43,9 @@ connectNetPortPublic::connectNetPortPublic(bool useAltIcon, QWidget* parent)
     : QWidget(parent), m_useAltIcon(useAltIcon)
 {
     setAcceptDrops(true);
-    m_pPortIcon = new LabelEx(this);
-    m_pPortIcon->setFixedSize(m_iconWidth, m_iconHeight);
-    HotBackupImages::showStyle(m_pPortIcon, borderImage(useAltIcon ? QStringLiteral("portnormal_sola.png")
-                                                      : QStringLiteral("portnormal.png")));
-    placeIcon();
-    connect(m_pPortIcon, &LabelEx::signal_mouseclicked, this, &connectNetPortPublic::slot_NetPortmouseclicked);
-    connect(m_pPortIcon, &LabelEx::signal_mouseenter, this, &connectNetPortPublic::slot_NetPortmouseenter);
-    connect(m_pPortIcon, &LabelEx::signal_mouseleave, this, &connectNetPortPublic::slot_NetPortmouseleave);
+    // Hover is the icon's, not the whole column half's.
+    setMouseTracking(true);
+    showIcon(borderImage(useAltIcon ? QStringLiteral("portnormal_sola.png") : QStringLiteral("portnormal.png")));
 }
 
 // The column of an upper icon: its number (one text line), the icon, the
@@ -65,11 +60,49 @@ QSize connectNetPortPublic::minimumSizeHint() const
     return sizeHint();
 }
 
-void connectNetPortPublic::placeIcon()
+QRect connectNetPortPublic::iconRect() const
 {
     const int x = (m_iconWidth + 10 - m_iconWidth) / 2;
     // A lower icon sits above its text at the bottom of its 44 px.
-    m_pPortIcon->move(x, m_isUpper ? m_iconHeight : 44 - 2 * m_iconHeight);
+    return QRect(x, m_isUpper ? m_iconHeight : 44 - 2 * m_iconHeight, m_iconWidth, m_iconHeight);
+}
+
+void connectNetPortPublic::showIcon(const QString& style)
+{
+    if (m_iconStyle == style)
+        return;
+    m_iconStyle = style;
+    update(iconRect());
+}
+
+void connectNetPortPublic::hoverAt(const QPoint& pos, bool inside)
+{
+    const bool over = inside && iconRect().contains(pos);
+    if (over == m_iconHovered)
+        return;
+    m_iconHovered = over;
+    if (over)
+        slot_NetPortmouseenter();
+    else
+        slot_NetPortmouseleave();
+}
+
+void connectNetPortPublic::enterEvent(QEvent* event)
+{
+    QWidget::enterEvent(event);
+    hoverAt(mapFromGlobal(QCursor::pos()), true);
+}
+
+void connectNetPortPublic::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    hoverAt(QPoint(), false);
+}
+
+void connectNetPortPublic::mouseMoveEvent(QMouseEvent* event)
+{
+    hoverAt(event->pos(), true);
+    QWidget::mouseMoveEvent(event);
 }
 
 void connectNetPortPublic::setArrowShown(bool shown)
@@ -93,7 +126,15 @@ void connectNetPortPublic::paintEvent(QPaintEvent* event)
     Q_UNUSED(event)
     QPainter painter(this);
     const int width = m_iconWidth + 10;
-    const QPoint icon = m_pPortIcon->pos();
+    const QRect iconArea = iconRect();
+    const QPoint icon = iconArea.topLeft();
+    const QPixmap pixmap = HotBackupImages::image(HotBackupImages::pathOf(m_iconStyle));
+    // Drawn as a label with scaled contents draws it.
+    if (!pixmap.isNull())
+        painter.drawPixmap(iconArea.topLeft(), pixmap.size() == iconArea.size()
+                                                   ? pixmap
+                                                   : pixmap.scaled(iconArea.size(), Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation));
     if (m_isUpper) {
         painter.setPen(m_upperColour.isValid() ? m_upperColour : palette().color(QPalette::WindowText));
         painter.drawText(QRect(0, 0, width, m_iconHeight), Qt::AlignCenter, m_upperText);
@@ -121,18 +162,17 @@ void connectNetPortPublic::setIsUpper(bool upper)
 {
     m_isUpper = upper;
     m_arrowShown = false;
-    placeIcon();
     update();
 }
 
 void connectNetPortPublic::setIconImage(const QString& upper, const QString& lower)
 {
-    HotBackupImages::showStyle(m_pPortIcon, QStringLiteral("border-image:url(%1)").arg(m_isUpper ? upper : lower));
+    showIcon(QStringLiteral("border-image:url(%1)").arg(m_isUpper ? upper : lower));
 }
 
 QString connectNetPortPublic::iconStyle() const
 {
-    return HotBackupImages::styleOf(m_pPortIcon);
+    return m_iconStyle;
 }
 
 QString connectNetPortPublic::getBackupText() const
@@ -195,12 +235,12 @@ void connectNetPortPublic::slot_NetPortmouseenter()
     if (m_isMaster)
         return;
     if (m_isUpper && m_draggable && !m_locked && !m_loaded) {
-        const QString style = HotBackupImages::styleOf(m_pPortIcon);
+        const QString style = m_iconStyle;
         if (style.contains(QLatin1String("portnormal"))) {
-            HotBackupImages::showStyle(m_pPortIcon, borderImage(QStringLiteral("portnormal_hover.png")));
+            showIcon(borderImage(QStringLiteral("portnormal_hover.png")));
             m_online = false;
         } else if (style.contains(QLatin1String("portonline"))) {
-            HotBackupImages::showStyle(m_pPortIcon, borderImage(QStringLiteral("portonline_hover.png")));
+            showIcon(borderImage(QStringLiteral("portonline_hover.png")));
             m_online = true;
         }
     }
@@ -212,7 +252,7 @@ void connectNetPortPublic::slot_NetPortmouseenter()
 void connectNetPortPublic::slot_NetPortmouseleave()
 {
     if (m_isUpper && m_draggable && !m_locked && !m_loaded && !m_isMaster)
-        HotBackupImages::showStyle(m_pPortIcon, borderImage(m_online ? QStringLiteral("portonline.png")
+        showIcon(borderImage(m_online ? QStringLiteral("portonline.png")
                                                         : QStringLiteral("portnormal.png")));
     setArrowShown(false);
     emit signal_NetPortmouseleave();
@@ -249,7 +289,7 @@ QMimeData* connectNetPortPublic::makeDragData()
 void connectNetPortPublic::markUsedAsBackup()
 {
     setLabelColors(m_usedColor, m_usedColor);
-    HotBackupImages::showStyle(m_pPortIcon, borderImage(QStringLiteral("dotted box2x.png")));
+    showIcon(borderImage(QStringLiteral("dotted box2x.png")));
     m_draggable = false;
     emit signal_SetNetportItemType(2);
 }

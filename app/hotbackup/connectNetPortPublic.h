@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QWidget>
 
-class LabelEx;
 class QMimeData;
 
 // One port icon of a port column: the upper icon offers the port as a
@@ -17,9 +16,9 @@ class QMimeData;
 // names lies within that device's ports. Plain text from elsewhere is never
 // taken.
 //
-// The port number (upper icon) or the backup text (lower icon) and the
-// hover arrow are painted, not child labels: a card has 32 of these icons,
-// and a scene hundreds of cards.
+// The icon, the port number (upper icon) or the backup text (lower icon)
+// and the hover arrow are painted, not child labels: a card has 32 of these
+// icons, and a scene hundreds of cards. Hover is the icon's area.
 class connectNetPortPublic : public QWidget
 {
     Q_OBJECT
@@ -81,6 +80,9 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -91,10 +93,14 @@ private:
     // drop rule lets it onto this icon.
     bool acceptableDrag(const QMimeData* data, HotBackupGeometry::PortDrag* out) const;
 
-    void placeIcon();
+    QRect iconRect() const;
+    // The icon as a style text "border-image:url(<path>);".
+    void showIcon(const QString& style);
+    void hoverAt(const QPoint& pos, bool inside);
     void setArrowShown(bool shown);
 
-    LabelEx* m_pPortIcon = nullptr;
+    QString m_iconStyle;
+    bool m_iconHovered = false;
     QString m_upperText = QStringLiteral("1");
     QString m_lowerText = QStringLiteral("9");
     QColor m_upperColour = QColor(Qt::red);

@@ -505,11 +505,11 @@ void TestHotBackupCanvas::usedAndLoadedPortsStartNoDrag()
     a.port(3)->setLocked(true);
     QVERIFY(!a.port(3)->getUpperPort()->makeDragData());
     // A loaded port shows no hover image; a free one does.
-    emit a.port(2)->getUpperPort()->findChild<LabelEx*>()->signal_mouseenter();
+    a.port(2)->getUpperPort()->slot_NetPortmouseenter();
     QVERIFY(a.port(2)->getUpperPort()->iconStyle().endsWith(QLatin1String("portnormal.png);")));
-    emit a.port(4)->getUpperPort()->findChild<LabelEx*>()->signal_mouseenter();
+    a.port(4)->getUpperPort()->slot_NetPortmouseenter();
     QVERIFY(a.port(4)->getUpperPort()->iconStyle().contains(QLatin1String("portnormal_hover.png")));
-    emit a.port(4)->getUpperPort()->findChild<LabelEx*>()->signal_mouseleave();
+    a.port(4)->getUpperPort()->slot_NetPortmouseleave();
     QVERIFY(a.port(4)->getUpperPort()->iconStyle().endsWith(QLatin1String("portnormal.png);")));
 }
 
