@@ -6,6 +6,7 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
 #include "HotBackupDeviceWidget.h"
+#include "HotBackupImageButton.h"
 #include "HotBackupDeviceitem.h"
 #include "HotBackupCloseItem.h"
 #include "HotBackupExchangeItem.h"
@@ -637,10 +638,10 @@ void TestHotBackupCanvas::cardStates()
     QCOMPARE(card.getRole(), role);
     QCOMPARE(card.isBound(), bound);
     QCOMPARE(card.spliceButton()->isVisible(), spliceVisible);
-    QVERIFY2(card.stateButton()->styleSheet().startsWith(
+    QVERIFY2(card.stateButton()->look().startsWith(
                  QStringLiteral("QToolButton{border-image:url(:/Resource/Image/graphicsBackup/%1_normal.png);}")
                      .arg(stateLook)),
-             qPrintable(card.stateButton()->styleSheet()));
+             qPrintable(card.stateButton()->look()));
     QCOMPARE(card.stateButton()->isEnabled(), stateEnabled);
     QCOMPARE(arrowOnEnter(&card), arrow);
     if (state.startsWith(QLatin1String("pair"))) {

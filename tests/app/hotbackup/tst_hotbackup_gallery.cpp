@@ -10,6 +10,7 @@
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
 #include "HotBackupDeviceWidget.h"
+#include "HotBackupImageButton.h"
 #include "HotBackupDeviceitem.h"
 #include "HotBackupGeometry.h"
 #include "HotBackupScene.h"
