@@ -1,8 +1,6 @@
 #include "HotBackupRuns.h"
 
-#include "BackupRecords.h"
 #include "DeviceBaseInfo.h"
-#include "MainWindow.h"
 #include "SenderPortStateAccessor.h"
 #include "SingleSenderRedunantAccessor.h"
 
@@ -10,15 +8,11 @@
 
 namespace HotBackupRuns {
 
-namespace {
-
 void waitForEnd(int* ends, int boundMs)
 {
     (void)QTest::qWaitFor([ends] { return *ends > 0; }, boundMs);
     QTest::qWait(100);
 }
-
-} // namespace
 
 States readStates(IPaxServerBaseProxy* proxy, const QList<DeviceBaseInfo*>& devices, int* ends, int boundMs)
 {
@@ -75,26 +69,6 @@ QMap<DeviceBaseInfo*, bool> writeRoles(IPaxServerBaseProxy* proxy, const QMap<De
         typed.insert(it.key(), enumDevMStypeReult(it.value()));
     accessor->setDevMStypeMap(typed);
     accessor->startWrite();
-    waitForEnd(ends, boundMs);
-    return result;
-}
-
-QMap<DeviceBaseInfo*, bool> windowWriteRoles(MainWindow* window, const QMap<DeviceBaseInfo*, int>& roles, int* ends,
-                                             int boundMs)
-{
-    QMap<DeviceBaseInfo*, bool> result;
-    *ends = 0;
-    QObject context;
-    QObject::connect(window->backup(), &BackupRecords::rolesWritten, &context,
-                     [&result, ends](QMap<DeviceBaseInfo*, bool> map) {
-                         result = map;
-                         ++*ends;
-                     });
-    QMap<DeviceBaseInfo*, enumDevMStypeReult> typed;
-    for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
-        typed.insert(it.key(), enumDevMStypeReult(it.value()));
-    window->setRolesToWrite(typed);
-    window->writeDeviceRoles();
     waitForEnd(ends, boundMs);
     return result;
 }

@@ -13,6 +13,9 @@ class MainWindow;
 
 namespace HotBackupRuns {
 
+// Waits up to boundMs for *ends to count a final signal, then a little for a second.
+void waitForEnd(int* ends, int boundMs);
+
 struct PortState
 {
     int result = 0;
@@ -32,5 +35,18 @@ QMap<DeviceBaseInfo*, bool> writeRoles(IPaxServerBaseProxy* proxy, const QMap<De
 // roles; its one result, as the window's backup records report it.
 QMap<DeviceBaseInfo*, bool> windowWriteRoles(MainWindow* window, const QMap<DeviceBaseInfo*, int>& roles, int* ends,
                                              int boundMs);
+
+// The main window's hot-backup windows as the road sees them.
+struct Windows
+{
+    bool guideVisible = false;
+    bool editorVisible = false;
+    bool pauseHeld = false;
+};
+Windows windows(MainWindow* window);
+// Pages through the open guide, ticks "下次不再提示" and closes it; false
+// when no guide is open.
+bool passGuide(MainWindow* window);
+void closeEditor(MainWindow* window);
 
 } // namespace HotBackupRuns

@@ -11,9 +11,13 @@
 
 #include "DeviceBaseInfo.h"
 #include "HotBackupRuns.h"
-#include "MainWindow.h"
-#include "ProgramFolder.h"
+#include "SendTestSupport.h"
 #include "RibbonTestSupport.h"
+
+#include "BackInfo.h"
+#include "BackupRecords.h"
+#include "ProgramFolder.h"
+#include "SystemConfigManager.h"
 
 #include <QtTest>
 
@@ -24,8 +28,6 @@ namespace {
 
 constexpr int Bound = 30000;
 constexpr quint32 RoleRegister = 0x0200009D;
-// The role values of the link library's enumeration.
-constexpr int devMaster = 0, devSlave = 1, devUnknown = 254, devNone = 255;
 constexpr int portBKLink = 1;
 
 void check(const char* what)
@@ -53,6 +55,63 @@ QByteArray rigText()
           { "model": "sc16", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 2, "out": 8 } } ] } ] }
       ]
     })");
+}
+
+// The user road's rig: COM3 two 4-port cards, every output of card 0 with a
+// backup cable from the same output of card 1; COM4 a mirror card (model
+// 0x1107), output 0 cabled to its own output 3, output 0 in mirror mode 2.
+QByteArray roadRigText()
+{
+    return QByteArrayLiteral(R"({
+      "clock": { "fastMissing": true },
+      "models": {
+        "sc4": { "kind": "sender", "modelId": "0x0101", "ports": 4 },
+        "sm": { "kind": "sender", "modelId": "0x1107", "ports": 4 },
+        "rc": { "kind": "receiver", "modelId": "0x4509" }
+      },
+      "ports": [
+        { "name": "COM3", "maxPacket": 512, "firstSN": "SN-0001", "devices": [
+          { "model": "sc4", "chains": [
+            { "out": 0, "model": "rc", "count": 1, "backup": { "device": 1, "out": 0 } },
+            { "out": 1, "model": "rc", "count": 1, "backup": { "device": 1, "out": 1 } },
+            { "out": 2, "model": "rc", "count": 1, "backup": { "device": 1, "out": 2 } },
+            { "out": 3, "model": "rc", "count": 1, "backup": { "device": 1, "out": 3 } } ] },
+          { "model": "sc4" } ] },
+        { "name": "COM4", "maxPacket": 512, "devices": [
+          { "model": "sm", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 0, "out": 3 } } ] } ] }
+      ],
+      "blobs": [ { "target": "COM4|0", "addr": "0x0200003A", "hex": "02" },
+                 { "target": "COM4|0", "addr": "0x02000087", "hex": "00" } ]
+    })");
+}
+
+BackInfo* backup(const QString& port, int mDev, int mPort, int sDev, int sPort)
+{
+    auto* b = new BackInfo;
+    b->MSTComName = b->SLVComName = port;
+    b->MSTDevice = qint8(mDev);
+    b->MSTPort = qint8(mPort);
+    b->SLVDevice = qint8(sDev);
+    b->SLVPort = qint8(sPort);
+    return b;
+}
+
+QString dialogText(QDialog* dialog)
+{
+    QStringList texts;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts.join(QLatin1Char('|'));
+}
+
+int visibleWaitDialogs()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->isVisible() && w->inherits("Dialog_Processing");
+    return n;
 }
 
 QByteArray peekImage(const AdapterTest::ProgramFolder& folder, const RigTarget& target, quint32 address, int length,
@@ -83,6 +142,7 @@ private slots:
     void windowWritesTheRoles();
     void faultsEndEachRunOnce_data();
     void faultsEndEachRunOnce();
+    void userRoad();
 
 private:
     bool start();
@@ -95,6 +155,8 @@ private:
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
+    AdapterTest::ProgramFolder m_roadFolder;
+    QTemporaryDir m_files;
     QTemporaryDir m_caps;
     QTemporaryDir m_config;
     DeviceDataAdapter* m_adapter = nullptr;
@@ -136,6 +198,8 @@ void TestEndToEndHotBackup::cleanupTestCase()
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AdapterTest::stopAdapter(m_folder);
+    m_roadFolder.killServers();
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     SystemConfigManager::deleteInstance();
 }
 
@@ -302,6 +366,160 @@ void TestEndToEndHotBackup::faultsEndEachRunOnce()
     QCOMPARE(read(&ends).value(d1), devNone);
     QCOMPARE(ends, 1);
     QCOMPARE(windowWrite({{d1, devNone}}, &ends), (QMap<DeviceBaseInfo*, bool>{{d1, true}}));
+}
+
+// The operator's road over a new online design: the guide, the editor, a
+// device pair and a link on the mirror card applied under the wait dialog,
+// read back from the server's registers and flash; the pause of the
+// monitoring around it; the link deleted and applied; the guide skipped.
+void TestEndToEndHotBackup::userRoad()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AdapterTest::stopAdapter(m_folder);
+    QVERIFY(sendtest::Bench::deliveredType());
+    QVERIFY(m_roadFolder.create(roadRigText()));
+    AdapterTest::CapabilityModel sc4;
+    AdapterTest::CapabilityModel mirror;
+    mirror.modelId = 0x1107;
+    bool linked = false;
+    m_adapter = AdapterTest::startAdapter(m_roadFolder, AdapterTest::loadCapabilities(m_caps.path(), {sc4, mirror}),
+                                          &linked);
+    QVERIFY(linked);
+    QList<DeviceBaseInfo*> known;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            qDeleteAll(known);
+            known.clear();
+            m_adapter->updateDeviceList(&known);
+            return known.size() == 3;
+        },
+        Bound));
+    qDeleteAll(known);
+    m_window = std::make_unique<MainWindow>(nullptr);
+    ScreenCreateParam param;
+    param.isOnline = true;
+    param.columnCount = 2;
+    param.rowCount = 1;
+    param.lineDirection = 0;
+    param.hasLineDirection = true;
+    param.cabinetList = {sendtest::Bench::deliveredType()};
+    param.projectFile = m_files.filePath(QStringLiteral("road.srcx"));
+    QVERIFY(m_window->createNewProject(param, false, true));
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    MainWindow* w = m_window.get();
+    QTRY_COMPARE_WITH_TIMEOUT(w->deviceList().size(), 3, Bound);
+    DeviceBaseInfo* card0 = nullptr;
+    DeviceBaseInfo* card1 = nullptr;
+    DeviceBaseInfo* mirrorCard = nullptr;
+    for (DeviceBaseInfo* d : w->deviceList()) {
+        if (d->getCommPortName() == QLatin1String("COM4"))
+            mirrorCard = d;
+        else if (d->getDeviceID() == 0)
+            card0 = d;
+        else
+            card1 = d;
+    }
+    QVERIFY(card0 && card1 && mirrorCard);
+    check("a new online design over two 4-port cards on COM3 and a mirror card on COM4");
+
+    QStringList asked;
+    int waitDialogsWhileWriting = 0;
+    ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+        asked << dialogText(dialog);
+        return 1;
+    });
+    SystemConfig* config = SystemConfigManager::getInstance()->getSystemConfig();
+    config->setHotBackUpGuiderWidgetVisible(true);
+    sendtest::clearMonitorCommand();
+
+    // "热备份": the guide's six pages, ticked and closed.
+    w->slot_hotBackClicked();
+    QVERIFY(HotBackupRuns::windows(w).guideVisible);
+    QVERIFY(!HotBackupRuns::windows(w).editorVisible);
+    QVERIFY(HotBackupRuns::passGuide(w));
+    QVERIFY(!config->getHotBackUpGuiderWidgetVisible());
+    QVERIFY(HotBackupRuns::windows(w).editorVisible);
+    QVERIFY(HotBackupRuns::windows(w).pauseHeld);
+    QVERIFY(sendtest::monitorCommand().contains(QStringLiteral("StopMonitorDataSend")));
+    check("the guide's pages, ticked: the configuration keeps it off; the editor opens and the monitoring pauses");
+
+    // Card 1 backs up card 0; port 1 of the mirror card is backed up by its port 4.
+    auto* com3 = new QList<BackInfo*>();
+    for (int p = 0; p < 4; ++p)
+        com3->append(backup(QStringLiteral("COM3"), 0, p, 1, p));
+    auto* com4 = new QList<BackInfo*>{backup(QStringLiteral("COM4"), 0, 0, 0, 3)};
+    w->slot_backInfoData({{QStringLiteral("COM3"), com3}, {QStringLiteral("COM4"), com4}},
+                         {{card0, devMaster}, {card1, devSlave}, {mirrorCard, devNone}});
+    waitDialogsWhileWriting = visibleWaitDialogs();
+    QCOMPARE(waitDialogsWhileWriting, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QTest::qWait(100);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QCOMPARE(visibleWaitDialogs(), 0);
+    check("Apply: the wait dialog, then \"发送并固化备份信息到硬件成功!\"");
+
+    const auto peek = [this](const QString& port, int device, quint32 address, int length, RigStore::Image image) {
+        return peekImage(m_roadFolder, RigTarget::deviceSpace(port, device), address, length, image);
+    };
+    const QString c3 = QStringLiteral("COM3"), c4 = QStringLiteral("COM4");
+    // Flash: what a power cycle keeps.
+    for (RigStore::Image image : {RigStore::Ram, RigStore::Flash}) {
+        QCOMPARE(peek(c3, 0, 0x05065000, 4, image), QByteArray("REDU"));
+        QCOMPARE(peek(c4, 0, 0x05065000, 4, image), QByteArray("REDU"));
+        // The slave keeps its role through the port's table write.
+        QCOMPARE(peek(c3, 0, RoleRegister, 1, image).toHex() + peek(c3, 1, RoleRegister, 1, image).toHex(),
+                 QByteArray("5aa5"));
+    }
+    // The hardware table: cross-card pairs have no record; the mirror card's in-card pair has one.
+    QCOMPARE(peek(c3, 0, 0x02300000, 9, RigStore::Ram).toHex(' '), QByteArray("9a 02 00 09 00 00 09 00 00"));
+    QCOMPARE(peek(c4, 0, 0x02300000, 10, RigStore::Ram).toHex(' '), QByteArray("9a 01 00 06 00 01 00 00 00 03"));
+    // The backup card's montage record and its ports marked as backup.
+    QCOMPARE(peek(c3, 1, 0x020000D4, 5, RigStore::Ram).toHex(), QByteArray("0080008000"));
+    QCOMPARE(peek(c3, 1, 0x02000018, 4, RigStore::Flash).toHex(), QByteArray("80808080"));
+    // The mirror card's port 4 takes port 1's mode 2: its second byte 0xC2.
+    QCOMPARE(peek(c4, 0, 0x02000087, 1, RigStore::Ram).toHex(), QByteArray("c2"));
+    check("the rig holds REDU, the hardware tables, the roles (5a a5), the montage record, all in flash; the "
+          "mirror card's second mirror byte c2");
+
+    // The port states read back: the pair's cabled ports are redundant.
+    int ends = 0;
+    const auto states =
+        HotBackupRuns::readStates(m_adapter->serverProxy(), {card0, card1, mirrorCard}, &ends, Bound);
+    QCOMPARE(ends, 1);
+    for (int p = 0; p < 4; ++p)
+        QVERIFY(states.value(card0).value(p).redundant);
+    QVERIFY(states.value(mirrorCard).value(0).redundant);
+    QVERIFY(!states.value(mirrorCard).value(1).redundant);
+    check("the port states show the paired ports redundant");
+
+    // Closed: the pause is lifted.
+    HotBackupRuns::closeEditor(w);
+    QVERIFY(!HotBackupRuns::windows(w).pauseHeld);
+    QVERIFY(sendtest::monitorCommand().contains(QStringLiteral("ResumeMonitorDataSend")));
+    check("closed: \"ResumeMonitorDataSend\"");
+
+    // The next click skips the guide; the mirror link deleted and applied.
+    w->slot_hotBackClicked();
+    QVERIFY(HotBackupRuns::windows(w).editorVisible);
+    QVERIFY(!HotBackupRuns::windows(w).guideVisible);
+    asked.clear();
+    auto* kept = new QList<BackInfo*>();
+    for (int p = 0; p < 4; ++p)
+        kept->append(backup(QStringLiteral("COM3"), 0, p, 1, p));
+    w->slot_backInfoData({{QStringLiteral("COM3"), kept}, {QStringLiteral("COM4"), new QList<BackInfo*>()}},
+                         {{card0, devMaster}, {card1, devSlave}, {mirrorCard, devNone}});
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QVERIFY(!w->backup()->records().value(c4) || w->backup()->records().value(c4)->isEmpty());
+    // Gone from the card: no record in its tables, its backup port's mode 0.
+    QCOMPARE(peek(c4, 0, 0x02300000, 6, RigStore::Flash).toHex(' '), QByteArray("9a 01 00 06 00 00"));
+    QCOMPARE(peek(c4, 0, 0x02000087, 1, RigStore::Ram).toHex(), QByteArray("c0"));
+    QCOMPARE(peek(c3, 0, 0x05065000, 4, RigStore::Flash), QByteArray("REDU"));
+    HotBackupRuns::closeEditor(w);
+    check("the link deleted and applied: gone from the card, its backup port's mode 0; the guide skipped");
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
 }
 
 QTEST_MAIN(TestEndToEndHotBackup)
