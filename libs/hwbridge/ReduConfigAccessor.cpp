@@ -279,7 +279,7 @@ bool ReduConfigAccessor::sendReduConfig(QList<BackInfo*>* pairs, ReduConfigCallb
     }
     m_callback = callback;
     m_userData = userData;
-    if (!pairs || pairs->isEmpty()) {
+    if (!pairs) {
         QString name = m_comName;
         if (callback)
             callback(this, &name, true, userData);
@@ -288,6 +288,17 @@ bool ReduConfigAccessor::sendReduConfig(QList<BackInfo*>* pairs, ReduConfigCallb
     if (!serverProxy()) {
         qCWarning(lcHwBridge) << "ReduConfigAccessor: no server proxy";
         return false;
+    }
+    if (pairs->isEmpty()) {
+        // No pair left on the port: the cards get the empty hardware table,
+        // or a deleted in-card pair would go on switching.
+        clearImages();
+        m_pairs = pairs;
+        m_lane->newRun();
+        m_running = true;
+        m_ok = true;
+        sendHardwareBackupTable();
+        return true;
     }
     if (!checkPairs(*pairs))
         return false;
@@ -582,7 +593,7 @@ void ReduConfigAccessor::sendHardwareBackupTable()
     if (const EquipmentInfo* entry = table.value(m_comName, nullptr))
         count = entry->equipTypeCount();
     if (count <= 0)
-        count = int(sorted.last()->MSTDevice) + 1;
+        count = sorted.isEmpty() ? 0 : int(sorted.last()->MSTDevice) + 1;
 
     // Its refusal, like its reply, comes back to the write handler and decides the outcome.
     m_lane->send(TGProtocolParser::SetSender_HardWareBackupInfos(m_comName, AllDevices, RequestTimeout,

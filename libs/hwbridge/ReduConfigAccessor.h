@@ -66,9 +66,11 @@ public:
     int portCount() const { return m_portCount; }
 
     // Starts the send of `pairs` (not owned; they must stay valid until the
-    // callback). A null or empty list calls back at once with ok = true and
-    // returns true. False when nothing could be sent (no proxy, bad pairs,
-    // every mark refused): no callback follows.
+    // callback). A null list calls back at once with ok = true and returns
+    // true; an empty one sends only the empty hardware backup table, so no
+    // pair deleted from the port stays on its cards. False when nothing
+    // could be sent (no proxy, bad pairs, every mark refused): no callback
+    // follows.
     bool sendReduConfig(QList<BackInfo*>* pairs, ReduConfigCallback callback, void* userData);
 
     // Offsets of port p's fields in an image (-1 for a port outside 0-15).

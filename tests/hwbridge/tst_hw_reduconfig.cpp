@@ -101,6 +101,7 @@ private slots:
     void hardwareTable_data();
     void hardwareTable();
     void emptyListReportsAtOnce();
+    void emptyListClearsTheHardwareTable();
     void badPairsSendNothing_data();
     void badPairsSendNothing();
     void refusedStepsReportOnce_data();
@@ -383,14 +384,36 @@ void TestHwReduConfig::emptyListReportsAtOnce()
         o->ok = ok;
         o->name = *name;
     };
+    // No list: nothing known of the port, nothing sent.
     QVERIFY(accessor.sendReduConfig(nullptr, done, &outcome));
     QCOMPARE(outcome.calls, 1);
-    QList<BackInfo*> none;
-    QVERIFY(accessor.sendReduConfig(&none, done, &outcome));
-    QCOMPARE(outcome.calls, 2);
     QVERIFY(outcome.ok);
     QCOMPARE(outcome.name, PortA);
     QCOMPARE(m_proxy->accepted.load(), 0);
+}
+
+// A port whose pairs were all deleted: only the empty hardware table goes
+// out, so an in-card pair written before stops on every card.
+void TestHwReduConfig::emptyListClearsTheHardwareTable()
+{
+    seed(0, 4);
+    seed(1, 4);
+    Pairs pairs;
+    pairs.list << pair(0, 0, 0, 2);
+    Outcome first;
+    run(&pairs.list, 4, &first);
+    QVERIFY(first.ok);
+    QCOMPARE(m_proxy->rig()->peek(RigTarget::deviceSpace(PortA, 0), HardwareTable, 13).toHex(' '),
+             hex("9A 02 00 09 00 01 0D 00 00 00 00 00 02").toHex(' '));
+    m_proxy->rig()->clearLog();
+    QList<BackInfo*> none;
+    Outcome outcome;
+    run(&none, 4, &outcome);
+    QVERIFY(outcome.ok);
+    QCOMPARE(requests(), QStringList{"W WriteHardWareBackupFlagComplete @02300000 9 #255"});
+    for (int device = 0; device < 2; ++device)
+        QCOMPARE(m_proxy->rig()->peek(RigTarget::deviceSpace(PortA, device), HardwareTable, 9).toHex(' '),
+                 hex("9A 02 00 09 00 00 09 00 00").toHex(' '));
 }
 
 void TestHwReduConfig::badPairsSendNothing_data()
