@@ -12,6 +12,11 @@
 // Figures are medians in ms; the goals: the scene within 3x of the plain one,
 // and 160 cards within 12x of 16.
 //
+// Figures (2026-12-19, this build, --runs 3, medians in ms; a shared
+// machine): build 19.5 / 11.7 (1.7x) at 16 cards, 214.4 / 133.6 (1.6x) at
+// 160, growth 11.0x; paint 7.9 / 5.8 (1.4x), 40.1 / 40.6 (1.0x), growth
+// 5.1x; drag 0.050 / 0.050, 0.218 / 0.137 ms.
+//
 // Then (unless --scene-only) the online write of 8 cards of 16 ports beside
 // the link's pacing floor (bench_hotbackup_write.cpp); goal within 1.1x.
 

@@ -6,6 +6,12 @@
 // roles; the chain writes the roles, the port's table, the montage record and
 // the save, and ends with its one message. The time runs from the apply
 // (slot_backInfoData) to that message; best and median of the runs.
+//
+// Figures (2026-12-19, this build, --runs 3): 177 requests (63+1 master
+// marks, 4 master reads of 5 and 4 role-byte reads, 4 image writes of 5, the
+// hardware table, 8 role writes of 5, the REDU table, montage, save, and the
+// read-back's port states), floor 8,850 ms; 8,850 / 8,871 / 8,933 ms
+// (1.000 / 1.002 / 1.009 x).
 
 #include "CountingProxy.h"
 #include "SendTestSupport.h"
