@@ -10,12 +10,14 @@
 #include "AdapterTestSupport.h"
 
 #include "DeviceBaseInfo.h"
+#include "HotBackupRoad.h"
 #include "HotBackupRuns.h"
 #include "SendTestSupport.h"
 #include "RibbonTestSupport.h"
 
 #include "BackInfo.h"
 #include "BackupRecords.h"
+#include "HWAccessorSender.h"
 #include "ProgramFolder.h"
 #include "SystemConfigManager.h"
 
@@ -23,6 +25,8 @@
 
 #include <memory>
 #include <vector>
+
+using namespace HotBackupRoad;
 
 namespace {
 
@@ -55,78 +59,6 @@ QByteArray rigText()
           { "model": "sc16", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 2, "out": 8 } } ] } ] }
       ]
     })");
-}
-
-// The user road's rig: COM3 two 4-port cards, every output of card 0 with a
-// backup cable from the same output of card 1; COM4 a mirror card (model
-// 0x1107), output 0 cabled to its own output 3, output 0 in mirror mode 2.
-QByteArray roadRigText()
-{
-    return QByteArrayLiteral(R"({
-      "clock": { "fastMissing": true },
-      "models": {
-        "sc4": { "kind": "sender", "modelId": "0x0101", "ports": 4 },
-        "sm": { "kind": "sender", "modelId": "0x1107", "ports": 4 },
-        "rc": { "kind": "receiver", "modelId": "0x4509" }
-      },
-      "ports": [
-        { "name": "COM3", "maxPacket": 512, "firstSN": "SN-0001", "devices": [
-          { "model": "sc4", "chains": [
-            { "out": 0, "model": "rc", "count": 1, "backup": { "device": 1, "out": 0 } },
-            { "out": 1, "model": "rc", "count": 1, "backup": { "device": 1, "out": 1 } },
-            { "out": 2, "model": "rc", "count": 1, "backup": { "device": 1, "out": 2 } },
-            { "out": 3, "model": "rc", "count": 1, "backup": { "device": 1, "out": 3 } } ] },
-          { "model": "sc4" } ] },
-        { "name": "COM4", "maxPacket": 512, "devices": [
-          { "model": "sm", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 0, "out": 3 } } ] } ] }
-      ],
-      "blobs": [ { "target": "COM4|0", "addr": "0x0200003A", "hex": "02" },
-                 { "target": "COM4|0", "addr": "0x02000087", "hex": "00" } ]
-    })");
-}
-
-BackInfo* backup(const QString& port, int mDev, int mPort, int sDev, int sPort)
-{
-    auto* b = new BackInfo;
-    b->MSTComName = b->SLVComName = port;
-    b->MSTDevice = qint8(mDev);
-    b->MSTPort = qint8(mPort);
-    b->SLVDevice = qint8(sDev);
-    b->SLVPort = qint8(sPort);
-    return b;
-}
-
-QString dialogText(QDialog* dialog)
-{
-    QStringList texts;
-    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts.join(QLatin1Char('|'));
-}
-
-int visibleWaitDialogs()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += w->isVisible() && w->inherits("Dialog_Processing");
-    return n;
-}
-
-QByteArray peekImage(const AdapterTest::ProgramFolder& folder, const RigTarget& target, quint32 address, int length,
-                     RigStore::Image image)
-{
-    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
-        return QByteArray();
-    QTemporaryDir copyDir;
-    const QString copy = copyDir.filePath(QStringLiteral("state.json"));
-    if (!QFile::copy(folder.statePath(), copy))
-        return QByteArray();
-    Rig rig;
-    if (!rig.load(folder.rigPath()) || !rig.attachStateFile(copy))
-        return QByteArray();
-    return rig.peek(target, address, length, image);
 }
 
 } // namespace
@@ -199,6 +131,7 @@ void TestEndToEndHotBackup::cleanupTestCase()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AdapterTest::stopAdapter(m_folder);
     m_roadFolder.killServers();
+    HWAccessorSender::deleteInstance();
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     SystemConfigManager::deleteInstance();
 }
@@ -377,6 +310,8 @@ void TestEndToEndHotBackup::userRoad()
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AdapterTest::stopAdapter(m_folder);
+    // The shared sender keeps the proxy it was made with.
+    HWAccessorSender::deleteInstance();
     QVERIFY(sendtest::Bench::deliveredType());
     QVERIFY(m_roadFolder.create(roadRigText()));
     AdapterTest::CapabilityModel sc4;
