@@ -5,7 +5,10 @@
 // (the 8-port pair with backup cables between them), checked in the
 // server's registers, RAM and flash. Then each run under a silent card, a
 // refused request, a failure code and a killed server: one final signal,
-// the window's write one failure result, and the next run works.
+// the window's write one failure result, and the next run works. Last, the
+// operator's road over a new online design (two 4-port cards and a mirror
+// card): the guide, the editor, Apply, the cards read back, the link
+// deleted, the project saved and reopened.
 
 #include "AdapterTestSupport.h"
 
@@ -435,6 +438,7 @@ void TestEndToEndHotBackup::userRoad()
     QVERIFY(sendtest::monitorCommand().contains(QStringLiteral("ResumeMonitorDataSend")));
     check("closed: \"ResumeMonitorDataSend\"");
 
+
     // The next click skips the guide; the mirror link deleted and applied.
     w->slot_hotBackClicked();
     QVERIFY(HotBackupRuns::windows(w).editorVisible);
@@ -454,6 +458,51 @@ void TestEndToEndHotBackup::userRoad()
     QCOMPARE(peek(c3, 0, 0x05065000, 4, RigStore::Flash), QByteArray("REDU"));
     HotBackupRuns::closeEditor(w);
     check("the link deleted and applied: gone from the card, its backup port's mode 0; the guide skipped");
+
+    // Saved and reopened (the last write): the pairs come back from "BackInfo.xml", the roles
+    // and port states from the cards.
+    const auto pairsText = [](MainWindow* window) {
+        QStringList out;
+        const auto records = window->backup()->records();
+        for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+            for (const BackInfo* b : *it.value())
+                out << QStringLiteral("%1 %2.%3>%4.%5").arg(it.key()).arg(b->MSTDevice).arg(b->MSTPort)
+                           .arg(b->SLVDevice).arg(b->SLVPort);
+        }
+        return out;
+    };
+    const QStringList written = pairsText(w);
+    QCOMPARE(written.size(), 4);
+    QVERIFY2(w->saveProjectFile(), qPrintable(w->lastProjectError()));
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window = std::make_unique<MainWindow>(nullptr);
+    w = m_window.get();
+    QVERIFY2(w->openProject(param.projectFile), qPrintable(w->lastProjectError()));
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    QCOMPARE(pairsText(w), written);
+    QTRY_COMPARE_WITH_TIMEOUT(w->deviceList().size(), 3, Bound);
+    for (DeviceBaseInfo* d : w->deviceList()) {
+        if (d->getCommPortName() == QLatin1String("COM4"))
+            mirrorCard = d;
+        else if (d->getDeviceID() == 0)
+            card0 = d;
+        else
+            card1 = d;
+    }
+    w->backup()->roles().clear();
+    w->readDeviceRoles();
+    QTRY_COMPARE_WITH_TIMEOUT(w->backup()->roles().size(), 3, Bound);
+    QCOMPARE(w->backup()->roles().value(card0), devMaster);
+    QCOMPARE(w->backup()->roles().value(card1), devSlave);
+    QCOMPARE(w->backup()->roles().value(mirrorCard), devNone);
+    const auto reopened =
+        HotBackupRuns::readStates(m_adapter->serverProxy(), {card0, card1, mirrorCard}, &ends, Bound);
+    for (int p = 0; p < 4; ++p)
+        QVERIFY(reopened.value(card0).value(p).redundant);
+    // The mirror card's link is gone: its output no longer redundant.
+    QVERIFY(!reopened.value(mirrorCard).value(0).redundant);
+    check("saved and reopened: the pairs through \"BackInfo.xml\", the roles and states from the cards as written");
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
 }
 
