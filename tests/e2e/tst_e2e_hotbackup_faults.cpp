@@ -1,7 +1,8 @@
 // The hot-backup write chain of the main window under faults, against the
 // communication server the device data adapter starts: a card silent, a
 // request refused, a failure code, at each step of the chain (the roles,
-// the port's tables, the montage record, the save, the mirror modes), and a
+// the port's tables, the montage record, the save, the mirror modes, the
+// read-back of port states and roles), and a
 // killed server. Each apply ends with one "发送并固化备份信息到硬件失败!",
 // no wait dialog is left, the pause holds while the editor is open and is
 // lifted when it closes, and the next apply works.
@@ -164,6 +165,10 @@ void TestEndToEndHotBackupFaults::writeChainFaults_data()
     QTest::newRow("save: refused") << R"({ "kind": "refuse", "select": { "tag": "writeSaveParameters" } })";
     QTest::newRow("mirror: write refused")
         << R"({ "kind": "refuse", "select": { "addr": "0x02000087", "op": "write" } })";
+    QTest::newRow("read-back: port states, card silent")
+        << R"({ "kind": "silence", "select": { "tag": "RedundantStatus1_4" } })";
+    QTest::newRow("read-back: roles refused")
+        << R"({ "kind": "refuse", "select": { "addr": "0x0200009D", "op": "read" } })";
     QTest::newRow("server killed") << QString();
 }
 
