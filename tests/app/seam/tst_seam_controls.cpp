@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(QKeyEvent*)
+
 class TestSeamControls : public QObject
 {
     Q_OBJECT
