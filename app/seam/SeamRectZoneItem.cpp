@@ -81,7 +81,7 @@ void SeamRectZoneItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     pen.setWidth(2);
     pen.setColor(m_labelColor);
     painter->setPen(pen);
-    painter->drawText(QRect(m_width / 4, m_height / 3, m_width / 2, m_height / 3), Qt::AlignCenter, m_rectNum);
+    painter->drawText(QRect(m_width / 4, m_height / 3, m_width / 2, m_height / 3), Qt::AlignCenter | Qt::TextDontClip, m_rectNum);
 }
 
 void SeamRectZoneItem::setAdjustRectZone(AdjustRectZone* zone)

@@ -133,6 +133,10 @@ SeamRectZoneViewWidget::SeamRectZoneViewWidget(const QString& screenId, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_hoverBar);
     layout->addLayout(overlay);
+    // The view joined the widget with the layout: the tool bar floats above it.
+    m_expandButton->raise();
+    m_collapseButton->raise();
+    m_toolBar->raise();
 
     m_view->resetTransform();
 
