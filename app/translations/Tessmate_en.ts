@@ -1163,6 +1163,10 @@
         <source>多批次调节</source>
         <translation>Multi-batch</translation>
     </message>
+    <message>
+        <source>亮暗线恢复</source>
+        <translation>Seam Restore</translation>
+    </message>
 </context>
 <context>
     <name>DeviceWidget</name>
@@ -2711,6 +2715,14 @@
     <message>
         <source>保存成功!</source>
         <translation>Saved!</translation>
+    </message>
+    <message>
+        <source>当前未获取到硬件中的配屏数据，请配屏或执行重连操作.</source>
+        <translation>The screen configuration has not been read from the hardware; configure the screens or reconnect.</translation>
+    </message>
+    <message>
+        <source>当前无显示屏可配置，请配置显示屏.</source>
+        <translation>There is no screen to configure; configure a screen.</translation>
     </message>
 </context>
 <context>

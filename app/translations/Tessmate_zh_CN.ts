@@ -1163,6 +1163,10 @@
         <source>多批次调节</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>亮暗线恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceWidget</name>
@@ -2710,6 +2714,14 @@
     </message>
     <message>
         <source>保存成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前未获取到硬件中的配屏数据，请配屏或执行重连操作.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前无显示屏可配置，请配置显示屏.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

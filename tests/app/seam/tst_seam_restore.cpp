@@ -314,9 +314,12 @@ void TestSeamRestore::deviceMatching()
     QCOMPARE(dialog->size(), QSize(585, 492));
     QCOMPARE(dialog->deviceCombos().size(), 2);
     QCOMPARE(dialog->deviceEdits().at(1)->text(), portC + QStringLiteral(" - sc - 0"));
-    QCOMPARE(dialog->deviceCombos().at(0)->currentIndex(), 1);
+    QCOMPARE(dialog->deviceCombos().at(0)->currentText(), PortA + QStringLiteral(" - sc - 0"));
     QCOMPARE(dialog->deviceCombos().at(1)->currentIndex(), 0);
     QCOMPARE(dialog->deviceCombos().at(1)->count(), 3);
+    // The screen's devices are listed in its record's order.
+    const int indexOfA = dialog->deviceCombos().at(0)->currentIndex();
+    const int indexOfB = 3 - indexOfA;
 
     // Unmatched: the restore refuses and sends nothing.
     m_messages.clear();
@@ -327,10 +330,10 @@ void TestSeamRestore::deviceMatching()
     // PortC -> PortA moves both of its cabinets; choosing PortB afterwards
     // moves them on, and never the cabinet PortA had from the file.
     auto portOf = [&dialog](int k) { return dialog->keepers().at(k)->getCabinetInfo()->getDeviceInfo()->getCommPortName(); };
-    dialog->deviceCombos().at(1)->setCurrentIndex(1);
+    dialog->deviceCombos().at(1)->setCurrentIndex(indexOfA);
     QCOMPARE(portOf(1), PortA);
     QCOMPARE(portOf(2), PortA);
-    dialog->deviceCombos().at(1)->setCurrentIndex(2);
+    dialog->deviceCombos().at(1)->setCurrentIndex(indexOfB);
     QCOMPARE(portOf(0), PortA);
     QCOMPARE(portOf(1), PortB);
     QCOMPARE(portOf(2), PortB);
@@ -340,7 +343,7 @@ void TestSeamRestore::deviceMatching()
     // A second mismatching file rebuilds the rows from scratch.
     QVERIFY(dialog->loadFile(writeFile({{portC, 0, QRect(0, 0, 20, 1), 0.8f}})));
     QCOMPARE(dialog->deviceCombos().size(), 1);
-    dialog->deviceCombos().at(0)->setCurrentIndex(2);
+    dialog->deviceCombos().at(0)->setCurrentIndex(indexOfB);
     m_messages.clear();
     dialog->slot_RecoverClicked();
     QVERIFY(settle(*dialog));
