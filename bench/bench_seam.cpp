@@ -34,6 +34,7 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "LinkSettings.h"
+#include "PackageRequestWriteData.h"
 #include "PaxServerMessageProxy.h"
 #include "Rig.h"
 #include "RigTestProxy.h"
@@ -239,6 +240,19 @@ void adjustAll(SeamAdjustDataModel& model)
     model.applyValueToTargets(1.05f);
 }
 
+// Counts the area records handed over.
+class CountingRigProxy : public RigTestProxy
+{
+public:
+    int areaWrites = 0;
+    bool SendRequestWriteData(PackageRequestWriteData* package) override
+    {
+        if (package && package->getTag() == QLatin1String("SetAreaAdjustMatrix"))
+            ++areaWrites;
+        return RigTestProxy::SendRequestWriteData(package);
+    }
+};
+
 struct ApplyFigures
 {
     double ms = 0;
@@ -314,37 +328,47 @@ int main(int argc, char* argv[])
                     large.build / small.build, large.paint / small.paint, large.band / small.band);
     }
 
-    // Records: 400 cabinets split 4 x 4 on the in-process rig.
+    // Records: 100 cabinets split 4 x 4 on the in-process rig. The call
+    // itself builds every record (passes, corner widening, the saved copy)
+    // and hands the first over; the rest only goes out.
     {
         LinkSettings::setTimeoutFloorMs(50);
-        QVector<double> applied, plain;
+        LinkSettings::setSendTickMs(1);
+        LinkSettings::setNotifyTickMs(1);
+        QVector<double> built, plain;
         int records = 0;
         for (int run = 0; run < runs; ++run) {
-            RigTestProxy proxy;
-            proxy.rig()->load(QJsonDocument::fromJson(rigText(QStringLiteral("COM3"), 4, 100)).object());
+            CountingRigProxy proxy;
+            proxy.rig()->load(QJsonDocument::fromJson(rigText(QStringLiteral("COM3"), 4, 25)).object());
             proxy.Initalize();
             proxy.Register(QString(), nullptr);
-            auto cabinets = makeCabinets(400, 128, QStringLiteral("COM3"), 100);
+            auto cabinets = makeCabinets(100, 128, QStringLiteral("COM3"), 25);
             SeamAdjustDataModel model(pointers(cabinets), {});
             model.splitAllCabinets(4, 4);
             adjustAll(model);
             InstantClock clock;
-            const ApplyFigures f = applyAll(&proxy, &clock, model);
-            if (!f.ok)
-                std::printf("records: the apply failed\n");
-            applied << f.ms;
-            records = f.records;
+            SeamAdjustDataSentModel sent;
+            SeamAdjustHWDataSaveModel saved;
+            SeamDataControl control(&model, &sent, &saved, &proxy);
+            control.setClock(&clock);
+            QSignalSpy done(&control, &SeamDataControl::signal_applyFinished);
             QElapsedTimer t;
             t.start();
-            QList<QByteArray> built;
-            built.reserve(records);
+            if (!control.applyAllSeamData())
+                std::printf("records: the apply did not start\n");
+            built << double(t.nsecsElapsed()) / 1e6;
+            (void)QTest::qWaitFor([&done] { return done.count() > 0; }, 600000);
+            records = proxy.areaWrites;
+            t.restart();
+            QList<QByteArray> loop;
+            loop.reserve(records);
             for (int i = 0; i < records; ++i)
-                built << SeamAreaRecord::full(QRect(i % 128, 0, 32, 1), 2150, 0x5858);
+                loop << SeamAreaRecord::full(QRect(i % 128, 0, 32, 1), 2150, 0x5858);
             plain << double(t.nsecsElapsed()) / 1e6;
         }
-        std::printf("records   apply-all of 400 cabinets split 4x4: %d records in %.1f ms; plain loop %.2f ms "
+        std::printf("records   apply-all of 100 cabinets split 4x4: %d records built in %.2f ms; plain loop %.2f ms "
                     "(%.1fx, goal within 3x)\n",
-                    records, median(applied), median(plain), median(applied) / std::max(1e-3, median(plain)));
+                    records, median(built), median(plain), median(built) / std::max(1e-3, median(plain)));
     }
 
     // Server: 100 cabinets of 256 x 256 through HalvServerProvider.

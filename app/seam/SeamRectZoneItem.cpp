@@ -40,7 +40,8 @@ SeamRectZoneItem::SeamRectZoneItem(int width, int height, const QString& rectNum
     , m_rectNum(rectNum)
     , m_splitPart(isSplitPart)
 {
-    setObjectName(QStringLiteral("SeamRectZoneItem"));
+    static const QString name = QStringLiteral("SeamRectZoneItem");
+    setObjectName(name);
     const int shorter = std::min(width, height);
     m_thickness = isSplitPart ? shorter / 8 : shorter / 12;
 }
@@ -125,12 +126,7 @@ void SeamRectZoneItem::setAdjustRectZone(AdjustRectZone* zone)
             line->setAdjusted(true, value);
         else if (partial)
             line->setPartAdjusted(true, value);
-
-        connect(line, &SeamRectZoneLineItem::signal_modifyValueToLine, this, &SeamRectZoneItem::signal_modifyValueToLine);
-        connect(line, &SeamRectZoneLineItem::signal_adjustValue, this, &SeamRectZoneItem::signal_adjustValue);
-        connect(line, &SeamRectZoneLineItem::signal_dashLine, this, &SeamRectZoneItem::signal_dashLine);
-        connect(line, &SeamRectZoneLineItem::signal_leftBtnPress, this, &SeamRectZoneItem::slot_leftBtnPress);
-        connect(line, &SeamRectZoneLineItem::signal_rightBtnPress, this, &SeamRectZoneItem::slot_rightBtnPress);
+        // The line passes its signals on to this item itself (zoneItem()).
     }
 }
 

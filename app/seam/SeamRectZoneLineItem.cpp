@@ -1,6 +1,7 @@
 #include "SeamRectZoneLineItem.h"
 
 #include "AdjustRectZone.h"
+#include "SeamRectZoneItem.h"
 #include "CustomMegBox.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -17,8 +18,38 @@ SeamRectZoneLineItem::SeamRectZoneLineItem(int width, int height, AdjustRectZone
     , m_zone(zone)
     , m_seamType(type)
 {
-    setObjectName(QStringLiteral("SeamRectZoneLineItem"));
+    static const QString name = QStringLiteral("SeamRectZoneLineItem");
+    setObjectName(name);
     setFlag(QGraphicsItem::ItemIsSelectable, true);
+}
+
+// The zone item hears its lines directly rather than through nine
+// connections a line: screens hold hundreds of thousands of lines.
+SeamRectZoneItem* SeamRectZoneLineItem::zoneItem() const
+{
+    QGraphicsItem* parent = parentItem();
+    return parent && parent->type() == SeamRectZoneItem::Type ? static_cast<SeamRectZoneItem*>(parent) : nullptr;
+}
+
+void SeamRectZoneLineItem::emitAdjustValue()
+{
+    emit signal_adjustValue(m_adjustValue);
+    if (SeamRectZoneItem* zone = zoneItem())
+        emit zone->signal_adjustValue(m_adjustValue);
+}
+
+void SeamRectZoneLineItem::emitLeftPress()
+{
+    emit signal_leftBtnPress(m_seamType);
+    if (SeamRectZoneItem* zone = zoneItem())
+        zone->slot_leftBtnPress(m_seamType);
+}
+
+void SeamRectZoneLineItem::emitRightPress()
+{
+    emit signal_rightBtnPress(m_seamType);
+    if (SeamRectZoneItem* zone = zoneItem())
+        zone->slot_rightBtnPress(m_seamType);
 }
 
 bool SeamRectZoneLineItem::inTopGroup(Seam::SeamType type)
@@ -163,7 +194,7 @@ void SeamRectZoneLineItem::setLineSelected(bool selected)
         m_isSelectedColor = true;
         if (m_zone)
             m_zone->setSeamTarget(m_seamType);
-        emit signal_adjustValue(m_adjustValue);
+        emitAdjustValue();
     } else if (m_isSelectedColor) {
         m_isSelectedColor = false;
         if (m_zone)
@@ -207,15 +238,17 @@ void SeamRectZoneLineItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
         setFlag(QGraphicsItem::ItemIsSelectable, false);
         m_restoreSelectable = true;
         m_isSelectedColor = true;
-        emit signal_leftBtnPress(m_seamType);
+        emitLeftPress();
         setTargetGroup(true);
-        emit signal_adjustValue(m_adjustValue);
+        emitAdjustValue();
         emit signal_dashLine();
+        if (SeamRectZoneItem* zone = zoneItem())
+            emit zone->signal_dashLine();
     } else if (event->button() == Qt::RightButton) {
         setFlag(QGraphicsItem::ItemIsSelectable, false);
         m_restoreSelectable = true;
         if (m_isSelectedColor) {
-            emit signal_rightBtnPress(m_seamType);
+            emitRightPress();
             setTargetGroup(false);
         }
     }
@@ -225,7 +258,7 @@ void SeamRectZoneLineItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 void SeamRectZoneLineItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
-        emit signal_rightBtnPress(m_seamType);
+        emitRightPress();
 }
 
 void SeamRectZoneLineItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
@@ -235,6 +268,9 @@ void SeamRectZoneLineItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
     // Only an explicit yes: closing the box from its title bar (255) is no.
     const int answer = CustomMegBox::questionMessageBox(nullptr, tr("提示"), tr("是否应用到所有箱体的边？"),
                                                         tr("是"), tr("否"));
-    if (answer == 1)
-        emit signal_modifyValueToLine(m_adjustValue);
+    if (answer != 1)
+        return;
+    emit signal_modifyValueToLine(m_adjustValue);
+    if (SeamRectZoneItem* zone = zoneItem())
+        emit zone->signal_modifyValueToLine(m_adjustValue);
 }

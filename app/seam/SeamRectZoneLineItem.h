@@ -7,6 +7,7 @@
 #include <QObject>
 
 class AdjustRectZone;
+class SeamRectZoneItem;
 
 // One seam of a zone item: an edge bar or a corner square. Its colour
 // tells whether the seam is a target of its zone and whether the zone
@@ -66,6 +67,11 @@ protected:
 
 private:
     void setTargetGroup(bool target);
+    SeamRectZoneItem* zoneItem() const;
+    // Each signal, then the zone item's signal or slot of the same name.
+    void emitAdjustValue();
+    void emitLeftPress();
+    void emitRightPress();
 
     int m_width = 0;
     int m_height = 0;
