@@ -23,7 +23,11 @@
 #include "RigCoefficientAreas.h"
 #include "RigTarget.h"
 #include "ScreenDataInEditZone.h"
+#include "SeamAdjustDataModel.h"
+#include "SeamAdjustDataSentModel.h"
+#include "SeamAdjustHWDataSaveModel.h"
 #include "SeamAdjustRestoreDialog.h"
+#include "SeamDataControl.h"
 #include "SeamDataSerializer.h"
 #include "SeamQueueClock.h"
 #include "SystemConfigManager.h"
@@ -74,6 +78,7 @@ private slots:
     void cleanupTestCase();
     void restoreAndRepealOnTheCards();
     void serverKilledDuringARestore();
+    void queueCommandsOnTheServer();
 
 private:
     MainWindow* onlineWindow();
@@ -81,6 +86,11 @@ private:
     QString writeFile(const QList<FileRect>& rects);
     // "x,y wxh:coefficient ..." of one receiving card, RAM or flash.
     QString areasOf(int out, int card, RigStore::Image image = RigStore::Ram);
+    // The factory copy's rectangles, the adjust state byte and the correction switch of a card.
+    QString factoryAreasOf(int out, int card);
+    int adjustStateOf(int out, int card);
+    int switchOf(int out, int card);
+    std::unique_ptr<Rig> rigCopy(QTemporaryDir& dir);
     bool settle(SeamAdjustRestoreDialog* dialog);
 
     AdapterTest::Environment m_env;
@@ -206,6 +216,56 @@ QString TestEndToEndSeamRestore::areasOf(int out, int card, RigStore::Image imag
                      .arg(a.rect.height())
                      .arg(a.matrix[0]);
     return parts.join(QLatin1Char(' '));
+}
+
+std::unique_ptr<Rig> TestEndToEndSeamRestore::rigCopy(QTemporaryDir& dir)
+{
+    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
+        return nullptr;
+    const QString copy = dir.filePath(QStringLiteral("state.json"));
+    QFile::remove(copy);
+    if (!QFile::copy(m_folder.statePath(), copy))
+        return nullptr;
+    auto rig = std::make_unique<Rig>();
+    if (!rig->load(m_folder.rigPath()) || !rig->attachStateFile(copy))
+        return nullptr;
+    return rig;
+}
+
+QString TestEndToEndSeamRestore::factoryAreasOf(int out, int card)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Rig> rig = rigCopy(dir);
+    if (!rig)
+        return QStringLiteral("(no rig)");
+    QStringList parts;
+    for (const auto& a :
+         RigCoefficientAreas::factoryCopyAreas(*rig, RigTarget::cardSpace(QStringLiteral("COM3"), 0, out, card)))
+        parts << QStringLiteral("%1,%2 %3x%4:%5")
+                     .arg(a.rect.x())
+                     .arg(a.rect.y())
+                     .arg(a.rect.width())
+                     .arg(a.rect.height())
+                     .arg(a.matrix[0]);
+    return parts.join(QLatin1Char(' '));
+}
+
+int TestEndToEndSeamRestore::adjustStateOf(int out, int card)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Rig> rig = rigCopy(dir);
+    return rig ? RigCoefficientAreas::adjustState(*rig, RigTarget::cardSpace(QStringLiteral("COM3"), 0, out, card))
+               : -1;
+}
+
+int TestEndToEndSeamRestore::switchOf(int out, int card)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Rig> rig = rigCopy(dir);
+    if (!rig)
+        return -1;
+    const QByteArray value = rig->peek(RigTarget::cardSpace(QStringLiteral("COM3"), 0, out, card), 0x02000051, 1);
+    return value.isEmpty() ? -1 : quint8(value.at(0));
 }
 
 SeamAdjustRestoreDialog* TestEndToEndSeamRestore::openDialog(MainWindow* window)
@@ -337,6 +397,68 @@ void TestEndToEndSeamRestore::serverKilledDuringARestore()
     QCOMPARE(areasOf(0, 2, RigStore::Flash), QStringLiteral("0,0 128x1:2275"));
     QCOMPARE(areasOf(1, 1, RigStore::Flash), QStringLiteral("0,0 128x1:2275"));
     check("with the server back, the next restore works");
+}
+
+// The queue's commands through the adapter's proxy, each checked in the rig.
+void TestEndToEndSeamRestore::queueCommandsOnTheServer()
+{
+    std::vector<std::unique_ptr<CabinetInfo>> cabinets;
+    QList<CabinetInfo*> list;
+    for (int i = 0; i < 2; ++i) {
+        auto cabinet = std::make_unique<CabinetInfo>(64, 32);
+        *cabinet->getDeviceInfo() = *m_device;
+        cabinet->setPositionX(i * 64);
+        cabinet->setPortID(static_cast<signed char>(i));
+        cabinet->setUnConnectID(0);
+        list << cabinet.get();
+        cabinets.push_back(std::move(cabinet));
+    }
+    SeamAdjustDataModel model(list, {});
+    model.resetRectZones();
+    SeamAdjustDataSentModel sent;
+    SeamAdjustHWDataSaveModel saved;
+    SeamDataControl control(&model, &sent, &saved, m_adapter->serverProxy());
+    control.setClock(&m_clock);
+    auto runs = [&control](auto signal, auto start, int endings = 1) {
+        QSignalSpy spy(&control, signal);
+        if (!start())
+            return false;
+        if (!QTest::qWaitFor([&spy, endings] { return spy.count() >= endings; }, 60000))
+            return false;
+        QTest::qWait(50);
+        return spy.count() == endings && spy.last().at(1).toBool();
+    };
+    QVERIFY(runs(&SeamDataControl::signal_initializeFinished, [&] { return control.initialize(); }, 2));
+    QCOMPARE(control.readGammaTables().size(), 2);
+    QCOMPARE(switchOf(0, 0), 1);
+    QCOMPARE(switchOf(1, 0), 1);
+    check("initialise read each target's gamma table and switched the correction on, in the rig");
+
+    model.getRectZoneList().at(0)->setSeamTarget(SeamAdjustDataInLine::RightBorder);
+    model.applyValueToTargets(1.1f);
+    QVERIFY(runs(&SeamDataControl::signal_applyFinished, [&] { return control.applySelectedSeamData(); }));
+    const QString applied = areasOf(0, 0);
+    QVERIFY2(applied.endsWith(QStringLiteral(":2252")), qPrintable(applied));
+    check("apply wrote the right seam of cabinet 1 with 2048 x 1.1");
+
+    QVERIFY(runs(&SeamDataControl::signal_saveToFlashFinished, [&] { return control.saveSentDataToFlash(); }));
+    QCOMPARE(areasOf(0, 0, RigStore::Flash), applied);
+    QVERIFY(runs(&SeamDataControl::signal_saveToFactoryFinished, [&] { return control.saveToFactory(); }));
+    QCOMPARE(factoryAreasOf(0, 0), applied);
+    check("solidify into the user and the factory copy: both hold the rectangle");
+
+    QVERIFY(runs(&SeamDataControl::signal_eraseSeamEffectFinished, [&] { return control.eraseAllSeamEffect(); }));
+    const QString erased = areasOf(0, 0);
+    QVERIFY2(erased.endsWith(QStringLiteral(":2048")), qPrintable(erased));
+    QVERIFY(runs(&SeamDataControl::signal_recoverToUserFinished, [&] { return control.recoverToUser(); }));
+    QCOMPARE(areasOf(0, 0), applied);
+    check("erase all put 2048 back; loading the user copy brought the rectangle back");
+
+    QVERIFY(runs(&SeamDataControl::signal_closeAdjustFinished, [&] { return control.closeAdjust(); }));
+    // The targets are those of the last solidify of the sent copy: output 0 only.
+    QCOMPARE(adjustStateOf(0, 0), 0xAA);
+    QCOMPARE(adjustStateOf(1, 0), 0);
+    check("close adjust left the closed state on the target cards");
 }
 
 QTEST_MAIN(TestEndToEndSeamRestore)
