@@ -1,6 +1,6 @@
 // Seam adjustment at screen scale.
 //
-//   bench_seam [--runs N]   (default 3)
+//   bench_seam [--runs N] [--server-only]   (default 3 runs)
 //
 // view      the zone view of N = 2,500 and 25,000 cabinets of 64 x 64, whole
 //           and split 2 x 2: slot_addCabinetItem (nine items a zone) and a
@@ -253,6 +253,19 @@ public:
     }
 };
 
+// The real client proxy, counting the area records handed over.
+class CountingServerProxy : public PaxServerMessageProxy
+{
+public:
+    int areaWrites = 0;
+    bool SendRequestWriteData(PackageRequestWriteData* package) override
+    {
+        if (package && package->getTag() == QLatin1String("SetAreaAdjustMatrix"))
+            ++areaWrites;
+        return PaxServerMessageProxy::SendRequestWriteData(package);
+    }
+};
+
 struct ApplyFigures
 {
     double ms = 0;
@@ -295,6 +308,7 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     const int at = args.indexOf(QStringLiteral("--runs"));
     const int runs = at > 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : 3;
+    const bool onlyServer = args.contains(QStringLiteral("--server-only"));
 
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::printf("bench_seam: medians of %d runs, ms\n", runs);
@@ -302,6 +316,8 @@ int main(int argc, char* argv[])
                 "plain", "b/p", "p/p");
     QMap<QString, ViewFigures> byCase;
     for (bool split : {false, true}) {
+        if (onlyServer)
+            break;
         for (int n : {2500, 25000}) {
             QVector<double> b, pb, p, pp, r, pr;
             for (int run = 0; run < runs; ++run) {
@@ -322,6 +338,8 @@ int main(int argc, char* argv[])
         }
     }
     for (const char* kind : {"whole", "split 2x2"}) {
+        if (onlyServer)
+            break;
         const ViewFigures small = byCase.value(QStringLiteral("2500 %1").arg(kind));
         const ViewFigures large = byCase.value(QStringLiteral("25000 %1").arg(kind));
         std::printf("scaling %-10s build %.2fx  paint %.2fx  band %.2fx (goal: within 12x)\n", kind,
@@ -331,7 +349,7 @@ int main(int argc, char* argv[])
     // Records: 100 cabinets split 4 x 4 on the in-process rig. The call
     // itself builds every record (passes, corner widening, the saved copy)
     // and hands the first over; the rest only goes out.
-    {
+    if (!onlyServer) {
         LinkSettings::setTimeoutFloorMs(50);
         LinkSettings::setSendTickMs(1);
         LinkSettings::setNotifyTickMs(1);
@@ -396,7 +414,7 @@ int main(int argc, char* argv[])
                 return 1;
             }
         }
-        PaxServerMessageProxy proxy;
+        CountingServerProxy proxy;
         proxy.Initalize();
         if (!proxy.Register(QString(), nullptr)) {
             std::fprintf(stderr, "bench_seam: the proxy did not register\n");
@@ -409,7 +427,8 @@ int main(int argc, char* argv[])
         model.resetRectZones();
         adjustAll(model);
         SummingClock clock;
-        const ApplyFigures f = applyAll(&proxy, &clock, model);
+        ApplyFigures f = applyAll(&proxy, &clock, model);
+        f.records = proxy.areaWrites;
         std::printf("server    apply-all of 100 cabinets of 256x256 through HalvServerProvider: %s, %d records in "
                     "%.0f ms; pacing floor %lld ms (%.3fx, goal within 1.1x)\n",
                     f.ok ? "ok" : "FAILED", f.records, f.ms, static_cast<long long>(clock.total),
