@@ -37,6 +37,11 @@ void DeviceToolWidget::initUI()
         this, tr("亮暗线"),
         QStringLiteral(":/Resource/Image/deviceTab/ApertureCorrection/btn_ApertureCorrection_normalDouble.png"),
         QStringLiteral(":/Resource/Image/deviceTab/ApertureCorrection/btn_ApertureCorrection_disableDouble.png"));
+    m_pApertureRecoverBtn = RibbonTools::toolButtonWithImages(
+        this, tr("亮暗线恢复"),
+        QStringLiteral(":/Resource/Image/deviceTab/ApertureCorrection/btn_ApertureCorrection_normalDouble.png"),
+        QStringLiteral(":/Resource/Image/deviceTab/ApertureCorrection/btn_ApertureCorrection_disableDouble.png"));
+    m_pApertureRecoverBtn->setObjectName(QStringLiteral("ApertureRecoverBtn"));
     // "Mapping" is the same in every language.
     m_pMappingBtn = RibbonTools::toolButton(this, QStringLiteral("Mapping"), Folder, QStringLiteral("Mapping"));
     const RibbonTools::ListButton testDisplay = RibbonTools::listButton(this, tr("测试画面"), "isTabWidgetComboBox");
@@ -51,6 +56,7 @@ void DeviceToolWidget::initUI()
     m_pConnectGroup->addWidget(m_pRefreshBtn);
     m_pBackupGroup->addWidget(m_pHotBackBtn);
     m_pBackupGroup->addWidget(m_pApertureBtn);
+    m_pBackupGroup->addWidget(m_pApertureRecoverBtn);
     m_pScreenToolGroup->addWidget(m_pMappingBtn);
     m_pScreenToolGroup->addWidget(m_pTestDisplayBtn);
     m_pScreenToolGroup->addWidget(m_pToolFactoryBtn);
@@ -69,6 +75,7 @@ void DeviceToolWidget::initUI()
     connect(m_pRefreshBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_refreshClicked);
     connect(m_pHotBackBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_hotBackClicked);
     connect(m_pApertureBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_apertureClicked);
+    connect(m_pApertureRecoverBtn, &QToolButton::clicked, this, &DeviceToolWidget::signal_apertureRecoverClicked);
     connect(m_pMappingBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_mappingClicked);
     connect(m_pTestDisplayBtn, &QPushButton::clicked, this, &DeviceToolWidget::slot_btnTestDisplay);
     connect(m_pToolFactoryBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_toolFactoryClicked);
@@ -89,6 +96,7 @@ void DeviceToolWidget::setRefreshBtnVisible(bool visible)
 void DeviceToolWidget::setApertureBtnVisible(bool visible)
 {
     m_pApertureBtn->setVisible(visible);
+    m_pApertureRecoverBtn->setVisible(visible);
 }
 
 void DeviceToolWidget::setMappingBtnVisible(bool visible)
@@ -200,6 +208,7 @@ void DeviceToolWidget::updateLanguage()
     m_pRefreshBtn->setStrDownText(tr("刷新设备"));
     m_pHotBackBtn->setStrDownText(tr("热备份"));
     m_pApertureBtn->setStrDownText(tr("亮暗线"));
+    m_pApertureRecoverBtn->setStrDownText(tr("亮暗线恢复"));
     m_pToolFactoryBtn->setStrDownText(tr("恢复出厂"));
     m_pBrightnessAdjustBtn->setStrDownText(tr("亮度调节"));
     m_pBrightnessDialog->updateLanguage();

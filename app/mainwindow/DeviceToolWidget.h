@@ -60,6 +60,8 @@ public:
     KvToolButton* getRefreshBtn() const { return m_pRefreshBtn; }
     KvToolButton* getHotBackBtn() const { return m_pHotBackBtn; }
     KvToolButton* getApertureBtn() const { return m_pApertureBtn; }
+    // Restores or repeals a seam file's corrections (signal_apertureRecoverClicked).
+    KvToolButton* getApertureRecoverBtn() const { return m_pApertureRecoverBtn; }
     KvToolButton* getMappingBtn() const { return m_pMappingBtn; }
     KvToolButton* getToolFactoryBtn() const { return m_pToolFactoryBtn; }
     KvToolButton* getBrightnessAdjustBtn() const { return m_pBrightnessAdjustBtn; }
@@ -101,6 +103,7 @@ private:
     KvToolButton* m_pRefreshBtn = nullptr;
     KvToolButton* m_pHotBackBtn = nullptr;
     KvToolButton* m_pApertureBtn = nullptr;
+    KvToolButton* m_pApertureRecoverBtn = nullptr;
     KvToolButton* m_pMappingBtn = nullptr;
     KvToolButton* m_pToolFactoryBtn = nullptr;
     KvToolButton* m_pBrightnessAdjustBtn = nullptr;

@@ -405,6 +405,10 @@ public:
 
     // ---- hot backup windows and their write chain (MainWindowHotBackup.cpp) ----
     void slot_hotBackClicked();
+    void slot_toolSeamRecoveryAction();
+    // The hardware's screens as the calibration windows need them; false after telling why.
+    bool checkHardwareScreens();
+    QMap<QString, QString> screenNameMap() const;
     void slot_hotBackUpGuiderVisible(bool dontShowAgain);
     void slot_modeSwitchBtnClicked();
     void slot_simpleModeBtnClicked();

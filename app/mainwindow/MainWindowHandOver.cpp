@@ -175,6 +175,9 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
     }
     qDeleteAll(cabinets);
     updatePortLoads(false);
+    // A new online design starts from the screens the hardware holds.
+    if (online && d->m_pScreenInfPublisher && d->m_pScreenInfPublisher->getScreenDataList())
+        keepHardwareScreenData(*d->m_pScreenInfPublisher->getScreenDataList());
     // The drawer's port rows and the cabinets' online state follow the read.
     if (online && !d->m_onlineDeviceList.isEmpty())
         refreshAllDevices();

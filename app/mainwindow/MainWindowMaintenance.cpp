@@ -124,6 +124,9 @@ void MainWindowPrivate::connectMaintenanceSignals()
     checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_hotBackClicked, q,
                                      &MainWindow::slot_hotBackClicked),
                     "deviceTool.signal_hotBackClicked");
+    checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_apertureRecoverClicked, q,
+                                     &MainWindow::slot_toolSeamRecoveryAction),
+                    "deviceTool.signal_apertureRecoverClicked");
     // The role step of a hot-backup write; outside a write it changes nothing.
     checkConnection(QObject::connect(m_pBackup, &BackupRecords::rolesWritten, q, &MainWindow::slot_allSetMesReturn),
                     "backup.rolesWritten");

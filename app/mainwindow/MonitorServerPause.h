@@ -18,6 +18,8 @@ public:
         // From the first hot-backup window's opening until the last is
         // closed and its write has ended.
         HotBackup = 1u << 7,
+        // One seam restore or repeal, its flash save included.
+        SeamRestore = 1u << 8,
     };
 
     // False when the command file could not be written; the holder counts

@@ -95,9 +95,22 @@ QList<ScreenDataInEditZone*> deepCopy(const QList<ScreenDataInEditZone*>& screen
     for (const ScreenDataInEditZone* screen : screens) {
         auto* copy = new ScreenDataInEditZone;
         copy->uuid = screen->uuid;
-        copy->devicePoints = screen->devicePoints;
         for (const CabinetInfo* cabinet : screen->cabinets)
             copy->cabinets.append(new CabinetInfo(*cabinet));
+        // Keyed with the device records of the copy's own cabinets: the
+        // source's keys belong to whoever made it and may go before the
+        // copy. A device that drives none of the screen's cabinets has no
+        // record to stand for it and is left out.
+        for (auto it = screen->devicePoints.cbegin(); it != screen->devicePoints.cend(); ++it) {
+            if (!it.key())
+                continue;
+            for (CabinetInfo* cabinet : qAsConst(copy->cabinets)) {
+                if (cabinet->getDeviceInfo() && *cabinet->getDeviceInfo() == *it.key()) {
+                    copy->devicePoints.insert(cabinet->getDeviceInfo(), it.value());
+                    break;
+                }
+            }
+        }
         copies.append(copy);
     }
     return copies;

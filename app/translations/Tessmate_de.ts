@@ -1163,6 +1163,10 @@
         <source>多批次调节</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>亮暗线恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceWidget</name>
@@ -2712,6 +2716,14 @@
         <source>保存成功!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>当前未获取到硬件中的配屏数据，请配屏或执行重连操作.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前无显示屏可配置，请配置显示屏.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>
@@ -3777,6 +3789,109 @@
     </message>
 </context>
 <context>
+    <name>SeamAdjustRestoreDialog</name>
+    <message>
+        <source>恢复亮暗线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮暗线调节文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中的设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线的设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示:文件中的设备和当前显示屏中的设备不一致，需要设备匹配后进行还原</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择正确的亮暗线调节文件.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中的箱体记录不完整。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中的调节系数超出范围。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中的调节区域超出箱体。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先进行撤销操作.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先为文件中的每台设备选择在线的设备.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在还原亮暗线，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先进行还原操作.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在撤销亮暗线，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销亮暗线失败.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还原亮暗线失败.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销亮暗线成功.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还原亮暗线成功.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SeamDataSerializer</name>
     <message>
         <source>不是边缝数据文件。</source>
@@ -3812,6 +3927,44 @@
     </message>
     <message>
         <source>无法写入边缝数据文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeamRectZoneLineItem</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否应用到所有箱体的边？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeamRectZoneViewWidget</name>
+    <message>
+        <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

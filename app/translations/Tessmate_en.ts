@@ -1163,6 +1163,10 @@
         <source>多批次调节</source>
         <translation>Multi-batch</translation>
     </message>
+    <message>
+        <source>亮暗线恢复</source>
+        <translation>Seam Restore</translation>
+    </message>
 </context>
 <context>
     <name>DeviceWidget</name>
@@ -2712,6 +2716,14 @@
         <source>保存成功!</source>
         <translation>Saved!</translation>
     </message>
+    <message>
+        <source>当前未获取到硬件中的配屏数据，请配屏或执行重连操作.</source>
+        <translation>The screen configuration has not been read from the hardware; configure the screens or reconnect.</translation>
+    </message>
+    <message>
+        <source>当前无显示屏可配置，请配置显示屏.</source>
+        <translation>There is no screen to configure; configure a screen.</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>
@@ -3777,6 +3789,109 @@
     </message>
 </context>
 <context>
+    <name>SeamAdjustRestoreDialog</name>
+    <message>
+        <source>恢复亮暗线</source>
+        <translation>Restore Seam Corrections</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>亮暗线调节文件</source>
+        <translation>Seam file</translation>
+    </message>
+    <message>
+        <source>显示屏</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>文件中的设备</source>
+        <translation>Devices in the file</translation>
+    </message>
+    <message>
+        <source>在线的设备</source>
+        <translation>Online devices</translation>
+    </message>
+    <message>
+        <source>提示:文件中的设备和当前显示屏中的设备不一致，需要设备匹配后进行还原</source>
+        <translation>Note: the devices in the file differ from those of the screen; match the devices before restoring</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Repeal</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>请选择正确的亮暗线调节文件.</source>
+        <translation>Please select a valid seam file.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体记录不完整。</source>
+        <translation>A cabinet record in the file is incomplete.</translation>
+    </message>
+    <message>
+        <source>文件中的调节系数超出范围。</source>
+        <translation>A correction factor in the file is out of range.</translation>
+    </message>
+    <message>
+        <source>文件中的调节区域超出箱体。</source>
+        <translation>A corrected area in the file lies outside its cabinet.</translation>
+    </message>
+    <message>
+        <source>请先进行撤销操作.</source>
+        <translation>Please repeal first.</translation>
+    </message>
+    <message>
+        <source>请先为文件中的每台设备选择在线的设备.</source>
+        <translation>Please choose an online device for every device of the file first.</translation>
+    </message>
+    <message>
+        <source>正在还原亮暗线，请稍候。</source>
+        <translation>Restoring seam corrections, please wait.</translation>
+    </message>
+    <message>
+        <source>请先进行还原操作.</source>
+        <translation>Please restore first.</translation>
+    </message>
+    <message>
+        <source>正在撤销亮暗线，请稍候。</source>
+        <translation>Repealing seam corrections, please wait.</translation>
+    </message>
+    <message>
+        <source>撤销亮暗线失败.</source>
+        <translation>Repealing the seam corrections failed.</translation>
+    </message>
+    <message>
+        <source>还原亮暗线失败.</source>
+        <translation>Restoring the seam corrections failed.</translation>
+    </message>
+    <message>
+        <source>撤销亮暗线成功.</source>
+        <translation>The seam corrections were repealed.</translation>
+    </message>
+    <message>
+        <source>还原亮暗线成功.</source>
+        <translation>The seam corrections were restored.</translation>
+    </message>
+</context>
+<context>
     <name>SeamDataSerializer</name>
     <message>
         <source>不是边缝数据文件。</source>
@@ -3813,6 +3928,44 @@
     <message>
         <source>无法写入边缝数据文件：%1</source>
         <translation>Cannot write the seam data file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeamRectZoneLineItem</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>是否应用到所有箱体的边？</source>
+        <translation>Apply to the edges of all cabinets?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>SeamRectZoneViewWidget</name>
+    <message>
+        <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
+        <translation>The devices have changed. Click here to reconnect, or close to cancel.</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Fit to view</translation>
     </message>
 </context>
 <context>

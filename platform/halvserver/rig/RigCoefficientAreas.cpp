@@ -21,6 +21,8 @@ void putWord(QByteArray& b, int offset, quint16 v)
 
 constexpr quint8 UserImage = 0x00;
 constexpr quint8 UserImageAlt = 0xA2;
+constexpr quint8 FactoryImage = 0xA1;
+constexpr quint8 CloseAdjust = 0xAA;
 
 void appendArea(RigStore& store, const QRect& rect, const QByteArray& record)
 {
@@ -137,15 +139,19 @@ QVector<quint16> RigCoefficientAreas::matrixAt(const RigStore& store, int x, int
 namespace {
 
 // The private region of one card, copied into a scratch store.
-RigStore snapshot(const Rig& rig, const RigTarget& card, RigStore::Image image)
+// The coefficients of a card as a store of their own; from stands for
+// BaseAt (the factory copy lies elsewhere in flash).
+RigStore snapshot(const Rig& rig, const RigTarget& card, RigStore::Image image,
+                  quint32 from = RigCoefficientAreas::BaseAt)
 {
+    const quint32 shift = from - RigCoefficientAreas::BaseAt;
     RigStore store;
-    store.ram.write(RigCoefficientAreas::BaseAt, rig.peek(card, RigCoefficientAreas::BaseAt, RigCoefficientAreas::RecordsAt - RigCoefficientAreas::BaseAt, image));
-    const QByteArray count = rig.peek(card, RigCoefficientAreas::CountAt, 2, image);
+    store.ram.write(RigCoefficientAreas::BaseAt, rig.peek(card, from, RigCoefficientAreas::RecordsAt - RigCoefficientAreas::BaseAt, image));
+    const QByteArray count = rig.peek(card, RigCoefficientAreas::CountAt + shift, 2, image);
     const int n = count.size() == 2 ? qMin(int(wordAt(count, 0)), int(RigCoefficientAreas::MaxRecords)) : 0;
     if (n > 0)
         store.ram.write(RigCoefficientAreas::RecordsAt,
-                        rig.peek(card, RigCoefficientAreas::RecordsAt, n * RigCoefficientAreas::RecordSize, image));
+                        rig.peek(card, RigCoefficientAreas::RecordsAt + shift, n * RigCoefficientAreas::RecordSize, image));
     return store;
 }
 
@@ -168,6 +174,17 @@ QVector<quint16> RigCoefficientAreas::matrixAt(const Rig& rig, const RigTarget& 
     return matrixAt(snapshot(rig, card, image), x, y);
 }
 
+QVector<RigCoefficientAreas::Area> RigCoefficientAreas::factoryCopyAreas(const Rig& rig, const RigTarget& card)
+{
+    return areas(snapshot(rig, card, RigStore::Flash, FactoryCopyAt));
+}
+
+quint8 RigCoefficientAreas::adjustState(const Rig& rig, const RigTarget& card)
+{
+    const QByteArray state = rig.peek(card, AdjustStateAt, 1, RigStore::Ram);
+    return state.isEmpty() ? 0 : quint8(state.at(0));
+}
+
 void RigCoefficientAreas::written(RigBehaviourContext& context)
 {
     const RigRequest& request = context.request();
@@ -178,19 +195,27 @@ void RigCoefficientAreas::written(RigBehaviourContext& context)
     if (request.address == StoreRegister) {
         if (value == UserImage || value == UserImageAlt)
             store->flash.write(BaseAt, store->ram.read(BaseAt, StoredSize));
+        else if (value == FactoryImage)
+            store->flash.write(FactoryCopyAt, store->ram.read(BaseAt, StoredSize));
+        else if (value == CloseAdjust)
+            store->ram.write(AdjustStateAt, QByteArray(1, char(CloseAdjust)));
         return;
     }
     if (request.address == ReloadRegister) {
         if (value == UserImage || value == UserImageAlt)
             store->ram.write(BaseAt, store->flash.read(BaseAt, StoredSize));
+        else if (value == FactoryImage)
+            store->ram.write(BaseAt, store->flash.read(FactoryCopyAt, StoredSize));
         return;
     }
     if (request.address != AreaRegister || request.data.size() < 41)
         return;
     const QByteArray& d = request.data;
     const QRect rect(wordAt(d, 1), wordAt(d, 3), wordAt(d, 5), wordAt(d, 7));
-    if (value == 1)
+    if (value == 1) {
         appendArea(*store, rect, d);
+        store->ram.write(AdjustStateAt, QByteArray(1, '\0'));
+    }
     else if (value == 0)
         store->ram.write(AverageAt, average(*store, rect));
 }

@@ -20,7 +20,10 @@ struct RigTarget;
 //   - area operation 0 puts the average matrix of the rectangle (each pixel
 //     counted by the newest rectangle covering it) at 0x02000110;
 //   - 0x01000004 (0x00 / 0xA2) stores the coefficients in flash, 0x01000006
-//     (0x00 / 0xA2) reloads them from it.
+//     (0x00 / 0xA2) reloads them from it; 0xA1 does the same with a factory
+//     copy kept beside the user copy in flash;
+//   - 0x01000004 0xAA closes the adjustment: kept as a state byte, cleared
+//     by the next area record.
 // A card nobody wrote to has the identity (2047 on the diagonal) as base.
 class HALVRIG_EXPORT RigCoefficientAreas : public RigBehaviour
 {
@@ -38,6 +41,10 @@ public:
     static constexpr int RecordSize = 26;
     static constexpr int MaxRecords = 4096;
     static constexpr int StoredSize = int(RecordsAt - BaseAt) + MaxRecords * RecordSize;
+    // Flash: the factory copy, laid out as the user copy at BaseAt.
+    static constexpr quint32 FactoryCopyAt = 0x7F000000;
+    // RAM: 0xAA after a close of the adjustment, else 0.
+    static constexpr quint32 AdjustStateAt = 0x7D000000;
 
     struct Area
     {
@@ -59,4 +66,7 @@ public:
     static QVector<Area> areas(const Rig& rig, const RigTarget& card, RigStore::Image image = RigStore::Ram);
     static QVector<quint16> matrixAt(const Rig& rig, const RigTarget& card, int x, int y,
                                      RigStore::Image image = RigStore::Ram);
+    // The rectangles of a card's factory copy (flash).
+    static QVector<Area> factoryCopyAreas(const Rig& rig, const RigTarget& card);
+    static quint8 adjustState(const Rig& rig, const RigTarget& card);
 };

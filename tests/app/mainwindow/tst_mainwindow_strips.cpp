@@ -315,7 +315,7 @@ void TestMainWindowStrips::everyNamedPictureExists()
              << QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png");
     for (int i = 0; i < 12; ++i)
         pictures << QStringLiteral(":/Resource/Image/deviceTab/testImage/%1.png").arg(i);
-    QCOMPARE(pictures.size(), 2 * (5 + 3 + 2 + 6 + 4 + 8) + 21);
+    QCOMPARE(pictures.size(), 2 * (5 + 3 + 2 + 6 + 4 + 9) + 21);
     for (const QString& picture : qAsConst(pictures))
         QVERIFY2(QImage(picture).width() > 0, qPrintable(picture));
     Q_UNUSED(edit)

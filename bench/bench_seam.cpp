@@ -1,0 +1,442 @@
+// Seam adjustment at screen scale.
+//
+//   bench_seam [--runs N] [--server-only]   (default 3 runs)
+//
+// view      the zone view of N = 2,500 and 25,000 cabinets of 64 x 64, whole
+//           and split 2 x 2: slot_addCabinetItem (nine items a zone) and a
+//           QGraphicsScene::render of the whole screen into 1600 x 800;
+//           plain: as many QGraphicsRectItem (nine a zone) added and rendered.
+//           Goals: within 3x the plain scene; ten times the size within
+//           twelve times the time.
+// band      a rubber band across the whole screen (press, one move, release
+//           on the scene); plain: setSelectionArea over the plain scene.
+// records   apply-all of 400 cabinets split 4 x 4 (all eight seams of every
+//           zone adjusted) through SeamDataControl on an in-process rig with
+//           the pacing waits run at once: the records built, combined with
+//           the saved copy and handed over; plain: a loop building the same
+//           number of 41-byte records. Goal: within 3x.
+// server    apply-all of 100 whole cabinets of 256 x 256 (eight seams each)
+//           through the real client proxy to HalvServerProvider, with the
+//           queue's own pacing, beside its pacing floor (the sum of the
+//           records' waits). Goal: within 1.1x the floor.
+// Figures are medians in ms.
+
+#include "AdjustRectZone.h"
+#include "RectZoneViewScene.h"
+#include "SeamAdjustDataModel.h"
+#include "SeamAdjustDataSentModel.h"
+#include "SeamAdjustHWDataSaveModel.h"
+#include "SeamAreaRecord.h"
+#include "SeamDataControl.h"
+#include "SeamQueueClock.h"
+#include "SeamRectZoneViewWidget.h"
+
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+#include "LinkSettings.h"
+#include "PackageRequestWriteData.h"
+#include "PaxServerMessageProxy.h"
+#include "Rig.h"
+#include "RigTestProxy.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUuid>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Side = 64;
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
+}
+
+std::vector<std::unique_ptr<CabinetInfo>> makeCabinets(int n, int side, const QString& port, int perChain)
+{
+    std::vector<std::unique_ptr<CabinetInfo>> out;
+    const int columns = 250;
+    for (int i = 0; i < n; ++i) {
+        auto c = std::make_unique<CabinetInfo>(uint(side), uint(side));
+        c->getDeviceInfo()->setCommPortName(port);
+        c->getDeviceInfo()->setDeviceID(0);
+        c->setPortID(static_cast<signed char>((i / perChain) % 4));
+        c->setUnConnectID(static_cast<unsigned short>(i % perChain));
+        c->setPositionX((i % columns) * side);
+        c->setPositionY((i / columns) * side);
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+QList<CabinetInfo*> pointers(const std::vector<std::unique_ptr<CabinetInfo>>& cabinets)
+{
+    QList<CabinetInfo*> list;
+    for (const auto& c : cabinets)
+        list << c.get();
+    return list;
+}
+
+double renderMs(QGraphicsScene* scene)
+{
+    QImage image(1600, 800, QImage::Format_RGB32);
+    QElapsedTimer t;
+    t.start();
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), scene->itemsBoundingRect());
+    painter.end();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void sendMouse(QGraphicsScene* scene, QEvent::Type type, QPointF at)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(at);
+    event.setScreenPos(at.toPoint());
+    event.setButton(Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    QCoreApplication::sendEvent(scene, &event);
+}
+
+struct ViewFigures
+{
+    double build = 0, paint = 0, band = 0, plainBuild = 0, plainPaint = 0, plainBand = 0;
+};
+
+ViewFigures viewRun(int n, bool split)
+{
+    ViewFigures f;
+    auto cabinets = makeCabinets(n, Side, QStringLiteral("COM3"), 250);
+    SeamAdjustDataModel model(pointers(cabinets), {});
+    if (split)
+        model.splitAllCabinets(2, 2);
+    else
+        model.resetRectZones();
+    const QList<AdjustRectZone*> zones = model.getRectZoneList();
+    {
+        SeamRectZoneViewWidget view(QStringLiteral("{bench}"));
+        QElapsedTimer t;
+        t.start();
+        view.slot_addCabinetItem(nullptr, zones);
+        f.build = double(t.nsecsElapsed()) / 1e6;
+        f.paint = renderMs(view.scene());
+        // The band from outside the screen's corner across all of it.
+        const QRectF all = view.scene()->itemsBoundingRect();
+        t.restart();
+        sendMouse(view.scene(), QEvent::GraphicsSceneMousePress, all.topLeft() - QPointF(10, 10));
+        QPainterPath path;
+        path.addRect(all.adjusted(-10, -10, 10, 10));
+        view.scene()->setSelectionArea(path, Qt::IntersectsItemShape);
+        sendMouse(view.scene(), QEvent::GraphicsSceneMouseMove, all.bottomRight() + QPointF(10, 10));
+        sendMouse(view.scene(), QEvent::GraphicsSceneMouseRelease, all.bottomRight() + QPointF(10, 10));
+        f.band = double(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        view.slot_rectZoneRemovedAll(nullptr);
+    }
+    {
+        QGraphicsScene scene;
+        QElapsedTimer t;
+        t.start();
+        for (const AdjustRectZone* zone : zones) {
+            const QPointF at(zone->getCabinetInfo()->getPositionX() + zone->getXInCab(),
+                             zone->getCabinetInfo()->getPositionY() + zone->getYInCab());
+            auto* item = scene.addRect(0, 0, zone->getWidth(), zone->getHeight(), QPen(Qt::black),
+                                       QBrush(QColor(218, 218, 218)));
+            item->setPos(at);
+            const int t8 = std::min(zone->getWidth(), zone->getHeight()) / 12;
+            for (int k = 0; k < 8; ++k) {
+                auto* line = new QGraphicsRectItem(0, 0, t8, t8, item);
+                line->setBrush(QColor(197, 197, 197));
+                line->setPen(Qt::NoPen);
+                line->setFlag(QGraphicsItem::ItemIsSelectable, true);
+                line->setPos(k * t8 % std::max(1, zone->getWidth()), 0);
+            }
+        }
+        f.plainBuild = double(t.nsecsElapsed()) / 1e6;
+        f.plainPaint = renderMs(&scene);
+        QPainterPath path;
+        path.addRect(scene.itemsBoundingRect().adjusted(-10, -10, 10, 10));
+        t.restart();
+        scene.setSelectionArea(path, Qt::IntersectsItemShape);
+        scene.clearSelection();
+        f.plainBand = double(t.nsecsElapsed()) / 1e6;
+    }
+    return f;
+}
+
+class InstantClock : public SeamQueueClock
+{
+public:
+    qint64 total = 0;
+    void wait(int ms, QObject* context, std::function<void()> then) override
+    {
+        total += ms;
+        QTimer::singleShot(0, context, std::move(then));
+    }
+};
+
+// Sums the waits of a run and waits them for real.
+class SummingClock : public SeamQueueClock
+{
+public:
+    qint64 total = 0;
+    void wait(int ms, QObject* context, std::function<void()> then) override
+    {
+        total += ms;
+        QTimer::singleShot(ms, context, std::move(then));
+    }
+};
+
+QByteArray rigText(const QString& port, int outputs, int perChain)
+{
+    QJsonArray chains;
+    for (int out = 0; out < outputs; ++out)
+        chains.append(QJsonObject{{QStringLiteral("out"), out}, {QStringLiteral("model"), QStringLiteral("rc")},
+                                  {QStringLiteral("count"), perChain}});
+    QJsonObject root{
+        {QStringLiteral("clock"), QJsonObject{{QStringLiteral("fastMissing"), true}}},
+        {QStringLiteral("models"),
+         QJsonObject{{QStringLiteral("sc"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("sender")},
+                                                         {QStringLiteral("modelId"), QStringLiteral("0x0101")},
+                                                         {QStringLiteral("ports"), 4}}},
+                     {QStringLiteral("rc"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("receiver")},
+                                                         {QStringLiteral("modelId"), QStringLiteral("0x4509")}}}}},
+        {QStringLiteral("ports"),
+         QJsonArray{QJsonObject{{QStringLiteral("name"), port},
+                                {QStringLiteral("devices"),
+                                 QJsonArray{QJsonObject{{QStringLiteral("model"), QStringLiteral("sc")},
+                                                        {QStringLiteral("chains"), chains}}}}}}}};
+    return QJsonDocument(root).toJson();
+}
+
+// Every seam of every zone adjusted to 1.05.
+void adjustAll(SeamAdjustDataModel& model)
+{
+    for (AdjustRectZone* zone : model.getRectZoneList()) {
+        for (int s = 0; s < 8; ++s)
+            zone->setSeamTarget(SeamAdjustDataInLine::SeamType(s));
+    }
+    model.applyValueToTargets(1.05f);
+}
+
+// Counts the area records handed over.
+class CountingRigProxy : public RigTestProxy
+{
+public:
+    int areaWrites = 0;
+    bool SendRequestWriteData(PackageRequestWriteData* package) override
+    {
+        if (package && package->getTag() == QLatin1String("SetAreaAdjustMatrix"))
+            ++areaWrites;
+        return RigTestProxy::SendRequestWriteData(package);
+    }
+};
+
+// The real client proxy, counting the area records handed over.
+class CountingServerProxy : public PaxServerMessageProxy
+{
+public:
+    int areaWrites = 0;
+    bool SendRequestWriteData(PackageRequestWriteData* package) override
+    {
+        if (package && package->getTag() == QLatin1String("SetAreaAdjustMatrix"))
+            ++areaWrites;
+        return PaxServerMessageProxy::SendRequestWriteData(package);
+    }
+};
+
+struct ApplyFigures
+{
+    double ms = 0;
+    qint64 waits = 0;
+    int records = 0;
+    bool ok = false;
+};
+
+ApplyFigures applyAll(IPaxServerBaseProxy* proxy, SeamQueueClock* clock, SeamAdjustDataModel& model)
+{
+    ApplyFigures f;
+    SeamAdjustDataSentModel sent;
+    SeamAdjustHWDataSaveModel saved;
+    SeamDataControl control(&model, &sent, &saved, proxy);
+    control.setClock(clock);
+    QSignalSpy done(&control, &SeamDataControl::signal_applyFinished);
+    QSignalSpy each(&control, &SeamDataControl::signal_oneDataPackSendFinish);
+    QElapsedTimer t;
+    t.start();
+    if (!control.applyAllSeamData())
+        return f;
+    (void)QTest::qWaitFor([&done] { return done.count() > 0; }, 30 * 60 * 1000);
+    f.ms = double(t.nsecsElapsed()) / 1e6;
+    f.ok = done.count() == 1 && done.first().at(1).toBool();
+    f.records = each.count();
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("tessmate.*.warning=false"));
+    const QStringList args = app.arguments();
+    const int at = args.indexOf(QStringLiteral("--runs"));
+    const int runs = at > 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : 3;
+    const bool onlyServer = args.contains(QStringLiteral("--server-only"));
+
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    std::printf("bench_seam: medians of %d runs, ms\n", runs);
+    std::printf("%-22s %9s %9s %9s %9s %9s %9s %7s %7s\n", "view", "build", "plain", "paint", "plain", "band",
+                "plain", "b/p", "p/p");
+    QMap<QString, ViewFigures> byCase;
+    for (bool split : {false, true}) {
+        if (onlyServer)
+            break;
+        for (int n : {2500, 25000}) {
+            QVector<double> b, pb, p, pp, r, pr;
+            for (int run = 0; run < runs; ++run) {
+                const ViewFigures f = viewRun(n, split);
+                b << f.build;
+                pb << f.plainBuild;
+                p << f.paint;
+                pp << f.plainPaint;
+                r << f.band;
+                pr << f.plainBand;
+            }
+            ViewFigures m{median(b), median(p), median(r), median(pb), median(pp), median(pr)};
+            const QString name = QStringLiteral("%1 %2").arg(n).arg(split ? "split 2x2" : "whole");
+            byCase.insert(name, m);
+            std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f\n", qPrintable(name), m.build,
+                        m.plainBuild, m.paint, m.plainPaint, m.band, m.plainBand, m.build / m.plainBuild,
+                        m.paint / m.plainPaint);
+        }
+    }
+    for (const char* kind : {"whole", "split 2x2"}) {
+        if (onlyServer)
+            break;
+        const ViewFigures small = byCase.value(QStringLiteral("2500 %1").arg(kind));
+        const ViewFigures large = byCase.value(QStringLiteral("25000 %1").arg(kind));
+        std::printf("scaling %-10s build %.2fx  paint %.2fx  band %.2fx (goal: within 12x)\n", kind,
+                    large.build / small.build, large.paint / small.paint, large.band / small.band);
+    }
+
+    // Records: 100 cabinets split 4 x 4 on the in-process rig. The call
+    // itself builds every record (passes, corner widening, the saved copy)
+    // and hands the first over; the rest only goes out.
+    if (!onlyServer) {
+        LinkSettings::setTimeoutFloorMs(50);
+        LinkSettings::setSendTickMs(1);
+        LinkSettings::setNotifyTickMs(1);
+        QVector<double> built, plain;
+        int records = 0;
+        for (int run = 0; run < runs; ++run) {
+            CountingRigProxy proxy;
+            proxy.rig()->load(QJsonDocument::fromJson(rigText(QStringLiteral("COM3"), 4, 25)).object());
+            proxy.Initalize();
+            proxy.Register(QString(), nullptr);
+            auto cabinets = makeCabinets(100, 128, QStringLiteral("COM3"), 25);
+            SeamAdjustDataModel model(pointers(cabinets), {});
+            model.splitAllCabinets(4, 4);
+            adjustAll(model);
+            InstantClock clock;
+            SeamAdjustDataSentModel sent;
+            SeamAdjustHWDataSaveModel saved;
+            SeamDataControl control(&model, &sent, &saved, &proxy);
+            control.setClock(&clock);
+            QSignalSpy done(&control, &SeamDataControl::signal_applyFinished);
+            QElapsedTimer t;
+            t.start();
+            if (!control.applyAllSeamData())
+                std::printf("records: the apply did not start\n");
+            built << double(t.nsecsElapsed()) / 1e6;
+            (void)QTest::qWaitFor([&done] { return done.count() > 0; }, 600000);
+            records = proxy.areaWrites;
+            t.restart();
+            QList<QByteArray> loop;
+            loop.reserve(records);
+            for (int i = 0; i < records; ++i)
+                loop << SeamAreaRecord::full(QRect(i % 128, 0, 32, 1), 2150, 0x5858);
+            plain << double(t.nsecsElapsed()) / 1e6;
+        }
+        std::printf("records   apply-all of 100 cabinets split 4x4: %d records built in %.2f ms; plain loop %.2f ms "
+                    "(%.1fx, goal within 3x)\n",
+                    records, median(built), median(plain), median(built) / std::max(1e-3, median(plain)));
+    }
+
+    // Server: 100 cabinets of 256 x 256 through HalvServerProvider.
+    {
+        LinkSettings::reset();
+        QTemporaryDir files;
+        const QString rig = files.filePath(QStringLiteral("rig.json"));
+        QFile file(rig);
+        if (!file.open(QIODevice::WriteOnly) || file.write(rigText(QStringLiteral("COM3"), 4, 25)) <= 0)
+            return 1;
+        file.close();
+        const QString title = QStringLiteral("tessmate-bench-seam-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        qputenv("TESSMATE_SERVER_TITLE", title.toUtf8());
+        LinkSettings::setServerWindowTitle(title);
+        QProcess server;
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"),
+                     {QStringLiteral("--title"), title, QStringLiteral("--rig"), rig, QStringLiteral("--state"),
+                      files.filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});
+        if (!server.waitForStarted(10000))
+            return 1;
+        while (!server.canReadLine()) {
+            if (!server.waitForReadyRead(10000)) {
+                std::fprintf(stderr, "bench_seam: HalvServerProvider did not start\n");
+                return 1;
+            }
+        }
+        CountingServerProxy proxy;
+        proxy.Initalize();
+        if (!proxy.Register(QString(), nullptr)) {
+            std::fprintf(stderr, "bench_seam: the proxy did not register\n");
+            server.kill();
+            return 1;
+        }
+        (void)QTest::qWaitFor([&proxy] { return proxy.EquipmentTable().contains(QStringLiteral("COM3")); }, 10000);
+        auto cabinets = makeCabinets(100, 256, QStringLiteral("COM3"), 25);
+        SeamAdjustDataModel model(pointers(cabinets), {});
+        model.resetRectZones();
+        adjustAll(model);
+        SummingClock clock;
+        ApplyFigures f = applyAll(&proxy, &clock, model);
+        f.records = proxy.areaWrites;
+        std::printf("server    apply-all of 100 cabinets of 256x256 through HalvServerProvider: %s, %d records in "
+                    "%.0f ms; pacing floor %lld ms (%.3fx, goal within 1.1x)\n",
+                    f.ok ? "ok" : "FAILED", f.records, f.ms, static_cast<long long>(clock.total),
+                    f.ms / std::max<qint64>(1, clock.total));
+        proxy.Terminate();
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+    }
+    return 0;
+}
