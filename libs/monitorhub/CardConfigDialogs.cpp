@@ -86,7 +86,13 @@ CardConfigPage::CardConfigPage(StatusModelController* controller, int itemType, 
     m_working = new ScreenMonitorConfig;
 }
 
-CardConfigPage::~CardConfigPage() { delete m_working; }
+CardConfigPage::~CardConfigPage()
+{
+    // The canvas drops its selected items as it goes and would report that
+    // to a page that is already half gone.
+    disconnect(m_canvas, nullptr, this, nullptr);
+    delete m_working;
+}
 
 void CardConfigPage::finishLayout()
 {
@@ -724,6 +730,10 @@ void CardConfigDialog::setScreenNames(const QList<QString>& names)
         CardConfigPage* page = createPage();
         m_pages << page;
         m_tabs->addTab(page, screen->getStrScreenName());
+        // Only the first tab added becomes current by itself; every page
+        // takes its working copy now, before its canvas holds an item.
+        if (page->screenName().isEmpty())
+            page->setScreenName(screen->getStrScreenName());
         ScreenCanvasScene* scene = page->getScreenCanvasView()->scene();
         scene->setBackgroundBrush(QBrush(CanvasBackground, Qt::SolidPattern));
         scene->addCabinets(screen->getListModelScanCardUnion(), enum_CabinetType(itemKind()));

@@ -774,11 +774,8 @@ void MonitorConfigWidget::setVoltageRow(int row, double error, double warnMin, d
     labels->setSecondLabelText(voltText(warnMin));
     labels->setThirdLabelText(voltText(warnMax));
     MultiSlider* slider = m_rows[row]->multiSlider();
-    // Widen first so that no handle is held back by the old order.
-    slider->setMinValue(static_cast<float>(slider->minRange()));
-    slider->setMaxValue(static_cast<float>(slider->maxRange()));
-    slider->setCurValue(static_cast<float>(warnMin));
     slider->setMinValue(static_cast<float>(error));
+    slider->setCurValue(static_cast<float>(warnMin));
     slider->setMaxValue(static_cast<float>(warnMax));
 }
 

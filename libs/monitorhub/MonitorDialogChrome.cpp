@@ -15,7 +15,6 @@
 namespace MonitorDialogChrome {
 
 namespace {
-const char* const Context = "MonitorDialogChrome";
 const QString CloseIcon = QStringLiteral(":/resource/image/spread/btn_close_normal.png");
 } // namespace
 
@@ -27,7 +26,7 @@ void apply(Kv::Widgets::EdgelessDialog* dialog, const QString& title)
     dialog->setObjectName(QStringLiteral("isMonitorConfigDialog"));
     if (auto* bar = dialog->titleBar()) {
         bar->setTitleButtonVisible(0, false);
-        bar->setTitleButtonToolTip(4, QCoreApplication::translate(Context, "关闭"));
+        bar->setTitleButtonToolTip(4, QCoreApplication::translate("MonitorDialogChrome", "关闭"));
         bar->setTitleButtonIcon(4, QIcon(CloseIcon));
     }
     if (QHBoxLayout* row = dialog->buttonLayout()) {
@@ -41,11 +40,11 @@ void addOwnButtons(Kv::Widgets::EdgelessDialog* dialog, QPushButton*& ok, QPushB
     dialog->setOKButtonVisible(false);
     dialog->setCancelButtonVisible(false);
     const QString sheet = MonitorHubStyle::readSheet();
-    ok = new QPushButton(QCoreApplication::translate(Context, "确定"), dialog);
+    ok = new QPushButton(QCoreApplication::translate("MonitorDialogChrome", "确定"), dialog);
     ok->setFixedSize(70, 30);
     MonitorHubStyle::setStyleClass(ok, QStringLiteral("Active"));
     ok->setStyleSheet(sheet);
-    cancel = new QPushButton(QCoreApplication::translate(Context, "取消"), dialog);
+    cancel = new QPushButton(QCoreApplication::translate("MonitorDialogChrome", "取消"), dialog);
     cancel->setFixedSize(70, 30);
     MonitorHubStyle::setStyleClass(cancel, QStringLiteral("NoActive"));
     cancel->setStyleSheet(sheet);
@@ -58,11 +57,11 @@ void retranslate(Kv::Widgets::EdgelessDialog* dialog, const QString& title, QPus
 {
     dialog->setWindowTitle(title);
     if (auto* bar = dialog->titleBar())
-        bar->setTitleButtonToolTip(4, QCoreApplication::translate(Context, "关闭"));
+        bar->setTitleButtonToolTip(4, QCoreApplication::translate("MonitorDialogChrome", "关闭"));
     if (ok)
-        ok->setText(QCoreApplication::translate(Context, "确定"));
+        ok->setText(QCoreApplication::translate("MonitorDialogChrome", "确定"));
     if (cancel)
-        cancel->setText(QCoreApplication::translate(Context, "取消"));
+        cancel->setText(QCoreApplication::translate("MonitorDialogChrome", "取消"));
 }
 
 QLabel* splitLine(QWidget* parent, bool vertical)

@@ -45,9 +45,26 @@ void MultiSlider::setCurRange(float value)
     update();
 }
 
-void MultiSlider::setMinValue(float value) { setHandleValue(LowerHandle, value); }
-void MultiSlider::setMaxValue(float value) { setHandleValue(UpperHandle, value); }
-void MultiSlider::setCurValue(float value) { setHandleValue(CurrentHandle, value); }
+void MultiSlider::setMinValue(float value) { pushHandleValue(LowerHandle, value); }
+void MultiSlider::setMaxValue(float value) { pushHandleValue(UpperHandle, value); }
+void MultiSlider::setCurValue(float value) { pushHandleValue(CurrentHandle, value); }
+
+void MultiSlider::pushHandleValue(Handle handle, float value)
+{
+    if (std::isnan(value))
+        return;
+    value = std::min(std::max(value, m_minRange), m_maxRange);
+    // Neighbours first, the outer one first, so that each fits where it goes.
+    for (int i = UpperHandle; i > handle; --i) {
+        if (m_values[i] < value)
+            setHandleValue(Handle(i), value);
+    }
+    for (int i = LowerHandle; i < handle; ++i) {
+        if (m_values[i] > value)
+            setHandleValue(Handle(i), value);
+    }
+    setHandleValue(handle, value);
+}
 
 void MultiSlider::setMultiSliderDisabled(bool disabled)
 {

@@ -28,7 +28,8 @@ public:
     float maxRange() const { return m_maxRange; }
     float curRange() const { return m_curRange; }
 
-    // Each value is limited to the range and to its neighbours.
+    // Each value is limited to the range; a neighbour in the way is pushed
+    // along, so the order holds. A drag, instead, stops at the neighbours.
     void setMinValue(float value);
     void setMaxValue(float value);
     void setCurValue(float value);
@@ -60,6 +61,7 @@ protected:
 
 private:
     void setHandleValue(Handle handle, float value);
+    void pushHandleValue(Handle handle, float value);
     void clampAll();
 
     float m_minRange = 0.0f;
