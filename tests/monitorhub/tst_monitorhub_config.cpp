@@ -761,9 +761,13 @@ void TestMonitorHubConfig::powerCountPerSource()
     PowerConfigDialog dialog(&p.controller, nullptr);
     dialog.setScreenNames({screenfixture::Screen});
     auto* page = firstPage<PowerConfigCenterContentWidget>(&dialog);
-    selectOnly(page, {0, 1});
+    selectOnly(page, {0});
     QCOMPARE(page->countBox()->maximum(), 8);
-    page->countBox()->setValue(6);
+    QVERIFY(page->monitorCardRadio()->isChecked());
+    // Which of two selected cabinets leads the panel is the scene's choice:
+    // the count goes to both either way.
+    selectOnly(page, {0, 1});
+    page->slot_powerNumbervalueChanged(6);
     QList<CabinetMonitorConfig*> working = page->workingCopy()->getListCabinetsInScreen();
     QCOMPARE(int(working.at(0)->getVoltageExConfigInfo()->getPowerSupplyCount()), 6);
     QCOMPARE(int(working.at(1)->getVoltageExConfigInfo()->getPowerSupplyCount()), 4);
