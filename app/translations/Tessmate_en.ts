@@ -2988,7 +2988,7 @@
     </message>
     <message>
         <source>监控卡状态</source>
-        <translation>Monitor card status</translation>
+        <translation>Monitor cards</translation>
     </message>
     <message>
         <source>HUB状态</source>
@@ -2996,7 +2996,7 @@
     </message>
     <message>
         <source>灯板状态</source>
-        <translation>Module status</translation>
+        <translation>Modules</translation>
     </message>
     <message>
         <source>保存</source>
@@ -3357,11 +3357,11 @@
     </message>
     <message>
         <source>接收卡电源</source>
-        <translation>Receiving card power</translation>
+        <translation>Receiving card</translation>
     </message>
     <message>
         <source>监控卡电源</source>
-        <translation>Monitor card power</translation>
+        <translation>Monitor card</translation>
     </message>
     <message>
         <source>电源路数</source>
