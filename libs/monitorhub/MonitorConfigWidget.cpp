@@ -929,6 +929,18 @@ void MonitorConfigWidget::slot_monitorCardStateCheckBox()
     const bool on = m_monitorCard->isChecked();
     m_monitorCardBtn->setEnabled(on);
     applyMonitorCardState(on);
+    if (on && hasModel()) {
+        // Showing a screen without monitor card wrote nothing, so the record
+        // may still collect these: show what it holds.
+        for (ScreenMonitorConfig* screen : m_controller->getMonitorConfigData()->getLsScreenConfigData()) {
+            if (screen && screen->getStrScreenName() == m_selector->currentScreen()) {
+                m_rowChecks[RowFan]->setChecked(screen->getIsCollectFan());
+                m_rowChecks[RowDoor]->setChecked(screen->getIsCollectGateStatus());
+                m_rowChecks[RowSmoke]->setChecked(screen->getIsCollectFogStatus());
+                break;
+            }
+        }
+    }
     m_rowButtons[RowFan]->setEnabled(on && m_rowChecks[RowFan]->isChecked());
     updateSourceButtons();
     for (ScreenMonitorConfig* screen : selectedConfigs()) {

@@ -71,6 +71,9 @@ private slots:
     void fanCountNeedsMonitorCard();
     void dialogCancelKeepsLive_data();
     void dialogCancelKeepsLive();
+    void goldenFile();
+    void brokenFilesKeepDefaults_data();
+    void brokenFilesKeepDefaults();
 
 private:
     struct Page
@@ -910,6 +913,102 @@ void TestMonitorHubConfig::dialogCancelKeepsLive()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(configJson(p.controller), before);
     QCOMPARE(refresh.size(), 0);
+}
+
+// ---- stored files ----------------------------------------------------------
+
+namespace {
+
+const QString GoldenPath = QStringLiteral(TESSMATE_FIXTURES "/monitorconfig/golden_config.cfg");
+
+// What the page shows, one line per control, to compare two pages.
+QStringList pageState(MonitorConfigWidget& page)
+{
+    QStringList state{QString::number(page.refreshCycleBox()->value()), QString::number(page.retryBox()->value()),
+                      QString::number(page.autoRefreshBox()->isChecked()), QString::number(page.hotbackupBox()->isChecked()),
+                      QString::number(page.monitorCardBox()->isChecked()), QString::number(page.hubBox()->isChecked()),
+                      QString::number(page.smartModuleBox()->isChecked())};
+    for (int row = 0; row < MonitorConfigWidget::RowCount; ++row) {
+        MultiLabelCombination* labels = page.rowControl(row)->labelCombination();
+        state << labels->firstLabelText() + QLatin1Char('|') + labels->secondLabelText() + QLatin1Char('|')
+                     + labels->thirdLabelText() + QLatin1Char('|') + QString::number(page.rowCheckBox(row)->isChecked());
+    }
+    return state;
+}
+
+} // namespace
+
+void TestMonitorHubConfig::goldenFile()
+{
+    // A fixed edit sequence on the fixture's screen.
+    Page p;
+    p.page.show();
+    p.page.monitorCardBox()->click();
+    p.page.hubBox()->click();
+    p.page.rowControl(MonitorConfigWidget::RowTemperature)->valueSlider()->setValue(30);
+    p.page.rowControl(MonitorConfigWidget::RowVoltage)->multiSlider()->setMaxValue(6.5f);
+    p.page.rowControl(MonitorConfigWidget::RowFan)->valueSlider()->setValue(2400);
+    p.page.rowControl(MonitorConfigWidget::RowErrorRate)->valueSlider()->setValue(7);
+    p.page.rowCheckBox(MonitorConfigWidget::RowDoor)->click();
+    p.page.hotbackupBox()->click();
+    p.page.refreshCycleBox()->setValue(45);
+    p.page.slot_refreshTimeValueSpinBox();
+    p.page.retryBox()->setValue(2);
+    p.page.slot_retryTimeSpinBox();
+    const QByteArray written = configJson(p.controller);
+    if (qEnvironmentVariableIsSet("TESSMATE_WRITE_GOLDEN")) {
+        QFile out(GoldenPath);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(written);
+    }
+    QFile golden(GoldenPath);
+    QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(GoldenPath));
+    const QByteArray expected = golden.readAll();
+    QCOMPARE(written, expected);
+
+    // Reloaded into a fresh controller, the page shows the same.
+    StatusModelController fresh;
+    SerializeController reader;
+    reader.modelController = &fresh;
+    reader.deserializeConfigData(expected);
+    fresh.setScreenModeData(p.controller.getScreenModeData());
+    fresh.setUserConfigureInfo(p.controller.getUserConfigureInfo());
+    MonitorConfigWidget again;
+    again.setModelController(&fresh);
+    notify(fresh);
+    QCOMPARE(pageState(again), pageState(p.page));
+    QCOMPARE(configJson(fresh), expected);
+}
+
+void TestMonitorHubConfig::brokenFilesKeepDefaults_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QFile golden(GoldenPath);
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    const QByteArray whole = golden.readAll();
+    QTest::newRow("truncated") << whole.left(whole.size() / 2);
+    QTest::newRow("not JSON") << QByteArray("\x00\xff<config>");
+    QTest::newRow("wrong types") << QByteArray("{\"RefreshCycle\":\"soon\",\"LsScreenConfigData\":7}");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestMonitorHubConfig::brokenFilesKeepDefaults()
+{
+    QFETCH(QByteArray, bytes);
+    StatusModelController defaults;
+    const QByteArray expected = configJson(defaults);
+    StatusModelController controller;
+    SerializeController reader;
+    reader.modelController = &controller;
+    reader.deserializeConfigData(bytes);
+    if (QTest::currentDataTag() == QLatin1String("wrong types"))
+        QCOMPARE(controller.getMonitorConfigData()->getLsScreenConfigData().size(), 0);
+    else
+        QCOMPARE(configJson(controller), expected);
+    MonitorConfigWidget page;
+    page.setModelController(&controller);
+    notify(controller);
+    QCOMPARE(page.refreshCycleBox()->value(), controller.getMonitorConfigData()->getRefreshCycle() / 1000);
 }
 
 QTEST_MAIN(TestMonitorHubConfig)
