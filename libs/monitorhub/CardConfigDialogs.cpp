@@ -118,6 +118,19 @@ QString CardConfigPage::keyOf(CabinetBaseItem* item)
     return key(cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID());
 }
 
+CardCabinetKey CardConfigPage::cabinetKey(const CabinetMonitorConfig* entry)
+{
+    return {entry->getStrCommPortName(), entry->getDeviceID(), entry->getNetportID(), entry->getConnectID()};
+}
+
+CardCabinetKey CardConfigPage::cabinetKey(CabinetBaseItem* item)
+{
+    CabinetInScreenModelData* cabinet = item->getCabinetInfo();
+    if (!cabinet)
+        return {QString(), -1, -1, -1};
+    return {cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID()};
+}
+
 void CardConfigPage::setScreenName(const QString& name)
 {
     m_screenName = name;
@@ -172,14 +185,14 @@ QList<ConfigCabinetItem*> CardConfigPage::selectedItems() const
 QList<CardConfigPage::Match> CardConfigPage::selectedMatches() const
 {
     // Indexed by key: a selection of thousands of cabinets stays linear.
-    QHash<QString, QList<ConfigCabinetItem*>> byKey;
+    QHash<CardCabinetKey, QList<ConfigCabinetItem*>> byKey;
     for (ConfigCabinetItem* item : selectedItems())
-        byKey[keyOf(item)] << item;
+        byKey[cabinetKey(item)] << item;
     QList<Match> matches;
     if (byKey.isEmpty())
         return matches;
     for (CabinetMonitorConfig* entry : m_working->getListCabinetsInScreen()) {
-        const auto found = byKey.constFind(keyOf(entry));
+        const auto found = byKey.constFind(cabinetKey(entry));
         if (found == byKey.constEnd())
             continue;
         for (ConfigCabinetItem* item : *found)
@@ -188,10 +201,10 @@ QList<CardConfigPage::Match> CardConfigPage::selectedMatches() const
     return matches;
 }
 
-CabinetMonitorConfig* CardConfigPage::workingEntry(const QString& wanted) const
+CabinetMonitorConfig* CardConfigPage::workingEntry(const CardCabinetKey& wanted) const
 {
     for (CabinetMonitorConfig* entry : m_working->getListCabinetsInScreen()) {
-        if (keyOf(entry) == wanted)
+        if (cabinetKey(entry) == wanted)
             return entry;
     }
     return nullptr;
@@ -288,12 +301,12 @@ void FanConfigCenterContentWidget::slot_sceneItemSelectChanged()
         return;
     }
     setHintVisible(false);
-    const QString reference = keyOf(selected.first());
-    QSet<QString> selectedKeys;
+    const CardCabinetKey reference = cabinetKey(selected.first());
+    QSet<CardCabinetKey> selectedKeys;
     for (ConfigCabinetItem* item : selected)
-        selectedKeys.insert(keyOf(item));
+        selectedKeys.insert(cabinetKey(item));
     for (CabinetMonitorConfig* entry : m_working->getListCabinetsInScreen()) {
-        const QString k = keyOf(entry);
+        const CardCabinetKey k = cabinetKey(entry);
         if (k == reference) {
             setHintVisible(false);
             const QSignalBlocker fanBlock(m_fanBox);
@@ -411,7 +424,7 @@ void PowerConfigCenterContentWidget::firstMarking(ScreenMonitorConfig* live, Cab
 {
     // The normalised source and count go into the working copy only: Cancel
     // leaves the live record as it was.
-    CabinetMonitorConfig* target = workingEntry(keyOf(entry));
+    CabinetMonitorConfig* target = workingEntry(cabinetKey(entry));
     VoltageConfigInfo* power = entry->getVoltageExConfigInfo();
     VoltageConfigInfo* write = target ? target->getVoltageExConfigInfo() : nullptr;
     auto* mark = static_cast<PowerSupplyCabinetItem*>(item);
@@ -547,12 +560,12 @@ void PowerConfigCenterContentWidget::slot_sceneItemSelectChanged()
         setHintVisible(true);
         return;
     }
-    const QString reference = keyOf(selected.first());
-    QSet<QString> selectedKeys;
+    const CardCabinetKey reference = cabinetKey(selected.first());
+    QSet<CardCabinetKey> selectedKeys;
     for (ConfigCabinetItem* item : selected)
-        selectedKeys.insert(keyOf(item));
+        selectedKeys.insert(cabinetKey(item));
     for (CabinetMonitorConfig* entry : m_working->getListCabinetsInScreen()) {
-        const QString k = keyOf(entry);
+        const CardCabinetKey k = cabinetKey(entry);
         VoltageConfigInfo* power = entry->getVoltageExConfigInfo();
         const bool monitorCards = entry->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
         if (k == reference) {
@@ -675,7 +688,7 @@ void MonitorConfigCenterContentWidget::slot_sceneItemSelectChanged()
         return;
     }
     setHintVisible(false);
-    CabinetMonitorConfig* entry = workingEntry(keyOf(selected.first()));
+    CabinetMonitorConfig* entry = workingEntry(cabinetKey(selected.first()));
     if (!entry)
         return;
     const bool connected = entry->getMonitorCardConfigInfo()->getIsConnect();
@@ -738,16 +751,16 @@ void CardConfigDialog::setScreenNames(const QList<QString>& names)
         scene->setBackgroundBrush(QBrush(CanvasBackground, Qt::SolidPattern));
         scene->addCabinets(screen->getListModelScanCardUnion(), enum_CabinetType(itemKind()));
 
-        QHash<QString, QList<ConfigCabinetItem*>> items;
+        QHash<CardCabinetKey, QList<ConfigCabinetItem*>> items;
         for (CabinetBaseItem* item : scene->cabinetItems()) {
             if (item && item->type() == page->itemType())
-                items[CardConfigPage::keyOf(item)] << static_cast<ConfigCabinetItem*>(item);
+                items[CardConfigPage::cabinetKey(item)] << static_cast<ConfigCabinetItem*>(item);
         }
         for (ScreenMonitorConfig* config : live) {
             if (!config || config->getStrScreenName() != screen->getStrScreenName())
                 continue;
             for (CabinetMonitorConfig* entry : config->getListCabinetsInScreen()) {
-                const auto found = items.constFind(CardConfigPage::keyOf(entry));
+                const auto found = items.constFind(CardConfigPage::cabinetKey(entry));
                 if (found == items.constEnd())
                     continue;
                 for (ConfigCabinetItem* item : *found)

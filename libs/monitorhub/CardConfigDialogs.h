@@ -24,6 +24,25 @@ class ScreenCanvasView;
 class ScreenMonitorConfig;
 class StatusModelController;
 
+// A cabinet's identity: the sending device's port, the device, the net port
+// and the connect index on it.
+struct CardCabinetKey
+{
+    QString comm;
+    int device = 0;
+    int netPort = 0;
+    int connect = 0;
+    bool operator==(const CardCabinetKey& o) const
+    {
+        return device == o.device && netPort == o.netPort && connect == o.connect && comm == o.comm;
+    }
+};
+
+inline uint qHash(const CardCabinetKey& key, uint seed = 0)
+{
+    return ::qHash(key.comm, seed) ^ uint(key.device << 24) ^ uint(key.netPort << 16) ^ uint(key.connect);
+}
+
 // One tab of a card dialog: the screen's cabinets on a canvas and a side
 // panel. Edits go into a working copy of the screen's live record, which
 // OK copies back.
@@ -50,6 +69,8 @@ public:
 
     static QString keyOf(const CabinetMonitorConfig* entry);
     static QString keyOf(CabinetBaseItem* item);
+    static CardCabinetKey cabinetKey(const CabinetMonitorConfig* entry);
+    static CardCabinetKey cabinetKey(CabinetBaseItem* item);
 
 public slots:
     virtual void slot_sceneItemSelectChanged() = 0;
@@ -62,7 +83,7 @@ protected:
     // Each working entry with each selected item of its key, in entry order.
     QList<Match> selectedMatches() const;
     QList<ConfigCabinetItem*> selectedItems() const;
-    CabinetMonitorConfig* workingEntry(const QString& key) const;
+    CabinetMonitorConfig* workingEntry(const CardCabinetKey& key) const;
 
     StatusModelController* m_controller = nullptr;
     ScreenCanvasView* m_canvas = nullptr;
