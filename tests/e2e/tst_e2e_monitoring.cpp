@@ -18,7 +18,7 @@
 //  2. the operator's edits (cycle, retries, a temperature threshold, the fan
 //     count of two cabinets, one input) reach the monitor server's copy,
 //     read back by a client of its own;
-//  3. a refresh after the edits brings every cabinet;
+//  3. the real-time page judges the rig's cabinets by the new threshold;
 //  4. the save writes the page's values into config.cfg, a new page shows
 //     them, a folder that cannot be written keeps the old file;
 //  5. nothing of it wrote to the rig.
@@ -31,6 +31,7 @@
 #include "DeviceCapability.h"
 #include "CheckBoxEx.h"
 #include "FanConfigInfo.h"
+#include "UserConfigureInfo.h"
 #include "MonitorCardConfigInfo.h"
 #include "MonitorConfigData.h"
 #include "MonitorConfigWidget.h"
@@ -336,6 +337,14 @@ void TestE2eMonitoring::configurationRoad()
         return screens ? screens->getListScreenUnitModelData() : QList<ScreenUnitModelData*>();
     };
     QTRY_VERIFY_WITH_TIMEOUT(!rigScreens().isEmpty(), 30000);
+    // The test program's folder has no feature switches: the build's, so
+    // that temperatures are judged.
+    {
+        SerializeController features;
+        features.modelController = model;
+        features.deserializeUserConfigureInfo(QStringLiteral(TESSMATE_BIN_DIR "/config/userConfigure.xml"));
+        QVERIFY(model->getUserConfigureInfo() && !model->getUserConfigureInfo()->getListConfigureProperty().isEmpty());
+    }
     const QString screenName = rigScreens().first()->getStrScreenName();
     const int rigCabinets = rigScreens().first()->getListModelScanCardUnion().size();
     QTRY_COMPARE_WITH_TIMEOUT(cabinetItemsOf(hub->realTimePage()).size(), rigCabinets, 10000);
@@ -449,7 +458,7 @@ void TestE2eMonitoring::configurationRoad()
                                     && record->getStrCommPortName() == device.commPortName);
     QVERIFY(inputThere);
 
-    // 3. A refresh after the edits still brings every cabinet.
+    // 3. A refresh after the edits: the rig's 32.5 °C cabinets are warm now.
     window.widgets().monitorWidget()->getRealTimeMonitorBtn()->click();
     QVERIFY(hub->realTimePage()->isVisible());
     PushButtonEx* refresh = refreshButtonOf(hub->realTimePage());
@@ -458,6 +467,8 @@ void TestE2eMonitoring::configurationRoad()
     refresh->click();
     QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("实时监控刷新成功!"), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(cabinetItemsOf(hub->realTimePage()).size(), rigCabinets, 10000);
+    for (CabinetBaseItem* item : cabinetItemsOf(hub->realTimePage()))
+        QCOMPARE(item->cabinetBackGroundColor(), QColor(223, 187, 62));
 
     // 4.
     configure->click();
