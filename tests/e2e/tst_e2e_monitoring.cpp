@@ -21,7 +21,8 @@
 //  3. the real-time page judges the rig's cabinets by the new threshold;
 //  4. the save writes the page's values into config.cfg, a new page shows
 //     them, a folder that cannot be written keeps the old file;
-//  5. nothing of it wrote to the rig.
+//  5. nothing of it wrote to the rig;
+//  6. the monitor server gone during a change: kept, and sent to the next.
 #include "StatusHostTestSupport.h"
 
 #include "CabinetBaseItem.h"
@@ -519,6 +520,37 @@ void TestE2eMonitoring::configurationRoad()
     // 5.
     for (const RigLogEntry& e : m_server.requestLog())
         QVERIFY2(!e.request.isWrite(), qPrintable(e.toString()));
+
+    // 6. The monitor server gone while a setting changes: the edit returns at
+    // once, the change is kept and reaches the next server.
+    for (const ProcessEntry& entry : programFolderServers())
+        ProcessControl::terminate(entry.pid, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(programFolderServers().isEmpty(), 10000);
+    QApplication::setActiveWindow(page->window());
+    configure->click();
+    QElapsedTimer clock;
+    clock.start();
+    typeInto(page->retryBox(), QStringLiteral("3"), page->autoRefreshBox());
+    QVERIFY(clock.elapsed() < 3000);
+    QCOMPARE(model->getMonitorConfigData()->getRetryTime(), 3);
+    HostProcess again;
+    QVERIFY(again.start(m_folder.hostPath()));
+    Client later;
+    QVERIFY(later.connectToHost());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            later.clear();
+            later.send(Cmd_MonitorConfig);
+            if (!later.waitFor(Cmd_MonitorConfig, 1, 3000))
+                return false;
+            StatusModelController served;
+            SerializeController servedReader;
+            servedReader.modelController = &served;
+            servedReader.deserializeConfigData(later.answersOf(Cmd_MonitorConfig).last().payload);
+            return served.getMonitorConfigData()->getRetryTime() == 3;
+        },
+        30000));
+    again.kill();
 
     window.setOnlineMode(false);
     for (const ProcessEntry& entry : programFolderServers())
