@@ -743,13 +743,12 @@ void MainWindow::disableLaterActions()
     off(d->m_pDeviceToolWidget->getMultiBatchBtn());
     off(d->m_pDeviceToolWidget->getTestDisplayBtn());
     off(d->m_pTestDisplayCombo);
-    // The monitoring tools wait for the monitor service; the configuration
-    // page is not there yet.
+    // The monitoring tools wait for the monitor service.
     if (!d->m_monitorToolsEnabled) {
         off(d->m_pMonitorWidget->getErrorRateTestBtn());
         off(d->m_pMonitorWidget->getVersionInfoBtn());
+        off(d->m_pMonitorWidget->getMonitorConfigureBtn());
         off(d->m_pMonitorWidget->getIntelligentControlBtn());
         off(d->m_pMonitorWidget->getEmailWarningBtn());
     }
-    off(d->m_pMonitorWidget->getMonitorConfigureBtn());
 }

@@ -166,9 +166,8 @@ void MainWindow::slot_saveMonitorConfigXML()
 
 void MainWindowPrivate::enableMonitorButtons()
 {
-    // Each tool gets its pictures again. The configuration page is not there
-    // yet: its tool stays disabled and keeps saying why; the two hidden
-    // tools are enabled and stay hidden.
+    // Each tool gets its pictures again; the two hidden tools are enabled
+    // and stay hidden.
     const QList<QPair<KvToolButton*, QString>> tools{
         {m_pMonitorWidget->getErrorRateTestBtn(), QStringLiteral("btn_ErrorRateTest")},
         {m_pMonitorWidget->getVersionInfoBtn(), QStringLiteral("btn_VersionInfo")},
@@ -177,11 +176,8 @@ void MainWindowPrivate::enableMonitorButtons()
         {m_pMonitorWidget->getEmailWarningBtn(), QStringLiteral("btn_EmailWarning")}};
     m_monitorToolsEnabled = true;
     for (const auto& tool : tools) {
-        const bool enabled = tool.first != m_pMonitorWidget->getMonitorConfigureBtn();
-        if (enabled) {
-            tool.first->setBtnEnabled(true);
-            tool.first->setToolTip(QString());
-        }
+        tool.first->setBtnEnabled(true);
+        tool.first->setToolTip(QString());
         tool.first->setUpLabelImg(MonitorImageFolder + tool.second + QStringLiteral("_normalDouble.png"),
                                   MonitorImageFolder + tool.second + QStringLiteral("_disableDouble.png"));
     }

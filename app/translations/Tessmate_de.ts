@@ -917,6 +917,21 @@
     </message>
 </context>
 <context>
+    <name>CardConfigDialog</name>
+    <message>
+        <source>风扇配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电源配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>监控卡配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControllorProtocolFrame</name>
     <message>
         <source>启用控制</source>
@@ -1081,6 +1096,65 @@
     <name>DataListGet</name>
     <message>
         <source>外部音频</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataSourceConfigDialog</name>
+    <message>
+        <source>温度配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>湿度配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电压配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HUB温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HUB湿度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HUB电压</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1299,6 +1373,25 @@
     </message>
     <message>
         <source>故障</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FanConfigCenterContentWidget</name>
+    <message>
+        <source>风扇个数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>脉冲个数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个/转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2805,6 +2898,181 @@
     </message>
 </context>
 <context>
+    <name>MonitorConfigCenterContentWidget</name>
+    <message>
+        <source>连接监控卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonitorConfigWidget</name>
+    <message>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>风扇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>误码率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新周期:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重试次数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冗余状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信号源状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示屏配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HUB状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯板状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonitorContentDataItemWidget</name>
+    <message>
+        <source>系统默认配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonitorDevSourceCfg</name>
+    <message>
+        <source>输入源配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信号源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信号源选择错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonitorDialogChrome</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MonitorWidget</name>
     <message>
         <source>实时监控</source>
@@ -3094,6 +3362,29 @@
     </message>
 </context>
 <context>
+    <name>PowerConfigCenterContentWidget</name>
+    <message>
+        <source>未知</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡电源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>监控卡电源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电源路数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectArchive</name>
     <message>
         <source>文件不存在或不是有效的压缩文件。</source>
@@ -3268,6 +3559,13 @@
     </message>
     <message>
         <source>偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBoxSelecte</name>
+    <message>
+        <source>全选</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

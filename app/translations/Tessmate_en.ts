@@ -917,6 +917,21 @@
     </message>
 </context>
 <context>
+    <name>CardConfigDialog</name>
+    <message>
+        <source>风扇配置</source>
+        <translation>Fan Configuration</translation>
+    </message>
+    <message>
+        <source>电源配置</source>
+        <translation>Power Configuration</translation>
+    </message>
+    <message>
+        <source>监控卡配置</source>
+        <translation>Monitor Card Configuration</translation>
+    </message>
+</context>
+<context>
     <name>ControllorProtocolFrame</name>
     <message>
         <source>启用控制</source>
@@ -1082,6 +1097,65 @@
     <message>
         <source>外部音频</source>
         <translation>External audio</translation>
+    </message>
+</context>
+<context>
+    <name>DataSourceConfigDialog</name>
+    <message>
+        <source>温度配置</source>
+        <translation>Temperature Configuration</translation>
+    </message>
+    <message>
+        <source>湿度配置</source>
+        <translation>Humidity Configuration</translation>
+    </message>
+    <message>
+        <source>电压配置</source>
+        <translation>Voltage Configuration</translation>
+    </message>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Receiving card temperature</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Module temperature</translation>
+    </message>
+    <message>
+        <source>HUB温度</source>
+        <translation>HUB temperature</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Monitor card humidity</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Module humidity</translation>
+    </message>
+    <message>
+        <source>HUB湿度</source>
+        <translation>HUB humidity</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Receiving card voltage</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Monitor card voltage</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Module voltage</translation>
+    </message>
+    <message>
+        <source>HUB电压</source>
+        <translation>HUB voltage</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1374,25 @@
     <message>
         <source>故障</source>
         <translation>Fault</translation>
+    </message>
+</context>
+<context>
+    <name>FanConfigCenterContentWidget</name>
+    <message>
+        <source>风扇个数</source>
+        <translation>Fans</translation>
+    </message>
+    <message>
+        <source>脉冲个数</source>
+        <translation>Pulses</translation>
+    </message>
+    <message>
+        <source>个/转</source>
+        <translation>/ rev</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Please select the receiving cards to set!</translation>
     </message>
 </context>
 <context>
@@ -2805,6 +2898,181 @@
     </message>
 </context>
 <context>
+    <name>MonitorConfigCenterContentWidget</name>
+    <message>
+        <source>连接监控卡</source>
+        <translation>Monitor card connected</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Please select the receiving cards to set!</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorConfigWidget</name>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>风扇</source>
+        <translation>Fan</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>Power supply</translation>
+    </message>
+    <message>
+        <source>误码率</source>
+        <translation>Error rate</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Cabinet door</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>排线</source>
+        <translation>Ribbon cable</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>故障检测</source>
+        <translation>Fault detection</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>Basic information</translation>
+    </message>
+    <message>
+        <source>自动刷新</source>
+        <translation>Auto refresh</translation>
+    </message>
+    <message>
+        <source>刷新周期:</source>
+        <translation>Refresh cycle:</translation>
+    </message>
+    <message>
+        <source>重试次数:</source>
+        <translation>Retries:</translation>
+    </message>
+    <message>
+        <source>设备配置</source>
+        <translation>Device configuration</translation>
+    </message>
+    <message>
+        <source>冗余状态</source>
+        <translation>Redundancy status</translation>
+    </message>
+    <message>
+        <source>信号源状态</source>
+        <translation>Input signal status</translation>
+    </message>
+    <message>
+        <source>显示屏配置</source>
+        <translation>Screen configuration</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Monitor cards</translation>
+    </message>
+    <message>
+        <source>HUB状态</source>
+        <translation>HUB status</translation>
+    </message>
+    <message>
+        <source>灯板状态</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorContentDataItemWidget</name>
+    <message>
+        <source>系统默认配置</source>
+        <translation>System default</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorDevSourceCfg</name>
+    <message>
+        <source>输入源配置</source>
+        <translation>Input Source Configuration</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>信号源</source>
+        <translation>Source </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>信号源选择错误！</source>
+        <translation>has a wrong source choice!</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorDialogChrome</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWidget</name>
     <message>
         <source>实时监控</source>
@@ -3094,6 +3362,29 @@
     </message>
 </context>
 <context>
+    <name>PowerConfigCenterContentWidget</name>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>接收卡电源</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>监控卡电源</source>
+        <translation>Monitor card</translation>
+    </message>
+    <message>
+        <source>电源路数</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Please select the receiving cards to set!</translation>
+    </message>
+</context>
+<context>
     <name>ProjectArchive</name>
     <message>
         <source>文件不存在或不是有效的压缩文件。</source>
@@ -3269,6 +3560,13 @@
     <message>
         <source>偏移</source>
         <translation>Offset</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBoxSelecte</name>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
     </message>
 </context>
 <context>

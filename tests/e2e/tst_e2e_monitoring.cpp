@@ -13,15 +13,45 @@
 //  7. the monitor server killed: the next check ends red within its
 //     time-out and the canvas keeps its cabinets;
 //  8. offline hides the monitoring window.
+// The configuration road, in a second window over a stored config.cfg:
+//  1. the configuration button opens the page with the stored values;
+//  2. the operator's edits (cycle, retries, a temperature threshold, the fan
+//     count of two cabinets, one input) reach the monitor server's copy,
+//     read back by a client of its own;
+//  3. the real-time page judges the rig's cabinets by the new threshold;
+//  4. the save writes the page's values into config.cfg, a new page shows
+//     them, a folder that cannot be written keeps the old file;
+//  5. nothing of it wrote to the rig;
+//  6. the monitor server gone during a change: no wait, the change kept.
 #include "StatusHostTestSupport.h"
 
 #include "CabinetBaseItem.h"
+#include "CabinetMonitorConfig.h"
+#include "CardConfigDialogs.h"
+#include "DevXmlserialize.h"
+#include "DeviceCapability.h"
+#include "CheckBoxEx.h"
+#include "FanConfigInfo.h"
+#include "UserConfigureInfo.h"
+#include "MonitorCardConfigInfo.h"
+#include "MonitorConfigData.h"
+#include "MonitorConfigWidget.h"
+#include "MonitorContentDataItemWidget.h"
+#include "MonitorDevSourceCfg.h"
+#include "ScreenCanvasScene.h"
+#include "ScreenCanvasView.h"
+#include "ScreenMonitorConfig.h"
+#include "SerializeController.h"
+#include "SignalSourceConfig.h"
+#include "SignalSourceTypeConfig.h"
+#include "TempretureConfigInfo.h"
 #include "CabinetInScreenModelData.h"
 #include "GallerySupport.h"
 #include "KvTabWidget.h"
 #include "KvToolButton.h"
 #include "LabelEx.h"
 #include "MainWindow.h"
+#include "ModalSeam.h"
 #include "MonitorHub.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
@@ -33,7 +63,11 @@
 #include "ScreenUnitModelData.h"
 #include "StatusModelController.h"
 
+#include <QComboBox>
 #include <QGraphicsScene>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QGraphicsView>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -48,6 +82,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void monitoringRoad();
+    void configurationRoad();
 
 private:
     QList<ProcessEntry> programFolderServers() const
@@ -219,6 +254,289 @@ void TestE2eMonitoring::monitoringRoad()
     // 8.
     window.setOnlineMode(false);
     QVERIFY(hub->isHidden());
+}
+
+namespace {
+
+QByteArray storedConfig(int cycleMs, int retries, bool hotbackup)
+{
+    StatusModelController model;
+    model.getMonitorConfigData()->setRefreshCycle(cycleMs);
+    model.getMonitorConfigData()->setRetryTime(retries);
+    model.getMonitorConfigData()->setIsCollectHotbackupStatus(hotbackup);
+    SerializeController serializer;
+    serializer.modelController = &model;
+    return serializer.serializeConfigData();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString keyOf(const QString& comm, int device, int netPort, int connect)
+{
+    return QStringLiteral("%1/%2/%3/%4").arg(comm).arg(device).arg(netPort).arg(connect);
+}
+QString keyOf(CabinetBaseItem* item)
+{
+    CabinetInScreenModelData* c = item->getCabinetInfo();
+    return keyOf(c->getStrComName(), c->getDeviceID(), c->getNetPortID(), c->getConnnectID());
+}
+QString keyOf(CabinetMonitorConfig* entry)
+{
+    return keyOf(entry->getStrCommPortName(), entry->getDeviceID(), entry->getNetportID(), entry->getConnectID());
+}
+
+// Types a number into a spin box as a user does and leaves the box.
+void typeInto(QSpinBox* box, const QString& text, QWidget* next)
+{
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    next->setFocus();
+    QTRY_VERIFY(!box->hasFocus());
+}
+
+} // namespace
+
+void TestE2eMonitoring::configurationRoad()
+{
+    const QString configPath = MainWindow::monitorConfigFilePath();
+    QDir().mkpath(QFileInfo(configPath).path());
+    {
+        QFile file(configPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(storedConfig(90000, 1, false));
+    }
+    MainWindow window(nullptr);
+    window.resize(1600, 1000);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.setOnlineMode(true);
+    QSignalSpy started(&window, &MainWindow::signal_monitorServiceStarted);
+    window.widgets().toolTabWidget()->setCurrentIndex(window.widgets().toolTabWidget()->indexOf(window.widgets().monitorWidget()));
+    MonitorHub* hub = window.widgets().monitorHub();
+    QVERIFY(hub);
+    KvToolButton* configure = window.widgets().monitorWidget()->getMonitorConfigureBtn();
+    QVERIFY(!configure->isEnabled());
+    LabelEx* hint = nullptr;
+    for (LabelEx* label : hub->findChildren<LabelEx*>()) {
+        if (label->text().contains(QStringLiteral("获取监控数据")))
+            hint = label;
+    }
+    QVERIFY(hint);
+    emit hint->signal_mouseclicked();
+    QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
+    StatusModelController* model = window.monitorService()->modelController();
+    auto rigScreens = [model] {
+        ScreenModelData* screens = model->getScreenModeData();
+        return screens ? screens->getListScreenUnitModelData() : QList<ScreenUnitModelData*>();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!rigScreens().isEmpty(), 30000);
+    // The test program's folder has no feature switches: the build's, so
+    // that temperatures are judged.
+    {
+        SerializeController features;
+        features.modelController = model;
+        features.deserializeUserConfigureInfo(QStringLiteral(TESSMATE_BIN_DIR "/config/userConfigure.xml"));
+        QVERIFY(model->getUserConfigureInfo() && !model->getUserConfigureInfo()->getListConfigureProperty().isEmpty());
+    }
+    const QString screenName = rigScreens().first()->getStrScreenName();
+    const int rigCabinets = rigScreens().first()->getListModelScanCardUnion().size();
+    QTRY_COMPARE_WITH_TIMEOUT(cabinetItemsOf(hub->realTimePage()).size(), rigCabinets, 10000);
+
+    // 1.
+    QVERIFY(configure->isEnabled());
+    configure->click();
+    // The library's hidden classes are read through their inline accessors.
+    QVERIFY(hub->configurationPage()->inherits("MonitorConfigWidget"));
+    auto* page = static_cast<MonitorConfigWidget*>(hub->configurationPage());
+    QVERIFY(page->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isUpdating(), 10000);
+    QCOMPARE(page->refreshCycleBox()->value(), 90);
+    QCOMPARE(page->retryBox()->value(), 1);
+    QVERIFY(!page->hotbackupBox()->isChecked());
+    QCOMPARE(page->selectedScreens(), QList<QString>{screenName});
+
+    // 2.
+    QApplication::setActiveWindow(page->window());
+    QVERIFY(QTest::qWaitForWindowActive(page->window()));
+    m_server.requestLog(true);
+    Client reader;
+    QVERIFY(reader.connectToHost());
+    typeInto(page->refreshCycleBox(), QStringLiteral("45"), page->retryBox());
+    typeInto(page->retryBox(), QStringLiteral("2"), page->autoRefreshBox());
+    QCOMPARE(model->getMonitorConfigData()->getRefreshCycle(), 45000);
+    QCOMPARE(model->getMonitorConfigData()->getRetryTime(), 2);
+    page->rowControl(MonitorConfigWidget::RowTemperature)->findChild<QSlider*>()->setValue(30);
+    QCOMPARE(model->getScreenMonitorConfig(screenName)->getTempretureConfigInfo()->getThresholdVal(), 30.0);
+
+    if (!page->monitorCardBox()->isChecked())
+        page->monitorCardBox()->click();
+    if (!page->rowCheckBox(MonitorConfigWidget::RowFan)->isChecked())
+        page->rowCheckBox(MonitorConfigWidget::RowFan)->click();
+    QVERIFY(page->rowButton(MonitorConfigWidget::RowFan)->isEnabled());
+    page->rowButton(MonitorConfigWidget::RowFan)->click();
+    FanConfigDialog* fans = page->fanDialog();
+    QVERIFY(fans && fans->isVisible());
+    QCOMPARE(fans->pages().size(), 1);
+    auto* fanPage = static_cast<FanConfigCenterContentWidget*>(fans->pages().first());
+    const QList<CabinetBaseItem*> items = fanPage->getScreenCanvasView()->scene()->cabinetItems();
+    QVERIFY(items.size() >= 2);
+    items.at(0)->setSelected(true);
+    items.at(1)->setSelected(true);
+    const QStringList fanKeys{keyOf(items.at(0)), keyOf(items.at(1))};
+    if (fanPage->hintLabel()->isVisibleTo(fanPage)) {
+        // Cabinets without a monitor card take no fans: give them one first.
+        for (CabinetMonitorConfig* entry : fanPage->workingCopy()->getListCabinetsInScreen())
+            entry->getMonitorCardConfigInfo()->setMonitorCardCount(1);
+    }
+    QVERIFY(QMetaObject::invokeMethod(fanPage, "slot_fanNumbervalueChanged", Q_ARG(int, 3)));
+    fans->confirmButton()->click();
+    int threeFans = 0;
+    for (CabinetMonitorConfig* entry : model->getScreenMonitorConfig(screenName)->getListCabinetsInScreen())
+        threeFans += fanKeys.contains(keyOf(entry)) && entry->getFanConfigInfo()->getFanCount() == 3;
+    QCOMPARE(threeFans, 2);
+
+    // The program folder copy carries no device descriptions: the build's.
+    if (DevXmlserialize::getInstance()->getDeviceCapMap().isEmpty()) {
+        DevXmlserialize::getInstance()->loadDevicesFromXML(QStringLiteral(TESSMATE_BIN_DIR "/Devices/"));
+        for (DeviceCapability* capability : DevXmlserialize::getInstance()->getDeviceCapMap())
+            capability->initDataForVideoSourceInput();
+    }
+    page->signalSourceBox()->setChecked(true);
+    page->signalConfigButton()->setEnabled(true);
+    page->signalConfigButton()->click();
+    MonitorDevSourceCfg* sources = page->sourceDialog();
+    QVERIFY(sources && sources->isVisible());
+    QVERIFY2(!sources->devSourceEntries().isEmpty(), "the rig's sending devices offer inputs");
+    const DevSourceEntry device = sources->devSourceEntries().first();
+    QVERIFY2(device.signalCount > 0, qPrintable(QStringLiteral("%1 model %2 sources %3").arg(device.name).arg(device.modelId).arg(device.sources.join(QLatin1Char(',')))));
+    QWidget* cell = sources->table()->cellWidget(0, 2);
+    QComboBox* input = cell ? cell->findChild<QComboBox*>() : nullptr;
+    QVERIFY(input && input->count() > 1);
+    // An input that no other signal of the device names, so that OK passes.
+    QString chosen;
+    for (const QString& name : device.sources) {
+        bool taken = name == QLatin1String("---") || name == device.selections.value(0);
+        for (auto it = device.selections.cbegin(); it != device.selections.cend(); ++it)
+            taken = taken || (it.key() != 0 && it.value() == name);
+        if (!taken && chosen.isEmpty())
+            chosen = name;
+    }
+    if (chosen.isEmpty())
+        chosen = device.selections.value(0);
+    input->setCurrentText(chosen);
+    // Should the choice still be refused, the message must not wait for a click.
+    int refusals = 0;
+    ModalSeam::setDialogAnswerer([&refusals](QDialog*) { return ++refusals, 1; });
+    sources->accept();
+    ModalSeam::setDialogAnswerer(nullptr);
+    QCOMPARE(refusals, 0);
+    QVERIFY(!sources->isVisible());
+    const QList<SignalSourceTypeConfig*> stored =
+        model->getMonitorConfigData()->getSignalSourceConfig()->getListSourceTypeConfig();
+    QVERIFY(!stored.isEmpty());
+
+    // The monitor server's copy, read by a client of its own.
+    QTest::qWait(500);
+    reader.send(Cmd_MonitorConfig);
+    QVERIFY(reader.waitFor(Cmd_MonitorConfig, 1, 10000));
+    StatusModelController copy;
+    SerializeController copyReader;
+    copyReader.modelController = &copy;
+    copyReader.deserializeConfigData(reader.answersOf(Cmd_MonitorConfig).last().payload);
+    QCOMPARE(copy.getMonitorConfigData()->getRefreshCycle(), 45000);
+    QCOMPARE(copy.getMonitorConfigData()->getRetryTime(), 2);
+    bool inputThere = false;
+    for (SignalSourceTypeConfig* record : copy.getMonitorConfigData()->getSignalSourceConfig()->getListSourceTypeConfig())
+        inputThere = inputThere || (record->getDeviceID() == device.deviceId && record->getSignalIndex() == 0
+                                    && record->getStrCommPortName() == device.commPortName);
+    QVERIFY(inputThere);
+
+    // 3. A refresh after the edits: the rig's 32.5 °C cabinets are warm now.
+    window.widgets().monitorWidget()->getRealTimeMonitorBtn()->click();
+    QVERIFY(hub->realTimePage()->isVisible());
+    PushButtonEx* refresh = refreshButtonOf(hub->realTimePage());
+    QVERIFY(refresh);
+    window.setStatusBarMsg(QString(), false);
+    refresh->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("实时监控刷新成功!"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(cabinetItemsOf(hub->realTimePage()).size(), rigCabinets, 10000);
+    for (CabinetBaseItem* item : cabinetItemsOf(hub->realTimePage()))
+        QCOMPARE(item->cabinetBackGroundColor(), QColor(223, 187, 62));
+
+    // 4.
+    configure->click();
+    window.setStatusBarMsg(QString(), false);
+    page->saveButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("监控配置信息保存成功！"), 5000);
+    SerializeController liveWriter;
+    liveWriter.modelController = model;
+    const QByteArray saved = readFile(configPath);
+    QCOMPARE(saved, liveWriter.serializeConfigData());
+    {
+        StatusModelController fresh;
+        SerializeController freshReader;
+        freshReader.modelController = &fresh;
+        freshReader.deserializeConfigData(saved);
+        ScreenModelData screens;
+        screens = *model->getScreenModeData();
+        fresh.setScreenModeData(&screens);
+        MonitorHub second(&fresh);
+        emit fresh.signal_realTimeModelNotifyData(true, Cmd_ScreenData);
+        auto* again = static_cast<MonitorConfigWidget*>(second.configurationPage());
+        QCOMPARE(again->refreshCycleBox()->value(), 45);
+        QCOMPARE(again->retryBox()->value(), 2);
+        QCOMPARE(again->rowControl(MonitorConfigWidget::RowTemperature)->findChild<QSlider*>()->value(), 30);
+    }
+    // A folder that cannot be written: a red message, the old file stays.
+    // (A user who may write anywhere cannot make such a folder; the row is
+    // then not shown here.)
+    const QString folder = QFileInfo(configPath).path();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(folder + QStringLiteral("/probe"));
+    const bool folderLocked = !probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    if (folderLocked) {
+        page->rowControl(MonitorConfigWidget::RowTemperature)->findChild<QSlider*>()->setValue(40);
+        window.setStatusBarMsg(QString(), false);
+        page->saveButton()->click();
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (folderLocked) {
+        QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("监控配置信息保存失败！"), 5000);
+        QCOMPARE(window.statusColor(), QColor(240, 70, 70));
+        QCOMPARE(readFile(configPath), saved);
+    } else {
+        qInfo("the folder stays writable for this user: the failed save is not shown here");
+    }
+
+    // 5.
+    for (const RigLogEntry& e : m_server.requestLog())
+        QVERIFY2(!e.request.isWrite(), qPrintable(e.toString()));
+
+    // 6. The monitor server gone while a setting changes: the edit returns at
+    // once and the change is kept.
+    for (const ProcessEntry& entry : programFolderServers())
+        ProcessControl::terminate(entry.pid, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(programFolderServers().isEmpty(), 10000);
+    QApplication::setActiveWindow(page->window());
+    configure->click();
+    QElapsedTimer clock;
+    clock.start();
+    typeInto(page->retryBox(), QStringLiteral("3"), page->autoRefreshBox());
+    QVERIFY(clock.elapsed() < 3000);
+    QCOMPARE(model->getMonitorConfigData()->getRetryTime(), 3);
+
+    window.setOnlineMode(false);
+    for (const ProcessEntry& entry : programFolderServers())
+        ProcessControl::terminate(entry.pid, 3000);
 }
 
 QTEST_MAIN(TestE2eMonitoring)

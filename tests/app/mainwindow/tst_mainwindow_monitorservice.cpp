@@ -223,14 +223,15 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     QSignalSpy steps(window.monitorService(), &MonitorServiceController::statusMessage);
     QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
     QCOMPARE(started.first().at(0).toBool(), true);
-    // The tools of the pages there are usable; the configuration page's not yet.
+    // The tools of the pages are usable, the configuration page's too, and
+    // they stay so across a language change.
     QVERIFY(window.widgets().monitorWidget()->getErrorRateTestBtn()->isEnabled());
     QVERIFY(window.widgets().monitorWidget()->getVersionInfoBtn()->isEnabled());
-    QVERIFY(!window.widgets().monitorWidget()->getMonitorConfigureBtn()->isEnabled());
-    QVERIFY(!window.widgets().monitorWidget()->getMonitorConfigureBtn()->toolTip().isEmpty());
+    QVERIFY(window.widgets().monitorWidget()->getMonitorConfigureBtn()->isEnabled());
+    QVERIFY(window.widgets().monitorWidget()->getMonitorConfigureBtn()->toolTip().isEmpty());
     window.updateLanguage();
     QVERIFY(window.widgets().monitorWidget()->getErrorRateTestBtn()->isEnabled());
-    QVERIFY(!window.widgets().monitorWidget()->getMonitorConfigureBtn()->isEnabled());
+    QVERIFY(window.widgets().monitorWidget()->getMonitorConfigureBtn()->isEnabled());
     // The start leaves that pause alone; the action's end resumes.
     QCOMPARE(readAll(pauseFile), QByteArray("StopMonitorDataSend"));
     QVERIFY(MonitorConfig::writeMonitorConfig(pauseFile, QStringLiteral("ResumeMonitorDataSend")));
