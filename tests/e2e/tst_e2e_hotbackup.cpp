@@ -421,6 +421,16 @@ void TestEndToEndHotBackup::userRoad()
     check("the rig holds REDU, the hardware tables, the roles (5a a5), the montage record, all in flash; the "
           "mirror card's second mirror byte c2");
 
+    // Switched off and on, the cards work with what they saved.
+    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("powerCycle")}}), 1);
+    QCOMPARE(peek(c3, 0, 0x05065000, 4, RigStore::Ram), QByteArray("REDU"));
+    QCOMPARE(peek(c4, 0, 0x05065000, 4, RigStore::Ram), QByteArray("REDU"));
+    QCOMPARE(peek(c3, 0, RoleRegister, 1, RigStore::Ram).toHex() + peek(c3, 1, RoleRegister, 1, RigStore::Ram).toHex(),
+             QByteArray("5aa5"));
+    QCOMPARE(peek(c3, 1, 0x02000018, 4, RigStore::Ram).toHex(), QByteArray("80808080"));
+    QCOMPARE(peek(c3, 1, 0x020000D4, 5, RigStore::Ram).toHex(), QByteArray("0080008000"));
+    check("after a power cycle the cards still hold REDU, the roles, the backup ports and the montage record");
+
     // The port states read back: the pair's cabled ports are redundant.
     int ends = 0;
     const auto states =

@@ -444,6 +444,16 @@ void TestRigMemory::saveParameters()
     QVERIFY(rig.execute(RigRequest::writeData(PortA, 0, 0x02000018, "\x90")).isSuccess());
     QVERIFY(rig.execute(RigRequest::writeCard(PortA, 0, 0, 0, 0x01000001, QByteArray(1, '\0'))).isSuccess());
     QCOMPARE(rig.peek(sender, 0x02000018, 1, RigStore::Flash), QByteArray("\x80"));
+
+    // A power cycle keeps what each device and card saved and loses the rest.
+    const RigTarget card = RigTarget::cardSpace(PortA, 0, 0, 0);
+    QVERIFY(rig.execute(RigRequest::writeCard(PortA, 0, 0, 1, 0x02000001, "\x33")).isSuccess());
+    rig.powerCycle();
+    QCOMPARE(rig.peek(sender, 0x02000018, 1, RigStore::Ram), QByteArray("\x80"));
+    QCOMPARE(rig.peek(dist, 0x04008000, 1, RigStore::Ram), QByteArray("\x07"));
+    QCOMPARE(rig.peek(RigTarget::deviceSpace(PortA, 1), 0x02000018, 1, RigStore::Ram), QByteArray(1, '\0'));
+    QCOMPARE(rig.peek(RigTarget::cardSpace(PortA, 0, 0, 1), 0x02000001, 1, RigStore::Ram), QByteArray(1, '\0'));
+    QCOMPARE(rig.peek(card, 0x02000001, 1, RigStore::Ram), rig.peek(card, 0x02000001, 1, RigStore::Flash));
 }
 
 void TestRigMemory::factoryReset()

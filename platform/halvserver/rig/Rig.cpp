@@ -355,6 +355,16 @@ QJsonArray Rig::logJson() const
     return out;
 }
 
+void Rig::powerCycle()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_core->powerCycle();
+        m_dirty = true;
+    }
+    writeState(true, nullptr);
+}
+
 void Rig::clearLog()
 {
     QMutexLocker lock(&m_mutex);

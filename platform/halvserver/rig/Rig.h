@@ -49,6 +49,8 @@ public:
     bool load(const QJsonObject& description, const QString& baseDir = QString(), QString* error = nullptr);
     // Memory, faults, special mode and log back to the description.
     void reset();
+    // Switches the whole rig off and on: what was not saved to flash is gone.
+    void powerCycle();
     QString descriptionPath() const;
     // The description's server section, for the server program.
     RigDescription::Server serverSettings() const;

@@ -35,6 +35,8 @@ public:
 
     bool load(const RigDescription& description, QString* error);
     void reset();
+    // RAM of every device and card back to its flash; faults and log stay.
+    void powerCycle() { m_topology.powerCycle(); special = RigSpecialMode(); }
     const RigDescription& description() const { return m_description; }
     RigTopology& topology();
     const RigTopology& topology() const { return m_topology; }

@@ -352,6 +352,20 @@ QVector<RigTarget> RigTopology::targets() const
     return out;
 }
 
+void RigTopology::powerCycle()
+{
+    for (Port& port : m_ports) {
+        for (Device& device : port.devices) {
+            for (RigStore& space : device.spaces)
+                space.powerCycle();
+            for (Chain& chain : device.chains) {
+                for (Card& card : chain.cards)
+                    card.store.powerCycle();
+            }
+        }
+    }
+}
+
 QVector<RigStore*> RigTopology::deviceStores(int port, int device)
 {
     QVector<RigStore*> out;

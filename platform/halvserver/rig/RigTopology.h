@@ -106,6 +106,8 @@ public:
     const RigStore* store(const RigTarget& target) const;
     QVector<RigTarget> targets() const;
     QVector<RigStore*> deviceStores(int port, int device);
+    // Every device and card starts again from what it saved: RAM = flash.
+    void powerCycle();
     // Every card of the chains on the device's own outputs.
     QVector<RigStore*> cardStoresBehind(int port, int device);
 

@@ -522,6 +522,9 @@ long LinkServer::command(const QByteArray& json)
     } else if (cmd == QLatin1String("clearLog")) {
         m_rig->clearLog();
         answer = 1;
+    } else if (cmd == QLatin1String("powerCycle")) {
+        m_rig->powerCycle();
+        answer = 1;
     } else if (cmd == QLatin1String("flush")) {
         answer = m_rig->flushState() ? 1 : 0;
     } else if (cmd == QLatin1String("equipmentChange")) {

@@ -35,6 +35,7 @@
 //                                 as a JSON array (RigLogEntry's form); the number of
 //                                 entries, -1 on failure; "clear" empties the log after
 //   {"cmd":"clearLog"}            empties the request log; 1
+//   {"cmd":"powerCycle"}          every device's and card's RAM back to its flash; 1
 //   {"cmd":"equipmentChange"}     notify 9 with the table to every registered client; 1
 //   {"cmd":"clients"}             number of registered clients
 //   {"cmd":"waiting"}             requests queued behind their port's request in flight
