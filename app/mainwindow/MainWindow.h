@@ -527,6 +527,7 @@ public:
     QPoint updateDeviceScreenOffset(DeviceControl* frame);
     bool checkPortOverload();
     void keepHardwareScreenData(const QList<ScreenDataInEditZone*>& screens);
+    bool checkHardwareScreens();
     bool buildScreenDataMap(QMap<DeviceBaseInfo*, ScreenData*>& map);
     void sendDviOffset(int x, int y, DeviceBaseInfo* device);
     QSize getDeviceResolution(DeviceBaseInfo* device);

@@ -101,6 +101,8 @@ bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& scre
     // The drawer shows the online devices as the server reports them; the
     // start window's list stands in while the window has none yet.
     rebuildDeviceDrawer(d->m_onlineDeviceList.isEmpty() ? devices : d->m_onlineDeviceList);
+    // What the hardware holds now: the calibration tools start from it.
+    keepHardwareScreenData(screens);
     loadScreensIntoTabs(screens, true);
     if (screens.isEmpty() && d->m_sceneViews.isEmpty())
         addDefaultScreen();
@@ -142,6 +144,9 @@ void MainWindow::checkOnlineDevicesAndUpdate()
 
 void MainWindow::askUpdateScreensFromHardware()
 {
+    // Whatever the answer, the hardware's screens are the last hardware state.
+    if (d->m_pScreenInfPublisher)
+        keepHardwareScreenData(*d->m_pScreenInfPublisher->getScreenDataList());
     if (CustomMegBox::questionMessageBox(this, tr("提示"), tr("是否要更新硬件中的屏体数据到编辑区?"), tr("是"),
                                          tr("否")) != 1)
         return;
