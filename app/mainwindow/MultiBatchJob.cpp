@@ -8,6 +8,7 @@
 
 #include "CabinetInfo.h"
 #include "CustomMegBox.h"
+#include "ModalSeam.h"
 #include "DeviceBaseInfo.h"
 #include "ScreenDataInEditZone.h"
 
@@ -137,7 +138,7 @@ void MultiBatchJob::slot_multiBatchAdjustBtnClicked()
         m_runScreens = ownedCopy(*m_shared.m_sendJob.sentScreenData());
     }
     m_dialog->setScreenCabinets(&m_runScreens);
-    m_dialog->exec();
+    ModalSeam::exec(m_dialog);
 }
 
 void MultiBatchJob::slot_multiBatchAdjustClicked(int mode)
