@@ -38,6 +38,7 @@
 #include "calibmath/CoefMatrixOps.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -336,6 +337,36 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     QCOMPARE(sendtest::monitorCommand(), monitorBefore);
     check("Close brings each card's own settings back and shows the main window; the monitoring command "
           "file is untouched");
+
+    // A start from the saved file opens on a run that already holds the cards.
+    QTRY_VERIFY_WITH_TIMEOUT(!job->dialog()->holdsCapture(), Bound);
+    QTest::qWait(100);
+    bool fileStarted = false;
+    const QPointer<MultiBatchAdjustMainWidget> previous = correction;
+    boxes.answer([&](const QString&, QDialog* dialog) {
+        auto* start = qobject_cast<MultiBatchAdjustDialog*>(dialog);
+        if (!start)
+            return 1;
+        start->slot_applyFileAdjustClicked();
+        start->slot_fileSelectBtnclicked();
+        start->slot_oKButtonClicked();
+        fileStarted = QTest::qWaitFor(
+            [job, &previous] { return !previous && job->window() && job->window()->isVisible(); }, Bound);
+        return fileStarted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(fileStarted);
+    QCOMPARE(model->getOpreType(), int(BatchModelManager::ResumedAdjustment));
+    QCOMPARE(model->batchCount(), 2);
+    MultiBatchCoefficientAdjustWidget* running = job->window()->parameterPanel();
+    QVERIFY(running->startCheckBox()->isChecked());
+    QVERIFY(!running->startCheckBox()->isEnabled());
+    QVERIFY(!job->window()->saveButton()->isEnabled());
+    QVERIFY(job->window()->solidButton()->isEnabled());
+    check("a file start from the saved \".lxy\" opens the window in running mode");
+    job->window()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!job->dialog()->holdsCapture(), Bound);
     ModalSeam::setFileAnswerer({});
 }
 

@@ -46,6 +46,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -123,6 +124,9 @@ private slots:
     void typeButtonsShowTheConfirmedType();
     void saveRefusesDuplicateNames();
     void importKeepsTheModelOnBadFiles();
+    void goldenBatchXmlRoundTrip();
+    void hostileBatchXmlIsRefused_data();
+    void hostileBatchXmlIsRefused();
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
@@ -769,6 +773,78 @@ void TestMultiBatchWindow::importKeepsTheModelOnBadFiles()
     m_window->importButton()->click();
     QVERIFY(m_boxes.first().contains(QStringLiteral("Import failed")));
     QCOMPARE(BatchModelManager::getInstance()->getBatchUuidList(), uuidsBefore);
+}
+
+void TestMultiBatchWindow::goldenBatchXmlRoundTrip()
+{
+    const QString golden = QStringLiteral(TESSMATE_TEST_DATA "/two_batches.xml");
+    QFile in(golden);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    QVERIFY(MultiBatchFileIO::checkBatchXmlFile(golden));
+    BatchModelManager model;
+    QVERIFY(MultiBatchFileIO::loadBatchXml(golden, &model));
+    QCOMPARE(model.batchCount(), 2);
+    QTemporaryDir dir;
+    const QString again = dir.filePath(QStringLiteral("again.xml"));
+    QVERIFY(MultiBatchFileIO::exportBatchXml(again, &model));
+    QFile out(again);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QCOMPARE(out.readAll(), bytes);
+}
+
+void TestMultiBatchWindow::hostileBatchXmlIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("one batch") << QStringLiteral("one");
+    QTest::newRow("huge count") << QStringLiteral("huge");
+    QTest::newRow("unknown cabinets") << QStringLiteral("unknown");
+    QTest::newRow("empty rectangle list") << QStringLiteral("norects");
+}
+
+void TestMultiBatchWindow::hostileBatchXmlIsRefused()
+{
+    QFETCH(QString, kind);
+    QFile in(QStringLiteral(TESSMATE_TEST_DATA "/two_batches.xml"));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    const int first = bytes.indexOf("<BatchModelManager_BatchList>");
+    const int end = bytes.indexOf("</BatchModelManager_BatchList>", first) + int(qstrlen("</BatchModelManager_BatchList>"));
+    if (kind == QLatin1String("one")) {
+        bytes.remove(first, end - first);
+    } else if (kind == QLatin1String("huge")) {
+        // Sizes whose pixel count overflows 32 bits.
+        bytes.replace("<SelectedRectInSB>16,16,32,32</SelectedRectInSB>",
+                      "<SelectedRectInSB>0,0,2147483647,2147483647</SelectedRectInSB>");
+    } else if (kind == QLatin1String("unknown")) {
+        bytes.replace("net/10.0.0.6,2", "net/10.9.9.9,2");
+    } else {
+        bytes = QRegularExpression(QStringLiteral("<SelectedRectInSB>[^<]*</SelectedRectInSB>"))
+                    .match(QString::fromUtf8(bytes))
+                    .hasMatch()
+            ? QString::fromUtf8(bytes)
+                  .replace(QRegularExpression(QStringLiteral("<SelectedRectInSB>[^<]*</SelectedRectInSB>")),
+                           QString())
+                  .toUtf8()
+            : bytes;
+    }
+    QTemporaryDir dir;
+    m_fileAnswer = dir.filePath(QStringLiteral("hostile.xml"));
+    QFile out(m_fileAnswer);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    bytes.clear();
+
+    openWindow();
+    const QStringList before = BatchModelManager::getInstance()->getBatchUuidList();
+    m_boxes.clear();
+    m_window->importButton()->click();
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes.first().contains(QStringLiteral("Import failed")) || m_boxes.first().contains(QStringLiteral("Regional data")),
+             qPrintable(m_boxes.first()));
+    QCOMPARE(BatchModelManager::getInstance()->getBatchUuidList(), before);
+    QCOMPARE(batch(QStringLiteral("B1"))->getListAreaInfo().size(), 1);
 }
 
 QTEST_MAIN(TestMultiBatchWindow)
