@@ -494,6 +494,7 @@ void MultiBatchCoefficientAdjustWidget::retranslateUi()
     m_startBox->setText(tr("Start Adjustment"));
     fitLabelCp(m_modeLabel, tr("Adjustment Mode"), 100, 52);
     m_balanceBtn->setText(tr("Balanced"));
+    m_balanceBtn->setToolTip(tr("Not available yet."));
     m_undoBtn->setText(tr("Withdraw"));
     m_toTempBtn->setText(tr("Color Temperature Adjustment"));
     fitLabelCp(m_tempLabel, tr("Color Temperature Adjustment"), 100, 52);
@@ -519,6 +520,8 @@ void MultiBatchCoefficientAdjustWidget::setAdjustControlsDisabled(bool disable)
                                    m_tempSpin,   m_tempUndoBtn, m_toParamBtn};
     for (QWidget* w : controls)
         w->setDisabled(disable);
+    // The balance dialog is not there yet: its button says so and stays off.
+    m_balanceBtn->setEnabled(false);
 }
 
 void MultiBatchCoefficientAdjustWidget::setAllAdjustControlsDisabled(bool disable)

@@ -3159,6 +3159,10 @@
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
+    <message>
+        <source>Not available yet.</source>
+        <translation>Not available yet.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

@@ -3159,6 +3159,10 @@
         <source>Yes</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Not available yet.</source>
+        <translation>此功能尚未提供。</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>
