@@ -87,9 +87,11 @@ QList<SingleBatchData*> batchesInUuidOrderMw()
 MultiBatchAdjustMainWidget::MultiBatchAdjustMainWidget(QWidget* parent)
     : Kv::Widgets::FramelessWindow(parent)
 {
-    if (modelMw()->getOpreType() != BatchModelManager::ResumedAdjustment)
+    const bool running = modelMw()->getOpreType() == BatchModelManager::ResumedAdjustment;
+    if (!running)
         for (const QString& uuid : modelMw()->getBatchUuidList())
             modelMw()->removeBatch(uuid);
+    const QStringList kept = modelMw()->getBatchUuidList();
     resize(1366, 765);
     setMinimumSize(1310, 765);
     Kv::Widgets::TitleBar* bar = static_cast<Kv::Widgets::TitleBar*>(getTitleBar());
@@ -102,6 +104,12 @@ MultiBatchAdjustMainWidget::MultiBatchAdjustMainWidget(QWidget* parent)
     bar->setMaximized(isMaximized());
 
     buildLayout();
+    // A new batch list starts with two batches of its own; a running
+    // adjustment keeps exactly the batches it holds on the cards.
+    if (running)
+        for (const QString& uuid : modelMw()->getBatchUuidList())
+            if (!kept.contains(uuid))
+                modelMw()->removeBatch(uuid);
     m_processing = new ProcessingWidget(this);
     m_moduleStyle = readTextFile(QStringLiteral(":/multibatchresource/style/multibatchmainwidget.css"));
     setStyleSheet(readTextFile(QStringLiteral(":/qss/global_style.css")) + m_moduleStyle);

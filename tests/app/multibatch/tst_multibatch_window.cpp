@@ -20,6 +20,7 @@
 #include "MultiBatchFileIO.h"
 #include "MultiBatchInfoListWidget.h"
 #include "MultiBatchJob.h"
+#include "MultiBatchPreviewSettings.h"
 #include "MultiBatchPushButton.h"
 #include "MultiBatchScreenStore.h"
 #include "MultiBatchWait.h"
@@ -125,6 +126,11 @@ private slots:
     void saveRefusesDuplicateNames();
     void importKeepsTheModelOnBadFiles();
     void goldenBatchXmlRoundTrip();
+    void openingKeepsBatchesOnlyWhenRunning_data();
+    void openingKeepsBatchesOnlyWhenRunning();
+    void panelStatesAndColourCycle();
+    void shortcuts_data();
+    void shortcuts();
     void hostileBatchXmlIsRefused_data();
     void hostileBatchXmlIsRefused();
 
@@ -845,6 +851,137 @@ void TestMultiBatchWindow::hostileBatchXmlIsRefused()
              qPrintable(m_boxes.first()));
     QCOMPARE(BatchModelManager::getInstance()->getBatchUuidList(), before);
     QCOMPARE(batch(QStringLiteral("B1"))->getListAreaInfo().size(), 1);
+}
+
+void TestMultiBatchWindow::openingKeepsBatchesOnlyWhenRunning_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("without colorimeter") << 0 << 0;
+    QTest::newRow("with colorimeter") << 3 << 0;
+    // (The list then starts with its own two batches.)
+    QTest::newRow("running") << 1000 << 2;
+}
+
+void TestMultiBatchWindow::openingKeepsBatchesOnlyWhenRunning()
+{
+    QFETCH(int, type);
+    QFETCH(int, kept);
+    buildBatches();
+    BatchModelManager::getInstance()->setOpreType(type);
+    MultiBatchAdjustMainWidget window;
+    int ours = 0;
+    for (const QString& uuid : BatchModelManager::getInstance()->getBatchUuidList())
+        ours += m_batches.values().contains(QUuid(uuid)) ? 1 : 0;
+    QCOMPARE(ours, kept);
+    QCOMPARE(BatchModelManager::getInstance()->batchCount(), 2);
+    if (type == 1000) {
+        buildScreen();
+        window.loadScreens(&m_screens);
+        window.setAdjustMode(false);
+        QVERIFY(!window.saveButton()->isEnabled());
+        QVERIFY(!window.importButton()->isEnabled());
+        QVERIFY(!window.exportButton()->isEnabled());
+        QVERIFY(window.solidButton()->isEnabled());
+        QVERIFY(window.parameterPanel()->startCheckBox()->isChecked());
+        QVERIFY(!window.parameterPanel()->startCheckBox()->isEnabled());
+        QVERIFY(window.parameterPanel()->applyButton()->isEnabled());
+        QVERIFY(!window.parameterPanel()->adjustFrame()->isEnabled());
+        // A finished adjustment does not give save back while running.
+        window.slot_batchAndOriginalWidgetIsDisabeld(false);
+        QVERIFY(!window.saveButton()->isEnabled());
+    }
+}
+
+void TestMultiBatchWindow::panelStatesAndColourCycle()
+{
+    MultiBatchCoefficientAdjustWidget p;
+    // Without a run: start open and unchecked, everything else locked.
+    QVERIFY(p.startCheckBox()->isEnabled());
+    QVERIFY(!p.startCheckBox()->isChecked());
+    QVERIFY(!p.rgbPanel()->isEnabled());
+    QVERIFY(!p.applyButton()->isEnabled());
+    QVERIFY(!p.withdrawAllButton()->isEnabled());
+    QCOMPARE(p.currentColor(), int(Qt::red));
+    QVERIFY(!p.switchTimer()->isActive());
+    // Refused start (no batches): one message, back to the same state.
+    m_boxes.clear();
+    p.startCheckBox()->click();
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes.first().contains(QStringLiteral("Unable to start adjustment.")));
+    QVERIFY(!p.startCheckBox()->isChecked());
+    QVERIFY(!p.applyButton()->isEnabled());
+
+    // The cycle: 7, 8, 9, 10, 12, 11, 3 and round again.
+    QCOMPARE(MultiBatchCoefficientAdjustWidget::colorCycle(), (QList<int>{7, 8, 9, 10, 12, 11, 3}));
+    p.autoSwitchCheckBox()->click();
+    QVERIFY(p.cycleSpinBox()->isEnabled());
+    QVERIFY(p.switchTimer()->isActive());
+    QCOMPARE(p.switchTimer()->interval(), 3000);
+    p.colorRadios().last()->click();
+    QVERIFY(!p.autoSwitchCheckBox()->isChecked());
+    QVERIFY(!p.switchTimer()->isActive());
+    QCOMPARE(MultiBatchPreviewSettings::getInstance()->getColor(), int(Qt::white));
+    p.autoSwitchCheckBox()->click();
+    const QList<int> expected{Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::yellow, Qt::magenta, Qt::white, Qt::red};
+    for (int colour : expected) {
+        p.slot_timeOut();
+        QCOMPARE(p.currentColor(), colour);
+        QCOMPARE(MultiBatchPreviewSettings::getInstance()->getColor(), colour);
+    }
+    // A colour outside the seven moves no radio; the next step is red.
+    const QRadioButton* checkedBefore = nullptr;
+    for (QRadioButton* r : p.colorRadios())
+        if (r->isChecked())
+            checkedBefore = r;
+    p.setPreviewColor(Qt::GlobalColor(5));
+    QCOMPARE(MultiBatchPreviewSettings::getInstance()->getColor(), 5);
+    for (QRadioButton* r : p.colorRadios())
+        QCOMPARE(r->isChecked(), r == checkedBefore);
+    p.restartAutoSwitch();
+    p.slot_timeOut();
+    QCOMPARE(p.currentColor(), int(Qt::red));
+    p.cycleSpinBox()->setValue(10);
+    QCOMPARE(p.switchTimer()->interval(), 10000);
+}
+
+void TestMultiBatchWindow::shortcuts_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<bool>("tips");
+    QTest::newRow("Shift+H") << int(Qt::ShiftModifier) << int(Qt::Key_H) << false << false << true;
+    QTest::newRow("Shift+E") << int(Qt::ShiftModifier) << int(Qt::Key_E) << true << true << true;
+    QTest::newRow("Shift+F1") << int(Qt::ShiftModifier) << int(Qt::Key_F1) << true << false << false;
+    QTest::newRow("Ctrl+Shift+H") << int(Qt::ShiftModifier | Qt::ControlModifier) << int(Qt::Key_H) << true << false
+                                  << true;
+    QTest::newRow("H alone") << int(Qt::NoModifier) << int(Qt::Key_H) << true << false << true;
+}
+
+void TestMultiBatchWindow::shortcuts()
+{
+    QFETCH(int, modifiers);
+    QFETCH(int, key);
+    QFETCH(bool, visible);
+    QFETCH(bool, second);
+    QFETCH(bool, tips);
+    openWindow();
+    QTest::keyClick(m_window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_window->isPreviewerVisible(), visible);
+    QCOMPARE(m_window->windowSwitchButton()->isChecked(), visible);
+    QCOMPARE(m_window->isSecondScreen(), second);
+    QCOMPARE(m_window->areTipsVisible(), tips);
+    QCOMPARE(m_window->mainScreenButton()->objectName(),
+             second ? QStringLiteral("MainScreenDisplay_Close") : QStringLiteral("MainScreenDisplay_Open"));
+    QCOMPARE(m_window->secondScreenButton()->objectName(),
+             second ? QStringLiteral("SecondScreenDisplay_Open") : QStringLiteral("SecondScreenDisplay_Close"));
+    // The same key again undoes a shortcut.
+    QTest::keyClick(m_window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(m_window->isPreviewerVisible());
+    QVERIFY(!m_window->isSecondScreen());
+    QVERIFY(m_window->areTipsVisible());
 }
 
 QTEST_MAIN(TestMultiBatchWindow)
