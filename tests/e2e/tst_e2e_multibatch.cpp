@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -347,7 +348,10 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
         auto* start = qobject_cast<MultiBatchAdjustDialog*>(dialog);
         if (!start)
             return 1;
-        start->slot_applyFileAdjustClicked();
+        auto* fromFile = start->findChild<QRadioButton*>(QStringLiteral("ApplyFileAdjustRadioButton"));
+        if (!fromFile)
+            return int(QDialog::Rejected);
+        fromFile->click();
         start->slot_fileSelectBtnclicked();
         start->slot_oKButtonClicked();
         fileStarted = QTest::qWaitFor(
