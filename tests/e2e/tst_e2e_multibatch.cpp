@@ -248,6 +248,8 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
         float redLum;
     } rows[] = {{"B1", 0, 2, 880.0f}, {"B2", 5, 7, 930.0f}};
     QMap<QString, SingleBatchData*> batches;
+    // The test's batches in place of the new list's two.
+    model->clearBatches();
     for (const auto& row : rows) {
         const QUuid uuid = QUuid::createUuid();
         model->addBatch(uuid);

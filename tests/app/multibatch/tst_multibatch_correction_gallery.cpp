@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <memory>
@@ -139,6 +140,7 @@ void TestMultiBatchCorrectionGallery::buildScreenAndBatches(MultiBatchAdjustMain
     m_screens << screen;
     window.loadScreens(&m_screens);
     BatchModelManager* model = BatchModelManager::getInstance();
+    model->clearBatches();
     const int coefs[2][9] = {{1883, 40, 12, 20, 1850, 30, 8, 25, 1790}, {1800, 60, 0, 10, 1900, 20, 0, 15, 1700}};
     for (int b = 0; b < 2; ++b) {
         const QUuid uuid = QUuid::createUuid();
@@ -208,23 +210,30 @@ void TestMultiBatchCorrectionGallery::shots()
     }
     {
         // Opened on a run that already holds the cards.
-        BatchModelManager::getInstance()->setOpreType(BatchModelManager::ResumedAdjustment);
-        MultiBatchAdjustMainWidget window;
-        window.retranslateUi();
+        // As the start dialog leaves it: the file's batches in the model, then the window.
         for (ScreenDataInEditZone* s : qAsConst(m_screens)) {
             qDeleteAll(s->cabinets);
             delete s;
         }
         m_screens.clear();
         BatchModelManager::getInstance()->clearBatches();
-        buildScreenAndBatches(window);
+        BatchModelManager::getInstance()->setOpreType(BatchModelManager::ResumedAdjustment);
+        {
+            MultiBatchAdjustMainWidget scratch;
+            buildScreenAndBatches(scratch);
+        }
+        BatchModelManager::getInstance()->setOpreType(BatchModelManager::ResumedAdjustment);
+        MultiBatchAdjustMainWidget window;
+        window.retranslateUi();
+        window.loadScreens(&m_screens);
         window.setAdjustMode(false);
         window.resize(1366, 765);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The list selects its first row a moment after it is rebuilt.
+        QTest::qWait(300);
         for (auto* previewer : window.previewers())
             previewer->hide();
-        QTest::qWait(50);
         save(&window, QStringLiteral("correction_window_running"));
     }
 

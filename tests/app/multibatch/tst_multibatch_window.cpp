@@ -266,6 +266,8 @@ void TestMultiBatchWindow::openWindow()
     m_window->setServerProxy(m_proxy.get());
     m_window->loadScreens(&m_screens);
     m_window->setAdjustMode(true);
+    // The test's batches in place of the new list's two.
+    BatchModelManager::getInstance()->clearBatches();
     buildBatches();
     m_window->batchList()->reloadBatchItems();
     BatchModelManager::getInstance()->setSelectedBatchUuid(m_batches.value(QStringLiteral("B1")));
