@@ -11,6 +11,14 @@
 //        (clamp, group following, the update) / the same move of a proxy.
 // Figures are medians in ms; the goals: the scene within 3x of the plain one,
 // and 160 cards within 12x of 16.
+//
+// Figures (2026-12-19, this build, --runs 3, medians in ms; a shared
+// machine): build 19.5 / 11.7 (1.7x) at 16 cards, 214.4 / 133.6 (1.6x) at
+// 160, growth 11.0x; paint 7.9 / 5.8 (1.4x), 40.1 / 40.6 (1.0x), growth
+// 5.1x; drag 0.050 / 0.050, 0.218 / 0.137 ms.
+//
+// Then (unless --scene-only) the online write of 8 cards of 16 ports beside
+// the link's pacing floor (bench_hotbackup_write.cpp); goal within 1.1x.
 
 #include "DeviceBaseInfo.h"
 #include "HotBackupDeviceWidget.h"
@@ -26,6 +34,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -124,10 +134,24 @@ Figures runPlain(int n)
 
 } // namespace
 
+int runOnlineWrite(int runs);
+
 int main(int argc, char** argv)
 {
+    QTemporaryDir runtime;
+    QTemporaryDir data;
+    if (!runtime.isValid() || !data.isValid())
+        return 1;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QStandardPaths::setTestModeEnabled(true);
+    bool sceneOnly = false;
+    for (int i = 1; i < argc; ++i)
+        sceneOnly = sceneOnly || qstrcmp(argv[i], "--scene-only") == 0;
     int runs = 5;
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--runs") == 0)
@@ -157,5 +181,6 @@ int main(int argc, char** argv)
             std::printf("160 / 16: build %.1fx, paint %.1fx\n", median(b) / build16, median(p) / paint16);
         }
     }
-    return 0;
+    std::fflush(stdout);
+    return sceneOnly ? 0 : runOnlineWrite(runs);
 }

@@ -125,7 +125,7 @@ void CabinetCenterControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event
 QVariant CabinetCenterControl::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemSelectedHasChanged && value.toBool())
-        SelectionCache::noteSelected(this);
+        m_selectionStamp = SelectionCache::nextStamp();
     return QGraphicsItem::itemChange(change, value);
 }
 

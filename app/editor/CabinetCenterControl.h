@@ -28,6 +28,9 @@ public:
     // The cabinet whose centre mark the item is; null for any other item.
     static CabinetControl* cabinetOfMark(QGraphicsItem* item);
 
+    // When the item was last selected (see SelectionCache).
+    quint64 selectionStamp() const { return m_selectionStamp; }
+
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
@@ -50,4 +53,5 @@ private:
     bool m_rectShape = false;
     bool m_triangleShape = false;
     double m_scale = 1.0;
+    quint64 m_selectionStamp = 0;
 };

@@ -535,8 +535,12 @@ QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& v
     case ItemSelectedHasChanged: {
         const bool selected = value.toBool();
         if (change == ItemSelectedHasChanged && selected)
-            SelectionCache::noteSelected(this);
+            m_selectionStamp = SelectionCache::nextStamp();
         emit cabinetSelectedChanged(this, selected);
+        // The handle and the drawing follow the state once it is set (the
+        // toolkit repaints the item itself between the two calls).
+        if (change == ItemSelectedChange)
+            break;
         if (m_rotationCenterControl) {
             const DeviceBaseInfo* device = m_cabinetInfo ? m_cabinetInfo->getDeviceInfo() : nullptr;
             const bool canShow = m_deviceControl && m_editMode && device &&

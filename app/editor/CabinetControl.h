@@ -70,6 +70,9 @@ public:
     bool isKeepDragStatus() const { return m_keepDragOver; }
     void setInGroup(bool inGroup) { m_inGroup = inGroup; }
     bool isInGroup() const { return m_inGroup; }
+    // Whether a scene has connected to the cabinet's signals (once per cabinet).
+    bool isConnectedToScene() const { return m_connectedToScene; }
+    void setConnectedToScene() { m_connectedToScene = true; }
     void setEditMode(bool on) { m_editMode = on; }
     bool isEditMode() const { return m_editMode; }
     void setBeaconStatus(bool on) { m_beacon = on; }
@@ -102,6 +105,9 @@ public:
     QFont textFont() const;
     // Whether the corner mark and the text are drawn at the current size and scale.
     bool drawsText() const;
+
+    // When the item was last selected (see SelectionCache).
+    quint64 selectionStamp() const { return m_selectionStamp; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -216,6 +222,7 @@ private:
     bool m_keepDragOver = false;
     bool m_inGroup = false;
     bool m_editMode = false;
+    bool m_connectedToScene = false;
     QRectF m_moveRect;
     double m_scale = 1.0;
     QString m_language;
@@ -224,6 +231,7 @@ private:
     QPointF m_rotationCenter;
     double m_pressAngle = 0.0;
     double m_angle = 0.0;
+    quint64 m_selectionStamp = 0;
     QMap<signed char, QColor> m_portFillColors;
     QMap<signed char, QColor> m_portBorderColors;
 };

@@ -8,6 +8,8 @@ void GeometryKeepingCommand::redo()
     applyRedo();
     if (first)
         m_centres.after();
+    else
+        m_centres.reapply();
 }
 
 void GeometryKeepingCommand::undo()

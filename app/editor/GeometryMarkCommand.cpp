@@ -13,11 +13,16 @@ GeometryMarkCommand::GeometryMarkCommand(ScreenScene* scene, std::shared_ptr<Rot
 
 void GeometryMarkCommand::redo()
 {
-    if (m_done || !m_keeper)
+    if (!m_keeper)
         return;
+    if (m_done) {
+        if (m_role == Closing)
+            m_keeper->reapply();
+        return;
+    }
     m_done = true;
     if (m_role == Opening && m_limited)
-        m_keeper->before(m_cabinets);
+        m_keeper->before(m_scene, m_cabinets);
     else if (m_role == Opening)
         m_keeper->before(m_scene);
     else

@@ -1,5 +1,6 @@
 #include "LeverDrag.h"
 
+#include "RotationCentreKeeper.h"
 #include "RotationControl.h"
 #include "ScreenScene.h"
 
@@ -9,6 +10,7 @@ void LeverDrag::press(RotationControl* lever, const QPointF& at)
     m_previous = at;
     m_centre = lever ? lever->center() : QPointF();
     m_movedHandles.clear();
+    m_geometry.reset();
 }
 
 double LeverDrag::moveTo(const QPointF& to)
@@ -30,6 +32,7 @@ void LeverDrag::keepMovedHandle(RotationCenterControl* handle, const QPointF& wa
 void LeverDrag::release()
 {
     m_movedHandles.clear();
+    m_geometry.reset();
     if (m_lever)
         m_lever->setPressed(false);
     m_lever = nullptr;

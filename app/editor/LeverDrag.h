@@ -4,7 +4,10 @@
 #include <QPair>
 #include <QPointF>
 
+#include <memory>
+
 class RotationCenterControl;
+class RotationCentreKeeper;
 class RotationControl;
 
 // The drag of a rotation lever, from the press to the release: the lever
@@ -27,10 +30,15 @@ public:
     // the release records those moves with the turn.
     void keepMovedHandle(RotationCenterControl* handle, const QPointF& was);
     const QList<QPair<RotationCenterControl*, QPointF>>& movedHandles() const { return m_movedHandles; }
+    // The geometry as the press found it, for the release's step to give
+    // back on undo (null once taken or released).
+    void keepGeometry(std::shared_ptr<RotationCentreKeeper> keeper) { m_geometry = std::move(keeper); }
+    std::shared_ptr<RotationCentreKeeper> takeGeometry() { return std::move(m_geometry); }
 
 private:
     RotationControl* m_lever = nullptr;
     QPointF m_centre;
     QPointF m_previous;
     QList<QPair<RotationCenterControl*, QPointF>> m_movedHandles;
+    std::shared_ptr<RotationCentreKeeper> m_geometry;
 };

@@ -1,6 +1,7 @@
 #include "LeverRotateCommand.h"
 
 #include "GroupControl.h"
+#include "RotationCentreKeeper.h"
 #include "ScreenScene.h"
 
 LeverRotateCommand::LeverRotateCommand(ScreenScene* scene, QList<GroupControl*> groups, QUndoCommand* parent)
@@ -22,6 +23,8 @@ void LeverRotateCommand::undo()
 {
     QUndoCommand::undo();
     refit();
+    if (m_geometry)
+        m_geometry->restore();
 }
 
 void LeverRotateCommand::refit()

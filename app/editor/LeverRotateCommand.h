@@ -4,7 +4,10 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+#include <memory>
+
 class GroupControl;
+class RotationCentreKeeper;
 class ScreenScene;
 
 // One turn by the rotation lever: its child commands put the moved rotation
@@ -19,10 +22,14 @@ public:
 
     void redo() override;
     void undo() override;
+    // The geometry before the drag: the undo gives it back after its refit,
+    // which measures the groups anew about their members.
+    void keepGeometry(std::shared_ptr<RotationCentreKeeper> keeper) { m_geometry = std::move(keeper); }
 
 private:
     void refit();
 
     ScreenScene* m_scene = nullptr;
     QList<QPointer<GroupControl>> m_groups;
+    std::shared_ptr<RotationCentreKeeper> m_geometry;
 };

@@ -185,7 +185,7 @@ QVariant LineControl::itemChange(GraphicsItemChange change, const QVariant& valu
     if (change == ItemSelectedChange && m_pen)
         m_pen->setWidthF(value.toBool() ? m_selectionWidth : m_lineWidth);
     if (change == ItemSelectedHasChanged && value.toBool())
-        SelectionCache::noteSelected(this);
+        m_selectionStamp = SelectionCache::nextStamp();
     return QGraphicsLineItem::itemChange(change, value);
 }
 

@@ -45,6 +45,8 @@ public:
     double viewScale() const { return m_scale; }
 
     int type() const override { return Type; }
+    // When the item was last selected (see SelectionCache).
+    quint64 selectionStamp() const { return m_selectionStamp; }
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
@@ -74,4 +76,5 @@ private:
     QPen* m_pen = nullptr;
     double m_scale = 1.0;
     bool m_scaleQueued = false;
+    quint64 m_selectionStamp = 0;
 };

@@ -31,37 +31,54 @@ void MoveCabinetsCommand::applyRedo()
 {
     if (m_skipFirstRedo) {
         m_skipFirstRedo = 0;
+        m_groupsAfter = currentGroups();
+        m_afterKept = true;
         return;
     }
     if (!m_groupsKept)
         keepGroups();
     move(false);
+    // A later redo refits the groups about their moved members, which can
+    // come out a rounding apart from the first: it gives back the first's.
+    if (!m_afterKept) {
+        m_groupsAfter = currentGroups();
+        m_afterKept = true;
+    } else {
+        restoreGroups(m_groupsAfter);
+    }
 }
 
 void MoveCabinetsCommand::applyUndo()
 {
     move(true);
-    restoreGroups();
+    restoreGroups(m_groups);
     m_ownCentres.restore();
 }
 
 void MoveCabinetsCommand::keepGroups()
 {
     m_groupsKept = true;
+    m_groups = currentGroups();
+}
+
+QVector<MoveCabinetsCommand::GroupGeometry> MoveCabinetsCommand::currentGroups() const
+{
+    QVector<GroupGeometry> kept;
     if (m_freeOnly || !m_scene)
-        return;
+        return kept;
     QList<GroupControl*> groups;
     for (CabinetControl* cabinet : qAsConst(m_cabinets))
         m_scene->collectGroupOfItem(cabinet, groups);
     for (GroupControl* group : qAsConst(groups)) {
-        m_groups.append({group, group->getGroupRect(), group->getGroupCenter(), group->transformOriginPoint(),
-                         group->getGroupAngle(), group->rotation()});
+        kept.append({group, group->getGroupRect(), group->getGroupCenter(), group->transformOriginPoint(),
+                     group->getGroupAngle(), group->rotation()});
     }
+    return kept;
 }
 
-void MoveCabinetsCommand::restoreGroups() const
+void MoveCabinetsCommand::restoreGroups(const QVector<GroupGeometry>& groups) const
 {
-    for (const GroupGeometry& kept : m_groups) {
+    for (const GroupGeometry& kept : groups) {
         GroupControl* group = kept.group.data();
         if (!group)
             continue;

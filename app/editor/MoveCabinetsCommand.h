@@ -33,7 +33,6 @@ private:
 private:
     void move(bool isUndo);
     void keepGroups();
-    void restoreGroups() const;
 
     QList<QGraphicsItem*> m_items;
     QVector<CabinetControl*> m_cabinets;  // the cabinet items of m_items, cast once
@@ -60,4 +59,9 @@ private:
     };
     QVector<GroupGeometry> m_groups;
     bool m_groupsKept = false;
+    // The same groups as the first redo left them.
+    QVector<GroupGeometry> m_groupsAfter;
+    bool m_afterKept = false;
+    QVector<GroupGeometry> currentGroups() const;
+    void restoreGroups(const QVector<GroupGeometry>& groups) const;
 };

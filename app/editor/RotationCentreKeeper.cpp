@@ -2,9 +2,11 @@
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "GroupControl.h"
 #include "RotationCenterControl.h"
 #include "ScreenScene.h"
 
+#include <QSet>
 #include <QSignalBlocker>
 
 bool RotationCentreKeeper::Centre::operator==(const Centre& o) const
@@ -34,14 +36,59 @@ RotationCentreKeeper::Centre RotationCentreKeeper::read(CabinetControl* cabinet)
     return c;
 }
 
-void RotationCentreKeeper::before(const ScreenScene* scene)
+bool RotationCentreKeeper::GroupFrame::operator==(const GroupFrame& o) const
+{
+    return group == o.group && rect == o.rect && centre == o.centre && origin == o.origin && angle == o.angle
+        && rotation == o.rotation;
+}
+
+RotationCentreKeeper::GroupFrame RotationCentreKeeper::read(GroupControl* group)
+{
+    return {group, group->getGroupRect(), group->getGroupCenter(), group->transformOriginPoint(),
+            group->getGroupAngle(), group->rotation()};
+}
+
+void RotationCentreKeeper::before(ScreenScene* scene)
 {
     before(scene ? scene->getCabinetItems() : QList<QGraphicsItem*>());
+    m_scene = scene;
+    if (scene) {
+        for (GroupControl* group : scene->getGroups())
+            m_groups.append(read(group));
+    }
+}
+
+void RotationCentreKeeper::before(ScreenScene* scene, const QList<QGraphicsItem*>& items)
+{
+    QList<GroupControl*> groups;
+    if (scene) {
+        for (QGraphicsItem* item : items)
+            scene->collectGroupOfItem(item, groups);
+    }
+    if (groups.isEmpty()) {
+        before(items);
+        return;
+    }
+    QList<QGraphicsItem*> kept = items;
+    QSet<QGraphicsItem*> listed(items.cbegin(), items.cend());
+    for (GroupControl* group : qAsConst(groups)) {
+        for (QGraphicsItem* member : group->getItems()) {
+            if (!listed.contains(member)) {
+                listed.insert(member);
+                kept.append(member);
+            }
+        }
+    }
+    before(kept);
+    m_scene = scene;
+    for (GroupControl* group : qAsConst(groups))
+        m_groups.append(read(group));
 }
 
 void RotationCentreKeeper::before(const QList<QGraphicsItem*>& items)
 {
     m_captured = true;
+    m_groups.clear();
     m_before.clear();
     m_before.reserve(items.size());
     for (QGraphicsItem* item : items) {
@@ -55,15 +102,32 @@ void RotationCentreKeeper::after()
     // Only what the redo changed is kept. The step has not deleted anything
     // it looked at yet: the cabinets it takes out are held by commands.
     // Compacted in place: a step that moved every cabinet copies nothing.
+    m_after.clear();
     int kept = 0;
     for (int i = 0; i < m_before.size(); ++i) {
-        if (read(m_before.at(i).cabinet) == m_before.at(i))
+        Centre now = read(m_before.at(i).cabinet);
+        if (now == m_before.at(i))
             continue;
         if (kept != i)
             m_before[kept] = m_before.at(i);
+        m_after.append(std::move(now));
         ++kept;
     }
     m_before.resize(kept);
+    m_after.squeeze();
+    kept = 0;
+    for (int i = 0; i < m_groups.size(); ++i) {
+        GroupControl* group = m_groups.at(i).group.data();
+        if (!group || read(group) == m_groups.at(i))
+            continue;
+        if (kept != i)
+            m_groups[kept] = m_groups.at(i);
+        ++kept;
+    }
+    m_groups.resize(kept);
+    m_groupsAfter.clear();
+    for (const GroupFrame& g : qAsConst(m_groups))
+        m_groupsAfter.append(read(g.group.data()));
     m_before.squeeze();
     m_guards.clear();
     m_guards.reserve(m_before.size());
@@ -86,8 +150,20 @@ void RotationCentreKeeper::keepCaptured()
 
 void RotationCentreKeeper::restore() const
 {
-    for (int i = 0; i < m_before.size(); ++i) {
-        const Centre& c = m_before.at(i);
+    apply(m_before, m_groups);
+}
+
+void RotationCentreKeeper::reapply() const
+{
+    // Only a keeper that went through after() has them.
+    if (m_after.size() == m_before.size() && m_groupsAfter.size() == m_groups.size())
+        apply(m_after, m_groupsAfter);
+}
+
+void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<GroupFrame>& groups) const
+{
+    for (int i = 0; i < centres.size(); ++i) {
+        const Centre& c = centres.at(i);
         CabinetControl* cabinet = m_guards.value(i);
         if (!cabinet)
             continue;
@@ -116,5 +192,19 @@ void RotationCentreKeeper::restore() const
         info->setGroupPosY(c.groupPos.y());
         info->setGroupWidth(c.groupSize.width());
         info->setGroupHeight(c.groupSize.height());
+    }
+    // The frames last: the cabinets' records above hold the group
+    // geometry, the frames are what the group item shows and turns about.
+    for (const GroupFrame& kept : groups) {
+        GroupControl* group = kept.group.data();
+        if (!group)
+            continue;
+        group->setGroupAngle(kept.angle);
+        group->setGroupCenter(kept.centre);
+        group->setTransformOriginPoint(kept.origin);
+        group->setRotation(kept.rotation);
+        group->updatePosition(kept.rect);
+        if (m_scene)
+            m_scene->placeRotationHandle(group);
     }
 }

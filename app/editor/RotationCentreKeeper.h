@@ -5,9 +5,11 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QSize>
 
 class CabinetControl;
+class GroupControl;
 class QGraphicsItem;
 class ScreenScene;
 
@@ -23,9 +25,15 @@ class RotationCentreKeeper
 {
 public:
     bool captured() const { return m_captured; }
-    // Around the command's first redo.
-    void before(const ScreenScene* scene);
+    // Around the command's first redo. Given the scene, the frames of its
+    // groups are kept as well: a step that takes members out of a group or
+    // puts them back refits it, and its undo's refit about other members
+    // need not give the frame it had.
+    void before(ScreenScene* scene);
     void before(const QList<QGraphicsItem*>& items);
+    // The items and their groups: the groups' frames, and the records of
+    // every member (a refit writes the group geometry into each).
+    void before(ScreenScene* scene, const QList<QGraphicsItem*>& items);
     void after();
     // Instead of before() and after(): a step that reads each cabinet it
     // changes just before it changes it (in its own pass over them, not in
@@ -34,6 +42,9 @@ public:
     void keepCaptured();
     // At the end of the command's undo.
     void restore() const;
+    // At the end of a later redo: what the first redo left, exactly (a
+    // redo's refit about moved members may come out a rounding apart).
+    void reapply() const;
 
 private:
     struct Centre
@@ -56,9 +67,28 @@ private:
     };
     static Centre read(CabinetControl* cabinet);
 
+    struct GroupFrame
+    {
+        QPointer<GroupControl> group;
+        QRectF rect;
+        QPointF centre;
+        QPointF origin;
+        double angle = 0.0;
+        double rotation = 0.0;
+        bool operator==(const GroupFrame& o) const;
+    };
+    static GroupFrame read(GroupControl* group);
+
     bool m_captured = false;
+    ScreenScene* m_scene = nullptr;
+    QVector<GroupFrame> m_groups;
     // Every cabinet looked at before the first redo; after it, only those it
     // changed, each with a guard, since the step may outlive some of them.
+    void apply(const QVector<Centre>& centres, const QVector<GroupFrame>& groups) const;
+
     QVector<Centre> m_before;
     QVector<QPointer<CabinetControl>> m_guards;
+    // What the first redo left of what it changed (same order as m_before).
+    QVector<Centre> m_after;
+    QVector<GroupFrame> m_groupsAfter;
 };

@@ -716,16 +716,18 @@ void ScreenScene::connectCabinetSignals(CabinetControl* cabinet)
     // Once per cabinet; the scene's broadcasts reach the cabinets through
     // relayToCabinets instead of one connection per cabinet and signal (a
     // signal with thousands of connections makes every further connect slow).
-    static const char* const Connected = "screenSceneConnected";
-    if (!cabinet || cabinet->property(Connected).toBool()) {
+    // The mark is a member, not a dynamic property: a property gives every
+    // cabinet's object an extra block of its own. The position signal is
+    // left unconnected: the scene has nothing to do on it, and a connected
+    // signal costs a call per cabinet and step of every move.
+    if (!cabinet || cabinet->isConnectedToScene()) {
         return;
     }
-    cabinet->setProperty(Connected, true);
+    cabinet->setConnectedToScene();
     connect(cabinet, &CabinetControl::cabinetLineHightLight, this, &ScreenScene::heightLight);
     connect(cabinet, &CabinetControl::cabinetCenterPress, this, &ScreenScene::enterAddLineMode);
     connect(cabinet, &CabinetControl::cabinetDragEnterSignal, this, &ScreenScene::updateDragStatus);
     connect(cabinet, &CabinetControl::cabinetDropSignal, this, &ScreenScene::disposeDropEvent);
-    connect(cabinet, &CabinetControl::positionChange, this, &ScreenScene::cabinetPosChanged);
     connect(cabinet, &CabinetControl::cabinetDBClick, this, &ScreenScene::groupCabinetHaveDBClick);
 }
 

@@ -150,12 +150,16 @@ void ScreenScene::cutCabinets()
         return;
     }
     copyCabinets();
-    // The copy makes no undo entry: the deletion is the cut's one step.
+    // The copy makes no undo entry: the deletion is the cut's one step. Its
+    // undo gives the groups the cut took members from their frames back
+    // exactly, not measured anew around the members put back.
+    m_geometryMacro.begin();
     m_wiring.begin();
     for (QGraphicsItem* item : cabinetsToDelete(selected)) {
         deleteItem(item);
     }
     m_wiring.end();
+    m_geometryMacro.end();
     emit signal_cutItemsFlagChanged(true);
     updateScreenData();
 }

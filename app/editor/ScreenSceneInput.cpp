@@ -19,6 +19,7 @@
 #include "OpacityControl.h"
 #include "RotationCenterControl.h"
 #include "RotationCenterMoveCommand.h"
+#include "RotationCentreKeeper.h"
 #include "RotationControl.h"
 #include "RotationLeverControl.h"
 #include "SetCabinetDataCommand.h"
@@ -289,6 +290,16 @@ void ScreenScene::pressOnRotationHandle(RotationControl* handle)
 {
     requestMode(RotateMode);
     m_leverDrag.press(handle, m_press.pos);
+    // What the turn may change, as the press finds it: the selected cabinets
+    // and groups, with every group they are in.
+    QList<QGraphicsItem*> turning = selectedCabinetItems();
+    for (GroupControl* group : qAsConst(m_groups)) {
+        if (group->isGroupSelected())
+            turning += group->getItems();
+    }
+    auto geometry = std::make_shared<RotationCentreKeeper>();
+    geometry->before(this, turning);
+    m_leverDrag.keepGeometry(geometry);
     QList<QGraphicsItem*> groupMembers;
     for (GroupControl* group : qAsConst(m_groups)) {
         group->setRotationStartAngle(group->getGroupAngle());
@@ -500,9 +511,14 @@ void ScreenScene::commitLeverRotation()
                                      cabinet->getCabinetInfo()->getRotationAngle(), cabinet->getPressAngle(), step,
                                      false);
         }
+        const std::shared_ptr<RotationCentreKeeper> geometry = m_leverDrag.takeGeometry();
         m_undoStack->beginMacro(QString());
         m_undoStack->push(step);
         m_undoStack->endMacro();
+        if (geometry) {
+            geometry->after();
+            step->keepGeometry(geometry);
+        }
     }
     m_leverDrag.release();
     updateScreenData();

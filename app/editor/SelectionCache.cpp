@@ -1,23 +1,29 @@
 #include "SelectionCache.h"
 
+#include "CabinetCenterControl.h"
+#include "CabinetControl.h"
+#include "LineControl.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QVector>
 
 #include <algorithm>
 
-namespace {
+quint64 SelectionCache::s_lastStamp = 0;
 
-// Item data key of the selection stamp.
-const int SelectionStampKey = 0x5e1ec7;
-quint64 s_lastStamp = 0;
-
-} // namespace
-
-void SelectionCache::noteSelected(QGraphicsItem* item)
+quint64 SelectionCache::stampOf(const QGraphicsItem* item)
 {
-    if (item)
-        item->setData(SelectionStampKey, ++s_lastStamp);
+    switch (item->type()) {
+    case CabinetControl::Type:
+        return static_cast<const CabinetControl*>(item)->selectionStamp();
+    case CabinetCenterControl::Type:
+        return static_cast<const CabinetCenterControl*>(item)->selectionStamp();
+    case LineControl::Type:
+        return static_cast<const LineControl*>(item)->selectionStamp();
+    default:
+        return 0;
+    }
 }
 
 void SelectionCache::sortBySelection(QList<QGraphicsItem*>& items)
@@ -27,7 +33,7 @@ void SelectionCache::sortBySelection(QList<QGraphicsItem*>& items)
     QVector<QPair<quint64, QGraphicsItem*>> stamped;
     stamped.reserve(items.size());
     for (QGraphicsItem* item : qAsConst(items))
-        stamped.append(qMakePair(item->data(SelectionStampKey).toULongLong(), item));
+        stamped.append(qMakePair(stampOf(item), item));
     std::stable_sort(stamped.begin(), stamped.end(),
                      [](const QPair<quint64, QGraphicsItem*>& a, const QPair<quint64, QGraphicsItem*>& b) {
                          return a.first < b.first;

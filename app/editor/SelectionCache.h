@@ -19,9 +19,13 @@ class QGraphicsScene;
 class SelectionCache
 {
 public:
-    // Called by a selectable item as it becomes selected (one counter for
-    // every scene: only the order within a scene counts).
-    static void noteSelected(QGraphicsItem* item);
+    // The stamp a selectable item keeps as it becomes selected (one counter
+    // for every scene: only the order within a scene counts). Kept in the
+    // item itself: the toolkit's item data lives in one process-wide hash,
+    // which every selection of thousands of items would fill and walk.
+    static quint64 nextStamp() { return ++s_lastStamp; }
+    // The stamp of an editor item (0 for any other or never selected).
+    static quint64 stampOf(const QGraphicsItem* item);
     // Earliest selected first (every selectable item of the editor notes
     // itself; any other keeps its place before them).
     static void sortBySelection(QList<QGraphicsItem*>& items);
@@ -35,6 +39,7 @@ public:
     const QList<QGraphicsItem*>& selection();
 
 private:
+    static quint64 s_lastStamp;
     QGraphicsScene* m_scene = nullptr;
     QList<QGraphicsItem*> m_items;
     bool m_valid = false;

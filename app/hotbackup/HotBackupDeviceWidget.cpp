@@ -6,6 +6,8 @@
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
 #include "HotBackupGeometry.h"
+#include "HotBackupImageButton.h"
+#include "HotBackupImages.h"
 #include "connectNetPortPublic.h"
 #include "netportTransportData.h"
 #include "netportitems.h"
@@ -26,8 +28,10 @@ QString buttonStyle(const QString& n, const QString& h, const QString& p, const 
     const auto rule = [](const char* state, const QString& file) {
         return QStringLiteral("QToolButton%1{border-image:url(%2%3);}").arg(QLatin1String(state), CardImageDir, file);
     };
-    return rule("", n) + rule(":Hover", h) + rule(":Pressed", p) + rule(":Disabled", d);
+    return rule("", n) + rule(":Hover", h) + rule(":Pressed", p) + rule(":Disabled", d) + HotBackupImages::toolTipRule();
 }
+
+
 
 QString cardImage(const char* file)
 {
@@ -75,39 +79,36 @@ HotBackupDeviceWidget::HotBackupDeviceWidget(DeviceBaseInfo* device, QWidget* pa
                                   s("btn_signal_normal"));
 
     setFixedSize(506, 141);
-    setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun Arial;"
-                                 "border:1px solid rgb(30,30,34);}"));
     setAttribute(Qt::WA_TranslucentBackground);
 
-    m_pTitleFrame = new QFrame(this);
-    m_pTitleFrame->setFrameShape(QFrame::NoFrame);
+    // The card paints its grounds and buttons: no style sheet on any of
+    // its widgets, which would send each through the style-sheet style.
+    m_pTitleFrame = new HotBackupGround(QColor(61, 66, 70), 5, 0, this);
     m_pTitleFrame->setFixedSize(494, 30);
-    m_pTitleFrame->setStyleSheet(QStringLiteral("QFrame{background:rgb(61,66,70);color:rgb(230,230,230);font:SimSun "
-                                                "Arial;border-top-left-radius:5px;border-top-right-radius:5px;}"));
     auto* title = new QHBoxLayout(m_pTitleFrame);
     title->setSpacing(0);
     title->setContentsMargins(10, 0, 0, 0);
-    m_pLampLabel = new QLabel(m_pTitleFrame);
+    m_pLampLabel = new HotBackupGround(m_greyColor, 2, 2, m_pTitleFrame);
     m_pLampLabel->setFixedSize(8, 8);
     setOnlineState(device ? device->getDevOnlineState() : 0);
     m_pTitleLabel = new QLabel(m_title, m_pTitleFrame);
     m_pLoadedLabel = new QLabel(m_pTitleFrame);
-    m_pSpliceButton = new QToolButton(m_pTitleFrame);
+    m_pSpliceButton = new HotBackupImageButton(m_pTitleFrame);
     m_pSpliceButton->setFixedSize(20, 20);
-    m_pSpliceButton->setStyleSheet(m_spliceOffStyle);
+    m_pSpliceButton->setLook(m_spliceOffStyle);
     m_pSpliceButton->setToolTip(tr("备份"));
     connect(m_pSpliceButton, &QToolButton::clicked, this, &HotBackupDeviceWidget::slot_switchSpliceBtnClicked);
-    m_pSeparatorLabel = new QLabel(m_pTitleFrame);
+    m_pSeparatorLabel = new HotBackupGround(QColor(51, 51, 51), 0, 0, m_pTitleFrame);
     m_pSeparatorLabel->setFixedWidth(1);
-    m_pSeparatorLabel->setStyleSheet(QStringLiteral("background:rgb(51,51,51);"));
-    m_pDeleteButton = new QToolButton(m_pTitleFrame);
+    m_pDeleteButton = new HotBackupImageButton(m_pTitleFrame);
     m_pDeleteButton->setFixedSize(16, 26);
     const QString del = cardImage("btn_deleteDevice_normal.png");
-    m_pDeleteButton->setStyleSheet(
+    m_pDeleteButton->setLook(
         QStringLiteral("QToolButton{background:rgb(61,66,70);border-image:url(%1);}QToolButton:Hover{background:rgb(222,"
                        "90,90);border-image:url(%1);}QToolButton:Pressed{background:rgb(194,71,64);border-image:url(%1)"
                        ";}QToolButton:Disabled{background:rgb(61,66,70);border-image:url(%1);}")
-            .arg(del));
+            .arg(del)
+        + HotBackupImages::toolTipRule());
     m_pDeleteButton->setToolTip(tr("删除设备"));
     connect(m_pDeleteButton, &QToolButton::clicked, this, &HotBackupDeviceWidget::slot_deleteDeviceBtnClicked);
     title->addWidget(m_pLampLabel);
@@ -121,15 +122,12 @@ HotBackupDeviceWidget::HotBackupDeviceWidget(DeviceBaseInfo* device, QWidget* pa
     title->addWidget(m_pSeparatorLabel);
     title->addWidget(m_pDeleteButton);
 
-    m_pPortAreaFrame = new QFrame(this);
-    m_pPortAreaFrame->setFrameShape(QFrame::NoFrame);
+    m_pPortAreaFrame = new HotBackupGround(QColor(35, 36, 38), 0, 5, this);
     m_pPortAreaFrame->setFixedWidth(494);
-    m_pPortAreaFrame->setStyleSheet(QStringLiteral("QFrame{background:rgb(35,36,38);color:rgb(230,230,230);font:SimSun "
-                                                   "Arial;border-bottom-left-radius:5px;border-bottom-right-radius:5px;}"));
     auto* area = new QHBoxLayout(m_pPortAreaFrame);
     area->setSpacing(0);
     area->setContentsMargins(0, 0, 0, 0);
-    m_pPortRowFrame = new QFrame(m_pPortAreaFrame);
+    m_pPortRowFrame = new HotBackupGround(QColor(35, 36, 38), 0, 5, m_pPortAreaFrame);
     m_pPortRowLayout = new QHBoxLayout(m_pPortRowFrame);
     m_pPortRowLayout->setSpacing(0);
     m_pPortRowLayout->setContentsMargins(10, 0, 0, 0);
@@ -137,12 +135,11 @@ HotBackupDeviceWidget::HotBackupDeviceWidget(DeviceBaseInfo* device, QWidget* pa
     auto* side = new QVBoxLayout;
     side->setSpacing(0);
     side->setContentsMargins(0, 0, 0, 0);
-    auto* line = new QLabel(m_pPortAreaFrame);
+    auto* line = new HotBackupGround(QColor(51, 51, 51), 0, 0, m_pPortAreaFrame);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:rgb(51,51,51);"));
-    m_pDeviceStateButton = new QToolButton(m_pPortAreaFrame);
+    m_pDeviceStateButton = new HotBackupImageButton(m_pPortAreaFrame);
     m_pDeviceStateButton->setFixedSize(16, 110);
-    m_pDeviceStateButton->setStyleSheet(m_normalStyle);
+    m_pDeviceStateButton->setLook(m_normalStyle);
     m_pDeviceStateButton->setToolTip(tr("设为主设备"));
     connect(m_pDeviceStateButton, &QToolButton::clicked, this,
             &HotBackupDeviceWidget::slot_switchDeviceStateBtnClicked);
@@ -163,8 +160,6 @@ HotBackupDeviceWidget::HotBackupDeviceWidget(DeviceBaseInfo* device, QWidget* pa
     m_pArrowButton = new CabinetButton(this, BtnPlainTool);
     m_pArrowButton->setFixedSize(10, 14);
     m_pArrowButton->setIsChangeMouseStyle(true);
-    m_pArrowButton->setStyleSheet(
-        QStringLiteral("QToolButton{border-image:url(%1);border:1px solid red;}").arg(cardImage("equipBackuparrow.png")));
     m_pArrowButton->hide();
     connect(m_pArrowButton, &QToolButton::clicked, this, &HotBackupDeviceWidget::slot_rightArrowClicked);
     card->addWidget(m_pArrowButton);
@@ -241,7 +236,7 @@ void HotBackupDeviceWidget::setSpliceButtonOn(bool on)
 {
     if (m_pSpliceButton->isHidden())
         return;
-    m_pSpliceButton->setStyleSheet(on ? m_spliceOnStyle : m_spliceOffStyle);
+    m_pSpliceButton->setLook(on ? m_spliceOnStyle : m_spliceOffStyle);
     m_pSpliceButton->setToolTip(on ? tr("取消备份") : tr("备份"));
 }
 
@@ -257,8 +252,7 @@ void HotBackupDeviceWidget::setStateButtonEnabled(bool enabled)
 void HotBackupDeviceWidget::setOnlineState(int state)
 {
     m_onlineState = state;
-    m_pLampLabel->setStyleSheet(state == 1 ? QStringLiteral("background:rgb(47,195,123);border-radius:2px;")
-                                           : QStringLiteral("background:rgb(153,153,153);border-radius:2px;"));
+    m_pLampLabel->setColour(state == 1 ? m_greenColor : m_greyColor);
 }
 
 void HotBackupDeviceWidget::refreshLoadedMarker()
@@ -333,7 +327,7 @@ void HotBackupDeviceWidget::setPortLinkStateMap(const PortStates& states)
 
 void HotBackupDeviceWidget::applyRole(bool master)
 {
-    m_pDeviceStateButton->setStyleSheet(master ? m_masterStyle : m_slaveStyle);
+    m_pDeviceStateButton->setLook(master ? m_masterStyle : m_slaveStyle);
     m_pDeviceStateButton->setToolTip(master ? tr("设为从设备") : tr("设为主设备"));
     paintRolePorts(master);
     m_pSpliceButton->setVisible(master);
@@ -382,7 +376,7 @@ void HotBackupDeviceWidget::setPairMode(bool isMaster, DeviceBaseInfo* partner)
     m_isBound = true;
     m_partner = HotBackupDeviceKey::of(partner);
     m_isPairMaster = isMaster;
-    m_pDeviceStateButton->setStyleSheet(m_normalStyle);
+    m_pDeviceStateButton->setLook(m_normalStyle);
     paintPairPorts();
     m_pSpliceButton->hide();
     m_pDeviceStateButton->setEnabled(false);
@@ -475,10 +469,10 @@ void HotBackupDeviceWidget::buildColumns(Build build)
     m_spareColumns.clear();
     if (build == Build::Single) {
         m_isBound = false;
-        m_pSpliceButton->setStyleSheet(m_spliceOffStyle);
+        m_pSpliceButton->setLook(m_spliceOffStyle);
         m_pSpliceButton->setToolTip(tr("备份"));
         m_pSpliceButton->show();
-        m_pDeviceStateButton->setStyleSheet(m_normalStyle);
+        m_pDeviceStateButton->setLook(m_normalStyle);
         m_pDeviceStateButton->setToolTip(tr("设为主设备"));
         setStateButtonEnabled(true);
         m_role = devNone;
@@ -487,10 +481,10 @@ void HotBackupDeviceWidget::buildColumns(Build build)
         paintPorts();
     } else if (build == Build::Splice) {
         m_isBound = true;
-        m_pSpliceButton->setStyleSheet(m_spliceOnStyle);
+        m_pSpliceButton->setLook(m_spliceOnStyle);
         m_pSpliceButton->setToolTip(tr("取消备份"));
         m_pSpliceButton->show();
-        m_pDeviceStateButton->setStyleSheet(m_normalStyle);
+        m_pDeviceStateButton->setLook(m_normalStyle);
         m_pDeviceStateButton->setEnabled(false);
         m_pDeviceStateButton->setToolTip(QString());
         m_pArrowButton->hide();
@@ -873,7 +867,12 @@ void HotBackupDeviceWidget::updateLanguage()
 
 void HotBackupDeviceWidget::enterEvent(QEvent* event)
 {
-    m_pArrowButton->setVisible(!m_isBound && m_arrowAllowed);
+    const bool arrow = !m_isBound && m_arrowAllowed;
+    // Its look comes with its first showing: most cards never offer it.
+    if (arrow && m_pArrowButton->styleSheet().isEmpty())
+        m_pArrowButton->setStyleSheet(QStringLiteral("QToolButton{border-image:url(%1);border:1px solid red;}")
+                                          .arg(cardImage("equipBackuparrow.png")));
+    m_pArrowButton->setVisible(arrow);
     event->accept();
 }
 

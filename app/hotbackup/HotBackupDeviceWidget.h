@@ -12,6 +12,8 @@
 #include <QWidget>
 
 class CabinetButton;
+class HotBackupGround;
+class HotBackupImageButton;
 class DeviceBaseInfo;
 class QFrame;
 class QHBoxLayout;
@@ -50,9 +52,9 @@ public:
     bool isArrowOffered() const;
     QList<netportitems*> getPortItems() const { return m_portItems; }
     QList<BackInfo> getPendingBackInfoList() const { return m_pendingBackInfoList; }
-    QToolButton* spliceButton() const { return m_pSpliceButton; }
-    QToolButton* deleteButton() const { return m_pDeleteButton; }
-    QToolButton* stateButton() const { return m_pDeviceStateButton; }
+    HotBackupImageButton* spliceButton() const { return m_pSpliceButton; }
+    HotBackupImageButton* deleteButton() const { return m_pDeleteButton; }
+    HotBackupImageButton* stateButton() const { return m_pDeviceStateButton; }
     QString loadedText() const;
     int getOnlineState() const { return m_onlineState; }
 
@@ -117,17 +119,17 @@ private:
     static QString backupNumber(const QString& text);
     QString image(const char* name) const;
 
-    QFrame* m_pTitleFrame = nullptr;
-    QFrame* m_pPortAreaFrame = nullptr;
-    QLabel* m_pLampLabel = nullptr;
+    HotBackupGround* m_pTitleFrame = nullptr;
+    HotBackupGround* m_pPortAreaFrame = nullptr;
+    HotBackupGround* m_pLampLabel = nullptr;
     QLabel* m_pTitleLabel = nullptr;
-    QToolButton* m_pSpliceButton = nullptr;
-    QToolButton* m_pDeleteButton = nullptr;
-    QFrame* m_pPortRowFrame = nullptr;
+    HotBackupImageButton* m_pSpliceButton = nullptr;
+    HotBackupImageButton* m_pDeleteButton = nullptr;
+    HotBackupGround* m_pPortRowFrame = nullptr;
     QHBoxLayout* m_pPortRowLayout = nullptr;
-    QToolButton* m_pDeviceStateButton = nullptr;
+    HotBackupImageButton* m_pDeviceStateButton = nullptr;
     bool m_isBound = false;
-    QLabel* m_pSeparatorLabel = nullptr;
+    HotBackupGround* m_pSeparatorLabel = nullptr;
     bool m_isPairMaster = true;
     int m_onlineState = 0;
     QString m_title;

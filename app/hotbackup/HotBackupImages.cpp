@@ -45,4 +45,10 @@ QString styleOf(const QLabel* label)
     return label ? label->property(StyleProperty).toString() : QString();
 }
 
+QString toolTipRule()
+{
+    return QStringLiteral("QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun Arial;"
+                          "border:1px solid rgb(30,30,34);}");
+}
+
 } // namespace HotBackupImages

@@ -16,5 +16,9 @@ QPixmap image(const QString& path);
 QString pathOf(const QString& style);
 void showStyle(QLabel* label, const QString& style);
 QString styleOf(const QLabel* label);
+// The canvas's tool-tip look, a style sheet rule given to the widgets that
+// show tips (a sheet on the whole card would send each of its hundred port
+// widgets through the style-sheet style).
+QString toolTipRule();
 
 } // namespace HotBackupImages

@@ -2,29 +2,20 @@
 
 #include "BackInfo.h"
 #include "HotBackupImages.h"
-#include "LabelEx.h"
 #include "netportTransportData.h"
 
+#include <QCursor>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QVBoxLayout>
 #include <QVariant>
 
 namespace {
-
-// Restyling a widget re-polishes it: cheap only when nothing changed.
-void restyleIcon(QWidget* widget, const QString& style)
-{
-    if (widget->styleSheet() != style)
-        widget->setStyleSheet(style);
-}
 
 const QString IconImageDir = QStringLiteral(":/Resource/Image/graphicsBackup/");
 
@@ -46,54 +37,118 @@ quint64& dragToken()
     return token;
 }
 
-QHBoxLayout* centredRow(QWidget* w)
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addStretch();
-    row->addWidget(w);
-    row->addStretch();
-    return row;
-}
-
 } // namespace
 
 connectNetPortPublic::connectNetPortPublic(bool useAltIcon, QWidget* parent)
     : QWidget(parent), m_useAltIcon(useAltIcon)
 {
     setAcceptDrops(true);
-    m_pUpperLabel = new QLabel(QStringLiteral("1"), this);
-    m_pArrowUp = new QLabel(this);
-    m_pPortIcon = new LabelEx(this);
-    m_pArrowDown = new QLabel(this);
-    m_pLowerLabel = new QLabel(QStringLiteral("9"), this);
-    for (QLabel* label : {m_pUpperLabel, m_pLowerLabel}) {
-        label->setFixedSize(m_iconWidth + 10, m_iconHeight);
-        label->setAlignment(Qt::AlignCenter);
-        // Presses on the labels start the drag of the port.
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Hover is the icon's, not the whole column half's.
+    setMouseTracking(true);
+    showIcon(borderImage(useAltIcon ? QStringLiteral("portnormal_sola.png") : QStringLiteral("portnormal.png")));
+}
+
+// The column of an upper icon: its number (one text line), the icon, the
+// down arrow; of a lower icon: the up arrow, the icon, the backup text.
+QSize connectNetPortPublic::sizeHint() const
+{
+    return QSize(m_iconWidth + 10, 2 * m_iconHeight);
+}
+
+QSize connectNetPortPublic::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+QRect connectNetPortPublic::iconRect() const
+{
+    const int x = (m_iconWidth + 10 - m_iconWidth) / 2;
+    // A lower icon sits above its text at the bottom of its 44 px.
+    return QRect(x, m_isUpper ? m_iconHeight : 44 - 2 * m_iconHeight, m_iconWidth, m_iconHeight);
+}
+
+void connectNetPortPublic::showIcon(const QString& style)
+{
+    if (m_iconStyle == style)
+        return;
+    m_iconStyle = style;
+    update(iconRect());
+}
+
+void connectNetPortPublic::hoverAt(const QPoint& pos, bool inside)
+{
+    const bool over = inside && iconRect().contains(pos);
+    if (over == m_iconHovered)
+        return;
+    m_iconHovered = over;
+    if (over)
+        slot_NetPortmouseenter();
+    else
+        slot_NetPortmouseleave();
+}
+
+void connectNetPortPublic::enterEvent(QEvent* event)
+{
+    QWidget::enterEvent(event);
+    hoverAt(mapFromGlobal(QCursor::pos()), true);
+}
+
+void connectNetPortPublic::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    hoverAt(QPoint(), false);
+}
+
+void connectNetPortPublic::mouseMoveEvent(QMouseEvent* event)
+{
+    hoverAt(event->pos(), true);
+    QWidget::mouseMoveEvent(event);
+}
+
+void connectNetPortPublic::setArrowShown(bool shown)
+{
+    if (m_arrowShown == shown)
+        return;
+    m_arrowShown = shown;
+    update();
+}
+
+bool connectNetPortPublic::event(QEvent* event)
+{
+    // The tip's look comes with the first tip this icon shows.
+    if (event->type() == QEvent::ToolTip && styleSheet().isEmpty())
+        setStyleSheet(HotBackupImages::toolTipRule());
+    return QWidget::event(event);
+}
+
+void connectNetPortPublic::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    const int width = m_iconWidth + 10;
+    const QRect iconArea = iconRect();
+    const QPoint icon = iconArea.topLeft();
+    const QPixmap pixmap = HotBackupImages::image(HotBackupImages::pathOf(m_iconStyle));
+    // Drawn as a label with scaled contents draws it.
+    if (!pixmap.isNull())
+        painter.drawPixmap(iconArea.topLeft(), pixmap.size() == iconArea.size()
+                                                   ? pixmap
+                                                   : pixmap.scaled(iconArea.size(), Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation));
+    if (m_isUpper) {
+        painter.setPen(m_upperColour.isValid() ? m_upperColour : palette().color(QPalette::WindowText));
+        painter.drawText(QRect(0, 0, width, m_iconHeight), Qt::AlignCenter, m_upperText);
+    } else {
+        painter.setPen(m_lowerColour.isValid() ? m_lowerColour : palette().color(QPalette::WindowText));
+        painter.drawText(QRect(0, icon.y() + m_iconHeight, width, m_iconHeight), Qt::AlignCenter, m_lowerText);
     }
-    restyleIcon(m_pUpperLabel, QStringLiteral("background:transparent;color:red;"));
-    restyleIcon(m_pLowerLabel, QStringLiteral("background:transparent;"));
-    m_pArrowUp->setFixedSize(m_arrowWidth, m_arrowHeight);
-    m_pArrowDown->setFixedSize(m_arrowWidth, m_arrowHeight);
-    HotBackupImages::showStyle(m_pArrowUp, borderImage(QStringLiteral("portBackuparrowUp.png")));
-    HotBackupImages::showStyle(m_pArrowDown, borderImage(QStringLiteral("portBackuparrowDown.png")));
-    m_pPortIcon->setFixedSize(m_iconWidth, m_iconHeight);
-    HotBackupImages::showStyle(m_pPortIcon, borderImage(useAltIcon ? QStringLiteral("portnormal_sola.png")
-                                                      : QStringLiteral("portnormal.png")));
-    m_pLayout = new QVBoxLayout(this);
-    m_pLayout->setSpacing(0);
-    m_pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pLayout->addWidget(m_pUpperLabel, 0, Qt::AlignHCenter);
-    m_pLayout->addLayout(centredRow(m_pArrowUp));
-    m_pLayout->addWidget(m_pPortIcon, 0, Qt::AlignHCenter);
-    m_pLayout->addLayout(centredRow(m_pArrowDown));
-    m_pLayout->addWidget(m_pLowerLabel, 0, Qt::AlignHCenter);
-    connect(m_pPortIcon, &LabelEx::signal_mouseclicked, this, &connectNetPortPublic::slot_NetPortmouseclicked);
-    connect(m_pPortIcon, &LabelEx::signal_mouseenter, this, &connectNetPortPublic::slot_NetPortmouseenter);
-    connect(m_pPortIcon, &LabelEx::signal_mouseleave, this, &connectNetPortPublic::slot_NetPortmouseleave);
+    if (m_arrowShown) {
+        const int x = (width - m_arrowWidth) / 2;
+        const QRect arrow = m_isUpper ? QRect(x, icon.y() + m_iconHeight, m_arrowWidth, m_arrowHeight)
+                                      : QRect(x, icon.y() - m_arrowHeight, m_arrowWidth, m_arrowHeight);
+        painter.drawPixmap(arrow, HotBackupImages::image(IconImageDir + (m_isUpper ? QStringLiteral("portBackuparrowDown.png")
+                                                                                  : QStringLiteral("portBackuparrowUp.png"))));
+    }
 }
 
 connectNetPortPublic::~connectNetPortPublic() = default;
@@ -106,39 +161,36 @@ QString connectNetPortPublic::colorToString(const QColor& colour)
 void connectNetPortPublic::setIsUpper(bool upper)
 {
     m_isUpper = upper;
-    m_pArrowUp->hide();
-    m_pArrowDown->hide();
-    m_pUpperLabel->setVisible(upper);
-    m_pLowerLabel->setVisible(!upper);
-    if (upper)
-        m_pLayout->insertStretch(m_pLayout->count() - 1);
-    else
-        m_pLayout->insertStretch(0);
+    m_arrowShown = false;
+    update();
 }
 
 void connectNetPortPublic::setIconImage(const QString& upper, const QString& lower)
 {
-    HotBackupImages::showStyle(m_pPortIcon, QStringLiteral("border-image:url(%1)").arg(m_isUpper ? upper : lower));
+    showIcon(QStringLiteral("border-image:url(%1)").arg(m_isUpper ? upper : lower));
 }
 
 QString connectNetPortPublic::iconStyle() const
 {
-    return HotBackupImages::styleOf(m_pPortIcon);
+    return m_iconStyle;
 }
 
 QString connectNetPortPublic::getBackupText() const
 {
-    return m_pLowerLabel->text();
+    return m_lowerText;
 }
 
 void connectNetPortPublic::setBackupText(const QString& text)
 {
-    m_pLowerLabel->setText(text);
+    if (m_lowerText == text)
+        return;
+    m_lowerText = text;
+    update();
 }
 
 QString connectNetPortPublic::upperText() const
 {
-    return m_pUpperLabel->text();
+    return m_upperText;
 }
 
 void connectNetPortPublic::setPortIdentity(const QString& commPort, signed char deviceId, const QString& deviceName)
@@ -152,17 +204,18 @@ void connectNetPortPublic::setLabels(const QString& upperText, const QColor& upp
                                      const QColor& lowerColour)
 {
     if (m_isUpper) {
-        m_pUpperLabel->setText(upperText);
-        restyleIcon(m_pUpperLabel, QStringLiteral("background:transparent;color:%1").arg(colorToString(upperColour)));
+        m_upperText = upperText;
+        m_upperColour = upperColour;
     } else {
-        m_pLowerLabel->setText(lowerText);
-        restyleIcon(m_pLowerLabel, QStringLiteral("background:transparent;color:%1").arg(colorToString(lowerColour)));
+        m_lowerText = lowerText;
+        m_lowerColour = lowerColour;
     }
+    update();
 }
 
 void connectNetPortPublic::setLabelColors(const QColor& upperColour, const QColor& lowerColour)
 {
-    setLabels(m_pUpperLabel->text(), upperColour, m_pLowerLabel->text(), lowerColour);
+    setLabels(m_upperText, upperColour, m_lowerText, lowerColour);
 }
 
 QString connectNetPortPublic::portKey() const
@@ -182,29 +235,26 @@ void connectNetPortPublic::slot_NetPortmouseenter()
     if (m_isMaster)
         return;
     if (m_isUpper && m_draggable && !m_locked && !m_loaded) {
-        const QString style = HotBackupImages::styleOf(m_pPortIcon);
+        const QString style = m_iconStyle;
         if (style.contains(QLatin1String("portnormal"))) {
-            HotBackupImages::showStyle(m_pPortIcon, borderImage(QStringLiteral("portnormal_hover.png")));
+            showIcon(borderImage(QStringLiteral("portnormal_hover.png")));
             m_online = false;
         } else if (style.contains(QLatin1String("portonline"))) {
-            HotBackupImages::showStyle(m_pPortIcon, borderImage(QStringLiteral("portonline_hover.png")));
+            showIcon(borderImage(QStringLiteral("portonline_hover.png")));
             m_online = true;
         }
     }
-    if (m_showArrows) {
-        m_pArrowDown->setVisible(m_isUpper);
-        m_pArrowUp->setVisible(!m_isUpper);
-    }
+    if (m_showArrows)
+        setArrowShown(true);
     emit signal_NetPortmouseenter();
 }
 
 void connectNetPortPublic::slot_NetPortmouseleave()
 {
     if (m_isUpper && m_draggable && !m_locked && !m_loaded && !m_isMaster)
-        HotBackupImages::showStyle(m_pPortIcon, borderImage(m_online ? QStringLiteral("portonline.png")
+        showIcon(borderImage(m_online ? QStringLiteral("portonline.png")
                                                         : QStringLiteral("portnormal.png")));
-    m_pArrowUp->hide();
-    m_pArrowDown->hide();
+    setArrowShown(false);
     emit signal_NetPortmouseleave();
 }
 
@@ -225,7 +275,7 @@ QMimeData* connectNetPortPublic::makeDragData()
     HotBackupGeometry::PortDrag drag;
     drag.commPort = m_commPortName;
     drag.device = int(quint8(m_deviceID));
-    drag.portNumber = m_pUpperLabel->text().toInt();
+    drag.portNumber = m_upperText.toInt();
     drag.portCount = m_portCount;
     drag.deviceName = m_deviceName;
     drag.token = QRandomGenerator::system()->generate64() | 1;
@@ -239,7 +289,7 @@ QMimeData* connectNetPortPublic::makeDragData()
 void connectNetPortPublic::markUsedAsBackup()
 {
     setLabelColors(m_usedColor, m_usedColor);
-    HotBackupImages::showStyle(m_pPortIcon, borderImage(QStringLiteral("dotted box2x.png")));
+    showIcon(borderImage(QStringLiteral("dotted box2x.png")));
     m_draggable = false;
     emit signal_SetNetportItemType(2);
 }
@@ -317,8 +367,8 @@ void connectNetPortPublic::dropEvent(QDropEvent* event)
     event->accept();
     const int device = drag.device + 1;
     const QString text = QStringLiteral("%1-%2").arg(device).arg(drag.portNumber);
-    m_pLowerLabel->setText(text);
-    m_pLowerLabel->repaint();
+    setBackupText(text);
+    repaint();
     setToolTip(tr("Port Name: ") + drag.commPort + QLatin1Char('\n') + tr("Device ID: ") + QString::number(device)
                + QLatin1Char('\n') + tr("BackUp PortID: ") + QString::number(drag.portNumber));
     BackInfo link;

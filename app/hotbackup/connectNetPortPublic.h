@@ -5,10 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
-class LabelEx;
-class QLabel;
 class QMimeData;
-class QVBoxLayout;
 
 // One port icon of a port column: the upper icon offers the port as a
 // backup (drag source), the lower one takes a backup (drop target).
@@ -18,6 +15,10 @@ class QVBoxLayout;
 // with that token, from the icon that minted it, and only when the port it
 // names lies within that device's ports. Plain text from elsewhere is never
 // taken.
+//
+// The icon, the port number (upper icon) or the backup text (lower icon)
+// and the hover arrow are painted, not child labels: a card has 32 of these
+// icons, and a scene hundreds of cards. Hover is the icon's area.
 class connectNetPortPublic : public QWidget
 {
     Q_OBJECT
@@ -62,6 +63,9 @@ public:
 
     static QString colorToString(const QColor& colour);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void signal_NetPortmouseclicked();
     void signal_NetPortmouseenter();
@@ -74,6 +78,11 @@ public slots:
     void slot_NetPortmouseleave();
 
 protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -84,12 +93,20 @@ private:
     // drop rule lets it onto this icon.
     bool acceptableDrag(const QMimeData* data, HotBackupGeometry::PortDrag* out) const;
 
-    QLabel* m_pUpperLabel = nullptr;
-    QLabel* m_pArrowUp = nullptr;
-    LabelEx* m_pPortIcon = nullptr;
-    QLabel* m_pArrowDown = nullptr;
-    QLabel* m_pLowerLabel = nullptr;
-    QVBoxLayout* m_pLayout = nullptr;
+    QRect iconRect() const;
+    // The icon as a style text "border-image:url(<path>);".
+    void showIcon(const QString& style);
+    void hoverAt(const QPoint& pos, bool inside);
+    void setArrowShown(bool shown);
+
+    QString m_iconStyle;
+    bool m_iconHovered = false;
+    QString m_upperText = QStringLiteral("1");
+    QString m_lowerText = QStringLiteral("9");
+    QColor m_upperColour = QColor(Qt::red);
+    // The port area's text colour until a column sets its own.
+    QColor m_lowerColour = QColor(230, 230, 230);
+    bool m_arrowShown = false;
     bool m_isUpper = true;
     bool m_showArrows = true;
     bool m_useAltIcon = false;

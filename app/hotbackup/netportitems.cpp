@@ -14,24 +14,18 @@ netportitems::netportitems(bool useAltIcon, QWidget* parent) : QWidget(parent), 
     m_pUpperPort->setGeometry(0, 0, 32, 44);
     m_pLinkLine = new LabelEx(this);
     HotBackupImages::showStyle(m_pLinkLine, QStringLiteral("border-image:url(:/Resource/Image/graphicsBackup/linkline.png);"));
-    m_pDeleteLine = new LabelEx(this);
-    HotBackupImages::showStyle(m_pDeleteLine, 
-        QStringLiteral("border-image:url(:/Resource/Image/graphicsBackup/deletelinkline.png);"));
-    for (LabelEx* line : {m_pLinkLine, m_pDeleteLine})
-        line->setFixedSize(7, 15);
+    m_pLinkLine->setFixedSize(7, 15);
     m_pLowerPort = new connectNetPortPublic(useAltIcon, this);
     m_pLowerPort->setIsUpper(false);
     m_pLowerPort->move(0, 54);
     m_pLowerPort->setFixedSize(32, 44);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pUpperPort, 0, Qt::AlignHCenter);
-    layout->addWidget(m_pLinkLine, 0, Qt::AlignHCenter);
-    layout->addWidget(m_pDeleteLine, 0, Qt::AlignHCenter);
-    layout->addWidget(m_pLowerPort, 0, Qt::AlignHCenter);
+    m_pLayout = new QVBoxLayout(this);
+    m_pLayout->setSpacing(0);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pLayout->addWidget(m_pUpperPort, 0, Qt::AlignHCenter);
+    m_pLayout->addWidget(m_pLinkLine, 0, Qt::AlignHCenter);
+    m_pLayout->addWidget(m_pLowerPort, 0, Qt::AlignHCenter);
     m_pLinkLine->show();
-    m_pDeleteLine->hide();
     m_pUpperPort->setShowArrows(false);
     m_pLowerPort->setShowArrows(false);
     for (connectNetPortPublic* icon : {m_pUpperPort, m_pLowerPort}) {
@@ -40,7 +34,21 @@ netportitems::netportitems(bool useAltIcon, QWidget* parent) : QWidget(parent), 
     }
     connect(this, &netportitems::signal_itemsmouseenter, this, &netportitems::slot_enterline);
     connect(this, &netportitems::signal_itemsmouseleave, this, &netportitems::slot_leaveline);
-    connect(m_pDeleteLine, &LabelEx::signal_mouseclicked, this, &netportitems::slot_clickedline);
+}
+
+// Made at the first hover of a linked column: most columns are never hovered.
+LabelEx* netportitems::deleteLine()
+{
+    if (!m_pDeleteLine) {
+        m_pDeleteLine = new LabelEx(this);
+        HotBackupImages::showStyle(m_pDeleteLine,
+                                   QStringLiteral("border-image:url(:/Resource/Image/graphicsBackup/deletelinkline.png);"));
+        m_pDeleteLine->setFixedSize(7, 15);
+        m_pDeleteLine->hide();
+        m_pLayout->insertWidget(2, m_pDeleteLine, 0, Qt::AlignHCenter);
+        connect(m_pDeleteLine, &LabelEx::signal_mouseclicked, this, &netportitems::slot_clickedline);
+    }
+    return m_pDeleteLine;
 }
 
 void netportitems::setPortTexts(const QString& upperText, const QColor& upperColour, const QString& lowerText,
@@ -83,14 +91,15 @@ void netportitems::setLocked(bool locked)
 
 bool netportitems::isDeleteLineShown() const
 {
-    return !m_pDeleteLine->isHidden();
+    return m_pDeleteLine && !m_pDeleteLine->isHidden();
 }
 
 void netportitems::clearLine()
 {
     m_lineHidden = true;
     m_pLinkLine->hide();
-    m_pDeleteLine->hide();
+    if (m_pDeleteLine)
+        m_pDeleteLine->hide();
     m_pUpperPort->setDraggable(true);
     const QColor grey(153, 153, 153);
     m_pUpperPort->setLabelColors(grey, grey);
@@ -123,14 +132,15 @@ void netportitems::slot_enterline()
     if (m_lineHidden)
         return;
     m_pLinkLine->hide();
-    m_pDeleteLine->show();
+    deleteLine()->show();
 }
 
 void netportitems::slot_leaveline()
 {
     if (m_lineHidden)
         return;
-    m_pDeleteLine->hide();
+    if (m_pDeleteLine)
+        m_pDeleteLine->hide();
     m_pLinkLine->show();
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class LabelEx;
+class QVBoxLayout;
 class connectNetPortPublic;
 
 // One port column of a device card: the upper icon (drag source), the
@@ -52,6 +53,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    LabelEx* deleteLine();
+
+    QVBoxLayout* m_pLayout = nullptr;
     connectNetPortPublic* m_pUpperPort = nullptr;
     connectNetPortPublic* m_pLowerPort = nullptr;
     LabelEx* m_pLinkLine = nullptr;

@@ -323,6 +323,12 @@ void CorrectionPreprocessingAccessor::onWriteDone(bool ok, Pass pass)
     writeNextScreen(pass);
 }
 
+bool CorrectionPreprocessingAccessor::restoreIncomplete() const
+{
+    return std::any_of(m_screenInfos.cbegin(), m_screenInfos.cend(),
+                       [](const ScreenPreprocessInfo& info) { return info.parametersRead && !info.exitSucceeded; });
+}
+
 QMap<QString, bool> CorrectionPreprocessingAccessor::resultMap(Pass pass) const
 {
     QMap<QString, bool> out;

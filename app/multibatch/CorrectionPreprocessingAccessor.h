@@ -47,6 +47,9 @@ public:
     void enterCorrectionPreprocessing();
     void exitCorrectionPreprocessing();
     const QList<ScreenPreprocessInfo>& screenInfos() const { return m_screenInfos; }
+    // After a failed enter pass: true when some screen that was read did not
+    // get its values back (the link went away), so its cards may be neutral.
+    bool restoreIncomplete() const;
 
     // 256 entries of 16 bits (512 bytes), low byte first.
     static void buildGammaTable(int first, int last, int lowest, int highest, double gamma, QByteArray& out);

@@ -289,8 +289,11 @@ void MultiBatchAdjustDialog::slot_enterCorrectionPreprocessing(QMap<QString, boo
     if (m_stage != Stage::Entering)
         return;
     if (!allTrue(results)) {
-        // The accessor has given back what it read before reporting.
+        // The accessor has tried to give back what it read before reporting;
+        // what it could not give back (the server gone) is kept for the
+        // next start, which must not read the neutral values as originals.
         m_stage = Stage::Idle;
+        m_captured = m_accessor->restoreIncomplete();
         qCWarning(lcMultiBatch) << "multi-batch start: enter pass failed" << results;
         reportFailure();
         return;

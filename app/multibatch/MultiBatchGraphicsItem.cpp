@@ -65,6 +65,12 @@ QList<QRect> MultiBatchGraphicsItem::stateRects(int state) const
     return state >= 0 && state < StateCount ? m_stateRects[state] : QList<QRect>();
 }
 
+const QList<QRect>& MultiBatchGraphicsItem::stateRectList(int state) const
+{
+    static const QList<QRect> none;
+    return state >= 0 && state < StateCount ? m_stateRects[state] : none;
+}
+
 void MultiBatchGraphicsItem::setCellState(const int& state, const QList<QRect>& rects)
 {
     m_cellState = state;

@@ -38,6 +38,8 @@ public:
     LampPanelInfo* getLampPanelInfo() const { return m_cell; }
     void setStateRects(const int& state, const QList<QRect>& rects);
     QList<QRect> stateRects(int state) const;
+    // The same without a copy, for bulk comparisons; an empty list out of range.
+    const QList<QRect>& stateRectList(int state) const;
     void setCellState(const int& state, const QList<QRect>& rects);
     int cellState() const { return m_cellState; }
     QList<QRect> cellRects() const { return m_cellRects; }

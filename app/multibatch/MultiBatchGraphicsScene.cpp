@@ -137,9 +137,19 @@ void MultiBatchGraphicsScene::addCellItem(LampPanelInfo* cell, CabinetInfo* cabi
 
 void MultiBatchGraphicsScene::selectAllItems()
 {
+    // Every item on the scene rectangle, as an area selection over it would
+    // take them; only an item across its edge needs its shape tested, so a
+    // large screen builds no path per item.
+    const QRectF area = sceneRect();
     QPainterPath all;
-    all.addRect(sceneRect());
-    setSelectionArea(all, Qt::IntersectsItemShape);
+    all.addRect(area);
+    for (QGraphicsItem* item : qAsConst(m_items)) {
+        const QRectF bounds = item->sceneBoundingRect();
+        bool inside = area.contains(bounds);
+        if (!inside && area.intersects(bounds))
+            inside = item->collidesWithPath(item->mapFromScene(all), Qt::IntersectsItemShape);
+        item->setSelected(inside);
+    }
 }
 
 void MultiBatchGraphicsScene::setAddToSampleAreaActionEnabled(bool enabled)

@@ -1,5 +1,7 @@
 #include "MultiBatchViewContentWidget.h"
 
+#include "MultiBatchAreaStates.h"
+
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
 #include "LampPanelInfo.h"
@@ -36,6 +38,38 @@
 using namespace MultiBatchAreaRules;
 
 namespace {
+
+// Neighbouring cabinets mostly share a device: one store lookup per run of
+// cabinets on the same device and screen, within one operation.
+// The gathering arrays of the page's refreshes, kept between refreshes and
+// pages (the GUI thread's only): a large screen's arrays are not laid out
+// afresh every time.
+MultiBatchAreaStates::Gather& gatherScratch()
+{
+    static MultiBatchAreaStates::Gather scratch;
+    return scratch;
+}
+
+class DevicePoints
+{
+public:
+    QPoint of(CabinetInfo* cabinet)
+    {
+        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+        if (m_device && device && (device == m_device || *device == *m_device)
+            && cabinet->getScreenName() == m_screen)
+            return m_point;
+        m_point = MultiBatchScreenStore::getInstance()->getCabinetDevicePoint(cabinet);
+        m_device = device;
+        m_screen = cabinet->getScreenName();
+        return m_point;
+    }
+
+private:
+    const DeviceBaseInfo* m_device = nullptr;
+    QString m_screen;
+    QPoint m_point;
+};
 
 constexpr int DefaultAreaSize = 16;
 
@@ -394,9 +428,11 @@ void MultiBatchViewContentWidget::setCabinets(const QList<CabinetInfo*>& cabinet
     m_detailItem = nullptr;
     m_detailCabinet = nullptr;
     m_closedItems.clear();
+    m_closedItems.reserve(cabinets.size());
     m_screenScene->setCabinetItems(cabinets);
+    const QString tip = tr("双击查看详情");
     for (MultiBatchGraphicsItem* item : m_screenScene->batchItems())
-        item->setToolTip(tr("双击查看详情"));
+        item->setToolTip(tip);
     // The screen view first: the fit is for the view that shows the cabinets.
     showScreenView();
     layout()->activate();
@@ -423,9 +459,59 @@ void MultiBatchViewContentWidget::clearItemSelection()
 
 void MultiBatchViewContentWidget::updateAllItemAreaStates()
 {
-    const AreaIndexes indexes = areaIndexes();
-    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems())
-        updateItemAreaState(item, item->getCabinetInfo(), indexes);
+    // As updateItemAreaState for every item, in one pass over the areas.
+    MultiBatchAreaStates& states = m_areaStates;
+    states.sync(*m_screenScene);
+    MultiBatchAreaStates::Gather& g = gatherScratch();
+    g.reset(3, states.slotCount());
+    auto gather = [&](int channel, const QList<ScanBoardSelectedAreaInfo*>& areas) {
+        const std::vector<int>& cardSlots = states.slotsOf(areas);
+        for (int i = 0; i < areas.size(); ++i)
+            if (const ScanBoardSelectedAreaInfo* a = areas.at(i))
+                g.add(channel, cardSlots[size_t(i)], firstRect(*a));
+    };
+    if (m_selectedBatch) {
+        gather(0, m_selectedBatch->getListAreaInfo());
+        gather(1, m_selectedBatch->getListApplyAreaInfo());
+    }
+    for (SingleBatchData* other : otherBatches()) {
+        gather(2, other->getListAreaInfo());
+        gather(2, other->getListApplyAreaInfo());
+    }
+    g.finish();
+    const QList<MultiBatchGraphicsItem*>& items = states.items();
+    for (int i = 0; i < items.size(); ++i) {
+        MultiBatchGraphicsItem* item = items.at(i);
+        const CabinetInfo* cabinet = item->getCabinetInfo();
+        if (!cabinet)
+            continue;
+        const int slot = states.itemSlot(i);
+        int counts[3];
+        const QRect* rects[3];
+        for (int c = 0; c < 3; ++c)
+            rects[c] = g.rects(c, slot, &counts[c]);
+        for (int state = 1; state <= 2; ++state)
+            if (counts[state - 1] > 0
+                && !MultiBatchAreaStates::same(item->stateRectList(state), rects[state - 1], counts[state - 1]))
+                item->setStateRects(state, MultiBatchAreaStates::toList(rects[state - 1], counts[state - 1]));
+        // Covered means every pixel: overlapping areas count once. One area
+        // over the whole card settles it without a region.
+        const QRect whole(0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()));
+        bool covered = false;
+        bool any = false;
+        for (int c = 0; c < 3 && !covered && !whole.isEmpty(); ++c)
+            for (int k = 0; k < counts[c] && !covered; ++k) {
+                any = true;
+                covered = rects[c][k].contains(whole);
+            }
+        if (!covered && any) {
+            QList<QRect> all;
+            for (int c = 0; c < 3; ++c)
+                all += MultiBatchAreaStates::toList(rects[c], counts[c]);
+            covered = MultiBatchViewMath::coversWhole(all, whole.width(), whole.height());
+        }
+        setDetailForwarding(item, !covered);
+    }
 }
 
 MultiBatchViewContentWidget::AreaIndexes MultiBatchViewContentWidget::areaIndexes() const
@@ -563,10 +649,12 @@ QList<SingleBatchData*> MultiBatchViewContentWidget::otherBatches() const
 
 QList<MultiBatchGraphicsItem*> MultiBatchViewContentWidget::selectedItems() const
 {
+    // In placing order: the scene's own list is rebuilt on every call and
+    // comes in no particular order.
     QList<MultiBatchGraphicsItem*> out;
-    for (QGraphicsItem* item : currentScene()->selectedItems())
-        if (item->type() == MultiBatchGraphicsItem::Type)
-            out << static_cast<MultiBatchGraphicsItem*>(item);
+    for (MultiBatchGraphicsItem* item : currentScene()->batchItems())
+        if (item->isSelected())
+            out << item;
     return out;
 }
 
@@ -619,11 +707,20 @@ void MultiBatchViewContentWidget::addArea(bool sample)
     MultiBatchScreenStore* store = MultiBatchScreenStore::getInstance();
     const QList<MultiBatchGraphicsItem*> items = selectedItems();
     if (m_isScreenView) {
+        // The new areas' cards are known while they are fresh: the next
+        // refresh need not look them up.
+        auto listOf = [this, sample] {
+            return sample ? m_selectedBatch->getListAreaInfo() : m_selectedBatch->getListApplyAreaInfo();
+        };
+        m_areaStates.sync(*m_screenScene);
+        std::vector<int> known = m_areaStates.slotsOf(listOf());
+        DevicePoints points;
         for (MultiBatchGraphicsItem* item : items) {
             CabinetInfo* c = item->getCabinetInfo();
             if (!c)
                 continue;
-            ScanBoardSelectedAreaInfo* area = newArea(*c, store->getCabinetDevicePoint(c), nullptr);
+            ScanBoardSelectedAreaInfo* area = newArea(*c, points.of(c), nullptr);
+            known.push_back(m_areaStates.slotOf(*area));
             if (sample) {
                 m_selectedBatch->appendListAreaInfo(area);
                 m_selectedBatch->appendBatchSData(newSampleState(*c, nullptr));
@@ -634,6 +731,7 @@ void MultiBatchViewContentWidget::addArea(bool sample)
             item->setStateRects(sample ? 1 : 2, {QRect(0, 0, int(c->getWidth()), int(c->getHeight()))});
             setDetailForwarding(item, false);
         }
+        m_areaStates.remember(listOf(), std::move(known));
     } else if (m_detailCabinet) {
         const QPoint point = store->getCabinetDevicePoint(m_detailCabinet);
         for (MultiBatchGraphicsItem* item : items) {
@@ -743,21 +841,28 @@ void MultiBatchViewContentWidget::slot_itemSelected()
     rereadSelectedBatch();
     const QList<MultiBatchGraphicsItem*> items = selectedItems();
     HitFlags hits;
-    AreaIndex ownSamples;
-    AreaIndex ownApplies;
+    // Every batch's areas by card, once: own samples, own applies, the other
+    // batches' samples and applies.
+    m_areaStates.sync(*m_screenScene);
+    MultiBatchAreaStates::Gather& g = gatherScratch();
+    g.reset(4, m_areaStates.slotCount());
+    auto gather = [&](int channel, const QList<ScanBoardSelectedAreaInfo*>& areas) {
+        const std::vector<int>& cardSlots = m_areaStates.slotsOf(areas);
+        for (int i = 0; i < areas.size(); ++i)
+            if (const ScanBoardSelectedAreaInfo* a = areas.at(i))
+                g.add(channel, cardSlots[size_t(i)], firstRect(*a));
+    };
     if (m_selectedBatch) {
-        ownSamples = indexByCard(m_selectedBatch->getListAreaInfo());
-        ownApplies = indexByCard(m_selectedBatch->getListApplyAreaInfo());
+        gather(0, m_selectedBatch->getListAreaInfo());
+        gather(1, m_selectedBatch->getListApplyAreaInfo());
     }
-    QList<ScanBoardSelectedAreaInfo*> otherSampleList;
-    QList<ScanBoardSelectedAreaInfo*> otherApplyList;
     for (SingleBatchData* other : otherBatches()) {
-        otherSampleList += other->getListAreaInfo();
-        otherApplyList += other->getListApplyAreaInfo();
+        gather(2, other->getListAreaInfo());
+        gather(3, other->getListApplyAreaInfo());
     }
-    const AreaIndex otherSamples = indexByCard(otherSampleList);
-    const AreaIndex otherApplies = indexByCard(otherApplyList);
-    for (MultiBatchGraphicsItem* item : items) {
+    g.finish();
+    // No area on any card of the page: nothing can be hit.
+    for (MultiBatchGraphicsItem* item : g.isEmpty() ? QList<MultiBatchGraphicsItem*>() : items) {
         CabinetInfo* c = item->getCabinetInfo();
         if (!c)
             continue;
@@ -770,17 +875,19 @@ void MultiBatchViewContentWidget::slot_itemSelected()
             r = QRect(cell->getX(), cell->getY(), cell->getWidth(), cell->getHeight());
             shift = QPoint(CellOrigin, CellOrigin);
         }
-        const QString key = cardKey(*c);
-        auto touches = [&](const AreaIndex& index) {
-            for (ScanBoardSelectedAreaInfo* a : index.value(key))
-                if (r.intersects(firstRect(*a).translated(shift)))
+        const int slot = m_areaStates.slotOfCabinet(*c);
+        auto touches = [&](int channel) {
+            int count = 0;
+            const QRect* rects = g.rects(channel, slot, &count);
+            for (int k = 0; k < count; ++k)
+                if (r.intersects(rects[k].translated(shift)))
                     return true;
             return false;
         };
-        hits.sample = hits.sample || touches(ownSamples);
-        hits.apply = hits.apply || touches(ownApplies);
-        hits.otherSample = hits.otherSample || touches(otherSamples);
-        hits.otherApply = hits.otherApply || touches(otherApplies);
+        hits.sample = hits.sample || touches(0);
+        hits.apply = hits.apply || touches(1);
+        hits.otherSample = hits.otherSample || touches(2);
+        hits.otherApply = hits.otherApply || touches(3);
     }
     qCDebug(lcMultiBatch) << "isSampleInsert............" << hits.sample;
     qCDebug(lcMultiBatch) << "isApplyInsert............" << hits.apply;
@@ -797,13 +904,13 @@ void MultiBatchViewContentWidget::slot_itemSelected()
         }
     }
 
-    MultiBatchScreenStore* store = MultiBatchScreenStore::getInstance();
+    DevicePoints points;
     QList<QRect> rects;
     for (MultiBatchGraphicsItem* item : items) {
         CabinetInfo* c = item->getCabinetInfo();
         if (!c)
             continue;
-        const QPoint p = store->getCabinetDevicePoint(c);
+        const QPoint p = points.of(c);
         if (m_isScreenView) {
             rects << QRect(devicePicturePosition(*c, p), QSize(int(c->getWidth()), int(c->getHeight())));
         } else if (LampPanelInfo* cell = item->getLampPanelInfo()) {
@@ -869,17 +976,50 @@ void MultiBatchViewContentWidget::showBatchAreaStates(SingleBatchData* batch, in
 {
     if (!batch)
         return;
-    const AreaIndex samples = indexByCard(getAreasOfScreen(batch->getListAreaInfo()));
-    const AreaIndex applies = indexByCard(getAreasOfScreen(batch->getListApplyAreaInfo()));
-    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems()) {
+    const QList<ScanBoardSelectedAreaInfo*> samples = batch->getListAreaInfo();
+    const QList<ScanBoardSelectedAreaInfo*> applies = batch->getListApplyAreaInfo();
+    paintAreaStates({&samples}, {&applies}, {sampleState, applyState, 3});
+}
+
+void MultiBatchViewContentWidget::paintAreaStates(const QList<const QList<ScanBoardSelectedAreaInfo*>*>& samples,
+                                                  const QList<const QList<ScanBoardSelectedAreaInfo*>*>& applies,
+                                                  const QVector<int>& targetStates)
+{
+    // Per item: the drawn sample and apply rectangles of the areas of this
+    // screen on its card, and the adjusted ones of both, in the lists' order.
+    MultiBatchAreaStates& states = m_areaStates;
+    states.sync(*m_screenScene);
+    MultiBatchAreaStates::Gather& g = gatherScratch();
+    g.reset(3, states.slotCount());
+    auto gather = [&](int channel, const QList<const QList<ScanBoardSelectedAreaInfo*>*>& lists, bool adjustedOnly) {
+        for (const QList<ScanBoardSelectedAreaInfo*>* list : lists) {
+            const std::vector<int>& cardSlots = states.slotsOf(*list);
+            for (int i = 0; i < list->size(); ++i) {
+                const ScanBoardSelectedAreaInfo* a = list->at(i);
+                if (!a || cardSlots[size_t(i)] < 0 || a->SelectedRectInSB.isEmpty() || (adjustedOnly && !a->IsAreaApplied)
+                    || a->getScanBoardInfo()->getScreenName() != m_screenName)
+                    continue;
+                g.add(channel, cardSlots[size_t(i)], MultiBatchAreaStates::drawnRect(*a));
+            }
+        }
+    };
+    gather(0, samples, false);
+    gather(1, applies, false);
+    gather(2, samples, true);
+    gather(2, applies, true);
+    g.finish();
+    const QList<MultiBatchGraphicsItem*>& items = states.items();
+    for (int i = 0; i < items.size(); ++i) {
+        MultiBatchGraphicsItem* item = items.at(i);
         if (!item->getCabinetInfo())
             continue;
-        const QString key = cardKey(*item->getCabinetInfo());
-        const QList<ScanBoardSelectedAreaInfo*> s = samples.value(key);
-        const QList<ScanBoardSelectedAreaInfo*> a = applies.value(key);
-        item->setStateRects(sampleState, getAreaRects(s, false));
-        item->setStateRects(applyState, getAreaRects(a, false));
-        item->setStateRects(3, getAreaRects(s, true) + getAreaRects(a, true));
+        const int slot = states.itemSlot(i);
+        for (int c = 0; c < 3; ++c) {
+            int count = 0;
+            const QRect* rects = g.rects(c, slot, &count);
+            if (!MultiBatchAreaStates::same(item->stateRectList(targetStates[c]), rects, count))
+                item->setStateRects(targetStates[c], MultiBatchAreaStates::toList(rects, count));
+        }
     }
 }
 
@@ -892,24 +1032,19 @@ void MultiBatchViewContentWidget::refreshSelectedBatchAreas()
 void MultiBatchViewContentWidget::refreshAllAreaStates()
 {
     rereadSelectedBatch();
-    QList<ScanBoardSelectedAreaInfo*> otherSamples;
-    QList<ScanBoardSelectedAreaInfo*> otherApplies;
-    for (SingleBatchData* other : otherBatches()) {
-        otherSamples += getAreasOfScreen(other->getListAreaInfo());
-        otherApplies += getAreasOfScreen(other->getListApplyAreaInfo());
+    // Copies keep the lists alive while they are walked.
+    std::vector<QList<ScanBoardSelectedAreaInfo*>> lists;
+    const QList<SingleBatchData*> others = otherBatches();
+    lists.reserve(size_t(others.size()) * 2);
+    QList<const QList<ScanBoardSelectedAreaInfo*>*> otherSamples;
+    QList<const QList<ScanBoardSelectedAreaInfo*>*> otherApplies;
+    for (SingleBatchData* other : others) {
+        lists.push_back(other->getListAreaInfo());
+        otherSamples << &lists.back();
+        lists.push_back(other->getListApplyAreaInfo());
+        otherApplies << &lists.back();
     }
-    const AreaIndex samples = indexByCard(otherSamples);
-    const AreaIndex applies = indexByCard(otherApplies);
-    for (MultiBatchGraphicsItem* item : m_screenScene->batchItems()) {
-        if (!item->getCabinetInfo())
-            continue;
-        const QString key = cardKey(*item->getCabinetInfo());
-        const QList<ScanBoardSelectedAreaInfo*> os = samples.value(key);
-        const QList<ScanBoardSelectedAreaInfo*> oa = applies.value(key);
-        item->setStateRects(4, getAreaRects(os, false));
-        item->setStateRects(5, getAreaRects(oa, false));
-        item->setStateRects(6, getAreaRects(os, true) + getAreaRects(oa, true));
-    }
+    paintAreaStates(otherSamples, otherApplies, {4, 5, 6});
     showBatchAreaStates(m_selectedBatch, 1, 2);
 }
 

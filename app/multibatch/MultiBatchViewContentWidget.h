@@ -1,12 +1,14 @@
 #pragma once
 
 #include "MultiBatchAreaRules.h"
+#include "MultiBatchAreaStates.h"
 
 #include <QFrame>
 #include <QList>
 #include <QRect>
 #include <QSet>
 #include <QUuid>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -117,6 +119,10 @@ private:
         MultiBatchAreaRules::AreaIndex others;
     };
     AreaIndexes areaIndexes() const;
+    // Target states of the drawn samples, the drawn applies and the adjusted ones of both.
+    void paintAreaStates(const QList<const QList<ScanBoardSelectedAreaInfo*>*>& samples,
+                         const QList<const QList<ScanBoardSelectedAreaInfo*>*>& applies,
+                         const QVector<int>& targetStates);
     void updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet, const AreaIndexes& indexes);
     void initToolBar();
     void initAreaSizeBar();
@@ -155,6 +161,7 @@ private:
     bool m_runningMode = false;
     // Cabinet items whose double-click no longer opens the detail view.
     QSet<MultiBatchGraphicsItem*> m_closedItems;
+    MultiBatchAreaStates m_areaStates;
     // The cells of the grid shown; the items refer to them.
     std::vector<std::unique_ptr<LampPanelInfo>> m_cells;
 

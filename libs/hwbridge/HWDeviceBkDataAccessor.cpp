@@ -211,7 +211,8 @@ bool HWDeviceBkDataAccessor::sendDeviceBkDataToHW(ReduConfigAccessor* accessor, 
         return false;
     accessor->setComName(comName);
     accessor->setPortCount(portCount);
-    return accessor->sendReduConfig(pairs, reduCallback(), this);
+    // A port without pairs is sent as having none, as its table is.
+    return accessor->sendReduConfig(pairs ? pairs : &m_noPairs, reduCallback(), this);
 }
 
 void HWDeviceBkDataAccessor::reduConfigDone(QObject* accessor, QString* comName, bool ok, void* requester)

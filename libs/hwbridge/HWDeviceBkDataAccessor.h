@@ -108,6 +108,8 @@ private:
     QString m_currentPort;
     QMap<QString, DeviceBaseInfo*> m_devices;
     QMap<QString, QList<BackInfo*>*>* m_backupMap = nullptr;
+    // What a port without an entry is sent as.
+    QList<BackInfo*> m_noPairs;
     IPaxServerBaseProxy* m_proxy = nullptr;
     bool m_running = false;
 };

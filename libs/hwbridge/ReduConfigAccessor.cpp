@@ -81,6 +81,8 @@ void ReduConfigAccessor::clearImages()
     m_masterImages.clear();
     qDeleteAll(m_backupImages);
     m_backupImages.clear();
+    m_backupRoles.clear();
+    m_roleReadsOut = 0;
 }
 
 int ReduConfigAccessor::parametersLength() const
@@ -277,7 +279,7 @@ bool ReduConfigAccessor::sendReduConfig(QList<BackInfo*>* pairs, ReduConfigCallb
     }
     m_callback = callback;
     m_userData = userData;
-    if (!pairs || pairs->isEmpty()) {
+    if (!pairs) {
         QString name = m_comName;
         if (callback)
             callback(this, &name, true, userData);
@@ -286,6 +288,17 @@ bool ReduConfigAccessor::sendReduConfig(QList<BackInfo*>* pairs, ReduConfigCallb
     if (!serverProxy()) {
         qCWarning(lcHwBridge) << "ReduConfigAccessor: no server proxy";
         return false;
+    }
+    if (pairs->isEmpty()) {
+        // No pair left on the port: the cards get the empty hardware table,
+        // or a deleted in-card pair would go on switching.
+        clearImages();
+        m_pairs = pairs;
+        m_lane->newRun();
+        m_running = true;
+        m_ok = true;
+        sendHardwareBackupTable();
+        return true;
     }
     if (!checkPairs(*pairs))
         return false;
@@ -424,8 +437,61 @@ void ReduConfigAccessor::completedReadSenderRegisterAddressDataEvent(unsigned ch
             return;
         }
     }
-    if (!buildBackupImages() || !startWrites())
+    if (!startRoleReads())
         report(false);
+}
+
+// ---- Phase 2b: the backup cards' own role bytes -------------------------------------
+
+bool ReduConfigAccessor::startRoleReads()
+{
+    QList<unsigned char> cards;
+    for (const BackInfo* pair : qAsConst(*m_pairs)) {
+        const auto card = static_cast<unsigned char>(pair->SLVDevice);
+        if (!m_masterImages.contains(card) && !cards.contains(card))
+            cards.append(card);
+    }
+    if (cards.isEmpty())
+        return buildAndWrite();
+    m_ok = true;
+    m_roleReadsOut = cards.size();
+    for (unsigned char card : qAsConst(cards)) {
+        const bool sent = m_lane->send(
+            TGProtocolParser::ReadSenderRegisterAddressData(m_comName, card, m_parametersRegister + CardRoleOffset,
+                                                            RequestTimeout, m_tagReadRole, 1u),
+            [this, card](const RequestReply& reply) { completedRoleRead(card, reply); }, m_tagReadRole);
+        // A refusal comes back to the handler, which ends the send.
+        if (!sent)
+            return true;
+    }
+    return true;
+}
+
+void ReduConfigAccessor::completedRoleRead(unsigned char device, const RequestReply& reply)
+{
+    if (refused(reply)) {
+        report(false);
+        return;
+    }
+    QByteArray data;
+    auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
+    if (read && succeeded(reply) && TGProtocolParser::parseSenderRegisterAddressData(read, 1u, &data)) {
+        m_backupRoles.insert(device, data.at(0));
+    } else {
+        // Without its own role byte the image would overwrite the card's role.
+        qCWarning(lcHwBridge).noquote() << "ReduConfigAccessor: the role read of card" << int(device) << "on"
+                                        << m_comName << "failed";
+        m_ok = false;
+    }
+    if (--m_roleReadsOut > 0)
+        return;
+    if (!m_ok || !buildAndWrite())
+        report(false);
+}
+
+bool ReduConfigAccessor::buildAndWrite()
+{
+    return buildBackupImages() && startWrites();
 }
 
 // ---- Phase 3: backup images and writes ----------------------------------------------
@@ -438,8 +504,15 @@ bool ReduConfigAccessor::buildBackupImages()
             continue;
         const unsigned char backupCard = static_cast<unsigned char>(pair->SLVDevice);
         SenderConfigImage*& backup = m_backupImages[backupCard];
-        if (!backup)
+        if (!backup) {
             backup = new SenderConfigImage(*master);
+            // The card keeps its own role: a slave card must not become the master.
+            const SenderConfigImage* own = m_masterImages.value(backupCard);
+            if (own && own->parameters.size() > CardRoleOffset && backup->parameters.size() > CardRoleOffset)
+                backup->parameters[CardRoleOffset] = own->parameters.at(CardRoleOffset);
+            else if (!own && m_backupRoles.contains(backupCard) && backup->parameters.size() > CardRoleOffset)
+                backup->parameters[CardRoleOffset] = m_backupRoles.value(backupCard);
+        }
         if (pair->MSTDevice == pair->SLVDevice && pair->MSTPort == pair->SLVPort)
             break;
         if (!applyPair(*master, backup, *pair))
@@ -520,7 +593,7 @@ void ReduConfigAccessor::sendHardwareBackupTable()
     if (const EquipmentInfo* entry = table.value(m_comName, nullptr))
         count = entry->equipTypeCount();
     if (count <= 0)
-        count = int(sorted.last()->MSTDevice) + 1;
+        count = sorted.isEmpty() ? 0 : int(sorted.last()->MSTDevice) + 1;
 
     // Its refusal, like its reply, comes back to the write handler and decides the outcome.
     m_lane->send(TGProtocolParser::SetSender_HardWareBackupInfos(m_comName, AllDevices, RequestTimeout,

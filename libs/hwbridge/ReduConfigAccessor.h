@@ -51,6 +51,8 @@ public:
     static constexpr int PortLoadRecordLength = 32;
     static constexpr int PositionBlockLength = 0x1000;
     static constexpr int MaxPorts = 16;
+    // The card's own master/slave role in the parameter block (0x0200009D).
+    static constexpr int CardRoleOffset = 0x9D;
 
     explicit ReduConfigAccessor(IPaxServerBaseProxy* proxy);
     Q_DISABLE_COPY(ReduConfigAccessor)
@@ -64,9 +66,11 @@ public:
     int portCount() const { return m_portCount; }
 
     // Starts the send of `pairs` (not owned; they must stay valid until the
-    // callback). A null or empty list calls back at once with ok = true and
-    // returns true. False when nothing could be sent (no proxy, bad pairs,
-    // every mark refused): no callback follows.
+    // callback). A null list calls back at once with ok = true and returns
+    // true; an empty one sends only the empty hardware backup table, so no
+    // pair deleted from the port stays on its cards. False when nothing
+    // could be sent (no proxy, bad pairs, every mark refused): no callback
+    // follows.
     bool sendReduConfig(QList<BackInfo*>* pairs, ReduConfigCallback callback, void* userData);
 
     // Offsets of port p's fields in an image (-1 for a port outside 0-15).
@@ -97,6 +101,11 @@ private:
     // False when nothing could be asked (report at once); a read or write
     // that the proxy refuses ends the send through its handler.
     bool startReads(unsigned char device);
+    // Reads the role byte of every backup card whose image was not read;
+    // false when nothing could be asked. Builds and writes when none is needed.
+    bool startRoleReads();
+    void completedRoleRead(unsigned char device, const RequestReply& reply);
+    bool buildAndWrite();
     bool buildBackupImages();
     bool startWrites();
     void sendHardwareBackupTable();
@@ -113,6 +122,7 @@ private:
     const QString m_tagRead16Parameters = QStringLiteral("ReadSender16Parameters");
     const QString m_tagReadLoads = QStringLiteral("ReadSenderLoadedInfo");
     const QString m_tagReadPositions = QStringLiteral("ReadScannerPositionInfo");
+    const QString m_tagReadRole = QStringLiteral("ReadSenderRoleByte");
     const QString m_tagWriteParameters = QStringLiteral("WriteSenderParameters");
     const QString m_tagWrite16Parameters = QStringLiteral("WriteSender16Parameters");
     const QString m_tagWritePositions = QStringLiteral("WriteScannerPositionInfo");
@@ -134,6 +144,9 @@ private:
     QList<BackInfo*>* m_pairs = nullptr;
     QMap<unsigned char, SenderConfigImage*> m_masterImages;
     QMap<unsigned char, SenderConfigImage*> m_backupImages;
+    // Role bytes of backup cards that are no master card, and how many reads are out.
+    QMap<unsigned char, char> m_backupRoles;
+    int m_roleReadsOut = 0;
     void* m_userData = nullptr;
     ReduConfigCallback m_callback = nullptr;
     bool m_running = false;

@@ -1,20 +1,19 @@
 #include "CustomTableWidget.h"
 
+#include "CustomTableCellDelegate.h"
+
+#include <QHelpEvent>
 #include <QHeaderView>
-#include <QLabel>
-#include <QListWidget>
-#include <QListWidgetItem>
+#include <QToolTip>
 
 CustomTableWidget::CustomTableWidget(const QList<CustomTableRow>& rows, const QStringList& headers, QWidget* parent)
     : QTableWidget(parent)
-    , m_rows(rows)
     , m_headers(headers)
     , m_columnCount(headers.size())
 {
-    for (int r = 0; r < m_rows.size(); ++r)
-        m_lineCounts.insert(r, lineCount(m_rows.at(r)));
+    setItemDelegate(new CustomTableCellDelegate(this));
     initHeader();
-    fillRows();
+    setTableData(rows);
 }
 
 CustomTableWidget::~CustomTableWidget() = default;
@@ -47,6 +46,9 @@ void CustomTableWidget::initHeader()
     // Rows go down to the 2 pixels of a row without lines.
     verticalHeader()->setMinimumSectionSize(1);
     setColumnCount(m_columnCount);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     QHeaderView* header = horizontalHeader();
     header->setHighlightSections(false);
     header->setFocusPolicy(Qt::NoFocus);
@@ -62,63 +64,81 @@ void CustomTableWidget::initHeader()
 
 void CustomTableWidget::setTableData(const QList<CustomTableRow>& rows)
 {
-    // Builds nothing visible until the rows are in: one layout pass, not one
-    // per cell.
-    setUpdatesEnabled(false);
-    while (rowCount() > 0)
-        removeRow(0);
+    setRowCount(0);
     m_rows = rows;
-    m_lineCounts.clear();
-    for (int r = 0; r < m_rows.size(); ++r)
-        m_lineCounts.insert(r, lineCount(m_rows.at(r)));
     fillRows();
-    setUpdatesEnabled(true);
 }
 
 void CustomTableWidget::fillRows()
 {
-    setRowCount(m_rows.size());
-    for (int r = 0; r < m_rows.size(); ++r) {
-        for (const CustomTableCell& cell : m_rows.at(r))
-            buildCell(r, cell);
+    const int count = m_rows.size();
+    m_lineCounts.resize(count);
+    m_cellIndex.resize(count);
+    m_rowsHeight = 0;
+    setRowCount(count);
+    // A header that updates places every resized row on the screen, which
+    // walks all rows before it: the fill would grow with the square of the
+    // rows.
+    QHeaderView* rows = verticalHeader();
+    const bool updates = rows->updatesEnabled();
+    rows->setUpdatesEnabled(false);
+    for (int r = 0; r < count; ++r) {
+        const CustomTableRow& row = m_rows.at(r);
+        m_lineCounts[r] = lineCount(row);
+        QVector<int>& index = m_cellIndex[r];
+        index.fill(-1, m_columnCount);
+        for (int c = 0; c < row.size(); ++c) {
+            const int column = row.at(c).column;
+            if (column >= 0 && column < m_columnCount && !row.at(c).lines.isEmpty())
+                index[column] = c;
+        }
         // The tallest cell decides: a taller earlier cell is not cut off by a
         // shorter last one.
-        setRowHeight(r, rowHeightFor(m_lineCounts.value(r)));
+        const int height = rowHeightFor(m_lineCounts.at(r));
+        setRowHeight(r, height);
+        m_rowsHeight += height;
     }
+    rows->setUpdatesEnabled(updates);
 }
 
-void CustomTableWidget::buildCell(int row, const CustomTableCell& cell)
+const CustomTableCell* CustomTableWidget::cellAt(int row, int column) const
 {
-    const int n = cell.lines.size();
-    if (n <= 0 || cell.column < 0 || cell.column >= m_columnCount)
-        return;
-    m_currentList = new QListWidget(this);
-    m_currentList->setObjectName(n == 1 ? QStringLiteral("customListWidget") : QStringLiteral("customListWidgetMulRow"));
-    const int itemHeight = itemHeightFor(m_lineCounts.value(row), n);
-    for (const CustomTableLine& line : cell.lines) {
-        auto* item = new QListWidgetItem(m_currentList);
-        auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("customListWidgetLabel"));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setText(line.text);
-        label->setToolTip(line.tooltip);
-        label->setMargin(5);
-        // A width of -1 would make the hint invalid, and the height with it.
-        item->setSizeHint(QSize(qMax(0, item->sizeHint().width()), itemHeight));
-        m_currentList->setItemWidget(item, label);
+    if (row < 0 || row >= m_cellIndex.size() || column < 0 || column >= m_columnCount)
+        return nullptr;
+    const int at = m_cellIndex.at(row).value(column, -1);
+    return at < 0 ? nullptr : &m_rows.at(row).at(at);
+}
+
+QString CustomTableWidget::lineToolTipAt(const QPoint& viewportPos) const
+{
+    const QModelIndex index = indexAt(viewportPos);
+    if (!index.isValid())
+        return QString();
+    const CustomTableCell* cell = cellAt(index.row(), index.column());
+    if (!cell)
+        return QString();
+    const int itemHeight = itemHeightFor(m_lineCounts.value(index.row()), cell->lines.size());
+    if (itemHeight <= 0)
+        return QString();
+    const int line = (viewportPos.y() - visualRect(index).top()) / itemHeight;
+    return line >= 0 && line < cell->lines.size() ? cell->lines.at(line).tooltip : QString();
+}
+
+bool CustomTableWidget::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = lineToolTipAt(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        return true;
     }
-    m_currentList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_currentList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_currentList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_currentList->setSelectionMode(QAbstractItemView::NoSelection);
-    m_currentList->setFocusPolicy(Qt::NoFocus);
-    setCellWidget(row, cell.column, m_currentList);
+    return QTableWidget::viewportEvent(event);
 }
 
 int CustomTableWidget::contentsHeight() const
 {
-    int height = qMax(horizontalHeader()->height(), horizontalHeader()->minimumHeight()) + 2 * frameWidth();
-    for (int r = 0; r < rowCount(); ++r)
-        height += rowHeight(r);
-    return height;
+    return qMax(horizontalHeader()->height(), horizontalHeader()->minimumHeight()) + 2 * frameWidth() + m_rowsHeight;
 }

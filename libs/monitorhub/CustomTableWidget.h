@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
-
-class QListWidget;
+#include <QVector>
 
 // One line of a cell: its text and its own tooltip.
 struct CustomTableLine
@@ -25,8 +23,12 @@ struct CustomTableCell
 using CustomTableRow = QList<CustomTableCell>;
 
 // The version page's table: each cell a short list of lines, each line with
-// its own tooltip, built as a small list widget in the cell. A row is as high
-// as its tallest cell; the lines of a shorter cell share that height.
+// its own tooltip. A row is as high as its tallest cell; the lines of a
+// shorter cell share that height.
+//
+// The lines are painted by a delegate from the rows given, not built as
+// widgets: a table of thousands of receiving cards fills and resizes as fast
+// as a plain one.
 class CustomTableWidget : public QTableWidget
 {
     Q_OBJECT
@@ -45,17 +47,28 @@ public:
     // One of n lines of a cell in a row of maxLines lines: the row's lines
     // shared out, so that a single line fills a row of four.
     static int itemHeightFor(int maxLines, int lines);
+
+    // The cell shown at (row, column), or none.
+    const CustomTableCell* cellAt(int row, int column) const;
+    int lineCountOfRow(int row) const { return m_lineCounts.value(row); }
+    // The tooltip of the line under a point of the viewport; empty where no
+    // line is.
+    QString lineToolTipAt(const QPoint& viewportPos) const;
     // The table's height with every row shown: header and rows.
     int contentsHeight() const;
+
+protected:
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void initHeader();
     void fillRows();
-    void buildCell(int row, const CustomTableCell& cell);
 
     QList<CustomTableRow> m_rows;
     QStringList m_headers;
     int m_columnCount = 0;
-    QMap<int, int> m_lineCounts;
-    QListWidget* m_currentList = nullptr;
+    QVector<int> m_lineCounts;
+    // Per row, per column: the index of the cell in the row, or -1.
+    QVector<QVector<int>> m_cellIndex;
+    int m_rowsHeight = 0;
 };

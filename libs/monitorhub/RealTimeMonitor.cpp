@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 const int PaneHeight = 180;
@@ -151,26 +153,25 @@ void RealTimeMonitor::slot_realTimeModelNotifyData(bool ok, enum_socket_cmd_Type
         return;
     }
     if (type == Cmd_ScreenData) {
-        ScreenModelData* screens = m_controller ? m_controller->getScreenModeDataForClient() : nullptr;
+        // The controller's copy is kept as the last layout, so that a big
+        // installation is copied once per notification, not twice.
+        std::unique_ptr<ScreenModelData> screens(m_controller ? m_controller->getScreenModeDataForClient() : nullptr);
+        const bool any = screens && !screens->getListScreenUnitModelData().isEmpty();
         if (screens && !m_busy) {
             m_busy = true;
-            const bool changed = MonitorComparisons::screenLayoutChanged(m_lastScreens, screens);
-            auto* copy = new ScreenModelData;
-            *copy = *screens;
-            delete m_lastScreens;
-            m_lastScreens = copy;
+            const bool changed = MonitorComparisons::screenLayoutChanged(m_lastScreens, screens.get());
             if (changed)
-                rebuildTabs(screens);
+                rebuildTabs(screens.get());
             else
                 reloadInPlace();
+            delete m_lastScreens;
+            m_lastScreens = screens.release();
             m_busy = false;
         }
-        const bool any = screens && !screens->getListScreenUnitModelData().isEmpty();
         if (any)
             endWait(true, tr("实时监控刷新成功!"));
         else
             endWait(false, tr("实时监控刷新失败!"));
-        delete screens;
     } else if (type == Cmd_SendCardRefresh) {
         applySendCardData();
     }

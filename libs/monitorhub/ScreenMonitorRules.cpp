@@ -46,7 +46,7 @@ bool monitorCardsPresent(CabinetMonitorConfig* config)
     return config && config->getMonitorCardConfigInfo() && config->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
 }
 
-MonitorDataModel* cardValues(StatusModelDataSet* set, int source)
+MonitorDataModel* cardValues(const StatusModelDataSet* set, int source)
 {
     switch (source) {
     case 1:
@@ -62,6 +62,18 @@ MonitorDataModel* cardValues(StatusModelDataSet* set, int source)
     }
 }
 
+// The first record of the index, as the controller's lookups find it,
+// without a copy of the list per lookup.
+template <typename T, typename Index>
+T* withIndex(const QList<T*>& records, int index, Index indexOf)
+{
+    for (T* record : records) {
+        if (record && (record->*indexOf)() == index)
+            return record;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool ScreenMonitorRules::featureOn(StatusModelController* controller, int id)
@@ -75,22 +87,45 @@ bool ScreenMonitorRules::featureOn(StatusModelController* controller, int id)
     return false;
 }
 
+ScreenMonitorRules::Features ScreenMonitorRules::Features::of(StatusModelController* controller)
+{
+    Features features;
+    features.temperature = featureOn(controller, 1000);
+    features.voltage = featureOn(controller, 1004);
+    features.fans = featureOn(controller, 1003);
+    features.power = featureOn(controller, 1005);
+    features.door = featureOn(controller, 1006);
+    features.smoke = featureOn(controller, 1001);
+    features.cable = featureOn(controller, 1010);
+    return features;
+}
+
 ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelController* controller,
                                                                   ScreenMonitorConfig* screen,
                                                                   CabinetMonitorConfig* cabinetConfig,
                                                                   CabinetInScreenModelData* cabinet)
 {
+    return checkCabinet(controller, Features::of(controller), screen, cabinetConfig, cabinet);
+}
+
+ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelController* controller,
+                                                                  const Features& features,
+                                                                  ScreenMonitorConfig* screen,
+                                                                  CabinetMonitorConfig* cabinetConfig,
+                                                                  CabinetInScreenModelData* cabinet)
+{
     CabinetCheck check;
-    if (!controller || !controller->getUserConfigureInfo() || !screen || !cabinet || !cabinet->getMonitorDataModel())
+    if (!controller || !controller->getUserConfigureInfo() || !screen || !cabinet)
         return check;
-    StatusModelDataSet* set = cabinet->getMonitorDataModel();
+    // Read only: the cabinet's values stay shared with the record copied.
+    const StatusModelDataSet* set = cabinet->monitorData();
     const bool cardsPresent = monitorCardsPresent(cabinetConfig);
     MonitorDataModel* monitorCard = set->monitorCardMonitorData();
     MonitorDataModel* receivingCard = set->scannerMonitorData();
 
     // Temperature.
     TempretureConfigInfo* temperature = screen->getTempretureConfigInfo();
-    if (featureOn(controller, 1000) && temperature && temperature->getIsCollect()) {
+    if (features.temperature && temperature && temperature->getIsCollect()) {
         const double threshold = temperature->getThresholdVal();
         const int source = temperature->getCollectType();
         if (source == 0) {
@@ -115,25 +150,26 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
 
     // Voltage.
     VoltageConfigInfo* voltage = screen->getVoltageConfigInfo();
-    if (voltage && featureOn(controller, 1004) && screen->getIsCollectVoltage()) {
+    if (voltage && features.voltage && screen->getIsCollectVoltage()) {
         const int source = voltage->getCollectType();
         MonitorDataModel* values = cardValues(set, source);
         VoltageModelData* reading = values ? values->getVoltageModelData() : nullptr;
         if (reading && (source != 2 || cardsPresent)) {
             const double v = reading->getDVoltage();
-            const QString text = MonitorRules::valueText(v) + QStringLiteral("V");
+            // Only a reading out of bounds is written out.
+            const auto text = [v] { return MonitorRules::valueText(v) + QStringLiteral("V"); };
             if (!reading->getIsValid()) {
-                check.texts[Voltage] = text;
+                check.texts[Voltage] = text();
                 check.error = true;
             } else {
                 const int status = MonitorRules::voltageStatus(v, voltage->getThresholdErrorValue(),
                                                                voltage->getThresholdWarningValMin(),
                                                                voltage->getThresholdWarningValMax());
                 if (status == MonitorRules::VoltageError) {
-                    check.texts[Voltage] = text;
+                    check.texts[Voltage] = text();
                     check.error = true;
                 } else if (status == MonitorRules::VoltageWarning) {
-                    check.texts[Voltage] = text;
+                    check.texts[Voltage] = text();
                     check.warning = true;
                 }
             }
@@ -142,10 +178,10 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
 
     // Fans.
     FanConfigInfo* fans = cabinetConfig ? cabinetConfig->getFanConfigInfo() : nullptr;
-    if (monitorCard && cardsPresent && fans && featureOn(controller, 1003) && screen->getIsCollectFan()) {
+    if (monitorCard && cardsPresent && fans && features.fans && screen->getIsCollectFan()) {
         const QList<FansModelData*> readings = monitorCard->getListFanInfo();
         for (int i = 0; i < fans->getFanCount(); ++i) {
-            FansModelData* fan = controller->getFansModelData(i, readings);
+            FansModelData* fan = withIndex(readings, i, &FansModelData::getFanIndex);
             if (!fan)
                 continue;
             int rpm = 0;
@@ -169,13 +205,13 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     }
 
     // Power supplies.
-    if (monitorCard && receivingCard && cabinetConfig && featureOn(controller, 1005) && screen->getIsCollectPowerSupply()) {
+    if (monitorCard && receivingCard && cabinetConfig && features.power && screen->getIsCollectPowerSupply()) {
         VoltageConfigInfo* power = cabinetConfig->getVoltageExConfigInfo();
         const int source = power ? power->getCollectType() : 0;
         if (source == 1) {
             const QList<VoltageExpModelData*> channels = receivingCard->getListVoltageExp();
             for (int i = 0; i < power->getPowerSupplyCount(); ++i) {
-                VoltageExpModelData* channel = controller->getPowerModelData(i, channels);
+                VoltageExpModelData* channel = withIndex(channels, i, &VoltageExpModelData::getVoltageExtIndex);
                 if (!channel)
                     continue;
                 if (!channel->getIsValid() || channel->getScannerCardVoltExtState() == voltExtFault) {
@@ -187,7 +223,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
         } else if (source == 2) {
             const QList<VoltageExpModelData*> channels = monitorCard->getListVoltageExp();
             for (int i = 0; i < power->getPowerSupplyCount(); ++i) {
-                VoltageExpModelData* channel = controller->getPowerModelData(i, channels);
+                VoltageExpModelData* channel = withIndex(channels, i, &VoltageExpModelData::getVoltageExtIndex);
                 if (!channel)
                     continue;
                 if (!channel->getIsValid()) {
@@ -213,7 +249,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     }
 
     // Door.
-    if (monitorCard && monitorCard->getGateModelData() && cardsPresent && featureOn(controller, 1006)
+    if (monitorCard && monitorCard->getGateModelData() && cardsPresent && features.door
         && screen->getIsCollectGateStatus()) {
         GateModelData* door = monitorCard->getGateModelData();
         if (!door->getIsValid() || door->getStatusGate()) {
@@ -223,7 +259,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     }
 
     // Smoke.
-    if (monitorCard && monitorCard->getSmokeModelData() && cardsPresent && featureOn(controller, 1001)
+    if (monitorCard && monitorCard->getSmokeModelData() && cardsPresent && features.smoke
         && screen->getIsCollectFogStatus()) {
         SmokeModelData* smoke = monitorCard->getSmokeModelData();
         if (!smoke->getIsValid() || smoke->getStausSmoke()) {
@@ -233,7 +269,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     }
 
     // Ribbon cables.
-    if (monitorCard && cardsPresent && featureOn(controller, 1010) && screen->getIsCollectCableStatus()) {
+    if (monitorCard && cardsPresent && features.cable && screen->getIsCollectCableStatus()) {
         for (CableConnectModelData* group : monitorCard->getListCableConnectModelData()) {
             if (!group)
                 break;

@@ -27,10 +27,28 @@ public:
         CabinetState state() const { return error ? Error : warning ? Warning : Normal; }
     };
 
+    // The user feature switches the checks read, looked up once for a run of
+    // checks (featureOn for each).
+    struct Features
+    {
+        bool temperature = false;
+        bool voltage = false;
+        bool fans = false;
+        bool power = false;
+        bool door = false;
+        bool smoke = false;
+        bool cable = false;
+        static Features of(StatusModelController* controller);
+    };
+
     // The checks of one online cabinet. cabinetConfig is the cabinet's own
     // configuration (none possible).
     static CabinetCheck checkCabinet(StatusModelController* controller, ScreenMonitorConfig* screenConfig,
                                      CabinetMonitorConfig* cabinetConfig, CabinetInScreenModelData* cabinet);
+    // The same with the switches looked up before.
+    static CabinetCheck checkCabinet(StatusModelController* controller, const Features& features,
+                                     ScreenMonitorConfig* screenConfig, CabinetMonitorConfig* cabinetConfig,
+                                     CabinetInScreenModelData* cabinet);
 
     // Whether the user feature switch is on: the first switch of that id is
     // open; an absent id or no user configuration is off.

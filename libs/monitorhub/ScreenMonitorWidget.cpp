@@ -14,6 +14,7 @@
 #include "CabinetsItemToolTipWidget.h"
 #include "LabelEx.h"
 #include "MonitorGraphicsView.h"
+#include "MonitorConfigData.h"
 #include "MonitorHubStyle.h"
 #include "MonitorStatisticsModelData.h"
 #include "ScreenCanvasScene.h"
@@ -26,7 +27,9 @@
 #include "TempretureConfigInfo.h"
 #include "HumidityConfigInfo.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QMetaMethod>
 #include <QHash>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,7 +37,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -102,27 +107,140 @@ bool screenSwitchOfRow(ScreenMonitorConfig* config, int row)
     }
 }
 
-// A cabinet's record by connection key, port and connect id, without
-// building a text per cabinet and update.
-struct RecordKey
+// Cabinets looked up by connection name, device, net port and connect id,
+// without building a text per cabinet and update. A sorted array rather than
+// a hash: a full screen's update then allocates one block, not a node per
+// cabinet, and walks memory in order.
+template <typename T>
+class CabinetIndex
 {
-    QString comm;
-    quint32 place = 0;
-    bool operator==(const RecordKey& other) const { return place == other.place && comm == other.comm; }
+public:
+    void reserve(int size) { m_entries.reserve(std::size_t(size)); }
+    // Empty again, keeping the memory for the next round.
+    void clear()
+    {
+        m_entries.clear();
+        m_comms.clear();
+        m_lastComm.clear();
+        m_lastId = -1;
+        m_rising = true;
+    }
+    // Among entries of one key, the lowest rank is the one found.
+    void add(const QString& comm, unsigned char device, unsigned char netport, unsigned short connect, qint64 rank, T* value)
+    {
+        const quint64 k = key(commId(comm, true), device, netport, connect);
+        if (!m_entries.empty() && k <= m_entries.back().key)
+            m_rising = false;
+        m_entries.push_back(Entry{k, rank, value});
+    }
+    void finish()
+    {
+        // Keys that rose all along are sorted and each came once already.
+        if (m_rising)
+            return;
+        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+            return a.key != b.key ? a.key < b.key : a.rank < b.rank;
+        });
+    }
+    // at: where the entry is expected, as when the cabinets come in the order
+    // the entries were added; a miss costs a search.
+    T* find(const QString& comm, unsigned char device, unsigned char netport, unsigned short connect, int at) const
+    {
+        const int id = commId(comm, false);
+        if (id < 0)
+            return nullptr;
+        const quint64 wanted = key(id, device, netport, connect);
+        if (m_rising && at >= 0 && std::size_t(at) < m_entries.size() && m_entries[std::size_t(at)].key == wanted)
+            return m_entries[std::size_t(at)].value;
+        const auto it = std::lower_bound(m_entries.cbegin(), m_entries.cend(), wanted,
+                                         [](const Entry& entry, quint64 k) { return entry.key < k; });
+        return it != m_entries.cend() && it->key == wanted ? it->value : nullptr;
+    }
+
+private:
+    struct Entry
+    {
+        quint64 key;
+        qint64 rank;
+        T* value;
+    };
+    static quint64 key(int comm, unsigned char device, unsigned char netport, unsigned short connect)
+    {
+        return (quint64(quint32(comm)) << 32) | (quint64(device) << 24) | (quint64(netport) << 16) | quint64(connect);
+    }
+    // Connection names numbered as met; most screens have one or a few, so the
+    // last one asked is tried first.
+    int commId(const QString& comm, bool add) const
+    {
+        // Copies of one name share their characters: compared by address first.
+        if (m_lastId >= 0 && comm.size() == m_lastComm.size()
+            && (comm.constData() == m_lastComm.constData() || comm == m_lastComm))
+            return m_lastId;
+        auto found = m_comms.constFind(comm);
+        if (found == m_comms.constEnd()) {
+            if (!add)
+                return -1;
+            found = m_comms.insert(comm, m_comms.size());
+        }
+        m_lastComm = comm;
+        m_lastId = found.value();
+        return m_lastId;
+    }
+
+    std::vector<Entry> m_entries;
+    mutable QHash<QString, int> m_comms;
+    mutable QString m_lastComm;
+    mutable int m_lastId = -1;
+    // Every key came once, each above the one before.
+    bool m_rising = true;
 };
 
-uint qHash(const RecordKey& key, uint seed = 0)
+// The first record of a key is the one that counts.
+void recordIndex(CabinetIndex<CabinetInScreenModelData>& index, const QList<CabinetInScreenModelData*>& records)
 {
-    return ::qHash(key.comm, seed) ^ ::qHash(key.place, seed);
+    index.clear();
+    index.reserve(records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        if (CabinetInScreenModelData* record = records.at(i))
+            index.add(record->getStrComName(), record->getDeviceID(), record->getNetPortID(), record->getConnnectID(), i, record);
+    }
+    index.finish();
 }
 
-RecordKey recordKey(CabinetInScreenModelData* cabinet)
+// ScreenMonitorRules::cabinetConfigIndex by numbers: the first entry of a key
+// within a screen, a later screen's replacing an earlier one's.
+void configIndex(CabinetIndex<CabinetMonitorConfig>& index, StatusModelController* controller)
 {
-    return RecordKey{cabinet->getStrComName(), (quint32(cabinet->getDeviceID()) << 24) | (quint32(cabinet->getNetPortID()) << 16)
-                                                    | quint32(cabinet->getConnnectID())};
+    index.clear();
+    if (!controller || !controller->getMonitorConfigData())
+        return;
+    const QList<ScreenMonitorConfig*> screens = controller->getMonitorConfigData()->getLsScreenConfigData();
+    for (int s = 0; s < screens.size(); ++s) {
+        if (!screens.at(s))
+            continue;
+        const QList<CabinetMonitorConfig*> configs = screens.at(s)->getListCabinetsInScreen();
+        for (int i = 0; i < configs.size(); ++i) {
+            if (CabinetMonitorConfig* config = configs.at(i))
+                index.add(config->getStrCommPortName(), config->getDeviceID(), config->getNetportID(), config->getConnectID(),
+                          (qint64(screens.size() - s) << 32) | i, config);
+        }
+    }
+    index.finish();
+}
+
+template <typename T>
+T* findCabinet(const CabinetIndex<T>& index, CabinetInScreenModelData* cabinet, int at = -1)
+{
+    return index.find(cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID(), at);
 }
 
 } // namespace
+
+struct ScreenMonitorWidget::UpdateIndex
+{
+    CabinetIndex<CabinetInScreenModelData> records;
+    CabinetIndex<CabinetMonitorConfig> configs;
+};
 
 ScreenMonitorWidget::ScreenMonitorWidget(StatusModelController* controller, QWidget* parent)
     : QFrame(parent)
@@ -327,14 +445,52 @@ CabinetsItemToolTipWidget* ScreenMonitorWidget::makePanel(const HoverContent& co
     return tip;
 }
 
+ScreenMonitorWidget::HoverContent* ScreenMonitorWidget::hoverOf(const CabinetBaseItem* item)
+{
+    if (!item || m_hover.isEmpty())
+        return nullptr;
+    if (m_hoverIndex.isEmpty()) {
+        m_hoverIndex.reserve(m_hover.size());
+        for (int i = 0; i < m_hover.size(); ++i)
+            m_hoverIndex.insert(m_hover.at(i).item, i);
+    }
+    const int at = m_hoverIndex.value(item, -1);
+    if (at < 0 || m_hover.at(at).item != item || !m_hover.at(at).reached)
+        return nullptr;
+    return &m_hover[at];
+}
+
+void ScreenMonitorWidget::syncHover(const QList<CabinetBaseItem*>& items)
+{
+    bool same = m_hover.size() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = m_hover.at(i).item == items.at(i);
+    if (same)
+        return;
+    QHash<const CabinetBaseItem*, HoverContent> kept;
+    for (HoverContent& content : m_hover)
+        kept.insert(content.item, std::move(content));
+    QVector<HoverContent> fresh(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        const auto found = kept.find(items.at(i));
+        if (found != kept.end()) {
+            fresh[i] = std::move(found.value());
+            kept.erase(found);
+        }
+        fresh[i].item = items.at(i);
+    }
+    m_hover = std::move(fresh);
+    m_hoverIndex.clear();
+}
+
 CabinetsItemToolTipWidget* ScreenMonitorWidget::toolTipFor(CabinetBaseItem* item)
 {
-    const auto found = item ? m_hover.constFind(item) : m_hover.constEnd();
-    if (found == m_hover.constEnd())
+    const HoverContent* content = hoverOf(item);
+    if (!content)
         return nullptr;
     if (m_hoverPanel && item->getWidget() == m_hoverPanel.data())
         return m_hoverPanel.data();
-    CabinetsItemToolTipWidget* tip = makePanel(found.value());
+    CabinetsItemToolTipWidget* tip = makePanel(*content);
     // The item frees the panel if it goes first.
     item->setWidget(tip);
     m_hoverItem = item;
@@ -345,6 +501,7 @@ void ScreenMonitorWidget::releaseToolTips()
 {
     delete m_hoverPanel.data();
     m_hover.clear();
+    m_hoverIndex.clear();
 }
 
 void ScreenMonitorWidget::setScreenName(QString name)
@@ -418,22 +575,47 @@ void ScreenMonitorWidget::updateStatistics(ScreenUnitModelData* screen, ScreenMo
 
 void ScreenMonitorWidget::connectItem(CabinetBaseItem* item, HoverContent& content, bool doubleClick)
 {
+    // By method index: a full screen makes two connections per cabinet, and
+    // these need no slot object each nor a check of the signatures per call
+    // (done once here). An item's leave is connected with its first enter:
+    // most cabinets of a large screen are never hovered.
+    struct Methods
+    {
+        int doubleClick, enter, onDoubleClick, onEnter;
+    };
+    static const Methods methods = [] {
+        const QMetaObject& item = CabinetBaseItem::staticMetaObject;
+        const QMetaObject& page = ScreenMonitorWidget::staticMetaObject;
+        const Methods found{item.indexOfSignal("signal_itemDoubleClick()"), item.indexOfSignal("signal_itemHoverEnter(QPointF)"),
+                            page.indexOfSlot("slot_itemDoubleClick()"), page.indexOfSlot("slot_itemHoverEnter(QPointF)")};
+        Q_ASSERT(QMetaObject::checkConnectArgs(item.method(found.doubleClick), page.method(found.onDoubleClick)));
+        Q_ASSERT(QMetaObject::checkConnectArgs(item.method(found.enter), page.method(found.onEnter)));
+        return found;
+    }();
     if (doubleClick && !content.doubleClickConnected) {
-        connect(item, &CabinetBaseItem::signal_itemDoubleClick, this, &ScreenMonitorWidget::slot_itemDoubleClick);
+        QMetaObject::connect(item, methods.doubleClick, this, methods.onDoubleClick);
         content.doubleClickConnected = true;
     }
     if (!content.hoverConnected) {
-        connect(item, &CabinetBaseItem::signal_itemHoverEnter, this, &ScreenMonitorWidget::slot_itemHoverEnter);
-        connect(item, &CabinetBaseItem::signal_itemHoverLeave, this, &ScreenMonitorWidget::slot_itemHoverLeave);
+        QMetaObject::connect(item, methods.enter, this, methods.onEnter);
         content.hoverConnected = true;
     }
 }
 
-void ScreenMonitorWidget::checkOnline(CabinetBaseItem* item, HoverContent& content, ScreenMonitorConfig* config,
+void ScreenMonitorWidget::connectLeave(CabinetBaseItem* item, HoverContent& content)
+{
+    if (content.leaveConnected)
+        return;
+    connect(item, &CabinetBaseItem::signal_itemHoverLeave, this, &ScreenMonitorWidget::slot_itemHoverLeave);
+    content.leaveConnected = true;
+}
+
+void ScreenMonitorWidget::checkOnline(CabinetBaseItem* item, HoverContent& content,
+                                      const ScreenMonitorRules::Features& features, ScreenMonitorConfig* config,
                                       CabinetMonitorConfig* cabinetConfig)
 {
     ScreenMonitorRules::CabinetCheck check =
-        ScreenMonitorRules::checkCabinet(m_controller, config, cabinetConfig, item->getCabinetInfo());
+        ScreenMonitorRules::checkCabinet(m_controller, features, config, cabinetConfig, item->getCabinetInfo());
     content.kind = HoverContent::Online;
     content.state = check.state();
     for (int row = 0; row < ScreenMonitorRules::RowCount; ++row)
@@ -490,12 +672,12 @@ void ScreenMonitorWidget::refreshHoverPanel()
     const QPointer<CabinetBaseItem> owner = m_hoverItem;
     const bool shown = m_hoverPanel->isVisible();
     const QPoint at = m_hoverPanel->pos();
-    const auto found = owner ? m_hover.constFind(owner.data()) : m_hover.constEnd();
-    if (found == m_hover.constEnd()) {
+    const HoverContent* content = owner ? hoverOf(owner.data()) : nullptr;
+    if (!content) {
         delete m_hoverPanel.data();
         return;
     }
-    CabinetsItemToolTipWidget* tip = makePanel(found.value());
+    CabinetsItemToolTipWidget* tip = makePanel(*content);
     owner->setWidget(tip);
     tip->move(at);
     if (shown) {
@@ -524,31 +706,33 @@ void ScreenMonitorWidget::updateData(QString name)
         return;
     updateStatistics(screen, config);
 
-    QHash<RecordKey, CabinetInScreenModelData*> records;
-    const QList<CabinetInScreenModelData*> fresh = screen->getListModelScanCardUnion();
-    records.reserve(fresh.size());
-    // The first record of a key is the one that counts.
-    for (auto it = fresh.crbegin(); it != fresh.crend(); ++it) {
-        if (*it)
-            records.insert(recordKey(*it), *it);
-    }
-    const QHash<QString, CabinetMonitorConfig*> configs = ScreenMonitorRules::cabinetConfigIndex(m_controller);
+    if (!m_updateIndex)
+        m_updateIndex = std::make_unique<UpdateIndex>();
+    recordIndex(m_updateIndex->records, screen->getListModelScanCardUnion());
+    configIndex(m_updateIndex->configs, m_controller);
+    const CabinetIndex<CabinetInScreenModelData>& records = m_updateIndex->records;
+    const CabinetIndex<CabinetMonitorConfig>& configs = m_updateIndex->configs;
+    const ScreenMonitorRules::Features features = ScreenMonitorRules::Features::of(m_controller);
     const QColor offlineFill = ScreenMonitorRules::fillColour(ScreenMonitorRules::Offline);
-    for (CabinetBaseItem* item : m_scene->cabinetItems()) {
-        HoverContent& content = m_hover[item];
+    const QList<CabinetBaseItem*> items = m_scene->cabinetItems();
+    syncHover(items);
+    for (int i = 0; i < items.size(); ++i) {
+        CabinetBaseItem* item = items.at(i);
+        HoverContent& content = m_hover[i];
+        content.reached = true;
         CabinetInScreenModelData* cabinet = item->getCabinetInfo();
         if (!cabinet)
             continue;
-        if (CabinetInScreenModelData* record = records.value(recordKey(cabinet)))
+        if (CabinetInScreenModelData* record = findCabinet(records, cabinet, i))
             *cabinet = *record;
-        if (!cabinet->getMonitorDataModel())
+        if (!cabinet->monitorData())
             continue;
         connectItem(item, content, true);
         const HoverContent::Kind wasKind = content.kind;
         const ScreenMonitorRules::CabinetState wasState = content.state;
         item->setIsDrawOffline(!cabinet->getIsOnline());
         if (cabinet->getIsOnline()) {
-            checkOnline(item, content, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
+            checkOnline(item, content, features, config, findCabinet(configs, cabinet, i));
             paintState(item, ScreenMonitorRules::fillColour(content.state), ScreenMonitorRules::hoverColour(content.state));
         } else {
             content.kind = HoverContent::Offline;
@@ -561,6 +745,9 @@ void ScreenMonitorWidget::updateData(QString name)
         if (wasKind != content.kind || wasState != content.state)
             item->update();
     }
+    // Only their memory is kept: the records may go with the next notification.
+    m_updateIndex->records.clear();
+    m_updateIndex->configs.clear();
     refreshHoverPanel();
     // The detail page is the one of the two pages shown, also while the
     // page's tab or window is not on screen: it must not keep old readings.
@@ -593,16 +780,17 @@ void ScreenMonitorWidget::updateLanguage()
             own.insert(key, cabinetConfig);
     }
     const QHash<QString, CabinetMonitorConfig*> configs = ScreenMonitorRules::cabinetConfigIndex(m_controller);
+    const ScreenMonitorRules::Features features = ScreenMonitorRules::Features::of(m_controller);
     for (CabinetBaseItem* item : m_scene->cabinetItems()) {
-        const auto found = m_hover.find(item);
-        if (found == m_hover.end())
+        HoverContent* found = hoverOf(item);
+        if (!found)
             continue;
-        HoverContent& content = found.value();
+        HoverContent& content = *found;
         CabinetInScreenModelData* cabinet = item->getCabinetInfo();
-        if (!cabinet || !own.contains(ScreenMonitorRules::cabinetKey(cabinet)) || !cabinet->getMonitorDataModel())
+        if (!cabinet || !own.contains(ScreenMonitorRules::cabinetKey(cabinet)) || !cabinet->monitorData())
             continue;
         if (cabinet->getIsOnline()) {
-            checkOnline(item, content, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
+            checkOnline(item, content, features, config, configs.value(ScreenMonitorRules::cabinetKey(cabinet)));
             paintState(item, ScreenMonitorRules::fillColour(content.state), ScreenMonitorRules::hoverColour(content.state));
             connectItem(item, content, true);
         } else {
@@ -642,10 +830,11 @@ void ScreenMonitorWidget::slot_itemHoverEnter(QPointF point)
     const QPoint at = m_canvas->view()->mapFromScene(point);
     if (m_hoverPanel)
         m_hoverPanel->hide();
-    const auto found = item ? m_hover.constFind(item) : m_hover.constEnd();
-    if (found == m_hover.constEnd())
+    HoverContent* content = hoverOf(item);
+    if (!content)
         return;
-    CabinetsItemToolTipWidget* tip = makePanel(found.value());
+    connectLeave(item, *content);
+    CabinetsItemToolTipWidget* tip = makePanel(*content);
     item->setWidget(tip);
     m_hoverItem = item;
     tip->move(at);

@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QPointF>
 #include <QString>
+#include <QVector>
+
+#include <memory>
 
 class CabinetBaseItem;
 class CabinetInScreenModelData;
@@ -96,16 +99,26 @@ private:
         ScreenMonitorRules::CabinetState state = ScreenMonitorRules::Normal;
         QString texts[ScreenMonitorRules::RowCount];
         bool hoverConnected = false;
+        // The leave follows an enter: connected with the first one.
+        bool leaveConnected = false;
         bool doubleClickConnected = false;
+        // The item the entry is for; the entry counts once an update reached it.
+        const CabinetBaseItem* item = nullptr;
+        bool reached = false;
     };
+    // The entry of an item an update reached; null for any other.
+    HoverContent* hoverOf(const CabinetBaseItem* item);
+    // The entries follow the scene's items, keeping those of items kept.
+    void syncHover(const QList<CabinetBaseItem*>& items);
 
-    void checkOnline(CabinetBaseItem* item, HoverContent& content, ScreenMonitorConfig* config,
-                     class CabinetMonitorConfig* cabinetConfig);
+    void checkOnline(CabinetBaseItem* item, HoverContent& content, const ScreenMonitorRules::Features& features,
+                     ScreenMonitorConfig* config, class CabinetMonitorConfig* cabinetConfig);
     void paintState(CabinetBaseItem* item, const QColor& fill, const QColor& hover);
     static void fillPanel(CabinetsItemToolTipWidget* tip, const HoverContent& content);
     CabinetsItemToolTipWidget* makePanel(const HoverContent& content);
     void refreshHoverPanel();
     void connectItem(CabinetBaseItem* item, HoverContent& content, bool doubleClick);
+    void connectLeave(CabinetBaseItem* item, HoverContent& content);
     void releaseToolTips();
 
     StatusModelController* m_controller = nullptr;
@@ -129,8 +142,14 @@ private:
     int m_statisticsWidth = 225;
     int m_titleWidth = 160;
     bool m_firstUpdate = true;
-    // Keyed by the items of the current scene; cleared with every rebuild.
-    QHash<const CabinetBaseItem*, HoverContent> m_hover;
+    // One entry per item of the current scene, in the scene's order, so that an
+    // update walks them without a lookup; cleared with every rebuild.
+    QVector<HoverContent> m_hover;
+    // Entry by item for the hover slots, made when first asked after a change.
+    QHash<const CabinetBaseItem*, int> m_hoverIndex;
+    // The lookups an update builds, kept so that their memory is reused.
+    struct UpdateIndex;
+    std::unique_ptr<UpdateIndex> m_updateIndex;
     QPointer<CabinetsItemToolTipWidget> m_hoverPanel;
     QPointer<CabinetBaseItem> m_hoverItem;
 };

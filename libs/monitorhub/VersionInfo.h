@@ -32,6 +32,7 @@ class VersionInfo : public QFrame
     Q_OBJECT
     // For the check that the dialog is the library's own class.
     Q_PROPERTY(QObject* processingDialog READ processingDialogObject CONSTANT)
+    Q_PROPERTY(int waitTimeout READ waitTimeout WRITE setWaitTimeout)
 public:
     VersionInfo(StatusModelController* controller, QWidget* parent = nullptr);
     ~VersionInfo() override;

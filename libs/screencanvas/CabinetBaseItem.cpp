@@ -16,10 +16,11 @@ CabinetBaseItem::CabinetBaseItem(CabinetInScreenModelData* cabinet)
 {
     if (cabinet)
         *m_cabinet = *cabinet;
-    setFlag(QGraphicsItem::ItemIsSelectable);
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
-    setAcceptHoverEvents(true);
+    // Placed before it sends geometry changes: nothing listens yet, and a
+    // full screen's items are made in one go.
     setPos(m_cabinet->getXPos(), m_cabinet->getYPos());
+    setFlags(flags() | QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemSendsGeometryChanges);
+    setAcceptHoverEvents(true);
     show();
 }
 

@@ -15,7 +15,8 @@ CabinetInScreenModelData::CabinetInScreenModelData(const CabinetInScreenModelDat
 
 CabinetInScreenModelData::~CabinetInScreenModelData()
 {
-    delete m_dataSet;
+    // Before the object tree goes: the serializer may have made the set a child.
+    m_dataSet.reset();
 }
 
 CabinetInScreenModelData& CabinetInScreenModelData::operator=(const CabinetInScreenModelData& other)
@@ -37,8 +38,21 @@ CabinetInScreenModelData& CabinetInScreenModelData::operator=(const CabinetInScr
     m_isRedundancyEffect = other.m_isRedundancyEffect;
     m_isOnline = other.m_isOnline;
     m_deviceModelId = other.m_deviceModelId;
-    // Values never used are not built: copies of fresh records stay cheap.
-    RecordLists::assignLazy(m_dataSet, other.m_dataSet);
+    if (m_dataSetHandedOut) {
+        // Callers may hold the set or its children: the values go into them.
+        if (other.m_dataSet) {
+            *m_dataSet = *other.m_dataSet;
+        } else {
+            const StatusModelDataSet defaults;
+            *m_dataSet = defaults;
+        }
+    } else if (other.m_dataSetHandedOut) {
+        // The source's set may still be written through a pointer it gave out.
+        m_dataSet = std::make_shared<StatusModelDataSet>(*other.m_dataSet);
+    } else {
+        // Shared until either side asks to write; none (defaults) stays unmade.
+        m_dataSet = other.m_dataSet;
+    }
     return *this;
 }
 
@@ -50,13 +64,29 @@ void CabinetInScreenModelData::prepareForSerializeData(QObject* parent)
 
 void CabinetInScreenModelData::setMonitorDataModel(StatusModelDataSet* set)
 {
-    if (set && set != m_dataSet)
-        *RecordLists::ensure(m_dataSet) = *set;
+    if (!set || set == m_dataSet.get())
+        return;
+    if (m_dataSet && m_dataSet.use_count() == 1)
+        *m_dataSet = *set;
+    else
+        m_dataSet = std::make_shared<StatusModelDataSet>(*set);
 }
 
 StatusModelDataSet* CabinetInScreenModelData::getMonitorDataModel() const
 {
-    return RecordLists::ensure(m_dataSet);
+    if (!m_dataSet)
+        m_dataSet = std::make_shared<StatusModelDataSet>();
+    else if (m_dataSet.use_count() > 1)
+        m_dataSet = std::make_shared<StatusModelDataSet>(*m_dataSet);
+    m_dataSetHandedOut = true;
+    return m_dataSet.get();
+}
+
+const StatusModelDataSet* CabinetInScreenModelData::monitorData() const
+{
+    if (!m_dataSet)
+        m_dataSet = std::make_shared<StatusModelDataSet>();
+    return m_dataSet.get();
 }
 
 QString CabinetInScreenModelData::getConnectKey() const

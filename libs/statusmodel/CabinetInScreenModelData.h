@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 // One cabinet of a screen: position, size, rotation, the device and net
 // port that drive it, and its values (owned).
 class STATUSMODEL_EXPORT CabinetInScreenModelData : public QObject
@@ -67,7 +69,14 @@ public:
     void setDeviceModelId(const int& value) { m_deviceModelId = value; }
 
     // The owned value set, made on first use (until then it reads as defaults).
+    // Copies share one set until either side asks for it here: from then on
+    // the record has a set of its own, which keeps its object through every
+    // later assignment (the caller may hold its pointer).
     StatusModelDataSet* getMonitorDataModel() const;
+    // The value set for reading only, possibly shared with copies of this
+    // record: asking for it copies nothing. Nothing may be written through it,
+    // nor may it be kept past a change of the record.
+    const StatusModelDataSet* monitorData() const;
     // Copies the given set's values into the owned set; the given set stays
     // with the caller.
     void setMonitorDataModel(StatusModelDataSet* set);
@@ -80,7 +89,10 @@ public:
     void prepareForDeserializeData() {}
 
 private:
-    mutable StatusModelDataSet* m_dataSet = nullptr;
+    // Shared between copies while no pointer to it was handed out; a set
+    // handed out is never shared again, as it may be written at any time.
+    mutable std::shared_ptr<StatusModelDataSet> m_dataSet;
+    mutable bool m_dataSetHandedOut = false;
     unsigned char m_deviceID = 255;
     unsigned char m_netPortID = 255;
     unsigned short m_connnectID = 65535;

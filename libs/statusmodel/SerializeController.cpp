@@ -291,7 +291,7 @@ void SerializeController::deserializeScreenData(const QByteArray& payload, bool 
             for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
                 const QString key = cabinetKey(cabinet);
                 if (!firstInScreen.contains(key))
-                    firstInScreen.insert(key, ErrorRateCounts(*cabinet->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()));
+                    firstInScreen.insert(key, ErrorRateCounts(*cabinet->monitorData()->scannerMonitorData()->getErrorRateModelData()));
             }
             for (auto it = firstInScreen.cbegin(); it != firstInScreen.cend(); ++it)
                 previous.insert(it.key(), it.value());

@@ -245,6 +245,12 @@ void StatusModelController::refreshData(enum_socket_cmd_Type type)
 MonitorDataModel* StatusModelController::getMonitorData(StatusModelDataSet* set,
                                                         enum_collection_data_source source) const
 {
+    return getMonitorData(static_cast<const StatusModelDataSet*>(set), source);
+}
+
+MonitorDataModel* StatusModelController::getMonitorData(const StatusModelDataSet* set,
+                                                        enum_collection_data_source source) const
+{
     if (!set)
         return nullptr;
     switch (source) {
@@ -318,9 +324,10 @@ bool StatusModelController::getIsSupportType(enum_userConfigure_type type) const
 bool StatusModelController::cabinetAverage(CabinetInScreenModelData* cabinet, enum_collectType type,
                                            double* average) const
 {
-    if (!cabinet || !cabinet->getMonitorDataModel())
+    if (!cabinet)
         return false;
-    StatusModelDataSet* set = cabinet->getMonitorDataModel();
+    // Read only: the record's set stays shared with the views' copies.
+    const StatusModelDataSet* set = cabinet->monitorData();
     if (!set->scannerMonitorData() || !set->monitorCardMonitorData() || !set->hubMonitorData()
         || !set->cmartModuleMonitorData())
         return false;
@@ -359,7 +366,8 @@ double StatusModelController::getTempAvergeValue(CabinetInScreenModelData* cabin
 
 FansModelData* StatusModelController::getFansModelData(int index, QList<FansModelData*> fans) const
 {
-    for (FansModelData* fan : fans) {
+    // Read through a const view: a shared list detaches on a plain walk.
+    for (FansModelData* fan : qAsConst(fans)) {
         if (fan && fan->getFanIndex() == index)
             return fan;
     }
@@ -368,7 +376,7 @@ FansModelData* StatusModelController::getFansModelData(int index, QList<FansMode
 
 VoltageExpModelData* StatusModelController::getPowerModelData(int index, QList<VoltageExpModelData*> powers) const
 {
-    for (VoltageExpModelData* power : powers) {
+    for (VoltageExpModelData* power : qAsConst(powers)) {
         if (power && power->getVoltageExtIndex() == index)
             return power;
     }
@@ -646,7 +654,7 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
                 tally.add(!valid || average > limit ? CabinetState::Warning : CabinetState::Normal);
                 continue;
             }
-            MonitorDataModel* values = getMonitorData(cabinet->getMonitorDataModel(), source);
+            MonitorDataModel* values = getMonitorData(cabinet->monitorData(), source);
             if (!values || (source == sourceMonitorCard && !hasMonitorCard(entry.second)))
                 continue;
             bool valid = false;
@@ -671,7 +679,7 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
         const VoltageConfigInfo* item = config->getVoltageConfigInfo();
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
-            MonitorDataModel* values = getMonitorData(entry.first->getMonitorDataModel(), item->getDataSource());
+            MonitorDataModel* values = getMonitorData(entry.first->monitorData(), item->getDataSource());
             if (!values || (item->getDataSource() == sourceMonitorCard && !hasMonitorCard(entry.second)))
                 continue;
             const VoltageModelData* voltage = values->getVoltageModelData();
@@ -689,7 +697,7 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
     {
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
-            MonitorDataModel* values = entry.first->getMonitorDataModel()->monitorCardMonitorData();
+            MonitorDataModel* values = entry.first->monitorData()->monitorCardMonitorData();
             const FanConfigInfo* fans = entry.second->getFanConfigInfo();
             if (!values || !hasMonitorCard(entry.second) || !fans)
                 continue;
@@ -711,7 +719,7 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
     {
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
-            StatusModelDataSet* set = entry.first->getMonitorDataModel();
+            const StatusModelDataSet* set = entry.first->monitorData();
             const VoltageConfigInfo* item = entry.second->getVoltageExConfigInfo();
             if (!item || !set->scannerMonitorData() || !set->monitorCardMonitorData())
                 continue;
@@ -744,7 +752,7 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
     auto monitorCardAlarm = [&](enum_collectType item) {
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
-            MonitorDataModel* values = entry.first->getMonitorDataModel()->monitorCardMonitorData();
+            MonitorDataModel* values = entry.first->monitorData()->monitorCardMonitorData();
             if (!values || !hasMonitorCard(entry.second))
                 continue;
             bool alarm = false;

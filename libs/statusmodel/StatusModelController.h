@@ -92,6 +92,8 @@ public:
 
     // The set's card values of a source; null for sourceAverage.
     MonitorDataModel* getMonitorData(StatusModelDataSet* set, enum_collection_data_source source) const;
+    // The same for a set read only (a record's monitorData()).
+    MonitorDataModel* getMonitorData(const StatusModelDataSet* set, enum_collection_data_source source) const;
     ScreenMonitorConfig* getScreenMonitorConfig(QString screenName) const;
     ScreenUnitModelData* getScreenUnitModelData(QString screenName) const;
     // The configuration with the cabinet's port name, device, net port and

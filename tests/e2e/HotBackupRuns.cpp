@@ -8,15 +8,11 @@
 
 namespace HotBackupRuns {
 
-namespace {
-
 void waitForEnd(int* ends, int boundMs)
 {
     (void)QTest::qWaitFor([ends] { return *ends > 0; }, boundMs);
     QTest::qWait(100);
 }
-
-} // namespace
 
 States readStates(IPaxServerBaseProxy* proxy, const QList<DeviceBaseInfo*>& devices, int* ends, int boundMs)
 {

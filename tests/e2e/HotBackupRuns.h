@@ -9,8 +9,12 @@
 
 class DeviceBaseInfo;
 class IPaxServerBaseProxy;
+class MainWindow;
 
 namespace HotBackupRuns {
+
+// Waits up to boundMs for *ends to count a final signal, then a little for a second.
+void waitForEnd(int* ends, int boundMs);
 
 struct PortState
 {
@@ -27,5 +31,22 @@ QMap<DeviceBaseInfo*, int> readRoles(IPaxServerBaseProxy* proxy, const QList<Dev
                                      int boundMs);
 QMap<DeviceBaseInfo*, bool> writeRoles(IPaxServerBaseProxy* proxy, const QMap<DeviceBaseInfo*, int>& roles, int* ends,
                                        int boundMs);
+// The main window's role write (MainWindow::writeDeviceRoles) of these
+// roles; its one result, as the window's backup records report it.
+QMap<DeviceBaseInfo*, bool> windowWriteRoles(MainWindow* window, const QMap<DeviceBaseInfo*, int>& roles, int* ends,
+                                             int boundMs);
+
+// The main window's hot-backup windows as the road sees them.
+struct Windows
+{
+    bool guideVisible = false;
+    bool editorVisible = false;
+    bool pauseHeld = false;
+};
+Windows windows(MainWindow* window);
+// Pages through the open guide, ticks "下次不再提示" and closes it; false
+// when no guide is open.
+bool passGuide(MainWindow* window);
+void closeEditor(MainWindow* window);
 
 } // namespace HotBackupRuns

@@ -1,28 +1,40 @@
 // The hot-backup runs end to end against the communication server that the
-// device data adapter starts from the program folder: the role write, the
-// role read and the port-state read over three 8-port sending cards on one
-// communication port (two with backup cables between them) and a 16-port
-// card on another (the rig keeps one model per port), checked in the
+// device data adapter starts from the program folder: the role write (the
+// accessor's and the main window's), the role read and the port-state read
+// over two 8-port and one 16-port sending card on one communication port
+// (the 8-port pair with backup cables between them), checked in the
 // server's registers, RAM and flash. Then each run under a silent card, a
-// failure code and a killed server: one final signal, and the next run
-// works. (Refusals by the link are covered over the in-process rig.)
+// refused request, a failure code and a killed server: one final signal,
+// the window's write one failure result, and the next run works. Last, the
+// operator's road over a new online design (two 4-port cards and a mirror
+// card): the guide, the editor, Apply, the cards read back, the link
+// deleted, the project saved and reopened.
 
 #include "AdapterTestSupport.h"
 
 #include "DeviceBaseInfo.h"
+#include "HotBackupRoad.h"
 #include "HotBackupRuns.h"
+#include "SendTestSupport.h"
+#include "RibbonTestSupport.h"
+
+#include "BackInfo.h"
+#include "BackupRecords.h"
+#include "HWAccessorSender.h"
+#include "ProgramFolder.h"
+#include "SystemConfigManager.h"
 
 #include <QtTest>
 
 #include <memory>
 #include <vector>
 
+using namespace HotBackupRoad;
+
 namespace {
 
 constexpr int Bound = 30000;
 constexpr quint32 RoleRegister = 0x0200009D;
-// The role values of the link library's enumeration.
-constexpr int devMaster = 0, devSlave = 1, devUnknown = 254, devNone = 255;
 constexpr int portBKLink = 1;
 
 void check(const char* what)
@@ -30,9 +42,9 @@ void check(const char* what)
     qInfo("check: %s", what);
 }
 
-// COM3: cards 0-2 of 8 ports; outputs 0 and 1 of card 0 have backup cables
-// from outputs 0 and 1 of card 1. COM4: one 16-port card, output 0 backed
-// up by its own output 8.
+// COM3: cards 0 and 1 of 8 ports, card 2 of 16; outputs 0 and 1 of card 0
+// have backup cables from outputs 0 and 1 of card 1, output 0 of card 2
+// from its own output 8.
 QByteArray rigText()
 {
     return QByteArrayLiteral(R"({
@@ -47,26 +59,9 @@ QByteArray rigText()
           { "model": "sc8", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 1, "out": 0 } },
                                         { "out": 1, "model": "rc", "count": 1, "backup": { "device": 1, "out": 1 } } ] },
           { "model": "sc8", "chains": [ { "out": 2, "model": "rc", "count": 1 } ] },
-          { "model": "sc8", "chains": [ { "out": 0, "model": "rc", "count": 1 } ] } ] },
-        { "name": "COM4", "devices": [
-          { "model": "sc16", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 0, "out": 8 } } ] } ] }
+          { "model": "sc16", "chains": [ { "out": 0, "model": "rc", "count": 1, "backup": { "device": 2, "out": 8 } } ] } ] }
       ]
     })");
-}
-
-QByteArray peekImage(const AdapterTest::ProgramFolder& folder, const RigTarget& target, quint32 address, int length,
-                     RigStore::Image image)
-{
-    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
-        return QByteArray();
-    QTemporaryDir copyDir;
-    const QString copy = copyDir.filePath(QStringLiteral("state.json"));
-    if (!QFile::copy(folder.statePath(), copy))
-        return QByteArray();
-    Rig rig;
-    if (!rig.load(folder.rigPath()) || !rig.attachStateFile(copy))
-        return QByteArray();
-    return rig.peek(target, address, length, image);
 }
 
 } // namespace
@@ -79,8 +74,10 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void rolesAndStatesOnTheCards();
+    void windowWritesTheRoles();
     void faultsEndEachRunOnce_data();
     void faultsEndEachRunOnce();
+    void userRoad();
 
 private:
     bool start();
@@ -89,11 +86,16 @@ private:
     HotBackupRuns::States states(int* ends);
     QList<DeviceBaseInfo*> devices() const;
     QByteArray roleBytes(RigStore::Image image);
+    QMap<DeviceBaseInfo*, bool> windowWrite(const QMap<DeviceBaseInfo*, int>& roles, int* ends);
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
+    AdapterTest::ProgramFolder m_roadFolder;
+    QTemporaryDir m_files;
     QTemporaryDir m_caps;
+    QTemporaryDir m_config;
     DeviceDataAdapter* m_adapter = nullptr;
+    std::unique_ptr<MainWindow> m_window;
     std::vector<std::unique_ptr<DeviceBaseInfo>> m_devices;
 };
 
@@ -113,17 +115,33 @@ bool TestEndToEndHotBackup::start()
 void TestEndToEndHotBackup::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    QStandardPaths::setTestModeEnabled(true);
+    qApp->setQuitOnLastWindowClosed(false);
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    QVERIFY(ribbon::freshSystemConfig(m_config));
     QVERIFY(m_folder.create(rigText()));
     QVERIFY(start());
     check("the adapter started HalvServerProvider from the program folder and registered");
-    for (int d = 0; d < 3; ++d)
+    for (int d = 0; d < 2; ++d)
         m_devices.emplace_back(new DeviceBaseInfo(0x0801, QStringLiteral("COM3"), static_cast<signed char>(d), true, 8));
-    m_devices.emplace_back(new DeviceBaseInfo(0x6106, QStringLiteral("COM4"), 0, true, 16));
+    m_devices.emplace_back(new DeviceBaseInfo(0x6106, QStringLiteral("COM3"), 2, true, 16));
+    m_window = std::make_unique<MainWindow>(nullptr);
 }
 
 void TestEndToEndHotBackup::cleanupTestCase()
 {
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AdapterTest::stopAdapter(m_folder);
+    m_roadFolder.killServers();
+    HWAccessorSender::deleteInstance();
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+    SystemConfigManager::deleteInstance();
+}
+
+QMap<DeviceBaseInfo*, bool> TestEndToEndHotBackup::windowWrite(const QMap<DeviceBaseInfo*, int>& roles, int* ends)
+{
+    return HotBackupRuns::windowWriteRoles(m_window.get(), roles, ends, Bound);
 }
 
 QMap<DeviceBaseInfo*, bool> TestEndToEndHotBackup::write(const QMap<DeviceBaseInfo*, int>& roles, int* ends)
@@ -154,7 +172,6 @@ QByteArray TestEndToEndHotBackup::roleBytes(RigStore::Image image)
     QByteArray out;
     for (int d = 0; d < 3; ++d)
         out += peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM3"), d), RoleRegister, 1, image);
-    out += peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM4"), 0), RoleRegister, 1, image);
     return out.toHex();
 }
 
@@ -163,34 +180,32 @@ void TestEndToEndHotBackup::rolesAndStatesOnTheCards()
     DeviceBaseInfo* d0 = m_devices.at(0).get();
     DeviceBaseInfo* d1 = m_devices.at(1).get();
     DeviceBaseInfo* d2 = m_devices.at(2).get();
-    DeviceBaseInfo* e0 = m_devices.at(3).get();
     int ends = 0;
     // Before: no pair, so no redundancy anywhere.
     auto before = states(&ends);
     QCOMPARE(ends, 1);
-    QCOMPARE(before.size(), 4);
+    QCOMPARE(before.size(), 3);
     QVERIFY(!before.value(d0).value(0).redundant);
 
-    const auto written = write({{d0, devMaster}, {d1, devSlave}, {d2, devNone}, {e0, devNone}}, &ends);
+    const auto written = write({{d0, devMaster}, {d1, devSlave}, {d2, devNone}}, &ends);
     QCOMPARE(ends, 1);
-    QCOMPARE(written.size(), 4);
+    QCOMPARE(written.size(), 3);
     for (bool ok : written)
         QVERIFY(ok);
-    QCOMPARE(roleBytes(RigStore::Ram), QByteArray("5aa5ffff"));
+    QCOMPARE(roleBytes(RigStore::Ram), QByteArray("5aa5ff"));
     // Saved after the backup byte: the cards keep it over a power cycle.
-    QCOMPARE(roleBytes(RigStore::Flash), QByteArray("5aa5ffff"));
+    QCOMPARE(roleBytes(RigStore::Flash), QByteArray("5aa5ff"));
     const RigTarget slave = RigTarget::deviceSpace(QStringLiteral("COM3"), 1);
     QCOMPARE(peekImage(m_folder, slave, 0x02000018, 4, RigStore::Ram).toHex(), QByteArray("80808080"));
     QCOMPARE(peekImage(m_folder, slave, 0x02000098, 4, RigStore::Ram).toHex(), QByteArray("80808080"));
-    QCOMPARE(peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM4"), 0), 0x02000100, 8, RigStore::Flash)
+    QCOMPARE(peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM3"), 2), 0x02000100, 8, RigStore::Flash)
                  .toHex(),
              QByteArray("0000000000000000"));
     check("roles in RAM and flash, the slave's banks 80, the others 00");
 
     const auto roles = read(&ends);
     QCOMPARE(ends, 1);
-    QCOMPARE(roles, (QMap<DeviceBaseInfo*, int>{{d0, devMaster}, {d1, devSlave}, {d2, devNone},
-                                                               {e0, devNone}}));
+    QCOMPARE(roles, (QMap<DeviceBaseInfo*, int>{{d0, devMaster}, {d1, devSlave}, {d2, devNone}}));
     check("the read run gives the roles written");
 
     const auto after = states(&ends);
@@ -203,9 +218,11 @@ void TestEndToEndHotBackup::rolesAndStatesOnTheCards()
     }
     QCOMPARE(after.value(d0).value(0).result, portBKLink);
     QCOMPARE(after.value(d1).value(2).result, portBKLink);
+    // The 16-port card on the same port: all its ports read, and its cabled
+    // output 0 is in no pair, so not redundant.
+    QCOMPARE(after.value(d2).size(), 16);
     QVERIFY(!after.value(d2).value(0).redundant);
-    QCOMPARE(after.value(e0).size(), 16);
-    QVERIFY(!after.value(e0).value(0).redundant);
+    QCOMPARE(after.value(d2).value(0).result, portBKLink);
     check("port states follow the pair written: redundancy on the cabled outputs of the pair only");
 
     // Back to no roles: the redundancy goes.
@@ -213,10 +230,35 @@ void TestEndToEndHotBackup::rolesAndStatesOnTheCards()
     QVERIFY(!states(&ends).value(d0).value(0).redundant);
 }
 
+// The main window's role write, read back from the rig: the cards' roles
+// in RAM and flash and the slave's banks; the role read gives them back.
+void TestEndToEndHotBackup::windowWritesTheRoles()
+{
+    DeviceBaseInfo* d0 = m_devices.at(0).get();
+    DeviceBaseInfo* d1 = m_devices.at(1).get();
+    DeviceBaseInfo* d2 = m_devices.at(2).get();
+    int ends = 0;
+    const auto written = windowWrite({{d0, devSlave}, {d1, devNone}, {d2, devMaster}}, &ends);
+    QCOMPARE(ends, 1);
+    QCOMPARE(written, (QMap<DeviceBaseInfo*, bool>{{d0, true}, {d1, true}, {d2, true}}));
+    QCOMPARE(roleBytes(RigStore::Ram), QByteArray("a5ff5a"));
+    QCOMPARE(roleBytes(RigStore::Flash), QByteArray("a5ff5a"));
+    const RigTarget first = RigTarget::deviceSpace(QStringLiteral("COM3"), 0);
+    QCOMPARE(peekImage(m_folder, first, 0x02000018, 4, RigStore::Flash).toHex(), QByteArray("80808080"));
+    QCOMPARE(peekImage(m_folder, first, 0x02000098, 4, RigStore::Flash).toHex(), QByteArray("80808080"));
+    const RigTarget sixteen = RigTarget::deviceSpace(QStringLiteral("COM3"), 2);
+    QCOMPARE(peekImage(m_folder, sixteen, 0x02000100, 8, RigStore::Flash).toHex(), QByteArray("0000000000000000"));
+    QCOMPARE(read(&ends), (QMap<DeviceBaseInfo*, int>{{d0, devSlave}, {d1, devNone}, {d2, devMaster}}));
+    check("the main window's role write is on the cards and read back");
+    windowWrite({{d0, devNone}, {d1, devNone}, {d2, devNone}}, &ends);
+    QCOMPARE(roleBytes(RigStore::Flash), QByteArray("ffffff"));
+}
+
 void TestEndToEndHotBackup::faultsEndEachRunOnce_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("card silent") << R"({ "kind": "silence", "select": { "target": "COM3|1" } })";
+    QTest::newRow("refused") << R"({ "kind": "refuse", "select": { "target": "COM3|1" } })";
     QTest::newRow("failure code") << R"({ "select": { "target": "COM3|1" }, "reply": { "ack": 4 } })";
     QTest::newRow("server killed") << QString();
 }
@@ -241,17 +283,227 @@ void TestEndToEndHotBackup::faultsEndEachRunOnce()
     const auto written = write({{d1, devSlave}}, &ends);
     QCOMPARE(ends, 1);
     QCOMPARE(written, (QMap<DeviceBaseInfo*, bool>{{d1, false}}));
-    check("each run ends once with what it got");
+    const auto windowWritten = windowWrite({{m_devices.at(0).get(), devMaster}, {d1, devSlave}}, &ends);
+    QCOMPARE(ends, 1);
+    QVERIFY(windowWritten.values().contains(false));
+    check("each run ends once with what it got; the window's role write with one failure result");
 
     // The next run works.
     if (fault.isEmpty()) {
+        // The window goes with the adapter it was built on.
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         AdapterTest::stopAdapter(m_folder);
         QVERIFY(start());
+        m_window = std::make_unique<MainWindow>(nullptr);
     } else {
         QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     }
     QCOMPARE(read(&ends).value(d1), devNone);
     QCOMPARE(ends, 1);
+    QCOMPARE(windowWrite({{d1, devNone}}, &ends), (QMap<DeviceBaseInfo*, bool>{{d1, true}}));
+}
+
+// The operator's road over a new online design: the guide, the editor, a
+// device pair and a link on the mirror card applied under the wait dialog,
+// read back from the server's registers and flash; the pause of the
+// monitoring around it; the link deleted and applied; the guide skipped.
+void TestEndToEndHotBackup::userRoad()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AdapterTest::stopAdapter(m_folder);
+    // The shared sender keeps the proxy it was made with.
+    HWAccessorSender::deleteInstance();
+    QVERIFY(sendtest::Bench::deliveredType());
+    QVERIFY(m_roadFolder.create(roadRigText()));
+    AdapterTest::CapabilityModel sc4;
+    AdapterTest::CapabilityModel mirror;
+    mirror.modelId = 0x1107;
+    bool linked = false;
+    m_adapter = AdapterTest::startAdapter(m_roadFolder, AdapterTest::loadCapabilities(m_caps.path(), {sc4, mirror}),
+                                          &linked);
+    QVERIFY(linked);
+    QList<DeviceBaseInfo*> known;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            qDeleteAll(known);
+            known.clear();
+            m_adapter->updateDeviceList(&known);
+            return known.size() == 3;
+        },
+        Bound));
+    qDeleteAll(known);
+    m_window = std::make_unique<MainWindow>(nullptr);
+    ScreenCreateParam param;
+    param.isOnline = true;
+    param.columnCount = 2;
+    param.rowCount = 1;
+    param.lineDirection = 0;
+    param.hasLineDirection = true;
+    param.cabinetList = {sendtest::Bench::deliveredType()};
+    param.projectFile = m_files.filePath(QStringLiteral("road.srcx"));
+    QVERIFY(m_window->createNewProject(param, false, true));
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    MainWindow* w = m_window.get();
+    QTRY_COMPARE_WITH_TIMEOUT(w->deviceList().size(), 3, Bound);
+    DeviceBaseInfo* card0 = nullptr;
+    DeviceBaseInfo* card1 = nullptr;
+    DeviceBaseInfo* mirrorCard = nullptr;
+    for (DeviceBaseInfo* d : w->deviceList()) {
+        if (d->getCommPortName() == QLatin1String("COM4"))
+            mirrorCard = d;
+        else if (d->getDeviceID() == 0)
+            card0 = d;
+        else
+            card1 = d;
+    }
+    QVERIFY(card0 && card1 && mirrorCard);
+    check("a new online design over two 4-port cards on COM3 and a mirror card on COM4");
+
+    QStringList asked;
+    int waitDialogsWhileWriting = 0;
+    ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+        asked << dialogText(dialog);
+        return 1;
+    });
+    SystemConfig* config = SystemConfigManager::getInstance()->getSystemConfig();
+    config->setHotBackUpGuiderWidgetVisible(true);
+    sendtest::clearMonitorCommand();
+
+    // "热备份": the guide's six pages, ticked and closed.
+    w->slot_hotBackClicked();
+    QVERIFY(HotBackupRuns::windows(w).guideVisible);
+    QVERIFY(!HotBackupRuns::windows(w).editorVisible);
+    QVERIFY(HotBackupRuns::passGuide(w));
+    QVERIFY(!config->getHotBackUpGuiderWidgetVisible());
+    QVERIFY(HotBackupRuns::windows(w).editorVisible);
+    QVERIFY(HotBackupRuns::windows(w).pauseHeld);
+    QVERIFY(sendtest::monitorCommand().contains(QStringLiteral("StopMonitorDataSend")));
+    check("the guide's pages, ticked: the configuration keeps it off; the editor opens and the monitoring pauses");
+
+    // Card 1 backs up card 0; port 1 of the mirror card is backed up by its port 4.
+    auto* com3 = new QList<BackInfo*>();
+    for (int p = 0; p < 4; ++p)
+        com3->append(backup(QStringLiteral("COM3"), 0, p, 1, p));
+    auto* com4 = new QList<BackInfo*>{backup(QStringLiteral("COM4"), 0, 0, 0, 3)};
+    w->slot_backInfoData({{QStringLiteral("COM3"), com3}, {QStringLiteral("COM4"), com4}},
+                         {{card0, devMaster}, {card1, devSlave}, {mirrorCard, devNone}});
+    waitDialogsWhileWriting = visibleWaitDialogs();
+    QCOMPARE(waitDialogsWhileWriting, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QTest::qWait(100);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QCOMPARE(visibleWaitDialogs(), 0);
+    check("Apply: the wait dialog, then \"发送并固化备份信息到硬件成功!\"");
+
+    const auto peek = [this](const QString& port, int device, quint32 address, int length, RigStore::Image image) {
+        return peekImage(m_roadFolder, RigTarget::deviceSpace(port, device), address, length, image);
+    };
+    const QString c3 = QStringLiteral("COM3"), c4 = QStringLiteral("COM4");
+    // Flash: what a power cycle keeps.
+    for (RigStore::Image image : {RigStore::Ram, RigStore::Flash}) {
+        QCOMPARE(peek(c3, 0, 0x05065000, 4, image), QByteArray("REDU"));
+        QCOMPARE(peek(c4, 0, 0x05065000, 4, image), QByteArray("REDU"));
+        // The slave keeps its role through the port's table write.
+        QCOMPARE(peek(c3, 0, RoleRegister, 1, image).toHex() + peek(c3, 1, RoleRegister, 1, image).toHex(),
+                 QByteArray("5aa5"));
+    }
+    // The hardware table: cross-card pairs have no record; the mirror card's in-card pair has one.
+    QCOMPARE(peek(c3, 0, 0x02300000, 9, RigStore::Ram).toHex(' '), QByteArray("9a 02 00 09 00 00 09 00 00"));
+    QCOMPARE(peek(c4, 0, 0x02300000, 10, RigStore::Ram).toHex(' '), QByteArray("9a 01 00 06 00 01 00 00 00 03"));
+    // The backup card's montage record and its ports marked as backup.
+    QCOMPARE(peek(c3, 1, 0x020000D4, 5, RigStore::Ram).toHex(), QByteArray("0080008000"));
+    QCOMPARE(peek(c3, 1, 0x02000018, 4, RigStore::Flash).toHex(), QByteArray("80808080"));
+    // The mirror card's port 4 takes port 1's mode 2: its second byte 0xC2.
+    QCOMPARE(peek(c4, 0, 0x02000087, 1, RigStore::Ram).toHex(), QByteArray("c2"));
+    check("the rig holds REDU, the hardware tables, the roles (5a a5), the montage record, all in flash; the "
+          "mirror card's second mirror byte c2");
+
+    // The port states read back: the pair's cabled ports are redundant.
+    int ends = 0;
+    const auto states =
+        HotBackupRuns::readStates(m_adapter->serverProxy(), {card0, card1, mirrorCard}, &ends, Bound);
+    QCOMPARE(ends, 1);
+    for (int p = 0; p < 4; ++p)
+        QVERIFY(states.value(card0).value(p).redundant);
+    QVERIFY(states.value(mirrorCard).value(0).redundant);
+    QVERIFY(!states.value(mirrorCard).value(1).redundant);
+    check("the port states show the paired ports redundant");
+
+    // Closed: the pause is lifted.
+    HotBackupRuns::closeEditor(w);
+    QVERIFY(!HotBackupRuns::windows(w).pauseHeld);
+    QVERIFY(sendtest::monitorCommand().contains(QStringLiteral("ResumeMonitorDataSend")));
+    check("closed: \"ResumeMonitorDataSend\"");
+
+
+    // The next click skips the guide; the mirror link deleted and applied.
+    w->slot_hotBackClicked();
+    QVERIFY(HotBackupRuns::windows(w).editorVisible);
+    QVERIFY(!HotBackupRuns::windows(w).guideVisible);
+    asked.clear();
+    auto* kept = new QList<BackInfo*>();
+    for (int p = 0; p < 4; ++p)
+        kept->append(backup(QStringLiteral("COM3"), 0, p, 1, p));
+    w->slot_backInfoData({{QStringLiteral("COM3"), kept}, {QStringLiteral("COM4"), new QList<BackInfo*>()}},
+                         {{card0, devMaster}, {card1, devSlave}, {mirrorCard, devNone}});
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QVERIFY(!w->backup()->records().value(c4) || w->backup()->records().value(c4)->isEmpty());
+    // Gone from the card: no record in its tables, its backup port's mode 0.
+    QCOMPARE(peek(c4, 0, 0x02300000, 6, RigStore::Flash).toHex(' '), QByteArray("9a 01 00 06 00 00"));
+    QCOMPARE(peek(c4, 0, 0x02000087, 1, RigStore::Ram).toHex(), QByteArray("c0"));
+    QCOMPARE(peek(c3, 0, 0x05065000, 4, RigStore::Flash), QByteArray("REDU"));
+    HotBackupRuns::closeEditor(w);
+    check("the link deleted and applied: gone from the card, its backup port's mode 0; the guide skipped");
+
+    // Saved and reopened (the last write): the pairs come back from "BackInfo.xml", the roles
+    // and port states from the cards.
+    const auto pairsText = [](MainWindow* window) {
+        QStringList out;
+        const auto records = window->backup()->records();
+        for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+            for (const BackInfo* b : *it.value())
+                out << QStringLiteral("%1 %2.%3>%4.%5").arg(it.key()).arg(b->MSTDevice).arg(b->MSTPort)
+                           .arg(b->SLVDevice).arg(b->SLVPort);
+        }
+        return out;
+    };
+    const QStringList written = pairsText(w);
+    QCOMPARE(written.size(), 4);
+    QVERIFY2(w->saveProjectFile(), qPrintable(w->lastProjectError()));
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window = std::make_unique<MainWindow>(nullptr);
+    w = m_window.get();
+    QVERIFY2(w->openProject(param.projectFile), qPrintable(w->lastProjectError()));
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    QCOMPARE(pairsText(w), written);
+    QTRY_COMPARE_WITH_TIMEOUT(w->deviceList().size(), 3, Bound);
+    for (DeviceBaseInfo* d : w->deviceList()) {
+        if (d->getCommPortName() == QLatin1String("COM4"))
+            mirrorCard = d;
+        else if (d->getDeviceID() == 0)
+            card0 = d;
+        else
+            card1 = d;
+    }
+    w->backup()->roles().clear();
+    w->readDeviceRoles();
+    QTRY_COMPARE_WITH_TIMEOUT(w->backup()->roles().size(), 3, Bound);
+    QCOMPARE(w->backup()->roles().value(card0), devMaster);
+    QCOMPARE(w->backup()->roles().value(card1), devSlave);
+    QCOMPARE(w->backup()->roles().value(mirrorCard), devNone);
+    const auto reopened =
+        HotBackupRuns::readStates(m_adapter->serverProxy(), {card0, card1, mirrorCard}, &ends, Bound);
+    for (int p = 0; p < 4; ++p)
+        QVERIFY(reopened.value(card0).value(p).redundant);
+    // The mirror card's link is gone: its output no longer redundant.
+    QVERIFY(!reopened.value(mirrorCard).value(0).redundant);
+    check("saved and reopened: the pairs through \"BackInfo.xml\", the roles and states from the cards as written");
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
 }
 
 QTEST_MAIN(TestEndToEndHotBackup)

@@ -80,16 +80,24 @@ void TestRigDescription::defaults_data()
     QTest::addColumn<int>("modelId");
     QTest::addColumn<int>("outputs");
     QTest::addColumn<int>("maxPacket");
+    // The last device's model id and outputs.
+    QTest::addColumn<int>("lastModelId");
+    QTest::addColumn<int>("lastOutputs");
 
-    QTest::newRow("empty object") << QByteArray("{}") << "COM1" << 1 << 0x0101 << 4 << 512;
+    QTest::newRow("empty object") << QByteArray("{}") << "COM1" << 1 << 0x0101 << 4 << 512 << 0x0101 << 4;
     QTest::newRow("port without devices key") << QByteArray(R"({"ports":[{"name":"A/B,2"}]})") << "A/B,2" << 1
-                                              << 0x0101 << 4 << 512;
+                                              << 0x0101 << 4 << 512 << 0x0101 << 4;
     QTest::newRow("built-in video processor")
         << QByteArray(R"({"ports":[{"devices":[{"model":"videoProcessor"}],"maxPacket":"0x400"}]})") << "COM1" << 1
-        << 0x1103 << 4 << 1024;
+        << 0x1103 << 4 << 1024 << 0x1103 << 4;
     QTest::newRow("declared model, hex strings")
         << QByteArray(R"({"models":{"x":{"modelId":"0x6106","ports":"16"}},"ports":[{"devices":[{"model":"x"},{"model":"x"}]}]})")
-        << "COM1" << 2 << 0x6106 << 16 << 512;
+        << "COM1" << 2 << 0x6106 << 16 << 512 << 0x6106 << 16;
+    // Sending cards of two models in one chain: the table names the first.
+    QTest::newRow("8- and 16-port cards on one port")
+        << QByteArray(R"({"models":{"a":{"modelId":"0x0801","ports":8},"b":{"modelId":"0x6106","ports":16}},)"
+                      R"("ports":[{"devices":[{"model":"a"},{"model":"a"},{"model":"b","chains":[{"out":12}]}]}]})")
+        << "COM1" << 3 << 0x0801 << 8 << 512 << 0x6106 << 16;
 }
 
 void TestRigDescription::defaults()
@@ -100,6 +108,8 @@ void TestRigDescription::defaults()
     QFETCH(int, modelId);
     QFETCH(int, outputs);
     QFETCH(int, maxPacket);
+    QFETCH(int, lastModelId);
+    QFETCH(int, lastOutputs);
 
     Rig rig;
     QString error;
@@ -110,6 +120,9 @@ void TestRigDescription::defaults()
     QCOMPARE(int(t.deviceModel(0, 0)->modelId), modelId);
     QCOMPARE(t.deviceModel(0, 0)->outputs, outputs);
     QCOMPARE(t.ports().at(0).maxPacket, maxPacket);
+    QCOMPARE(int(t.deviceModel(0, devices - 1)->modelId), lastModelId);
+    QCOMPARE(t.deviceModel(0, devices - 1)->outputs, lastOutputs);
+    QVERIFY(rig.equipmentTableText().contains(QStringLiteral("<ModuleID>%1</ModuleID>").arg(modelId)));
     QVERIFY(t.ports().at(0).devices.at(0).chains.isEmpty());
     QVERIFY(rig.fastMissing());
     QCOMPARE(rig.clockScale(), 1.0);
@@ -201,7 +214,7 @@ void TestRigDescription::refused_data()
     QTest::newRow("two chain ends on one output")
         << QByteArray(R"({"ports":[{"devices":[{"chains":[{"out":0,"backup":{"out":1}},{"out":1}]}]}]})")
         << "two chain ends";
-    QTest::newRow("mixed models on a port")
+    QTest::newRow("mixed kinds on a port")
         << QByteArray(R"({"ports":[{"devices":[{"model":"sender"},{"model":"videoProcessor"}]}]})") << "port's model";
     QTest::newRow("count not a number") << QByteArray(R"({"ports":[{"devices":[{"chains":[{"count":"many"}]}]}]})")
                                         << "count";

@@ -58,6 +58,8 @@ private slots:
     void backupCableFromAnotherPort();
     void redundancyFollowsThePairs_data();
     void redundancyFollowsThePairs();
+    void bitErrorsOnePerRead_data();
+    void bitErrorsOnePerRead();
     void badStatusIsRefused_data();
     void badStatusIsRefused();
 };
@@ -229,6 +231,77 @@ void TestRigStatus::redundancyFollowsThePairs()
     QCOMPARE(read(rig, RigRequest::readData(com3, 0, 0x02000120, 2)).toHex(), QByteArray("0000"));
 }
 
+void TestRigStatus::bitErrorsOnePerRead_data()
+{
+    // Status objects given to card COM3|0|0|2 in turn, before the reads.
+    QTest::addColumn<QStringList>("given");
+    // Where the reads start and how long they are; the counter sits at 0x0200014B.
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QList<int>>("reads");
+    const QString list = QStringLiteral(R"({ "bitErrors": [51, 52, 255] })");
+    QTest::newRow("list, round at its end") << QStringList{list} << 0x0200014Bu << 2
+                                             << QList<int>{51, 52, 255, 51, 52};
+    // A block read around the counter shows the value last answered; none yet: the first.
+    QTest::newRow("a wider read takes no value") << QStringList{list} << 0x02000149u << 6 << QList<int>{51, 51, 51};
+    QTest::newRow("one value") << QStringList{QStringLiteral(R"({ "bitErrors": 7 })")} << 0x0200014Bu << 2
+                               << QList<int>{7, 7};
+    QTest::newRow("a value ends the list") << QStringList{list, QStringLiteral(R"({ "bitErrors": 9 })")}
+                                           << 0x0200014Bu << 2 << QList<int>{9, 9, 9};
+    QTest::newRow("a new list starts at its first")
+        << QStringList{list, QStringLiteral(R"({ "bitErrors": [1000, 2] })")} << 0x0200014Bu << 2
+        << QList<int>{1000, 2, 1000};
+    QTest::newRow("other values leave the list")
+        << QStringList{list, QStringLiteral(R"({ "temperature": 40 })")} << 0x0200014Bu << 2
+        << QList<int>{51, 52, 255};
+}
+
+// The error-rate check reads the counter once per round: each read answers
+// the list's next value, from the run-time control as from the description.
+void TestRigStatus::bitErrorsOnePerRead()
+{
+    QFETCH(QStringList, given);
+    QFETCH(quint32, address);
+    QFETCH(int, length);
+    QFETCH(QList<int>, reads);
+    Rig rig;
+    QVERIFY(rig.load(json(statusRigText())));
+    const QString com3 = QStringLiteral("COM3");
+    const int offset = int(0x0200014Bu - address);
+    for (const QString& status : given) {
+        QString error;
+        QVERIFY2(rig.setStatus(RigTarget::cardSpace(com3, 0, 0, 2), json(status.toUtf8()), &error), qPrintable(error));
+    }
+    QList<int> got;
+    for (int i = 0; i < reads.size(); ++i) {
+        const QByteArray data = read(rig, RigRequest::readCard(com3, 0, 0, 2, address, length));
+        QCOMPARE(data.size(), length);
+        got << (quint8(data.at(offset)) | quint8(data.at(offset + 1)) << 8);
+    }
+    QCOMPARE(got, reads);
+    // A parameter block read afterwards shows the value last answered, twice.
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray block = read(rig, RigRequest::readCard(com3, 0, 0, 2, 0x02000100, 0x50));
+        QCOMPARE(quint8(block.at(0x4B)) | quint8(block.at(0x4C)) << 8, reads.last());
+    }
+    // The neighbouring card keeps its own counter.
+    QCOMPARE(read(rig, RigRequest::readCard(com3, 0, 0, 1, 0x0200014B, 2)).toHex(), QByteArray("1027"));
+
+    // A description's list reads the same way.
+    QJsonObject description = json(statusRigText());
+    description.insert(QStringLiteral("status"),
+                       QJsonArray{json(R"({ "target": "COM3|0|0|0", "bitErrors": [51, 52, 255] })")});
+    Rig described;
+    QString error;
+    QVERIFY2(described.load(description, QString(), &error), qPrintable(error));
+    QList<int> firstThree;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray counter = read(described, RigRequest::readCard(com3, 0, 0, 0, 0x0200014B, 2));
+        firstThree << (counter.isEmpty() ? -1 : int(quint8(counter.at(0))));
+    }
+    QCOMPARE(firstThree, (QList<int>{51, 52, 255}));
+}
+
 void TestRigStatus::badStatusIsRefused_data()
 {
     QTest::addColumn<QByteArray>("status");
@@ -236,6 +309,10 @@ void TestRigStatus::badStatusIsRefused_data()
     QTest::newRow("too hot") << QByteArray(R"({ "target": "COM3|0|0|0", "temperature": 200 })") << "temperature";
     QTest::newRow("five supply states") << QByteArray(R"({ "target": "COM3|0|0|0", "supplyStates": [1,1,1,1,1] })")
                                         << "supplyStates";
+    QTest::newRow("bit errors, empty list") << QByteArray(R"({ "target": "COM3|0|0|0", "bitErrors": [] })")
+                                             << "bitErrors";
+    QTest::newRow("bit errors, a value too large")
+        << QByteArray(R"({ "target": "COM3|0|0|0", "bitErrors": [51, 65536] })") << "bitErrors[1]";
     QTest::newRow("bad role") << QByteArray(R"({ "target": "COM3|0", "backupRole": "boss" })") << "backupRole";
     QTest::newRow("no such card") << QByteArray(R"({ "target": "COM3|0|0|7", "temperature": 20 })") << "no target";
 }

@@ -101,6 +101,7 @@ private slots:
     void hardwareTable_data();
     void hardwareTable();
     void emptyListReportsAtOnce();
+    void emptyListClearsTheHardwareTable();
     void badPairsSendNothing_data();
     void badPairsSendNothing();
     void refusedStepsReportOnce_data();
@@ -227,6 +228,9 @@ void TestHwReduConfig::crossCardPairCopiesTheMasterPort()
             expected.parameters[linkByte] = char(quint8(master.parameters.at(linkByte)) & 0xF0);
     }
     expected.parameters.replace(107, 9, master.parameters.mid(89, 9));
+    // The backup card keeps its own role byte (a slave stays a slave).
+    QVERIFY(master.parameters.at(0x9D) != backup.parameters.at(0x9D));
+    expected.parameters[0x9D] = backup.parameters.at(0x9D);
     expected.portLoads.replace(96, 32, master.portLoads.mid(32, 32));
     expected.positions.replace(0x3000, 0x1000, master.positions.mid(0x1000, 0x1000));
     const Card written = peek(1, 4);
@@ -252,6 +256,7 @@ void TestHwReduConfig::requestsFollowThePortCount_data()
                                             "R ReadSenderParameters @02000000 256 #0",
                                             "R ReadSenderLoadedInfo @03100000 512 #0",
                                             "R ReadScannerPositionInfo @03000000 8192 #0",
+                                            "R ReadSenderRoleByte @0200009d 1 #1",
                                             "W WriteSenderParameters @02000000 256 #1",
                                             "W WriteScannerPositionInfo @03000000 8192 #1",
                                             "W WriteReduComplete @03100000 512 #1",
@@ -262,6 +267,7 @@ void TestHwReduConfig::requestsFollowThePortCount_data()
                                              "R ReadSender16Parameters @02000100 256 #0",
                                              "R ReadSenderLoadedInfo @03100000 768 #0",
                                              "R ReadScannerPositionInfo @03000000 65536 #0",
+                                             "R ReadSenderRoleByte @0200009d 1 #1",
                                              "W WriteSenderParameters @02000000 512 #1",
                                              "W WriteSender16Parameters @02000100 256 #1",
                                              "W WriteScannerPositionInfo @03000000 65536 #1",
@@ -290,7 +296,7 @@ void TestHwReduConfig::requestsFollowThePortCount()
     // The second parameter write repeats the tail of the first.
     const QVector<RigLogEntry> log = m_proxy->rig()->log();
     if (ports > 8)
-        QCOMPARE(log.at(6).request.data, log.at(5).request.data.mid(256));
+        QCOMPARE(log.at(7).request.data, log.at(6).request.data.mid(256));
 
     const Card written = peek(1, ports);
     if (ports > 8) {
@@ -317,7 +323,8 @@ void TestHwReduConfig::sameMasterIsReadOnce()
     for (const QString& r : requests())
         reads += r.startsWith(QLatin1Char('R')) && r.endsWith(QLatin1String("#0"));
     QCOMPARE(reads, 3);
-    QCOMPARE(requests().filter(QStringLiteral(" #1")).size(), 3);
+    // The backup card's role byte, then its three images.
+    QCOMPARE(requests().filter(QStringLiteral(" #1")).size(), 4);
     const Card written = peek(1, 4);
     QCOMPARE(written.parameters.mid(0x18, 2).toHex(), QByteArray("8080"));
     QCOMPARE(written.parameters.mid(89, 9), master.parameters.mid(89, 9));
@@ -377,14 +384,36 @@ void TestHwReduConfig::emptyListReportsAtOnce()
         o->ok = ok;
         o->name = *name;
     };
+    // No list: nothing known of the port, nothing sent.
     QVERIFY(accessor.sendReduConfig(nullptr, done, &outcome));
     QCOMPARE(outcome.calls, 1);
-    QList<BackInfo*> none;
-    QVERIFY(accessor.sendReduConfig(&none, done, &outcome));
-    QCOMPARE(outcome.calls, 2);
     QVERIFY(outcome.ok);
     QCOMPARE(outcome.name, PortA);
     QCOMPARE(m_proxy->accepted.load(), 0);
+}
+
+// A port whose pairs were all deleted: only the empty hardware table goes
+// out, so an in-card pair written before stops on every card.
+void TestHwReduConfig::emptyListClearsTheHardwareTable()
+{
+    seed(0, 4);
+    seed(1, 4);
+    Pairs pairs;
+    pairs.list << pair(0, 0, 0, 2);
+    Outcome first;
+    run(&pairs.list, 4, &first);
+    QVERIFY(first.ok);
+    QCOMPARE(m_proxy->rig()->peek(RigTarget::deviceSpace(PortA, 0), HardwareTable, 13).toHex(' '),
+             hex("9A 02 00 09 00 01 0D 00 00 00 00 00 02").toHex(' '));
+    m_proxy->rig()->clearLog();
+    QList<BackInfo*> none;
+    Outcome outcome;
+    run(&none, 4, &outcome);
+    QVERIFY(outcome.ok);
+    QCOMPARE(requests(), QStringList{"W WriteHardWareBackupFlagComplete @02300000 9 #255"});
+    for (int device = 0; device < 2; ++device)
+        QCOMPARE(m_proxy->rig()->peek(RigTarget::deviceSpace(PortA, device), HardwareTable, 9).toHex(' '),
+                 hex("9A 02 00 09 00 00 09 00 00").toHex(' '));
 }
 
 void TestHwReduConfig::badPairsSendNothing_data()
@@ -419,6 +448,7 @@ void TestHwReduConfig::refusedStepsReportOnce_data()
     QTest::newRow("an earlier mark") << QStringLiteral("SendMasterFlag") << 2 << true << false;
     QTest::newRow("parameter read") << QStringLiteral("ReadSenderParameters") << 1 << true << false;
     QTest::newRow("position read") << QStringLiteral("ReadScannerPositionInfo") << 1 << true << false;
+    QTest::newRow("backup card's role read") << QStringLiteral("ReadSenderRoleByte") << 1 << true << false;
     QTest::newRow("parameter write") << QStringLiteral("WriteSenderParameters") << 1 << true << false;
     QTest::newRow("last port-load write") << QStringLiteral("WriteReduComplete") << 1 << true << true;
     QTest::newRow("hardware table") << QStringLiteral("WriteHardWareBackupFlagComplete") << 1 << true << true;
@@ -462,6 +492,8 @@ void TestHwReduConfig::failedRepliesReportOnce_data()
         << QByteArray(R"({ "kind": "short", "select": { "tag": "ReadScannerPositionInfo" }, "by": 1 })") << false;
     QTest::newRow("parameter read long")
         << QByteArray(R"({ "kind": "long", "select": { "tag": "ReadSenderParameters" }, "by": 3 })") << false;
+    QTest::newRow("backup card's role read fails")
+        << QByteArray(R"({ "kind": "reply", "select": { "tag": "ReadSenderRoleByte" }, "ack": 1 })") << false;
     QTest::newRow("last port-load write fails")
         << QByteArray(R"({ "kind": "reply", "select": { "tag": "WriteReduComplete" }, "ack": 2 })") << true;
 }

@@ -86,6 +86,7 @@ private slots:
     void portLook();
     void deviceStatusLook_data();
     void deviceStatusLook();
+    void statusColours();
     void emptyModelKeepsFrame();
     void statusFollowsDeviceKey();
     void clickCarriesKey();
@@ -246,6 +247,25 @@ void TestMonitorhubPane::deviceStatusLook()
     rows.updateDeviceStatus();
     QCOMPARE(classOf(first->toolButton()), QStringLiteral("DeviceWarning"));
     QCOMPARE(first->toolButton()->toolTip(), QStringLiteral("单击查看详情"));
+}
+
+// The sheet's class selectors reach the tool buttons: the colours as drawn.
+void TestMonitorhubPane::statusColours()
+{
+    StatusModelController controller;
+    deliverPorts(&controller, {{QStringLiteral("COM3"), {0, 1, 2}, {0, 1, 3}}});
+    DeviceMonitorInfoWidget rows(&controller);
+    rows.buildDeviceRows();
+    rows.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rows));
+    const QList<QColor> expected{QColor(91, 177, 74), QColor(223, 187, 62), QColor(223, 187, 62)};
+    for (int i = 0; i < 3; ++i) {
+        const QImage shot = rows.deviceButtons().at(i)->toolButton()->grab().toImage();
+        QCOMPARE(shot.pixelColor(4, shot.height() / 2), expected.at(i));
+    }
+    // The port picture is drawn: the port button is not empty.
+    const QImage port = rows.allButtons().first()->toolButton()->grab().toImage();
+    QVERIFY(pixelsNear(port, QColor(200, 204, 210)) > 10);
 }
 
 void TestMonitorhubPane::emptyModelKeepsFrame()

@@ -84,6 +84,8 @@ private slots:
     void fanPulses();
 
     void pageColoursAndPanels();
+    void recordsFoundByKey_data();
+    void recordsFoundByKey();
     void statisticsColumn_data();
     void statisticsColumn();
     void shrink();
@@ -381,6 +383,86 @@ void TestMonitorhubScreen::pageColoursAndPanels()
     page.updateData(Screen);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(stateOf(itemAt(page, i)), QStringLiteral("normal"));
+}
+
+// Each item takes the record of its connection, device, port and connect id
+// from the next notification, whatever the order of the records: the first
+// record of a key counts, and another connection's record of the same place
+// is not the item's.
+void TestMonitorhubScreen::recordsFoundByKey_data()
+{
+    QTest::addColumn<QList<int>>("order");       // fixture index of each record, in list order
+    QTest::addColumn<QList<double>>("readings"); // its temperature
+    QTest::addColumn<int>("foreign");            // a record of COM4 at this index's place, first; -1 none
+    QTest::addColumn<QList<double>>("expected"); // temperature shown by connect id 0..3
+
+    QTest::newRow("in order") << QList<int>{0, 1, 2, 3} << QList<double>{51, 52, 53, 54} << -1
+                              << QList<double>{51, 52, 53, 54};
+    QTest::newRow("reversed") << QList<int>{3, 2, 1, 0} << QList<double>{54, 53, 52, 51} << -1
+                              << QList<double>{51, 52, 53, 54};
+    QTest::newRow("shuffled") << QList<int>{2, 0, 3, 1} << QList<double>{53, 51, 54, 52} << -1
+                              << QList<double>{51, 52, 53, 54};
+    QTest::newRow("a key twice") << QList<int>{0, 1, 1, 2, 3} << QList<double>{51, 52, 99, 53, 54} << -1
+                                 << QList<double>{51, 52, 53, 54};
+    QTest::newRow("a key twice, out of order") << QList<int>{3, 1, 0, 1, 2} << QList<double>{54, 52, 51, 99, 53} << -1
+                                               << QList<double>{51, 52, 53, 54};
+    QTest::newRow("another connection") << QList<int>{0, 1, 2, 3} << QList<double>{51, 52, 53, 54} << 1
+                                        << QList<double>{51, 52, 53, 54};
+    // A record missing keeps the item's last reading.
+    QTest::newRow("one missing") << QList<int>{0, 2, 3} << QList<double>{51, 53, 54} << -1
+                                 << QList<double>{51, 42, 53, 54};
+}
+
+void TestMonitorhubScreen::recordsFoundByKey()
+{
+    QFETCH(QList<int>, order);
+    QFETCH(QList<double>, readings);
+    QFETCH(int, foreign);
+    QFETCH(QList<double>, expected);
+
+    StatusModelController controller;
+    QList<Cabinet> cabinets;
+    for (int i = 0; i < 4; ++i) {
+        cabinets << Cabinet();
+        cabinets.last().temperature = 41 + i;
+    }
+    deliver(&controller, cabinets);
+    ScreenMonitorWidget page(&controller);
+    page.setScreenName(Screen);
+    page.updateData(Screen);
+
+    QList<CabinetInScreenModelData*> records;
+    if (foreign >= 0) {
+        Cabinet other;
+        other.temperature = 77;
+        records << makeCabinet(foreign, other);
+        records.last()->setStrComName(QStringLiteral("COM4"));
+    }
+    for (int i = 0; i < order.size(); ++i) {
+        Cabinet reading;
+        reading.temperature = readings.at(i);
+        records << makeCabinet(order.at(i), reading);
+    }
+    ScreenModelData model;
+    auto* unit = new ScreenUnitModelData;
+    unit->setStrScreenName(Screen);
+    unit->setListModelScanCardUnion(records);
+    QList<ScreenUnitModelData*> units{unit};
+    model.setListScreenUnitModelData(units, false);
+    controller.setScreenModeData(&model);
+    page.updateData(Screen);
+
+    for (int connect = 0; connect < 4; ++connect) {
+        CabinetBaseItem* item = itemAt(page, connect);
+        QVERIFY(item);
+        QCOMPARE(item->getCabinetInfo()->monitorData()->scannerMonitorData()->getTemperatureModelData()->getDTempearature(),
+                 expected.at(connect));
+    }
+    // The page's copies stay apart from the model: a new notification frees
+    // the records, and the items keep what they read.
+    deliver(&controller, {Cabinet(), Cabinet(), Cabinet(), Cabinet()});
+    QCOMPARE(itemAt(page, 0)->getCabinetInfo()->monitorData()->scannerMonitorData()->getTemperatureModelData()->getDTempearature(),
+             expected.at(0));
 }
 
 void TestMonitorhubScreen::statisticsColumn_data()

@@ -17,7 +17,6 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -111,8 +110,8 @@ QStringList column(CustomTableWidget* table, int c)
 {
     QStringList texts;
     for (int r = 0; r < table->rowCount(); ++r) {
-        auto* list = qobject_cast<QListWidget*>(table->cellWidget(r, c));
-        texts << (list ? qobject_cast<QLabel*>(list->itemWidget(list->item(0)))->text() : QString());
+        const CustomTableCell* cell = table->cellAt(r, c);
+        texts << (cell ? cell->lines.first().text : QString());
     }
     return texts;
 }
@@ -169,28 +168,31 @@ void TestMonitorhubVersions::rowHeights()
     QFETCH(int, rowHeight);
 
     CustomTableWidget table({rowOfLines(linesPerCell)}, Headers);
+    table.resize(1200, 400);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(table.rowHeight(0), rowHeight);
+    QCOMPARE(CustomTableWidget::rowHeightFor(CustomTableWidget::lineCount(rowOfLines(linesPerCell))), rowHeight);
     for (int c = 0; c < linesPerCell.size(); ++c) {
-        auto* list = qobject_cast<QListWidget*>(table.cellWidget(0, c));
+        const CustomTableCell* cell = table.cellAt(0, c);
         if (linesPerCell.at(c) == 0) {
-            QVERIFY(!list);
+            QVERIFY(!cell);
             continue;
         }
-        QVERIFY(list);
-        QCOMPARE(list->objectName(),
-                 linesPerCell.at(c) == 1 ? QStringLiteral("customListWidget") : QStringLiteral("customListWidgetMulRow"));
-        QCOMPARE(list->count(), linesPerCell.at(c));
-        QCOMPARE(list->item(0)->sizeHint().height(), itemHeights.at(c));
+        QVERIFY(cell);
+        QCOMPARE(cell->lines.size(), linesPerCell.at(c));
+        const int item = CustomTableWidget::itemHeightFor(table.lineCountOfRow(0), cell->lines.size());
+        QCOMPARE(item, itemHeights.at(c));
         // No cell is taller than its row.
-        QVERIFY(list->count() * itemHeights.at(c) <= rowHeight);
-        auto* label = qobject_cast<QLabel*>(list->itemWidget(list->item(list->count() - 1)));
-        QCOMPARE(label->objectName(), QStringLiteral("customListWidgetLabel"));
-        QCOMPARE(label->text(), QStringLiteral("line %1").arg(list->count() - 1));
-        QCOMPARE(label->toolTip(), QStringLiteral("tip %1").arg(list->count() - 1));
-        QCOMPARE(list->selectionMode(), QAbstractItemView::NoSelection);
+        QVERIFY(cell->lines.size() * item <= rowHeight);
+        // Each line shows its own tooltip, in its share of the row.
+        const QRect rect = table.visualRect(table.model()->index(0, c));
+        for (int l = 0; l < cell->lines.size(); ++l) {
+            const QPoint inLine(rect.left() + 30, rect.top() + l * item + item / 2);
+            QCOMPARE(table.lineToolTipAt(inLine), QStringLiteral("tip %1").arg(l));
+        }
     }
-    QCOMPARE(CustomTableWidget::rowHeightFor(CustomTableWidget::lineCount(rowOfLines(linesPerCell))), rowHeight);
 }
 
 void TestMonitorhubVersions::emptyTable()

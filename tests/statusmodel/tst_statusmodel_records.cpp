@@ -63,6 +63,7 @@ private slots:
     void pointerSettersReplaceAndRefuseNull();
     void assignmentIsDeepAndSelfSafe();
     void valuesNeverReadCopyAsDefaults();
+    void copiesShareValuesUntilWritten();
     void rangesAreKept();
 };
 
@@ -438,6 +439,83 @@ void TestStatusModelRecords::valuesNeverReadCopyAsDefaults()
     QVERIFY(!scanner->getIsOnline());
     QVERIFY(scanner->getListFanInfo().isEmpty());
     QCOMPARE(scanner->objectName(), SCANNER_DATA_MODEL_NAME);
+}
+
+// Copies of a cabinet share its values until one side asks for them to
+// write: neither side then sees the other's writes, a set handed out is never
+// shared again, and the read-only road neither copies nor lets writes through.
+void TestStatusModelRecords::copiesShareValuesUntilWritten()
+{
+    const auto temperature = [](const CabinetInScreenModelData& record) {
+        return record.monitorData()->scannerMonitorData()->getTemperatureModelData()->getDTempearature();
+    };
+    CabinetInScreenModelData source;
+    StatusModelDataSet values;
+    values.scannerMonitorData()->getTemperatureModelData()->setDTempearature(40);
+    QList<FansModelData*> fans{new FansModelData};
+    values.scannerMonitorData()->setListFanInfo(fans);
+    source.setMonitorDataModel(&values);
+
+    // Copies of a record never handed out share one set, also for reading.
+    CabinetInScreenModelData copy(source);
+    CabinetInScreenModelData second;
+    second = copy;
+    QCOMPARE(copy.monitorData(), source.monitorData());
+    QCOMPARE(second.monitorData(), source.monitorData());
+    QCOMPARE(temperature(second), 40.0);
+    QCOMPARE(second.monitorData()->scannerMonitorData()->getListFanInfo().size(), 1);
+
+    // A write through the copy stays with the copy.
+    copy.getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->setDTempearature(70);
+    QVERIFY(copy.monitorData() != source.monitorData());
+    QCOMPARE(temperature(copy), 70.0);
+    QCOMPARE(temperature(source), 40.0);
+    QCOMPARE(temperature(second), 40.0);
+
+    // A write through the source stays with the source.
+    StatusModelDataSet* handed = source.getMonitorDataModel();
+    handed->scannerMonitorData()->getTemperatureModelData()->setDTempearature(55);
+    QCOMPARE(temperature(second), 40.0);
+    QCOMPARE(temperature(source), 55.0);
+
+    // A set handed out is copied, not shared: later writes through the pointer
+    // reach neither copy.
+    CabinetInScreenModelData fromHanded(source);
+    QVERIFY(fromHanded.monitorData() != source.monitorData());
+    handed->scannerMonitorData()->getTemperatureModelData()->setDTempearature(60);
+    QCOMPARE(temperature(fromHanded), 55.0);
+    QCOMPARE(source.getMonitorDataModel(), handed);
+
+    // Assigned over, the handed-out set keeps its object and takes the values.
+    source = second;
+    QCOMPARE(source.getMonitorDataModel(), handed);
+    QCOMPARE(temperature(source), 40.0);
+    QVERIFY(source.monitorData() != second.monitorData());
+
+    // The setter copies into a set of the record's own.
+    CabinetInScreenModelData set(second);
+    StatusModelDataSet other;
+    other.scannerMonitorData()->getTemperatureModelData()->setDTempearature(20);
+    set.setMonitorDataModel(&other);
+    QCOMPARE(temperature(set), 20.0);
+    QCOMPARE(temperature(second), 40.0);
+
+    // Shared or not, every copy serialises as the source does.
+    const auto json = [](CabinetInScreenModelData& record) {
+        QObject root;
+        record.prepareForSerializeData(&root);
+        QByteArray bytes;
+        SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
+        record.setParent(nullptr);
+        return bytes;
+    };
+    CabinetInScreenModelData deep;
+    deep.getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->setDTempearature(40);
+    QList<FansModelData*> deepFans{new FansModelData};
+    deep.getMonitorDataModel()->scannerMonitorData()->setListFanInfo(deepFans);
+    CabinetInScreenModelData shared(second);
+    QCOMPARE(json(shared), json(deep));
+    QCOMPARE(temperature(second), 40.0);
 }
 
 void TestStatusModelRecords::rangesAreKept()

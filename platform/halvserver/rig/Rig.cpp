@@ -1,6 +1,7 @@
 #include "Rig.h"
 
 #include "HalvRigLog.h"
+#include "RigBitErrorReads.h"
 #include "RigCabinetInfoWindow.h"
 #include "RigCoefficientAreas.h"
 #include "RigCore.h"
@@ -54,6 +55,7 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
     m_core->addBehaviour(std::make_shared<RigCabinetInfoWindow>());
     m_core->addBehaviour(std::make_shared<RigEdidBanks>());
     m_core->addBehaviour(std::make_shared<RigPortLinks>());
+    m_core->addBehaviour(std::make_shared<RigBitErrorReads>());
     m_core->addBehaviour(std::make_shared<RigPortRedundancy>());
     m_core->addBehaviour(std::make_shared<RigProgramFlash>(RigProgramFlash::ReceivingCards));
     m_core->addBehaviour(std::make_shared<RigProgramFlash>(RigProgramFlash::SendingDevices));

@@ -459,8 +459,12 @@ bool RigDescription::fromJson(const QJsonObject& root, const QString& baseDir, R
                 fail(error, QStringLiteral("%1.model: \"%2\" is no sending-device model").arg(dwhere, device.model));
                 return false;
             }
-            if (dv > 0 && device.model != port.devices.first().model) {
-                fail(error, QStringLiteral("%1.model: every device of a port has the port's model \"%2\"")
+            // Cards of several models may share a port (8- and 16-port
+            // sending cards in one chain); the equipment table names the
+            // first device's model, as the link does. Kinds never mix.
+            const RigModel* first = dv > 0 ? d.model(port.devices.first().model) : model;
+            if (first->kind != model->kind) {
+                fail(error, QStringLiteral("%1.model: every device of a port has the kind of the port's model \"%2\"")
                                 .arg(dwhere, port.devices.first().model));
                 return false;
             }

@@ -1,5 +1,6 @@
 #include "RigStatus.h"
 
+#include "RigBitErrorReads.h"
 #include "RigJson.h"
 
 #include <QJsonArray>
@@ -210,15 +211,29 @@ bool RigStatus::cardWrites(const QJsonObject& s, QVector<Write>* out, QString* e
         w.put(SupplyStates, b);
     }
     if (s.contains(QStringLiteral("bitErrors"))) {
-        qint64 n = 0;
-        if (!RigJson::toInteger(s.value(QStringLiteral("bitErrors")), &n) || n < 0 || n > 0xFFFF) {
-            fail(error, QStringLiteral("status.bitErrors: 0 to 65535"));
+        // One value, or a list of values the card answers one per read.
+        const QJsonValue v = s.value(QStringLiteral("bitErrors"));
+        const QJsonArray list = v.isArray() ? v.toArray() : QJsonArray{v};
+        if (list.isEmpty() || list.size() > RigBitErrorReads::MaxValues) {
+            fail(error, QStringLiteral("status.bitErrors: a value or a list of 1 to %1").arg(RigBitErrorReads::MaxValues));
             return false;
         }
+        QVector<quint16> values;
+        for (int i = 0; i < list.size(); ++i) {
+            qint64 n = 0;
+            if (!RigJson::toInteger(list.at(i), &n) || n < 0 || n > 0xFFFF) {
+                fail(error, v.isArray() ? QStringLiteral("status.bitErrors[%1]: 0 to 65535").arg(i)
+                                        : QStringLiteral("status.bitErrors: 0 to 65535"));
+                return false;
+            }
+            values.append(quint16(n));
+        }
         QByteArray b(2, '\0');
-        b[0] = char(n & 0xFF);
-        b[1] = char(n >> 8);
+        b[0] = char(values.first() & 0xFF);
+        b[1] = char(values.first() >> 8);
         w.put(BitErrors, b);
+        // A plain value ends a list given before.
+        w.put(RigBitErrorReads::ListAt, RigBitErrorReads::listBytes(v.isArray() ? values : QVector<quint16>()));
     }
     if (s.contains(QStringLiteral("fpga")) && !w.program(s.value(QStringLiteral("fpga")).toObject(), FpgaInfo, QStringLiteral("fpga")))
         return false;

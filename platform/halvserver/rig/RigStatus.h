@@ -16,7 +16,7 @@
 //   { "temperature": -22.5 (half degrees), "humidity": 40, "voltage": 5.0,
 //     "monitorCard": false | true | { "temperature", "humidity", "voltage",
 //         "smoke": bool, "fans": [rpm x4], "supplies": [volts x8], "door": bool (open) },
-//     "supplyStates": [1 ok | 0 fault | other, x4], "bitErrors": n,
+//     "supplyStates": [1 ok | 0 fault | other, x4], "bitErrors": n | [n, ...] (one per read, round),
 //     "fpga": { "version": "01.02.0a.10", "remark": "RC" }, "mcu": { ... } }
 // Sending device:
 //   { "backupRole": "master" | "slave" | "none", "redundant": [outputs],

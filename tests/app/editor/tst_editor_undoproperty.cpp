@@ -1199,7 +1199,11 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
     // press), and a group turn's undo gave a cabinet at 0 back as 360. 27:
     // the undo of a turned cabinet's deletion turned it about its handle,
     // which need not stand at its turn's origin. 58: a group turn's undo
-    // refitted the group about its old centre to another frame.
+    // refitted the group about its old centre to another frame. 15: the
+    // undo of a cut of group members, of an alignment of part of a group
+    // and of a lever drag refitted the groups instead of giving back their
+    // frames and records. 59: a later redo of an arrow-key move of part of
+    // a group refitted it a rounding apart (-5.7e-14 for 0).
     const Row turning[] = {
         {1, nullptr},
         {2, nullptr},
@@ -1214,8 +1218,8 @@ void TestEditorUndoProperty::randomEditsUndoAndRedoExactly_data()
         {35, nullptr},
         {38, nullptr},
         {58, nullptr},
-        {15, "the undo of a cut of group members refits the group to another frame"},
-        {59, "undoing a regrouping refits the group the cabinets left, off by rounding (-5.7e-14 for 0)"},
+        {15, nullptr},
+        {59, nullptr},
     };
     for (const Row& row : turning)
         QTest::addRow("seed %u with rotations", row.seed)

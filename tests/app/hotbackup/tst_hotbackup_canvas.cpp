@@ -6,6 +6,7 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
 #include "HotBackupDeviceWidget.h"
+#include "HotBackupImageButton.h"
 #include "HotBackupDeviceitem.h"
 #include "HotBackupCloseItem.h"
 #include "HotBackupExchangeItem.h"
@@ -505,11 +506,11 @@ void TestHotBackupCanvas::usedAndLoadedPortsStartNoDrag()
     a.port(3)->setLocked(true);
     QVERIFY(!a.port(3)->getUpperPort()->makeDragData());
     // A loaded port shows no hover image; a free one does.
-    emit a.port(2)->getUpperPort()->findChild<LabelEx*>()->signal_mouseenter();
+    a.port(2)->getUpperPort()->slot_NetPortmouseenter();
     QVERIFY(a.port(2)->getUpperPort()->iconStyle().endsWith(QLatin1String("portnormal.png);")));
-    emit a.port(4)->getUpperPort()->findChild<LabelEx*>()->signal_mouseenter();
+    a.port(4)->getUpperPort()->slot_NetPortmouseenter();
     QVERIFY(a.port(4)->getUpperPort()->iconStyle().contains(QLatin1String("portnormal_hover.png")));
-    emit a.port(4)->getUpperPort()->findChild<LabelEx*>()->signal_mouseleave();
+    a.port(4)->getUpperPort()->slot_NetPortmouseleave();
     QVERIFY(a.port(4)->getUpperPort()->iconStyle().endsWith(QLatin1String("portnormal.png);")));
 }
 
@@ -637,10 +638,10 @@ void TestHotBackupCanvas::cardStates()
     QCOMPARE(card.getRole(), role);
     QCOMPARE(card.isBound(), bound);
     QCOMPARE(card.spliceButton()->isVisible(), spliceVisible);
-    QVERIFY2(card.stateButton()->styleSheet().startsWith(
+    QVERIFY2(card.stateButton()->look().startsWith(
                  QStringLiteral("QToolButton{border-image:url(:/Resource/Image/graphicsBackup/%1_normal.png);}")
                      .arg(stateLook)),
-             qPrintable(card.stateButton()->styleSheet()));
+             qPrintable(card.stateButton()->look()));
     QCOMPARE(card.stateButton()->isEnabled(), stateEnabled);
     QCOMPARE(arrowOnEnter(&card), arrow);
     if (state.startsWith(QLatin1String("pair"))) {

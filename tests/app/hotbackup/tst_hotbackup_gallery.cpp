@@ -10,6 +10,7 @@
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
 #include "HotBackupDeviceWidget.h"
+#include "HotBackupImageButton.h"
 #include "HotBackupDeviceitem.h"
 #include "HotBackupGeometry.h"
 #include "HotBackupScene.h"
@@ -99,8 +100,14 @@ void TestHotBackupGallery::cards()
     QFETCH(QString, language);
     gallery::Language lang;
     QVERIFY(lang.install(language));
+    // The scene's ground as a palette: a style sheet here would reach into
+    // the cards, which a scene never does.
     QWidget sheet;
-    sheet.setStyleSheet(QStringLiteral("background:rgb(91,96,106);color:white;"));
+    QPalette ground = sheet.palette();
+    ground.setColor(QPalette::Window, QColor(91, 96, 106));
+    ground.setColor(QPalette::WindowText, Qt::white);
+    sheet.setPalette(ground);
+    sheet.setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(&sheet);
     const auto add = [&](const char* caption, HotBackupDeviceWidget* card) {
         layout->addWidget(new QLabel(QLatin1String(caption)));

@@ -46,6 +46,7 @@
 #include "GraphicalHotBackup.h"
 #include "HotBackUpDialog.h"
 #include "HotBackupGeometry.h"
+#include "ScreenDataInEditZone.h"
 #include "HWAccessorSender.h"
 #include "HotBackUpGuiderWidget.h"
 #include "MonitorServerPause.h"
@@ -208,6 +209,8 @@ private slots:
     void hotBackupModeSwitch_data();
     void hotBackupModeSwitch();
     void hotBackupRoad();
+    void loadedPortKeysStayApart_data();
+    void loadedPortKeysStayApart();
     void hotBackupChainFaults_data();
     void hotBackupChainFaults();
     void initTestCase();
@@ -1470,6 +1473,47 @@ void TestMainWindowMaintenance::hotBackupRoad()
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(QStringLiteral("保存成功!")), qPrintable(asked.first()));
     QCOMPARE(w->backup()->records().value(Com3)->size(), 2);
+}
+
+void TestMainWindowMaintenance::loadedPortKeysStayApart_data()
+{
+    // Cabinets as "device/port" on COM3, and how many loaded keys they make.
+    QTest::addColumn<QStringList>("cabinets");
+    QTest::addColumn<int>("keys");
+    // Joined without a separator both would read "COM3112".
+    QTest::newRow("device 1 port 12, device 11 port 2") << QStringList{"1/12", "11/2"} << 2;
+    QTest::newRow("two cabinets on one port") << QStringList{"1/12", "1/12"} << 1;
+    QTest::newRow("device 0 port 1, device 1 port 0") << QStringList{"0/1", "1/0"} << 2;
+}
+
+// The ports that carry cabinets, one key each in the canvas's own form.
+void TestMainWindowMaintenance::loadedPortKeysStayApart()
+{
+    QFETCH(QStringList, cabinets);
+    QFETCH(int, keys);
+    MainWindow* w = openWindow(rigText(), threeCabinets);
+    QVERIFY(w);
+    ScreenDataInEditZone screen;
+    // The screen record does not own its cabinets.
+    const std::unique_ptr<void, std::function<void(void*)>> owned(&screen,
+                                                                 [&screen](void*) { qDeleteAll(screen.cabinets); });
+    QStringList expected;
+    for (const QString& c : cabinets) {
+        const int device = c.section(QLatin1Char('/'), 0, 0).toInt();
+        const int port = c.section(QLatin1Char('/'), 1, 1).toInt();
+        DeviceBaseInfo owner(0x0101, Com3, static_cast<signed char>(device), true, 16);
+        auto* cabinet = new CabinetInfo;
+        cabinet->setDeviceinfo(&owner);
+        cabinet->setUnPortID(static_cast<signed char>(port));
+        screen.cabinets.append(cabinet);
+        const QString key = HotBackupGeometry::portKey(Com3, device, port);
+        if (!expected.contains(key))
+            expected << key;
+    }
+    QList<ScreenDataInEditZone*> screens{&screen};
+    w->rebuildLoadedPortKeys(&screens);
+    QCOMPARE(w->widgets().loadedPortKeys().size(), keys);
+    QCOMPARE(w->widgets().loadedPortKeys(), expected);
 }
 
 void TestMainWindowMaintenance::hotBackupModeSwitch_data()

@@ -92,6 +92,7 @@ private slots:
     void pageWithoutBatchOrRecord();
     void pageZoomAndFit();
     void pageRunningMode();
+    void pageRefreshFollowsEachCard();
 
     void previewerRect_data();
     void previewerRect();
@@ -101,6 +102,7 @@ private slots:
     void previewerColors();
     void previewerPixels();
     void previewerHint();
+    void previewerLightsTheMarkedAreas();
 
 private:
     void cleanup();
@@ -769,6 +771,138 @@ Q_DECLARE_METATYPE(QList<QVector<double>>)
 using Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerBaseWidget;
 using Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerWidget;
 
+// The bulk refresh gives every item what the per-card rules give: drawn
+// lists of this screen's areas on its card, in the lists' order, and the
+// coverage over every batch. Cards shared by two cabinets, a cabinet
+// without a device, areas of another screen and empty areas included;
+// then again after areas are removed and another batch is selected.
+void TestMultiBatchView::pageRefreshFollowsEachCard()
+{
+    std::vector<std::unique_ptr<CabinetInfo>> cabinets;
+    QList<CabinetInfo*> list;
+    for (int i = 0; i < 30; ++i) {
+        // Cards 0-13 on device 0, 14-27 on device 1; 28 and 29 share card 3 of device 0.
+        const int card = i < 28 ? i % 14 : 3;
+        cabinets.push_back(cabinet((i % 6) * 64, (i / 6) * 32, 64, 32, card, i < 28 ? i / 14 : 0));
+        list << cabinets.back().get();
+    }
+    cabinets.push_back(std::make_unique<CabinetInfo>(nullptr));
+    cabinets.back()->setWidth(64);
+    cabinets.back()->setHeight(32);
+    list << cabinets.back().get();
+    for (CabinetInfo* c : list)
+        c->setScreenName(QStringLiteral("S"));
+    ScreenDataInEditZone screen;
+    screen.cabinets = list;
+    QList<ScreenDataInEditZone*> screens{&screen};
+    MultiBatchScreenStore::getInstance()->setScreens(&screens);
+    BatchModelManager* model = BatchModelManager::getInstance();
+    model->clearBatches();
+    QList<QUuid> uuids;
+    for (int b = 0; b < 4; ++b) {
+        uuids << QUuid::createUuid();
+        model->addBatch(uuids.last());
+    }
+    model->setSelectedBatchUuid(uuids.first());
+    quint32 state = 12345;
+    auto next = [&state](int bound) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % quint32(bound));
+    };
+    for (const QUuid& uuid : uuids) {
+        SingleBatchData* batch = model->getBatchData(uuid);
+        for (int k = 0; k < 25; ++k) {
+            const CabinetInfo* c = list.at(next(30));
+            LampPanelInfo cell;
+            cell.setX(MultiBatchAreaRules::CellOrigin + 16 * next(4));
+            cell.setY(MultiBatchAreaRules::CellOrigin + 16 * next(2));
+            cell.setWidth(16);
+            cell.setHeight(16);
+            ScanBoardSelectedAreaInfo* area = MultiBatchAreaRules::newArea(*c, QPoint(), next(3) ? &cell : nullptr);
+            area->IsAreaApplied = next(2);
+            const int kind = next(20);
+            if (kind == 0)
+                area->getScanBoardInfo()->setScreenName(QStringLiteral("T"));
+            else if (kind == 1)
+                area->SelectedRectInSB.clear();
+            if (next(2))
+                batch->appendListAreaInfo(area);
+            else
+                batch->appendListApplyAreaInfo(area);
+        }
+    }
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets(list);
+
+    auto verifyPage = [&] {
+        const QString selected = model->getSelectedBatchUuid().toString();
+        SingleBatchData* own = model->getBatchData(model->getSelectedBatchUuid());
+        QList<ScanBoardSelectedAreaInfo*> otherSamples, otherApplies, otherAll;
+        const QMap<QString, SingleBatchData*> map = model->getBatchMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (it.key() == selected)
+                continue;
+            otherSamples += page.getAreasOfScreen(it.value()->getListAreaInfo());
+            otherApplies += page.getAreasOfScreen(it.value()->getListApplyAreaInfo());
+            otherAll += it.value()->getListAreaInfo() + it.value()->getListApplyAreaInfo();
+        }
+        for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems()) {
+            CabinetInfo* c = item->getCabinetInfo();
+            const int at = list.indexOf(c);
+            const auto os = page.getAreasOfCabinet(c, otherSamples);
+            const auto oa = page.getAreasOfCabinet(c, otherApplies);
+            QCOMPARE(item->stateRects(4), page.getAreaRects(os, false));
+            QCOMPARE(item->stateRects(5), page.getAreaRects(oa, false));
+            QCOMPARE(item->stateRects(6), page.getAreaRects(os, true) + page.getAreaRects(oa, true));
+            const auto s = page.getAreasOfCabinet(c, page.getAreasOfScreen(own->getListAreaInfo()));
+            const auto a = page.getAreasOfCabinet(c, page.getAreasOfScreen(own->getListApplyAreaInfo()));
+            QCOMPARE(item->stateRects(3), page.getAreaRects(s, true) + page.getAreaRects(a, true));
+            // The coverage pass puts the stored rectangles over non-empty lists.
+            QList<QRect> firstS, firstA, all;
+            for (auto* x : page.getAreasOfCabinet(c, own->getListAreaInfo()))
+                firstS << MultiBatchAreaRules::firstRect(*x);
+            for (auto* x : page.getAreasOfCabinet(c, own->getListApplyAreaInfo()))
+                firstA << MultiBatchAreaRules::firstRect(*x);
+            QCOMPARE(item->stateRects(1), firstS.isEmpty() ? page.getAreaRects(s, false) : firstS);
+            QCOMPARE(item->stateRects(2), firstA.isEmpty() ? page.getAreaRects(a, false) : firstA);
+            all = firstS + firstA;
+            for (auto* x : page.getAreasOfCabinet(c, otherAll))
+                all << MultiBatchAreaRules::firstRect(*x);
+            QVERIFY2(page.opensDetail(item) == !MultiBatchViewMath::coversWhole(all, 64, 32),
+                     qPrintable(QString::number(at)));
+        }
+    };
+    page.refreshAllAreaStates();
+    page.updateAllItemAreaStates();
+    verifyPage();
+    if (QTest::currentTestFailed())
+        return;
+    int covered = 0;
+    for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
+        covered += page.opensDetail(item) ? 0 : 1;
+    QVERIFY(covered > 0);
+
+    // Fewer areas, another batch selected: stale lists are cleared.
+    for (const QUuid& uuid : uuids) {
+        SingleBatchData* batch = model->getBatchData(uuid);
+        for (int i = batch->getListApplyAreaInfo().size() - 1; i >= 0; i -= 2)
+            delete batch->takeListApplyAreaInfoAt(i);
+        for (int i = batch->getListAreaInfo().size() - 1; i >= 0; i -= 3) {
+            delete batch->takeListAreaInfoAt(i);
+            if (i < batch->getBatchSData().size())
+                delete batch->takeBatchSDataAt(i);
+        }
+    }
+    model->setSelectedBatchUuid(uuids.at(2));
+    page.refreshAllAreaStates();
+    page.updateAllItemAreaStates();
+    verifyPage();
+    screen.cabinets.clear();
+    MultiBatchScreenStore::releaseInstance();
+    model->clearBatches();
+}
+
 void TestMultiBatchView::previewerRect_data()
 {
     // Cabinets as x, y, width, height, angle (about their centres).
@@ -917,6 +1051,79 @@ void TestMultiBatchView::previewerHint()
     QCOMPARE(fits.hintLabel()->text().count(QLatin1Char('\n')), 2);
     QCOMPARE(MultiBatchScreenPreviewerWidget::nextCyclePosition(6, 7), 0);
     QCOMPARE(MultiBatchScreenPreviewerWidget::nextCyclePosition(-1, 7), 0);
+}
+
+// What the page marks is what the full-screen previewer lights: a cabinet's
+// selection, its whole-card sample area and its whole-card apply area light
+// the same pixels of the grabbed previewer; its cells light pixels inside them.
+void TestMultiBatchView::previewerLightsTheMarkedAreas()
+{
+    PageFixture f;
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets({f.a.get(), f.b.get(), f.c.get()});
+    MultiBatchScreenPreviewerWidget previewer({f.a.get(), f.b.get(), f.c.get()}, f.screen.devicePoints, false);
+    previewer.setHintVisible(false);
+    QVERIFY(previewer.width() >= 500 && previewer.height() >= 170);
+    auto lit = [&](const QList<QRect>& rects) {
+        previewer.showColorAreas(rects);
+        const QImage image = previewer.grab().toImage();
+        QSet<QPair<int, int>> on;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (QColor(image.pixel(x, y)) != QColor(Qt::black))
+                    on.insert({x, y});
+        return on;
+    };
+    auto recorded = [](const QList<ScanBoardSelectedAreaInfo*>& areas) {
+        QList<QRect> out;
+        for (const ScanBoardSelectedAreaInfo* a : areas)
+            out << QRect(a->SelectedSbPosInScreen, MultiBatchAreaRules::firstRect(*a).size());
+        return out;
+    };
+    QSignalSpy selection(&page, &MultiBatchViewContentWidget::signal_selectArea);
+    MultiBatchGraphicsItem* itemC = itemOf(page, f.c.get());
+
+    // C (screen offsets 7, 3; device point 10, 20) selected, then its sample area.
+    itemC->setSelected(true);
+    page.slot_itemSelected();
+    const auto selected = lit(selection.last().at(0).value<QList<QRect>>());
+    QCOMPARE(selected.size(), 100 * 70);
+    QVERIFY(selected.contains({400 - 10 - 7, 100 - 20 - 3}));
+    QVERIFY(!selected.contains({400 - 10 - 7 - 1, 100 - 20 - 3}));
+    page.slot_addToSmapleAreaClicked();
+    const auto sample = lit(recorded(f.batch()->getListAreaInfo()));
+    QCOMPARE(sample, selected);
+    itemC->setSelected(true);
+    page.slot_itemSelected();
+    page.slot_removeSampleAreaClicked();
+    QVERIFY(f.batch()->getListAreaInfo().isEmpty());
+    itemC->setSelected(true);
+    page.slot_itemSelected();
+    page.slot_addToApplyAreaClicked();
+    const auto apply = lit(recorded(f.batch()->getListApplyAreaInfo()));
+    QCOMPARE(apply, sample);
+    itemC->setSelected(true);
+    page.slot_itemSelected();
+    page.slot_removeApplyAreaClicked();
+    QVERIFY(f.batch()->getListApplyAreaInfo().isEmpty());
+
+    // Its cells, selected and as sample areas: pixels inside the card's.
+    page.slot_itemDoubleClick(itemC, f.c.get());
+    QVERIFY(!page.isScreenView());
+    const QList<MultiBatchGraphicsItem*> cells = page.detailScene()->batchItems();
+    QVERIFY(cells.size() > 4);
+    for (int i = 0; i < cells.size(); i += 3)
+        cells.at(i)->setSelected(true);
+    page.slot_itemSelected();
+    const auto cellsSelected = lit(selection.last().at(0).value<QList<QRect>>());
+    QVERIFY(!cellsSelected.isEmpty());
+    QVERIFY(cellsSelected.size() < sample.size());
+    QVERIFY((cellsSelected - sample).isEmpty());
+    page.slot_addToSmapleAreaClicked();
+    QCOMPARE(f.batch()->getListAreaInfo().size(), (cells.size() + 2) / 3);
+    QCOMPARE(lit(recorded(f.batch()->getListAreaInfo())), cellsSelected);
+    MultiBatchPreviewSettings::releaseInstance();
 }
 
 QTEST_MAIN(TestMultiBatchView)

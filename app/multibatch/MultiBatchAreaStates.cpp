@@ -1,0 +1,229 @@
+#include "MultiBatchAreaStates.h"
+
+#include "MultiBatchAreaRules.h"
+#include "MultiBatchGraphicsItem.h"
+#include "MultiBatchGraphicsScene.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
+
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+
+namespace {
+
+size_t cellIndex(quint64 names, quint32 numbers, size_t mask)
+{
+    quint64 h = names * 0x9E3779B97F4A7C15ull ^ (quint64(numbers) * 0xC2B2AE3D27D4EB4Full);
+    h ^= h >> 29;
+    return size_t(h) & mask;
+}
+
+quint32 idOf(QHash<QString, quint32>& ids, const QString& name)
+{
+    auto it = ids.find(name);
+    if (it == ids.end())
+        it = ids.insert(name, quint32(ids.size()));
+    return *it;
+}
+
+} // namespace
+
+// Sender and output are signed bytes on the cabinet; an area's wider value
+// outside that range names no card, as in the area rules' comparison.
+bool MultiBatchAreaStates::numbersOf(int sender, int output, int card, quint32* numbers)
+{
+    const qint16 s = qint16(sender);
+    const qint16 o = qint16(output);
+    if (s < -128 || s > 127 || o < -128 || o > 127)
+        return false;
+    *numbers = (quint32(quint8(s)) << 24) | (quint32(quint8(o)) << 16) | quint32(quint16(card));
+    return true;
+}
+
+int MultiBatchAreaStates::find(const Key& key) const
+{
+    if (m_table.empty())
+        return -1;
+    const size_t mask = m_table.size() - 1;
+    for (size_t i = cellIndex(key.names, key.numbers, mask);; i = (i + 1) & mask) {
+        const Cell& cell = m_table[i];
+        if (cell.slot < 0)
+            return -1;
+        if (cell.key.names == key.names && cell.key.numbers == key.numbers)
+            return cell.slot;
+    }
+}
+
+void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
+{
+    if (items == m_items && int(m_itemSlots.size()) == items.size())
+        return;
+    m_items = items;
+    m_created.clear();
+    m_cache.clear();
+    m_portIds.clear();
+    m_screenIds.clear();
+    m_itemSlots.assign(size_t(items.size()), -1);
+    m_slotCount = 0;
+    size_t size = 16;
+    while (size < size_t(items.size()) * 2 + 2)
+        size *= 2;
+    m_table.assign(size, Cell());
+    const size_t mask = size - 1;
+    for (int i = 0; i < items.size(); ++i) {
+        const CabinetInfo* cabinet = items.at(i)->getCabinetInfo();
+        const DeviceBaseInfo* d = cabinet ? cabinet->getDeviceInfo() : nullptr;
+        Key key;
+        if (!d || !numbersOf(d->getDeviceID(), cabinet->getUnPortID(), cabinet->getUnConnectID(), &key.numbers))
+            continue;
+        const quint32 port = idOf(m_portIds, d->getCommPortName());
+        const quint32 screen = idOf(m_screenIds, cabinet->getScreenName());
+        key.names = (quint64(port) << 32) | screen;
+        size_t at = cellIndex(key.names, key.numbers, mask);
+        while (m_table[at].slot >= 0
+               && !(m_table[at].key.names == key.names && m_table[at].key.numbers == key.numbers))
+            at = (at + 1) & mask;
+        if (m_table[at].slot < 0) {
+            m_table[at].key = key;
+            m_table[at].slot = m_slotCount++;
+        }
+        m_itemSlots[size_t(i)] = m_table[at].slot;
+    }
+}
+
+void MultiBatchAreaStates::sync(const MultiBatchGraphicsScene& scene)
+{
+    const QList<QGraphicsItem*> created = scene.createdItems();
+    if (created.isSharedWith(m_created) && int(m_itemSlots.size()) == m_items.size())
+        return;
+    sync(scene.batchItems());
+    m_created = created;
+}
+
+int MultiBatchAreaStates::slotOf(const ScanBoardSelectedAreaInfo& area) const
+{
+    const ScanBoardRegionInfo* r = area.getScanBoardInfo();
+    Key key;
+    if (!r || !numbersOf(r->getSenderIndex(), r->getPortIndex(), r->getConnectIndex(), &key.numbers))
+        return -1;
+    const auto port = m_portIds.constFind(r->getPortName());
+    if (port == m_portIds.cend())
+        return -1;
+    const auto screen = m_screenIds.constFind(r->getScreenName());
+    if (screen == m_screenIds.cend())
+        return -1;
+    key.names = (quint64(*port) << 32) | *screen;
+    return find(key);
+}
+
+int MultiBatchAreaStates::slotOfCabinet(const CabinetInfo& cabinet) const
+{
+    const DeviceBaseInfo* d = cabinet.getDeviceInfo();
+    Key key;
+    if (!d || !numbersOf(d->getDeviceID(), cabinet.getUnPortID(), cabinet.getUnConnectID(), &key.numbers))
+        return -1;
+    const auto port = m_portIds.constFind(d->getCommPortName());
+    const auto screen = m_screenIds.constFind(cabinet.getScreenName());
+    if (port == m_portIds.cend() || screen == m_screenIds.cend())
+        return -1;
+    key.names = (quint64(*port) << 32) | *screen;
+    return find(key);
+}
+
+const std::vector<int>& MultiBatchAreaStates::slotsOf(const QList<ScanBoardSelectedAreaInfo*>& list)
+{
+    for (const CachedList& cached : m_cache)
+        if (cached.list.isSharedWith(list) && cached.cardSlots.size() == size_t(list.size()))
+            return cached.cardSlots;
+    // Lists of earlier models are let go now and then; a few dozen are live.
+    if (m_cache.size() >= 64)
+        m_cache.clear();
+    CachedList cached;
+    cached.list = list;
+    cached.cardSlots.reserve(size_t(list.size()));
+    for (const ScanBoardSelectedAreaInfo* a : list)
+        cached.cardSlots.push_back(a ? slotOf(*a) : -1);
+    m_cache.push_back(std::move(cached));
+    return m_cache.back().cardSlots;
+}
+
+QRect MultiBatchAreaStates::drawnRect(const ScanBoardSelectedAreaInfo& area)
+{
+    const QRect r = MultiBatchAreaRules::firstRect(area);
+    const ScanBoardRegionInfo* region = area.getScanBoardInfo();
+    if (region && r.width() >= region->getWidth() && r.height() >= region->getHeight())
+        return QRect(0, 0, r.width(), r.height());
+    return r;
+}
+
+bool MultiBatchAreaStates::same(const QList<QRect>& list, const QRect* rects, int count)
+{
+    if (list.size() != count)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (list.at(i) != rects[i])
+            return false;
+    return true;
+}
+
+QList<QRect> MultiBatchAreaStates::toList(const QRect* rects, int count)
+{
+    QList<QRect> out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out.append(rects[i]);
+    return out;
+}
+
+void MultiBatchAreaStates::remember(const QList<ScanBoardSelectedAreaInfo*>& list, std::vector<int> cardSlots)
+{
+    if (cardSlots.size() != size_t(list.size()))
+        return;
+    for (CachedList& cached : m_cache)
+        if (cached.list.isSharedWith(list)) {
+            cached.cardSlots = std::move(cardSlots);
+            return;
+        }
+    if (m_cache.size() >= 64)
+        m_cache.clear();
+    m_cache.push_back({list, std::move(cardSlots)});
+}
+
+void MultiBatchAreaStates::Gather::reset(int channels, int slotTotal)
+{
+    m_channels = channels;
+    m_slots = slotTotal;
+    m_entries.clear();
+}
+
+void MultiBatchAreaStates::Gather::add(int channel, int slot, const QRect& rect)
+{
+    if (slot >= 0 && slot < m_slots && channel >= 0 && channel < m_channels)
+        m_entries.push_back({channel * m_slots + slot, rect});
+}
+
+void MultiBatchAreaStates::Gather::finish()
+{
+    // A stable counting sort: each key's rectangles keep the order of add().
+    const size_t keys = size_t(m_channels) * size_t(m_slots);
+    m_start.assign(keys + 1, 0);
+    for (const Entry& e : m_entries)
+        ++m_start[size_t(e.key) + 1];
+    for (size_t k = 0; k < keys; ++k)
+        m_start[k + 1] += m_start[k];
+    m_sorted.resize(m_entries.size());
+    m_next.assign(m_start.begin(), m_start.end() - 1);
+    for (const Entry& e : m_entries)
+        m_sorted[size_t(m_next[size_t(e.key)]++)] = e.rect;
+}
+
+const QRect* MultiBatchAreaStates::Gather::rects(int channel, int slot, int* count) const
+{
+    if (slot < 0 || slot >= m_slots || channel < 0 || channel >= m_channels || m_start.empty()) {
+        *count = 0;
+        return nullptr;
+    }
+    const size_t k = size_t(channel) * size_t(m_slots) + size_t(slot);
+    *count = m_start[k + 1] - m_start[k];
+    return m_sorted.data() + m_start[k];
+}

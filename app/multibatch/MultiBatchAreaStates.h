@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class CabinetInfo;
+class MultiBatchGraphicsItem;
+class MultiBatchGraphicsScene;
+class QGraphicsItem;
+class ScanBoardSelectedAreaInfo;
+
+// The screen page's area states in bulk. A refresh of a large screen walks
+// every area of every batch once: each area finds its card's slot through
+// a key of plain fields (no text built per area or per cabinet), and its
+// rectangles are gathered per slot in flat arrays, in the order of the
+// areas, so that each item then takes its lists without a lookup and is
+// touched only when a list changed.
+class MultiBatchAreaStates
+{
+public:
+    // The card cardSlots of the page's items, rebuilt when the items differ
+    // from the last call. Items without a cabinet or a device get slot -1.
+    void sync(const QList<MultiBatchGraphicsItem*>& items);
+    // The same for a scene's items; a scene whose item list is still the
+    // one seen last (shared, so unchanged) is not walked again.
+    void sync(const MultiBatchGraphicsScene& scene);
+    const QList<MultiBatchGraphicsItem*>& items() const { return m_items; }
+    int itemSlot(int index) const { return m_itemSlots[size_t(index)]; }
+    int slotCount() const { return m_slotCount; }
+    // The slot of an area's card, -1 when no item of the page shows it.
+    int slotOf(const ScanBoardSelectedAreaInfo& area) const;
+    int slotOfCabinet(const CabinetInfo& cabinet) const;
+    // The cardSlots of a list's areas, position by position. A list that is
+    // still the very list seen before (shared, so unchanged) keeps its
+    // cardSlots: a refresh of an unchanged model looks up no card.
+    const std::vector<int>& slotsOf(const QList<ScanBoardSelectedAreaInfo*>& list);
+    // The slots of a list its maker knows already (areas it just made on
+    // cards it knows), kept as slotsOf() keeps them.
+    void remember(const QList<ScanBoardSelectedAreaInfo*>& list, std::vector<int> cardSlots);
+
+    // Rectangles per slot for several lists at once: add() in the order the
+    // lists are to hold them, then finish(); rects() of a slot keep that order.
+    class Gather
+    {
+    public:
+        void reset(int channels, int slotTotal);
+        void add(int channel, int slot, const QRect& rect);
+        void finish();
+        bool isEmpty() const { return m_entries.empty(); }
+        // Pointer and count of one channel's rectangles of one slot.
+        const QRect* rects(int channel, int slot, int* count) const;
+
+    private:
+        struct Entry
+        {
+            int key;
+            QRect rect;
+        };
+        int m_slots = 0;
+        int m_channels = 0;
+        std::vector<Entry> m_entries;
+        std::vector<int> m_start;
+        std::vector<int> m_next;
+        std::vector<QRect> m_sorted;
+    };
+
+    // Whether list holds exactly count rectangles equal to rects.
+    static bool same(const QList<QRect>& list, const QRect* rects, int count);
+    static QList<QRect> toList(const QRect* rects, int count);
+    // The drawn rectangle of the area rules: a whole card from its origin.
+    static QRect drawnRect(const ScanBoardSelectedAreaInfo& area);
+
+private:
+    // A card as numbers: the port and screen names by their index among the
+    // page's names, sender and output (8 bits each, as the cabinet holds
+    // them) and the card.
+    struct Key
+    {
+        quint64 names = 0;
+        quint32 numbers = 0;
+    };
+    struct Cell
+    {
+        Key key;
+        int slot = -1;
+    };
+    struct CachedList
+    {
+        QList<ScanBoardSelectedAreaInfo*> list;
+        std::vector<int> cardSlots;
+    };
+    static bool numbersOf(int sender, int output, int card, quint32* numbers);
+    int find(const Key& key) const;
+
+    QList<MultiBatchGraphicsItem*> m_items;
+    QList<QGraphicsItem*> m_created;
+    std::vector<int> m_itemSlots;
+    QHash<QString, quint32> m_portIds;
+    QHash<QString, quint32> m_screenIds;
+    std::vector<Cell> m_table; // open addressing, a power of two long
+    int m_slotCount = 0;
+    std::vector<CachedList> m_cache;
+};
