@@ -78,6 +78,7 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     , m_exportModels(std::make_unique<ExportModels>(*window, *this))
     , m_realTimeSender(std::make_unique<RealTimeSender>(*window, *this))
     , m_firmwareJob(window, *this)
+    , m_multiBatchJob(window, *this)
     , m_deviceLists(std::make_unique<DeviceLists>(*window, *this))
     , m_drawer(std::make_unique<DeviceDrawerController>(*window, *this))
     , m_deviceRefresh(std::make_unique<DeviceRefresh>(*window, *this))
@@ -160,6 +161,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     initMonitorService();
     d->connectProjectActions();
     d->initSendActions();
+    d->m_multiBatchJob.connectActions();
     setStyleSheet(d->m_globalStyleSheet);
 }
 

@@ -740,7 +740,6 @@ void MainWindow::disableLaterActions()
     off(d->m_pDeviceToolWidget->getMappingBtn());
     off(d->m_pDeviceToolWidget->getToolFactoryBtn());
     off(d->m_pDeviceToolWidget->getBrightnessAdjustBtn());
-    off(d->m_pDeviceToolWidget->getMultiBatchBtn());
     off(d->m_pDeviceToolWidget->getTestDisplayBtn());
     off(d->m_pTestDisplayCombo);
     // The monitoring tools wait for the monitor service.

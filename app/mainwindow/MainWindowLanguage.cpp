@@ -186,4 +186,6 @@ void MainWindow::updateLanguage()
     // The actions that wait for their work keep saying so.
     disableLaterActions();
     d->enableMaintenanceActions();
+    // 22: the multi-batch start dialog and correction window.
+    d->m_multiBatchJob.retranslateUi();
 }

@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "FirmwareJob.h"
 #include "MonitorServerPause.h"
+#include "MultiBatchJob.h"
 #include "ScreenSendJob.h"
 #include "GraphicalHotBackup.h"
 #include "HotBackUpDialog.h"
@@ -185,6 +186,7 @@ struct MainWindowPrivate
 
     // ---- firmware ----
     FirmwareJob m_firmwareJob;
+    MultiBatchJob m_multiBatchJob;
 
     // ---- device drawer and device lists ----
     const std::unique_ptr<DeviceLists> m_deviceLists;

@@ -27,25 +27,6 @@ QMap<QString, QString> MainWindow::screenNameMap() const
     return names;
 }
 
-bool MainWindow::checkHardwareScreens()
-{
-    if (d->m_onlineDeviceList.isEmpty()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("无在线设备."), tr("确定"));
-        return false;
-    }
-    const QList<ScreenDataInEditZone*>* screens = d->m_sendJob.sentScreenData();
-    if (!screens || screens->isEmpty()) {
-        CustomMegBox::informationMessageBox(
-            this, tr("提示"), tr("当前未获取到硬件中的配屏数据，请配屏或执行重连操作."), tr("关闭"));
-        return false;
-    }
-    if (screens->size() == 1 && (!screens->first() || screens->first()->cabinets.isEmpty())) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("当前无显示屏可配置，请配置显示屏."), tr("关闭"));
-        return false;
-    }
-    return true;
-}
-
 void MainWindow::slot_toolSeamRecoveryAction()
 {
     // The dialog keeps the list's address: it must exist, if empty.

@@ -78,6 +78,12 @@ bool MainWindow::checkPortOverload()
     return d->m_sendJob.checkPortOverload();
 }
 
+// The multi-batch and seam entries' check; a refusal is shown.
+bool MainWindow::checkHardwareScreens()
+{
+    return d->m_multiBatchJob.checkHardwareScreens() == MultiBatchJob::Refusal::None;
+}
+
 void MainWindow::keepHardwareScreenData(const QList<ScreenDataInEditZone*>& screens)
 {
     d->m_sendJob.keepHardwareScreenData(screens);

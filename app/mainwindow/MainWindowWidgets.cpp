@@ -38,6 +38,11 @@ DeviceToolWidget* MainWindowWidgets::deviceToolWidget() const
     return m_d.m_pDeviceToolWidget;
 }
 
+MultiBatchJob* MainWindowWidgets::multiBatchJob() const
+{
+    return const_cast<MultiBatchJob*>(&m_d.m_multiBatchJob);
+}
+
 EditToolWidget* MainWindowWidgets::editToolWidget() const
 {
     return m_d.m_pEditToolWidget;

@@ -20,6 +20,7 @@ class KvTabBar;
 class KvTabWidget;
 class MonitorHub;
 class MonitorWidget;
+class MultiBatchJob;
 class PortLoadControls;
 class ProjectConfig;
 class ProjectToolWidget;
@@ -50,6 +51,7 @@ public:
     QToolButton* toolBarFoldButton() const;
     ProjectToolWidget* projectToolWidget() const;
     DeviceToolWidget* deviceToolWidget() const;
+    MultiBatchJob* multiBatchJob() const;
     EditToolWidget* editToolWidget() const;
     MonitorWidget* monitorWidget() const;
     HelpToolWidget* helpToolWidget() const;

@@ -78,6 +78,16 @@ void BatchModelManager::clearBatches()
     m_batches.clear();
 }
 
+QList<SingleBatchData*> BatchModelManager::takeBatches()
+{
+    QList<SingleBatchData*> out = m_batches.values();
+    m_batches.clear();
+    for (SingleBatchData* batch : out)
+        if (batch->parent() == this)
+            batch->setParent(nullptr);
+    return out;
+}
+
 void BatchModelManager::setBatchList(const QList<SingleBatchData*>& batches)
 {
     if (batches.isEmpty())

@@ -56,6 +56,8 @@ public:
     // Takes over the records; an empty list is ignored. A record replaced
     // by a later one with the same key is deleted.
     void setBatchList(const QList<SingleBatchData*>& batches);
+    // Hands every record over to the caller and leaves the model empty.
+    QList<SingleBatchData*> takeBatches();
 
     void setScannerBoardMap(const QMap<QString, QList<ScannerBoardInfo*>>& map) { m_scannerBoards = map; }
     ScannerBoardInfo* getScannerBoardInfo(CabinetInfo* cabinet) const;

@@ -2817,6 +2817,18 @@
         <source>当前无显示屏可配置，请配置显示屏.</source>
         <translation>There is no screen to configure; configure a screen.</translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Restore failure!</source>
+        <translation>Restore failure!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>
@@ -3155,6 +3167,276 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchAdjustMainWidget</name>
+    <message>
+        <source>Correction type switched.</source>
+        <translation>Correction type switched.</translation>
+    </message>
+    <message>
+        <source>Failed to switch the correction type.</source>
+        <translation>Failed to switch the correction type.</translation>
+    </message>
+    <message>
+        <source>MultiBatchAdjust</source>
+        <translation>Multi-batch Adjustment</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>WindowSwitch</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solidify</translation>
+    </message>
+    <message>
+        <source>Screen Display</source>
+        <translation>Screen Display</translation>
+    </message>
+    <message>
+        <source>Correct Type</source>
+        <translation>Correction Type</translation>
+    </message>
+    <message>
+        <source>Main Screen</source>
+        <translation>Main Screen</translation>
+    </message>
+    <message>
+        <source>Second Screen</source>
+        <translation>Second Screen</translation>
+    </message>
+    <message>
+        <source>Correction Off</source>
+        <translation>Correction Off</translation>
+    </message>
+    <message>
+        <source>Brightness Correction</source>
+        <translation>Brightness Correction</translation>
+    </message>
+    <message>
+        <source>Chroma Correction</source>
+        <translation>Chroma Correction</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Xml file</source>
+        <translation>XML file</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Import failed：invalid xml file!</source>
+        <translation>Import failed: invalid XML file!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import failed!</translation>
+    </message>
+    <message>
+        <source>Regional data is not correct, please reset!</source>
+        <translation>The area data does not fit these screens; please set the areas again!</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Save sucess!</source>
+        <translation>Saved successfully!</translation>
+    </message>
+    <message>
+        <source>Save fault!</source>
+        <translation>Save failed!</translation>
+    </message>
+    <message>
+        <source>Two batches have the same name.</source>
+        <translation>Two batches have the same name.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>File Type</translation>
+    </message>
+    <message>
+        <source>Save successful!</source>
+        <translation>Save successful!</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Unable to save the adjusted data!</source>
+        <translation>Unable to save the adjusted data!</translation>
+    </message>
+    <message>
+        <source>Soliding...</source>
+        <translation>Storing in flash...</translation>
+    </message>
+    <message>
+        <source>Solid success!</source>
+        <translation>Stored in flash.</translation>
+    </message>
+    <message>
+        <source>Solid failure!</source>
+        <translation>Storing in flash failed!</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchCoefficientAdjustWidget</name>
+    <message>
+        <source>Results Show</source>
+        <translation>Results Show</translation>
+    </message>
+    <message>
+        <source>Parameter Adjustment</source>
+        <translation>Parameter Adjustment</translation>
+    </message>
+    <message>
+        <source>Color Temperature Adjustment</source>
+        <translation>Color Temperature Adjustment</translation>
+    </message>
+    <message>
+        <source>Application Adjustment Effect</source>
+        <translation>Application Adjustment Effect</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Automatic Switching</source>
+        <translation>Automatic Switching</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Start Adjustment</source>
+        <translation>Start Adjustment</translation>
+    </message>
+    <message>
+        <source>Adjustment Mode</source>
+        <translation>Adjustment Mode</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Withdraw</translation>
+    </message>
+    <message>
+        <source>Withdraw All Adjustment</source>
+        <translation>Withdraw All Adjustment</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Staturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Adjusting parameters, please wait.</source>
+        <translation>Adjusting parameters, please wait.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Closing will cancel all adjustment data. Do you want to continue?</source>
+        <translation>Closing will cancel all adjustment data. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Recovery parameters, please wait.</source>
+        <translation>Restoring parameters, please wait.</translation>
+    </message>
+    <message>
+        <source>Unable to start adjustment.</source>
+        <translation>Unable to start adjustment.</translation>
+    </message>
+    <message>
+        <source>Failed to convert the adjustment mode.</source>
+        <translation>Failed to convert the adjustment mode.</translation>
+    </message>
+    <message>
+        <source>Uploading coefficient, please wait.</source>
+        <translation>Uploading coefficient, please wait.</translation>
+    </message>
+    <message>
+        <source>No application area, please add the application area.</source>
+        <translation>No application area, please add the application area.</translation>
+    </message>
+    <message>
+        <source>Undo adjusting parameters, please wait.</source>
+        <translation>Withdrawing the adjustment, please wait.</translation>
+    </message>
+    <message>
+        <source>The cards did not take the coefficients.</source>
+        <translation>The cards did not take the coefficients.</translation>
+    </message>
+    <message>
+        <source>The current adjustment parameters do not conform, Please adjust it again.</source>
+        <translation>The current adjustment parameters do not fit; please adjust again.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Not available yet.</source>
+        <translation>Not available yet.</translation>
+    </message>
+</context>
+<context>
     <name>MultiBatchGraphicsScene</name>
     <message>
         <source>添加采样区域</source>
@@ -3448,6 +3730,45 @@
     <message>
         <source>语言</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>RGBCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>Red Brightness</translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation>Green Component</translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation>Blue Component</translation>
+    </message>
+    <message>
+        <source>Red Component</source>
+        <translation>Red Component</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>Green Brightness</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>Blue Brightness</translation>
+    </message>
+    <message>
+        <source>Red Coefficent</source>
+        <translation>Red Coefficient</translation>
+    </message>
+    <message>
+        <source>Green Coefficent</source>
+        <translation>Green Coefficient</translation>
+    </message>
+    <message>
+        <source>Blue Coefficent</source>
+        <translation>Blue Coefficient</translation>
     </message>
 </context>
 <context>

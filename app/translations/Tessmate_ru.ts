@@ -2817,6 +2817,18 @@
         <source>当前无显示屏可配置，请配置显示屏.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>
@@ -3155,6 +3167,276 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchAdjustMainWidget</name>
+    <message>
+        <source>Correction type switched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to switch the correction type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiBatchAdjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WindowSwitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chroma Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xml file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed：invalid xml file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regional data is not correct, please reset!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save sucess!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save fault!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two batches have the same name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the adjusted data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soliding...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchCoefficientAdjustWidget</name>
+    <message>
+        <source>Results Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temperature Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Adjustment Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Switching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Withdraw All Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusting parameters, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing will cancel all adjustment data. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery parameters, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to start adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to convert the adjustment mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading coefficient, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No application area, please add the application area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo adjusting parameters, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cards did not take the coefficients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current adjustment parameters do not conform, Please adjust it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MultiBatchGraphicsScene</name>
     <message>
         <source>添加采样区域</source>
@@ -3447,6 +3729,45 @@
     </message>
     <message>
         <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RGBCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Coefficent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green Coefficent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Coefficent</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

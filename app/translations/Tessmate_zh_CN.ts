@@ -2817,6 +2817,18 @@
         <source>当前无显示屏可配置，请配置显示屏.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Restore failure!</source>
+        <translation>恢复失败！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>
@@ -3155,6 +3167,276 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchAdjustMainWidget</name>
+    <message>
+        <source>Correction type switched.</source>
+        <translation>校正类型已切换。</translation>
+    </message>
+    <message>
+        <source>Failed to switch the correction type.</source>
+        <translation>切换校正类型失败。</translation>
+    </message>
+    <message>
+        <source>MultiBatchAdjust</source>
+        <translation>多批次调节</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>向下还原</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>WindowSwitch</source>
+        <translation>窗口切换</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>固化</translation>
+    </message>
+    <message>
+        <source>Screen Display</source>
+        <translation>屏幕显示</translation>
+    </message>
+    <message>
+        <source>Correct Type</source>
+        <translation>校正类型</translation>
+    </message>
+    <message>
+        <source>Main Screen</source>
+        <translation>主屏</translation>
+    </message>
+    <message>
+        <source>Second Screen</source>
+        <translation>扩展屏</translation>
+    </message>
+    <message>
+        <source>Correction Off</source>
+        <translation>关闭校正</translation>
+    </message>
+    <message>
+        <source>Brightness Correction</source>
+        <translation>亮度校正</translation>
+    </message>
+    <message>
+        <source>Chroma Correction</source>
+        <translation>色度校正</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Xml file</source>
+        <translation>Xml文件</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Import failed：invalid xml file!</source>
+        <translation>导入失败：无效的xml文件！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>导入失败！</translation>
+    </message>
+    <message>
+        <source>Regional data is not correct, please reset!</source>
+        <translation>区域数据不正确，请重新设置！</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Save sucess!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>Save fault!</source>
+        <translation>保存失败！</translation>
+    </message>
+    <message>
+        <source>Two batches have the same name.</source>
+        <translation>有两个批次同名。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Save successful!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Unable to save the adjusted data!</source>
+        <translation>无法保存调节数据！</translation>
+    </message>
+    <message>
+        <source>Soliding...</source>
+        <translation>正在固化...</translation>
+    </message>
+    <message>
+        <source>Solid success!</source>
+        <translation>固化成功！</translation>
+    </message>
+    <message>
+        <source>Solid failure!</source>
+        <translation>固化失败！</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchCoefficientAdjustWidget</name>
+    <message>
+        <source>Results Show</source>
+        <translation>效果显示</translation>
+    </message>
+    <message>
+        <source>Parameter Adjustment</source>
+        <translation>参数调节</translation>
+    </message>
+    <message>
+        <source>Color Temperature Adjustment</source>
+        <translation>色温调节</translation>
+    </message>
+    <message>
+        <source>Application Adjustment Effect</source>
+        <translation>应用调节效果</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Automatic Switching</source>
+        <translation>自动切换</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>Start Adjustment</source>
+        <translation>开始调节</translation>
+    </message>
+    <message>
+        <source>Adjustment Mode</source>
+        <translation>调节模式</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>平衡</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Withdraw All Adjustment</source>
+        <translation>撤销全部调节</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Staturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Adjusting parameters, please wait.</source>
+        <translation>正在调节参数，请稍候。</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Closing will cancel all adjustment data. Do you want to continue?</source>
+        <translation>关闭将取消全部调节数据，是否继续？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Recovery parameters, please wait.</source>
+        <translation>正在恢复参数，请稍候。</translation>
+    </message>
+    <message>
+        <source>Unable to start adjustment.</source>
+        <translation>无法开始调节。</translation>
+    </message>
+    <message>
+        <source>Failed to convert the adjustment mode.</source>
+        <translation>调节模式转换失败。</translation>
+    </message>
+    <message>
+        <source>Uploading coefficient, please wait.</source>
+        <translation>正在上传系数，请稍候。</translation>
+    </message>
+    <message>
+        <source>No application area, please add the application area.</source>
+        <translation>没有应用区域，请添加应用区域。</translation>
+    </message>
+    <message>
+        <source>Undo adjusting parameters, please wait.</source>
+        <translation>正在撤销调节，请稍候。</translation>
+    </message>
+    <message>
+        <source>The cards did not take the coefficients.</source>
+        <translation>接收卡未接受系数。</translation>
+    </message>
+    <message>
+        <source>The current adjustment parameters do not conform, Please adjust it again.</source>
+        <translation>当前调节参数不符合要求，请重新调节。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Not available yet.</source>
+        <translation>此功能尚未提供。</translation>
+    </message>
+</context>
+<context>
     <name>MultiBatchGraphicsScene</name>
     <message>
         <source>添加采样区域</source>
@@ -3448,6 +3730,45 @@
     <message>
         <source>语言</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RGBCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>红色亮度</translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation>绿色分量</translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation>蓝色分量</translation>
+    </message>
+    <message>
+        <source>Red Component</source>
+        <translation>红色分量</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>绿色亮度</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>蓝色亮度</translation>
+    </message>
+    <message>
+        <source>Red Coefficent</source>
+        <translation>红色系数</translation>
+    </message>
+    <message>
+        <source>Green Coefficent</source>
+        <translation>绿色系数</translation>
+    </message>
+    <message>
+        <source>Blue Coefficent</source>
+        <translation>蓝色系数</translation>
     </message>
 </context>
 <context>

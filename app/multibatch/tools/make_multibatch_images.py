@@ -184,6 +184,85 @@ def view_art():
     return art
 
 
+def glyph_arrow_box(c, down):
+    """Import (arrow into a tray) or export (arrow out of it)."""
+    tray = kit.polyline([(0.22, 0.56), (0.22, 0.80), (0.78, 0.80), (0.78, 0.56)], W, c)
+    if down:
+        return [tray, kit.seg(0.5, 0.18, 0.5, 0.62, W, c), kit.chevron("down", 0.5, 0.58, 0.14, W, c)]
+    return [tray, kit.seg(0.5, 0.30, 0.5, 0.70, W, c), kit.chevron("up", 0.5, 0.26, 0.14, W, c)]
+
+
+def glyph_disk(c):
+    return [kit.rframe(0.22, 0.20, 0.78, 0.80, 0.06, W, c), kit.rect(0.34, 0.20, 0.66, 0.38, c),
+            kit.rframe(0.32, 0.52, 0.68, 0.80, 0.03, W * 0.7, c)]
+
+
+def glyph_chip(c):
+    shapes = [kit.rframe(0.30, 0.30, 0.70, 0.70, 0.05, W, c), kit.rect(0.42, 0.42, 0.58, 0.58, c)]
+    for i in range(3):
+        t = 0.38 + i * 0.12
+        shapes += [kit.seg(t, 0.18, t, 0.30, W * 0.6, c), kit.seg(t, 0.70, t, 0.82, W * 0.6, c),
+                   kit.seg(0.18, t, 0.30, t, W * 0.6, c), kit.seg(0.70, t, 0.82, t, W * 0.6, c)]
+    return shapes
+
+
+def glyph_window(c):
+    return [kit.rframe(0.18, 0.24, 0.82, 0.72, 0.04, W, c), kit.seg(0.40, 0.82, 0.60, 0.82, W, c),
+            kit.seg(0.5, 0.72, 0.5, 0.82, W, c), kit.disc(0.5, 0.48, 0.10, c)]
+
+
+def glyph_monitor(c, second, lit):
+    shapes = [kit.rframe(0.20, 0.24, 0.80, 0.66, 0.04, W, c), kit.seg(0.38, 0.78, 0.62, 0.78, W, c)]
+    if second:
+        shapes.append(kit.number("2", 0.5, 0.45, 0.24, c))
+    if lit:
+        shapes.append(kit.rect(0.28, 0.32, 0.72, 0.36, c))
+    return shapes
+
+
+def glyph_correct(c, kind):
+    if kind == "off":
+        return [kit.ring(0.5, 0.5, 0.28, W, c), kit.seg(0.30, 0.70, 0.70, 0.30, W, c)]
+    if kind == "bright":
+        shapes = [kit.disc(0.5, 0.5, 0.14, c)]
+        for i in range(8):
+            a = i * math.pi / 4.0
+            shapes.append(kit.seg(0.5 + math.cos(a) * 0.22, 0.5 + math.sin(a) * 0.22,
+                                  0.5 + math.cos(a) * 0.32, 0.5 + math.sin(a) * 0.32, W * 0.8, c))
+        return shapes
+    return [kit.ring(0.40, 0.42, 0.18, W * 0.8, c), kit.ring(0.60, 0.42, 0.18, W * 0.8, c),
+            kit.ring(0.50, 0.60, 0.18, W * 0.8, c)]
+
+
+def window_art():
+    """The correction window's tool bar (100 x 84 for 50 x 42) and its state buttons (80 x 80)."""
+    art = {}
+    tools = {"btn_import": lambda c: glyph_arrow_box(c, True), "btn_export": lambda c: glyph_arrow_box(c, False),
+             "btn_save": glyph_disk, "btn_solid": glyph_chip, "btn_screenvisible": glyph_window}
+    for stem, glyph in tools.items():
+        art[RES + "/image/%s_normal@2x.png" % stem] = (100, 84, glyph(STATES["normal"]))
+        art[RES + "/image/%s_disable@2x.png" % stem] = (100, 84, glyph(STATES["disabled"]))
+    states = {"btn_mainScreen": lambda c, lit: glyph_monitor(c, False, lit),
+              "btn_extendDisplay": lambda c, lit: glyph_monitor(c, True, lit),
+              "btn_correct": lambda c, lit: glyph_correct(c, "off"),
+              "btn_brightCorrect": lambda c, lit: glyph_correct(c, "bright"),
+              "btn_chorma": lambda c, lit: glyph_correct(c, "chroma")}
+    disabled = {"btn_mainScreen": "btn_mainScreen__disable", "btn_extendDisplay": "btn_extendDisplay__disable",
+                "btn_correct": "btn_correct_disable", "btn_brightCorrect": "btn_brightCorrect_disable",
+                "btn_chorma": "btn_chormaCorrect_disable"}
+    for stem, glyph in states.items():
+        art[RES + "/image/%s_open_normal@2x.png" % stem] = (80, 80, glyph(ORANGE, True))
+        art[RES + "/image/%s_close_normal@2x.png" % stem] = (80, 80, glyph(STATES["normal"], False))
+        art[RES + "/image/%s@2x.png" % disabled[stem]] = (80, 80, glyph(STATES["disabled"], False))
+    for state in ("normal", "hover", "pressed"):
+        c = STATES[state]
+        art[RES + "/image/arrow_down_%s.png" % state] = (16, 29, [kit.chevron("down", 0.5, 0.5, 0.3, W * 1.5, c)])
+        art[RES + "/image/arrow_up_%s.png" % state] = (16, 29, [kit.chevron("up", 0.5, 0.5, 0.3, W * 1.5, c)])
+    art[RES + "/image/icon_temperature_right@2x.png"] = (32, 32, [kit.chevron("right", 0.5, 0.5, 0.2, W * 1.5, ORANGE)])
+    art[RES + "/image/icon_temperature_left@2x.png"] = (32, 32, [kit.chevron("left", 0.5, 0.5, 0.2, W * 1.5, ORANGE)])
+    return art
+
+
 def flat(shapes):
     out = []
     for s in shapes:
@@ -195,6 +274,7 @@ def main():
     entries = []
     art = list_art()
     art.update(view_art())
+    art.update(window_art())
     for rel, (w, h, shapes) in sorted(art.items()):
         write_if_changed(os.path.join(AREA, rel), kit.encode_png(kit.render(w, h, flat(shapes))))
         entries.append(rel)

@@ -210,8 +210,8 @@ void TestMainWindow::startState()
     QVERIFY(w->widgets().editToolWidget()->getSendBtn()->isEnabled());
     QVERIFY(w->widgets().editToolWidget()->getSolidifyBtn()->isEnabled());
     QVERIFY(w->widgets().deviceToolWidget()->getHotBackBtn()->isEnabled());
+    QVERIFY(w->widgets().deviceToolWidget()->getMultiBatchBtn()->isEnabled());
     for (QWidget* later : std::initializer_list<QWidget*>{
-             w->widgets().deviceToolWidget()->getMultiBatchBtn(),
              w->widgets().deviceToolWidget()->getApertureBtn(), w->widgets().monitorWidget()->getErrorRateTestBtn(),
              w->widgets().correctionTypeCombo()}) {
         QVERIFY(!later->isEnabled());

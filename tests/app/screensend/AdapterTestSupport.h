@@ -32,6 +32,7 @@
 #include "LinkSettings.h"
 #include "ProcessControl.h"
 #include "Rig.h"
+#include "RigCoefficientAreas.h"
 #include "RigTarget.h"
 #include "RigTestProxy.h"
 #include "WinMsg.h"
@@ -286,6 +287,35 @@ inline QByteArray peek(const ProgramFolder& folder, const RigTarget& target, qui
     if (!rig.load(folder.rigPath()) || !rig.attachStateFile(copy))
         return QByteArray();
     return rig.peek(target, address, length);
+}
+
+// A card's coefficient areas in the running server, in its RAM, flash or
+// factory image, and the matrix (card order) it applies at a pixel. Empty
+// when the server cannot be reached or the state does not load.
+struct CardAreas
+{
+    bool ok = false;
+    QVector<RigCoefficientAreas::Area> areas;
+    QVector<quint16> matrix;
+};
+
+inline CardAreas peekAreas(const ProgramFolder& folder, const RigTarget& card, int x, int y,
+                           RigStore::Image image = RigStore::Ram)
+{
+    CardAreas out;
+    if (control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
+        return out;
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath(QStringLiteral("state.json"));
+    if (!QFile::copy(folder.statePath(), copy))
+        return out;
+    Rig rig;
+    if (!rig.load(folder.rigPath()) || !rig.attachStateFile(copy))
+        return out;
+    out.ok = true;
+    out.areas = RigCoefficientAreas::areas(rig, card, image);
+    out.matrix = RigCoefficientAreas::matrixAt(rig, card, x, y, image);
+    return out;
 }
 
 // One capability description; -1 counts are "not given".

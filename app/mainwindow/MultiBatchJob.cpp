@@ -1,0 +1,173 @@
+#include "MultiBatchJob.h"
+
+#include "DeviceToolWidget.h"
+#include "MainWindow.h"
+#include "MainWindowPrivate.h"
+#include "MultiBatchAdjustDialog.h"
+#include "MultiBatchAdjustMainWidget.h"
+
+#include "CabinetInfo.h"
+#include "CustomMegBox.h"
+#include "ModalSeam.h"
+#include "DeviceBaseInfo.h"
+#include "ScreenDataInEditZone.h"
+
+namespace {
+
+// A copy of the screens whose device points are keyed by the copies' own
+// device records, so nothing of it refers to the records it came from.
+QList<ScreenDataInEditZone*> ownedCopy(const QList<ScreenDataInEditZone*>& screens)
+{
+    QList<ScreenDataInEditZone*> out;
+    for (const ScreenDataInEditZone* screen : screens) {
+        auto* copy = new ScreenDataInEditZone;
+        copy->uuid = screen->uuid;
+        for (const CabinetInfo* cabinet : screen->cabinets)
+            copy->cabinets << new CabinetInfo(*cabinet);
+        for (auto it = screen->devicePoints.cbegin(); it != screen->devicePoints.cend(); ++it) {
+            if (!it.key())
+                continue;
+            for (CabinetInfo* cabinet : qAsConst(copy->cabinets)) {
+                DeviceBaseInfo* device = cabinet->getDeviceInfo();
+                if (device && *device == *it.key()) {
+                    copy->devicePoints.insert(device, it.value());
+                    break;
+                }
+            }
+        }
+        out << copy;
+    }
+    return out;
+}
+
+} // namespace
+
+MultiBatchJob::MultiBatchJob(MainWindow* window, MainWindowPrivate& shared)
+    : QObject(window)
+    , m_mainWindow(*window)
+    , m_shared(shared)
+{
+}
+
+MultiBatchJob::~MultiBatchJob()
+{
+    delete m_window.data();
+    delete m_dialog;
+    freeRunScreens();
+}
+
+void MultiBatchJob::freeRunScreens()
+{
+    for (ScreenDataInEditZone* screen : qAsConst(m_runScreens)) {
+        qDeleteAll(screen->cabinets);
+        delete screen;
+    }
+    m_runScreens.clear();
+}
+
+void MultiBatchJob::connectActions()
+{
+    m_dialog = new MultiBatchAdjustDialog(&m_mainWindow);
+    m_shared.checkConnection(connect(m_dialog, &MultiBatchAdjustDialog::signal_multiBatchAdjustClicked, this,
+                                     &MultiBatchJob::slot_multiBatchAdjustClicked),
+                             "multiBatchDialog.multiBatchAdjustClicked");
+    m_shared.checkConnection(connect(m_dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, this,
+                                     &MultiBatchJob::slot_exitCorrectionProcessing),
+                             "multiBatchDialog.exitCorrectionProcessing");
+    m_shared.checkConnection(connect(m_shared.m_pDeviceToolWidget, &DeviceToolWidget::signal_multiBatchAdjustClicked,
+                                     this, &MultiBatchJob::slot_multiBatchAdjustBtnClicked),
+                             "deviceToolWidget.multiBatchAdjustClicked");
+}
+
+void MultiBatchJob::retranslateUi()
+{
+    if (m_dialog)
+        m_dialog->retranslateUi();
+    if (m_window)
+        m_window->retranslateUi();
+}
+
+MultiBatchJob::Refusal MultiBatchJob::refusalFor(int onlineDevices, const QList<ScreenDataInEditZone*>* screens)
+{
+    if (onlineDevices <= 0)
+        return Refusal::NoOnlineDevice;
+    if (!screens || screens->isEmpty())
+        return Refusal::NoHardwareScreens;
+    if (screens->size() == 1 && (!screens->first() || screens->first()->cabinets.isEmpty()))
+        return Refusal::NoCabinets;
+    return Refusal::None;
+}
+
+QString MultiBatchJob::refusalText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::NoOnlineDevice:
+        return MainWindow::tr("无在线设备.");
+    case Refusal::NoHardwareScreens:
+        return MainWindow::tr("当前未获取到硬件中的配屏数据，请配屏或执行重连操作.");
+    case Refusal::NoCabinets:
+        return MainWindow::tr("当前无显示屏可配置，请配置显示屏.");
+    case Refusal::None:
+        break;
+    }
+    return QString();
+}
+
+MultiBatchJob::Refusal MultiBatchJob::checkHardwareScreens()
+{
+    const Refusal refusal =
+        refusalFor(m_shared.m_onlineDeviceList.size(), m_shared.m_sendJob.sentScreenData());
+    if (refusal != Refusal::None)
+        CustomMegBox::informationMessageBox(&m_mainWindow, MainWindow::tr("提示"), refusalText(refusal),
+                                            refusal == Refusal::NoOnlineDevice ? MainWindow::tr("确定")
+                                                                               : MainWindow::tr("关闭"));
+    return refusal;
+}
+
+void MultiBatchJob::slot_multiBatchAdjustBtnClicked()
+{
+    if (checkHardwareScreens() != Refusal::None)
+        return;
+    // A window still open on the old copy goes with it.
+    if (m_window) {
+        delete m_window.data();
+        m_window = nullptr;
+    }
+    if (!m_dialog->holdsCapture()) {
+        freeRunScreens();
+        m_runScreens = ownedCopy(*m_shared.m_sendJob.sentScreenData());
+    }
+    m_dialog->setScreenCabinets(&m_runScreens);
+    ModalSeam::exec(m_dialog);
+}
+
+void MultiBatchJob::slot_multiBatchAdjustClicked(int mode)
+{
+    delete m_window.data();
+    m_window = new MultiBatchAdjustMainWidget(nullptr);
+    m_shared.checkConnection(connect(m_window, &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed,
+                                     this, &MultiBatchJob::slot_multiBatchAdjustMainWidgetClosed),
+                             "multiBatchWindow.closed");
+    m_window->loadScreens(&m_runScreens);
+    m_window->show();
+    m_window->setAdjustMode(mode == 0);
+    m_mainWindow.hide();
+}
+
+void MultiBatchJob::slot_multiBatchAdjustMainWidgetClosed()
+{
+    m_dialog->exitCorrectionPreprocessing();
+    if (m_window)
+        m_window->hide();
+    m_mainWindow.show();
+}
+
+void MultiBatchJob::slot_exitCorrectionProcessing(bool ok)
+{
+    if (!ok)
+        CustomMegBox::informationMessageBox(&m_mainWindow, MainWindow::tr("Tips"), MainWindow::tr("Restore failure!"),
+                                            MainWindow::tr("OK"));
+    if (m_window)
+        m_window->hide();
+    m_mainWindow.show();
+}

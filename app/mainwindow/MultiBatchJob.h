@@ -1,0 +1,57 @@
+#pragma once
+
+#include "MultiBatchAdjustMainWidget.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class DeviceBaseInfo;
+class MainWindow;
+class MultiBatchAdjustDialog;
+class ScreenDataInEditZone;
+struct MainWindowPrivate;
+
+// The multi-batch correction from the device ribbon: the hardware screen
+// check, the start dialog, the correction window while the main window
+// hides, and the way back. The window and the dialog work on a copy of the
+// hardware screens the job owns for the whole run, so a later read of the
+// hardware cannot free screens a run still holds.
+class MultiBatchJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Why the hardware screens cannot be taken into a correction.
+    enum class Refusal { None, NoOnlineDevice, NoHardwareScreens, NoCabinets };
+
+    MultiBatchJob(MainWindow* window, MainWindowPrivate& shared);
+    ~MultiBatchJob() override;
+
+    void connectActions();
+    void retranslateUi();
+    // Refuses with the reason's message shown; None lets the entry go on.
+    Refusal checkHardwareScreens();
+    static Refusal refusalFor(int onlineDevices, const QList<ScreenDataInEditZone*>* screens);
+    static QString refusalText(Refusal refusal);
+
+    MultiBatchAdjustDialog* dialog() const { return m_dialog; }
+    MultiBatchAdjustMainWidget* window() const { return m_window; }
+    const QList<ScreenDataInEditZone*>& runScreens() const { return m_runScreens; }
+
+public slots:
+    void slot_multiBatchAdjustBtnClicked();
+    void slot_multiBatchAdjustClicked(int mode);
+    void slot_multiBatchAdjustMainWidgetClosed();
+    void slot_exitCorrectionProcessing(bool ok);
+
+private:
+    void freeRunScreens();
+
+    MainWindow& m_mainWindow;
+    MainWindowPrivate& m_shared;
+    MultiBatchAdjustDialog* m_dialog = nullptr;
+    QPointer<MultiBatchAdjustMainWidget> m_window;
+    QList<ScreenDataInEditZone*> m_runScreens;
+};

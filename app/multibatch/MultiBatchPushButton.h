@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace Tessmate {
+namespace MultiBatchUtils {
+
+// A push button as wide as its text within a width range; a text that does
+// not fit is elided and becomes the tooltip. The size setters hide the
+// widget's own so that the range follows them.
+class MultiBatchPushButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit MultiBatchPushButton(QWidget* parent = nullptr);
+    ~MultiBatchPushButton() override;
+
+    void setFixedSize(int w, int h);
+    void setFixedWidth(int w);
+    void setMinimumSize(int w, int h);
+    void setMinimumWidth(int w);
+    void setMaximumSize(int w, int h);
+    void setMaximumWidth(int w);
+    void setText(const QString& text);
+    QString text() const { return m_text; }
+
+    int minimumRangeWidth() const { return m_minWidth; }
+    int maximumRangeWidth() const { return m_maxWidth; }
+
+private:
+    QString m_text;
+    int m_minWidth = 0;
+    int m_maxWidth = 0;
+    int m_fixedWidth = 0;
+    int m_fixedHeight = 0;
+};
+
+} // namespace MultiBatchUtils
+} // namespace Tessmate

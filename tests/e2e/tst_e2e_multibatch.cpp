@@ -1,0 +1,380 @@
+// The multi-batch correction end to end, as a user walks it, against the
+// communication server the device data adapter starts from the program
+// folder: an online design sent to the rig, the ribbon's button, the start
+// dialog, the correction window, and every step read back from the cards
+// of the running server. Every check is listed (qInfo).
+
+#include "SendTestSupport.h"
+#include "RibbonTestSupport.h"
+
+#include "AreaCoefRecord.h"
+#include "BatchCoefficient.h"
+#include "BatchModelManager.h"
+#include "BatchStateData.h"
+#include "CabinetButton.h"
+#include "CheckBoxEx.h"
+#include "ColorGamutInfo.h"
+#include "DeviceToolWidget.h"
+#include "EditToolWidget.h"
+#include "GunMeasurementPrecision.h"
+#include "KvToolButton.h"
+#include "MultiBatchAdjustDialog.h"
+#include "MultiBatchAdjustMainWidget.h"
+#include "MultiBatchCoefficientAdjustWidget.h"
+#include "MultiBatchFileIO.h"
+#include "MultiBatchInfoListWidget.h"
+#include "MultiBatchJob.h"
+#include "MultiBatchPushButton.h"
+#include "MultiBatchWait.h"
+#include "ProcessingWidget.h"
+#include "ProgramFolder.h"
+#include "RGBCoefficientAdjustWidget.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
+#include "ScreenDataInEditZone.h"
+#include "ScreenSendJob.h"
+#include "SingleBatchData.h"
+#include "SystemConfigManager.h"
+#include "calibmath/CoefMatrixOps.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using sendtest::Bound;
+
+namespace {
+
+constexpr int Cards = 12;
+constexpr quint32 CorrectionRegister = 0x02000051;
+const QString Port = QStringLiteral("COM3");
+
+void check(const char* what)
+{
+    qInfo("check: %s", what);
+}
+
+RigTarget card(int k)
+{
+    return RigTarget::cardSpace(Port, 0, 0, k);
+}
+
+ScanBoardSelectedAreaInfo* area(const CabinetInfo* cabinet, const QRect& rect)
+{
+    auto* a = new ScanBoardSelectedAreaInfo;
+    ScanBoardRegionInfo* region = a->getScanBoardInfo();
+    region->setPortName(Port);
+    region->setSenderIndex(0);
+    region->setPortIndex(0);
+    region->setConnectIndex(cabinet->getUnConnectID());
+    region->setWidth(int(cabinet->getWidth()));
+    region->setHeight(int(cabinet->getHeight()));
+    region->setScreenName(cabinet->getScreenName());
+    a->SelectedRectInSB = {rect};
+    a->SelectedSbPosInScreen = QPoint(cabinet->getPositionX() + rect.x(), cabinet->getPositionY() + rect.y());
+    return a;
+}
+
+} // namespace
+
+class TestEndToEndMultiBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void correctionOnTheHardware();
+
+private:
+    CoefValues cardMatrix(int k, int x, int y, RigStore::Image image = RigStore::Ram) const;
+    bool waitForPanel(MultiBatchCoefficientAdjustWidget* panel) const;
+
+    AdapterTest::Environment m_env;
+    AdapterTest::ProgramFolder m_folder;
+    QTemporaryDir m_caps;
+    QTemporaryDir m_config;
+    QTemporaryDir m_projects;
+    DeviceDataAdapter* m_adapter = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestEndToEndMultiBatch::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    QStandardPaths::setTestModeEnabled(true);
+    qApp->setQuitOnLastWindowClosed(false);
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    QVERIFY(ribbon::freshSystemConfig(m_config));
+    QVERIFY(sendtest::Bench::deliveredType());
+    QVERIFY(m_folder.create(sendtest::rigText(Cards)));
+    bool linked = false;
+    m_adapter = AdapterTest::startAdapter(m_folder, AdapterTest::loadCapabilities(m_caps.path()), &linked);
+    QVERIFY(linked);
+    QList<DeviceBaseInfo*> known;
+    m_adapter->updateDeviceList(&known);
+    QCOMPARE(known.size(), 1);
+    qDeleteAll(known);
+    ScreenSendJob::setSendStageTimeoutMs(20000);
+    // The cards' own averaging and settling times run at once here.
+    MultiBatchWait::setHandler(
+        [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
+}
+
+void TestEndToEndMultiBatch::cleanupTestCase()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MultiBatchWait::setHandler({});
+    BatchModelManager::getInstance()->clearBatches();
+    AdapterTest::stopAdapter(m_folder);
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+    SystemConfigManager::deleteInstance();
+}
+
+CoefValues TestEndToEndMultiBatch::cardMatrix(int k, int x, int y, RigStore::Image image) const
+{
+    const AdapterTest::CardAreas held = AdapterTest::peekAreas(m_folder, card(k), x, y, image);
+    QList<int> values;
+    for (quint16 v : held.matrix)
+        values << v;
+    return AreaCoefRecord::cardToFieldOrder(values);
+}
+
+bool TestEndToEndMultiBatch::waitForPanel(MultiBatchCoefficientAdjustWidget* panel) const
+{
+    const bool done = QTest::qWaitFor(
+        [panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound);
+    QTest::qWait(50);
+    return done;
+}
+
+void TestEndToEndMultiBatch::correctionOnTheHardware()
+{
+    m_window = std::make_unique<MainWindow>(nullptr);
+    MainWindow* window = m_window.get();
+    ScreenCreateParam param;
+    param.isOnline = true;
+    param.columnCount = 4;
+    param.rowCount = 3;
+    param.lineDirection = -1;
+    param.cabinetList = {sendtest::Bench::deliveredType()};
+    param.projectFile = m_projects.filePath(QStringLiteral("mb.srcx"));
+    QVERIFY(window->createNewProject(param, false, true));
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    window->show();
+    QCOMPARE(window->onlineDeviceList().size(), 1);
+    MultiBatchJob* job = window->widgets().multiBatchJob();
+    KvToolButton* button = window->widgets().deviceToolWidget()->getMultiBatchBtn();
+    QVERIFY(button->isEnabled());
+    check("the ribbon's multi-batch button is enabled on an online design");
+
+    // Nothing sent yet: the hardware's screens are unknown.
+    sendtest::Boxes boxes;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList{MultiBatchJob::refusalText(MultiBatchJob::Refusal::NoHardwareScreens)});
+    QVERIFY(!job->window());
+    check("before a send the check refuses: the hardware's screens are not known");
+
+    ScreenScene* scene = window->currentScene();
+    for (CabinetControl* item : scene->cabinetsInScene())
+        item->setSelected(true);
+    window->widgets().lineButtons().first()->click();
+    boxes.clear();
+    QTest::mouseClick(window->widgets().editToolWidget()->getSendBtn(), Qt::LeftButton);
+    QVERIFY(sendtest::waitIdle(window, 60000));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("屏体信息发送成功!")});
+    const QString monitorBefore = sendtest::monitorCommand();
+    const QByteArray gammaBefore = AdapterTest::peek(m_folder, card(0), 0x02000000, 2);
+    QCOMPARE(gammaBefore.size(), 2);
+    check("the online design was sent to the rig");
+
+    // The start dialog: a manual start, answered where it would be shown.
+    int windowsOpened = 0;
+    boxes.clear();
+    boxes.answer([&](const QString&, QDialog* dialog) {
+        auto* start = qobject_cast<MultiBatchAdjustDialog*>(dialog);
+        if (!start)
+            return 1;
+        start->slot_manualAdjustRadioButtonClicked();
+        start->slot_oKButtonClicked();
+        const bool opened = QTest::qWaitFor([job] { return job->window() && job->window()->isVisible(); }, Bound);
+        windowsOpened += opened ? 1 : 0;
+        return opened ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    for (int entry = 0; entry < 2; ++entry) {
+        if (job->window())
+            job->window()->close();
+        QTRY_VERIFY(window->isVisible());
+        // The exit pass of the first entry ends before the second starts.
+        QTRY_VERIFY_WITH_TIMEOUT(!job->dialog()->holdsCapture(), Bound);
+        QTest::qWait(100);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(windowsOpened, 2);
+    QVERIFY(job->window());
+    int correctionWindows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        correctionWindows += qobject_cast<MultiBatchAdjustMainWidget*>(w) ? 1 : 0;
+    QCOMPARE(correctionWindows, 1);
+    QVERIFY(!window->isVisible());
+    MultiBatchAdjustMainWidget* correction = job->window();
+    const QByteArray gammaNeutral = AdapterTest::peek(m_folder, card(0), 0x02000000, 1);
+    QCOMPARE(gammaNeutral, QByteArray(1, char(10)));
+    check("a manual start (entered twice) opens one correction window, hides the main window and sets the "
+          "cards neutral");
+
+    // Two batches with sample and apply areas and typed primaries.
+    BatchModelManager* model = BatchModelManager::getInstance();
+    const QList<CabinetInfo*> cabinets = job->runScreens().first()->cabinets;
+    auto cabinetOf = [&cabinets](int k) {
+        for (CabinetInfo* c : cabinets)
+            if (c->getUnConnectID() == k)
+                return c;
+        return static_cast<CabinetInfo*>(nullptr);
+    };
+    QVERIFY(cabinetOf(0) && cabinetOf(11));
+    const struct
+    {
+        const char* name;
+        int sample;
+        int apply;
+        float redLum;
+    } rows[] = {{"B1", 0, 2, 880.0f}, {"B2", 5, 7, 930.0f}};
+    QMap<QString, SingleBatchData*> batches;
+    // The test's batches in place of the new list's two.
+    model->clearBatches();
+    for (const auto& row : rows) {
+        const QUuid uuid = QUuid::createUuid();
+        model->addBatch(uuid);
+        SingleBatchData* b = model->getBatchData(uuid);
+        b->setBatchName(QString::fromLatin1(row.name));
+        b->setIsDisplayScreen(true);
+        b->setListAreaInfo({area(cabinetOf(row.sample), QRect(0, 0, 32, 32))});
+        b->setListApplyAreaInfo({area(cabinetOf(row.apply), QRect(0, 0, 128, 128))});
+        auto* state = new BatchStateData;
+        auto* red = GunMeasurementPrecision::createDefaultGunMeasurement(0);
+        red->Lum = row.redLum;
+        state->setGunMPrecision({red});
+        b->setBatchSData({state});
+        batches.insert(QString::fromLatin1(row.name), b);
+    }
+    model->setSelectedBatchUuid(batches.value(QStringLiteral("B1"))->getUuid());
+    correction->batchList()->reloadBatchItems();
+    model->setSelectedBatchUuid(batches.value(QStringLiteral("B1"))->getUuid());
+    check("two batches with sample and apply areas and typed primaries");
+
+    MultiBatchCoefficientAdjustWidget* panel = correction->parameterPanel();
+    panel->startCheckBox()->click();
+    QVERIFY(waitForPanel(panel));
+    QVERIFY(panel->startCheckBox()->isChecked());
+    SingleBatchData* b1 = batches.value(QStringLiteral("B1"));
+    SingleBatchData* b2 = batches.value(QStringLiteral("B2"));
+    QCOMPARE(cardMatrix(0, 5, 5), b1->getResultBatchSettingCoef()->toValues());
+    QCOMPARE(cardMatrix(5, 5, 5), b2->getResultBatchSettingCoef()->toValues());
+    check("Start: each sample area holds its batch's result on the read original");
+
+    RGBCoefficientAdjustWidget* rgb = panel->rgbPanel();
+    rgb->entrySlider(1)->setValue(rgb->entrySpinBox(1)->value() - 50);
+    rgb->releaseEntry(1);
+    QVERIFY(waitForPanel(panel));
+    const CoefValues original = b1->getOriginalCoef()->toValues();
+    QCOMPARE(cardMatrix(0, 5, 5), calcRelativeCoefMatrix(original, b1->getResultAdjustBatchCoef()->toValues()));
+    panel->withdrawButton()->click();
+    QVERIFY(waitForPanel(panel));
+    QCOMPARE(cardMatrix(0, 5, 5), calcRelativeCoefMatrix(original, original));
+    check("a slider release and Withdraw: the sample area holds the matrix relative to the read original");
+
+    const CoefValues applyBefore = cardMatrix(2, 60, 60);
+    panel->applyButton()->click();
+    QVERIFY(waitForPanel(panel));
+    QVERIFY(b1->getIsApplied());
+    QCOMPARE(cardMatrix(2, 60, 60), b1->getSendToScanner().toValues());
+    panel->withdrawAllButton()->click();
+    QVERIFY(waitForPanel(panel));
+    QCOMPARE(cardMatrix(2, 60, 60), applyBefore);
+    check("Apply writes the apply area; Withdraw All restores it");
+
+    const QList<QToolButton*> types = correction->correctionButtons();
+    const char bytes[3] = {'\x00', '\x03', '\x01'};
+    for (int id = 0; id < 3; ++id) {
+        types.at(id)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(correction->confirmedCorrectionType(), id, Bound);
+        for (int k = 0; k < Cards; ++k)
+            QCOMPARE(AdapterTest::peek(m_folder, card(k), CorrectionRegister, 1), QByteArray(1, bytes[id]));
+    }
+    check("the type buttons write 0x00, 0x03, 0x01 on every card");
+
+    QTemporaryDir files;
+    const QString lxy = files.filePath(QStringLiteral("run.lxy"));
+    ModalSeam::setFileAnswerer([&lxy](const ModalSeam::FileQuestion&) { return lxy; });
+    boxes.clear();
+    correction->saveButton()->click();
+    QVERIFY(boxes.count(QStringLiteral("Save successful!")) == 1);
+    std::unique_ptr<ColorGamutInfo> info(MultiBatchFileIO::loadLxyFile(lxy));
+    QVERIFY(info);
+    QCOMPARE(info->DicBatchName.values().size(), 2);
+    check("the \".lxy\" saved reads back with both batches");
+
+    boxes.clear();
+    correction->solidButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.count(QStringLiteral("Solid success!")) == 1, Bound);
+    for (int k : {0, 2, 5}) {
+        QCOMPARE(cardMatrix(k, 5, 5, RigStore::Flash), cardMatrix(k, 5, 5));
+        QCOMPARE(AdapterTest::peekAreas(m_folder, card(k), 5, 5, RigStore::Flash).areas.size(),
+                 AdapterTest::peekAreas(m_folder, card(k), 5, 5).areas.size());
+    }
+    check("Solid makes flash equal RAM");
+
+    // Close: the exit pass gives every card its own settings back.
+    boxes.clear();
+    correction->close();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), Bound);
+    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_folder, card(0), 0x02000000, 2), gammaBefore, Bound);
+    QCOMPARE(sendtest::monitorCommand(), monitorBefore);
+    check("Close brings each card's own settings back and shows the main window; the monitoring command "
+          "file is untouched");
+
+    // A start from the saved file opens on a run that already holds the cards.
+    QTRY_VERIFY_WITH_TIMEOUT(!job->dialog()->holdsCapture(), Bound);
+    QTest::qWait(100);
+    bool fileStarted = false;
+    const QPointer<MultiBatchAdjustMainWidget> previous = correction;
+    boxes.answer([&](const QString&, QDialog* dialog) {
+        auto* start = qobject_cast<MultiBatchAdjustDialog*>(dialog);
+        if (!start)
+            return 1;
+        auto* fromFile = start->findChild<QRadioButton*>(QStringLiteral("ApplyFileAdjustRadioButton"));
+        if (!fromFile)
+            return int(QDialog::Rejected);
+        fromFile->click();
+        start->slot_fileSelectBtnclicked();
+        start->slot_oKButtonClicked();
+        fileStarted = QTest::qWaitFor(
+            [job, &previous] { return !previous && job->window() && job->window()->isVisible(); }, Bound);
+        return fileStarted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(fileStarted);
+    QCOMPARE(model->getOpreType(), int(BatchModelManager::ResumedAdjustment));
+    QCOMPARE(model->batchCount(), 2);
+    MultiBatchCoefficientAdjustWidget* running = job->window()->parameterPanel();
+    QVERIFY(running->startCheckBox()->isChecked());
+    QVERIFY(!running->startCheckBox()->isEnabled());
+    QVERIFY(!job->window()->saveButton()->isEnabled());
+    QVERIFY(job->window()->solidButton()->isEnabled());
+    check("a file start from the saved \".lxy\" opens the window in running mode");
+    job->window()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!job->dialog()->holdsCapture(), Bound);
+    ModalSeam::setFileAnswerer({});
+}
+
+QTEST_MAIN(TestEndToEndMultiBatch)
+#include "tst_e2e_multibatch.moc"
