@@ -42,8 +42,13 @@ inline void deliverScreens(StatusModelController& controller, const QStringList&
         screen->setStrKeyName(name);
         configs << screen;
     }
+    // The lists handed over replace the copies without freeing them.
+    const QList<ScreenUnitModelData*> oldUnits = model.getListScreenUnitModelData();
+    const QList<ScreenMonitorConfig*> oldConfigs = config.getLsScreenConfigData();
     model.setListScreenUnitModelData(units, false);
     config.setLsScreenConfigData(configs, false);
+    qDeleteAll(oldUnits);
+    qDeleteAll(oldConfigs);
     controller.setScreenModeData(&model);
     controller.setMonitorConfigData(&config);
 }
