@@ -3333,15 +3333,15 @@
     </message>
     <message>
         <source>Application Adjustment Effect</source>
-        <translation>Application Adjustment Effect</translation>
+        <translation>Apply Adjustment</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation>Brightness</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Automatic Switching</source>
-        <translation>Automatic Switching</translation>
+        <translation>Auto switch</translation>
     </message>
     <message>
         <source>Cycle</source>
@@ -3353,7 +3353,7 @@
     </message>
     <message>
         <source>Adjustment Mode</source>
-        <translation>Adjustment Mode</translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Balanced</source>
@@ -3365,7 +3365,7 @@
     </message>
     <message>
         <source>Withdraw All Adjustment</source>
-        <translation>Withdraw All Adjustment</translation>
+        <translation>Withdraw All</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -3510,7 +3510,7 @@
     </message>
     <message>
         <source>选择色度计</source>
-        <translation>Select Colorimeter</translation>
+        <translation>Colorimeter</translation>
     </message>
     <message>
         <source>色度测量精度</source>
@@ -3542,35 +3542,35 @@
     </message>
     <message>
         <source>当前批次采样区域颜色</source>
-        <translation>Current Batch Sample Area Color</translation>
+        <translation>This batch: sample</translation>
     </message>
     <message>
         <source>当前批次应用区域颜色</source>
-        <translation>Current Batch Apply Area Color</translation>
+        <translation>This batch: apply</translation>
     </message>
     <message>
         <source>当前批次已调节区域颜色</source>
-        <translation>Current Batch Area Adjusted Color</translation>
+        <translation>This batch: adjusted</translation>
     </message>
     <message>
         <source>其他批次采样区域颜色</source>
-        <translation>Other Batch Sample Area Color</translation>
+        <translation>Others: sample</translation>
     </message>
     <message>
         <source>其他批次应用区域颜色</source>
-        <translation>Other Batch Apply Area Color</translation>
+        <translation>Others: apply</translation>
     </message>
     <message>
         <source>其他批次已调节区域颜色</source>
-        <translation>Other Batch Area Adjusted Color</translation>
+        <translation>Others: adjusted</translation>
     </message>
     <message>
         <source>无色度计</source>
-        <translation>No Colorimeter</translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>其他色度计</source>
-        <translation>Other Colorimeters</translation>
+        <translation>Other</translation>
     </message>
 </context>
 <context>
@@ -3581,35 +3581,35 @@
     </message>
     <message>
         <source>放大</source>
-        <translation>ZoomIn</translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation>ZoomOut</translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>适应窗口</source>
-        <translation>ZoomToFit</translation>
+        <translation>Fit to window</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation>SelectAll</translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>添加采样区域</source>
-        <translation>AddToSampleArea</translation>
+        <translation>+ Sample</translation>
     </message>
     <message>
         <source>移除采样区域</source>
-        <translation>RemoveSampleArea</translation>
+        <translation>− Sample</translation>
     </message>
     <message>
         <source>添加应用区域</source>
-        <translation>AddToApplyArea</translation>
+        <translation>+ Apply</translation>
     </message>
     <message>
         <source>移除应用区域</source>
-        <translation>RemoveApplyArea</translation>
+        <translation>− Apply</translation>
     </message>
     <message>
         <source>校正进行中</source>
@@ -3617,11 +3617,11 @@
     </message>
     <message>
         <source>接收卡</source>
-        <translation>ReceiveCard</translation>
+        <translation>Receiving card</translation>
     </message>
     <message>
         <source>区域大小</source>
-        <translation>AreaSize</translation>
+        <translation>Area size</translation>
     </message>
     <message>
         <source>双击查看详情</source>
@@ -3736,39 +3736,39 @@
     <name>RGBCoefficientAdjustWidget</name>
     <message>
         <source>Red Brightness</source>
-        <translation>Red Brightness</translation>
+        <translation>Red level</translation>
     </message>
     <message>
         <source>Green Component</source>
-        <translation>Green Component</translation>
+        <translation>Green mix</translation>
     </message>
     <message>
         <source>Blue Component</source>
-        <translation>Blue Component</translation>
+        <translation>Blue mix</translation>
     </message>
     <message>
         <source>Red Component</source>
-        <translation>Red Component</translation>
+        <translation>Red mix</translation>
     </message>
     <message>
         <source>Green Brightness</source>
-        <translation>Green Brightness</translation>
+        <translation>Green level</translation>
     </message>
     <message>
         <source>Blue Brightness</source>
-        <translation>Blue Brightness</translation>
+        <translation>Blue level</translation>
     </message>
     <message>
         <source>Red Coefficent</source>
-        <translation>Red Coefficient</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Green Coefficent</source>
-        <translation>Green Coefficient</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Blue Coefficent</source>
-        <translation>Blue Coefficient</translation>
+        <translation>Blue</translation>
     </message>
 </context>
 <context>
