@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>请选中需要设置的接收卡！</source>
-        <translation>Please select the receiving cards to set!</translation>
+        <translation>Select the cards to set!</translation>
     </message>
 </context>
 <context>
@@ -2917,7 +2917,7 @@
     </message>
     <message>
         <source>请选中需要设置的接收卡！</source>
-        <translation>Please select the receiving cards to set!</translation>
+        <translation>Select the cards to set!</translation>
     </message>
 </context>
 <context>
@@ -3663,7 +3663,7 @@
     </message>
     <message>
         <source>请选中需要设置的接收卡！</source>
-        <translation>Please select the receiving cards to set!</translation>
+        <translation>Select the cards to set!</translation>
     </message>
 </context>
 <context>

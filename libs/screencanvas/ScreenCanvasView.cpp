@@ -21,6 +21,28 @@ namespace {
 // The canvas's scene is this large; fits are clipped to it.
 constexpr double kSceneExtent = 30000;
 
+// The tool bar's own look: a host's sheet names none of its buttons.
+QString toolBarSheet()
+{
+    QString sheet;
+    const QList<QPair<QString, QString>> buttons{{QStringLiteral("ZoomOutBtn"), QStringLiteral("zoomout")},
+                                                 {QStringLiteral("ZoomInBtn"), QStringLiteral("zoomin")},
+                                                 {QStringLiteral("RestorView"), QStringLiteral("restore")},
+                                                 {QStringLiteral("ZoomToFit"), QStringLiteral("fit")}};
+    for (const auto& button : buttons) {
+        sheet += QStringLiteral("QToolButton#%1{border:none;border-image:url(':/resource/image/toolbar/%2_normal@2x.png');}"
+                                "QToolButton#%1:hover{border-image:url(':/resource/image/toolbar/%2_hover@2x.png');}"
+                                "QToolButton#%1:pressed{border-image:url(':/resource/image/toolbar/%2_pressed@2x.png');}")
+                     .arg(button.first, button.second);
+    }
+    return sheet;
+}
+
+QString foldButtonSheet(const QString& image)
+{
+    return QStringLiteral("QToolButton{border:none;border-image:url(':/resource/image/toolbar/%1.png');}").arg(image);
+}
+
 QToolButton* toolButton(QWidget* parent, const QString& name, const QSize& size)
 {
     auto* button = new QToolButton(parent);
@@ -67,6 +89,7 @@ void ScreenCanvasView::buildToolBar()
     m_toolBar = new QFrame(this);
     m_toolBar->setObjectName(QStringLiteral("ViewContentFrame"));
     m_toolBar->setFixedHeight(30);
+    m_toolBar->setStyleSheet(toolBarSheet());
     auto* row = new QHBoxLayout(m_toolBar);
     row->setSpacing(15);
     row->setContentsMargins(0, 0, 12, 0);
@@ -95,9 +118,11 @@ void ScreenCanvasView::buildToolBar()
 
     m_shrinkBtn = toolButton(this, QStringLiteral("ContentToolBtnShrink"), QSize(12, 30));
     m_shrinkBtn->setAttribute(Qt::WA_TranslucentBackground);
+    m_shrinkBtn->setStyleSheet(foldButtonSheet(QStringLiteral("shrink")));
     m_shrinkBtn->hide();
     m_noShrinkBtn = toolButton(this, QStringLiteral("ContentToolBtnNoShrink"), QSize(12, 30));
     m_noShrinkBtn->setAttribute(Qt::WA_TranslucentBackground);
+    m_noShrinkBtn->setStyleSheet(foldButtonSheet(QStringLiteral("noshrink")));
     connect(m_shrinkBtn, &QToolButton::clicked, this, &ScreenCanvasView::slot_showToolBtns);
     connect(m_noShrinkBtn, &QToolButton::clicked, this, &ScreenCanvasView::slot_showToolBtns);
 }
