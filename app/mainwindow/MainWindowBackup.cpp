@@ -142,8 +142,8 @@ void MainWindowPrivate::showBackupSendResult(bool ok)
 // The message comes once the mirror transfer that belongs to the send has
 // ended, so that nothing of the send runs behind it. The transfer copies
 // the master ports' modes onto their backup ports; its own failures stay
-// with the adapter (logged there): the pairs, roles and save that the
-// message is about have reached the cards by then. Exactly one box.
+// with the adapter: the pairs, roles and save that the message is about
+// have reached the cards by then. Exactly one box.
 void MainWindow::finishBackupSend(bool ok)
 {
     if (Dialog_Processing* dialog = d->m_pBackup->takeWaitDialog()) {
