@@ -139,9 +139,11 @@ void MainWindowPrivate::showBackupSendResult(bool ok)
                                          MainWindow::tr("确定"));
 }
 
-// Success is told only once the mirror bytes that belong to the send are
-// read and the master ports' modes written onto their backup ports; a
-// failed mirror step ends in the error box. Exactly one box either way.
+// The message comes once the mirror transfer that belongs to the send has
+// ended, so that nothing of the send runs behind it. The transfer copies
+// the master ports' modes onto their backup ports; its own failures stay
+// with the adapter: the pairs, roles and save that the message is about
+// have reached the cards by then. Exactly one box.
 void MainWindow::finishBackupSend(bool ok)
 {
     if (Dialog_Processing* dialog = d->m_pBackup->takeWaitDialog()) {
@@ -154,10 +156,10 @@ void MainWindow::finishBackupSend(bool ok)
     }
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     const QMap<QString, QList<DeviceBaseInfo*>> mirrorDevices = d->m_pBackup->pendingMirrorDevices(d->m_deviceList);
-    const auto done = [this](bool written) {
+    const auto done = [this]() {
         d->m_mirrorTransferPending = false;
         d->m_pBackup->copyRecords(d->m_pBackup->writtenRecords());
-        d->showBackupSendResult(written);
+        d->showBackupSendResult(true);
         if (d->m_hotBackupWindowsClosed && !d->m_hotBackupWriting) {
             delete d->m_pHotBackUpDialog;
             delete d->m_pGraphicalHotBackup;
@@ -169,14 +171,14 @@ void MainWindow::finishBackupSend(bool ok)
         for (const auto& port : values)
             any = any || !port.isEmpty();
         if (!any) {
-            done(true);
+            done();
             return;
         }
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = connect(adapter, &DeviceDataAdapter::signal_writeMirrorEnd, this,
-                              [connection, done](bool written) {
+                              [connection, done](bool) {
                                   disconnect(*connection);
-                                  done(written);
+                                  done();
                               });
         adapter->writeMirrorData(values);
     };
@@ -186,16 +188,19 @@ void MainWindow::finishBackupSend(bool ok)
         auto data = std::make_shared<QMetaObject::Connection>();
         *data = connect(adapter, &DeviceDataAdapter::signal_allMirrorData, this, &MainWindow::slot_allMirrorData);
         auto end = std::make_shared<QMetaObject::Connection>();
+        // The adapter hands over every card it ever read: after a read
+        // that ended early the bytes of this send's cards may be old ones,
+        // and nothing is written from them.
         *end = connect(adapter, &DeviceDataAdapter::signal_readMirrorEnd, this,
                        [this, data, end, done, writeThen](bool read) {
                            disconnect(*data);
                            disconnect(*end);
                            if (!read) {
-                               done(false);
+                               done();
                                return;
                            }
                            writeThen(HotBackupEntries::mirrorTransfer(d->m_mirrorRead, d->m_pBackup->pendingRecords(),
-                                                    d->m_pBackup->writtenRecords()));
+                                                                      d->m_pBackup->writtenRecords()));
                        });
         adapter->readMirrorData(mirrorDevices);
         return;

@@ -488,10 +488,24 @@ void TestEndToEndHotBackup::userRoad()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window = std::make_unique<MainWindow>(nullptr);
     w = m_window.get();
+    // Opened as from the start window: it tells the server's connection and
+    // its publisher the online devices before the user can open, so the
+    // project opens online on its devices, each with its online state; no
+    // device matching is needed for that.
+    w->setServerConnected(true);
+    QList<DeviceBaseInfo> online;
+    for (int i = 0; DeviceBaseInfo* device = m_adapter->getDevice(i); ++i)
+        online << *device;
+    w->takeOnlineDevices(online);
+    asked.clear();
     QVERIFY2(w->openProject(param.projectFile), qPrintable(w->lastProjectError()));
     QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QLatin1Char(';'))));
+    QVERIFY(w->isOnline());
     QCOMPARE(pairsText(w), written);
     QTRY_COMPARE_WITH_TIMEOUT(w->deviceList().size(), 3, Bound);
+    for (const DeviceBaseInfo* d : w->deviceList())
+        QCOMPARE(int(d->getDevOnlineState()), 1);
     for (DeviceBaseInfo* d : w->deviceList()) {
         if (d->getCommPortName() == QLatin1String("COM4"))
             mirrorCard = d;
@@ -513,6 +527,30 @@ void TestEndToEndHotBackup::userRoad()
     // The mirror card's link is gone: its output no longer redundant.
     QVERIFY(!reopened.value(mirrorCard).value(0).redundant);
     check("saved and reopened: the pairs through \"BackInfo.xml\", the roles and states from the cards as written");
+
+    // The reopened project writes over its devices: the mirror link again.
+    asked.clear();
+    w->slot_hotBackClicked();
+    QVERIFY(HotBackupRuns::windows(w).editorVisible);
+    auto* again = new QList<BackInfo*>();
+    for (int p = 0; p < 4; ++p)
+        again->append(backup(QStringLiteral("COM3"), 0, p, 1, p));
+    w->slot_backInfoData({{QStringLiteral("COM3"), again},
+                          {QStringLiteral("COM4"), new QList<BackInfo*>{backup(QStringLiteral("COM4"), 0, 0, 0, 3)}}},
+                         {{card0, devMaster}, {card1, devSlave}, {mirrorCard, devNone}});
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
+    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QCOMPARE(peek(c3, 0, 0x02300000, 9, RigStore::Ram).toHex(' '), QByteArray("9a 02 00 09 00 00 09 00 00"));
+    QCOMPARE(peek(c3, 0, RoleRegister, 1, RigStore::Flash).toHex() + peek(c3, 1, RoleRegister, 1, RigStore::Flash).toHex(),
+             QByteArray("5aa5"));
+    QCOMPARE(peek(c4, 0, 0x02300000, 10, RigStore::Ram).toHex(' '), QByteArray("9a 01 00 06 00 01 00 00 00 03"));
+    // Port 4 takes port 1's mode as the card holds it now (the removed link
+    // reset the whole card to 0xC0, 0xC0).
+    const QByteArray first = peek(c4, 0, 0x0200003A, 1, RigStore::Ram);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(peek(c4, 0, 0x02000087, 1, RigStore::Ram), QByteArray(1, char(0xC0 | (quint8(first.at(0)) & 0x03))));
+    HotBackupRuns::closeEditor(w);
+    check("the reopened online project writes over its own devices: the pairs, roles and the mirror link again");
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
 }
 

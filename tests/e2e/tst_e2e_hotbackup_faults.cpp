@@ -3,8 +3,10 @@
 // request refused, a failure code, at each step of the chain (the roles,
 // the port's tables, the montage record, the save, the mirror modes, the
 // read-back of port states and roles), and a
-// killed server. Each apply ends with one "发送并固化备份信息到硬件失败!",
-// no wait dialog is left, the pause holds while the editor is open and is
+// killed server. Each apply ends with one message, "发送并固化备份信息到硬件失败!"
+// where a step of the write failed; a failed mirror step does not change the
+// message, which is about the pairs, roles and save already on the cards. No
+// wait dialog is left, the pause holds while the editor is open and is
 // lifted when it closes, and the next apply works.
 
 #include "HotBackupRoad.h"
@@ -18,6 +20,7 @@
 #include "ProgramFolder.h"
 #include "SystemConfigManager.h"
 
+#include <QJsonDocument>
 #include <QtTest>
 
 #include <memory>
@@ -151,39 +154,61 @@ QStringList TestEndToEndHotBackupFaults::apply()
 void TestEndToEndHotBackupFaults::writeChainFaults_data()
 {
     QTest::addColumn<QString>("fault"); // armed on the server; empty: the server is killed
+    QTest::addColumn<QString>("message");
     QTest::newRow("roles: backup byte, card silent")
-        << R"({ "kind": "silence", "select": { "tag": "readSenderBKinfoSpace" } })";
-    QTest::newRow("roles: save refused") << R"({ "kind": "refuse", "select": { "tag": "SaveParameters" } })";
+        << R"({ "kind": "silence", "select": { "tag": "readSenderBKinfoSpace" } })" << Fail;
+    QTest::newRow("roles: save refused") << R"({ "kind": "refuse", "select": { "tag": "SaveParameters" } })" << Fail;
     QTest::newRow("port table: image write, failure code")
-        << R"({ "select": { "tag": "WriteSenderParameters" }, "reply": { "ack": 4 } })";
+        << R"({ "select": { "tag": "WriteSenderParameters" }, "reply": { "ack": 4 } })" << Fail;
     QTest::newRow("port table: REDU table refused")
-        << R"({ "kind": "refuse", "select": { "tag": "writeBKDataToSoftSpace" } })";
+        << R"({ "kind": "refuse", "select": { "tag": "writeBKDataToSoftSpace" } })" << Fail;
     QTest::newRow("port table: hardware table, card silent")
-        << R"({ "kind": "silence", "select": { "tag": "WriteHardWareBackupFlagComplete" } })";
+        << R"({ "kind": "silence", "select": { "tag": "WriteHardWareBackupFlagComplete" } })" << Fail;
     QTest::newRow("montage: failure code")
-        << R"({ "select": { "tag": "screenMontageCtrlComplete" }, "reply": { "ack": 4 } })";
-    QTest::newRow("save: refused") << R"({ "kind": "refuse", "select": { "tag": "writeSaveParameters" } })";
+        << R"({ "select": { "tag": "screenMontageCtrlComplete" }, "reply": { "ack": 4 } })" << Fail;
+    QTest::newRow("save: refused") << R"({ "kind": "refuse", "select": { "tag": "writeSaveParameters" } })" << Fail;
+    // By their tags: the image and montage writes also span the mirror bytes.
     QTest::newRow("mirror: write refused")
-        << R"({ "kind": "refuse", "select": { "addr": "0x02000087", "op": "write" } })";
+        << R"({ "kind": "refuse", "select": { "tag": "m_write_mirrorFlip4_6" } })" << Success;
+    QTest::newRow("mirror: read, card silent")
+        << R"({ "kind": "silence", "select": { "tag": "m_read_mirrorFlip1_3" } })" << Success;
+    QTest::newRow("mirror: read, failure code")
+        << R"({ "select": { "tag": "m_read_mirrorFlip4_6" }, "reply": { "ack": 4 } })" << Success;
     QTest::newRow("read-back: port states, card silent")
-        << R"({ "kind": "silence", "select": { "tag": "RedundantStatus1_4" } })";
+        << R"({ "kind": "silence", "select": { "tag": "RedundantStatus1_4" } })" << Fail;
     QTest::newRow("read-back: roles refused")
-        << R"({ "kind": "refuse", "select": { "addr": "0x0200009D", "op": "read" } })";
-    QTest::newRow("server killed") << QString();
+        << R"({ "kind": "refuse", "select": { "addr": "0x0200009D", "op": "read" } })" << Fail;
+    QTest::newRow("server killed") << QString() << Fail;
 }
 
 void TestEndToEndHotBackupFaults::writeChainFaults()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, message);
     QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}), 1);
     if (fault.isEmpty())
         m_folder.killServers();
     else
         QVERIFY(AdapterTest::armFault(fault.toUtf8()) > 0);
+    QVERIFY(fault.isEmpty() || AdapterTest::clearRequestLog());
     MainWindow* w = m_window.get();
     const QStringList asked = apply();
     QCOMPARE(asked.size(), 1);
-    QVERIFY2(asked.first().contains(Fail), qPrintable(asked.first()));
+    QVERIFY2(asked.first().contains(message), qPrintable(asked.first()));
+    if (!fault.isEmpty()) {
+        // The fault met the step it names.
+        const QString tag =
+            QJsonDocument::fromJson(fault.toUtf8()).object().value(QStringLiteral("select")).toObject().value(
+                QStringLiteral("tag")).toString();
+        QStringList hit;
+        for (const RigLogEntry& e : AdapterTest::requestLog(true)) {
+            if (!e.faults.isEmpty())
+                hit << e.request.tag;
+        }
+        QVERIFY2(!hit.isEmpty(), "the armed fault never fired");
+        if (!tag.isEmpty())
+            QVERIFY2(hit.first() == tag, qPrintable(hit.join(QLatin1Char(','))));
+    }
     QCOMPARE(visibleWaitDialogs(), 0);
     QVERIFY(HotBackupRuns::windows(w).pauseHeld);
     HotBackupRuns::closeEditor(w);

@@ -169,6 +169,8 @@ private slots:
     void addDialog();
     void tableEditAndApply_data();
     void tableEditAndApply();
+    void tableDeleteAndClear_data();
+    void tableDeleteAndClear();
 };
 
 void TestHotBackupWindow::derive_data()
@@ -577,6 +579,108 @@ void TestHotBackupWindow::tableEditAndApply()
     QCOMPARE(sent[0].size(), 2);
     QCOMPARE(text(sent[0][0]), message.isEmpty() && column == 3 ? QStringLiteral("COM1:0.0>1.2") : QStringLiteral("COM1:0.0>1.1"));
     QCOMPARE(text(sent[0][1]), QStringLiteral("COM1:0.2>1.3"));
+}
+
+void TestHotBackupWindow::tableDeleteAndClear_data()
+{
+    QTest::addColumn<QString>("action");   // "delete" or "clear"
+    QTest::addColumn<QString>("selected"); // rows, ';'
+    QTest::addColumn<int>("answer");       // of the question box: 1 "是", 0 "否", 255 closed
+    QTest::addColumn<QString>("left");     // COM1's rows afterwards, 1-based "m.p>s.q", ';'
+    QTest::addColumn<bool>("entry");       // COM1 still has an entry in the working copy
+    QTest::addColumn<QString>("message");
+
+    const QString all = QStringLiteral("1.1>2.1;1.2>2.2;1.3>2.3;1.4>2.4;3.1>4.1");
+    QTest::newRow("rows 0 and 2 of 5") << "delete" << "0;2" << 1 << "1.2>2.2;1.4>2.4;3.1>4.1" << true
+                                       << "是否删除选中项？";
+    QTest::newRow("the last row") << "delete" << "4" << 1 << "1.1>2.1;1.2>2.2;1.3>2.3;1.4>2.4" << true << "";
+    QTest::newRow("every row: an empty entry") << "delete" << "0;1;2;3;4" << 1 << "" << true << "";
+    QTest::newRow("delete answered 否") << "delete" << "0;2" << 0 << all << true << "";
+    QTest::newRow("delete box closed") << "delete" << "1" << 255 << all << true << "";
+    QTest::newRow("nothing selected") << "delete" << "" << 1 << all << true << "无选中项！";
+    QTest::newRow("clear: no entry") << "clear" << "" << 1 << "" << false << "是否清空当前热备份信息？";
+    QTest::newRow("clear answered 否") << "clear" << "1" << 0 << all << true << "";
+}
+
+void TestHotBackupWindow::tableDeleteAndClear()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, selected);
+    QFETCH(int, answer);
+    QFETCH(QString, left);
+    QFETCH(bool, entry);
+    // Four 4-port cards on COM1 with five pairs, two on COM2 with one.
+    Fixture f(QStringLiteral("COM1/0/4,COM1/1/4,COM1/2/4,COM1/3/4,COM2/0/4,COM2/1/4"),
+              QStringLiteral("COM1:0.0>1.0;COM1:0.1>1.1;COM1:0.2>1.2;COM1:0.3>1.3;COM1:2.0>3.0;COM2:0.0>1.0"));
+    QList<BackInfo*> com1 = f.entries.value(QStringLiteral("COM1"));
+    QList<BackInfo*> com2 = f.entries.value(QStringLiteral("COM2"));
+    HotBackUpDialog dialog(f.devices, {{QStringLiteral("COM1"), &com1}, {QStringLiteral("COM2"), &com2}});
+    dialog.setOnline(true);
+    QCOMPARE(dialog.table()->rowCount(), 5);
+    for (const QString& r : selected.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        for (int c = 0; c < 4; ++c)
+            dialog.table()->item(r.toInt(), c)->setSelected(true);
+    }
+
+    const auto shown = [](const QList<BackUpParam>& rows) {
+        QStringList out;
+        for (const BackUpParam& p : rows)
+            out << QStringLiteral("%1.%2>%3.%4").arg(p.MsenderIndex, p.MportIndex, p.SsenderIndex, p.SportIndex);
+        return out.join(QLatin1Char(';'));
+    };
+    {
+        Answer asked(answer);
+        if (action == QLatin1String("delete"))
+            dialog.on_delHotBackUpInfo();
+        else
+            dialog.on_clearHotBackUpInfo();
+        QCOMPARE(asked.asked.size(), 1);
+        const QString message = QFETCH_STRING("message");
+        if (!message.isEmpty())
+            QVERIFY2(asked.saw(message), qPrintable(asked.asked.join(QLatin1Char(';'))));
+    }
+    QCOMPARE(shown(dialog.rows()), left);
+    QCOMPARE(dialog.allRows().contains(QStringLiteral("COM1")), entry);
+    QCOMPARE(shown(dialog.allRows().value(QStringLiteral("COM1"))), left);
+    // The table shows what the working copy holds, in its order.
+    QCOMPARE(dialog.table()->rowCount(), dialog.rows().size());
+    QStringList cells;
+    for (int r = 0; r < dialog.table()->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < 4; ++c)
+            row << dialog.table()->item(r, c)->text();
+        cells << QStringLiteral("%1.%2>%3.%4").arg(row.at(0), row.at(1), row.at(2), row.at(3));
+    }
+    QCOMPARE(cells.join(QLatin1Char(';')), left);
+    // The other port and the main window's lists are untouched.
+    QCOMPARE(shown(dialog.allRows().value(QStringLiteral("COM2"))), QStringLiteral("1.1>2.1"));
+    QCOMPARE(com1.size(), 5);
+
+    // Apply hands over what is left, an empty list where nothing is.
+    QList<QStringList> sent;
+    connect(&dialog, &HotBackUpDialog::sendHotBackUpInfo, this,
+            [&sent](QList<BackInfo*>* l, QString port, QList<BackInfo*>, bool) {
+                QStringList rows;
+                for (const BackInfo* b : *l) {
+                    QCOMPARE(b->MSTComName, port);
+                    rows << QStringLiteral("%1.%2>%3.%4").arg(b->MSTDevice + 1).arg(b->MSTPort + 1)
+                                .arg(b->SLVDevice + 1).arg(b->SLVPort + 1);
+                }
+                qDeleteAll(*l);
+                delete l;
+                sent << rows;
+            });
+    Answer none(1);
+    dialog.applyButton()->click();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().join(QLatin1Char(';')), left);
+    QVERIFY2(none.asked.isEmpty(), qPrintable(none.asked.join(QLatin1Char(';'))));
+
+    // A port switch and back shows the same rows.
+    dialog.portBox()->setCurrentText(QStringLiteral("COM2"));
+    QCOMPARE(shown(dialog.rows()), QStringLiteral("1.1>2.1"));
+    dialog.portBox()->setCurrentText(QStringLiteral("COM1"));
+    QCOMPARE(shown(dialog.rows()), left);
 }
 
 QTEST_MAIN(TestHotBackupWindow)
