@@ -141,9 +141,9 @@ void MainWindowPrivate::showBackupSendResult(bool ok)
 
 // The message comes once the mirror transfer that belongs to the send has
 // ended, so that nothing of the send runs behind it. The transfer copies
-// the master ports' modes onto their backup ports; its own failures stay
-// with the adapter: the pairs, roles and save that the message is about
-// have reached the cards by then. Exactly one box.
+// the master ports' modes onto their backup ports; a backup port left with
+// another mode would show its picture the wrong way round after a switch,
+// so a failed mirror step ends in the error box. Exactly one box.
 void MainWindow::finishBackupSend(bool ok)
 {
     if (Dialog_Processing* dialog = d->m_pBackup->takeWaitDialog()) {
@@ -156,10 +156,10 @@ void MainWindow::finishBackupSend(bool ok)
     }
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     const QMap<QString, QList<DeviceBaseInfo*>> mirrorDevices = d->m_pBackup->pendingMirrorDevices(d->m_deviceList);
-    const auto done = [this]() {
+    const auto done = [this](bool transferred) {
         d->m_mirrorTransferPending = false;
         d->m_pBackup->copyRecords(d->m_pBackup->writtenRecords());
-        d->showBackupSendResult(true);
+        d->showBackupSendResult(transferred);
         if (d->m_hotBackupWindowsClosed && !d->m_hotBackupWriting) {
             delete d->m_pHotBackUpDialog;
             delete d->m_pGraphicalHotBackup;
@@ -171,14 +171,14 @@ void MainWindow::finishBackupSend(bool ok)
         for (const auto& port : values)
             any = any || !port.isEmpty();
         if (!any) {
-            done();
+            done(true);
             return;
         }
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = connect(adapter, &DeviceDataAdapter::signal_writeMirrorEnd, this,
-                              [connection, done](bool) {
+                              [connection, done](bool written) {
                                   disconnect(*connection);
-                                  done();
+                                  done(written);
                               });
         adapter->writeMirrorData(values);
     };
@@ -196,7 +196,7 @@ void MainWindow::finishBackupSend(bool ok)
                            disconnect(*data);
                            disconnect(*end);
                            if (!read) {
-                               done();
+                               done(false);
                                return;
                            }
                            writeThen(HotBackupEntries::mirrorTransfer(d->m_mirrorRead, d->m_pBackup->pendingRecords(),

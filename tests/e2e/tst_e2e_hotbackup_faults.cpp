@@ -4,8 +4,7 @@
 // the port's tables, the montage record, the save, the mirror modes, the
 // read-back of port states and roles), and a
 // killed server. Each apply ends with one message, "发送并固化备份信息到硬件失败!"
-// where a step of the write failed; a failed mirror step does not change the
-// message, which is about the pairs, roles and save already on the cards. No
+// where a step of the write failed, the mirror transfer included. No
 // wait dialog is left, the pause holds while the editor is open and is
 // lifted when it closes, and the next apply works.
 
@@ -169,11 +168,11 @@ void TestEndToEndHotBackupFaults::writeChainFaults_data()
     QTest::newRow("save: refused") << R"({ "kind": "refuse", "select": { "tag": "writeSaveParameters" } })" << Fail;
     // By their tags: the image and montage writes also span the mirror bytes.
     QTest::newRow("mirror: write refused")
-        << R"({ "kind": "refuse", "select": { "tag": "m_write_mirrorFlip4_6" } })" << Success;
+        << R"({ "kind": "refuse", "select": { "tag": "m_write_mirrorFlip4_6" } })" << Fail;
     QTest::newRow("mirror: read, card silent")
-        << R"({ "kind": "silence", "select": { "tag": "m_read_mirrorFlip1_3" } })" << Success;
+        << R"({ "kind": "silence", "select": { "tag": "m_read_mirrorFlip1_3" } })" << Fail;
     QTest::newRow("mirror: read, failure code")
-        << R"({ "select": { "tag": "m_read_mirrorFlip4_6" }, "reply": { "ack": 4 } })" << Success;
+        << R"({ "select": { "tag": "m_read_mirrorFlip4_6" }, "reply": { "ack": 4 } })" << Fail;
     QTest::newRow("read-back: port states, card silent")
         << R"({ "kind": "silence", "select": { "tag": "RedundantStatus1_4" } })" << Fail;
     QTest::newRow("read-back: roles refused")
