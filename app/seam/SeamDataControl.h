@@ -47,6 +47,11 @@ class SendHWInfo;
 //     v); the sent copy, which they read, stays.
 // Keepers the control puts into a copy are children of that copy.
 //
+// The write targets (one per output port) come from initialize (every
+// cabinet) or saveSentDataToFlash (the cabinets of the sent copy only); the
+// queued commands after either reach those ports. Only the restore dialog
+// saves the sent copy, on a control of its own that sends nothing else.
+//
 // Cabinets wired to no output port or chain position are skipped with a
 // warning: their key would merge them and their records would go to port
 // 0xFF, card 0xFFFF.

@@ -5,8 +5,10 @@
 // and then the repeal, each with its flash save, read back from the rig's
 // receiving cards (RAM and flash) and with the monitoring paused around
 // them. Then the server killed during a restore: one failure message, the
-// wait box gone, monitoring resumed, and the next restore works. Every
-// check is listed (qInfo).
+// wait box gone, monitoring resumed, and the next restore works. Each queue
+// command on the server, read back from the cards, and the faults of
+// initialise, apply, solidify and restore on the server (card silent,
+// refused, failure code, server killed). Every check is listed (qInfo).
 
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
@@ -21,12 +23,14 @@
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
 #include "RigCoefficientAreas.h"
+#include "RigModel.h"
 #include "RigTarget.h"
 #include "ScreenDataInEditZone.h"
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustHWDataSaveModel.h"
 #include "SeamAdjustRestoreDialog.h"
+#include "SeamAreaRecord.h"
 #include "SeamDataControl.h"
 #include "SeamDataSerializer.h"
 #include "SeamQueueClock.h"
@@ -79,16 +83,20 @@ private slots:
     void restoreAndRepealOnTheCards();
     void serverKilledDuringARestore();
     void queueCommandsOnTheServer();
+    void faultsOnTheServer_data();
+    void faultsOnTheServer();
 
 private:
     MainWindow* onlineWindow();
     SeamAdjustRestoreDialog* openDialog(MainWindow* window);
     QString writeFile(const QList<FileRect>& rects);
-    // "x,y wxh:coefficient ..." of one receiving card, RAM or flash.
+    // "x,y wxh:coefficient[/mode]" of one receiving card's rectangles (the
+    // mode word when the record had one), in RAM, the user copy (Flash) or
+    // the factory copy (Factory).
     QString areasOf(int out, int card, RigStore::Image image = RigStore::Ram);
-    // The factory copy's rectangles, the adjust state byte and the correction switch of a card.
-    QString factoryAreasOf(int out, int card);
+    // The adjust state byte, the correction switch and the gamma table of a card.
     int adjustStateOf(int out, int card);
+    QByteArray gammaOf(int out, int card);
     int switchOf(int out, int card);
     std::unique_ptr<Rig> rigCopy(QTemporaryDir& dir);
     bool settle(SeamAdjustRestoreDialog* dialog);
@@ -198,23 +206,22 @@ QString TestEndToEndSeamRestore::writeFile(const QList<FileRect>& rects)
 
 QString TestEndToEndSeamRestore::areasOf(int out, int card, RigStore::Image image)
 {
-    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
-        return QStringLiteral("(no flush)");
-    QTemporaryDir copyDir;
-    const QString copy = copyDir.filePath(QStringLiteral("state.json"));
-    if (!QFile::copy(m_folder.statePath(), copy))
-        return QStringLiteral("(no state)");
-    Rig rig;
-    if (!rig.load(m_folder.rigPath()) || !rig.attachStateFile(copy))
+    const AdapterTest::CardAreas held
+        = AdapterTest::peekAreas(m_folder, RigTarget::cardSpace(QStringLiteral("COM3"), 0, out, card), 0, 0, image);
+    if (!held.ok)
         return QStringLiteral("(no rig)");
     QStringList parts;
-    for (const auto& a : RigCoefficientAreas::areas(rig, RigTarget::cardSpace(QStringLiteral("COM3"), 0, out, card), image))
-        parts << QStringLiteral("%1,%2 %3x%4:%5")
-                     .arg(a.rect.x())
-                     .arg(a.rect.y())
-                     .arg(a.rect.width())
-                     .arg(a.rect.height())
-                     .arg(a.matrix[0]);
+    for (const auto& a : held.areas) {
+        QString part = QStringLiteral("%1,%2 %3x%4:%5")
+                           .arg(a.rect.x())
+                           .arg(a.rect.y())
+                           .arg(a.rect.width())
+                           .arg(a.rect.height())
+                           .arg(a.matrix[0]);
+        if (a.mode != 0)
+            part += QStringLiteral("/%1").arg(a.mode, 4, 16, QLatin1Char('0'));
+        parts << part;
+    }
     return parts.join(QLatin1Char(' '));
 }
 
@@ -232,30 +239,18 @@ std::unique_ptr<Rig> TestEndToEndSeamRestore::rigCopy(QTemporaryDir& dir)
     return rig;
 }
 
-QString TestEndToEndSeamRestore::factoryAreasOf(int out, int card)
-{
-    QTemporaryDir dir;
-    std::unique_ptr<Rig> rig = rigCopy(dir);
-    if (!rig)
-        return QStringLiteral("(no rig)");
-    QStringList parts;
-    for (const auto& a :
-         RigCoefficientAreas::factoryCopyAreas(*rig, RigTarget::cardSpace(QStringLiteral("COM3"), 0, out, card)))
-        parts << QStringLiteral("%1,%2 %3x%4:%5")
-                     .arg(a.rect.x())
-                     .arg(a.rect.y())
-                     .arg(a.rect.width())
-                     .arg(a.rect.height())
-                     .arg(a.matrix[0]);
-    return parts.join(QLatin1Char(' '));
-}
-
 int TestEndToEndSeamRestore::adjustStateOf(int out, int card)
 {
     QTemporaryDir dir;
     std::unique_ptr<Rig> rig = rigCopy(dir);
     return rig ? RigCoefficientAreas::adjustState(*rig, RigTarget::cardSpace(QStringLiteral("COM3"), 0, out, card))
                : -1;
+}
+
+QByteArray TestEndToEndSeamRestore::gammaOf(int out, int card)
+{
+    return AdapterTest::peek(m_folder, RigTarget::cardSpace(QStringLiteral("COM3"), 0, out, card),
+                             RigModel::GammaTableAt, RigModel::GammaTableSize);
 }
 
 int TestEndToEndSeamRestore::switchOf(int out, int card)
@@ -428,28 +423,52 @@ void TestEndToEndSeamRestore::queueCommandsOnTheServer()
         QTest::qWait(50);
         return spy.count() == endings && spy.last().at(1).toBool();
     };
+    // The cards start with the rig's non-linear curve, not the queue's straight line.
+    QVERIFY(RigModel::defaultGammaTable() != SeamAreaRecord::linearGammaTable());
+    QCOMPARE(gammaOf(0, 0), RigModel::defaultGammaTable());
     QVERIFY(runs(&SeamDataControl::signal_initializeFinished, [&] { return control.initialize(); }, 2));
-    QCOMPARE(control.readGammaTables().size(), 2);
+    QCOMPARE(control.readGammaTables(),
+             (QList<QByteArray>{RigModel::defaultGammaTable(), RigModel::defaultGammaTable()}));
     QCOMPARE(switchOf(0, 0), 1);
     QCOMPARE(switchOf(1, 0), 1);
-    check("initialise read each target's gamma table and switched the correction on, in the rig");
+    check("initialise read each target's (non-linear) gamma table and switched the correction on, in the rig");
+
+    QVERIFY(runs(&SeamDataControl::signal_writeGammaTableFinished, [&] { return control.writeGammaTable(true); }));
+    QCOMPARE(gammaOf(0, 0), SeamAreaRecord::linearGammaTable());
+    QCOMPARE(gammaOf(1, 0), SeamAreaRecord::linearGammaTable());
+    QVERIFY(runs(&SeamDataControl::signal_recoverInitializeFinished, [&] { return control.recoverInitialize(); }));
+    QCOMPARE(gammaOf(0, 0), RigModel::defaultGammaTable());
+    QCOMPARE(gammaOf(1, 0), RigModel::defaultGammaTable());
+    check("the linear table written, then each card's own table written back");
 
     model.getRectZoneList().at(0)->setSeamTarget(SeamAdjustDataInLine::RightBorder);
     model.applyValueToTargets(1.1f);
+    control.setCurrentAdjustValue(1.1);
     QVERIFY(runs(&SeamDataControl::signal_applyFinished, [&] { return control.applySelectedSeamData(); }));
     const QString applied = areasOf(0, 0);
-    QVERIFY2(applied.endsWith(QStringLiteral(":2252")), qPrintable(applied));
-    check("apply wrote the right seam of cabinet 1 with 2048 x 1.1");
+    // 0x5000 + (2252 AND 0x0FFF): the card keeps the 45-byte form's mode word.
+    QVERIFY2(applied.endsWith(QStringLiteral(":2252/58cc")), qPrintable(applied));
+    check("apply wrote the right seam of cabinet 1 with 2048 x 1.1 and its mode word");
 
     QVERIFY(runs(&SeamDataControl::signal_saveToFlashFinished, [&] { return control.saveSentDataToFlash(); }));
     QCOMPARE(areasOf(0, 0, RigStore::Flash), applied);
     QVERIFY(runs(&SeamDataControl::signal_saveToFactoryFinished, [&] { return control.saveToFactory(); }));
-    QCOMPARE(factoryAreasOf(0, 0), applied);
+    QCOMPARE(areasOf(0, 0, RigStore::Factory), applied);
     check("solidify into the user and the factory copy: both hold the rectangle");
+
+    // Erase selected: the seam still marked goes back to 1.0 with its own mode word.
+    QVERIFY(runs(&SeamDataControl::signal_eraseSelectSeamEffectFinished,
+                 [&] { return control.eraseSelectedSeamEffect(); }));
+    const QString selectedErased = areasOf(0, 0);
+    QVERIFY2(selectedErased.endsWith(QStringLiteral(":2048/5800")), qPrintable(selectedErased));
+    QCOMPARE(areasOf(0, 0, RigStore::Factory), applied);
+    QVERIFY(runs(&SeamDataControl::signal_recoverToFactoryFinished, [&] { return control.recoverToFactory(); }));
+    QCOMPARE(areasOf(0, 0), applied);
+    check("erase selected put 2048 back; loading the factory copy brought the rectangle back");
 
     QVERIFY(runs(&SeamDataControl::signal_eraseSeamEffectFinished, [&] { return control.eraseAllSeamEffect(); }));
     const QString erased = areasOf(0, 0);
-    QVERIFY2(erased.endsWith(QStringLiteral(":2048")), qPrintable(erased));
+    QVERIFY2(erased.endsWith(QStringLiteral(":2048/f800")), qPrintable(erased));
     QVERIFY(runs(&SeamDataControl::signal_recoverToUserFinished, [&] { return control.recoverToUser(); }));
     QCOMPARE(areasOf(0, 0), applied);
     check("erase all put 2048 back; loading the user copy brought the rectangle back");
@@ -459,6 +478,224 @@ void TestEndToEndSeamRestore::queueCommandsOnTheServer()
     QCOMPARE(adjustStateOf(0, 0), 0xAA);
     QCOMPARE(adjustStateOf(1, 0), 0);
     check("close adjust left the closed state on the target cards");
+}
+
+void TestEndToEndSeamRestore::faultsOnTheServer_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<bool>("kill");
+    const struct
+    {
+        const char* command;
+        const char* tag;
+    } commands[] = {{"initialise", "ReadGammaTable"},
+                    {"apply", "SetAreaAdjustMatrix"},
+                    {"solidify", "SaveToFlash"},
+                    {"restore", "RestoreAreaAdjustMatrix"}};
+    for (const auto& c : commands) {
+        const QByteArray select = QByteArray(R"("select":{"tag":")") + c.tag + R"("})";
+        const QByteArray name(c.command);
+        QTest::newRow(name + ", card silent") << c.command << QByteArray(R"({"kind":"silence",)" + select + "}")
+                                              << false;
+        QTest::newRow(name + ", refused") << c.command << QByteArray(R"({"kind":"refuse",)" + select + "}") << false;
+        QTest::newRow(name + ", failure code")
+            << c.command << QByteArray(R"({"kind":"reply","ack":1,)" + select + "}") << false;
+        // The restore's own killed row is serverKilledDuringARestore.
+        if (name != "restore")
+            QTest::newRow(name + ", server killed")
+                << c.command << QByteArray(R"({"kind":"silence",)" + select + "}") << true;
+    }
+}
+
+// Each fault ends its command once: the control's one false signal, or in
+// the restore dialog one failure message with the wait box hidden and the
+// monitoring resumed; the cards hold what they held; the next run works.
+void TestEndToEndSeamRestore::faultsOnTheServer()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, fault);
+    QFETCH(bool, kill);
+    const bool inDialog = command == QLatin1String("solidify") || command == QLatin1String("restore");
+    QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    QVERIFY(AdapterTest::clearRequestLog());
+    auto logged = [](const QString& tag) {
+        for (const RigLogEntry& e : AdapterTest::requestLog())
+            if (e.request.tag == tag)
+                return true;
+        return false;
+    };
+    auto serverBack = [this] {
+        return m_adapter->reconnectServer(m_folder.serverPath())
+               && QTest::qWaitFor([this] { return m_adapter->isServerConnected(); }, Bound);
+    };
+
+    if (inDialog) {
+        const QString ramBefore = areasOf(1, 0) + QLatin1Char('|') + areasOf(1, 1);
+        const QString flashBefore
+            = areasOf(1, 0, RigStore::Flash) + QLatin1Char('|') + areasOf(1, 1, RigStore::Flash);
+        MainWindow* window = onlineWindow();
+        QVERIFY(window);
+        sendtest::Boxes boxes;
+        SeamAdjustRestoreDialog* dialog = openDialog(window);
+        QVERIFY(dialog);
+        const QString path = writeFile({{1, 0, QRect(0, 0, 128, 1), 0.9f}, {1, 1, QRect(0, 2, 128, 1), 0.9f}});
+        ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion&) { return path; });
+        QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+        QVERIFY(AdapterTest::armFault(fault) > 0);
+        sendtest::clearMonitorCommand();
+        QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
+        QVERIFY(dialog->isBusy());
+        if (kill) {
+            // Killed while the silent package waits.
+            const QString tag = command == QLatin1String("solidify") ? QStringLiteral("SaveToFlash")
+                                                                      : QStringLiteral("RestoreAreaAdjustMatrix");
+            QVERIFY(QTest::qWaitFor([&] { return logged(tag); }, Bound));
+            m_folder.killServers();
+        }
+        QVERIFY(settle(dialog));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("还原亮暗线失败.")});
+        QVERIFY(!dialog->processingDialog()->isVisible());
+        QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+        // Failed writes leave the dialog where it was; a failed save after
+        // good writes leaves it restored (the cards' RAM holds the restore).
+        const int stateAfter = command == QLatin1String("restore") ? 1 : 0;
+        QCOMPARE(dialog->restoreState(), stateAfter);
+        if (kill) {
+            dialog->close();
+            QVERIFY(serverBack());
+            window = onlineWindow();
+            QVERIFY(window);
+            dialog = openDialog(window);
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+        } else {
+            QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+        }
+        QCOMPARE(areasOf(1, 0, RigStore::Flash) + QLatin1Char('|') + areasOf(1, 1, RigStore::Flash), flashBefore);
+        if (stateAfter == 1)
+            QCOMPARE(areasOf(1, 0) + QLatin1Char('|') + areasOf(1, 1), ramBefore);
+        check("a failed restore or save: one failure message, wait box hidden, monitoring resumed, flash unchanged");
+
+        // The next run works: a restore where nothing was restored, else the repeal.
+        boxes.clear();
+        if (stateAfter == 1 || kill) {
+            QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
+            QVERIFY(settle(dialog));
+            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("还原亮暗线成功.")});
+            const QString flash = areasOf(1, 1, RigStore::Flash);
+            QVERIFY2(flash.endsWith(QStringLiteral("0,2 128x1:2275")), qPrintable(flash));
+        } else {
+            QTest::mouseClick(dialog->repealButton(), Qt::LeftButton);
+            QVERIFY(settle(dialog));
+            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("撤销亮暗线成功.")});
+            const QString flash = areasOf(1, 1, RigStore::Flash);
+            QVERIFY2(flash.endsWith(QStringLiteral("0,2 128x1:1843")), qPrintable(flash));
+        }
+        QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+        dialog->close();
+        check("the next run works");
+        return;
+    }
+
+    // The control on its own (the seam window's road), two output ports.
+    std::vector<std::unique_ptr<CabinetInfo>> cabinets;
+    QList<CabinetInfo*> list;
+    for (int i = 0; i < 2; ++i) {
+        auto cabinet = std::make_unique<CabinetInfo>(64, 32);
+        *cabinet->getDeviceInfo() = *m_device;
+        cabinet->setPositionX(i * 64);
+        cabinet->setPortID(1);
+        cabinet->setUnConnectID(static_cast<unsigned short>(i));
+        list << cabinet.get();
+        cabinets.push_back(std::move(cabinet));
+    }
+    auto model = std::make_unique<SeamAdjustDataModel>(list, QMap<DeviceBaseInfo*, QPoint>());
+    model->resetRectZones();
+    model->getRectZoneList().at(1)->setSeamTarget(SeamAdjustDataInLine::BottomBorder);
+    model->applyValueToTargets(0.95f);
+    SeamAdjustDataSentModel sent;
+    SeamAdjustHWDataSaveModel saved;
+    auto control = std::make_unique<SeamDataControl>(model.get(), &sent, &saved, m_adapter->serverProxy());
+    control->setClock(&m_clock);
+    const bool initialise = command == QLatin1String("initialise");
+    auto runs = [&control](auto signal, auto start, int endings = 1) {
+        QSignalSpy spy(control.get(), signal);
+        if (!start() || !QTest::qWaitFor([&spy, endings] { return spy.count() >= endings; }, 60000))
+            return false;
+        QTest::qWait(50);
+        return spy.count() == endings && spy.last().at(1).toBool();
+    };
+    const QString tag = initialise ? QStringLiteral("ReadGammaTable") : QStringLiteral("SetAreaAdjustMatrix");
+    // The results of one run, to its end: an initialisation that read its
+    // tables ends twice (the reads, then the switch), anything else once.
+    auto ran = [&] {
+        QSignalSpy spy(control.get(), initialise ? &SeamDataControl::signal_initializeFinished
+                                                 : &SeamDataControl::signal_applyFinished);
+        QList<bool> results;
+        if (!(initialise ? control->initialize() : control->applySelectedSeamData()))
+            return results;
+        if (kill) {
+            if (!QTest::qWaitFor([&] { return logged(tag); }, Bound))
+                return results;
+            m_folder.killServers();
+        }
+        // A run that does not end shows as fewer results.
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                return !spy.isEmpty() && (!spy.last().at(1).toBool() || !initialise || spy.count() >= 2);
+            },
+            10000);
+        Q_UNUSED(ended)
+        QTest::qWait(100); // nothing more may follow
+        for (const QList<QVariant>& args : qAsConst(spy))
+            results << args.at(1).toBool();
+        return results;
+    };
+    // The gamma tables read; for the initialisation the switch turned off
+    // so that one it writes would show.
+    QVERIFY(runs(&SeamDataControl::signal_initializeFinished, [&] { return control->initialize(); }, 2));
+    if (initialise) {
+        QVERIFY(runs(&SeamDataControl::signal_initializeFinished, [&] { return control->openCorrectSwitch(false, false); }));
+        QCOMPARE(switchOf(1, 1), 0);
+    }
+    const QString ramBefore = areasOf(1, 0) + QLatin1Char('|') + areasOf(1, 1);
+    const QString flashBefore = areasOf(1, 0, RigStore::Flash) + QLatin1Char('|') + areasOf(1, 1, RigStore::Flash);
+    const int switchBefore = switchOf(1, 1);
+    auto unchanged = [&] {
+        return areasOf(1, 0) + QLatin1Char('|') + areasOf(1, 1) == ramBefore
+               && areasOf(1, 0, RigStore::Flash) + QLatin1Char('|') + areasOf(1, 1, RigStore::Flash) == flashBefore
+               && switchOf(1, 1) == switchBefore;
+    };
+    QVERIFY(AdapterTest::armFault(fault) > 0);
+    QCOMPARE(ran(), QList<bool>{false});
+    QVERIFY(saved.getKeeperList().isEmpty());
+    if (kill) {
+        control.reset();
+        QVERIFY(serverBack());
+        control = std::make_unique<SeamDataControl>(model.get(), &sent, &saved, m_adapter->serverProxy());
+        control->setClock(&m_clock);
+        if (!initialise)
+            QVERIFY(runs(&SeamDataControl::signal_initializeFinished, [&] { return control->initialize(); }, 2));
+    } else {
+        QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    }
+    QVERIFY(unchanged());
+    check(initialise ? "a failed initialise: one false signal, no switch written"
+                     : "a failed apply: one false signal, the cards and the copies unchanged");
+
+    // The next run works, in the rig.
+    kill = false;
+    const QList<bool> next = ran();
+    if (initialise) {
+        QCOMPARE(next, (QList<bool>{true, true}));
+        QCOMPARE(switchOf(1, 1), 1);
+    } else {
+        QCOMPARE(next, QList<bool>{true});
+        const QString written = areasOf(1, 1);
+        QVERIFY2(written.endsWith(QStringLiteral(":1945/5800")), qPrintable(written));
+    }
+    check("the next run works");
 }
 
 QTEST_MAIN(TestEndToEndSeamRestore)

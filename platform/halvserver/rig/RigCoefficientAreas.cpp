@@ -36,6 +36,8 @@ void appendArea(RigStore& store, const QRect& rect, const QByteArray& record)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             area.matrix[r * 3 + c] = wordAt(record, 9 + 8 * r + 2 * c);
+    if (record.size() >= 45 && quint8(record.at(41)) == 0x05)
+        area.mode = wordAt(record, 42);
     kept.append(area);
     while (kept.size() > RigCoefficientAreas::MaxRecords)
         kept.removeFirst();
@@ -48,6 +50,7 @@ void appendArea(RigStore& store, const QRect& rect, const QByteArray& record)
         putWord(bytes, o + 6, quint16(kept.at(i).rect.height()));
         for (int k = 0; k < 9; ++k)
             putWord(bytes, o + 8 + 2 * k, kept.at(i).matrix[k]);
+        putWord(bytes, o + 26, kept.at(i).mode);
     }
     QByteArray count(2, '\0');
     putWord(count, 0, quint16(kept.size()));
@@ -122,6 +125,7 @@ QVector<RigCoefficientAreas::Area> RigCoefficientAreas::areas(const RigStore& st
         a.rect = QRect(wordAt(bytes, o), wordAt(bytes, o + 2), wordAt(bytes, o + 4), wordAt(bytes, o + 6));
         for (int k = 0; k < 9; ++k)
             a.matrix[k] = wordAt(bytes, o + 8 + 2 * k);
+        a.mode = wordAt(bytes, o + 26);
         out.append(a);
     }
     return out;
@@ -155,28 +159,35 @@ RigStore snapshot(const Rig& rig, const RigTarget& card, RigStore::Image image,
     return store;
 }
 
+// Factory stands for the factory copy the card keeps in flash.
+RigStore copyOf(const Rig& rig, const RigTarget& card, RigStore::Image image)
+{
+    return image == RigStore::Factory ? snapshot(rig, card, RigStore::Flash, RigCoefficientAreas::FactoryCopyAt)
+                                      : snapshot(rig, card, image);
+}
+
 } // namespace
 
 QVector<quint16> RigCoefficientAreas::baseMatrix(const Rig& rig, const RigTarget& card, RigStore::Image image)
 {
-    return baseMatrix(snapshot(rig, card, image));
+    return baseMatrix(copyOf(rig, card, image));
 }
 
 QVector<RigCoefficientAreas::Area> RigCoefficientAreas::areas(const Rig& rig, const RigTarget& card,
                                                              RigStore::Image image)
 {
-    return areas(snapshot(rig, card, image));
+    return areas(copyOf(rig, card, image));
 }
 
 QVector<quint16> RigCoefficientAreas::matrixAt(const Rig& rig, const RigTarget& card, int x, int y,
                                                RigStore::Image image)
 {
-    return matrixAt(snapshot(rig, card, image), x, y);
+    return matrixAt(copyOf(rig, card, image), x, y);
 }
 
 QVector<RigCoefficientAreas::Area> RigCoefficientAreas::factoryCopyAreas(const Rig& rig, const RigTarget& card)
 {
-    return areas(snapshot(rig, card, RigStore::Flash, FactoryCopyAt));
+    return areas(rig, card, RigStore::Factory);
 }
 
 quint8 RigCoefficientAreas::adjustState(const Rig& rig, const RigTarget& card)

@@ -1,5 +1,7 @@
 #include "RigModel.h"
 
+#include <cmath>
+
 QString RigModel::kindName(Kind kind)
 {
     switch (kind) {
@@ -44,4 +46,16 @@ RigModel RigModel::builtIn(Kind kind)
         break;
     }
     return m;
+}
+
+QByteArray RigModel::defaultGammaTable()
+{
+    QByteArray table(GammaTableSize, '\0');
+    const int entries = GammaTableSize / 2;
+    for (int i = 0; i < entries; ++i) {
+        const auto v = quint16(std::lround(65535.0 * std::pow(double(i) / (entries - 1), 2.2)));
+        table[2 * i] = char(v & 0xFF);
+        table[2 * i + 1] = char(v >> 8);
+    }
+    return table;
 }

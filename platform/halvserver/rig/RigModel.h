@@ -47,4 +47,11 @@ struct HALVRIG_EXPORT RigModel
     // The built-in models "sender" (0x0101, 4 outputs), "videoProcessor" (0x1103, 4 outputs)
     // and "receiver" (0x4101), which a description may use without declaring them.
     static RigModel builtIn(Kind kind);
+
+    // Every receiving card starts with a gamma curve of 2.2 at GammaTableAt
+    // (512 little-endian words, 0 to 0xFFFF), not a straight line: what a
+    // card gives back after a round trip is then told apart from a default.
+    static constexpr quint32 GammaTableAt = 0x05000000;
+    static constexpr int GammaTableSize = 1024;
+    static QByteArray defaultGammaTable();
 };

@@ -57,6 +57,7 @@ bool RigTopology::build(const RigDescription& d, RigTopology* out, QString* erro
                 modelId[0] = char(cardModel->modelId & 0xFF);
                 modelId[1] = char(cardModel->modelId >> 8);
                 cardInitial.write(0, modelId);
+                cardInitial.write(RigModel::GammaTableAt, RigModel::defaultGammaTable());
                 for (const RigModel::Blob& b : cardModel->blobs)
                     cardInitial.write(b.address, b.bytes);
                 chain.cards.resize(dc.count);

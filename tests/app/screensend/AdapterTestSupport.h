@@ -289,8 +289,9 @@ inline QByteArray peek(const ProgramFolder& folder, const RigTarget& target, qui
     return rig.peek(target, address, length);
 }
 
-// A card's coefficient areas in the running server, in its RAM, flash or
-// factory image, and the matrix (card order) it applies at a pixel. Empty
+// A card's coefficient areas (with their mode words) in the running server,
+// in its RAM, user copy (Flash) or factory copy (Factory), and the matrix
+// (card order) it applies at a pixel. Empty
 // when the server cannot be reached or the state does not load.
 struct CardAreas
 {

@@ -668,6 +668,7 @@ void TestSeamQueue::eraseSelectedAndEraseAll()
     for (int i = 0; i < 4; ++i)
         zone(i)->setSeamTarget(Seam::TopBorder);
     m_model->applyValueToTargets(1.1f);
+    m_control->setCurrentAdjustValue(1.1);
     QSignalSpy applied(m_control.get(), &SeamDataControl::signal_applyFinished);
     QVERIFY(m_control->applySelectedSeamData());
     QVERIFY(runs(applied));
@@ -680,6 +681,9 @@ void TestSeamQueue::eraseSelectedAndEraseAll()
     QVERIFY(runs(erased));
     QCOMPARE(describe(areasOf(PortA, 0, 0)), QStringLiteral("1,0 18x1:2048"));
     QCOMPARE(requests(RigCoefficientAreas::AreaRegister).last().data.mid(42, 2).toHex(), QByteArray("0058"));
+    // The card keeps each rectangle's mode word: erase selected, then the apply's.
+    QCOMPARE(areasOf(PortA, 0, 0).last().mode, quint16(0x5800));
+    QCOMPARE(areasOf(PortA, 0, 1).last().mode, quint16(0x5000 + (2252 & 0x0FFF)));
     QCOMPARE(m_saved->getKeeperList().size(), 3);
 
     rig()->clearLog();
@@ -700,6 +704,7 @@ void TestSeamQueue::eraseSelectedAndEraseAll()
                                    PortB + "/65535 20x10 00f8"}));
     QCOMPARE(describe(areasOf(PortA, 0, 1)), QStringLiteral("0,0 20x10:2048"));
     QCOMPARE(describe(areasOf(PortB, 0, 0)), QStringLiteral("0,0 20x10:2048"));
+    QCOMPARE(areasOf(PortB, 0, 0).last().mode, quint16(0xF800));
     QCOMPARE(m_clock.waits, (QList<int>{35, 53}));
     QVERIFY(m_saved->getKeeperList().isEmpty());
     QVERIFY(m_sent->getKeeperList().isEmpty());
@@ -726,6 +731,8 @@ void TestSeamQueue::restoreAndBackOut()
         QCOMPARE(r.data.size(), 41);
     QCOMPARE(describe(areasOf(PortA, 0, 1)), QStringLiteral("1,0 18x1:2559 0,0 1x1:1638"));
     QCOMPARE(describe(areasOf(PortB, 0, 0)), QStringLiteral("0,1 1x8:1861"));
+    // The restore form carries no mode word.
+    QCOMPARE(areasOf(PortB, 0, 0).last().mode, quint16(0));
     QCOMPARE(m_clock.waits, (QList<int>{10, 10}));
 
     QSignalSpy backedOut(m_control.get(), &SeamDataControl::signal_backOutRestoreFinished);
