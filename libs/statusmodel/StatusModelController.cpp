@@ -17,24 +17,6 @@
 
 namespace {
 
-QString cabinetKey(const QString& port, int device, int netPort, int connect)
-{
-    return port + QLatin1Char('\x1f') + QString::number(device) + QLatin1Char('-') + QString::number(netPort)
-        + QLatin1Char('-') + QString::number(connect);
-}
-
-QString keyOf(const CabinetInScreenModelData* cabinet)
-{
-    return cabinetKey(cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(),
-                      cabinet->getConnnectID());
-}
-
-QString keyOf(const CabinetMonitorConfig* config)
-{
-    return cabinetKey(config->getStrCommPortName(), config->getDeviceID(), config->getNetportID(),
-                      config->getConnectID());
-}
-
 bool hasMonitorCard(const CabinetMonitorConfig* config)
 {
     return config->getMonitorCardConfigInfo() && config->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
@@ -82,6 +64,16 @@ bool cableFault(const MonitorDataModel* values)
 }
 
 } // namespace
+
+StatusModelController::CabinetKey StatusModelController::keyOf(const CabinetInScreenModelData* cabinet)
+{
+    return CabinetKey{cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID()};
+}
+
+StatusModelController::CabinetKey StatusModelController::keyOf(const CabinetMonitorConfig* config)
+{
+    return CabinetKey{config->getStrCommPortName(), config->getDeviceID(), config->getNetportID(), config->getConnectID()};
+}
 
 StatusModelController::StatusModelController(QObject* parent)
     : QObject(parent)
@@ -291,7 +283,7 @@ CabinetMonitorConfig* StatusModelController::getCabinetMonitorConfig(CabinetInSc
 {
     if (!cabinet)
         return nullptr;
-    const QString key = keyOf(cabinet);
+    const CabinetKey key = keyOf(cabinet);
     CabinetMonitorConfig* found = nullptr;
     for (ScreenMonitorConfig* screen : m_monitorConfig->getLsScreenConfigData()) {
         for (CabinetMonitorConfig* config : screen->getListCabinetsInScreen()) {
@@ -302,9 +294,9 @@ CabinetMonitorConfig* StatusModelController::getCabinetMonitorConfig(CabinetInSc
     return found;
 }
 
-QHash<QString, CabinetMonitorConfig*> StatusModelController::cabinetConfigIndex() const
+QHash<StatusModelController::CabinetKey, CabinetMonitorConfig*> StatusModelController::cabinetConfigIndex() const
 {
-    QHash<QString, CabinetMonitorConfig*> index;
+    QHash<CabinetKey, CabinetMonitorConfig*> index;
     for (ScreenMonitorConfig* screen : m_monitorConfig->getLsScreenConfigData()) {
         for (CabinetMonitorConfig* config : screen->getListCabinetsInScreen())
             index.insert(keyOf(config), config);
@@ -416,8 +408,10 @@ void StatusModelController::removeInvalidCab(ScreenUnitModelData* screen, Screen
 {
     if (!screen || !config)
         return;
-    QSet<QString> cabinets;
-    for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion())
+    const QList<CabinetInScreenModelData*> all = screen->getListModelScanCardUnion();
+    QSet<CabinetKey> cabinets;
+    cabinets.reserve(all.size());
+    for (CabinetInScreenModelData* cabinet : all)
         cabinets.insert(keyOf(cabinet));
     QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
     for (int i = 0; i < list.size();) {
@@ -510,11 +504,12 @@ void StatusModelController::initMonitorCabinetInfo()
             if (config->getStrScreenName() != screen->getStrScreenName())
                 continue;
             QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
-            QSet<QString> configured;
+            QSet<CabinetKey> configured;
+            configured.reserve(list.size());
             for (CabinetMonitorConfig* cabinetConfig : qAsConst(list))
                 configured.insert(keyOf(cabinetConfig));
             for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
-                const QString key = keyOf(cabinet);
+                CabinetKey key = keyOf(cabinet);
                 if (configured.contains(key))
                     continue;
                 auto* cabinetConfig = new CabinetMonitorConfig;
@@ -523,7 +518,7 @@ void StatusModelController::initMonitorCabinetInfo()
                 cabinetConfig->setNetportID(cabinet->getNetPortID());
                 cabinetConfig->setConnectID(cabinet->getConnnectID());
                 list.append(cabinetConfig);
-                configured.insert(key);
+                configured.insert(std::move(key));
             }
             config->setListCabinetsInScreen(list, false);
         }
@@ -604,7 +599,7 @@ void StatusModelController::initDeviceStatus()
 
 void StatusModelController::initMonitorStatisticsModelData()
 {
-    const QHash<QString, CabinetMonitorConfig*> index = cabinetConfigIndex();
+    const QHash<CabinetKey, CabinetMonitorConfig*> index = cabinetConfigIndex();
     for (ScreenUnitModelData* screen : m_screenModel->getListScreenUnitModelData()) {
         if (ScreenMonitorConfig* config = getScreenMonitorConfig(screen->getStrScreenName()))
             countScreen(screen, config, index);
@@ -612,7 +607,7 @@ void StatusModelController::initMonitorStatisticsModelData()
 }
 
 void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonitorConfig* config,
-                                        const QHash<QString, CabinetMonitorConfig*>& index)
+                                        const QHash<CabinetKey, CabinetMonitorConfig*>& index)
 {
     qDeleteAll(screen->getListMonitorStatisticsModelData());
     QList<MonitorStatisticsModelData*> records;
