@@ -318,24 +318,32 @@ bool StatusModelController::cabinetAverage(CabinetInScreenModelData* cabinet, en
 {
     if (!cabinet)
         return false;
+    return averageOf(cabinet->monitorData(), type, getIsSupportType(userConfigHubCard),
+                     getIsSupportType(userConfigSmartModule), average);
+}
+
+bool StatusModelController::averageOf(const StatusModelDataSet* set, enum_collectType type, bool hub, bool smart,
+                                      double* average)
+{
     // Read only: the record's set stays shared with the views' copies.
-    const StatusModelDataSet* set = cabinet->monitorData();
     if (!set->scannerMonitorData() || !set->monitorCardMonitorData() || !set->hubMonitorData()
         || !set->cmartModuleMonitorData())
         return false;
-    QList<MonitorDataModel*> cards;
+    const MonitorDataModel* cards[4] = {};
+    int used = 0;
     if (type == collectTemperature)
-        cards.append(set->scannerMonitorData());
+        cards[used++] = set->scannerMonitorData();
     else if (type != collectHumidity)
         return false;
-    cards.append(set->monitorCardMonitorData());
-    if (getIsSupportType(userConfigHubCard))
-        cards.append(set->hubMonitorData());
-    if (getIsSupportType(userConfigSmartModule))
-        cards.append(set->cmartModuleMonitorData());
+    cards[used++] = set->monitorCardMonitorData();
+    if (hub)
+        cards[used++] = set->hubMonitorData();
+    if (smart)
+        cards[used++] = set->cmartModuleMonitorData();
     double sum = 0;
     int count = 0;
-    for (MonitorDataModel* card : qAsConst(cards)) {
+    for (int i = 0; i < used; ++i) {
+        const MonitorDataModel* card = cards[i];
         if (type == collectTemperature && card->getTemperatureModelData()->getIsValid()) {
             sum += card->getTemperatureModelData()->getDTempearature();
             ++count;
@@ -638,14 +646,17 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
     };
 
     // Temperature and humidity against one threshold; with source 0 the
-    // average of the cards, and no valid value at all is a warning.
+    // average of the cards, and no valid value at all is a warning. The
+    // feature switches are read once per screen, not per cabinet.
+    const bool hub = getIsSupportType(userConfigHubCard);
+    const bool smart = getIsSupportType(userConfigSmartModule);
     auto threshold = [&](enum_collectType item, enum_collection_data_source source, double limit) {
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
             CabinetInScreenModelData* cabinet = entry.first;
             if (source == sourceAverage) {
                 double average = 0;
-                const bool valid = cabinetAverage(cabinet, item, &average);
+                const bool valid = averageOf(cabinet->monitorData(), item, hub, smart, &average);
                 tally.add(!valid || average > limit ? CabinetState::Warning : CabinetState::Normal);
                 continue;
             }

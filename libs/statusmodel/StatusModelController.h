@@ -161,6 +161,7 @@ private:
                 ^ uint(key.connect);
         }
     };
+    static bool averageOf(const StatusModelDataSet* set, enum_collectType type, bool hub, bool smart, double* average);
     static CabinetKey keyOf(const CabinetInScreenModelData* cabinet);
     static CabinetKey keyOf(const CabinetMonitorConfig* config);
     // Cabinet configurations of the live configuration by cabinet identity,
