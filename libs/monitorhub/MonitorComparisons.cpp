@@ -47,31 +47,101 @@ bool MonitorComparisons::cabinetsEqual(const CabinetInScreenModelData* a, const 
 
 bool MonitorComparisons::screenLayoutChanged(const ScreenModelData* last, const ScreenModelData* now)
 {
+    if (!last)
+        return true;
+    const MonitorScreenLayout layout = layoutOf(last);
+    return keptLayoutChanged(&layout, now);
+}
+
+MonitorScreenLayout MonitorComparisons::layoutOf(const ScreenModelData* screens)
+{
+    // As a copy of the record would hold them: without empty entries.
+    MonitorScreenLayout layout;
+    if (!screens)
+        return layout;
+    const QList<ScreenUnitModelData*> units = screens->getListScreenUnitModelData();
+    layout.screens.reserve(std::size_t(units.size()));
+    for (const ScreenUnitModelData* unit : units) {
+        if (!unit)
+            continue;
+        layout.screens.emplace_back();
+        MonitorScreenLayout::Screen& screen = layout.screens.back();
+        screen.name = unit->getStrScreenName();
+        const QList<CabinetInScreenModelData*> cabinets = unit->getListModelScanCardUnion();
+        screen.cabinets.reserve(std::size_t(cabinets.size()));
+        for (const CabinetInScreenModelData* cabinet : cabinets) {
+            if (!cabinet)
+                continue;
+            MonitorScreenLayout::Cabinet entry;
+            entry.comm = cabinet->getStrComName();
+            entry.device = cabinet->getDeviceID();
+            entry.netPort = cabinet->getNetPortID();
+            entry.connect = cabinet->getConnnectID();
+            entry.width = cabinet->getWidth();
+            entry.height = cabinet->getHeight();
+            entry.angle = cabinet->getRotationAngle();
+            entry.centreX = cabinet->getRotationCenterX();
+            entry.centreY = cabinet->getRotationCenterY();
+            entry.x = cabinet->getXPos();
+            entry.y = cabinet->getYPos();
+            screen.cabinets.push_back(std::move(entry));
+        }
+    }
+    return layout;
+}
+
+namespace {
+
+// cabinetsEqual against a kept layout entry.
+bool matches(const CabinetInScreenModelData* cabinet, const MonitorScreenLayout::Cabinet& kept)
+{
+    if (!cabinet)
+        return false;
+    return cabinet->getConnnectID() == kept.connect && cabinet->getDeviceID() == kept.device
+        && cabinet->getNetPortID() == kept.netPort && cabinet->getWidth() == kept.width
+        && cabinet->getHeight() == kept.height && near(cabinet->getRotationAngle(), kept.angle, LayoutTolerance)
+        && near(cabinet->getRotationCenterX(), kept.centreX, LayoutTolerance)
+        && near(cabinet->getRotationCenterY(), kept.centreY, LayoutTolerance)
+        && near(cabinet->getXPos(), kept.x, LayoutTolerance) && near(cabinet->getYPos(), kept.y, LayoutTolerance)
+        && cabinet->getStrComName() == kept.comm;
+}
+
+} // namespace
+
+bool MonitorComparisons::keptLayoutChanged(const MonitorScreenLayout* last, const ScreenModelData* now)
+{
     if (!last || !now)
         return true;
     const QList<ScreenUnitModelData*> newUnits = now->getListScreenUnitModelData();
-    const QList<ScreenUnitModelData*> oldUnits = last->getListScreenUnitModelData();
-    if (newUnits.size() != oldUnits.size() || newUnits.isEmpty())
+    const std::vector<MonitorScreenLayout::Screen>& oldUnits = last->screens;
+    if (std::size_t(newUnits.size()) != oldUnits.size() || newUnits.isEmpty())
         return true;
+    std::vector<char> taken;
     for (const ScreenUnitModelData* unit : newUnits) {
         if (!unit)
             return true;
         bool named = false;
-        for (const ScreenUnitModelData* old : oldUnits) {
-            if (!old || old->getStrScreenName() != unit->getStrScreenName())
+        const QString name = unit->getStrScreenName();
+        for (const MonitorScreenLayout::Screen& old : oldUnits) {
+            if (old.name != name)
                 continue;
             named = true;
             const QList<CabinetInScreenModelData*> cabinets = unit->getListModelScanCardUnion();
-            QList<CabinetInScreenModelData*> unmatched = old->getListModelScanCardUnion();
-            if (cabinets.size() != unmatched.size())
+            if (std::size_t(cabinets.size()) != old.cabinets.size())
                 return true;
+            // Each kept cabinet matches once, the first one still free; in
+            // the usual case (same order) the first free one is the next.
+            taken.assign(old.cabinets.size(), 0);
+            std::size_t firstFree = 0;
             for (const CabinetInScreenModelData* cabinet : cabinets) {
-                auto match = std::find_if(unmatched.begin(), unmatched.end(), [cabinet](const CabinetInScreenModelData* other) {
-                    return cabinetsEqual(cabinet, other);
-                });
-                if (match == unmatched.end())
+                std::size_t at = firstFree;
+                while (at < old.cabinets.size() && (taken[at] || !matches(cabinet, old.cabinets[at])))
+                    ++at;
+                if (at == old.cabinets.size())
                     return true;
-                unmatched.erase(match);
+                taken[at] = 1;
+                while (firstFree < taken.size() && taken[firstFree])
+                    ++firstFree;
             }
         }
         if (!named)

@@ -1,10 +1,40 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+
+#include <vector>
 
 class CabinetInScreenModelData;
 class ScreenModelData;
 class SendCardModelData;
+
+// What the real-time page's layout comparison reads of a screen record: kept
+// between notifications in place of a copy of the whole record and its
+// readings.
+struct MonitorScreenLayout
+{
+    struct Cabinet
+    {
+        QString comm;
+        unsigned char device = 0;
+        unsigned char netPort = 0;
+        unsigned short connect = 0;
+        int width = 0;
+        int height = 0;
+        double angle = 0;
+        double centreX = 0;
+        double centreY = 0;
+        double x = 0;
+        double y = 0;
+    };
+    struct Screen
+    {
+        QString name;
+        std::vector<Cabinet> cabinets;
+    };
+    std::vector<Screen> screens;
+};
 
 // Whether what the monitor link delivered differs from what a page drew
 // last, as the real-time and error-rate pages decide between rebuilding
@@ -19,6 +49,8 @@ public:
     static bool cabinetsEqual(const CabinetInScreenModelData* a, const CabinetInScreenModelData* b);
     // The real-time page's layout comparison; null last means changed.
     static bool screenLayoutChanged(const ScreenModelData* last, const ScreenModelData* now);
+    static bool keptLayoutChanged(const MonitorScreenLayout* last, const ScreenModelData* now);
+    static MonitorScreenLayout layoutOf(const ScreenModelData* screens);
     // The real-time page's comparison of the sending devices per port.
     static bool sendDevicesChanged(const SendCardModelData* last, const SendCardModelData* now);
 

@@ -50,7 +50,6 @@ RealTimeMonitor::~RealTimeMonitor()
         delete widget;
     }
     delete m_rememberedCabinet;
-    delete m_lastScreens;
     delete m_lastSendCards;
     delete m_waitDialog;
 }
@@ -153,19 +152,20 @@ void RealTimeMonitor::slot_realTimeModelNotifyData(bool ok, enum_socket_cmd_Type
         return;
     }
     if (type == Cmd_ScreenData) {
-        // The controller's copy is kept as the last layout, so that a big
-        // installation is copied once per notification, not twice.
-        std::unique_ptr<ScreenModelData> screens(m_controller ? m_controller->getScreenModeDataForClient() : nullptr);
+        // Only the layout is kept for the next comparison, not a copy of the
+        // record with every reading. Nothing below processes events, so the
+        // controller's record stays while it is walked.
+        ScreenModelData* screens = m_controller ? m_controller->getScreenModeData() : nullptr;
         const bool any = screens && !screens->getListScreenUnitModelData().isEmpty();
         if (screens && !m_busy) {
             m_busy = true;
-            const bool changed = MonitorComparisons::screenLayoutChanged(m_lastScreens, screens.get());
+            const bool changed = MonitorComparisons::keptLayoutChanged(m_lastLayout.get(), screens);
+            auto layout = std::make_unique<MonitorScreenLayout>(MonitorComparisons::layoutOf(screens));
             if (changed)
-                rebuildTabs(screens.get());
+                rebuildTabs(screens);
             else
                 reloadInPlace();
-            delete m_lastScreens;
-            m_lastScreens = screens.release();
+            m_lastLayout = std::move(layout);
             m_busy = false;
         }
         if (any)
@@ -193,6 +193,8 @@ void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
         widget->releaseCabinetWidget();
         delete widget;
     }
+    // One index of the configurations serves every tab's first update.
+    const std::unique_ptr<ScreenMonitorWidget::ConfigIndex> configs = ScreenMonitorWidget::indexConfigs(m_controller);
     for (ScreenUnitModelData* unit : screens->getListScreenUnitModelData()) {
         if (!unit)
             continue;
@@ -204,7 +206,7 @@ void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
         connect(widget, &ScreenMonitorWidget::signal_returnToolBtnClicked, this,
                 &RealTimeMonitor::slot_returnToolBtnClicked);
         widget->setScreenName(unit->getStrScreenName());
-        widget->updateData(unit->getStrScreenName());
+        widget->updateData(unit->getStrScreenName(), configs.get());
         widget->setShrink(true);
     }
     for (int i = 0; i < m_screenTabs->count(); ++i) {
@@ -221,8 +223,9 @@ void RealTimeMonitor::reloadInPlace()
     m_controller->initMonitorStatisticsModelData();
     m_controller->initMonitorConfigData();
     m_controller->initMonitorCabinetInfo();
+    const std::unique_ptr<ScreenMonitorWidget::ConfigIndex> configs = ScreenMonitorWidget::indexConfigs(m_controller);
     for (ScreenMonitorWidget* widget : qAsConst(m_screenWidgets))
-        widget->updateData(widget->getScreenName());
+        widget->updateData(widget->getScreenName(), configs.get());
     if (!m_cabinetView)
         return;
     if (m_screenTabs->count() == 1)

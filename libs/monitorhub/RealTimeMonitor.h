@@ -1,10 +1,13 @@
 #pragma once
 
+#include "MonitorComparisons.h"
 #include "StatusModelEnums.h"
 
 #include <QFrame>
 #include <QList>
 #include <QString>
+
+#include <memory>
 
 class CabinetInScreenModelData;
 class DeviceMonitorWidget;
@@ -86,7 +89,7 @@ private:
     bool m_tabTracking = true;
     CabinetInScreenModelData* m_rememberedCabinet = nullptr;
     bool m_cabinetView = false;
-    ScreenModelData* m_lastScreens = nullptr;
+    std::unique_ptr<MonitorScreenLayout> m_lastLayout;
     SendCardModelData* m_lastSendCards = nullptr;
     bool m_firstRefreshPending = true;
     bool m_busy = false;

@@ -242,6 +242,19 @@ struct ScreenMonitorWidget::UpdateIndex
     CabinetIndex<CabinetMonitorConfig> configs;
 };
 
+class ScreenMonitorWidget::ConfigIndex
+{
+public:
+    CabinetIndex<CabinetMonitorConfig> configs;
+};
+
+std::unique_ptr<ScreenMonitorWidget::ConfigIndex> ScreenMonitorWidget::indexConfigs(StatusModelController* controller)
+{
+    auto index = std::make_unique<ConfigIndex>();
+    configIndex(index->configs, controller);
+    return index;
+}
+
 ScreenMonitorWidget::ScreenMonitorWidget(StatusModelController* controller, QWidget* parent)
     : QFrame(parent)
     , m_controller(controller)
@@ -688,6 +701,11 @@ void ScreenMonitorWidget::refreshHoverPanel()
 
 void ScreenMonitorWidget::updateData(QString name)
 {
+    updateData(std::move(name), nullptr);
+}
+
+void ScreenMonitorWidget::updateData(QString name, const ConfigIndex* shared)
+{
     if (!m_controller)
         return;
     m_screenName = name;
@@ -709,9 +727,10 @@ void ScreenMonitorWidget::updateData(QString name)
     if (!m_updateIndex)
         m_updateIndex = std::make_unique<UpdateIndex>();
     recordIndex(m_updateIndex->records, screen->getListModelScanCardUnion());
-    configIndex(m_updateIndex->configs, m_controller);
+    if (!shared)
+        configIndex(m_updateIndex->configs, m_controller);
     const CabinetIndex<CabinetInScreenModelData>& records = m_updateIndex->records;
-    const CabinetIndex<CabinetMonitorConfig>& configs = m_updateIndex->configs;
+    const CabinetIndex<CabinetMonitorConfig>& configs = shared ? shared->configs : m_updateIndex->configs;
     const ScreenMonitorRules::Features features = ScreenMonitorRules::Features::of(m_controller);
     const QColor offlineFill = ScreenMonitorRules::fillColour(ScreenMonitorRules::Offline);
     const QList<CabinetBaseItem*> items = m_scene->cabinetItems();

@@ -44,6 +44,11 @@ public:
     void setScreenName(QString name);
     QString getScreenName() const;
     void updateData(QString name);
+    // The cabinet configurations of every screen, indexed once for the tabs'
+    // updates of one notification instead of once per tab.
+    class ConfigIndex;
+    static std::unique_ptr<ConfigIndex> indexConfigs(StatusModelController* controller);
+    void updateData(QString name, const ConfigIndex* configs);
     void updateLanguage();
     void showCabinetDetail(CabinetInScreenModelData* cabinet);
     void setShrink(bool collapsed);

@@ -17,24 +17,6 @@
 
 namespace {
 
-QString cabinetKey(const QString& port, int device, int netPort, int connect)
-{
-    return port + QLatin1Char('\x1f') + QString::number(device) + QLatin1Char('-') + QString::number(netPort)
-        + QLatin1Char('-') + QString::number(connect);
-}
-
-QString keyOf(const CabinetInScreenModelData* cabinet)
-{
-    return cabinetKey(cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(),
-                      cabinet->getConnnectID());
-}
-
-QString keyOf(const CabinetMonitorConfig* config)
-{
-    return cabinetKey(config->getStrCommPortName(), config->getDeviceID(), config->getNetportID(),
-                      config->getConnectID());
-}
-
 bool hasMonitorCard(const CabinetMonitorConfig* config)
 {
     return config->getMonitorCardConfigInfo() && config->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
@@ -82,6 +64,16 @@ bool cableFault(const MonitorDataModel* values)
 }
 
 } // namespace
+
+StatusModelController::CabinetKey StatusModelController::keyOf(const CabinetInScreenModelData* cabinet)
+{
+    return CabinetKey{cabinet->getStrComName(), cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID()};
+}
+
+StatusModelController::CabinetKey StatusModelController::keyOf(const CabinetMonitorConfig* config)
+{
+    return CabinetKey{config->getStrCommPortName(), config->getDeviceID(), config->getNetportID(), config->getConnectID()};
+}
 
 StatusModelController::StatusModelController(QObject* parent)
     : QObject(parent)
@@ -291,7 +283,7 @@ CabinetMonitorConfig* StatusModelController::getCabinetMonitorConfig(CabinetInSc
 {
     if (!cabinet)
         return nullptr;
-    const QString key = keyOf(cabinet);
+    const CabinetKey key = keyOf(cabinet);
     CabinetMonitorConfig* found = nullptr;
     for (ScreenMonitorConfig* screen : m_monitorConfig->getLsScreenConfigData()) {
         for (CabinetMonitorConfig* config : screen->getListCabinetsInScreen()) {
@@ -302,9 +294,9 @@ CabinetMonitorConfig* StatusModelController::getCabinetMonitorConfig(CabinetInSc
     return found;
 }
 
-QHash<QString, CabinetMonitorConfig*> StatusModelController::cabinetConfigIndex() const
+QHash<StatusModelController::CabinetKey, CabinetMonitorConfig*> StatusModelController::cabinetConfigIndex() const
 {
-    QHash<QString, CabinetMonitorConfig*> index;
+    QHash<CabinetKey, CabinetMonitorConfig*> index;
     for (ScreenMonitorConfig* screen : m_monitorConfig->getLsScreenConfigData()) {
         for (CabinetMonitorConfig* config : screen->getListCabinetsInScreen())
             index.insert(keyOf(config), config);
@@ -326,24 +318,32 @@ bool StatusModelController::cabinetAverage(CabinetInScreenModelData* cabinet, en
 {
     if (!cabinet)
         return false;
+    return averageOf(cabinet->monitorData(), type, getIsSupportType(userConfigHubCard),
+                     getIsSupportType(userConfigSmartModule), average);
+}
+
+bool StatusModelController::averageOf(const StatusModelDataSet* set, enum_collectType type, bool hub, bool smart,
+                                      double* average)
+{
     // Read only: the record's set stays shared with the views' copies.
-    const StatusModelDataSet* set = cabinet->monitorData();
     if (!set->scannerMonitorData() || !set->monitorCardMonitorData() || !set->hubMonitorData()
         || !set->cmartModuleMonitorData())
         return false;
-    QList<MonitorDataModel*> cards;
+    const MonitorDataModel* cards[4] = {};
+    int used = 0;
     if (type == collectTemperature)
-        cards.append(set->scannerMonitorData());
+        cards[used++] = set->scannerMonitorData();
     else if (type != collectHumidity)
         return false;
-    cards.append(set->monitorCardMonitorData());
-    if (getIsSupportType(userConfigHubCard))
-        cards.append(set->hubMonitorData());
-    if (getIsSupportType(userConfigSmartModule))
-        cards.append(set->cmartModuleMonitorData());
+    cards[used++] = set->monitorCardMonitorData();
+    if (hub)
+        cards[used++] = set->hubMonitorData();
+    if (smart)
+        cards[used++] = set->cmartModuleMonitorData();
     double sum = 0;
     int count = 0;
-    for (MonitorDataModel* card : qAsConst(cards)) {
+    for (int i = 0; i < used; ++i) {
+        const MonitorDataModel* card = cards[i];
         if (type == collectTemperature && card->getTemperatureModelData()->getIsValid()) {
             sum += card->getTemperatureModelData()->getDTempearature();
             ++count;
@@ -416,8 +416,10 @@ void StatusModelController::removeInvalidCab(ScreenUnitModelData* screen, Screen
 {
     if (!screen || !config)
         return;
-    QSet<QString> cabinets;
-    for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion())
+    const QList<CabinetInScreenModelData*> all = screen->getListModelScanCardUnion();
+    QSet<CabinetKey> cabinets;
+    cabinets.reserve(all.size());
+    for (CabinetInScreenModelData* cabinet : all)
         cabinets.insert(keyOf(cabinet));
     QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
     for (int i = 0; i < list.size();) {
@@ -510,11 +512,12 @@ void StatusModelController::initMonitorCabinetInfo()
             if (config->getStrScreenName() != screen->getStrScreenName())
                 continue;
             QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
-            QSet<QString> configured;
+            QSet<CabinetKey> configured;
+            configured.reserve(list.size());
             for (CabinetMonitorConfig* cabinetConfig : qAsConst(list))
                 configured.insert(keyOf(cabinetConfig));
             for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
-                const QString key = keyOf(cabinet);
+                CabinetKey key = keyOf(cabinet);
                 if (configured.contains(key))
                     continue;
                 auto* cabinetConfig = new CabinetMonitorConfig;
@@ -523,7 +526,7 @@ void StatusModelController::initMonitorCabinetInfo()
                 cabinetConfig->setNetportID(cabinet->getNetPortID());
                 cabinetConfig->setConnectID(cabinet->getConnnectID());
                 list.append(cabinetConfig);
-                configured.insert(key);
+                configured.insert(std::move(key));
             }
             config->setListCabinetsInScreen(list, false);
         }
@@ -604,7 +607,7 @@ void StatusModelController::initDeviceStatus()
 
 void StatusModelController::initMonitorStatisticsModelData()
 {
-    const QHash<QString, CabinetMonitorConfig*> index = cabinetConfigIndex();
+    const QHash<CabinetKey, CabinetMonitorConfig*> index = cabinetConfigIndex();
     for (ScreenUnitModelData* screen : m_screenModel->getListScreenUnitModelData()) {
         if (ScreenMonitorConfig* config = getScreenMonitorConfig(screen->getStrScreenName()))
             countScreen(screen, config, index);
@@ -612,7 +615,7 @@ void StatusModelController::initMonitorStatisticsModelData()
 }
 
 void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonitorConfig* config,
-                                        const QHash<QString, CabinetMonitorConfig*>& index)
+                                        const QHash<CabinetKey, CabinetMonitorConfig*>& index)
 {
     qDeleteAll(screen->getListMonitorStatisticsModelData());
     QList<MonitorStatisticsModelData*> records;
@@ -643,14 +646,17 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
     };
 
     // Temperature and humidity against one threshold; with source 0 the
-    // average of the cards, and no valid value at all is a warning.
+    // average of the cards, and no valid value at all is a warning. The
+    // feature switches are read once per screen, not per cabinet.
+    const bool hub = getIsSupportType(userConfigHubCard);
+    const bool smart = getIsSupportType(userConfigSmartModule);
     auto threshold = [&](enum_collectType item, enum_collection_data_source source, double limit) {
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
             CabinetInScreenModelData* cabinet = entry.first;
             if (source == sourceAverage) {
                 double average = 0;
-                const bool valid = cabinetAverage(cabinet, item, &average);
+                const bool valid = averageOf(cabinet->monitorData(), item, hub, smart, &average);
                 tally.add(!valid || average > limit ? CabinetState::Warning : CabinetState::Normal);
                 continue;
             }

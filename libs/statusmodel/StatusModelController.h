@@ -143,11 +143,32 @@ public slots:
     bool cabinetAverage(CabinetInScreenModelData* cabinet, enum_collectType type, double* average) const;
 
 private:
+    // A cabinet's identity: its port's name shared, the numbers as numbers
+    // (no text is built per cabinet and pass).
+    struct CabinetKey
+    {
+        QString port;
+        int device = 0;
+        int netPort = 0;
+        int connect = 0;
+        bool operator==(const CabinetKey& other) const
+        {
+            return device == other.device && netPort == other.netPort && connect == other.connect && port == other.port;
+        }
+        friend uint qHash(const CabinetKey& key, uint seed = 0)
+        {
+            return qHash(key.port, seed) ^ (uint(key.device) * 0x9E3779B1u) ^ (uint(key.netPort) << 20)
+                ^ uint(key.connect);
+        }
+    };
+    static bool averageOf(const StatusModelDataSet* set, enum_collectType type, bool hub, bool smart, double* average);
+    static CabinetKey keyOf(const CabinetInScreenModelData* cabinet);
+    static CabinetKey keyOf(const CabinetMonitorConfig* config);
     // Cabinet configurations of the live configuration by cabinet identity,
     // built once per statistics pass instead of a scan per cabinet.
-    QHash<QString, CabinetMonitorConfig*> cabinetConfigIndex() const;
+    QHash<CabinetKey, CabinetMonitorConfig*> cabinetConfigIndex() const;
     void countScreen(ScreenUnitModelData* screen, ScreenMonitorConfig* config,
-                     const QHash<QString, CabinetMonitorConfig*>& index);
+                     const QHash<CabinetKey, CabinetMonitorConfig*>& index);
 
     MonitorConfigData* m_monitorConfig = nullptr;
     MonitorConfigData* m_tempMonitorConfig = nullptr;
