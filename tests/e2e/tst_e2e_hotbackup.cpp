@@ -203,6 +203,12 @@ void TestEndToEndHotBackup::rolesAndStatesOnTheCards()
              QByteArray("0000000000000000"));
     check("roles in RAM and flash, the slave's banks 80, the others 00");
 
+    // Switched off and on: the runs below read what the cards kept.
+    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("powerCycle")}}), 1);
+    QCOMPARE(roleBytes(RigStore::Ram), QByteArray("5aa5ff"));
+    QCOMPARE(peekImage(m_folder, slave, 0x02000018, 4, RigStore::Ram).toHex(), QByteArray("80808080"));
+    check("after a power cycle the roles and the slave's banks are still there");
+
     const auto roles = read(&ends);
     QCOMPARE(ends, 1);
     QCOMPARE(roles, (QMap<DeviceBaseInfo*, int>{{d0, devMaster}, {d1, devSlave}, {d2, devNone}}));
