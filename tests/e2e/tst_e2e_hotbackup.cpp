@@ -236,17 +236,48 @@ void TestEndToEndHotBackup::rolesAndStatesOnTheCards()
     QVERIFY(!states(&ends).value(d0).value(0).redundant);
 }
 
-// The main window's role write, read back from the rig: the cards' roles
-// in RAM and flash and the slave's banks; the role read gives them back.
+// The main window's role write on an online design of the rig's three
+// cards, read back from the rig: the cards' roles in RAM and flash and the
+// slave's banks; the role read gives them back.
 void TestEndToEndHotBackup::windowWritesTheRoles()
 {
+    QVERIFY(sendtest::Bench::deliveredType());
+    QList<DeviceBaseInfo*> known;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            qDeleteAll(known);
+            known.clear();
+            m_adapter->updateDeviceList(&known);
+            return known.size() == 3;
+        },
+        Bound));
+    qDeleteAll(known);
+    m_window = std::make_unique<MainWindow>(nullptr);
+    ScreenCreateParam param;
+    param.isOnline = true;
+    param.columnCount = 2;
+    param.rowCount = 1;
+    param.lineDirection = 0;
+    param.hasLineDirection = true;
+    param.cabinetList = {sendtest::Bench::deliveredType()};
+    param.projectFile = m_files.filePath(QStringLiteral("roles.srcx"));
+    QVERIFY(m_window->createNewProject(param, false, true));
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->deviceList().size(), 3, Bound);
+    QMap<int, DeviceBaseInfo*> online;
+    for (DeviceBaseInfo* d : m_window->deviceList())
+        online.insert(d->getDeviceID(), d);
+    DeviceBaseInfo* w0 = online.value(0);
+    DeviceBaseInfo* w1 = online.value(1);
+    DeviceBaseInfo* w2 = online.value(2);
+    QVERIFY(w0 && w1 && w2);
     DeviceBaseInfo* d0 = m_devices.at(0).get();
     DeviceBaseInfo* d1 = m_devices.at(1).get();
     DeviceBaseInfo* d2 = m_devices.at(2).get();
     int ends = 0;
-    const auto written = windowWrite({{d0, devSlave}, {d1, devNone}, {d2, devMaster}}, &ends);
+    const auto written = windowWrite({{w0, devSlave}, {w1, devNone}, {w2, devMaster}}, &ends);
     QCOMPARE(ends, 1);
-    QCOMPARE(written, (QMap<DeviceBaseInfo*, bool>{{d0, true}, {d1, true}, {d2, true}}));
+    QCOMPARE(written, (QMap<DeviceBaseInfo*, bool>{{w0, true}, {w1, true}, {w2, true}}));
     QCOMPARE(roleBytes(RigStore::Ram), QByteArray("a5ff5a"));
     QCOMPARE(roleBytes(RigStore::Flash), QByteArray("a5ff5a"));
     const RigTarget first = RigTarget::deviceSpace(QStringLiteral("COM3"), 0);
