@@ -13,6 +13,7 @@
 #include "AdapterTestSupport.h"
 
 #include "DeviceBaseInfo.h"
+#include "GraphicalHotBackup.h"
 #include "HotBackupRoad.h"
 #include "HotBackupRuns.h"
 #include "SendTestSupport.h"
@@ -477,7 +478,18 @@ void TestEndToEndHotBackup::userRoad()
         QVERIFY(states.value(card0).value(p).redundant);
     QVERIFY(states.value(mirrorCard).value(0).redundant);
     QVERIFY(!states.value(mirrorCard).value(1).redundant);
-    check("the port states show the paired ports redundant");
+    // The editor's own refresh button reads the same.
+    auto* editor = w->findChild<GraphicalHotBackup*>();
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(editor->refreshButton()->isEnabled());
+    editor->refreshButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->refreshButton()->isEnabled() && editor->portLinkStates().deviceCount() > 0, Bound);
+    for (int p = 0; p < 4; ++p)
+        QCOMPARE(editor->portLinkStates().stateOf(card0, p) / 2, 1);
+    QCOMPARE(editor->portLinkStates().stateOf(mirrorCard, 0) / 2, 1);
+    QCOMPARE(editor->portLinkStates().stateOf(mirrorCard, 1) / 2, 0);
+    QCOMPARE(visibleWaitDialogs(), 0);
+    check("the port states, and the editor's refresh, show the paired ports redundant");
 
     // Closed: the pause is lifted.
     HotBackupRuns::closeEditor(w);
