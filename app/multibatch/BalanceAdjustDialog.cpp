@@ -403,10 +403,9 @@ void BalanceAdjustDialog::retranslateUi()
     const QString hsi[3] = {tr("Hue"), tr("Staturation"), tr("Brightness")};
     for (int k = 1; k <= 9; ++k)
         RGBCoefficientAdjustWidget::setElidedLabelText(m_hsiPanel->entryLabel(k), hsi[(k - 1) % 3]);
-    const QString plain[3] = {QStringLiteral("Red Component"), QStringLiteral("Green Component"),
-                              QStringLiteral("Blue Component")};
+    const QString components[3] = {tr("Red Component"), tr("Green Component"), tr("Blue Component")};
     for (int k = 1; k <= 9; ++k)
-        m_balancePanel->entryLabel(k)->setText(plain[(k - 1) % 3]);
+        RGBCoefficientAdjustWidget::setElidedLabelText(m_balancePanel->entryLabel(k), components[(k - 1) % 3]);
 }
 
 // --- sets ------------------------------------------------------------------

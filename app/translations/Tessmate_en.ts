@@ -578,6 +578,18 @@
         <source>Whether the screen effect is satisfactory?</source>
         <translation>Is the effect on the screen satisfactory?</translation>
     </message>
+    <message>
+        <source>Red Component</source>
+        <translation>Red mix</translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation>Green mix</translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation>Blue mix</translation>
+    </message>
 </context>
 <context>
     <name>BatchItemWidget</name>

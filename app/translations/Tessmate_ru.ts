@@ -578,6 +578,18 @@
         <source>Whether the screen effect is satisfactory?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Red Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BatchItemWidget</name>

@@ -578,6 +578,18 @@
         <source>Whether the screen effect is satisfactory?</source>
         <translation>屏幕效果是否满意？</translation>
     </message>
+    <message>
+        <source>Red Component</source>
+        <translation>红色分量</translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation>绿色分量</translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation>蓝色分量</translation>
+    </message>
 </context>
 <context>
     <name>BatchItemWidget</name>
