@@ -1229,10 +1229,11 @@ bool MultiBatchCoefficientAdjustWidget::applyColorTemperature(int kelvin, bool u
     }
     if (upload) {
         setCoefCp(batch->getResultTempAdjustBatchCoef(), it->second);
+        // Shown first: a refusal may come back before updateBatchCoef returns.
+        showWait(tr("Uploading coefficient, please wait."));
         beginUpload(MultiBatchController::ColorTemperatureAdjust);
         MultiBatchController::getInstance()->updateBatchCoef(batch->getUuidStr(), *batch->getResultTempAdjustBatchCoef(),
                                                              MultiBatchController::ColorTemperatureAdjust);
-        showWait(tr("Uploading coefficient, please wait."));
     }
     return true;
 }
