@@ -1,5 +1,6 @@
 #include "MultiBatchCoefficientAdjustWidget.h"
 
+#include "BalanceAdjustDialog.h"
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
 #include "CoefAdjuestCmd.h"
@@ -149,6 +150,17 @@ MultiBatchCoefficientAdjustWidget::MultiBatchCoefficientAdjustWidget(QWidget* pa
     layout->addWidget(buildApplyFrame());
     layout->addStretch();
 
+    m_balanceDialog = new BalanceAdjustDialog(this);
+    connect(m_balanceDialog, &BalanceAdjustDialog::signal_closeBalanceAdjustDialog, this,
+            &MultiBatchCoefficientAdjustWidget::slot_closeBalanceAdjustDialog);
+    connect(m_balanceDialog, &BalanceAdjustDialog::signal_rgbShowPreview, this,
+            &MultiBatchCoefficientAdjustWidget::slot_balanceAdjustShowPreview);
+    connect(m_balanceDialog, &BalanceAdjustDialog::signal_loadBatchItems, this,
+            &MultiBatchCoefficientAdjustWidget::signal_loadBatchItems);
+    connect(m_balanceDialog, &BalanceAdjustDialog::signal_curReferBatchName, this,
+            &MultiBatchCoefficientAdjustWidget::signal_curReferBatchName);
+    connect(m_balanceDialog, &BalanceAdjustDialog::signal_setStatusBarMsg, this,
+            &MultiBatchCoefficientAdjustWidget::signal_setStatusBarMsg);
     m_processing = new ProcessingWidget(this);
     MultiBatchController* controller = MultiBatchController::getInstance();
     // Connected once: a completion is ours only while an upload of ours is out.
@@ -494,7 +506,6 @@ void MultiBatchCoefficientAdjustWidget::retranslateUi()
     m_startBox->setText(tr("Start Adjustment"));
     fitLabelCp(m_modeLabel, tr("Adjustment Mode"), 100, 52);
     m_balanceBtn->setText(tr("Balanced"));
-    m_balanceBtn->setToolTip(tr("Not available yet."));
     m_undoBtn->setText(tr("Withdraw"));
     m_toTempBtn->setText(tr("Color Temperature Adjustment"));
     fitLabelCp(m_tempLabel, tr("Color Temperature Adjustment"), 100, 52);
@@ -504,6 +515,7 @@ void MultiBatchCoefficientAdjustWidget::retranslateUi()
     m_redoAllBtn->setText(tr("Withdraw All Adjustment"));
     m_rgbPanel->retranslateUi();
     m_hsiPanel->retranslateUi();
+    m_balanceDialog->retranslateUi();
     const QString hsi[3] = {tr("Hue"), tr("Staturation"), tr("Brightness")};
     for (int k = 1; k <= 9; ++k)
         RGBCoefficientAdjustWidget::setElidedLabelText(m_hsiPanel->entryLabel(k), hsi[(k - 1) % 3]);
@@ -520,8 +532,6 @@ void MultiBatchCoefficientAdjustWidget::setAdjustControlsDisabled(bool disable)
                                    m_tempSpin,   m_tempUndoBtn, m_toParamBtn};
     for (QWidget* w : controls)
         w->setDisabled(disable);
-    // The balance dialog is not there yet: its button says so and stays off.
-    m_balanceBtn->setEnabled(false);
 }
 
 void MultiBatchCoefficientAdjustWidget::setAllAdjustControlsDisabled(bool disable)
@@ -755,25 +765,30 @@ void MultiBatchCoefficientAdjustWidget::slot_undoAdjustBtnClicked()
 void MultiBatchCoefficientAdjustWidget::slot_balanceAdjustBtnClicked()
 {
     SingleBatchData* batch = selectedBatch();
-    if (!batch)
+    if (!batch || isUploading() || m_balanceDialog->isVisible())
         return;
     copyCoefCp(batch->getResultAdjustBatchCoef(), batch->getBalanceAdjustBatchCoef());
     copyCoefCp(batch->getResultAdjustBatchCoef(), batch->getBalanceRgbAdjustBatchCoef());
     copyCoefCp(batch->getResultAdjustBatchCoef(), batch->getBalanceWAdjustBatchCoef());
-    emit signal_loadBatchItems();
+    m_balanceDialog->startBalanceAdjust();
 }
 
 void MultiBatchCoefficientAdjustWidget::setBalanceBatchNames(const QStringList& names)
 {
     m_balanceNames = names;
+    m_balanceDialog->setBatchNames(names);
 }
 
 void MultiBatchCoefficientAdjustWidget::slot_closeBalanceAdjustDialog(bool accepted)
 {
     SingleBatchData* batch = selectedBatch();
-    if (accepted && batch)
+    if (accepted && batch) {
         copyCoefCp(batch->getBalanceChatAdjustBatchCoef(), batch->getResultAdjustBatchCoef());
+        // The cards hold the balance set: it is the matrix to fall back on.
+        rememberConfirmed(batch);
+    }
     updateAdjustMode();
+    m_balanceDialog->accept();
 }
 
 void MultiBatchCoefficientAdjustWidget::slot_balanceAdjustShowPreview(Qt::GlobalColor color, QString batchName)
@@ -1214,10 +1229,11 @@ bool MultiBatchCoefficientAdjustWidget::applyColorTemperature(int kelvin, bool u
     }
     if (upload) {
         setCoefCp(batch->getResultTempAdjustBatchCoef(), it->second);
+        // Shown first: a refusal may come back before updateBatchCoef returns.
+        showWait(tr("Uploading coefficient, please wait."));
         beginUpload(MultiBatchController::ColorTemperatureAdjust);
         MultiBatchController::getInstance()->updateBatchCoef(batch->getUuidStr(), *batch->getResultTempAdjustBatchCoef(),
                                                              MultiBatchController::ColorTemperatureAdjust);
-        showWait(tr("Uploading coefficient, please wait."));
     }
     return true;
 }

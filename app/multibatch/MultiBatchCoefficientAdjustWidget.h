@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 
+class BalanceAdjustDialog;
 class CheckBoxEx;
 class LabelEx;
 class QLabel;
@@ -88,6 +89,7 @@ public:
     Tessmate::MultiBatchUtils::MultiBatchPushButton* applyButton() const { return m_applyBtn; }
     Tessmate::MultiBatchUtils::MultiBatchPushButton* withdrawAllButton() const { return m_redoAllBtn; }
     Tessmate::MultiBatchUtils::ProcessingWidget* processingWidget() const { return m_processing; }
+    BalanceAdjustDialog* balanceDialog() const { return m_balanceDialog; }
     QFrame* adjustFrame() const { return m_adjustFrame; }
     QFrame* paramPage() const { return m_paramPage; }
     QFrame* temperaturePage() const { return m_tempPage; }
@@ -187,6 +189,7 @@ private:
     Tessmate::MultiBatchUtils::MultiBatchPushButton* m_applyBtn = nullptr;
     Tessmate::MultiBatchUtils::MultiBatchPushButton* m_redoAllBtn = nullptr;
     Tessmate::MultiBatchUtils::ProcessingWidget* m_processing = nullptr;
+    BalanceAdjustDialog* m_balanceDialog = nullptr;
 
     QTimer* m_switchTimer = nullptr;
     QList<int> m_cycle;

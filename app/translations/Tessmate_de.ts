@@ -465,6 +465,133 @@
     </message>
 </context>
 <context>
+    <name>BalanceAdjustDialog</name>
+    <message>
+        <source>Balanced Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Component Different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading coefficient, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload correction factor failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to convert the adjustment mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to withdraw the current adjustment coefficent to the initial value?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the screen effect is satisfactory?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchItemWidget</name>
     <message>
         <source>固定</source>
@@ -3431,10 +3558,6 @@
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>
@@ -4734,6 +4857,21 @@
     </message>
     <message>
         <source>版本信息刷新失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

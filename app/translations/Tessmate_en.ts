@@ -465,6 +465,133 @@
     </message>
 </context>
 <context>
+    <name>BalanceAdjustDialog</name>
+    <message>
+        <source>Balanced Adjust</source>
+        <translation>Balance Adjustment</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Reference Batch</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Adjustment Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Balanced Match</source>
+        <translation>Balance Match</translation>
+    </message>
+    <message>
+        <source>Automatic Balanced</source>
+        <translation>Automatic balance</translation>
+    </message>
+    <message>
+        <source>Component Different</source>
+        <translation>Component difference</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Withdraw</translation>
+    </message>
+    <message>
+        <source>Enable Balanced</source>
+        <translation>Start balance</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Staturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Uploading coefficient, please wait.</source>
+        <translation>Uploading coefficient, please wait.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Upload correction factor failed.</source>
+        <translation>Uploading the correction coefficients failed.</translation>
+    </message>
+    <message>
+        <source>Failed to convert the adjustment mode.</source>
+        <translation>Failed to convert the adjustment mode.</translation>
+    </message>
+    <message>
+        <source>Do you want to withdraw the current adjustment coefficent to the initial value?</source>
+        <translation>Withdraw the current coefficients to their initial values?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Whether the screen effect is satisfactory?</source>
+        <translation>Is the effect on the screen satisfactory?</translation>
+    </message>
+    <message>
+        <source>Red Component</source>
+        <translation>Red mix</translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation>Green mix</translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation>Blue mix</translation>
+    </message>
+</context>
+<context>
     <name>BatchItemWidget</name>
     <message>
         <source>固定</source>
@@ -3431,10 +3558,6 @@
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
-    <message>
-        <source>Not available yet.</source>
-        <translation>Not available yet.</translation>
-    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>
@@ -4735,6 +4858,21 @@
     <message>
         <source>版本信息刷新失败！</source>
         <translation>Refreshing the versions failed!</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>Red level</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>Green level</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>Blue level</translation>
     </message>
 </context>
 <context>

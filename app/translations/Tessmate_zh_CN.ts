@@ -465,6 +465,133 @@
     </message>
 </context>
 <context>
+    <name>BalanceAdjustDialog</name>
+    <message>
+        <source>Balanced Adjust</source>
+        <translation>平衡调节</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reference Batch</source>
+        <translation>参考批次</translation>
+    </message>
+    <message>
+        <source>Adjustment Mode</source>
+        <translation>调节模式</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Balanced Match</source>
+        <translation>平衡匹配</translation>
+    </message>
+    <message>
+        <source>Automatic Balanced</source>
+        <translation>自动平衡</translation>
+    </message>
+    <message>
+        <source>Component Different</source>
+        <translation>分量差值</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Enable Balanced</source>
+        <translation>开始平衡</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Staturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Uploading coefficient, please wait.</source>
+        <translation>正在上传系数，请稍候。</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Upload correction factor failed.</source>
+        <translation>上传校正系数失败。</translation>
+    </message>
+    <message>
+        <source>Failed to convert the adjustment mode.</source>
+        <translation>调节模式转换失败。</translation>
+    </message>
+    <message>
+        <source>Do you want to withdraw the current adjustment coefficent to the initial value?</source>
+        <translation>是否将当前调节系数撤销到初始值？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Whether the screen effect is satisfactory?</source>
+        <translation>屏幕效果是否满意？</translation>
+    </message>
+    <message>
+        <source>Red Component</source>
+        <translation>红色分量</translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation>绿色分量</translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation>蓝色分量</translation>
+    </message>
+</context>
+<context>
     <name>BatchItemWidget</name>
     <message>
         <source>固定</source>
@@ -3431,10 +3558,6 @@
         <source>Yes</source>
         <translation>是</translation>
     </message>
-    <message>
-        <source>Not available yet.</source>
-        <translation>此功能尚未提供。</translation>
-    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>
@@ -4735,6 +4858,21 @@
     <message>
         <source>版本信息刷新失败！</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>红色亮度</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>绿色亮度</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>蓝色亮度</translation>
     </message>
 </context>
 <context>

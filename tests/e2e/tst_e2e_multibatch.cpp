@@ -8,6 +8,7 @@
 #include "RibbonTestSupport.h"
 
 #include "AreaCoefRecord.h"
+#include "BalanceAdjustDialog.h"
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
@@ -290,6 +291,27 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     QVERIFY(waitForPanel(panel));
     QCOMPARE(cardMatrix(0, 5, 5), calcRelativeCoefMatrix(original, original));
     check("a slider release and Withdraw: the sample area holds the matrix relative to the read original");
+
+    // The balance dialog: an RGB release reaches the card, Cancel gives it the opening matrix back.
+    BalanceAdjustDialog* balance = panel->balanceDialog();
+    auto balanceIdle = [balance] {
+        return QTest::qWaitFor([balance] { return !balance->isUploading() && !balance->processingWidget()->isVisible(); },
+                               20000);
+    };
+    QVERIFY(panel->balanceButton()->isEnabled());
+    panel->balanceButton()->click();
+    QVERIFY(balanceIdle());
+    QVERIFY(balance->isVisible());
+    RGBCoefficientAdjustWidget* balanceRgb = balance->rgbPanel();
+    balanceRgb->entrySlider(1)->setValue(balanceRgb->entrySpinBox(1)->value() - 40);
+    balanceRgb->releaseEntry(1);
+    QVERIFY(balanceIdle());
+    QCOMPARE(cardMatrix(0, 5, 5), calcRelativeCoefMatrix(original, b1->getBalanceRgbAdjustBatchCoef()->toValues()));
+    balance->cancelStepButton()->click();
+    QVERIFY(balanceIdle());
+    QTRY_VERIFY(!balance->isVisible());
+    QCOMPARE(cardMatrix(0, 5, 5), calcRelativeCoefMatrix(original, original));
+    check("the balance dialog: an RGB release on the card, Cancel puts the opening matrix back");
 
     const CoefValues applyBefore = cardMatrix(2, 60, 60);
     panel->applyButton()->click();

@@ -1,9 +1,12 @@
 // Screenshots of the correction window for eyes, with the Chinese texts and
 // in English: the window at the start of a run and in running mode, the
-// parameter panel in RGB, HSI and colour temperature mode, and the three
-// refusals of the hardware screen check.
+// parameter panel in RGB, HSI and colour temperature mode, the balance
+// dialog's steps and its guided run's question, and the three refusals of
+// the hardware screen check.
 #include "../GallerySupport.h"
 #include "../RecordingRigProxy.h"
+
+#include "BalanceAdjustDialog.h"
 
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
@@ -18,7 +21,11 @@
 #include "MultiBatchPreviewSettings.h"
 #include "MultiBatchRigFixture.h"
 #include "MultiBatchScreenPreviewerWidget.h"
+#include "MultiBatchPushButton.h"
 #include "MultiBatchScreenStore.h"
+#include "MultiBatchWait.h"
+#include "ProcessingWidget.h"
+#include "WhiteCoefficientAdjustWidget.h"
 #include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
 #include "SingleBatchData.h"
@@ -34,9 +41,13 @@
 #include "ScreenDataInEditZone.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QSlider>
 #include <QDialog>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -93,13 +104,17 @@ private:
 
 void TestMultiBatchCorrectionGallery::init()
 {
-    LinkSettings::setTimeoutFloorMs(50);
+    // Painting under the X server may hold the event loop: no short link time-outs here.
+    LinkSettings::setTimeoutFloorMs(2000);
     m_proxy = std::make_unique<RecordingRigProxy>();
     QVERIFY(m_proxy->rig()->load(rigDescription()));
     m_proxy->Initalize();
     QVERIFY(m_proxy->Register(QString(), nullptr));
     MultiBatchController::getInstance()->setServerProxy(m_proxy.get());
     CoefAdjuestCmd::getInstance()->setServerProxy(m_proxy.get());
+    MultiBatchWait::setHandler(
+        [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
+    BalanceAdjustDialog::setWaitRound([] { QTest::qWait(2); });
 }
 
 void TestMultiBatchCorrectionGallery::cleanup()
@@ -110,6 +125,8 @@ void TestMultiBatchCorrectionGallery::cleanup()
     }
     m_screens.clear();
     ModalSeam::setDialogAnswerer({});
+    MultiBatchWait::setHandler({});
+    BalanceAdjustDialog::setWaitRound({});
     BatchModelManager::getInstance()->clearBatches();
     BatchModelManager::getInstance()->setOpreType(0);
     MultiBatchController::getInstance()->setServerProxy(nullptr);
@@ -203,6 +220,61 @@ void TestMultiBatchCorrectionGallery::shots()
         save(panel, QStringLiteral("correction_panel_temperature"));
         panel->slot_toParamAdjustBtnClicked();
         QTest::qWait(30);
+
+        // The balance dialog, step by step, over the rig.
+        BalanceAdjustDialog* balance = panel->balanceDialog();
+        QStringList boxes;
+        auto others = [&boxes](QDialog* box) {
+            QStringList texts;
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                texts << label->text();
+            boxes << texts.join(QLatin1Char('|'));
+            return 1;
+        };
+        ModalSeam::setDialogAnswerer(others);
+        auto settle = [balance] {
+            QVERIFY(QTest::qWaitFor(
+                [balance] { return !balance->isUploading() && !balance->processingWidget()->isVisible(); }, 20000));
+            QTest::qWait(50);
+        };
+        // The batch whose sample card the rig has.
+        BatchModelManager* model = BatchModelManager::getInstance();
+        for (const QString& uuid : model->getBatchUuidList())
+            if (model->getBatchData(uuid)->getBatchName() == QLatin1String("Sample Batches1"))
+                model->setSelectedBatchUuid(QUuid(uuid));
+        panel->balanceButton()->click();
+        QVERIFY(QTest::qWaitForWindowExposed(balance));
+        settle();
+        save(balance, QStringLiteral("balance_step_rgb"));
+        balance->nextButton()->click();
+        WhiteCoefficientAdjustWidget* white = balance->whitePanel();
+        white->rowSlider(0)->setValue(white->rowSpinBox(0)->value() - 9);
+        white->slot_RBrightnessSliderReleased();
+        settle();
+        save(balance, QStringLiteral("balance_step_white"));
+        balance->nextButton()->click();
+        settle();
+        save(balance, QStringLiteral("balance_step_match_automatic"));
+        balance->autoBalanceCheckBox()->click();
+        QTest::qWait(30);
+        save(balance, QStringLiteral("balance_step_match_manual"));
+        balance->autoBalanceCheckBox()->click();
+        ModalSeam::setDialogAnswerer([this](QDialog* box) {
+            box->show();
+            if (!QTest::qWaitForWindowExposed(box))
+                qWarning("question not exposed");
+            QTest::qWait(30);
+            save(box, QStringLiteral("balance_question"));
+            return 0;
+        });
+        balance->enableBalanceButton()->click();
+        ModalSeam::setDialogAnswerer(others);
+        settle();
+        balance->cancelStepButton()->click();
+        settle();
+        ModalSeam::setDialogAnswerer({});
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+        QVERIFY(!balance->isVisible());
         window.slot_cancelStatusBar();
         save(&window, QStringLiteral("correction_window_adjusting"));
         for (auto* previewer : window.previewers())

@@ -114,6 +114,7 @@ private slots:
     void sliderReleaseRules_data();
     void sliderReleaseRules();
     void temperatureIsClampedAndReverts();
+    void temperatureRevertsToTheLastSuccess();
     void roundingAndAreaCheck_data();
     void roundingAndAreaCheck();
     void hardwareCheckRefusals_data();
@@ -440,6 +441,28 @@ void TestMultiBatchWindow::temperatureIsClampedAndReverts()
     QCOMPARE(p.temperatureSpinBox()->value(), 6500);
     QCOMPARE(p.temperatureSlider()->value(), 6500);
     QVERIFY(!p.isUploading());
+}
+
+// After a success at 7200 K a failing calculation puts the controls back on 7200.
+void TestMultiBatchWindow::temperatureRevertsToTheLastSuccess()
+{
+    openWindow();
+    QVERIFY(startRun());
+    panel()->slot_toTempAdjustBtnClicked();
+    QVERIFY(waitForIdle());
+    panel()->temperatureSpinBox()->setValue(7200);
+    panel()->slot_tempSliderReleased();
+    // Also when the cards refuse the matrix the wait window comes down.
+    QVERIFY(waitForIdle());
+    QCOMPARE(panel()->lastColorTemperature(), 7200);
+    // With one batch left the calculation has nothing to go on.
+    BatchModelManager::getInstance()->removeBatch(m_batches.value(QStringLiteral("B2")).toString());
+    panel()->temperatureSpinBox()->setValue(8000);
+    panel()->slot_tempSliderReleased();
+    QVERIFY(!panel()->isUploading());
+    QCOMPARE(panel()->temperatureSpinBox()->value(), 7200);
+    QCOMPARE(panel()->temperatureSlider()->value(), 7200);
+    QCOMPARE(panel()->lastColorTemperature(), 7200);
 }
 
 void TestMultiBatchWindow::roundingAndAreaCheck_data()
