@@ -16,6 +16,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSaveFile>
@@ -207,6 +211,18 @@ void MonitorServiceController::loadMonitorConfig()
         qCWarning(lcMonitoring) << "the monitoring configuration" << file.fileName() << "is larger than"
                                 << MaxMonitorConfigBytes << "bytes: the defaults stay";
         return;
+    }
+    // The reader skips what it cannot take; the trace says why the defaults
+    // stay, so that a broken file is found.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCWarning(lcMonitoring) << "the monitoring configuration" << file.fileName() << "is not JSON ("
+                                << error.errorString() << "at byte" << error.offset << "): the defaults stay";
+    } else if (!document.isObject() || !document.object().value(QStringLiteral("Monitor_Config_Data_Name")).isArray()
+               || !document.object().value(QStringLiteral("Monitor_Config_Data_Name")).toArray().at(0).isObject()) {
+        qCWarning(lcMonitoring) << "the monitoring configuration" << file.fileName()
+                                << "holds no configuration record: the defaults stay";
     }
     serializer()->deserializeConfigData(text);
 }
