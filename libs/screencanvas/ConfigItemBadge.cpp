@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QTextOption>
 
@@ -20,6 +21,17 @@ const QFontMetrics& countMetrics()
 {
     static const QFontMetrics metrics(countFont());
     return metrics;
+}
+
+// The width of a count's text: thousands of marks show the same few counts,
+// and measuring a text shapes it each time (GUI thread only).
+int countWidth(int count)
+{
+    static QHash<int, int> widths;
+    auto found = widths.constFind(count);
+    if (found == widths.constEnd())
+        found = widths.insert(count, countMetrics().horizontalAdvance(QString::number(count)));
+    return found.value();
 }
 
 } // namespace
@@ -66,8 +78,7 @@ bool ConfigItemBadge::relayoutCount(int w, int h, int count)
 {
     if (w != m_width || h != m_height)
         return false;
-    const QString text = QString::number(count);
-    const int textW = countMetrics().horizontalAdvance(text);
+    const int textW = countWidth(count);
     const int textH = countMetrics().ascent() + countMetrics().descent();
     // The smallest cabinets show the text alone at the corner (no badge).
     if (m_radiusX == 0 && m_centre.isNull())
