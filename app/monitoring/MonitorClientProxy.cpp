@@ -18,6 +18,12 @@ bool isAnswerCommand(unsigned char code)
     return isSocketRequestCommand(code) || code == Cmd_MonitorStopped || code == Cmd_MonitorResumed;
 }
 
+// The command byte of a packed request (type, ack, serial, base, command).
+bool isConfigRequest(const QByteArray& body)
+{
+    return body.size() > 7 && uchar(body.at(7)) == Cmd_MonitorConfig;
+}
+
 } // namespace
 
 MonitorClientProxy::MonitorClientProxy()
@@ -57,6 +63,8 @@ void MonitorClientProxy::sendCmd(enum_socket_cmd_Type command)
 {
     qCDebug(lcMonitoring) << "sendCmd: " << int(command);
     const QByteArray body = packRequest(command);
+    if (command == Cmd_MonitorConfig)
+        m_latestConfig = body;
     QMutexLocker lock(&m_sendMutex);
     m_sendQueue.append(body);
     while (m_sendQueue.size() > MaxQueuedRequests)
@@ -97,13 +105,52 @@ void MonitorClientProxy::doInfo(bool finished)
     QByteArray body;
     {
         QMutexLocker lock(&m_sendMutex);
-        if (m_sendQueue.isEmpty())
+        if (m_sendQueue.isEmpty() && !m_linkDown && (m_client->isConnected() || m_lastSentConfig.isEmpty()))
             return;
-        body = m_sendQueue.first();
+        if (!m_sendQueue.isEmpty())
+            body = m_sendQueue.first();
     }
+    if (!m_client->isConnected()) {
+        m_wasDisconnected = true;
+        if (!m_client->connectServer()) {
+            // Reported while a request waits or the configuration must go
+            // again; once per outage.
+            if ((!body.isEmpty() || !m_lastSentConfig.isEmpty()) && !m_linkDown && !m_client->isConnecting()) {
+                m_linkDown = true;
+                qCWarning(lcMonitoring) << "monitor link: the server cannot be reached; requests wait";
+                emit linkStateChanged(false);
+            }
+            return;
+        }
+    }
+    // Also when the connection completed between two ticks.
+    const bool reconnected = m_wasDisconnected;
+    m_wasDisconnected = false;
+    if (m_linkDown) {
+        m_linkDown = false;
+        emit linkStateChanged(true);
+    }
+    if (reconnected)
+        m_configAnswersOwed = 0;
+    if (reconnected && !m_lastSentConfig.isEmpty()) {
+        // The server on the other end may be a new one, and a configuration
+        // written into the connection that broke may never have arrived: the
+        // last one goes first, unless a newer one waits already.
+        QMutexLocker lock(&m_sendMutex);
+        if (!m_sendQueue.contains(m_latestConfig)) {
+            m_sendQueue.prepend(m_lastSentConfig);
+            body = m_lastSentConfig;
+        }
+    }
+    if (body.isEmpty())
+        return;
     // A request the server has not taken stays first in the queue.
     if (!m_client->sendData(body))
         return;
+    if (isConfigRequest(body)) {
+        m_lastSentConfig = body;
+        ++m_configAnswersOwed;
+    }
     QMutexLocker lock(&m_sendMutex);
     if (!m_sendQueue.isEmpty())
         m_sendQueue.removeFirst();
@@ -131,7 +178,19 @@ void MonitorClientProxy::slot_notifyMsg(bool)
         qCWarning(lcMonitoring) << "monitor link: an answer to no known command (" << int(body.OffsetCode)
                                 << ") was dropped";
     } else {
-        dispatchReply(&body);
+        bool stale = false;
+        if (body.OffsetCode == Cmd_MonitorConfig) {
+            // The server's copy must not undo an edit still on its way: one
+            // waiting to be sent, or sent after the request this answers.
+            if (m_configAnswersOwed > 0)
+                --m_configAnswersOwed;
+            QMutexLocker lock(&m_sendMutex);
+            stale = m_configAnswersOwed > 0 || (!m_latestConfig.isEmpty() && m_sendQueue.contains(m_latestConfig));
+        }
+        if (stale)
+            qCDebug(lcMonitoring) << "monitor link: a configuration answer older than the edit waiting was not taken";
+        else
+            dispatchReply(&body);
         // The server marks the answer of a command it could not carry out.
         emit singal_sendToModel(body.PackageACK == 0, enum_socket_cmd_Type(body.OffsetCode));
     }

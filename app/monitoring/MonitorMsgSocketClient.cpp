@@ -37,7 +37,8 @@ void MonitorMsgSocketClient::createSocket()
     connect(m_socket, &QLocalSocket::disconnected, this, &MonitorMsgSocketClient::slot_disconnect);
     connect(m_socket, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
         qCDebug(lcMonitoring) << "monitor link:" << error;
-        if (m_socket->state() == QLocalSocket::UnconnectedState)
+        // A closed peer may leave the socket closing: it is gone all the same.
+        if (m_socket->state() == QLocalSocket::UnconnectedState || error == QLocalSocket::PeerClosedError)
             slot_disconnect();
     });
 }
@@ -50,6 +51,8 @@ bool MonitorMsgSocketClient::connectServer()
         m_connected = true;
         return true;
     }
+    if (m_socket->state() == QLocalSocket::ClosingState)
+        m_socket->abort();
     if (m_socket->state() == QLocalSocket::UnconnectedState) {
         const QString path = MonitorSocketName::path();
         if (path.isEmpty()) {
@@ -59,6 +62,16 @@ bool MonitorMsgSocketClient::connectServer()
         m_socket->connectToServer(path, QIODevice::ReadWrite);
     }
     return m_socket->state() == QLocalSocket::ConnectedState;
+}
+
+bool MonitorMsgSocketClient::isConnected() const
+{
+    return m_connected && m_socket && m_socket->state() == QLocalSocket::ConnectedState;
+}
+
+bool MonitorMsgSocketClient::isConnecting() const
+{
+    return m_socket && m_socket->state() == QLocalSocket::ConnectingState;
 }
 
 bool MonitorMsgSocketClient::sendData(const QByteArray& message)

@@ -33,7 +33,9 @@ public:
     // returns false, sending nothing.
     bool sendData(const QByteArray& message);
     bool disconnectSocket();
-    bool isConnected() const { return m_connected; }
+    bool isConnected() const;
+    // A connection attempt is under way (not yet refused).
+    bool isConnecting() const;
 
 signals:
     void signal_receiveMsg(QByteArray message);

@@ -16,6 +16,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSaveFile>
@@ -162,7 +166,7 @@ void MonitorServiceController::finishStart(bool serverAnswered)
     if (!serverAnswered) {
         // The link keeps its requests and connects once the server listens.
         qCWarning(lcMonitoring) << "the monitor server did not answer within" << ServerStartBoundMs << "ms";
-        emit statusMessage(MonitorTexts::tr("监控服务未响应，稍后将自动重试连接。"), true);
+        reportLinkDown();
     }
     serializer()->deserializeDeviceScanCard();
     loadDeviceCapabilities();
@@ -171,6 +175,15 @@ void MonitorServiceController::finishStart(bool serverAnswered)
     startMonitorLink();
     m_state = State::Started;
     emit serviceStarted(serverAnswered);
+}
+
+void MonitorServiceController::reportLinkDown()
+{
+    // One message while the server stays away, however many requests wait.
+    if (m_linkDownReported)
+        return;
+    m_linkDownReported = true;
+    emit statusMessage(MonitorTexts::tr("监控服务未响应，稍后将自动重试连接。"), true);
 }
 
 void MonitorServiceController::loadDeviceCapabilities()
@@ -198,6 +211,18 @@ void MonitorServiceController::loadMonitorConfig()
         qCWarning(lcMonitoring) << "the monitoring configuration" << file.fileName() << "is larger than"
                                 << MaxMonitorConfigBytes << "bytes: the defaults stay";
         return;
+    }
+    // The reader skips what it cannot take; the trace says why the defaults
+    // stay, so that a broken file is found.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCWarning(lcMonitoring) << "the monitoring configuration" << file.fileName() << "is not JSON ("
+                                << error.errorString() << "at byte" << error.offset << "): the defaults stay";
+    } else if (!document.isObject() || !document.object().value(QStringLiteral("Monitor_Config_Data_Name")).isArray()
+               || !document.object().value(QStringLiteral("Monitor_Config_Data_Name")).toArray().at(0).isObject()) {
+        qCWarning(lcMonitoring) << "the monitoring configuration" << file.fileName()
+                                << "holds no configuration record: the defaults stay";
     }
     serializer()->deserializeConfigData(text);
 }
@@ -237,11 +262,31 @@ void MonitorServiceController::startMonitorLink()
                             &MonitorServiceController::answerReceived, Qt::QueuedConnection),
                     "monitorClient.sendToModel -> answerReceived");
     checkConnection(connect(m_pModelController, &StatusModelController::signal_notiftyRefreshCommand, this,
-                            &MonitorServiceController::relayCommand, Qt::QueuedConnection),
+                            [this](enum_socket_cmd_Type cmd) {
+                                if (cmd != Cmd_MonitorConfig)
+                                    relayCommand(cmd);
+                            },
+                            Qt::QueuedConnection),
                     "modelController.notiftyRefreshCommand");
+    // A configuration is packed as the edit is made, before an answer of the
+    // server still waiting to be read can replace it in the model.
+    checkConnection(connect(m_pModelController, &StatusModelController::signal_notiftyRefreshCommand, this,
+                            [this](enum_socket_cmd_Type cmd) {
+                                if (cmd == Cmd_MonitorConfig)
+                                    relayCommand(cmd);
+                            }),
+                    "modelController.notiftyRefreshCommand (configuration)");
     checkConnection(connect(m_pModelController, &StatusModelController::signal_notiftyMonitorDataProcess, this,
                             &MonitorServiceController::reportRefreshProgress),
                     "modelController.notiftyMonitorDataProcess");
+    checkConnection(connect(m_pClient, &MonitorClientProxy::linkStateChanged, this,
+                            [this](bool up) {
+                                if (up)
+                                    m_linkDownReported = false;
+                                else
+                                    reportLinkDown();
+                            }),
+                    "monitorClient.linkStateChanged");
     m_pClient->sendCmd(Cmd_UserConfigure);
     m_pClient->sendCmd(Cmd_MonitorConfig);
     m_pClient->sendCmd(Cmd_ReconnectDevice);

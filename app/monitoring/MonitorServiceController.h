@@ -81,11 +81,13 @@ private:
     void finishStart(bool serverAnswered);
     void startMonitorLink();
     void checkConnection(const QMetaObject::Connection& connection, const char* name);
+    void reportLinkDown();
 
     StatusModelController* m_pModelController = nullptr;
     SerializeController* m_pSerializer = nullptr;
     MonitorClientProxy* m_pClient = nullptr;
     State m_state = State::Idle;
     qint64 m_waitStart = 0;
+    bool m_linkDownReported = false;
     QStringList m_failedConnections;
 };

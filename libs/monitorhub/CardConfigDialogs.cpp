@@ -184,19 +184,21 @@ QList<ConfigCabinetItem*> CardConfigPage::selectedItems() const
 
 QList<CardConfigPage::Match> CardConfigPage::selectedMatches() const
 {
-    // Indexed by key: a selection of thousands of cabinets stays linear.
-    QHash<CardCabinetKey, QList<ConfigCabinetItem*>> byKey;
-    for (ConfigCabinetItem* item : selectedItems())
-        byKey[cabinetKey(item)] << item;
+    // Indexed by key: a selection of thousands of cabinets stays linear. A
+    // multi-hash, so that no key needs a list of its own.
+    const QList<ConfigCabinetItem*> items = selectedItems();
     QList<Match> matches;
-    if (byKey.isEmpty())
+    if (items.isEmpty())
         return matches;
+    QMultiHash<CardCabinetKey, ConfigCabinetItem*> byKey;
+    byKey.reserve(items.size());
+    for (ConfigCabinetItem* item : items)
+        byKey.insert(cabinetKey(item), item);
+    matches.reserve(items.size());
     for (CabinetMonitorConfig* entry : m_working->getListCabinetsInScreen()) {
-        const auto found = byKey.constFind(cabinetKey(entry));
-        if (found == byKey.constEnd())
-            continue;
-        for (ConfigCabinetItem* item : *found)
-            matches << Match(entry, item);
+        const CardCabinetKey key = cabinetKey(entry);
+        for (auto found = byKey.constFind(key); found != byKey.constEnd() && found.key() == key; ++found)
+            matches << Match(entry, found.value());
     }
     return matches;
 }

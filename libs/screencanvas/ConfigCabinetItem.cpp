@@ -26,9 +26,16 @@ void ConfigCabinetItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
 
 void ConfigCabinetItem::setNumber(int count)
 {
+    if (count == m_count)
+        return;
+    // Only the count's text changes: the icon stays, and only the badge is
+    // drawn again.
+    const QRect before = m_badge.area();
     m_count = count;
-    judgetImgSize();
-    update();
+    if (!m_badge.relayoutCount(cabinetWidth(), cabinetHeight(), m_count))
+        judgetImgSize();
+    if (m_configured)
+        update(QRectF(before.united(m_badge.area())));
 }
 
 int ConfigCabinetItem::number() const { return m_count; }
@@ -36,9 +43,11 @@ bool ConfigCabinetItem::isConfigured() const { return m_configured; }
 
 void ConfigCabinetItem::setConfigured(bool configured)
 {
+    if (configured == m_configured)
+        return;
     m_configured = configured;
     judgetImgSize();
-    update();
+    update(QRectF(m_badge.area()));
 }
 
 void ConfigCabinetItem::judgetImgSize()

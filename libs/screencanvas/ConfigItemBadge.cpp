@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QTextOption>
 
@@ -22,6 +23,17 @@ const QFontMetrics& countMetrics()
     return metrics;
 }
 
+// The width of a count's text: thousands of marks show the same few counts,
+// and measuring a text shapes it each time (GUI thread only).
+int countWidth(int count)
+{
+    static QHash<int, int> widths;
+    auto found = widths.constFind(count);
+    if (found == widths.constEnd())
+        found = widths.insert(count, countMetrics().horizontalAdvance(QString::number(count)));
+    return found.value();
+}
+
 } // namespace
 
 ConfigItemBadge::ConfigItemBadge(const QString& largeIcon, const QString& smallIcon)
@@ -32,6 +44,8 @@ ConfigItemBadge::ConfigItemBadge(const QString& largeIcon, const QString& smallI
 
 void ConfigItemBadge::layout(int w, int h, int count)
 {
+    m_width = w;
+    m_height = h;
     const QString text = QString::number(count);
     const int textW = countMetrics().horizontalAdvance(text);
     const int textH = countMetrics().ascent() + countMetrics().descent();
@@ -58,6 +72,27 @@ void ConfigItemBadge::layout(int w, int h, int count)
         return;
     }
     m_textRect = QRect(m_centre.x() - textW / 2, m_centre.y() - textH / 2, textW, textH);
+}
+
+bool ConfigItemBadge::relayoutCount(int w, int h, int count)
+{
+    if (w != m_width || h != m_height)
+        return false;
+    const int textW = countWidth(count);
+    const int textH = countMetrics().ascent() + countMetrics().descent();
+    // The smallest cabinets show the text alone at the corner (no badge).
+    if (m_radiusX == 0 && m_centre.isNull())
+        m_textRect = QRect(0, 0, textW, textH);
+    else
+        m_textRect = QRect(m_centre.x() - textW / 2, m_centre.y() - textH / 2, textW, textH);
+    return true;
+}
+
+QRect ConfigItemBadge::area() const
+{
+    const QRect badge(m_centre.x() - m_radiusX, m_centre.y() - m_radiusY, 2 * m_radiusX + 1, 2 * m_radiusY + 1);
+    // A pixel around for antialiasing.
+    return m_iconRect.united(badge).united(m_textRect).adjusted(-2, -2, 2, 2);
 }
 
 void ConfigItemBadge::paint(QPainter* painter, int count) const

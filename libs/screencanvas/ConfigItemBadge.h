@@ -16,6 +16,11 @@ public:
     ConfigItemBadge(const QString& largeIcon, const QString& smallIcon);
 
     void layout(int width, int height, int count);
+    // Lays out the count's text only; the icon and badge stay where the last
+    // layout put them. True when the layout was made for this size.
+    bool relayoutCount(int width, int height, int count);
+    // Everything paint() may touch.
+    QRect area() const;
     void paint(QPainter* painter, int count) const;
 
     QImage icon() const { return m_icon; }
@@ -35,4 +40,6 @@ private:
     int m_radiusX = 0;
     int m_radiusY = 0;
     QRect m_textRect;
+    int m_width = -1;
+    int m_height = -1;
 };

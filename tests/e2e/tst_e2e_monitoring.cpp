@@ -22,7 +22,8 @@
 //  4. the save writes the page's values into config.cfg, a new page shows
 //     them, a folder that cannot be written keeps the old file;
 //  5. nothing of it wrote to the rig;
-//  6. the monitor server gone during a change: no wait, the change kept.
+//  6. the monitor server gone during a change: no wait, the change kept,
+//     one message, and the next server gets it.
 #include "StatusHostTestSupport.h"
 
 #include "CabinetBaseItem.h"
@@ -58,6 +59,8 @@
 #include "ProcessInitiation.h"
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
+
+#include <functional>
 #include "RibbonTestSupport.h"
 #include "ScreenModelData.h"
 #include "ScreenUnitModelData.h"
@@ -130,6 +133,28 @@ PushButtonEx* refreshButtonOf(QWidget* page)
             return button;
     }
     return nullptr;
+}
+
+// Asks the monitor server for its copy of the configuration until the copy
+// passes the check: the server takes a change on its own time, so the wait is
+// on what it answers, not on the clock.
+bool serverCopyPasses(Client& client, const std::function<bool(MonitorConfigData*)>& check, int boundMs = 60000)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (!client.connected() && !client.connectToHost(2000))
+                return false;
+            client.clear();
+            client.send(Cmd_MonitorConfig);
+            if (!client.waitFor(Cmd_MonitorConfig, 1, 5000))
+                return false;
+            StatusModelController copy;
+            SerializeController reader;
+            reader.modelController = &copy;
+            reader.deserializeConfigData(client.answersOf(Cmd_MonitorConfig).last().payload);
+            return check(copy.getMonitorConfigData());
+        },
+        boundMs);
 }
 
 } // namespace
@@ -444,20 +469,13 @@ void TestE2eMonitoring::configurationRoad()
     QVERIFY(!stored.isEmpty());
 
     // The monitor server's copy, read by a client of its own.
-    QTest::qWait(500);
-    reader.send(Cmd_MonitorConfig);
-    QVERIFY(reader.waitFor(Cmd_MonitorConfig, 1, 10000));
-    StatusModelController copy;
-    SerializeController copyReader;
-    copyReader.modelController = &copy;
-    copyReader.deserializeConfigData(reader.answersOf(Cmd_MonitorConfig).last().payload);
-    QCOMPARE(copy.getMonitorConfigData()->getRefreshCycle(), 45000);
-    QCOMPARE(copy.getMonitorConfigData()->getRetryTime(), 2);
-    bool inputThere = false;
-    for (SignalSourceTypeConfig* record : copy.getMonitorConfigData()->getSignalSourceConfig()->getListSourceTypeConfig())
-        inputThere = inputThere || (record->getDeviceID() == device.deviceId && record->getSignalIndex() == 0
-                                    && record->getStrCommPortName() == device.commPortName);
-    QVERIFY(inputThere);
+    QVERIFY(serverCopyPasses(reader, [&device](MonitorConfigData* copy) {
+        bool inputThere = false;
+        for (SignalSourceTypeConfig* record : copy->getSignalSourceConfig()->getListSourceTypeConfig())
+            inputThere = inputThere || (record->getDeviceID() == device.deviceId && record->getSignalIndex() == 0
+                                        && record->getStrCommPortName() == device.commPortName);
+        return copy->getRefreshCycle() == 45000 && copy->getRetryTime() == 2 && inputThere;
+    }));
 
     // 3. A refresh after the edits: the rig's 32.5 °C cabinets are warm now.
     window.widgets().monitorWidget()->getRealTimeMonitorBtn()->click();
@@ -522,7 +540,16 @@ void TestE2eMonitoring::configurationRoad()
         QVERIFY2(!e.request.isWrite(), qPrintable(e.toString()));
 
     // 6. The monitor server gone while a setting changes: the edit returns at
-    // once and the change is kept.
+    // once, the change is kept, one message says so, and the server that
+    // comes next gets the change.
+    QSignalSpy messages(window.monitorService(), &MonitorServiceController::statusMessage);
+    const QString linkDown = QStringLiteral("监控服务未响应，稍后将自动重试连接。");
+    auto linkDownMessages = [&messages, &linkDown] {
+        int n = 0;
+        for (const QList<QVariant>& message : messages)
+            n += message.at(0).toString() == linkDown && message.at(1).toBool();
+        return n;
+    };
     for (const ProcessEntry& entry : programFolderServers())
         ProcessControl::terminate(entry.pid, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(programFolderServers().isEmpty(), 10000);
@@ -533,6 +560,13 @@ void TestE2eMonitoring::configurationRoad()
     typeInto(page->retryBox(), QStringLiteral("3"), page->autoRefreshBox());
     QVERIFY(clock.elapsed() < 3000);
     QCOMPARE(model->getMonitorConfigData()->getRetryTime(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(linkDownMessages(), 1, 30000);
+    HostProcess again;
+    QVERIFY(again.start(m_folder.hostPath()));
+    Client later;
+    QVERIFY(serverCopyPasses(later, [](MonitorConfigData* copy) { return copy->getRetryTime() == 3; }));
+    QCOMPARE(linkDownMessages(), 1);
+    again.kill();
 
     window.setOnlineMode(false);
     for (const ProcessEntry& entry : programFolderServers())

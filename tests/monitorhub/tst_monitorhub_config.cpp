@@ -955,12 +955,9 @@ void TestMonitorHubConfig::goldenFile()
     p.page.slot_refreshTimeValueSpinBox();
     p.page.retryBox()->setValue(2);
     p.page.slot_retryTimeSpinBox();
+    // The golden file is written by hand (see its README), never by the
+    // program: a fault in the writer must not slip into the expectation.
     const QByteArray written = configJson(p.controller);
-    if (qEnvironmentVariableIsSet("TESSMATE_WRITE_GOLDEN")) {
-        QFile out(GoldenPath);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(written);
-    }
     QFile golden(GoldenPath);
     QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(GoldenPath));
     const QByteArray expected = golden.readAll();

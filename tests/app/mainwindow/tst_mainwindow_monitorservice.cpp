@@ -35,6 +35,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QRegularExpression>
 
 using namespace StatusHostTest;
 
@@ -365,13 +366,25 @@ void TestMainWindowMonitorService::storedConfiguration_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("present");
     QTest::addColumn<int>("refreshCycle");
+    QTest::addColumn<QString>("trace");
     const QByteArray valid = configPayload(9000);
-    QTest::newRow("first start: no file") << QByteArray() << false << 60000;
-    QTest::newRow("saved before") << valid << true << 9000;
-    QTest::newRow("not JSON") << QByteArray("RefreshCycle=9000") << true << 60000;
+    const QString notJson = QStringLiteral("is not JSON.*the defaults stay");
+    const QString noRecord = QStringLiteral("holds no configuration record: the defaults stay");
+    QTest::newRow("first start: no file") << QByteArray() << false << 60000 << QString();
+    QTest::newRow("saved before") << valid << true << 9000 << QString();
+    QTest::newRow("not JSON") << QByteArray("RefreshCycle=9000") << true << 60000 << notJson;
+    QTest::newRow("truncated") << valid.left(valid.size() / 2) << true << 60000 << notJson;
+    QTest::newRow("hostile: wrong types") << QByteArray("{\"Monitor_Config_Data_Name\":7,\"RefreshCycle\":1}")
+                                          << true << 60000 << noRecord;
+    QTest::newRow("hostile: an array") << QByteArray("[{\"RefreshCycle\":9000}]") << true << 60000 << noRecord;
+    // Valid JSON past the size guard: only the guard keeps it out.
     QByteArray oversized = valid;
     oversized.append(QByteArray(8 * 1024 * 1024, ' '));
-    QTest::newRow("larger than any configuration") << oversized << true << 60000;
+    QTest::newRow("larger than any configuration")
+        << oversized << true << 60000 << QStringLiteral("is larger than 8388608 bytes: the defaults stay");
+    QByteArray justFits = valid;
+    justFits.append(QByteArray(8 * 1024 * 1024 - valid.size(), ' '));
+    QTest::newRow("exactly at the guard") << justFits << true << 9000 << QString();
 }
 
 // Whatever the file holds, the start goes on with what could be read.
@@ -380,6 +393,9 @@ void TestMainWindowMonitorService::storedConfiguration()
     QFETCH(QByteArray, content);
     QFETCH(bool, present);
     QFETCH(int, refreshCycle);
+    QFETCH(QString, trace);
+    if (!trace.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(trace));
     if (present) {
         QVERIFY(QDir().mkpath(QFileInfo(MainWindow::monitorConfigFilePath()).path()));
         QFile file(MainWindow::monitorConfigFilePath());
