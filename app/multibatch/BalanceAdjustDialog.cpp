@@ -571,21 +571,14 @@ void BalanceAdjustDialog::applyAdjustMode()
         m_hsiRadio->setChecked(false);
         m_rgbPanel->show();
         m_hsiPanel->hide();
-        CoefPanelValues values;
-        values.Type = Adjust_RGB;
-        for (int k = 1; k <= 9; ++k)
-            values.setValue(k, c[k - 1]);
-        m_rgbPanel->setValues(values);
+        m_rgbPanel->setValues(CoefPanelValues::rgbOf(c));
         m_rgbPanel->setBatchCoefficient(coef);
         return;
     }
     if (!m_hsiRadio->isChecked())
         return;
-    int triples[3][3] = {};
-    bool ok = true;
-    for (int row = 0; row < 3; ++row)
-        ok = coefRowToHsi(row, c[row * 3], c[row * 3 + 1], c[row * 3 + 2], triples[row]) && ok;
-    if (!ok) {
+    CoefPanelValues values;
+    if (!CoefPanelValues::hsiOf(c, &values)) {
         m_hsiRadio->setChecked(false);
         m_rgbRadio->setChecked(true);
         emit signal_setStatusBarMsg(tr("Failed to convert the adjustment mode."), false);
@@ -595,11 +588,6 @@ void BalanceAdjustDialog::applyAdjustMode()
     m_hsiRadio->setChecked(true);
     m_rgbRadio->setChecked(false);
     emit signal_setStatusBarMsg(QString(), true);
-    CoefPanelValues values;
-    values.Type = Adjust_HSI;
-    for (int row = 0; row < 3; ++row)
-        for (int i = 0; i < 3; ++i)
-            values.setValue(row * 3 + i + 1, triples[row][i]);
     m_hsiPanel->setValues(values);
     m_rgbPanel->hide();
     m_hsiPanel->show();

@@ -1,6 +1,7 @@
 #include "RGBCoefficientAdjustWidget.h"
 
 #include "MultiBatchController.h"
+#include "calibmath/CoefHsi.h"
 #include "calibmath/CoefMatrixOps.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,30 @@ CoefValues toValuesRgb(const BatchCoefficient& coef)
 }
 
 } // namespace
+
+CoefPanelValues CoefPanelValues::rgbOf(const CoefValues& c)
+{
+    CoefPanelValues values;
+    values.Type = Adjust_RGB;
+    for (int k = 1; k <= 9; ++k)
+        values.setValue(k, c[k - 1]);
+    return values;
+}
+
+bool CoefPanelValues::hsiOf(const CoefValues& c, CoefPanelValues* out)
+{
+    int triples[3][3] = {};
+    bool ok = true;
+    for (int row = 0; row < 3; ++row)
+        ok = coefRowToHsi(row, c[row * 3], c[row * 3 + 1], c[row * 3 + 2], triples[row]) && ok;
+    if (!ok)
+        return false;
+    out->Type = Adjust_HSI;
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 3; ++i)
+            out->setValue(row * 3 + i + 1, triples[row][i]);
+    return true;
+}
 
 int CoefPanelValues::value(int k) const
 {

@@ -46,6 +46,12 @@ struct CoefPanelValues
     int Value7 = 0, Value8 = 0, Value9 = 0, Value10 = 0, Value11 = 0, Value12 = 0;
     int value(int k) const;
     void setValue(int k, int v);
+
+    // A matrix as the RGB panel shows it: the nine coefficients.
+    static CoefPanelValues rgbOf(const CoefValues& c);
+    // As the HSI panel shows it, hue, saturation and intensity per row;
+    // false when a row has no such form.
+    static bool hsiOf(const CoefValues& c, CoefPanelValues* out);
 };
 
 struct CoefPanelLimits

@@ -87,6 +87,8 @@ private:
     HotBackupRuns::States states(int* ends);
     QList<DeviceBaseInfo*> devices() const;
     QByteArray roleBytes(RigStore::Image image);
+    // A fresh window with a new online design over the adapter's three devices.
+    bool newOnlineDesign(const QString& fileName);
     QMap<DeviceBaseInfo*, bool> windowWrite(const QMap<DeviceBaseInfo*, int>& roles, int* ends);
 
     AdapterTest::Environment m_env;
@@ -168,6 +170,33 @@ HotBackupRuns::States TestEndToEndHotBackup::states(int* ends)
     return HotBackupRuns::readStates(m_adapter->serverProxy(), devices(), ends, Bound);
 }
 
+bool TestEndToEndHotBackup::newOnlineDesign(const QString& fileName)
+{
+    QList<DeviceBaseInfo*> known;
+    const bool listed = QTest::qWaitFor(
+        [&] {
+            qDeleteAll(known);
+            known.clear();
+            m_adapter->updateDeviceList(&known);
+            return known.size() == 3;
+        },
+        Bound);
+    qDeleteAll(known);
+    if (!listed)
+        return false;
+    m_window = std::make_unique<MainWindow>(nullptr);
+    ScreenCreateParam param;
+    param.isOnline = true;
+    param.columnCount = 2;
+    param.rowCount = 1;
+    param.lineDirection = 0;
+    param.hasLineDirection = true;
+    param.cabinetList = {sendtest::Bench::deliveredType()};
+    param.projectFile = m_files.filePath(fileName);
+    return m_window->createNewProject(param, false, true)
+        && QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound);
+}
+
 QByteArray TestEndToEndHotBackup::roleBytes(RigStore::Image image)
 {
     QByteArray out;
@@ -243,27 +272,7 @@ void TestEndToEndHotBackup::rolesAndStatesOnTheCards()
 void TestEndToEndHotBackup::windowWritesTheRoles()
 {
     QVERIFY(sendtest::Bench::deliveredType());
-    QList<DeviceBaseInfo*> known;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            qDeleteAll(known);
-            known.clear();
-            m_adapter->updateDeviceList(&known);
-            return known.size() == 3;
-        },
-        Bound));
-    qDeleteAll(known);
-    m_window = std::make_unique<MainWindow>(nullptr);
-    ScreenCreateParam param;
-    param.isOnline = true;
-    param.columnCount = 2;
-    param.rowCount = 1;
-    param.lineDirection = 0;
-    param.hasLineDirection = true;
-    param.cabinetList = {sendtest::Bench::deliveredType()};
-    param.projectFile = m_files.filePath(QStringLiteral("roles.srcx"));
-    QVERIFY(m_window->createNewProject(param, false, true));
-    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    QVERIFY(newOnlineDesign(QStringLiteral("roles.srcx")));
     QTRY_COMPARE_WITH_TIMEOUT(m_window->deviceList().size(), 3, Bound);
     QMap<int, DeviceBaseInfo*> online;
     for (DeviceBaseInfo* d : m_window->deviceList())
@@ -362,27 +371,7 @@ void TestEndToEndHotBackup::userRoad()
     m_adapter = AdapterTest::startAdapter(m_roadFolder, AdapterTest::loadCapabilities(m_caps.path(), {sc4, mirror}),
                                           &linked);
     QVERIFY(linked);
-    QList<DeviceBaseInfo*> known;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            qDeleteAll(known);
-            known.clear();
-            m_adapter->updateDeviceList(&known);
-            return known.size() == 3;
-        },
-        Bound));
-    qDeleteAll(known);
-    m_window = std::make_unique<MainWindow>(nullptr);
-    ScreenCreateParam param;
-    param.isOnline = true;
-    param.columnCount = 2;
-    param.rowCount = 1;
-    param.lineDirection = 0;
-    param.hasLineDirection = true;
-    param.cabinetList = {sendtest::Bench::deliveredType()};
-    param.projectFile = m_files.filePath(QStringLiteral("road.srcx"));
-    QVERIFY(m_window->createNewProject(param, false, true));
-    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    QVERIFY(newOnlineDesign(QStringLiteral("road.srcx")));
     MainWindow* w = m_window.get();
     QTRY_COMPARE_WITH_TIMEOUT(w->deviceList().size(), 3, Bound);
     DeviceBaseInfo* card0 = nullptr;
@@ -547,7 +536,7 @@ void TestEndToEndHotBackup::userRoad()
         online << *device;
     w->takeOnlineDevices(online);
     asked.clear();
-    QVERIFY2(w->openProject(param.projectFile), qPrintable(w->lastProjectError()));
+    QVERIFY2(w->openProject(m_files.filePath(QStringLiteral("road.srcx"))), qPrintable(w->lastProjectError()));
     QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
     QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QLatin1Char(';'))));
     QVERIFY(w->isOnline());
