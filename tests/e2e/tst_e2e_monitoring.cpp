@@ -72,6 +72,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QGraphicsView>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
@@ -514,13 +515,29 @@ void TestE2eMonitoring::configurationRoad()
         QCOMPARE(again->rowControl(MonitorConfigWidget::RowTemperature)->findChild<QSlider*>()->value(), 30);
     }
     // A folder that cannot be written: a red message, the old file stays.
-    // (A user who may write anywhere cannot make such a folder; the row is
-    // then not shown here.)
+    // A user who may write anywhere (root) gets the folder made immutable
+    // instead, where the file system allows it; else the row is not shown.
     const QString folder = QFileInfo(configPath).path();
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(folder + QStringLiteral("/probe"));
-    const bool folderLocked = !probe.open(QIODevice::WriteOnly);
-    probe.remove();
+    const auto writable = [&folder] {
+        QFile probe(folder + QStringLiteral("/probe"));
+        const bool opened = probe.open(QIODevice::WriteOnly);
+        probe.remove();
+        return opened;
+    };
+    struct Immutable
+    {
+        QString folder;
+        bool set = false;
+        ~Immutable()
+        {
+            if (set)
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+        }
+    } immutable{folder};
+    if (writable())
+        immutable.set = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+    const bool folderLocked = !writable();
     if (folderLocked) {
         page->rowControl(MonitorConfigWidget::RowTemperature)->findChild<QSlider*>()->setValue(40);
         window.setStatusBarMsg(QString(), false);
