@@ -309,7 +309,7 @@ void TestMultiBatchBalance::whiteSums()
     CoefLimits sums;
     calcCoefLimits(start, sums);
     CoefPanelLimits limits;
-    limits.Type = 7; // passed on as it stands
+    limits.Type = Adjust_Balance; // passed on as it stands
     limits.Limits.minOf(1) = sums.minOf(10);
     limits.Limits.maxOf(1) = sums.maxOf(10);
     limits.Limits.minOf(4) = 0;
@@ -339,7 +339,7 @@ void TestMultiBatchBalance::whiteSums()
     QCOMPARE(changed.count(), 0);
     white.slot_RBrightnessSliderReleased();
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.first(), qMakePair(7, int(Rod_RSum)));
+    QCOMPARE(changed.first(), qMakePair(int(Adjust_Balance), int(Rod_RSum)));
     CoefValues expected = start;
     expected[0] = redR;
     QCOMPARE(white.getBatchCoefficient().toValues(), expected);
