@@ -192,8 +192,13 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     QVERIFY(sendtest::waitIdle(window, 60000));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("屏体信息发送成功!")});
     const QString monitorBefore = sendtest::monitorCommand();
-    const QByteArray gammaBefore = AdapterTest::peek(m_folder, card(0), 0x02000000, 2);
-    QCOMPARE(gammaBefore.size(), 2);
+    // Each card's own gamma and global brightness, which the run sets neutral.
+    QList<QByteArray> heldBefore;
+    for (int k = 0; k < Cards; ++k) {
+        heldBefore << AdapterTest::peek(m_folder, card(k), 0x02000000, 2);
+        QCOMPARE(heldBefore.last().size(), 2);
+    }
+    const QByteArray gammaBefore = heldBefore.first();
     check("the online design was sent to the rig");
 
     // The start dialog: a manual start, answered where it would be shown.
@@ -228,6 +233,9 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     MultiBatchAdjustMainWidget* correction = job->window();
     const QByteArray gammaNeutral = AdapterTest::peek(m_folder, card(0), 0x02000000, 1);
     QCOMPARE(gammaNeutral, QByteArray(1, char(10)));
+    // Neutral is not what the cards held: the give-back at the close shows.
+    for (int k = 0; k < Cards; ++k)
+        QVERIFY(AdapterTest::peek(m_folder, card(k), 0x02000000, 2) != heldBefore.at(k));
     check("a manual start (entered twice) opens one correction window, hides the main window and sets the "
           "cards neutral");
 
@@ -347,7 +355,7 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     boxes.clear();
     correction->solidButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(boxes.count(QStringLiteral("Solid success!")) == 1, Bound);
-    for (int k : {0, 2, 5}) {
+    for (int k = 0; k < Cards; ++k) {
         QCOMPARE(cardMatrix(k, 5, 5, RigStore::Flash), cardMatrix(k, 5, 5));
         QCOMPARE(AdapterTest::peekAreas(m_folder, card(k), 5, 5, RigStore::Flash).areas.size(),
                  AdapterTest::peekAreas(m_folder, card(k), 5, 5).areas.size());
@@ -359,6 +367,8 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     correction->close();
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), Bound);
     QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_folder, card(0), 0x02000000, 2), gammaBefore, Bound);
+    for (int k = 0; k < Cards; ++k)
+        QCOMPARE(AdapterTest::peek(m_folder, card(k), 0x02000000, 2).toHex(), heldBefore.at(k).toHex());
     QCOMPARE(sendtest::monitorCommand(), monitorBefore);
     check("Close brings each card's own settings back and shows the main window; the monitoring command "
           "file is untouched");
