@@ -287,20 +287,31 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildResultShowFrame()
     return frame;
 }
 
+namespace {
+
+// A page of the adjustment frame: its class, height, centred title and the
+// line under it; the page's content goes below.
+QVBoxLayout* titledPage(QFrame* page, const QString& cls, QLabel** title)
+{
+    page->setProperty("class", cls);
+    page->setFixedHeight(MultiBatchCoefficientAdjustWidget::AdjustHeight);
+    auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(0);
+    layout->setContentsMargins(8, 0, 8, 0);
+    *title = new QLabel(page);
+    (*title)->setFixedHeight(32);
+    (*title)->setProperty("class", QStringLiteral("ResultTitleLabel"));
+    layout->addLayout(centredCp(*title));
+    layout->addWidget(splitLineCp(page));
+    return layout;
+}
+
+} // namespace
+
 QFrame* MultiBatchCoefficientAdjustWidget::buildParamPage()
 {
     m_paramPage = new QFrame(m_adjustFrame);
-    m_paramPage->setProperty("class", QStringLiteral("ParamAdjustFrame"));
-    m_paramPage->setFixedHeight(AdjustHeight);
-    auto* layout = new QVBoxLayout(m_paramPage);
-    layout->setSpacing(0);
-    layout->setContentsMargins(8, 0, 8, 0);
-    m_titles[1] = new QLabel(m_paramPage);
-    m_titles[1]->setFixedHeight(32);
-    m_titles[1]->setProperty("class", QStringLiteral("ResultTitleLabel"));
-    layout->addLayout(centredCp(m_titles[1]));
-    layout->addWidget(splitLineCp(m_paramPage));
-
+    QVBoxLayout* layout = titledPage(m_paramPage, QStringLiteral("ParamAdjustFrame"), &m_titles[1]);
     auto* content = new QFrame(m_paramPage);
     content->setProperty("class", QStringLiteral("ParamAdjustFrame"));
     auto* contentLayout = new QVBoxLayout(content);
@@ -390,17 +401,7 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildParamPage()
 QFrame* MultiBatchCoefficientAdjustWidget::buildTemperaturePage()
 {
     m_tempPage = new QFrame(m_adjustFrame);
-    m_tempPage->setProperty("class", QStringLiteral("TemperatureFrame"));
-    m_tempPage->setFixedHeight(AdjustHeight);
-    auto* layout = new QVBoxLayout(m_tempPage);
-    layout->setSpacing(0);
-    layout->setContentsMargins(8, 0, 8, 0);
-    m_titles[2] = new QLabel(m_tempPage);
-    m_titles[2]->setFixedHeight(32);
-    m_titles[2]->setProperty("class", QStringLiteral("ResultTitleLabel"));
-    layout->addLayout(centredCp(m_titles[2]));
-    layout->addWidget(splitLineCp(m_tempPage));
-
+    QVBoxLayout* layout = titledPage(m_tempPage, QStringLiteral("TemperatureFrame"), &m_titles[2]);
     auto* content = new QFrame(m_tempPage);
     content->setProperty("class", QStringLiteral("ParamAdjustFrame"));
     auto* contentLayout = new QVBoxLayout(content);
