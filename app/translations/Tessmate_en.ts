@@ -3767,6 +3767,33 @@
     </message>
 </context>
 <context>
+    <name>PictureLoader</name>
+    <message>
+        <source>无法识别的图片格式。</source>
+        <translation>The picture format is not recognised.</translation>
+    </message>
+    <message>
+        <source>无法读取图片尺寸。</source>
+        <translation>The picture size cannot be read.</translation>
+    </message>
+    <message>
+        <source>图片尺寸过大（%1 × %2）。</source>
+        <translation>The picture is too large (%1 × %2).</translation>
+    </message>
+    <message>
+        <source>图片已损坏，无法读取。</source>
+        <translation>The picture is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>无法打开图片文件。</source>
+        <translation>The picture file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>图片文件过大。</source>
+        <translation>The picture file is too large.</translation>
+    </message>
+</context>
+<context>
     <name>PowerConfigCenterContentWidget</name>
     <message>
         <source>未知</source>

@@ -3767,6 +3767,33 @@
     </message>
 </context>
 <context>
+    <name>PictureLoader</name>
+    <message>
+        <source>无法识别的图片格式。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取图片尺寸。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片尺寸过大（%1 × %2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片已损坏，无法读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开图片文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片文件过大。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PowerConfigCenterContentWidget</name>
     <message>
         <source>未知</source>
