@@ -40,8 +40,14 @@ SourceView::~SourceView()
 {
     // The scene has no parent: the view of it goes first, then the scene
     // with its rectangles. The records stay the caller's.
-    m_view->setScene(nullptr);
+    if (m_view)
+        m_view->setScene(nullptr);
     delete m_scene;
+}
+
+SourceGraphicsView* SourceView::graphicsView() const
+{
+    return m_view.data();
 }
 
 void SourceView::setScreenMap(const QMap<QUuid, QString>& screenMap)

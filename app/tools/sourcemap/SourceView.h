@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QRectF>
 #include <QUuid>
 
@@ -49,7 +50,7 @@ public:
     void moveSelectedToX(int x);
     void moveSelectedToY(int y);
 
-    SourceGraphicsView* graphicsView() const { return m_view; }
+    SourceGraphicsView* graphicsView() const;
     SourceScene* sourceScene() const { return m_scene; }
     QList<RectItem*> rectItems() const;
 
@@ -65,7 +66,8 @@ private:
     void createRectItems();
     void applyZoom();
 
-    SourceGraphicsView* m_view = nullptr;
+    // Its child; guarded, since whoever holds the view may delete it first.
+    QPointer<SourceGraphicsView> m_view;
     double m_zoomLevel = 1;
     SourceScene* m_scene = nullptr;
     QList<ScreenInfoInDevice*> m_screenInfoList;

@@ -559,7 +559,7 @@ void TestPanelsCabinetPane::blockedSettersNeverEcho()
     CabinetPropertyFrame& pane = hosted.pane;
     pane.setCabinetPropertyShown(true);
     AllSignals spies(&pane);
-    QCOMPARE(spies.signalCount(), 26);
+    QCOMPARE(spies.signalCount(), 27);
     set(pane);
     check(pane);
     QCOMPARE(spies.total(), 0);
