@@ -510,8 +510,8 @@ void sourceMapDialog::chooseGridColor()
 {
     QColorDialog dialog(QColor(0, 0, 255), this);
     dialog.setWindowTitle(QString());
-    if (ModalSeam::exec(&dialog) == QDialog::Accepted && dialog.selectedColor().isValid()) {
-        m_gridColor = dialog.selectedColor();
+    if (ModalSeam::exec(&dialog) == QDialog::Accepted && dialog.currentColor().isValid()) {
+        m_gridColor = dialog.currentColor();
         m_lastGridColor = m_gridColor;
     } else {
         m_gridColor = m_lastGridColor.isValid() ? m_lastGridColor : m_gridColor;
