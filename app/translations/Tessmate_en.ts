@@ -3799,11 +3799,11 @@
     </message>
     <message>
         <source>制造商</source>
-        <translation>Manufacturer</translation>
+        <translation>Maker</translation>
     </message>
     <message>
         <source>规格</source>
-        <translation>Specification</translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>来自本地rcfgx文件</source>

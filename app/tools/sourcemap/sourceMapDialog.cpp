@@ -19,6 +19,7 @@
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,7 +58,8 @@ QLabel* plainLabel(QWidget* parent, const QString& text, int width)
 LabelEx* rowTitle(QWidget* parent)
 {
     auto* title = new LabelEx(parent);
-    title->setFixedWidth(70);
+    // 80 rather than 70: the English "Background" is elided in 70.
+    title->setFixedWidth(80);
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     title->setStyleSheet(LabelStyle);
     return title;
@@ -580,6 +582,18 @@ void sourceMapDialog::on_confirmBtnClicked()
     emit sendData(list, areasTopLeft(list));
     emit signals_backgroundParaChanged(m_backgroundType, m_gridColor, m_picturePath);
     accept();
+}
+
+void sourceMapDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_fittedOnShow || m_screenInfoList.isEmpty())
+        return;
+    // Built before the dialog had its size, the first fit saw a view of no size.
+    m_fittedOnShow = true;
+    if (QLayout* top = layout())
+        top->activate();
+    m_view->fitToAreas();
 }
 
 void sourceMapDialog::reject()

@@ -68,6 +68,10 @@ signals:
     void sendData(QList<ScreenInfoInDevice*> list, QPoint offset);
     void signals_backgroundParaChanged(int type, QColor colour, QString path);
 
+protected:
+    // The canvas is fitted again once it has its size on the screen.
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void on_zoomInClicked();
     void on_zoomOutClicked();
@@ -112,6 +116,7 @@ private:
     DeviceBaseInfo* m_device = nullptr;
     int m_backgroundType = 0;
     bool m_pictureGiven = false;
+    bool m_fittedOnShow = false;
     QString m_decodedPath;
     QImage m_picture;
 
