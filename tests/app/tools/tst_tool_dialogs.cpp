@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -53,6 +54,7 @@ class TestToolDialogs : public QObject
 private slots:
     void updateShowsTheFirstCabinet();
     void updateNeedsAPathAndStaysOpen();
+    void updateFollowsTheLanguage();
     void matchingRules_data();
     void matchingRules();
     void matchingResultsStayParallel();
@@ -119,6 +121,21 @@ void TestToolDialogs::updateNeedsAPathAndStaysOpen()
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
     ModalSeam::setFileAnswerer(previous);
+}
+
+void TestToolDialogs::updateFollowsTheLanguage()
+{
+    ParametricUpdate dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("参数更新"));
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(TESSMATE_BIN_DIR "/Lang/Tessmate_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    dialog.updateLanguage();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameter update"));
+    QCOMPARE(dialog.okButton()->text(), QStringLiteral("Update"));
+    dialog.updateLanguage();
+    QCOMPARE(dialog.okButton()->text(), QStringLiteral("更新"));
 }
 
 void TestToolDialogs::matchingRules_data()
