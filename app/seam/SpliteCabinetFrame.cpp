@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QLabel>
 #include <QVBoxLayout>
 
