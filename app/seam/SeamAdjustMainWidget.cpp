@@ -571,10 +571,10 @@ void SeamAdjustMainWidget::initBottomWidget()
     hideQorvyButton->setFixedSize(6, 8);
     hideQorvyButton->setFocusPolicy(Qt::NoFocus);
     hideQorvyButton->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image: url(:/Resource/Image/Seam/btn_hide_normal@2x.png);}"
-        "QPushButton:hover{border-image: url(:/Resource/Image/Seam/btn_hide_hover@2x.png);}"
-        "QPushButton:pressed{border-image: url(:/Resource/Image/Seam/btn_hide_pressed@2x.png);}"
-        "QPushButton:disabled{border-image: url(:/Resource/Image/Seam/btn_hide_disable@2x.png);}"));
+        "QPushButton{border-image: url(':/Resource/Image/Seam/btn_hide_normal@2x.png');}"
+        "QPushButton:hover{border-image: url(':/Resource/Image/Seam/btn_hide_hover@2x.png');}"
+        "QPushButton:pressed{border-image: url(':/Resource/Image/Seam/btn_hide_pressed@2x.png');}"
+        "QPushButton:disabled{border-image: url(':/Resource/Image/Seam/btn_hide_disable@2x.png');}"));
 
     row->addWidget(hideQorvyButton);
     row->addWidget(recoverToFactoryButton);
