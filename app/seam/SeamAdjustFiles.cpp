@@ -40,6 +40,12 @@
 
 SeamAdjustMainWidget::~SeamAdjustMainWidget()
 {
+    // A window destroyed without closing still lets its holder go; it
+    // writes nothing itself.
+    if (!m_closed && m_monitorRelease) {
+        m_closed = true;
+        m_monitorRelease();
+    }
     disconnect(screenTabWidget, &QTabWidget::currentChanged, this, &SeamAdjustMainWidget::slot_ScreenTabIndexChange);
     qDeleteAll(previewers);
     qDeleteAll(controls);
@@ -48,8 +54,6 @@ SeamAdjustMainWidget::~SeamAdjustMainWidget()
         qDeleteAll(*screens);
     delete screens;
     delete m_folders;
-    // A window destroyed without closing still lets the monitor server go on.
-    releaseMonitor();
 }
 
 void SeamAdjustMainWidget::releaseMonitor()

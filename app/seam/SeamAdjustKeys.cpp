@@ -119,7 +119,10 @@ void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
     }
     setFocus();
 
-    if (!accessWord.isEmpty()) {
+    // A modifier held for a capital letter is no letter of the word.
+    const bool modifierKey = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+        || key == Qt::Key_Meta || key == Qt::Key_CapsLock;
+    if (!accessWord.isEmpty() && !modifierKey) {
         const int expected = accessWord.at(accessWordIndex).toUpper().unicode();
         if ((key & 0xFFFF) == expected) {
             if (++accessWordIndex >= accessWord.size()) {

@@ -104,6 +104,7 @@ public:
     PushButtonEx* bottomButton(const QString& objectName) const;
     QPushButton* leaveAdminButton() const;
     CheckBoxEx* gammaBox() const { return gammaCheck; }
+    CheckBoxEx* realTimeBox() const { return realTimeSendCheck; }
     bool isAdministratorMode() const;
     bool isSolidRequested() const { return solidRequested; }
     int targetCount() const { return targetLineCount; }
