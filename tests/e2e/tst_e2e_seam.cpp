@@ -36,6 +36,10 @@
 #include "SeamDataSerializer.h"
 #include "SeamDataWidget.h"
 #include "SeamGraphicsView.h"
+#include "LineEdit.h"
+#include "SeamShortCutKeyDialog.h"
+#include "SystemConfig.h"
+#include "KeyLineEditType.h"
 #include "SeamQueueClock.h"
 #include "SeamRectZoneItem.h"
 #include "SeamRectZoneLineItem.h"
@@ -101,6 +105,7 @@ private slots:
     void solidifyFailsAtItsSecondTarget();
     void closingWithTheServerKilled();
     void workingFilesAfterAKill();
+    void shortcutKeysReachTheConfiguration();
 
 private:
     MainWindow* onlineWindow();
@@ -666,6 +671,38 @@ void TestEndToEndSeam::workingFilesAfterAKill()
     QTest::qWait(200);
     QCOMPARE(countTag(AdapterTest::requestLog(), "SetAreaAdjustMatrix"), 0);
     check("a foreign zone file is dropped: one zone per cabinet, nothing written");
+    boxes.answer([](const QString&, QDialog*) { return 0; });
+    seam->close();
+}
+
+// Keys changed in the key dialog reach the window at once and
+// "config.cfg" when the configuration is saved.
+void TestEndToEndSeam::shortcutKeysReachTheConfiguration()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    boxes.answer([](const QString&, QDialog* dialog) {
+        auto* keys = qobject_cast<SeamShortCutKeyDialog*>(dialog);
+        if (!keys)
+            return 1;
+        QTest::keyClick(keys->keyField(KeyClearSelectedSeam), Qt::Key_F5);
+        keys->slot_ok();
+        return keys->result();
+    });
+    QTest::mouseClick(seam->toolButton(QStringLiteral("shortCutKeyButton")), Qt::LeftButton);
+    QCOMPARE(seam->shortcutKeys().value(KeyClearSelectedSeam).value(0), QList<int>{Qt::Key_F5});
+    QCOMPARE(SystemConfigManager::getInstance()->getSystemConfig()->getEraseSelectedSide(), QStringLiteral("F5"));
+    QVERIFY(SystemConfigManager::getInstance()->saveSystemConfig());
+    QFile file(m_config.filePath(QStringLiteral("config.cfg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved.contains("<EraseSelectedSide>F5</EraseSelectedSide>"), saved.constData());
+    check("a key set in the key dialog is in force in the window and kept in \"config.cfg\"");
+    SystemConfigManager::getInstance()->getSystemConfig()->setEraseSelectedSide(QStringLiteral("F1"));
     boxes.answer([](const QString&, QDialog*) { return 0; });
     seam->close();
 }
