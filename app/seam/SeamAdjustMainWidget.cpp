@@ -31,6 +31,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -81,6 +82,17 @@ QString stepStyle(const char* base)
                           "url(':/Resource/Image/Seam/%1_hover@2x.png');}QToolButton:checked{border-image: "
                           "url(':/Resource/Image/Seam/%1_pressed@2x.png');}")
         .arg(QLatin1String(base));
+}
+
+// A caption in full: the kit's buttons elide to the width they have when
+// the text is set, so the width follows the text (a translation may be
+// longer than the source text).
+template<typename Button>
+void setCaption(Button* button, const QString& text, int minimumWidth, int extra)
+{
+    const QFontMetrics metrics(button->font());
+    button->setFixedWidth(qMax(minimumWidth, metrics.horizontalAdvance(text) + extra));
+    button->setText(text);
 }
 
 void relabel(ComboBoxEx* combo, const QStringList& texts)
@@ -399,8 +411,8 @@ void SeamAdjustMainWidget::initParamWidget()
     paramPanel->setStyleSheet(QStringLiteral("QWidget{background:rgb(56,58,63);}"));
 
     gammaCheck = new CheckBoxEx(paramPanel);
-    gammaCheck->setText(tr("启用Gamma"));
     gammaCheck->setStyleSheet(seamStyleSheet);
+    setCaption(gammaCheck, tr("启用Gamma"), 0, 40);
     auto* separator = new QLabel(paramPanel);
     separator->setFixedSize(1, 34);
     separator->setStyleSheet(QStringLiteral("QLabel{border-image:url(:/Resource/Image/toolbar/line.png);}"));
@@ -449,8 +461,8 @@ void SeamAdjustMainWidget::initParamWidget()
     adjustSpinBox->setKeyboardTracking(false);
     adjustSpinBox->setStyleColor3(QColor(210, 210, 210, 255));
     realTimeSendCheck = new CheckBoxEx(paramPanel);
-    realTimeSendCheck->setText(tr("实时发送"));
     realTimeSendCheck->setStyleSheet(seamStyleSheet);
+    setCaption(realTimeSendCheck, tr("实时发送"), 0, 40);
     realTimeSendCheck->hide();
     minValueLabel = new QLabel(QStringLiteral("0.3"), paramPanel);
     minValueLabel->setFixedWidth(50);
@@ -478,6 +490,7 @@ void SeamAdjustMainWidget::initParamWidget()
     grid->addWidget(stepGroup, 0, 3, Qt::AlignVCenter);
     grid->addWidget(paramTitleLabel, 0, 4, Qt::AlignRight);
     grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(5, 240);
     grid->addWidget(adjustSlider, 0, 5, Qt::AlignVCenter);
     grid->addWidget(adjustSpinBox, 0, 6, Qt::AlignVCenter);
     grid->addWidget(realTimeSendCheck, 0, 7, Qt::AlignVCenter);
@@ -552,8 +565,8 @@ void SeamAdjustMainWidget::initBottomWidget()
         auto* button = new PushButtonEx(this);
         button->setObjectName(QLatin1String(look));
         button->setProperty("seamButton", QLatin1String(name));
-        button->setText(text);
-        button->setFixedSize(80, 30);
+        button->setFixedHeight(30);
+        setCaption(button, text, 80, 20);
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
@@ -730,16 +743,16 @@ void SeamAdjustMainWidget::updateLanguage()
     screenPositionCombo->setToolTip(tr("屏显位置"));
     relabel(screenPositionCombo, {tr("主显示"), tr("扩展显示")});
     paramTitleLabel->setText(tr("选中区域参数调节"));
-    gammaCheck->setText(tr("启用Gamma"));
-    realTimeSendCheck->setText(tr("实时发送"));
-    sendButton->setText(tr("发送"));
-    solidButton->setText(tr("固化"));
-    solidToUserButton->setText(tr("固化至用户区"));
-    saveButton->setText(tr("保存"));
-    solidToFactoryButton->setText(tr("固化至工厂区"));
-    recoverToFactoryButton->setText(tr("加载工厂区"));
-    recoverToUserButton->setText(tr("加载用户区"));
-    closeAdjustButton->setText(tr("关闭调节"));
+    setCaption(gammaCheck, tr("启用Gamma"), 0, 40);
+    setCaption(realTimeSendCheck, tr("实时发送"), 0, 40);
+    setCaption(sendButton, tr("发送"), 80, 20);
+    setCaption(solidButton, tr("固化"), 80, 20);
+    setCaption(solidToUserButton, tr("固化至用户区"), 80, 20);
+    setCaption(saveButton, tr("保存"), 80, 20);
+    setCaption(solidToFactoryButton, tr("固化至工厂区"), 80, 20);
+    setCaption(recoverToFactoryButton, tr("加载工厂区"), 80, 20);
+    setCaption(recoverToUserButton, tr("加载用户区"), 80, 20);
+    setCaption(closeAdjustButton, tr("关闭调节"), 80, 20);
     eraseButton->setToolTip(tr("清除选中状态"));
     brushButton->setToolTip(tr("清除所有边缝效果"));
     hideButton->setToolTip(tr("隐藏/显示选择区"));

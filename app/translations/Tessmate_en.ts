@@ -4729,7 +4729,7 @@
     </message>
     <message>
         <source>选中区域参数调节</source>
-        <translation>Factor of the selected seams</translation>
+        <translation>Selected seams' factor</translation>
     </message>
     <message>
         <source>实时发送</source>
@@ -5101,7 +5101,7 @@
     </message>
     <message>
         <source>全选</source>
-        <translation>Select all</translation>
+        <translation>All</translation>
     </message>
 </context>
 <context>

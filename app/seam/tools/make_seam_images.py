@@ -75,7 +75,7 @@ def plain(path, w, h, colour, shapes):
 def loading_gif(size=36, frames=8):
     palette = bytearray(128 * 3)
     palette[0:3] = bytes((255, 255, 255))
-    palette[3:6] = bytes((200, 200, 200))
+    palette[3:6] = bytes((110, 110, 110))
     palette[6:9] = bytes((230, 112, 7))
     out = bytearray(b"GIF89a")
     out += struct.pack("<HHBBB", size, size, 0xF6, 0, 0)
@@ -90,7 +90,7 @@ def loading_gif(size=36, frames=8):
                 if size * 0.28 <= r <= size * 0.45:
                     sector = int(((math.atan2(dy, dx) + math.pi) / (2 * math.pi)) * frames) % frames
                     pixels[y * size + x] = 2 if sector == f else 1
-        out += b"\x21\xF9\x04\x04" + struct.pack("<H", 10) + b"\x00\x00"
+        out += b"\x21\xF9\x04\x05" + struct.pack("<H", 10) + b"\x00\x00"  # index 0 transparent
         out += b"\x2C" + struct.pack("<HHHHB", 0, 0, size, size, 0)
         out += bytes((7,))
         out += art.sub_blocks(art.lzw(pixels, 7))
