@@ -26,6 +26,8 @@
 #include "Rig.h"
 #include "RigRequests.h"
 #include "ScreenDataInEditZone.h"
+#include "Dialog_Processing.h"
+#include "TableWidgetEx.h"
 
 #include <QDialog>
 #include <QFile>
@@ -53,7 +55,8 @@ QJsonObject rigDescription()
       "models": { "sc": { "kind": "sender", "modelId": "0x0102", "ports": 4 },
                   "rc": { "kind": "receiver", "modelId": "0x4509" } },
       "ports": [ { "name": "COM3",
-                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] } ]
+                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 },
+                                                             { "out": 1, "model": "rc", "count": 2 } ] } ] } ]
     })")
         .object();
 }
@@ -116,9 +119,13 @@ private slots:
     void hintOnASmallWindow();
     void extendedDisplayIsTheNextScreen();
     void foldersRefuseALink();
+    void twoScreens();
+    void areaLoadsReportTheCards_data();
+    void areaLoadsReportTheCards();
+    void modifyAllWritesItsValue();
 
 private:
-    SeamAdjustMainWidget* open(int cabinets = 2);
+    SeamAdjustMainWidget* open(int cabinets = 2, int screens = 1);
     bool idle();
     Rig* rig() const { return m_proxy->rig(); }
 
@@ -165,23 +172,31 @@ void TestSeamWindow::cleanup()
 }
 
 // Cabinets of 256 x 256 side by side on output 0, cards 0 and 1.
-SeamAdjustMainWidget* TestSeamWindow::open(int cabinets)
+// A second screen has its own cabinets on output 1 (card 0 and 1).
+SeamAdjustMainWidget* TestSeamWindow::open(int cabinets, int screens)
 {
-    ScreenDataInEditZone screen;
-    screen.uuid = ScreenId;
-    for (int i = 0; i < cabinets; ++i) {
-        m_cabinets.push_back(SeamFixtures::cabinet(256, 256, 0, 0, Port, 0, 0, i));
-        m_cabinets.back()->setPositionX(double(i * 256));
-        m_cabinets.back()->setPositionY(0.0);
-        screen.cabinets << m_cabinets.back().get();
+    ScreenDataInEditZone first;
+    ScreenDataInEditZone second;
+    first.uuid = ScreenId;
+    second.uuid = QUuid(QStringLiteral("{5eaa0001-0000-4000-8000-0000000000f2}"));
+    for (int s = 0; s < screens; ++s) {
+        for (int i = 0; i < cabinets; ++i) {
+            m_cabinets.push_back(SeamFixtures::cabinet(256, 256, 0, 0, Port, 0, s, i));
+            m_cabinets.back()->setPositionX(double(i * 256));
+            m_cabinets.back()->setPositionY(0.0);
+            (s == 0 ? first : second).cabinets << m_cabinets.back().get();
+        }
     }
     m_window = std::make_unique<SeamAdjustMainWidget>();
     m_window->setServerProxy(m_proxy.get());
     m_window->setClock(&m_clock);
     m_window->setMonitorRelease([] {});
-    QList<ScreenDataInEditZone*> list{&screen};
+    QList<ScreenDataInEditZone*> list{&first};
+    if (screens > 1)
+        list << &second;
     m_window->initScreens(&list);
-    screen.cabinets.clear();
+    first.cabinets.clear();
+    second.cabinets.clear();
     return m_window.get();
 }
 
@@ -486,6 +501,109 @@ void TestSeamWindow::foldersRefuseALink()
     QVERIFY(QFile::link(elsewhere.path(), own.modelFolder() + QStringLiteral("/link.saj")));
     QVERIFY(!own.readable(own.modelFolder() + QStringLiteral("/link.saj")));
     QVERIFY(own.files(own.modelFolder()).isEmpty());
+}
+
+void TestSeamWindow::twoScreens()
+{
+    SeamAdjustMainWidget* window = open(2, 2);
+    QCOMPARE(window->screenTabs()->count(), 2);
+    QCOMPARE(window->screenTabs()->tabText(0), QStringLiteral("屏幕1"));
+    QCOMPARE(window->screenTabs()->tabText(1), QStringLiteral("屏幕2"));
+    const QString secondId = window->zoneView(1)->getScreenId();
+    window->updateScreenNames({{secondId, QStringLiteral("East")}});
+    QCOMPARE(window->screenTabs()->tabText(0), QStringLiteral("屏幕1"));
+    QCOMPARE(window->screenTabs()->tabText(1), QStringLiteral("East"));
+    QVERIFY(QTest::qWaitFor(
+        [window] { return window->control(0)->isInitialized() && window->control(1)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+
+    // Each screen's hardware-data file; a solidify of screen 1 removes only its own.
+    SeamWorkFolders* folders = window->folders();
+    for (int i = 0; i < 2; ++i) {
+        QFile file(SeamWorkFolders::fileIn(folders->hwDataFolder(), window->zoneView(i)->getScreenId()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    Boxes boxes;
+    QTest::mouseClick(window->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, 10000));
+    QVERIFY(!QFile::exists(SeamWorkFolders::fileIn(folders->hwDataFolder(), window->zoneView(0)->getScreenId())));
+    QVERIFY(QFile::exists(SeamWorkFolders::fileIn(folders->hwDataFolder(), secondId)));
+
+    // Screen 2 sent and not solidified; closing from screen 1 still asks.
+    window->screenTabs()->setCurrentIndex(1);
+    window->model(1)->getRectZoneList().first()->setSeamTarget(Seam::TopBorder);
+    window->spinBox()->setValue(1.04);
+    QVERIFY(idle());
+    QVERIFY(window->zoneView(1)->isSent());
+    window->screenTabs()->setCurrentIndex(0);
+    boxes.texts.clear();
+    ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+        QString text;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                text = label->text();
+        boxes.texts << text;
+        return 255; // closed from its title bar
+    });
+    window->close();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("发送数据未固化，固化至用户区还是工厂区？")});
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->screenTabs()->currentIndex(), 1);
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+}
+
+void TestSeamWindow::areaLoadsReportTheCards_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("refuse");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("user") << QStringLiteral("recoverToUserButton") << QString() << QStringLiteral("加载用户区成功！");
+    QTest::newRow("user refused") << QStringLiteral("recoverToUserButton") << QStringLiteral("RecoverToUser")
+                                  << QStringLiteral("加载用户区失败！");
+    QTest::newRow("factory") << QStringLiteral("recoverToFactoryButton") << QString()
+                             << QStringLiteral("加载工厂区成功！");
+    QTest::newRow("factory refused") << QStringLiteral("recoverToFactoryButton") << QStringLiteral("RecoverToFactory")
+                                     << QStringLiteral("加载工厂区失败！");
+}
+
+void TestSeamWindow::areaLoadsReportTheCards()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, refuse);
+    QFETCH(QString, text);
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+    for (QChar letter : QStringLiteral("QORVY"))
+        QTest::keyClick(window, Qt::Key(letter.unicode()));
+    Boxes boxes;
+    m_proxy->refuseTag = refuse;
+    QTest::mouseClick(window->bottomButton(button), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 10000));
+    QTest::qWait(100);
+    QCOMPARE(boxes.texts, QStringList{text});
+    QVERIFY(!window->waitDialog()->isVisible());
+    m_proxy->refuseTag.clear();
+}
+
+void TestSeamWindow::modifyAllWritesItsValue()
+{
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+    rig()->clearLog();
+    window->model(0)->getRectZoneList().first()->setSeamTarget(Seam::RightBorder);
+    window->slot_ModifyValueToAllLine(1.1);
+    QVERIFY(idle());
+    const QList<RigRequest> records = rigRequests(rig(), 0x01000024);
+    QVERIFY(!records.isEmpty());
+    // Coefficient 2048 x 1.1 in every record, not 2048.
+    for (const RigRequest& r : records) {
+        const int coefficient = quint8(r.data.at(9)) | (quint8(r.data.at(10)) << 8);
+        QCOMPARE(coefficient, 2252);
+    }
+    QVERIFY(window->zoneView(0)->isSent());
 }
 
 QTEST_MAIN(TestSeamWindow)
