@@ -302,6 +302,12 @@ void SeamAdjustMainWidget::buildScreen(int index)
     }
     auto* sentModel = new SeamAdjustDataSentModel(sent, model);
     auto* savedModel = new SeamAdjustHWDataSaveModel(saved, model);
+    // The keepers read belong to their copy (also those merged into another
+    // of the same cabinet), and go with it.
+    for (CabinetAdjustKeeper* keeper : qAsConst(sent))
+        keeper->setParent(sentModel);
+    for (CabinetAdjustKeeper* keeper : qAsConst(saved))
+        keeper->setParent(savedModel);
     auto* control = new SeamDataControl(model, sentModel, savedModel, m_proxy);
     if (m_clock)
         control->setClock(m_clock);
