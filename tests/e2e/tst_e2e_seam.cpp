@@ -106,6 +106,7 @@ private slots:
     void closingWithTheServerKilled();
     void workingFilesAfterAKill();
     void shortcutKeysReachTheConfiguration();
+    void deviceRefreshAsksToClose();
 
 private:
     MainWindow* onlineWindow();
@@ -705,6 +706,37 @@ void TestEndToEndSeam::shortcutKeysReachTheConfiguration()
     SystemConfigManager::getInstance()->getSystemConfig()->setEraseSelectedSide(QStringLiteral("F1"));
     boxes.answer([](const QString&, QDialog*) { return 0; });
     seam->close();
+}
+
+// A device refresh with the window shown asks whether to close it: "否"
+// keeps it (and its pause), "是" closes it.
+void TestEndToEndSeam::deviceRefreshAsksToClose()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    const QString question = QStringLiteral("显示屏已变更，是否关闭当前调节界面？");
+    for (int answer : {0, 1}) {
+        boxes.clear();
+        boxes.answer([answer, question](const QString& text, QDialog*) { return text == question ? answer : 1; });
+        QSignalSpy refreshed(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+        window->widgets().deviceToolWidget()->getRefreshBtn()->click();
+        QVERIFY(refreshed.wait(30000));
+        QVERIFY(QTest::qWaitFor([&] { return boxes.count(question) == 1; }, Bound));
+        QTest::qWait(100);
+        if (answer == 0) {
+            QVERIFY(seam->isVisible());
+            QVERIFY(window->monitorPause().holds(MonitorServerPause::Holder::SeamWindow));
+            QVERIFY(!window->monitorPause().holds(MonitorServerPause::Holder::Refresh));
+        } else {
+            QVERIFY(!seam->isVisible());
+            QVERIFY(!window->monitorPause().isPaused());
+        }
+    }
+    check("a device refresh asks about the shown window: \"否\" keeps it and its pause, \"是\" closes it");
 }
 
 QTEST_MAIN(TestEndToEndSeam)
