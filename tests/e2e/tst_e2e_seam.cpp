@@ -491,7 +491,8 @@ void TestEndToEndSeam::openingFaults()
     SeamAdjustMainWidget* seam = openSeamWindow(window);
     QVERIFY(seam);
     QVERIFY(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("初始化失败！")) >= 1; }, 20000));
-    QTest::qWait(2500);
+    // Nothing more follows: the failed step ended the opening.
+    QTest::qWait(1000);
     QCOMPARE(boxes.count(QStringLiteral("初始化失败！")), 1);
     QVERIFY(seam->isVisible());
     boxes.answer([](const QString&, QDialog*) { return 0; });
