@@ -15,6 +15,7 @@
 
 #include "AdjustRectInfo.h"
 #include "AdjustRectZone.h"
+#include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
 #include "TableWidgetEx.h"
 #include "CabinetAdjustKeeper.h"
@@ -31,6 +32,7 @@
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustMainWidget.h"
 #include "SeamAdjustRestoreDialog.h"
+#include "SeamAreaRecord.h"
 #include "SeamDataControl.h"
 #include "SeamDataPreviewer.h"
 #include "SeamDataSerializer.h"
@@ -427,6 +429,13 @@ void TestEndToEndSeam::adjustSolidifyExportAndClose()
     QVERIFY(first->getAdjustSeamList().isEmpty());
     QVERIFY(!seam->model(0)->getRectZoneList().at(1)->getAdjustSeamList().isEmpty());
     check("F1 twice: the hint names F1, then only the first seam goes back to 2048 on the card and in the model");
+
+    // "启用Gamma" writes the straight table; closing writes each card's own back.
+    seam->gammaBox()->setChecked(true);
+    QVERIFY(QTest::qWaitFor([&] { return gammaOf(1, 0) == SeamAreaRecord::linearGammaTable(); }, Bound));
+    QCOMPARE(gammaOf(0, 0), SeamAreaRecord::linearGammaTable());
+    QVERIFY(gammaBefore != SeamAreaRecord::linearGammaTable());
+    check("\"启用Gamma\": every target holds the straight gamma table");
 
     // Close: the second seam was sent and not solidified: close without.
     boxes.clear();
