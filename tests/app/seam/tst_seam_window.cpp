@@ -34,7 +34,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -139,8 +138,7 @@ private:
 void TestSeamWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("TessmateSeamWindowTest"));
-    QSettings().remove(SeamAccessWord::settingsKey());
+    QVERIFY(SeamAccessWord::store(QString()));
 }
 
 void TestSeamWindow::init()
@@ -168,7 +166,7 @@ void TestSeamWindow::cleanup()
     m_window.reset();
     m_cabinets.clear();
     m_proxy.reset();
-    QSettings().remove(SeamAccessWord::settingsKey());
+    SeamAccessWord::store(QString());
 }
 
 // Cabinets of 256 x 256 side by side on output 0, cards 0 and 1.
@@ -373,7 +371,7 @@ void TestSeamWindow::accessWord()
     QFETCH(QString, typed);
     QFETCH(bool, administrator);
     if (!configured.isEmpty())
-        QSettings().setValue(SeamAccessWord::settingsKey(), configured);
+        QVERIFY(SeamAccessWord::store(configured));
     SeamAdjustMainWidget* window = open();
     for (QChar letter : typed)
         QTest::keyClick(window, Qt::Key(letter.toUpper().unicode()),
