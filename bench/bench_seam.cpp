@@ -19,11 +19,25 @@
 //           through the real client proxy to HalvServerProvider, with the
 //           queue's own pacing, beside its pacing floor (the sum of the
 //           records' waits). Goal: within 1.1x the floor.
+// blink     one 500 ms tick of the test pattern at 3840 x 2160 with 2,000
+//           kept marks (the whole picture allocated, filled and every mark
+//           drawn again); plain: a QImage of that size allocated, filled and
+//           as many four-line marks drawn with a QPainter. Goal: within 2x.
+// value     one value change on 2,500 cabinets with a target seam each: the
+//           model's targets take the value, the area records are built and
+//           the first handed over, the zone file written; plain: a
+//           QJsonDocument of the zone file's JSON written out compact to a
+//           file. Goal: within 3x.
+//
+//   --window-only runs blink and value only.
 // Figures are medians in ms.
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"
 #include "SeamAdjustDataModel.h"
+#include "SeamDataPreviewer.h"
+#include "SeamDataSerializer.h"
+#include "SeamDataWidget.h"
 #include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustHWDataSaveModel.h"
 #include "SeamAreaRecord.h"
@@ -294,6 +308,98 @@ ApplyFigures applyAll(IPaxServerBaseProxy* proxy, SeamQueueClock* clock, SeamAdj
     return f;
 }
 
+// The test pattern's tick and a value change of the seam window.
+void windowFigures(int runs)
+{
+    {
+        // 30 x 17 cabinets of 128 x 128 (3840 x 2176); 500 of them with
+        // their four edges marked.
+        auto cabinets = makeCabinets(510, 128, QStringLiteral("COM3"), 25);
+        for (int i = 0; i < 510; ++i) {
+            cabinets[size_t(i)]->setPositionX(double((i % 30) * 128));
+            cabinets[size_t(i)]->setPositionY(double((i / 30) * 128));
+        }
+        SeamAdjustDataModel model(pointers(cabinets), {});
+        model.resetRectZones();
+        SeamDataPreviewer previewer(&model);
+        previewer.setDashLineShown(true);
+        const QList<AdjustRectZone*> zones = model.getRectZoneList();
+        for (int i = 0; i < 500; ++i)
+            for (auto edge : {SeamAdjustDataInLine::LeftBorder, SeamAdjustDataInLine::TopBorder,
+                              SeamAdjustDataInLine::RightBorder, SeamAdjustDataInLine::BottomBorder})
+                zones.at(i)->setSeamTarget(edge);
+        SeamDataWidget* window = previewer.getSeamDataWidget();
+        const int marks = window->keptMarks().size();
+        const QSize size = window->size();
+        QVector<double> tick, plain;
+        for (int run = 0; run < runs * 5; ++run) {
+            QElapsedTimer t;
+            t.start();
+            window->blinkTick();
+            tick << double(t.nsecsElapsed()) / 1e6;
+            t.restart();
+            auto* image = new QImage(size, QImage::Format_RGB32);
+            image->fill(QColor(200, 200, 200));
+            QPainter painter(image);
+            painter.setPen(QPen(QBrush(Qt::black), 0));
+            for (const SeamTargetMark& mark : window->keptMarks())
+                for (int line = 0; line < 4; ++line)
+                    painter.drawLine(SeamDataWidget::markLine(mark, line));
+            painter.end();
+            delete image;
+            plain << double(t.nsecsElapsed()) / 1e6;
+        }
+        std::printf("blink     %dx%d, %d marks: tick %.2f ms; plain QImage fill and lines %.2f ms (%.2fx, goal within "
+                    "2x)\n",
+                    size.width(), size.height(), marks, median(tick), median(plain),
+                    median(tick) / std::max(1e-3, median(plain)));
+    }
+    {
+        LinkSettings::setTimeoutFloorMs(50);
+        QTemporaryDir files;
+        QVector<double> change, plain;
+        for (int run = 0; run < runs; ++run) {
+            CountingRigProxy proxy;
+            proxy.rig()->load(QJsonDocument::fromJson(rigText(QStringLiteral("COM3"), 4, 25)).object());
+            proxy.Initalize();
+            proxy.Register(QString(), nullptr);
+            auto cabinets = makeCabinets(2500, 64, QStringLiteral("COM3"), 25);
+            SeamAdjustDataModel model(pointers(cabinets), {});
+            model.resetRectZones();
+            for (AdjustRectZone* zone : model.getRectZoneList())
+                zone->setSeamTarget(SeamAdjustDataInLine::TopBorder);
+            InstantClock clock;
+            SeamAdjustDataSentModel sent;
+            SeamAdjustHWDataSaveModel saved;
+            SeamDataControl control(&model, &sent, &saved, &proxy);
+            control.setClock(&clock);
+            const QString zoneFile = files.filePath(QStringLiteral("zones.saj"));
+            QElapsedTimer t;
+            t.start();
+            model.applyValueToTargets(1.05f);
+            control.setCurrentAdjustValue(1.05);
+            if (!control.applySelectedSeamData())
+                std::printf("value: the apply did not start\n");
+            QByteArray json;
+            SeamDataSerializer::saveRectZones(model.getRectZoneList(), json);
+            SeamDataSerializer::writeSajFile(json, zoneFile);
+            change << double(t.nsecsElapsed()) / 1e6;
+            const QJsonDocument document = QJsonDocument::fromJson(json);
+            t.restart();
+            QFile out(files.filePath(QStringLiteral("plain.json")));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(document.toJson(QJsonDocument::Compact));
+            out.close();
+            plain << double(t.nsecsElapsed()) / 1e6;
+            QSignalSpy done(&control, &SeamDataControl::signal_applyFinished);
+            control.setServerProxy(nullptr);
+        }
+        std::printf("value     2500 cabinets, a target each: model, records and zone file %.2f ms; plain QJsonDocument "
+                    "written %.2f ms (%.2fx, goal within 3x)\n",
+                    median(change), median(plain), median(change) / std::max(1e-3, median(plain)));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -309,6 +415,11 @@ int main(int argc, char* argv[])
     const int at = args.indexOf(QStringLiteral("--runs"));
     const int runs = at > 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : 3;
     const bool onlyServer = args.contains(QStringLiteral("--server-only"));
+    const bool onlyWindow = args.contains(QStringLiteral("--window-only"));
+    if (onlyWindow) {
+        windowFigures(runs);
+        return 0;
+    }
 
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::printf("bench_seam: medians of %d runs, ms\n", runs);

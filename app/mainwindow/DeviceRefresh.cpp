@@ -323,8 +323,12 @@ void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
         m_window.applyAllDeviceResolutions();
         requestCabinetRefresh();
     }
-    // There is no seam adjustment window yet, so there is none to ask
-    // about closing when the screens changed.
+    // The screens changed under a shown seam window: "否" keeps it and
+    // ends here, the refresh's own pause released all the same.
+    if (!m_shared.m_seamWindowJob.askCloseAfterRefresh()) {
+        m_shared.m_monitorPause.release(MonitorServerPause::Holder::Refresh);
+        return;
+    }
     m_window.refreshAllDeviceControls();
     for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
         for (const DevicePropertyData* record : qAsConst(m_devicePropertyList)) {

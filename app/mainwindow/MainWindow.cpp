@@ -79,6 +79,7 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     , m_realTimeSender(std::make_unique<RealTimeSender>(*window, *this))
     , m_firmwareJob(window, *this)
     , m_multiBatchJob(window, *this)
+    , m_seamWindowJob(window, *this)
     , m_deviceLists(std::make_unique<DeviceLists>(*window, *this))
     , m_drawer(std::make_unique<DeviceDrawerController>(*window, *this))
     , m_deviceRefresh(std::make_unique<DeviceRefresh>(*window, *this))
@@ -162,6 +163,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     d->connectProjectActions();
     d->initSendActions();
     d->m_multiBatchJob.connectActions();
+    d->m_seamWindowJob.createHiddenWindow();
     setStyleSheet(d->m_globalStyleSheet);
 }
 

@@ -406,6 +406,7 @@ public:
     // ---- hot backup windows and their write chain (MainWindowHotBackup.cpp) ----
     void slot_hotBackClicked();
     void slot_toolSeamRecoveryAction();
+    void slot_toolSeamAdjustClicked();
     // The hardware's screens as the calibration windows need them; false after telling why.
     bool checkHardwareScreens();
     QMap<QString, QString> screenNameMap() const;

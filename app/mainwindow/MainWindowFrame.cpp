@@ -736,7 +736,6 @@ void MainWindow::disableLaterActions()
         widget->setToolTip(caption.isEmpty() ? later : caption + QStringLiteral(" - ") + later);
     };
     off(d->m_pProjectToolWidget->getExportBtn());
-    off(d->m_pDeviceToolWidget->getApertureBtn());
     off(d->m_pDeviceToolWidget->getMappingBtn());
     off(d->m_pDeviceToolWidget->getToolFactoryBtn());
     off(d->m_pDeviceToolWidget->getBrightnessAdjustBtn());

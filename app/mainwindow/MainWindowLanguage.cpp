@@ -163,6 +163,7 @@ void MainWindow::updateLanguage()
         if (dialog)
             dialog->updateLanguage();
     }
+    d->m_seamWindowJob.retranslateUi();
     d->m_pDeviceToolWidget->updateLanguage();
     d->m_pEditToolWidget->updateLanguage();
     d->m_pHelpToolWidget->updateLanguage();

@@ -124,6 +124,9 @@ void MainWindowPrivate::connectMaintenanceSignals()
     checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_hotBackClicked, q,
                                      &MainWindow::slot_hotBackClicked),
                     "deviceTool.signal_hotBackClicked");
+    checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_apertureCorrectClicked, q,
+                                     &MainWindow::slot_toolSeamAdjustClicked),
+                    "deviceTool.signal_apertureCorrectClicked");
     checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_apertureRecoverClicked, q,
                                      &MainWindow::slot_toolSeamRecoveryAction),
                     "deviceTool.signal_apertureRecoverClicked");

@@ -7,6 +7,7 @@
 #include "FirmwareJob.h"
 #include "MonitorServerPause.h"
 #include "MultiBatchJob.h"
+#include "SeamWindowJob.h"
 #include "ScreenSendJob.h"
 #include "GraphicalHotBackup.h"
 #include "HotBackUpDialog.h"
@@ -187,6 +188,7 @@ struct MainWindowPrivate
     // ---- firmware ----
     FirmwareJob m_firmwareJob;
     MultiBatchJob m_multiBatchJob;
+    SeamWindowJob m_seamWindowJob;
 
     // ---- device drawer and device lists ----
     const std::unique_ptr<DeviceLists> m_deviceLists;

@@ -27,6 +27,11 @@ QMap<QString, QString> MainWindow::screenNameMap() const
     return names;
 }
 
+void MainWindow::slot_toolSeamAdjustClicked()
+{
+    d->m_seamWindowJob.open();
+}
+
 void MainWindow::slot_toolSeamRecoveryAction()
 {
     // The dialog keeps the list's address: it must exist, if empty.

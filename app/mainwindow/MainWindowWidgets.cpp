@@ -222,3 +222,8 @@ bool MainWindowWidgets::hasNonGraphicalBackup() const
 {
     return HotBackupEntries::hasNonGraphical(m_d.m_deviceList, m_d.m_pBackup->records());
 }
+
+SeamWindowJob* MainWindowWidgets::seamWindowJob() const
+{
+    return const_cast<SeamWindowJob*>(&m_d.m_seamWindowJob);
+}

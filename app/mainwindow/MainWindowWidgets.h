@@ -21,6 +21,7 @@ class KvTabWidget;
 class MonitorHub;
 class MonitorWidget;
 class MultiBatchJob;
+class SeamWindowJob;
 class PortLoadControls;
 class ProjectConfig;
 class ProjectToolWidget;
@@ -52,6 +53,7 @@ public:
     ProjectToolWidget* projectToolWidget() const;
     DeviceToolWidget* deviceToolWidget() const;
     MultiBatchJob* multiBatchJob() const;
+    SeamWindowJob* seamWindowJob() const;
     EditToolWidget* editToolWidget() const;
     MonitorWidget* monitorWidget() const;
     HelpToolWidget* helpToolWidget() const;

@@ -172,6 +172,28 @@ bool AdjustRectZone::clearAdjustSeams()
     return true;
 }
 
+void AdjustRectZone::removeTargetAdjustSeams()
+{
+    for (const SeamAdjustDataInLine* target : qAsConst(m_targetSeams)) {
+        QList<SeamAdjustDataInLine*> kept;
+        for (SeamAdjustDataInLine* seam : qAsConst(m_adjustSeams)) {
+            const bool covered = seam->Type == target->Type && target->StartIndex <= seam->EndIndex
+                && seam->StartIndex <= target->EndIndex;
+            if (!covered) {
+                kept << seam;
+                continue;
+            }
+            if (seam->StartIndex < target->StartIndex)
+                kept << new SeamAdjustDataInLine(seam->Type, seam->StartIndex, target->StartIndex - 1,
+                                                 seam->AdjustValue);
+            if (seam->EndIndex > target->EndIndex)
+                kept << new SeamAdjustDataInLine(seam->Type, target->EndIndex + 1, seam->EndIndex, seam->AdjustValue);
+            delete seam;
+        }
+        m_adjustSeams = kept;
+    }
+}
+
 void AdjustRectZone::prepareForSave()
 {
     for (SeamAdjustDataInLine* seam : qAsConst(m_adjustSeams)) {

@@ -54,6 +54,9 @@ public:
     void resetAdjustSeams(float value);
     bool clearTargetSeams();
     bool clearAdjustSeams();
+    // Drops the adjust seams' lamp points that a target covers (the parts
+    // outside the targets stay); the targets stay.
+    void removeTargetAdjustSeams();
     // Names the adjust seams and adopts them and the cabinet record, so the
     // object serializer writes them as children.
     void prepareForSave();

@@ -2048,6 +2048,17 @@
     </message>
 </context>
 <context>
+    <name>LineEdit</name>
+    <message>
+        <source>提示：不支持此键作为快捷键.</source>
+        <translation>Tip: this key is not supported as a shortcut.</translation>
+    </message>
+    <message>
+        <source>提示：此键重复设置.</source>
+        <translation>Tip: this key is already set.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingDialog</name>
     <message>
         <source>loading...</source>
@@ -4649,6 +4660,393 @@
     </message>
 </context>
 <context>
+    <name>SeamAdjustMainWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>本地包含屏体亮暗线数据文件，是否加载？</source>
+        <translation>Local seam data files of the screen exist. Load them?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>亮暗线调节数据保存成功。</source>
+        <translation>Seam adjustment data saved.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存失败，请先固化亮暗线调节参数。</source>
+        <translation>Save failed. Solidify the seam adjustment parameters first.</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>无亮暗线调节参数，保存失败。</source>
+        <translation>No seam adjustment parameters; save failed.</translation>
+    </message>
+    <message>
+        <source>亮暗线调节数据保存失败。</source>
+        <translation>Saving the seam adjustment data failed.</translation>
+    </message>
+    <message>
+        <source>调节数据未发送，是否继续关闭？</source>
+        <translation>The adjustment data were not sent. Close anyway?</translation>
+    </message>
+    <message>
+        <source>发送数据未固化，是否继续关闭？</source>
+        <translation>The sent data were not solidified. Close anyway?</translation>
+    </message>
+    <message>
+        <source>固化数据未保存，是否继续关闭？</source>
+        <translation>The solidified data were not saved. Close anyway?</translation>
+    </message>
+    <message>
+        <source>发送数据未固化，固化至用户区还是工厂区？</source>
+        <translation>The sent data were not solidified. Solidify to the user area or the factory area?</translation>
+    </message>
+    <message>
+        <source>用户区</source>
+        <translation>User area</translation>
+    </message>
+    <message>
+        <source>工厂区</source>
+        <translation>Factory area</translation>
+    </message>
+    <message>
+        <source>关闭不固化</source>
+        <translation>Close only</translation>
+    </message>
+    <message>
+        <source>正在恢复Gamma，请稍候。</source>
+        <translation>Restoring the gamma tables, please wait.</translation>
+    </message>
+    <message>
+        <source>亮暗线调节</source>
+        <translation>Seam Adjustment</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Restore down</translation>
+    </message>
+    <message>
+        <source>行列同时选</source>
+        <translation>Select rows and columns</translation>
+    </message>
+    <message>
+        <source>列选</source>
+        <translation>Select columns</translation>
+    </message>
+    <message>
+        <source>行选</source>
+        <translation>Select rows</translation>
+    </message>
+    <message>
+        <source>单边选择</source>
+        <translation>One-side selection</translation>
+    </message>
+    <message>
+        <source>双边选择</source>
+        <translation>Two-side selection</translation>
+    </message>
+    <message>
+        <source>箱体模式</source>
+        <translation>Cabinet mode</translation>
+    </message>
+    <message>
+        <source>灯板模式</source>
+        <translation>Panel mode</translation>
+    </message>
+    <message>
+        <source>清除选中状态</source>
+        <translation>Clear the selection</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果</source>
+        <translation>Erase all seam effects</translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果</source>
+        <translation>Erase the selected seam effects</translation>
+    </message>
+    <message>
+        <source>键盘快捷键</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>隐藏/显示选择区</source>
+        <translation>Hide or show the selection area</translation>
+    </message>
+    <message>
+        <source>显示打屏窗口</source>
+        <translation>Show the test pattern window</translation>
+    </message>
+    <message>
+        <source>显示编号</source>
+        <translation>Show zone numbers</translation>
+    </message>
+    <message>
+        <source>选中显示虚线框</source>
+        <translation>Mark the selection</translation>
+    </message>
+    <message>
+        <source>屏显颜色</source>
+        <translation>Screen colour</translation>
+    </message>
+    <message>
+        <source>校正类型</source>
+        <translation>Correction type</translation>
+    </message>
+    <message>
+        <source>关闭校正</source>
+        <translation>Correction off</translation>
+    </message>
+    <message>
+        <source>色度校正</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>亮度校正</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>屏显位置</source>
+        <translation>Screen position</translation>
+    </message>
+    <message>
+        <source>主显示</source>
+        <translation>Main display</translation>
+    </message>
+    <message>
+        <source>扩展显示</source>
+        <translation>Extended display</translation>
+    </message>
+    <message>
+        <source>启用Gamma</source>
+        <translation>Enable gamma</translation>
+    </message>
+    <message>
+        <source>精度选择</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>选中区域参数调节</source>
+        <translation>Selected seams' factor</translation>
+    </message>
+    <message>
+        <source>实时发送</source>
+        <translation>Send at once</translation>
+    </message>
+    <message>
+        <source>未处理</source>
+        <translation>Not processed</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>已调值</source>
+        <translation>Adjusted</translation>
+    </message>
+    <message>
+        <source>调值并选中</source>
+        <translation>Adjusted, selected</translation>
+    </message>
+    <message>
+        <source>固化至工厂区</source>
+        <translation>To factory</translation>
+    </message>
+    <message>
+        <source>加载工厂区</source>
+        <translation>Load factory</translation>
+    </message>
+    <message>
+        <source>加载用户区</source>
+        <translation>Load user</translation>
+    </message>
+    <message>
+        <source>关闭调节</source>
+        <translation>Close adjust</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation>Solidify</translation>
+    </message>
+    <message>
+        <source>固化至用户区</source>
+        <translation>To user</translation>
+    </message>
+    <message>
+        <source>正在初始化信息。</source>
+        <translation>Initialising, please wait.</translation>
+    </message>
+    <message>
+        <source>初始化失败！</source>
+        <translation>Initialisation failed!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen </translation>
+    </message>
+    <message>
+        <source>提示：没有可调节的边。</source>
+        <translation>Tip: there is no seam to adjust.</translation>
+    </message>
+    <message>
+        <source>提示：正在发送，请稍候。</source>
+        <translation>Tip: sending, please wait.</translation>
+    </message>
+    <message>
+        <source>提示：发送失败。</source>
+        <translation>Tip: sending failed.</translation>
+    </message>
+    <message>
+        <source>正在发送请稍候。</source>
+        <translation>Sending, please wait.</translation>
+    </message>
+    <message>
+        <source>是否固化？</source>
+        <translation>Solidify?</translation>
+    </message>
+    <message>
+        <source>正在固化请稍候。</source>
+        <translation>Solidifying, please wait.</translation>
+    </message>
+    <message>
+        <source>固化失败。</source>
+        <translation>Solidifying failed.</translation>
+    </message>
+    <message>
+        <source>是否固化至用户区？</source>
+        <translation>Solidify to the user area?</translation>
+    </message>
+    <message>
+        <source>是否固化至工厂区？</source>
+        <translation>Solidify to the factory area?</translation>
+    </message>
+    <message>
+        <source>正在固化至工厂区，请稍候。</source>
+        <translation>Solidifying to the factory area, please wait.</translation>
+    </message>
+    <message>
+        <source>固化至工厂区失败！</source>
+        <translation>Solidifying to the factory area failed!</translation>
+    </message>
+    <message>
+        <source>固化至用户区成功！</source>
+        <translation>Solidified to the user area!</translation>
+    </message>
+    <message>
+        <source>固化成功！</source>
+        <translation>Solidified!</translation>
+    </message>
+    <message>
+        <source>固化至工厂区成功！</source>
+        <translation>Solidified to the factory area!</translation>
+    </message>
+    <message>
+        <source>加载工厂区失败！</source>
+        <translation>Loading the factory area failed!</translation>
+    </message>
+    <message>
+        <source>正在加载工厂区，请稍候。</source>
+        <translation>Loading the factory area, please wait.</translation>
+    </message>
+    <message>
+        <source>加载用户区失败！</source>
+        <translation>Loading the user area failed!</translation>
+    </message>
+    <message>
+        <source>正在加载用户区，请稍候。</source>
+        <translation>Loading the user area, please wait.</translation>
+    </message>
+    <message>
+        <source>加载工厂区成功！</source>
+        <translation>Factory area loaded!</translation>
+    </message>
+    <message>
+        <source>加载用户区成功！</source>
+        <translation>User area loaded!</translation>
+    </message>
+    <message>
+        <source>正在关闭调节，请稍候。</source>
+        <translation>Closing the adjustment, please wait.</translation>
+    </message>
+    <message>
+        <source>关闭调节失败！</source>
+        <translation>Closing the adjustment failed!</translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
+        <translation>Switching the correction type failed!</translation>
+    </message>
+    <message>
+        <source>提示：再次点击</source>
+        <translation>Tip: press </translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果。</source>
+        <translation> again to erase the selected seam effects.</translation>
+    </message>
+    <message>
+        <source>是否清除选中边缝效果？</source>
+        <translation>Erase the selected seam effects?</translation>
+    </message>
+    <message>
+        <source>提示：正在清除选中边缝效果，请稍候。</source>
+        <translation>Tip: erasing the selected seam effects, please wait.</translation>
+    </message>
+    <message>
+        <source>提示：清除选中边缝效果失败。</source>
+        <translation>Tip: erasing the selected seam effects failed.</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果。</source>
+        <translation> again to erase all seam effects.</translation>
+    </message>
+    <message>
+        <source>是否清除所有边缝效果？</source>
+        <translation>Erase all seam effects?</translation>
+    </message>
+    <message>
+        <source>提示：清除所有边缝效果失败。</source>
+        <translation>Tip: erasing all seam effects failed.</translation>
+    </message>
+    <message>
+        <source>提示：清除所有边缝效果失败！</source>
+        <translation>Tip: erasing all seam effects failed!</translation>
+    </message>
+    <message>
+        <source>提示：清除选中边缝效果失败！</source>
+        <translation>Tip: erasing the selected seam effects failed!</translation>
+    </message>
+</context>
+<context>
     <name>SeamAdjustRestoreDialog</name>
     <message>
         <source>恢复亮暗线</source>
@@ -4791,6 +5189,40 @@
     </message>
 </context>
 <context>
+    <name>SeamDataWidget</name>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>隐藏提示</source>
+        <translation>hide tips</translation>
+    </message>
+    <message>
+        <source>扩屏模式</source>
+        <translation>extended mode</translation>
+    </message>
+    <message>
+        <source>复制模式</source>
+        <translation>copy mode</translation>
+    </message>
+    <message>
+        <source>隐藏打屏窗口</source>
+        <translation>hide the test pattern</translation>
+    </message>
+</context>
+<context>
+    <name>SeamDetailFrame</name>
+    <message>
+        <source>灯点详情</source>
+        <translation>Lamp details</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
     <name>SeamRectZoneLineItem</name>
     <message>
         <source>提示</source>
@@ -4829,6 +5261,144 @@
     </message>
 </context>
 <context>
+    <name>SeamShortCutKeyDialog</name>
+    <message>
+        <source>快捷键设置</source>
+        <translation>Shortcut Keys</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>Mode selection</translation>
+    </message>
+    <message>
+        <source>边缝选择(↑/↓/←/→)</source>
+        <translation>Seam selection (↑/↓/←/→)</translation>
+    </message>
+    <message>
+        <source>边缝调节</source>
+        <translation>Seam adjustment</translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果</source>
+        <translation>Erase the selected seam effects</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果</source>
+        <translation>Erase all seam effects</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>模式选择快捷键不可为空！</source>
+        <translation>The mode selection shortcut may not be empty!</translation>
+    </message>
+    <message>
+        <source>模式选择快捷键设置无效！</source>
+        <translation>The mode selection shortcut is invalid!</translation>
+    </message>
+    <message>
+        <source>模式选择快捷键设置重复！</source>
+        <translation>The mode selection shortcut is used twice!</translation>
+    </message>
+    <message>
+        <source>边缝选择快捷键不可为空！</source>
+        <translation>The seam selection shortcuts may not be empty!</translation>
+    </message>
+    <message>
+        <source>边缝选择快捷键设置无效！</source>
+        <translation>The seam selection shortcuts are invalid!</translation>
+    </message>
+    <message>
+        <source>边缝选择快捷键设置重复！</source>
+        <translation>The seam selection shortcuts are used twice!</translation>
+    </message>
+    <message>
+        <source>边缝调节快捷键不可为空！</source>
+        <translation>The seam adjustment shortcut may not be empty!</translation>
+    </message>
+    <message>
+        <source>边缝调节快捷键设置无效！</source>
+        <translation>The seam adjustment shortcut is invalid!</translation>
+    </message>
+    <message>
+        <source>边缝调节快捷键设置重复！</source>
+        <translation>The seam adjustment shortcut is used twice!</translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果快捷键不可为空！</source>
+        <translation>The erase-selected shortcut may not be empty!</translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果快捷键设置无效！</source>
+        <translation>The erase-selected shortcut is invalid!</translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果快捷键设置重复！</source>
+        <translation>The erase-selected shortcut is used twice!</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果快捷键不可为空！</source>
+        <translation>The erase-all shortcut may not be empty!</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果快捷键设置无效！</source>
+        <translation>The erase-all shortcut is invalid!</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果快捷键设置重复！</source>
+        <translation>The erase-all shortcut is used twice!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+</context>
+<context>
+    <name>SeamWindowJob</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>显示屏已变更，是否关闭当前调节界面？</source>
+        <translation>The screen has changed. Close the adjustment window?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>SelectSourceFrame</name>
     <message>
         <source>自动切换</source>
@@ -4849,6 +5419,33 @@
     <message>
         <source>高级</source>
         <translation>More</translation>
+    </message>
+</context>
+<context>
+    <name>SpliteCabinetFrame</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>区域拆分</source>
+        <translation>Area Split</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -2048,6 +2048,17 @@
     </message>
 </context>
 <context>
+    <name>LineEdit</name>
+    <message>
+        <source>提示：不支持此键作为快捷键.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：此键重复设置.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoadingDialog</name>
     <message>
         <source>loading...</source>
@@ -4649,6 +4660,393 @@
     </message>
 </context>
 <context>
+    <name>SeamAdjustMainWidget</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地包含屏体亮暗线数据文件，是否加载？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮暗线调节数据保存成功。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败，请先固化亮暗线调节参数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无亮暗线调节参数，保存失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮暗线调节数据保存失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调节数据未发送，是否继续关闭？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送数据未固化，是否继续关闭？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化数据未保存，是否继续关闭？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送数据未固化，固化至用户区还是工厂区？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工厂区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭不固化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在恢复Gamma，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮暗线调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行列同时选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单边选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双边选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯板模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除选中状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>键盘快捷键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏/显示选择区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示打屏窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选中显示虚线框</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏显颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校正类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色度校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏显位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扩展显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>精度选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选中区域参数调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已调值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调值并选中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化至工厂区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加载工厂区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加载用户区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化至用户区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在初始化信息。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初始化失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：没有可调节的边。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：正在发送，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：发送失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在发送请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否固化？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在固化请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否固化至用户区？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否固化至工厂区？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在固化至工厂区，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化至工厂区失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化至用户区成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化至工厂区成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加载工厂区失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在加载工厂区，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加载用户区失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在加载用户区，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加载工厂区成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加载用户区成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在关闭调节，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭调节失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：再次点击</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否清除选中边缝效果？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：正在清除选中边缝效果，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：清除选中边缝效果失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否清除所有边缝效果？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：清除所有边缝效果失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：清除所有边缝效果失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：清除选中边缝效果失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SeamAdjustRestoreDialog</name>
     <message>
         <source>恢复亮暗线</source>
@@ -4791,6 +5189,40 @@
     </message>
 </context>
 <context>
+    <name>SeamDataWidget</name>
+    <message>
+        <source>显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扩屏模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏打屏窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeamDetailFrame</name>
+    <message>
+        <source>灯点详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SeamRectZoneLineItem</name>
     <message>
         <source>提示</source>
@@ -4829,6 +5261,144 @@
     </message>
 </context>
 <context>
+    <name>SeamShortCutKeyDialog</name>
+    <message>
+        <source>快捷键设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝选择(↑/↓/←/→)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式选择快捷键不可为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式选择快捷键设置无效！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式选择快捷键设置重复！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝选择快捷键不可为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝选择快捷键设置无效！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝选择快捷键设置重复！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝调节快捷键不可为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝调节快捷键设置无效！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缝调节快捷键设置重复！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果快捷键不可为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果快捷键设置无效！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果快捷键设置重复！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果快捷键不可为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果快捷键设置无效！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果快捷键设置重复！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeamWindowJob</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示屏已变更，是否关闭当前调节界面？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectSourceFrame</name>
     <message>
         <source>自动切换</source>
@@ -4848,6 +5418,33 @@
     </message>
     <message>
         <source>高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpliteCabinetFrame</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>区域拆分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -211,9 +211,9 @@ void TestMainWindow::startState()
     QVERIFY(w->widgets().editToolWidget()->getSolidifyBtn()->isEnabled());
     QVERIFY(w->widgets().deviceToolWidget()->getHotBackBtn()->isEnabled());
     QVERIFY(w->widgets().deviceToolWidget()->getMultiBatchBtn()->isEnabled());
-    for (QWidget* later : std::initializer_list<QWidget*>{
-             w->widgets().deviceToolWidget()->getApertureBtn(), w->widgets().monitorWidget()->getErrorRateTestBtn(),
-             w->widgets().correctionTypeCombo()}) {
+    QVERIFY(w->widgets().deviceToolWidget()->getApertureBtn()->isEnabled());
+    for (QWidget* later : std::initializer_list<QWidget*>{w->widgets().monitorWidget()->getErrorRateTestBtn(),
+                                                          w->widgets().correctionTypeCombo()}) {
         QVERIFY(!later->isEnabled());
         QVERIFY(!later->toolTip().isEmpty());
     }

@@ -1,0 +1,80 @@
+#include "SeamWindowJob.h"
+
+#include "MainWindow.h"
+#include "MainWindowPrivate.h"
+#include "MonitorServerPause.h"
+
+#include "CustomMegBox.h"
+#include "SeamAdjustMainWidget.h"
+
+SeamWindowJob::SeamWindowJob(MainWindow* window, MainWindowPrivate& shared)
+    : m_mainWindow(*window)
+    , m_shared(shared)
+{
+}
+
+SeamWindowJob::~SeamWindowJob()
+{
+    // The window goes before the main window's parts that its release
+    // would reach.
+    if (m_window) {
+        m_window->setMonitorRelease([] {});
+        delete m_window;
+    }
+}
+
+void SeamWindowJob::createHiddenWindow()
+{
+    m_window = new SeamAdjustMainWidget(&m_mainWindow);
+    m_window->setMonitorRelease([] {});
+    m_window->hide();
+    m_window->updateLanguage();
+}
+
+void SeamWindowJob::open()
+{
+    if (!m_mainWindow.checkHardwareScreens())
+        return;
+    const QMap<QString, QString> names = m_mainWindow.screenNameMap();
+    if (m_window) {
+        m_window->setMonitorRelease([] {});
+        delete m_window;
+    }
+    m_shared.m_monitorPause.hold(MonitorServerPause::Holder::SeamWindow);
+    auto* window = new SeamAdjustMainWidget(&m_mainWindow);
+    m_window = window;
+    // The window's close releases the pause through the main window, so a
+    // send running meanwhile keeps its own.
+    QPointer<MainWindow> mainWindow(&m_mainWindow);
+    window->setMonitorRelease([mainWindow] {
+        if (mainWindow)
+            mainWindow->monitorPause().release(MonitorServerPause::Holder::SeamWindow);
+    });
+    window->setServerProxy(m_mainWindow.hotBackupProxy());
+    if (m_clock)
+        window->setClock(m_clock);
+    window->updateLanguage();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->initScreens(m_shared.m_sendJob.sentScreenData());
+    window->updateScreenNames(names);
+    window->show();
+}
+
+void SeamWindowJob::retranslateUi()
+{
+    if (m_window)
+        m_window->updateLanguage();
+}
+
+bool SeamWindowJob::askCloseAfterRefresh()
+{
+    if (!m_window || !m_window->isVisible())
+        return true;
+    const int answer = CustomMegBox::questionMessageBox(&m_mainWindow, tr("提示"),
+                                                        tr("显示屏已变更，是否关闭当前调节界面？"), tr("是"), tr("否"));
+    if (answer == 0)
+        return false;
+    if (answer == 1)
+        m_window->close();
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include "SeamAdjustMainWidget.h"
+
+#include <QPointer>
+
+class MainWindow;
+class SeamQueueClock;
+struct MainWindowPrivate;
+
+// The seam adjustment window of the device page: the hidden window built
+// with the main window, a new window for every opening on the hardware's
+// screens (after the hardware screen check), the monitor server's pause
+// held from the opening until the window has closed, the question after a
+// device refresh and the language relay.
+class SeamWindowJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    SeamWindowJob(MainWindow* window, MainWindowPrivate& shared);
+    ~SeamWindowJob() override;
+
+    // The hidden first window, built while the main window is.
+    void createHiddenWindow();
+    void open();
+    void retranslateUi();
+    // After a device refresh with the window shown: asks whether to close
+    // it. False when the operator said "否" (the refresh's handling ends).
+    bool askCloseAfterRefresh();
+
+    SeamAdjustMainWidget* window() const { return m_window; }
+    // The hardware queue's clock of the windows opened from now on (tests).
+    void setClock(SeamQueueClock* clock) { m_clock = clock; }
+
+private:
+    MainWindow& m_mainWindow;
+    MainWindowPrivate& m_shared;
+    QPointer<SeamAdjustMainWidget> m_window;
+    SeamQueueClock* m_clock = nullptr;
+};

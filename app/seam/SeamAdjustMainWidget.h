@@ -1,0 +1,379 @@
+#pragma once
+
+#include "EdgelessDialog.h"
+#include "ShortcutKeyMap.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+
+class AdjustRectZone;
+class CabinetAdjustKeeper;
+class CabinetInfo;
+class CheckBoxEx;
+class ComboBoxEx;
+class DeviceBaseInfo;
+class Dialog_Processing;
+class IPaxServerBaseProxy;
+class MutexButtonEx;
+class PushButtonEx;
+#include <QFrame>
+class QLabel;
+class QPushButton;
+class QToolButton;
+class ScreenDataInEditZone;
+class SeamAdjustDataModel;
+class SeamDataControl;
+class SeamDataPreviewer;
+class SeamDetailFrame;
+class SeamQueueClock;
+class SeamRectZoneViewWidget;
+class SeamShortCutKeyDialog;
+class SeamSlider;
+class SeamSpinBox;
+class SeamWorkFolders;
+class SpliteCabinetFrame;
+class TableWidgetEx;
+class TestScreenDialog;
+
+// The window in which bright and dark seams between cabinets are corrected
+// on live screens: per screen a zone view, a zone model, a hardware queue
+// and a test pattern on the LED screen; every value change reaches the
+// receiving cards at once; solidify, erase, load an area back, export the
+// solidified corrections, and on closing the cards' gamma tables are
+// written back.
+//
+// The workflow lives in SeamAdjustMainWidget.cpp (construction),
+// SeamAdjustWorkflow.cpp, SeamAdjustKeys.cpp and SeamAdjustFiles.cpp.
+class SeamAdjustMainWidget : public TessmateSpace::EdgelessDialog
+{
+    Q_OBJECT
+
+public:
+    // A screen as the window keeps it: its own copies of the devices and
+    // cabinets.
+    struct SeamScreenRecord
+    {
+        QUuid screenId;
+        QMap<DeviceBaseInfo*, QPoint> devices;
+        QList<CabinetInfo*> cabinets;
+        ~SeamScreenRecord();
+    };
+
+    // The longest the close waits for the gamma tables to be written back.
+    static constexpr int GammaWriteBackTimeoutMs = 8000;
+
+    explicit SeamAdjustMainWidget(QWidget* parent = nullptr);
+    ~SeamAdjustMainWidget() override;
+
+    void initScreens(QList<ScreenDataInEditZone*>* screenList);
+    void updateScreenNames(const QMap<QString, QString>& names);
+    void updateLanguage();
+
+    // The hardware road and the queue's clock of every screen (set before
+    // initScreens; the process's server proxy otherwise).
+    void setServerProxy(IPaxServerBaseProxy* proxy) { m_proxy = proxy; }
+    void setClock(SeamQueueClock* clock) { m_clock = clock; }
+    // Called once when the window has closed: releases the monitor server's
+    // pause held for it. Without one the window resumes the server itself.
+    void setMonitorRelease(std::function<void()> release) { m_monitorRelease = std::move(release); }
+
+    static bool makeFolder(const QString& path);
+    static void removeFilesInFolder(const QString& path);
+
+    // Read by tests and the gallery.
+    SeamWorkFolders* folders() const { return m_folders; }
+    int screenCount() const { return zoneViews.size(); }
+    SeamRectZoneViewWidget* zoneView(int index) const { return zoneViews.value(index); }
+    SeamAdjustDataModel* model(int index) const { return models.value(index); }
+    SeamDataControl* control(int index) const { return controls.value(index); }
+    SeamDataPreviewer* previewer(int index) const { return previewers.value(index); }
+    TableWidgetEx* screenTabs() const { return screenTabWidget; }
+    SeamSlider* slider() const { return adjustSlider; }
+    SeamSpinBox* spinBox() const { return adjustSpinBox; }
+    ComboBoxEx* correctionCombo() const { return correctionTypeCombo; }
+    ComboBoxEx* positionCombo() const { return screenPositionCombo; }
+    SeamDetailFrame* detailFrame() const { return seamDetailFrame; }
+    SeamShortCutKeyDialog* keyDialog() const { return shortCutKeyDialog; }
+    Dialog_Processing* waitDialog() const { return processingDialog; }
+    QWidget* legend() const { return colorTipWidget; }
+    QToolButton* toolButton(const QString& objectName) const;
+    PushButtonEx* bottomButton(const QString& objectName) const;
+    QPushButton* leaveAdminButton() const;
+    CheckBoxEx* gammaBox() const { return gammaCheck; }
+    CheckBoxEx* realTimeBox() const { return realTimeSendCheck; }
+    bool isAdministratorMode() const;
+    bool isSolidRequested() const { return solidRequested; }
+    int targetCount() const { return targetLineCount; }
+    ShortcutKeyMap shortcutKeys() const { return shortCutKeyMap; }
+    QList<int> directionKeyList() const;
+    bool hasAdjustedSeams() const;
+    bool hasTargetSeams() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+public slots:
+    void slot_Send();
+    void slot_SendFinish(QObject* sender, bool ok);
+    void slot_Solid();
+    void slot_SolidToUser();
+    void slot_SolidToFactory();
+    void slot_SolidFinish(QObject* sender, bool ok);
+    void slot_saveToFactoryFinished(QObject* sender, bool ok);
+    void slot_RecoverToUser();
+    void slot_RecoverToFactory();
+    void slot_recoverToUserFinished(QObject* sender, bool ok);
+    void slot_recoverToFactoryFinished(QObject* sender, bool ok);
+    void slot_CloseAdjust();
+    void slot_closeAdjustFinished(QObject* sender, bool ok);
+    void slot_CorrectionTypeChange(int index);
+    void slot_correctionOnFinished(QObject* sender, bool ok);
+    void slot_GammaCheckedChange(int state);
+    void slot_initFinish(QObject* sender, bool ok);
+    void slot_uninitFinish(QObject* sender, bool ok);
+    void slot_eraseSeamEffectFinished(QObject* sender, bool ok);
+    void slot_eraseSelectSeamEffectFinished(QObject* sender, bool ok);
+    void slot_Brush();
+    void slot_eraseSelectSeamEffect();
+    void slot_Erase();
+    void slot_clearSelectItems();
+    void slot_AdjustSliderValueChange(int position);
+    void slot_AdjustSliderMouseRelease();
+    void slot_AdjustSpinValueChange(double value);
+    void slot_AutoMoveSliderToMid(QString link);
+    void slot_adjustValue(double value);
+    void slot_ModifyValueToAllLine(double value);
+    void slot_stepFstClicked();
+    void slot_stepSecClicked();
+    void slot_stepThirClicked();
+    void slot_stepFourClicked();
+    void slot_CheckModeChange(int state);
+    void slot_SelectAll();
+    void slot_SelectCol();
+    void slot_SelectRow();
+    void slot_SelectOneSideClicked();
+    void slot_SelectTwoSideClicked();
+    void slot_SelectCabinet();
+    void slot_SelectPanel();
+    void slot_spliteSingleCabinet(AdjustRectZone* zone);
+    void slot_ScreenTabIndexChange(int index);
+    void slot_DashLine();
+    void slot_updateDashLine();
+    void slot_ScreenNumberShow();
+    void slot_ShowSeamDataScreenWidget();
+    void slot_ScreenPositionChange(int index);
+    void slot_ScreenColorChange(int index);
+    void slot_valueChange(int level);
+    void slot_testScreenBtnClicked();
+    void slot_Hide();
+    void slot_hideColorTipWidget(bool hide);
+    void slot_HideQorvy();
+    void slot_ShortCutKey();
+    void slot_setViewSceneFocus(QKeyEvent* event);
+    void slot_Save();
+    void slot_updateUndoRedo();
+
+private:
+    // construction
+    void initData();
+    void initTitleBar();
+    void initToolBar();
+    void initToolButtonStyle();
+    void initCenterWidget();
+    void initParamWidget();
+    void initColorTipWidget();
+    void initBottomWidget();
+    void initStyle();
+    void initConnections();
+    QToolButton* makeToolButton(const QString& objectName, const QString& tip, int width, int height);
+    static QString toolButtonStyle(const QString& base, bool checkedState = false);
+    static QString selectionStyle(const QString& base, bool hover);
+    void setShowButtonStyle(bool shown);
+
+    // workflow
+    void addScreenView(int index, const QString& screenId);
+    void buildScreen(int index);
+    void applyValue(double value, bool fromSlider);
+    void setValueControlsEnabled(bool enabled);
+    void setPanelValue(double value);
+    void showWait(const QString& text);
+    void hideWait();
+    void showRedMessage(const QString& text);
+    void showBlackLoadingMessage(const QString& text);
+    void showBlackMessage(const QString& text);
+    void clearMessage();
+    void eraseSelectedSeams(bool fromKeyboard);
+    void eraseAllSeams(bool fromKeyboard);
+    void eraseSelectedStep();
+    void eraseAllStep();
+    bool ask(const QString& text);
+    void inform(const QString& text, const QString& button);
+    void changeSelectMode(int mode);
+    bool splitAsked(int& columns, int& rows);
+    void withNumbersOff(const std::function<void()>& change);
+    int indexOfControl(QObject* sender) const;
+    void setCurrent(int index);
+    void toggleSeamDataScreen();
+
+    // keys
+    void updateDirectionKeys();
+    void updateAdjustKeys();
+    void handOnDirectionKey(QKeyEvent* event);
+    void enterAdministratorMode();
+
+    // working files and closing
+    bool askLoadLocalFiles();
+    QList<AdjustRectZone*> readZoneFile(const QString& screenId, int screen);
+    QList<CabinetAdjustKeeper*> readKeeperFile(const QString& path);
+    void writeZoneFile();
+    void writeSavedCopyFile(int screen);
+    void storeSolidifiedData();
+    bool confirmClose();
+    bool saveSeamFile();
+    void writeBackGamma();
+    void releaseScreens();
+    void releaseMonitor();
+    QString screenIdOf(int screen) const;
+
+    // tool bar
+    QFrame* toolBarFrame = nullptr;
+    QToolButton* selectAllButton = nullptr;
+    QToolButton* selectRowButton = nullptr;
+    QToolButton* selectColButton = nullptr;
+    QToolButton* oneSideButton = nullptr;
+    QToolButton* twoSideButton = nullptr;
+    QToolButton* panelModeButton = nullptr;
+    QToolButton* cabinetModeButton = nullptr;
+    QToolButton* eraseButton = nullptr;
+    QToolButton* brushButton = nullptr;
+    QToolButton* eraseSelectedButton = nullptr;
+    QLabel* toolBarSeparator = nullptr;
+    QToolButton* shortCutKeyButton = nullptr;
+    QToolButton* hideButton = nullptr;
+    QToolButton* showSeamDataScreenButton = nullptr;
+    QToolButton* dashLineButton = nullptr;
+    QToolButton* screenNumberButton = nullptr;
+    ComboBoxEx* correctionTypeCombo = nullptr;
+    QToolButton* testScreenButton = nullptr;
+    ComboBoxEx* screenPositionCombo = nullptr;
+    MutexButtonEx* selectGroup = nullptr;
+    MutexButtonEx* sideGroup = nullptr;
+
+    // centre
+    QFrame* centerFrame = nullptr;
+    TableWidgetEx* screenTabWidget = nullptr;
+    QLabel* tabBottomLine = nullptr;
+    QWidget* paramPanel = nullptr;
+    SeamDetailFrame* seamDetailFrame = nullptr;
+    QLabel* detailBottomLine = nullptr;
+    QFrame* colorTipWidget = nullptr;
+    QLabel* colorTipLine = nullptr;
+    QLabel* unprocessedTipLabel = nullptr;
+    QLabel* selectedTipLabel = nullptr;
+    QLabel* adjustedTipLabel = nullptr;
+    QLabel* adjustedSelectedTipLabel = nullptr;
+
+    // parameter panel
+    CheckBoxEx* gammaCheck = nullptr;
+    QLabel* precisionLabel = nullptr;
+    QToolButton* stepFstButton = nullptr;
+    QToolButton* stepSecButton = nullptr;
+    QToolButton* stepThirButton = nullptr;
+    QToolButton* stepFourButton = nullptr;
+    MutexButtonEx* stepGroup = nullptr;
+    QLabel* paramTitleLabel = nullptr;
+    SeamSlider* adjustSlider = nullptr;
+    SeamSpinBox* adjustSpinBox = nullptr;
+    CheckBoxEx* realTimeSendCheck = nullptr;
+    QLabel* minValueLabel = nullptr;
+    QLabel* midValueLabel = nullptr;
+    QLabel* maxValueLabel = nullptr;
+
+    // bottom row
+    QPushButton* hideQorvyButton = nullptr;
+    PushButtonEx* recoverToFactoryButton = nullptr;
+    PushButtonEx* recoverToUserButton = nullptr;
+    PushButtonEx* closeAdjustButton = nullptr;
+    PushButtonEx* sendButton = nullptr;
+    PushButtonEx* solidToFactoryButton = nullptr;
+    PushButtonEx* solidToUserButton = nullptr;
+    PushButtonEx* solidButton = nullptr;
+    PushButtonEx* saveButton = nullptr;
+
+    TestScreenDialog* testScreenDialog = nullptr;
+    SeamShortCutKeyDialog* shortCutKeyDialog = nullptr;
+    Dialog_Processing* processingDialog = nullptr;
+
+    QString selectAllHoverStyle;
+    QString selectAllCheckedStyle;
+    QString selectColHoverStyle;
+    QString selectColCheckedStyle;
+    QString selectRowHoverStyle;
+    QString selectRowCheckedStyle;
+    QString seamStyleSheet;
+
+    // per screen
+    QList<SeamScreenRecord*>* screens = nullptr;
+    QList<SeamRectZoneViewWidget*> zoneViews;
+    QList<SeamAdjustDataModel*> models;
+    QList<SeamDataControl*> controls;
+    QList<SeamDataPreviewer*> previewers;
+    SeamRectZoneViewWidget* currentZoneView = nullptr;
+    SeamAdjustDataModel* currentModel = nullptr;
+    SeamDataControl* currentControl = nullptr;
+    SeamDataPreviewer* currentPreviewer = nullptr;
+
+    // state
+    QString accessWord;
+    int accessWordIndex = 0;
+    int selectMode = 0;
+    bool panelMode = false;
+    bool dashLineShown = false;
+    bool zoneNumberShown = false;
+    bool seamDataScreenShown = true;
+    bool gammaEnabled = false;
+    int targetLineCount = 0;
+    int initPending = 0;
+    int initReplies = 0;
+    bool dashLineOffPending = false;
+    bool loadLocalFiles = false;
+    bool nextScreenPosition = true;
+    bool solidToUserArea = false;
+    bool solidRequested = false;
+    bool adjustReady = true;
+    bool eraseSelectedReady = true;
+    bool eraseAllReady = true;
+    int eraseSelectedPresses = 0;
+    int eraseAllPresses = 0;
+    int sendingScreen = -1;
+
+    // keys
+    ShortcutKeyMap shortCutKeyMap;
+    QMap<int, QString> keyNames;
+    int directionKeys[4] = {0, 0, 0, 0};
+    int increaseKeys[2] = {0, 0};
+    int decreaseKeys[2] = {0, 0};
+    QList<int> chordKeys;
+    QList<int> directionKeysDown;
+    QList<int> adjustKeysDown;
+    QList<int> eraseAllKeysDown;
+    QList<int> eraseSelectedKeysDown;
+
+    SeamWorkFolders* m_folders = nullptr;
+    IPaxServerBaseProxy* m_proxy = nullptr;
+    SeamQueueClock* m_clock = nullptr;
+    std::function<void()> m_monitorRelease;
+    bool m_closed = false;
+};

@@ -1,0 +1,608 @@
+// The seam adjustment window on the in-process rig: its start state, the
+// slider's snapping, the busy message from seven targets, the correction
+// type's byte, the export's refusals, the access word, the test pattern's
+// marks, blink and hint, and the working folders it refuses.
+
+#include "AdjustRectZone.h"
+#include "SeamAccessWord.h"
+#include "SeamAdjustDataModel.h"
+#include "SeamAdjustMainWidget.h"
+#include "SeamDataControl.h"
+#include "SeamDataPreviewer.h"
+#include "SeamDataWidget.h"
+#include "SeamFixtures.h"
+#include "SeamQueueClock.h"
+#include "SeamRectZoneViewWidget.h"
+#include "SeamSlider.h"
+#include "SeamSpinBox.h"
+#include "SeamWorkFolders.h"
+
+#include "CheckBoxEx.h"
+#include "ComboBoxEx.h"
+#include "LinkSettings.h"
+#include "ModalSeam.h"
+#include "PushButtonEx.h"
+#include "RecordingRigProxy.h"
+#include "Rig.h"
+#include "RigRequests.h"
+#include "ScreenDataInEditZone.h"
+#include "Dialog_Processing.h"
+#include "TableWidgetEx.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using Seam = SeamAdjustDataInLine;
+
+namespace {
+
+const QString Port = QStringLiteral("COM3");
+const QUuid ScreenId(QStringLiteral("{5eaa0001-0000-4000-8000-0000000000f1}"));
+
+QJsonObject rigDescription()
+{
+    return QJsonDocument::fromJson(R"({
+      "models": { "sc": { "kind": "sender", "modelId": "0x0102", "ports": 4 },
+                  "rc": { "kind": "receiver", "modelId": "0x4509" } },
+      "ports": [ { "name": "COM3",
+                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 },
+                                                             { "out": 1, "model": "rc", "count": 2 } ] } ] } ]
+    })")
+        .object();
+}
+
+class InstantClock : public SeamQueueClock
+{
+public:
+    void wait(int, QObject* context, std::function<void()> then) override
+    {
+        QTimer::singleShot(0, context, std::move(then));
+    }
+};
+
+// Records the last text of every modal box and answers 1.
+class Boxes
+{
+public:
+    Boxes()
+    {
+        m_previous = ModalSeam::setDialogAnswerer([this](QDialog* dialog) {
+            QString text;
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    text = label->text();
+            texts << text;
+            return 1;
+        });
+    }
+    ~Boxes() { ModalSeam::setDialogAnswerer(m_previous); }
+    QStringList texts;
+
+private:
+    ModalSeam::DialogAnswerer m_previous;
+};
+
+} // namespace
+
+class TestSeamWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void escapeLeavesItOpen();
+    void sliderSnapping_data();
+    void sliderSnapping();
+    void busyMessageFromSevenTargets_data();
+    void busyMessageFromSevenTargets();
+    void correctionTypeBytes_data();
+    void correctionTypeBytes();
+    void exportRefusals();
+    void accessWord_data();
+    void accessWord();
+    void autoRepeatAndEmptyChord();
+    void markCoordinatesAndBlink();
+    void hintOnASmallWindow();
+    void extendedDisplayIsTheNextScreen();
+    void foldersRefuseALink();
+    void twoScreens();
+    void areaLoadsReportTheCards_data();
+    void areaLoadsReportTheCards();
+    void modifyAllWritesItsValue();
+
+private:
+    SeamAdjustMainWidget* open(int cabinets = 2, int screens = 1);
+    bool idle();
+    Rig* rig() const { return m_proxy->rig(); }
+
+    std::unique_ptr<RecordingRigProxy> m_proxy;
+    std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
+    std::unique_ptr<SeamAdjustMainWidget> m_window;
+    InstantClock m_clock;
+    QTemporaryDir m_home;
+};
+
+void TestSeamWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(SeamAccessWord::store(QString()));
+}
+
+void TestSeamWindow::init()
+{
+    LinkSettings::setTimeoutFloorMs(50);
+    LinkSettings::setTimeoutMarginMs(200);
+    m_proxy = std::make_unique<RecordingRigProxy>();
+    QVERIFY(rig()->load(rigDescription()));
+    m_proxy->Initalize();
+    QVERIFY(m_proxy->Register(QString(), nullptr));
+    SeamWorkFolders folders;
+    QVERIFY(folders.prepare());
+    for (const QString& folder : {folders.sendFolder(), folders.modelFolder(), folders.hwDataFolder()})
+        for (const QString& file : folders.files(folder))
+            QFile::remove(file);
+}
+
+void TestSeamWindow::cleanup()
+{
+    if (m_window) {
+        ModalSeam::setDialogAnswerer([](QDialog*) { return 0; });
+        m_window->close();
+        ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+    }
+    m_window.reset();
+    m_cabinets.clear();
+    m_proxy.reset();
+    SeamAccessWord::store(QString());
+}
+
+// Cabinets of 256 x 256 side by side on output 0, cards 0 and 1.
+// A second screen has its own cabinets on output 1 (card 0 and 1).
+SeamAdjustMainWidget* TestSeamWindow::open(int cabinets, int screens)
+{
+    ScreenDataInEditZone first;
+    ScreenDataInEditZone second;
+    first.uuid = ScreenId;
+    second.uuid = QUuid(QStringLiteral("{5eaa0001-0000-4000-8000-0000000000f2}"));
+    for (int s = 0; s < screens; ++s) {
+        for (int i = 0; i < cabinets; ++i) {
+            m_cabinets.push_back(SeamFixtures::cabinet(256, 256, 0, 0, Port, 0, s, i));
+            m_cabinets.back()->setPositionX(double(i * 256));
+            m_cabinets.back()->setPositionY(0.0);
+            (s == 0 ? first : second).cabinets << m_cabinets.back().get();
+        }
+    }
+    m_window = std::make_unique<SeamAdjustMainWidget>();
+    m_window->setServerProxy(m_proxy.get());
+    m_window->setClock(&m_clock);
+    m_window->setMonitorRelease([] {});
+    QList<ScreenDataInEditZone*> list{&first};
+    if (screens > 1)
+        list << &second;
+    m_window->initScreens(&list);
+    first.cabinets.clear();
+    second.cabinets.clear();
+    return m_window.get();
+}
+
+bool TestSeamWindow::idle()
+{
+    const bool done = QTest::qWaitFor([this] { return m_window->spinBox()->isEnabled(); }, 10000);
+    QTest::qWait(30);
+    return done;
+}
+
+void TestSeamWindow::startState()
+{
+    SeamAdjustMainWidget window;
+    QVERIFY(window.toolButton(QStringLiteral("selectAllButton"))->isChecked());
+    QVERIFY(!window.toolButton(QStringLiteral("selectRowButton"))->isChecked());
+    QVERIFY(!window.toolButton(QStringLiteral("selectColButton"))->isChecked());
+    QVERIFY(window.toolButton(QStringLiteral("twoSideButton"))->isChecked());
+    QVERIFY(!window.toolButton(QStringLiteral("oneSideButton"))->isChecked());
+    for (const char* step : {"stepFstButton", "stepSecButton", "stepThirButton", "stepFourButton"})
+        QVERIFY2(!window.toolButton(QLatin1String(step))->isChecked(), step);
+    QCOMPARE(window.slider()->value(), 1000);
+    QCOMPARE(window.spinBox()->text(), QStringLiteral("1.000"));
+    QVERIFY(!window.isAdministratorMode());
+    for (const char* hidden : {"solidToUserButton", "solidToFactoryButton", "recoverToUserButton",
+                               "recoverToFactoryButton", "closeAdjustButton"})
+        QVERIFY2(window.bottomButton(QLatin1String(hidden))->isHidden(), hidden);
+    QVERIFY(window.leaveAdminButton()->isHidden());
+    QVERIFY(window.legend()->isHidden());
+    QCOMPARE(window.minimumSize(), QSize(1100, 660));
+    QVERIFY(window.windowTitle() == QStringLiteral("亮暗线调节"));
+}
+
+void TestSeamWindow::escapeLeavesItOpen()
+{
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(window->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+}
+
+void TestSeamWindow::sliderSnapping_data()
+{
+    QTest::addColumn<bool>("realTime");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<QString>("spin");
+    QTest::newRow("1002 snaps up to 1005") << false << 1002 << 1005 << QStringLiteral("1.005");
+    QTest::newRow("1006 snaps to 1010") << false << 1006 << 1010 << QStringLiteral("1.010");
+    QTest::newRow("1005 stays") << false << 1005 << 1005 << QStringLiteral("1.005");
+    QTest::newRow("1009 snaps to 1010") << false << 1009 << 1010 << QStringLiteral("1.010");
+    QTest::newRow("real time: 1002 stays") << true << 1002 << 1002 << QStringLiteral("1.002");
+}
+
+void TestSeamWindow::sliderSnapping()
+{
+    QFETCH(bool, realTime);
+    QFETCH(int, position);
+    QFETCH(int, slider);
+    QFETCH(QString, spin);
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(window->realTimeBox()->isChecked());
+    window->realTimeBox()->setChecked(realTime);
+    window->slider()->setValue(position);
+    QCOMPARE(window->slider()->value(), slider);
+    QCOMPARE(window->spinBox()->text(), spin);
+}
+
+void TestSeamWindow::busyMessageFromSevenTargets_data()
+{
+    QTest::addColumn<int>("targets");
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("6 targets") << 6 << false;
+    QTest::newRow("7 targets") << 7 << true;
+}
+
+void TestSeamWindow::busyMessageFromSevenTargets()
+{
+    QFETCH(int, targets);
+    QFETCH(bool, busy);
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+    const QList<AdjustRectZone*> zones = window->model(0)->getRectZoneList();
+    const Seam::SeamType edges[4] = {Seam::LeftBorder, Seam::TopBorder, Seam::RightBorder, Seam::BottomBorder};
+    for (int i = 0; i < targets; ++i)
+        zones.at(i / 4)->setSeamTarget(edges[i % 4]);
+    int counted = 0;
+    for (const AdjustRectZone* zone : zones)
+        counted += zone->getTargetSeamList().size();
+    QCOMPARE(counted, targets);
+    SeamDataWidget* pattern = window->previewer(0)->getSeamDataWidget();
+    window->spinBox()->setValue(1.02);
+    QCOMPARE(window->targetCount(), targets);
+    QCOMPARE(!pattern->messageLabelWidget()->isHidden(), busy);
+    if (busy) {
+        QCOMPARE(pattern->messageLabelWidget()->text(), QStringLiteral("提示：正在发送，请稍候。"));
+        QVERIFY(!pattern->loadingLabelWidget()->isHidden());
+    }
+    QVERIFY(!window->spinBox()->isEnabled());
+    QVERIFY(idle());
+    QVERIFY(pattern->messageLabelWidget()->isHidden());
+}
+
+void TestSeamWindow::correctionTypeBytes_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("byte");
+    QTest::newRow("关闭校正") << 0 << 0x00;
+    QTest::newRow("色度校正") << 1 << 0x01;
+    QTest::newRow("亮度校正") << 2 << 0x03;
+}
+
+void TestSeamWindow::correctionTypeBytes()
+{
+    QFETCH(int, index);
+    QFETCH(int, byte);
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+    rig()->clearLog();
+    Boxes boxes;
+    emit window->correctionCombo()->signal_clickedItem(index);
+    QVERIFY(QTest::qWaitFor([this] { return !rigRequests(rig(), 0x02000051).isEmpty(); }, 5000));
+    const QList<RigRequest> writes = rigRequests(rig(), 0x02000051);
+    QCOMPARE(writes.first().tag, QStringLiteral("CorrectionOn"));
+    QCOMPARE(writes.first().data, QByteArray(1, char(byte)));
+}
+
+void TestSeamWindow::exportRefusals()
+{
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    Boxes boxes;
+    bool asked = false;
+    ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion&) {
+        asked = true;
+        return QString();
+    });
+    QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("保存失败，请先固化亮暗线调节参数。")});
+    QVERIFY(!asked);
+    QVERIFY(!window->zoneView(0)->isSaved());
+    // A solidify into the factory area alone does not allow the export.
+    for (QChar letter : QStringLiteral("QORVY"))
+        QTest::keyClick(window, Qt::Key(letter.unicode()));
+    QVERIFY(window->isAdministratorMode());
+    boxes.texts.clear();
+    QTest::mouseClick(window->bottomButton(QStringLiteral("solidToFactoryButton")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化至工厂区成功！")); }, 10000));
+    QVERIFY(!window->isSolidRequested());
+    boxes.texts.clear();
+    QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("保存失败，请先固化亮暗线调节参数。")});
+    ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+}
+
+void TestSeamWindow::accessWord_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("administrator");
+    QTest::newRow("the default word") << QString() << QStringLiteral("QORVY") << true;
+    QTest::newRow("typed in lower case") << QString() << QStringLiteral("qorvy") << true;
+    QTest::newRow("a wrong letter, then the whole word") << QString() << QStringLiteral("QOXQORVY") << true;
+    QTest::newRow("a wrong letter equal to the first") << QString() << QStringLiteral("QQORVY") << false;
+    QTest::newRow("part of the word") << QString() << QStringLiteral("QORV") << false;
+    QTest::newRow("a configured word") << QStringLiteral("Lamps") << QStringLiteral("LAMPS") << true;
+    QTest::newRow("the default no longer") << QStringLiteral("Lamps") << QStringLiteral("QORVY") << false;
+}
+
+void TestSeamWindow::accessWord()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, typed);
+    QFETCH(bool, administrator);
+    if (!configured.isEmpty())
+        QVERIFY(SeamAccessWord::store(configured));
+    SeamAdjustMainWidget* window = open();
+    for (QChar letter : typed)
+        QTest::keyClick(window, Qt::Key(letter.toUpper().unicode()),
+                        letter.isLower() ? Qt::NoModifier : Qt::ShiftModifier);
+    QCOMPARE(window->isAdministratorMode(), administrator);
+    QCOMPARE(window->bottomButton(QStringLiteral("solidButton"))->isHidden(), administrator);
+    if (administrator) {
+        QTest::mouseClick(window->leaveAdminButton(), Qt::LeftButton);
+        QVERIFY(!window->isAdministratorMode());
+        QVERIFY(!window->bottomButton(QStringLiteral("solidButton"))->isHidden());
+    }
+}
+
+void TestSeamWindow::autoRepeatAndEmptyChord()
+{
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+    int splitAsked = 0;
+    ModalSeam::setDialogAnswerer([&](QDialog*) {
+        ++splitAsked;
+        return 0;
+    });
+    // The mode chord "2" asks for the panel split once; an auto-repeated
+    // press and release do nothing.
+    QTest::keyClick(window, Qt::Key_2);
+    QCOMPARE(splitAsked, 1);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QString(), true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(window, &press);
+    QCoreApplication::sendEvent(window, &release);
+    QCOMPARE(splitAsked, 1);
+    // A release with no key recorded is no chord.
+    QKeyEvent stray(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &stray);
+    QCOMPARE(splitAsked, 1);
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+}
+
+void TestSeamWindow::markCoordinatesAndBlink()
+{
+    // A zone whose window position is (10, 20): the screen starts at
+    // (0, 0) with a cabinet there, the zone's cabinet at (10, 20).
+    std::unique_ptr<CabinetInfo> origin = SeamFixtures::cabinet(64, 64, 0, 0, Port, 0, 0, 0);
+    std::unique_ptr<CabinetInfo> cabinet = SeamFixtures::cabinet(64, 32, 10, 20, Port, 0, 0, 1);
+    origin->setPositionX(0.0);
+    origin->setPositionY(0.0);
+    cabinet->setPositionX(10.0);
+    cabinet->setPositionY(20.0);
+    SeamAdjustDataModel model({origin.get(), cabinet.get()}, {});
+    model.resetRectZones();
+    SeamDataPreviewer previewer(&model);
+    previewer.setDashLineShown(true);
+    SeamDataWidget* window = previewer.getSeamDataWidget();
+    AdjustRectZone* zone = model.getRectZoneList().at(1);
+    QCOMPARE(zone->wholeEdgeEnd(Seam::LeftBorder), 29);
+    zone->setSeamTarget(Seam::LeftBorder);
+    QCOMPARE(window->keptMarks().size(), 1);
+    const SeamTargetMark mark = window->keptMarks().first();
+    QCOMPARE(SeamDataWidget::markLine(mark, 0), QLineF(13, 24, 13, 30));
+    QCOMPARE(SeamDataWidget::markLine(mark, 1), QLineF(13, 41, 13, 47));
+    QCOMPARE(SeamDataWidget::markLine(mark, 2), QLineF(11, 24, 13, 24));
+    QCOMPARE(SeamDataWidget::markLine(mark, 3), QLineF(11, 47, 13, 47));
+    // Set twice: one kept mark; drawn black at once.
+    emit model.signal_seamSetTarget(&model, zone, Seam::LeftBorder, 0, 29);
+    QCOMPARE(window->keptMarks().size(), 1);
+    QCOMPARE(QColor(window->image()->pixel(13, 26)), QColor(Qt::black));
+    const QColor screen = window->getScreenColor(3);
+    // Blink: one tick in the screen colour, the next black again.
+    window->blinkTick();
+    QCOMPARE(QColor(window->image()->pixel(13, 26)), screen);
+    window->blinkTick();
+    QCOMPARE(QColor(window->image()->pixel(13, 26)), QColor(Qt::black));
+    // Cancelled: no kept mark, painted over.
+    zone->cancelSeamTarget(Seam::LeftBorder);
+    QCOMPARE(window->keptMarks().size(), 0);
+    QCOMPARE(QColor(window->image()->pixel(13, 26)), screen);
+}
+
+void TestSeamWindow::hintOnASmallWindow()
+{
+    std::unique_ptr<CabinetInfo> narrow = SeamFixtures::cabinet(319, 128, 0, 0, Port, 0, 0, 0);
+    SeamAdjustDataModel small({narrow.get()}, {});
+    SeamDataPreviewer smallPreviewer(&small);
+    QCOMPARE(smallPreviewer.getAdjustWidgetRect().size(), QSize(319, 128));
+    smallPreviewer.setHintVisible(true);
+    QVERIFY(!smallPreviewer.isHintVisible());
+    std::unique_ptr<CabinetInfo> wide = SeamFixtures::cabinet(320, 128, 0, 0, Port, 0, 0, 0);
+    SeamAdjustDataModel large({wide.get()}, {});
+    SeamDataPreviewer largePreviewer(&large);
+    QVERIFY(largePreviewer.isHintVisible());
+    largePreviewer.setHintVisible(false);
+    QVERIFY(!largePreviewer.isHintVisible());
+    QCOMPARE(largePreviewer.getSeamDataWidget()->hintLabelWidget()->text().count(QLatin1Char('\n')), 2);
+    QVERIFY(largePreviewer.getSeamDataWidget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(largePreviewer.getSeamDataWidget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void TestSeamWindow::extendedDisplayIsTheNextScreen()
+{
+    std::unique_ptr<CabinetInfo> cabinet = SeamFixtures::cabinet(128, 128, 0, 0, Port, 0, 0, 0);
+    SeamAdjustDataModel model({cabinet.get()}, {});
+    SeamDataPreviewer previewer(&model);
+    QCOMPARE(previewer.desktopPosition(false), QPoint(0, 0));
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QVERIFY(primary);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QPoint expected = screens.size() > 1 ? screens.at(1)->geometry().topLeft()
+                                               : QPoint(primary->geometry().right() + 1, 0);
+    QCOMPARE(previewer.desktopPosition(true), expected);
+}
+
+void TestSeamWindow::foldersRefuseALink()
+{
+    QTemporaryDir root;
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), root.filePath(QStringLiteral("Seam"))));
+    SeamWorkFolders linked(root.path());
+    QVERIFY(!linked.prepare());
+    QVERIFY(linked.files(linked.modelFolder()).isEmpty());
+    SeamWorkFolders own(elsewhere.path());
+    QVERIFY(own.prepare());
+    QCOMPARE(QFileInfo(own.modelFolder()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QFile planted(own.modelFolder() + QStringLiteral("/x.saj"));
+    QVERIFY(QFile::link(elsewhere.path(), own.modelFolder() + QStringLiteral("/link.saj")));
+    QVERIFY(!own.readable(own.modelFolder() + QStringLiteral("/link.saj")));
+    QVERIFY(own.files(own.modelFolder()).isEmpty());
+}
+
+void TestSeamWindow::twoScreens()
+{
+    SeamAdjustMainWidget* window = open(2, 2);
+    QCOMPARE(window->screenTabs()->count(), 2);
+    QCOMPARE(window->screenTabs()->tabText(0), QStringLiteral("屏幕1"));
+    QCOMPARE(window->screenTabs()->tabText(1), QStringLiteral("屏幕2"));
+    const QString secondId = window->zoneView(1)->getScreenId();
+    window->updateScreenNames({{secondId, QStringLiteral("East")}});
+    QCOMPARE(window->screenTabs()->tabText(0), QStringLiteral("屏幕1"));
+    QCOMPARE(window->screenTabs()->tabText(1), QStringLiteral("East"));
+    QVERIFY(QTest::qWaitFor(
+        [window] { return window->control(0)->isInitialized() && window->control(1)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+
+    // Each screen's hardware-data file; a solidify of screen 1 removes only its own.
+    SeamWorkFolders* folders = window->folders();
+    for (int i = 0; i < 2; ++i) {
+        QFile file(SeamWorkFolders::fileIn(folders->hwDataFolder(), window->zoneView(i)->getScreenId()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    Boxes boxes;
+    QTest::mouseClick(window->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, 10000));
+    QVERIFY(!QFile::exists(SeamWorkFolders::fileIn(folders->hwDataFolder(), window->zoneView(0)->getScreenId())));
+    QVERIFY(QFile::exists(SeamWorkFolders::fileIn(folders->hwDataFolder(), secondId)));
+
+    // Screen 2 sent and not solidified; closing from screen 1 still asks.
+    window->screenTabs()->setCurrentIndex(1);
+    window->model(1)->getRectZoneList().first()->setSeamTarget(Seam::TopBorder);
+    window->spinBox()->setValue(1.04);
+    QVERIFY(idle());
+    QVERIFY(window->zoneView(1)->isSent());
+    window->screenTabs()->setCurrentIndex(0);
+    boxes.texts.clear();
+    ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+        QString text;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                text = label->text();
+        boxes.texts << text;
+        return 255; // closed from its title bar
+    });
+    window->close();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("发送数据未固化，固化至用户区还是工厂区？")});
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->screenTabs()->currentIndex(), 1);
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+}
+
+void TestSeamWindow::areaLoadsReportTheCards_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("refuse");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("user") << QStringLiteral("recoverToUserButton") << QString() << QStringLiteral("加载用户区成功！");
+    QTest::newRow("user refused") << QStringLiteral("recoverToUserButton") << QStringLiteral("RecoverToUser")
+                                  << QStringLiteral("加载用户区失败！");
+    QTest::newRow("factory") << QStringLiteral("recoverToFactoryButton") << QString()
+                             << QStringLiteral("加载工厂区成功！");
+    QTest::newRow("factory refused") << QStringLiteral("recoverToFactoryButton") << QStringLiteral("RecoverToFactory")
+                                     << QStringLiteral("加载工厂区失败！");
+}
+
+void TestSeamWindow::areaLoadsReportTheCards()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, refuse);
+    QFETCH(QString, text);
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+    for (QChar letter : QStringLiteral("QORVY"))
+        QTest::keyClick(window, Qt::Key(letter.unicode()));
+    Boxes boxes;
+    m_proxy->refuseTag = refuse;
+    QTest::mouseClick(window->bottomButton(button), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 10000));
+    QTest::qWait(100);
+    QCOMPARE(boxes.texts, QStringList{text});
+    QVERIFY(!window->waitDialog()->isVisible());
+    m_proxy->refuseTag.clear();
+}
+
+void TestSeamWindow::modifyAllWritesItsValue()
+{
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+    rig()->clearLog();
+    window->model(0)->getRectZoneList().first()->setSeamTarget(Seam::RightBorder);
+    window->slot_ModifyValueToAllLine(1.1);
+    QVERIFY(idle());
+    const QList<RigRequest> records = rigRequests(rig(), 0x01000024);
+    QVERIFY(!records.isEmpty());
+    // Coefficient 2048 x 1.1 in every record, not 2048.
+    for (const RigRequest& r : records) {
+        const int coefficient = quint8(r.data.at(9)) | (quint8(r.data.at(10)) << 8);
+        QCOMPARE(coefficient, 2252);
+    }
+    QVERIFY(window->zoneView(0)->isSent());
+}
+
+QTEST_MAIN(TestSeamWindow)
+#include "tst_seam_window.moc"

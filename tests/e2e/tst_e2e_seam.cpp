@@ -1,0 +1,753 @@
+// The seam adjustment window end to end against the communication server
+// that the device data adapter starts from the program folder: the main
+// window online on the rig's screen, the device page's "亮暗线", the
+// opening's reads and writes per output port, a top seam picked by mouse and
+// by key, its value reaching the receiving card as an area record, the
+// solidify into the user copy, the export and its repeal through the restore
+// dialog, the keyboard erase, and the close with the cards' gamma tables
+// written back and the monitoring resumed. Then the faults of the opening,
+// of a value change and of the solidify on the server, the close with the
+// server gone, and the working files after a kill mid-work. Every check is
+// listed (qInfo).
+
+#include "RibbonTestSupport.h"
+#include "SendTestSupport.h"
+
+#include "AdjustRectInfo.h"
+#include "AdjustRectZone.h"
+#include "CheckBoxEx.h"
+#include "ComboBoxEx.h"
+#include "TableWidgetEx.h"
+#include "CabinetAdjustKeeper.h"
+#include "DeviceToolWidget.h"
+#include "Dialog_Processing.h"
+#include "KvToolButton.h"
+#include "MainWindowWidgets.h"
+#include "MonitorServerPause.h"
+#include "ProgramFolder.h"
+#include "PushButtonEx.h"
+#include "RigModel.h"
+#include "RigTarget.h"
+#include "ScreenDataInEditZone.h"
+#include "SeamAdjustDataModel.h"
+#include "SeamAdjustMainWidget.h"
+#include "SeamAdjustRestoreDialog.h"
+#include "SeamAreaRecord.h"
+#include "SeamDataControl.h"
+#include "SeamDataPreviewer.h"
+#include "SeamDataSerializer.h"
+#include "SeamDataWidget.h"
+#include "SeamGraphicsView.h"
+#include "LineEdit.h"
+#include "SeamShortCutKeyDialog.h"
+#include "SystemConfig.h"
+#include "KeyLineEditType.h"
+#include "SeamQueueClock.h"
+#include "SeamRectZoneItem.h"
+#include "SeamRectZoneLineItem.h"
+#include "SeamRectZoneViewWidget.h"
+#include "SeamSlider.h"
+#include "SeamSpinBox.h"
+#include "SeamWindowJob.h"
+#include "SeamWorkFolders.h"
+#include "SystemConfigManager.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+using sendtest::Bound;
+
+namespace {
+
+const QUuid ScreenId = QUuid(QStringLiteral("{5eaa0001-0000-4000-8000-0000000000e3}"));
+const QString Port = QStringLiteral("COM3");
+
+void check(const char* what)
+{
+    qInfo("check: %s", what);
+}
+
+// The 14 s holds of solidifying are plain waits: run them at once.
+class InstantClock : public SeamQueueClock
+{
+public:
+    void wait(int ms, QObject* context, std::function<void()> then) override
+    {
+        Q_UNUSED(ms)
+        QTimer::singleShot(0, context, std::move(then));
+    }
+};
+
+int countTag(const QVector<RigLogEntry>& log, const QString& tag, int out = -1)
+{
+    int n = 0;
+    for (const RigLogEntry& e : log)
+        if (e.request.tag == tag && (out < 0 || e.request.outputPort == out))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+class TestEndToEndSeam : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void adjustSolidifyExportAndClose();
+    void openingFaults_data();
+    void openingFaults();
+    void valueChangeFaults_data();
+    void valueChangeFaults();
+    void solidifyFailsAtItsSecondTarget();
+    void closingWithTheServerKilled();
+    void workingFilesAfterAKill();
+    void shortcutKeysReachTheConfiguration();
+    void deviceRefreshAsksToClose();
+
+private:
+    MainWindow* onlineWindow();
+    SeamAdjustMainWidget* openSeamWindow(MainWindow* window);
+    bool initialised(SeamAdjustMainWidget* seam);
+    bool clickTopLine(SeamAdjustMainWidget* seam, int zoneIndex);
+    bool settled(SeamAdjustMainWidget* seam);
+    QString areasOf(int out, int card, RigStore::Image image = RigStore::Ram);
+    QByteArray gammaOf(int out, int card);
+    int switchOf(int out, int card);
+    bool serverBack();
+    QString messageOf(SeamAdjustMainWidget* seam);
+
+    AdapterTest::Environment m_env;
+    AdapterTest::ProgramFolder m_folder;
+    QTemporaryDir m_caps;
+    QTemporaryDir m_config;
+    QTemporaryDir m_files;
+    DeviceDataAdapter* m_adapter = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<DeviceBaseInfo> m_device;
+    InstantClock m_clock;
+};
+
+void TestEndToEndSeam::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    QStandardPaths::setTestModeEnabled(true);
+    qApp->setQuitOnLastWindowClosed(false);
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    QVERIFY(ribbon::freshSystemConfig(m_config));
+    QVERIFY(m_folder.create(AdapterTest::defaultRigText()));
+    bool linked = false;
+    m_adapter = AdapterTest::startAdapter(m_folder, AdapterTest::loadCapabilities(m_caps.path()), &linked);
+    QVERIFY(linked);
+    m_device = std::make_unique<DeviceBaseInfo>(0x0101, Port, 0, true, 4);
+    m_device->setDevOnlineState(1);
+    check("the adapter started HalvServerProvider from the program folder and registered");
+}
+
+void TestEndToEndSeam::cleanupTestCase()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AdapterTest::stopAdapter(m_folder);
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+    ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+    SystemConfigManager::deleteInstance();
+}
+
+void TestEndToEndSeam::init()
+{
+    const QJsonObject clear{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}};
+    // A case that killed the server and failed before it came back.
+    if (!m_adapter->isServerConnected() || AdapterTest::control(clear) != 1)
+        QVERIFY(serverBack());
+    QCOMPARE(AdapterTest::control(clear), 1);
+    // Every case starts without working files of an earlier one.
+    SeamWorkFolders folders;
+    if (folders.prepare())
+        for (const QString& folder : {folders.sendFolder(), folders.modelFolder(), folders.hwDataFolder()})
+            for (const QString& file : folders.files(folder))
+                QFile::remove(file);
+}
+
+bool TestEndToEndSeam::serverBack()
+{
+    return m_adapter->reconnectServer(m_folder.serverPath())
+        && QTest::qWaitFor([this] { return m_adapter->isServerConnected(); }, Bound);
+}
+
+// The rig's screen as the hardware holds it: two cabinets of 128 x 128 on
+// output 0 (cards 0 and 1) side by side, one on output 1 (card 0) below the
+// first; the test pattern is high enough for its messages.
+MainWindow* TestEndToEndSeam::onlineWindow()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window = std::make_unique<MainWindow>(nullptr);
+    m_window->widgets().seamWindowJob()->setClock(&m_clock);
+    auto* screen = new ScreenDataInEditZone;
+    screen->uuid = ScreenId;
+    auto* device = new DeviceBaseInfo(*m_device);
+    screen->devicePoints.insert(device, QPoint());
+    const struct
+    {
+        int x, y, out, card;
+    } cabinets[] = {{0, 0, 0, 0}, {128, 0, 0, 1}, {0, 128, 1, 0}};
+    int n = 0;
+    for (const auto& c : cabinets) {
+        auto* cabinet = new CabinetInfo(128, 128);
+        cabinet->setPositionX(double(c.x));
+        cabinet->setPositionY(double(c.y));
+        *cabinet->getDeviceInfo() = *m_device;
+        cabinet->setPortID(static_cast<signed char>(c.out));
+        cabinet->setUnConnectID(static_cast<unsigned short>(c.card));
+        cabinet->setStrUuid(QStringLiteral("{5eaa0002-0000-4000-8000-00000000000%1}").arg(++n));
+        screen->cabinets << cabinet;
+    }
+    QList<DeviceBaseInfo*> known;
+    m_adapter->updateDeviceList(&known);
+    QList<DeviceBaseInfo> values;
+    for (const DeviceBaseInfo* d : qAsConst(known))
+        values << *d;
+    m_window->takeOnlineDevices(values);
+    const bool opened = m_window->openOnlineScreenConfig({screen}, known);
+    qDeleteAll(screen->cabinets);
+    screen->cabinets.clear();
+    delete screen;
+    delete device;
+    qDeleteAll(known);
+    if (!opened || !QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound))
+        return nullptr;
+    m_window->show();
+    return m_window.get();
+}
+
+SeamAdjustMainWidget* TestEndToEndSeam::openSeamWindow(MainWindow* window)
+{
+    KvToolButton* button = window->widgets().deviceToolWidget()->getApertureBtn();
+    if (!button || !button->isEnabled() || !AdapterTest::clearRequestLog())
+        return nullptr;
+    QTest::mouseClick(button, Qt::LeftButton);
+    SeamAdjustMainWidget* seam = window->widgets().seamWindowJob()->window();
+    if (!seam || !seam->isVisible())
+        return nullptr;
+    return seam;
+}
+
+bool TestEndToEndSeam::initialised(SeamAdjustMainWidget* seam)
+{
+    return QTest::qWaitFor(
+        [seam] {
+            for (int i = 0; i < seam->screenCount(); ++i)
+                if (!seam->control(i) || !seam->control(i)->isInitialized())
+                    return false;
+            // The opening ends with the parameters saved on both ports.
+            return countTag(AdapterTest::requestLog(), QStringLiteral("SavaPara")) >= 2;
+        },
+        Bound);
+}
+
+bool TestEndToEndSeam::settled(SeamAdjustMainWidget* seam)
+{
+    const bool done = QTest::qWaitFor(
+        [seam] { return seam->spinBox()->isEnabled() && !seam->waitDialog()->isVisible(); }, 60000);
+    QTest::qWait(50);
+    return done;
+}
+
+bool TestEndToEndSeam::clickTopLine(SeamAdjustMainWidget* seam, int zoneIndex)
+{
+    SeamRectZoneViewWidget* view = seam->zoneView(0);
+    AdjustRectZone* zone = seam->model(0)->getRectZoneList().value(zoneIndex);
+    SeamRectZoneItem* item = nullptr;
+    for (QGraphicsItem* each : view->view()->scene()->items())
+        if (auto* z = dynamic_cast<SeamRectZoneItem*>(each); z && z->getAdjustRectZone() == zone)
+            item = z;
+    if (!item)
+        return false;
+    SeamGraphicsView* graphics = view->view();
+    const QRectF line = item->getTopLine()->sceneBoundingRect();
+    graphics->ensureVisible(line);
+    const QPoint at = graphics->mapFromScene(line.center());
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return true;
+}
+
+QString TestEndToEndSeam::areasOf(int out, int card, RigStore::Image image)
+{
+    const AdapterTest::CardAreas held
+        = AdapterTest::peekAreas(m_folder, RigTarget::cardSpace(Port, 0, out, card), 0, 0, image);
+    if (!held.ok)
+        return QStringLiteral("(no rig)");
+    QStringList parts;
+    for (const auto& a : held.areas) {
+        QString part = QStringLiteral("%1,%2 %3x%4:%5")
+                           .arg(a.rect.x())
+                           .arg(a.rect.y())
+                           .arg(a.rect.width())
+                           .arg(a.rect.height())
+                           .arg(a.matrix[0]);
+        if (a.mode != 0)
+            part += QStringLiteral("/%1").arg(a.mode, 4, 16, QLatin1Char('0'));
+        parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QByteArray TestEndToEndSeam::gammaOf(int out, int card)
+{
+    return AdapterTest::peek(m_folder, RigTarget::cardSpace(Port, 0, out, card), RigModel::GammaTableAt,
+                             RigModel::GammaTableSize);
+}
+
+int TestEndToEndSeam::switchOf(int out, int card)
+{
+    const QByteArray value = AdapterTest::peek(m_folder, RigTarget::cardSpace(Port, 0, out, card), 0x02000051, 1);
+    return value.isEmpty() ? -1 : quint8(value.at(0));
+}
+
+QString TestEndToEndSeam::messageOf(SeamAdjustMainWidget* seam)
+{
+    SeamDataPreviewer* previewer = seam->previewer(0);
+    if (!previewer)
+        return QString();
+    QLabel* label = previewer->getSeamDataWidget()->messageLabelWidget();
+    return label->isHidden() ? QString() : label->text();
+}
+
+void TestEndToEndSeam::adjustSolidifyExportAndClose()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    const QByteArray gammaBefore = gammaOf(0, 0);
+    QVERIFY(!gammaBefore.isEmpty());
+    sendtest::clearMonitorCommand();
+    sendtest::Boxes boxes;
+
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QCOMPARE(sendtest::monitorCommand(), QStringLiteral("StopMonitorDataSend"));
+    QVERIFY(window->monitorPause().holds(MonitorServerPause::Holder::SeamWindow));
+    QCOMPARE(seam->screenCount(), 1);
+    QCOMPARE(seam->screenTabs()->count(), 1);
+    QCOMPARE(seam->screenTabs()->tabText(0), window->screenNameMap().value(ScreenId.toString()));
+    QVERIFY(initialised(seam));
+    QVERIFY(boxes.texts().isEmpty());
+    check("\"亮暗线\": monitoring paused, a tab per screen named as in the main window, every control initialised");
+
+    const QVector<RigLogEntry> opening = AdapterTest::requestLog();
+    for (int out : {0, 1}) {
+        QCOMPARE(countTag(opening, QStringLiteral("ReadGammaTable"), out), 1);
+        QCOMPARE(countTag(opening, QStringLiteral("OpenCorrectSwitch"), out), 1);
+        QCOMPARE(countTag(opening, QStringLiteral("SavaPara"), out), 1);
+        QCOMPARE(switchOf(out, 0), 1);
+    }
+    QCOMPARE(seam->correctionCombo()->currentIndex(), 1);
+    check("the rig saw per output port the gamma read, the correction switch and the save; the combo shows chroma");
+
+    // The top seam of the first cabinet, by mouse, then again by key.
+    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    seam->zoneView(0)->slot_Scale();
+    QVERIFY(clickTopLine(seam, 0));
+    AdjustRectZone* first = seam->model(0)->getRectZoneList().first();
+    QVERIFY(!first->getTargetSeamList().isEmpty());
+    QCOMPARE(first->getTargetSeamList().first()->Type, SeamAdjustDataInLine::TopBorder);
+    seam->toolButton(QStringLiteral("eraseButton"))->click();
+    QVERIFY(first->getTargetSeamList().isEmpty());
+    QTest::keyClick(seam, Qt::Key_Down);
+    QVERIFY(!first->getTargetSeamList().isEmpty());
+    QCOMPARE(first->getTargetSeamList().first()->Type, SeamAdjustDataInLine::TopBorder);
+    check("the top seam of the first cabinet picked by a click and, after clearing, by Down");
+
+    seam->spinBox()->setValue(1.1);
+    QVERIFY(!seam->spinBox()->isEnabled() || countTag(AdapterTest::requestLog(), "SetAreaAdjustMatrix") > 0);
+    QVERIFY(settled(seam));
+    const QString written = areasOf(0, 0);
+    QVERIFY2(written.contains(QStringLiteral(" 1:2252/58cc")) || written.endsWith(QStringLiteral("x1:2252/58cc")),
+             qPrintable(written));
+    QVERIFY2(written.startsWith(QStringLiteral("0,0 128x1")) || written.startsWith(QStringLiteral("1,0 126x1")),
+             qPrintable(written));
+    QCOMPARE(areasOf(0, 1), QString());
+    QCOMPARE(messageOf(seam), QString());
+    QVERIFY(seam->zoneView(0)->isSent());
+    check("spin box 1.1: the card holds the top row with 2252 and the mode word 0x58cc");
+
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化成功！")) == 1; }, 60000));
+    QCOMPARE(boxes.texts().first(), QStringLiteral("是否固化？"));
+    QCOMPARE(areasOf(0, 0, RigStore::Flash), written);
+    QVERIFY(!seam->waitDialog()->isVisible());
+    QVERIFY(QFile::exists(SeamWorkFolders::fileIn(seam->folders()->sendFolder(), ScreenId.toString())));
+    check("\"固化\" with the test clock: \"固化成功！\", the user copy holds the rectangle, the sent file kept");
+
+    const QString exported = m_files.filePath(QStringLiteral("export.saj"));
+    ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion& q) {
+        return q.filter == QLatin1String("file (*.saj)") ? exported : QString();
+    });
+    boxes.clear();
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("亮暗线调节数据保存成功。")});
+    QByteArray json;
+    QString name;
+    QVERIFY(SeamDataSerializer::readSajFile(exported, json, name));
+    QCOMPARE(name, ScreenId.toString());
+    QList<CabinetAdjustKeeper*> keepers;
+    QVERIFY(SeamDataSerializer::loadKeepers(json, keepers));
+    QCOMPARE(keepers.size(), 1);
+    const QList<AdjustRectInfo*> rects = keepers.first()->getRectList();
+    QVERIFY(!rects.isEmpty());
+    QRect covered;
+    for (const AdjustRectInfo* rect : rects) {
+        QCOMPARE(rect->AdjustValue, 1.1f);
+        covered |= rect->getRect();
+    }
+    QCOMPARE(covered, QRect(0, 0, 128, 1));
+    qDeleteAll(keepers);
+    check("the export's keeper holds the top rectangle at 1.1");
+
+    // A second seam on the second cabinet, then only the first erased by F1 twice.
+    seam->toolButton(QStringLiteral("eraseButton"))->click();
+    QVERIFY(clickTopLine(seam, 1));
+    seam->spinBox()->setValue(0.9);
+    QVERIFY(settled(seam));
+    const QString second = areasOf(0, 1);
+    QVERIFY2(second.contains(QStringLiteral(":1843/")), qPrintable(second));
+    seam->toolButton(QStringLiteral("eraseButton"))->click();
+    QVERIFY(clickTopLine(seam, 0));
+    QTest::keyClick(seam, Qt::Key_F1);
+    QVERIFY2(messageOf(seam).contains(QStringLiteral("F1")), qPrintable(messageOf(seam)));
+    QCOMPARE(areasOf(0, 0), written);
+    QTest::keyClick(seam, Qt::Key_F1);
+    QVERIFY(settled(seam));
+    const QString erased = areasOf(0, 0);
+    QVERIFY2(erased.contains(QStringLiteral(":2048/5800")), qPrintable(erased));
+    QCOMPARE(areasOf(0, 1), second);
+    QVERIFY(first->getAdjustSeamList().isEmpty());
+    QVERIFY(!seam->model(0)->getRectZoneList().at(1)->getAdjustSeamList().isEmpty());
+    check("F1 twice: the hint names F1, then only the first seam goes back to 2048 on the card and in the model");
+
+    // "启用Gamma" writes the straight table; closing writes each card's own back.
+    seam->gammaBox()->setChecked(true);
+    QVERIFY(QTest::qWaitFor([&] { return gammaOf(1, 0) == SeamAreaRecord::linearGammaTable(); }, Bound));
+    QCOMPARE(gammaOf(0, 0), SeamAreaRecord::linearGammaTable());
+    QVERIFY(gammaBefore != SeamAreaRecord::linearGammaTable());
+    check("\"启用Gamma\": every target holds the straight gamma table");
+
+    // Close: the second seam was sent and not solidified: close without.
+    boxes.clear();
+    boxes.answer([](const QString& text, QDialog*) {
+        return text.contains(QStringLiteral("固化至用户区还是工厂区")) ? 0 : 1;
+    });
+    seam->close();
+    QVERIFY(!seam->isVisible());
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("发送数据未固化，固化至用户区还是工厂区？")});
+    QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+    QVERIFY(!window->monitorPause().holds(MonitorServerPause::Holder::SeamWindow));
+    for (int out : {0, 1})
+        for (int card : {0, 1})
+            if (out == 0 || card == 0)
+                QCOMPARE(gammaOf(out, card), gammaBefore);
+    QVERIFY(seam->folders()->files(seam->folders()->sendFolder()).isEmpty());
+    QVERIFY(seam->folders()->files(seam->folders()->modelFolder()).isEmpty());
+    check("close: \"ResumeMonitorDataSend\", every card's gamma as read at opening, Send and Model empty");
+
+    // The restore dialog repeals the exported file.
+    boxes.clear();
+    boxes.answer({});
+    ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion&) { return exported; });
+    QTest::mouseClick(window->widgets().deviceToolWidget()->getApertureRecoverBtn(), Qt::LeftButton);
+    auto* restore = window->findChild<SeamAdjustRestoreDialog*>();
+    QVERIFY(restore);
+    restore->setQueueClock(&m_clock);
+    QTest::mouseClick(restore->browseButton(), Qt::LeftButton);
+    // The dialog repeals what it restored: the file's rectangle first at
+    // 2048 / 1.1, then at 2048 x 1.1.
+    QTest::mouseClick(restore->restoreButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([restore] { return !restore->isBusy(); }, 60000));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("还原亮暗线成功.")});
+    const QString restored = areasOf(0, 0, RigStore::Flash);
+    QVERIFY2(restored.contains(QStringLiteral(":1861")), qPrintable(restored));
+    boxes.clear();
+    QTest::mouseClick(restore->repealButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([restore] { return !restore->isBusy(); }, 60000));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("撤销亮暗线成功.")});
+    const QString repealed = areasOf(0, 0, RigStore::Flash);
+    QVERIFY2(repealed.contains(QStringLiteral(":2252")), qPrintable(repealed));
+    restore->close();
+    ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+    check("the restore dialog restores and repeals the exported file: 2048 / 1.1, then 2048 x 1.1, saved");
+}
+
+void TestEndToEndSeam::openingFaults_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::newRow("gamma read silent") << QByteArray(R"({"kind":"silence","select":{"tag":"ReadGammaTable"}})");
+    QTest::newRow("switch refused") << QByteArray(R"({"kind":"refuse","select":{"tag":"OpenCorrectSwitch"}})");
+    QTest::newRow("failure code") << QByteArray(R"({"kind":"reply","ack":1,"select":{"tag":"ReadGammaTable"}})");
+}
+
+void TestEndToEndSeam::openingFaults()
+{
+    QFETCH(QByteArray, fault);
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    QVERIFY(AdapterTest::armFault(fault) > 0);
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("初始化失败！")) >= 1; }, 20000));
+    // Nothing more follows: the failed step ended the opening.
+    QTest::qWait(1000);
+    QCOMPARE(boxes.count(QStringLiteral("初始化失败！")), 1);
+    QVERIFY(seam->isVisible());
+    boxes.answer([](const QString&, QDialog*) { return 0; });
+    seam->close();
+    QVERIFY(!window->monitorPause().holds(MonitorServerPause::Holder::SeamWindow));
+    check("a failed opening: \"初始化失败！\" once, the window stays open, closing releases the pause");
+}
+
+void TestEndToEndSeam::valueChangeFaults_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<bool>("kill");
+    const QByteArray select = R"("select":{"tag":"SetAreaAdjustMatrix"})";
+    QTest::newRow("silent") << QByteArray(R"({"kind":"silence",)" + select + "}") << false;
+    QTest::newRow("refused") << QByteArray(R"({"kind":"refuse",)" + select + "}") << false;
+    QTest::newRow("failure code") << QByteArray(R"({"kind":"reply","ack":1,)" + select + "}") << false;
+    QTest::newRow("server killed") << QByteArray(R"({"kind":"silence",)" + select + "}") << true;
+}
+
+void TestEndToEndSeam::valueChangeFaults()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(bool, kill);
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    QVERIFY(AdapterTest::clearRequestLog());
+    QVERIFY(AdapterTest::armFault(fault) > 0);
+    QTest::keyClick(seam, Qt::Key_Down);
+    QVERIFY(seam->hasTargetSeams());
+    seam->spinBox()->setValue(1.05);
+    if (kill) {
+        QVERIFY(QTest::qWaitFor([] { return countTag(AdapterTest::requestLog(), "SetAreaAdjustMatrix") > 0; },
+                                Bound));
+        m_folder.killServers();
+    }
+    QVERIFY(settled(seam));
+    QCOMPARE(messageOf(seam), QStringLiteral("提示：发送失败。"));
+    QVERIFY(seam->slider()->isEnabled());
+    QVERIFY(seam->toolButton(QStringLiteral("brushButton"))->isEnabled());
+    QByteArray json;
+    QString name;
+    QVERIFY(SeamDataSerializer::readSajFile(
+        SeamWorkFolders::fileIn(seam->folders()->modelFolder(), ScreenId.toString()), json, name));
+    QList<AdjustRectZone*> zones;
+    QVERIFY(SeamDataSerializer::loadRectZones(json, zones));
+    QCOMPARE(zones.size(), 3);
+    QVERIFY(!zones.first()->getAdjustSeamList().isEmpty());
+    for (const SeamAdjustDataInLine* line : zones.first()->getAdjustSeamList())
+        QCOMPARE(line->AdjustValue, 1.05f);
+    qDeleteAll(zones);
+    QVERIFY(boxes.texts().isEmpty());
+    check("a failed value change: \"提示：发送失败。\" on the LED screen, value controls enabled, zone file intact");
+    boxes.answer([](const QString&, QDialog*) { return 0; });
+    QElapsedTimer closing;
+    closing.start();
+    seam->close();
+    QVERIFY(closing.elapsed() < SeamAdjustMainWidget::GammaWriteBackTimeoutMs + 3000);
+    QVERIFY(!window->monitorPause().holds(MonitorServerPause::Holder::SeamWindow));
+    if (kill)
+        QVERIFY(serverBack());
+}
+
+void TestEndToEndSeam::solidifyFailsAtItsSecondTarget()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    QVERIFY(AdapterTest::clearRequestLog());
+    QVERIFY(AdapterTest::armFault(R"({"kind":"reply","ack":1,"nth":2,"select":{"tag":"SaveToFlash"}})") > 0);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化失败。")) == 1; }, Bound));
+    QVERIFY(timer.elapsed() < SeamDataControl::HoldMs);
+    QCOMPARE(countTag(AdapterTest::requestLog(), "SaveToFlash"), 2);
+    QVERIFY(!seam->waitDialog()->isVisible());
+    check("a solidify failing at its second target: \"固化失败。\" at once, no third package, wait box gone");
+    boxes.answer([](const QString&, QDialog*) { return 0; });
+    seam->close();
+}
+
+void TestEndToEndSeam::closingWithTheServerKilled()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    m_folder.killServers();
+    sendtest::clearMonitorCommand();
+    QElapsedTimer closing;
+    closing.start();
+    seam->close();
+    QVERIFY(!seam->isVisible());
+    QVERIFY2(closing.elapsed() < SeamAdjustMainWidget::GammaWriteBackTimeoutMs + 3000,
+             qPrintable(QString::number(closing.elapsed())));
+    QVERIFY(!window->monitorPause().holds(MonitorServerPause::Holder::SeamWindow));
+    QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+    check("closing with the server killed: in time, the pause released");
+    QVERIFY(serverBack());
+}
+
+void TestEndToEndSeam::workingFilesAfterAKill()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    QTest::keyClick(seam, Qt::Key_Down);
+    seam->spinBox()->setValue(1.08);
+    QVERIFY(settled(seam));
+    const QString zoneFile = SeamWorkFolders::fileIn(seam->folders()->modelFolder(), ScreenId.toString());
+    QVERIFY(QFile::exists(zoneFile));
+    // The program "killed": its window goes without closing.
+    QByteArray kept;
+    {
+        QFile file(zoneFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        kept = file.readAll();
+    }
+    window = onlineWindow();
+    QVERIFY(window);
+    QVERIFY(QFile::exists(zoneFile));
+    boxes.clear();
+    seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QCOMPARE(boxes.texts().value(0), QStringLiteral("本地包含屏体亮暗线数据文件，是否加载？"));
+    AdjustRectZone* first = seam->model(0)->getRectZoneList().first();
+    QVERIFY(!first->getAdjustSeamList().isEmpty());
+    for (const SeamAdjustDataInLine* line : first->getAdjustSeamList())
+        QCOMPARE(line->AdjustValue, 1.08f);
+    QCOMPARE(first->getCabinetInfo()->getUnConnectID(), 0);
+    check("after a kill mid-work the reopened window offers the working copy and loads it");
+    boxes.answer([](const QString&, QDialog*) { return 0; });
+    seam->close();
+
+    // A zone file of cabinets this screen does not have: planted, or of another layout.
+    QList<AdjustRectZone*> foreign;
+    {
+        CabinetInfo stranger(128, 128);
+        *stranger.getDeviceInfo() = *m_device;
+        stranger.setPortID(3);
+        stranger.setUnConnectID(7);
+        stranger.setStrUuid(QStringLiteral("{5eaa0002-0000-4000-8000-0000000000ff}"));
+        auto* zone = new AdjustRectZone(&stranger, 0, 0, 128, 128, QStringLiteral("1"));
+        zone->setSeamTarget(SeamAdjustDataInLine::TopBorder);
+        zone->applyValueToTargets(0.5f);
+        foreign << zone;
+        QByteArray json;
+        QVERIFY(SeamDataSerializer::saveRectZones(foreign, json));
+        QVERIFY(SeamDataSerializer::writeSajFile(json, zoneFile));
+        qDeleteAll(foreign);
+    }
+    window = onlineWindow();
+    QVERIFY(window);
+    QVERIFY(AdapterTest::clearRequestLog());
+    boxes.clear();
+    boxes.answer({});
+    seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    QCOMPARE(seam->model(0)->getRectZoneList().size(), 3);
+    for (const AdjustRectZone* zone : seam->model(0)->getRectZoneList())
+        QVERIFY(zone->getAdjustSeamList().isEmpty());
+    seam->spinBox()->setValue(0.5);
+    QTest::qWait(200);
+    QCOMPARE(countTag(AdapterTest::requestLog(), "SetAreaAdjustMatrix"), 0);
+    check("a foreign zone file is dropped: one zone per cabinet, nothing written");
+    boxes.answer([](const QString&, QDialog*) { return 0; });
+    seam->close();
+}
+
+// Keys changed in the key dialog reach the window at once and
+// "config.cfg" when the configuration is saved.
+void TestEndToEndSeam::shortcutKeysReachTheConfiguration()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    boxes.answer([](const QString&, QDialog* dialog) {
+        auto* keys = qobject_cast<SeamShortCutKeyDialog*>(dialog);
+        if (!keys)
+            return 1;
+        QTest::keyClick(keys->keyField(KeyClearSelectedSeam), Qt::Key_F5);
+        keys->slot_ok();
+        return keys->result();
+    });
+    QTest::mouseClick(seam->toolButton(QStringLiteral("shortCutKeyButton")), Qt::LeftButton);
+    QCOMPARE(seam->shortcutKeys().value(KeyClearSelectedSeam).value(0), QList<int>{Qt::Key_F5});
+    QCOMPARE(SystemConfigManager::getInstance()->getSystemConfig()->getEraseSelectedSide(), QStringLiteral("F5"));
+    QVERIFY(SystemConfigManager::getInstance()->saveSystemConfig());
+    QFile file(m_config.filePath(QStringLiteral("config.cfg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved.contains("<EraseSelectedSide>F5</EraseSelectedSide>"), saved.constData());
+    check("a key set in the key dialog is in force in the window and kept in \"config.cfg\"");
+    SystemConfigManager::getInstance()->getSystemConfig()->setEraseSelectedSide(QStringLiteral("F1"));
+    boxes.answer([](const QString&, QDialog*) { return 0; });
+    seam->close();
+}
+
+// A device refresh with the window shown asks whether to close it: "否"
+// keeps it (and its pause), "是" closes it.
+void TestEndToEndSeam::deviceRefreshAsksToClose()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    const QString question = QStringLiteral("显示屏已变更，是否关闭当前调节界面？");
+    for (int answer : {0, 1}) {
+        boxes.clear();
+        boxes.answer([answer, question](const QString& text, QDialog*) { return text == question ? answer : 1; });
+        QSignalSpy refreshed(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+        window->widgets().deviceToolWidget()->getRefreshBtn()->click();
+        QVERIFY(refreshed.wait(30000));
+        QVERIFY(QTest::qWaitFor([&] { return boxes.count(question) == 1; }, Bound));
+        QTest::qWait(100);
+        if (answer == 0) {
+            QVERIFY(seam->isVisible());
+            QVERIFY(window->monitorPause().holds(MonitorServerPause::Holder::SeamWindow));
+            QVERIFY(!window->monitorPause().holds(MonitorServerPause::Holder::Refresh));
+        } else {
+            QVERIFY(!seam->isVisible());
+            QVERIFY(!window->monitorPause().isPaused());
+        }
+    }
+    check("a device refresh asks about the shown window: \"否\" keeps it and its pause, \"是\" closes it");
+}
+
+QTEST_MAIN(TestEndToEndSeam)
+#include "tst_e2e_seam.moc"
