@@ -32,6 +32,7 @@ DeviceDataAdapterForKrelay* DeviceDataAdapterForKrelay::s_instance = nullptr;
 namespace {
 
 constexpr int PollMs = 20;
+constexpr int UnregisterMs = 100;
 
 const QString ToolProgram = QStringLiteral("LumaTuner");
 const QString MonitorProgram = QStringLiteral("VellMonitorManager");
@@ -86,7 +87,9 @@ void DeviceDataAdapterForKrelay::teardown()
     delete m_pAccessor;
     m_pAccessor = nullptr;
     if (m_pServerProxy) {
+        // The unregister goes out with the link's next send tick, before it stops.
         m_pServerProxy->UnRegister();
+        QThread::msleep(UnregisterMs);
         m_pServerProxy->Terminate();
     }
     // The proxy lives on its thread: the thread ends (joined) before the proxy goes.
@@ -175,6 +178,8 @@ bool DeviceDataAdapterForKrelay::registerServer(bool connectAll)
     QString info;
     const bool registered = m_pServerProxy->Register(QString(), &info);
     qCDebug(lcKRelay) << "res =" << (registered ? "true" : "false");
+    if (registered && m_pAccessor)
+        m_pAccessor->serverLinkRestored();
     if (registered && connectAll)
         m_pServerProxy->ConnectController();
     return registered;

@@ -232,6 +232,9 @@ bool SendCardforKrelayAccessor::sendRequest(PackageBase* request, const QString&
 
 void SendCardforKrelayAccessor::slot_notifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs* args)
 {
+    if (m_bServerLost)
+        return;
+    m_bServerLost = true;
     notifyOperationResult(Tag_None, tr("服务退出"), false, true);
     emit sig_notifyRegisterErrEvent(sender, args);
 }

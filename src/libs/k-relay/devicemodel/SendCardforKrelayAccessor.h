@@ -66,6 +66,8 @@ public:
     // Asks the proxy to connect all controllers without touching tag, mode or flag.
     bool reconnectControllers();
     bool isConnecting() const { return m_bConnecting; }
+    // The link is registered again: a later loss of the server is reported anew.
+    void serverLinkRestored() { m_bServerLost = false; }
     void stopLoadProgram();
     SenderDataInfo SendCardDataInfo() const { return m_senderDataInfo; }
     void setSendCardDataInfo(const SenderDataInfo& info) { m_senderDataInfo = info; }
@@ -111,6 +113,9 @@ private:
     void passModeToEdid(bool readingBack);
 
     bool m_bConnecting = false;
+    // The server's loss is told once (the link raises it for every missed
+    // handshake and for the change of server that follows).
+    bool m_bServerLost = false;
     bool m_bRefreshing = false;
     int m_iReadBackSource = 0x10;
     IPaxServerBaseProxy* m_pServerProxy = nullptr;
