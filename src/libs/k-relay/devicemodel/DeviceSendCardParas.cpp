@@ -142,6 +142,41 @@ void DeviceSendCardParas::setDeviceBaseInfo(DeviceBaseInfo const* identity)
     *m_pFileDeviceBaseInfo = *identity;
 }
 
+namespace {
+
+template <typename Record>
+void adopt(QObject* owner, Record*& slot)
+{
+    if (slot)
+        return;
+    slot = owner->findChild<Record*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void DeviceSendCardParas::setup()
+{
+    adopt(this, m_pInfoParas);
+    adopt(this, m_pControlParas);
+    adopt(this, m_pTemplateParas);
+    adopt(this, m_pPropertyParas);
+    adopt(this, m_pInputParas);
+    adopt(this, m_pOutputParas);
+    adopt(this, m_pColorParas);
+    adopt(this, m_pCommuParas);
+    adopt(this, m_pSystemParas);
+    adopt(this, m_pAudioParas);
+    adopt(this, m_pFirmwareParas);
+    adopt(this, m_pThresholdParas);
+    adopt(this, m_pFnParas);
+    adopt(this, m_pSourceParas);
+    adopt(this, m_pSelfTestParas);
+    adopt(this, m_pSelfTestParasPrylOther);
+    adopt(this, m_pUDiskParas);
+    adopt(this, m_pMirrorFlipParas);
+    adopt(this, m_pFileDeviceBaseInfo);
+}
+
 void DeviceSendCardParas::setParentAll(QObject* parent)
 {
     setParent(parent);

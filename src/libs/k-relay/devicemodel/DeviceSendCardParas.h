@@ -60,6 +60,9 @@ public:
     // The file identity takes the given one's values.
     void setDeviceBaseInfo(DeviceBaseInfo const* identity);
     void setParentAll(QObject* parent);
+    // After a parameter-file read into a plain aggregate: the records read
+    // as children become its records (the first of each kind).
+    Q_INVOKABLE void setup();
 
     const DeviceBaseInfo& getDeviceBaseInfo() const { return m_deviceBaseInfo; }
     DeviceBaseInfo& deviceBaseInfo() { return m_deviceBaseInfo; }

@@ -127,11 +127,22 @@ void InputSourceParam::setSpliceBlock(int first, int second, const QList<QRect>&
     m_listChannelValue = values;
 }
 
+void InputSourceParam::setup()
+{
+    for (InputSourceEDIDParam* record : findChildren<InputSourceEDIDParam*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (m_mapEDID.values().contains(record))
+            continue;
+        delete m_mapEDID.value(record->getSourceType(), nullptr);
+        m_mapEDID.insert(record->getSourceType(), record);
+    }
+}
+
 InputSourceEDIDParam* InputSourceParam::edidRecord(int key)
 {
     InputSourceEDIDParam* record = m_mapEDID.value(key, nullptr);
     if (!record) {
         record = new InputSourceEDIDParam;
+        record->setSourceType(key);
         record->setParent(this);
         m_mapEDID.insert(key, record);
     }

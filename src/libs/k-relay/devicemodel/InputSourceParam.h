@@ -32,6 +32,9 @@ public:
     // Everything, the splice block's lists too.
     void copyAllFrom(const InputSourceParam& other);
     void setParentAll(QObject* parent);
+    // After a parameter-file read: the EDID records read as children join
+    // the map under their SourceType (the channel code they were stored under).
+    Q_INVOKABLE void setup();
 
     int getSplices() const;
     void setSplices(int splices);

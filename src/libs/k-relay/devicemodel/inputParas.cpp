@@ -46,6 +46,15 @@ void inputParas::setParentAll(QObject* parent)
     }
 }
 
+void inputParas::setup()
+{
+    for (InputSourceParam* record : findChildren<InputSourceParam*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (m_mapSource.values().contains(record))
+            continue;
+        insertSourceParam(record->getSourceType(), record);
+    }
+}
+
 InputSourceParam* inputParas::sourceRecord(int sourceType)
 {
     InputSourceParam* record = m_mapSource.value(sourceType, nullptr);

@@ -21,6 +21,9 @@ public:
     // Deep: new source records of this record replace its own.
     inputParas& operator=(const inputParas& other);
     void setParentAll(QObject* parent);
+    // After a parameter-file read: the source records read as children join
+    // the map under their SourceType.
+    Q_INVOKABLE void setup();
 
     int getSourceType() const { return m_iSourceType; }
     void setSourceType(int type) { m_iSourceType = type; }

@@ -52,6 +52,29 @@ void outputParas::setParentAll(QObject* parent)
     m_pPipParas->setParent(this);
 }
 
+namespace {
+
+template <typename Record>
+void takeValues(QObject* owner, Record* own)
+{
+    for (Record* loaded : owner->findChildren<Record*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (loaded == own)
+            continue;
+        *own = *loaded;
+        loaded->setParent(nullptr);
+        loaded->deleteLater();
+    }
+}
+
+} // namespace
+
+void outputParas::setup()
+{
+    takeValues(this, m_pMosaicParas);
+    takeValues(this, m_pScalingParas);
+    takeValues(this, m_pPipParas);
+}
+
 bool outputParas::isShowPipParas() const
 {
     return m_pPipParas->m_bShowPipParas;

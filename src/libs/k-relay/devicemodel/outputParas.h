@@ -24,6 +24,9 @@ public:
     ~outputParas() override;
     outputParas& operator=(const outputParas& other);
     void setParentAll(QObject* parent);
+    // After a parameter-file read: picture records read as children give
+    // their values to this record's own, which stay.
+    Q_INVOKABLE void setup();
 
     MosaicParas* getMosaicParas() const { return m_pMosaicParas; }
     ScalingParas* getScalingParas() const { return m_pScalingParas; }
