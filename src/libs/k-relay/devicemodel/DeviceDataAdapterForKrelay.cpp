@@ -290,6 +290,8 @@ void DeviceDataAdapterForKrelay::slot_ReconnectTimeout()
 void DeviceDataAdapterForKrelay::slotReconnectDeviceTimer()
 {
     endReconnectWatch();
+    if (m_pAccessor)
+        m_pAccessor->stopConnecting();
     reportReconnect(false, false, tr("超时"));
 }
 

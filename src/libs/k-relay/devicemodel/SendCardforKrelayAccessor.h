@@ -66,6 +66,8 @@ public:
     // Asks the proxy to connect all controllers without touching tag, mode or flag.
     bool reconnectControllers();
     bool isConnecting() const { return m_bConnecting; }
+    // A connect-all cycle that never completed is given up: the next one may start.
+    void stopConnecting() { m_bConnecting = false; }
     // The link is registered again: a later loss of the server is reported anew.
     void serverLinkRestored() { m_bServerLost = false; }
     void stopLoadProgram();
