@@ -9,7 +9,11 @@
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
+#include "PackageRequestReadData.h"
 #include "PaxServerMessageProxy.h"
+#include "RequestLane.h"
+#include "SendCardAccessorEDID.h"
+#include "TGProtocolParser.h"
 #include "SendCardforKrelayAccessor.h"
 #include "propertyParas.h"
 
@@ -114,6 +118,26 @@ void tst_krelay_adapter::registersBesideTheMainProgram()
     QVERIFY(m_mainProxy->isRegisted());
     QVERIFY(m_adapter->getServerProxy() != m_mainProxy);
     QVERIFY(m_adapter->getServerProxy()->thread() != QThread::currentThread());
+    // Both links ask at once; each gets its own answer on its own window.
+    m_adapter->getDeviceSendCardParasMap(m_map);
+    QObject owner;
+    auto* mainLane = new RequestLane(m_mainProxy, &owner);
+    bool mainAnswered = false;
+    QByteArray mainDepth;
+    QVERIFY(mainLane->send(TGProtocolParser::readHDEnable(QStringLiteral("COM6"), 0, 3000, QStringLiteral("main")),
+                           [&](const RequestReply& reply) {
+                               mainAnswered = reply.succeeded();
+                               TGProtocolParser::parseHDEnable(dynamic_cast<PackageRequestReadData*>(reply.package),
+                                                               &mainDepth);
+                           }));
+    SendCardAccessorEDID* edid = m_adapter->getSendCardAccessor()->edidAccessor();
+    edid->setDeviceParas(m_map.value(QStringLiteral("COM6")).value(0));
+    QSignalSpy pluginRead(edid, &SendCardAccessorEDID::sigCompletedReadSourceEDID);
+    edid->updateSourceEDID(0x10);
+    QVERIFY(pluginRead.wait(10000));
+    QVERIFY(pluginRead.first().first().toBool());
+    QTRY_VERIFY(mainAnswered);
+    QCOMPARE(mainDepth, QByteArray(1, '\x05'));
     // Letting the plug-in go leaves the main program's link as it was.
     stopAdapter();
     // The server forgets a client when it next fails to reach it.
