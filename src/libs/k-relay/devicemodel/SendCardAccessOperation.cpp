@@ -94,6 +94,7 @@ bool SendCardAccessOperation::excuteAdapterSetting(ST_AdapterSetting setting)
     m_iTargetCount = m_listTarget.size();
     m_iTargetPos = 0;
     m_currentSetting = setting;
+    ++m_uGeneration;
     m_bRunning = true;
     addressTarget(0, true);
     sendAdapterSetting();
@@ -102,6 +103,7 @@ bool SendCardAccessOperation::excuteAdapterSetting(ST_AdapterSetting setting)
 
 void SendCardAccessOperation::cancel()
 {
+    ++m_uGeneration;
     disconnectAccessor();
     if (m_pRollbackTimer) {
         m_pRollbackTimer->stop();
@@ -150,7 +152,7 @@ void SendCardAccessOperation::sendAdapterSetting()
     case Tag_SetColor:
         if (!s.m_pColorParas) {
             a->notifyOperationResult(s.m_eTagApply, tr("参数无效"), false, true);
-            QTimer::singleShot(0, this, [this] { finish(false); });
+            finishLater(false);
             return;
         }
         a->setVideoAllParas(static_cast<unsigned char>(s.m_pColorParas->getContrast()),
@@ -160,7 +162,7 @@ void SendCardAccessOperation::sendAdapterSetting()
         break;
     case Tag_SetCommParas:
         // Nothing to send for it: it ends at once, from the event loop.
-        QTimer::singleShot(0, this, [this] { finish(true); });
+        finishLater(true);
         break;
     case Tag_SwitchMainSource: a->switchMainSource(s.m_iValue); break;
     case Tag_SwitchBackSource: a->switchBackSource(s.m_iValue); break;
@@ -217,7 +219,7 @@ void SendCardAccessOperation::sendAdapterSetting()
     case Tag_None:
     default:
         // No operation: it ends as failed rather than never.
-        QTimer::singleShot(0, this, [this] { finish(false); });
+        finishLater(false);
         break;
     }
 }
@@ -261,6 +263,15 @@ void SendCardAccessOperation::advance()
     }
     addressTarget(m_iTargetPos, true);
     sendAdapterSetting();
+}
+
+void SendCardAccessOperation::finishLater(bool success)
+{
+    const quint64 generation = m_uGeneration;
+    QTimer::singleShot(0, this, [this, generation, success] {
+        if (generation == m_uGeneration)
+            finish(success);
+    });
 }
 
 void SendCardAccessOperation::finish(bool success)

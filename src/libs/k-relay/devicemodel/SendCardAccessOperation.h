@@ -68,6 +68,8 @@ private:
     void advance();
     void finish(bool success);
     void disconnectAccessor();
+    // Ends the running setting from the event loop, unless another one runs by then.
+    void finishLater(bool success);
 
     static SendCardAccessOperation* s_instance;
 
@@ -83,5 +85,7 @@ private:
     ST_AdapterSetting m_currentSetting;
     bool m_bBroadcast = false;
     bool m_bRunning = false;
+    // Raised for every setting handed over and every cancel.
+    quint64 m_uGeneration = 0;
     QTimer* m_pRollbackTimer = nullptr;
 };

@@ -179,7 +179,11 @@ void SendCardAccessorEDID::updateSourceEDID(int sourceType)
     if (isNoEdidSource(sourceType)) {
         // Nothing to read: ends at once, from the event loop.
         cancel();
-        QTimer::singleShot(0, this, [this] { emit sigCompletedReadSourceEDID(true); });
+        const int run = m_lane->run();
+        QTimer::singleShot(0, this, [this, run] {
+            if (run == m_lane->run())
+                emit sigCompletedReadSourceEDID(true);
+        });
         return;
     }
     qCDebug(lcKRelay, "update device begin for updateSourceEDID begin.");
