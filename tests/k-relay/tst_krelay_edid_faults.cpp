@@ -33,6 +33,7 @@ private slots:
     void appliedFaults_data();
     void appliedFaults();
     void zeroClockSendsNoEdid();
+    void serverKilledDuringAWrite(); // last: the server is gone after it
 
 private:
     DeviceSendCardParas* paras(const QString& port, int device) const { return m_map.value(port).value(device, nullptr); }
@@ -220,6 +221,46 @@ void tst_krelay_edid_faults::zeroClockSendsNoEdid()
     for (const RigLogEntry& e : sent)
         QVERIFY(!(e.request.isWrite() && e.request.address == 0x08000000));
     dvi->edidRecord(0x11)->setValRate(60);
+}
+
+void tst_krelay_edid_faults::serverKilledDuringAWrite()
+{
+    // The EDID write stays unanswered; the server goes while it waits.
+    QVERIFY(armFault(R"({"kind":"silence","select":{"target":"COM6|0","addr":"0x08000000","op":"write"}})") > 0);
+    DeviceSendCardParas* device = paras(QStringLiteral("COM6"), 0);
+    device->getInputParas()->sourceRecord(0x10)->setSplices(2);
+    m_adapter->getSendCardAccessor()->setCurrentDevice(device);
+    ST_AdapterSetting setting;
+    setting.m_eTagApply = Tag_SetEDID;
+    setting.m_eRollbackType = Rollback_ReadEDID;
+    setting.m_iValue = 0x10;
+    setting.m_device = device->getDeviceBaseInfo();
+    AdapterSettingThread* worker = m_adapter->getSettingThread();
+    QSignalSpy ends(worker, &AdapterSettingThread::sig_compltedExcuteAdapter);
+    QSignalSpy reports(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
+    QVERIFY(m_adapter->queueAdapterSetting(setting));
+    QTRY_VERIFY_WITH_TIMEOUT(requestsOf(QStringLiteral("COM6")).size() == 6, 10000);
+    m_folder.killServers();
+    QVERIFY(ends.wait(15000));
+    QTest::qWait(500);
+    QCOMPARE(ends.count(), 1);
+    QVERIFY(!ends.first().at(1).toBool());
+    QVERIFY(!worker->isBusy());
+    int exits = 0;
+    int failures = 0;
+    for (const QList<QVariant>& args : qAsConst(reports)) {
+        const ST_OperationRes r = args.first().value<ST_OperationRes>();
+        if (r.m_bInProgress)
+            continue;
+        if (r.m_eTag == Tag_None && r.m_strMessage == QStringLiteral("服务退出"))
+            ++exits;
+        else if (r.m_eTag == Tag_SetEDID && !r.m_bSuccess)
+            ++failures;
+        else
+            QFAIL(qPrintable(QStringLiteral("unexpected report %1 %2").arg(int(r.m_eTag)).arg(r.m_strMessage)));
+    }
+    QCOMPARE(exits, 1);
+    QCOMPARE(failures, 1);
 }
 
 QTEST_MAIN(tst_krelay_edid_faults)
