@@ -9,6 +9,7 @@
 #include "InputSourceEDIDParam.h"
 #include "InputSourceParam.h"
 #include "KRelayEdidCodec.h"
+#include "AdapterSettingThread.h"
 #include "KRelayGlobals.h"
 #include "SendCardAccessorEDID.h"
 #include "SendCardforKrelayAccessor.h"
@@ -75,6 +76,7 @@ private slots:
     void writeMosaic();
     void writeOneEdidForASplitSource();
     void writeSplitOnCorvaT();
+    void appliedWriteIsReadBack();
 
 private:
     struct Run
@@ -355,6 +357,47 @@ void tst_krelay_edid::writeSplitOnCorvaT()
     // No mosaic switch on this model: the wait follows the block.
     QCOMPARE(r.requests.at(1).request.address, Selection);
     QVERIFY(r.requests.at(1).atMs - r.requests.at(0).atMs >= KRelayTimeScale::scaled(SendCardAccessorEDID::SpliceWaitMs) - 20);
+}
+
+void tst_krelay_edid::appliedWriteIsReadBack()
+{
+    // The whole road: the adapter's queue, the worker, the operation, the
+    // device accessor and the EDID accessor, then the read-back of the source.
+    qRegisterMetaType<ST_AdapterSetting>();
+    DeviceSendCardParas* device = paras(QStringLiteral("COM6"), 0);
+    InputSourceParam* dvi = device->getInputParas()->sourceRecord(0x10);
+    dvi->setSplices(2);
+    dvi->setDataBits(5);
+    dvi->edidRecord(0x11)->setValWidth(2560);
+    dvi->edidRecord(0x11)->setValHeight(1440);
+    m_adapter->getSendCardAccessor()->setCurrentDevice(device);
+    ST_AdapterSetting setting;
+    setting.m_eTagApply = Tag_SetEDID;
+    setting.m_eRollbackType = Rollback_ReadEDID;
+    setting.m_iValue = 0x10;
+    setting.m_device = device->getDeviceBaseInfo();
+    AdapterSettingThread* worker = m_adapter->getSettingThread();
+    QSignalSpy ends(worker, &AdapterSettingThread::sig_compltedExcuteAdapter);
+    QSignalSpy readBack(worker, &AdapterSettingThread::signal_RollbackOK);
+    QSignalSpy reports(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
+    clearRequestLog();
+    QVERIFY(m_adapter->queueAdapterSetting(setting));
+    QVERIFY(ends.wait(15000));
+    QTest::qWait(100);
+    QCOMPARE(ends.count(), 1);
+    QVERIFY(ends.first().at(1).toBool());
+    QCOMPARE(readBack.count(), 1);
+    QCOMPARE(reports.count(), 1); // the start alone: successes are not reported
+    QVERIFY(reports.first().first().value<ST_OperationRes>().m_bInProgress);
+    const QVector<RigLogEntry> sent = requestsOf(QStringLiteral("COM6"));
+    // Seven steps of the write, the wait, then the ten of the source's read.
+    QCOMPARE(sent.size(), 17);
+    QCOMPARE(sent.at(7).request.address, SpliceBlock);
+    QVERIFY(!sent.at(7).request.isWrite());
+    QVERIFY(sent.at(7).atMs - sent.at(6).atMs >= KRelayTimeScale::scaled(3000) - 20);
+    QCOMPARE(sent.last().request.address, BitDepth);
+    // The read gives back what was written, on the first channel.
+    QCOMPARE(dvi->edidMap().value(0x11)->getValWidth(), 2560);
 }
 
 QTEST_MAIN(tst_krelay_edid)
