@@ -167,7 +167,8 @@ void tst_krelay_apply::initTestCase()
 {
     qRegisterMetaType<ST_OperationRes>();
     qRegisterMetaType<ST_AdapterSetting>();
-    KRelayTimeScale::setFactor(0.01);
+    // A one-device time-out of 900 ms: far above a scripted answer, also on a loaded machine.
+    KRelayTimeScale::setFactor(0.03);
 }
 
 void tst_krelay_apply::init()
@@ -222,7 +223,7 @@ void tst_krelay_apply::associatedDevicesOneByOne()
     QCOMPARE(m_worker->timeoutFor(s), 90000);
     QVERIFY(m_worker->addAdapterSetting(s));
     m_worker->runAdapterSetting();
-    QVERIFY(ends.wait(2000));
+    QVERIFY(ends.wait(5000));
     QCOMPARE(ends.count(), 1);
     QVERIFY(ends.first().at(1).toBool());
     QCOMPARE(m_accessor->operations(), (QStringList{"saveAllParas", "saveAllParas", "saveAllParas"}));
@@ -242,7 +243,7 @@ void tst_krelay_apply::allOfThePortAtOnce()
     QCOMPARE(m_worker->timeoutFor(s), 30000);
     QVERIFY(m_worker->addAdapterSetting(s));
     m_worker->runAdapterSetting();
-    QVERIFY(ends.wait(2000));
+    QVERIFY(ends.wait(5000));
     QCOMPARE(m_accessor->calls.size(), 1);
     QCOMPARE(m_accessor->calls.first().destination, 255);
     QCOMPARE(m_accessor->calls.first().own, 2);
@@ -255,7 +256,7 @@ void tst_krelay_apply::readBackAfterEachWrite()
     QElapsedTimer clock;
     clock.start();
     m_worker->runAdapterSetting();
-    QVERIFY(ends.wait(3000));
+    QVERIFY(ends.wait(5000));
     QVERIFY(ends.first().at(1).toBool());
     QCOMPARE(m_accessor->operations(),
              (QStringList{"swapWindows", "readBackMainPicture", "swapWindows", "readBackMainPicture"}));
@@ -310,7 +311,7 @@ void tst_krelay_apply::arguments()
     QSignalSpy ends(m_worker.get(), &AdapterSettingThread::sig_compltedExcuteAdapter);
     QVERIFY(m_worker->addAdapterSetting(settingOf(enum_TagApply(tag), Rollback_None, deviceWith(2, {}), value)));
     m_worker->runAdapterSetting();
-    QVERIFY(ends.wait(2000));
+    QVERIFY(ends.wait(5000));
     QCOMPARE(m_accessor->calls.size(), 1);
     QCOMPARE(m_accessor->calls.first().operation, operation);
     QCOMPARE(m_accessor->calls.first().argument, argument);
@@ -323,7 +324,7 @@ void tst_krelay_apply::unsupportedEndsOnce()
     QSignalSpy reports(m_accessor.get(), &IKrelayAccessor::signal_NotifyCompletedApply);
     QVERIFY(m_worker->addAdapterSetting(settingOf(Tag_SetFnKey, Rollback_None, deviceWith(2, {}), 1)));
     m_worker->runAdapterSetting();
-    QVERIFY(ends.wait(2000));
+    QVERIFY(ends.wait(5000));
     QTest::qWait(50);
     QCOMPARE(ends.count(), 1);
     QVERIFY(!ends.first().at(1).toBool());
@@ -337,7 +338,7 @@ void tst_krelay_apply::unsupportedEndsOnce()
     s.m_pColorParas = &colour;
     QVERIFY(m_worker->addAdapterSetting(s));
     m_worker->runAdapterSetting();
-    QVERIFY(ends.wait(2000));
+    QVERIFY(ends.wait(5000));
     QCOMPARE(m_accessor->calls.last().argument, QStringLiteral("50,12,50,0,9"));
 }
 
@@ -394,7 +395,7 @@ void tst_krelay_apply::failureClearsTheQueue()
     QVERIFY(m_worker->addAdapterSetting(settingOf(Tag_Solidify, Rollback_None, deviceWith(2, {}))));
     QVERIFY(m_worker->addAdapterSetting(settingOf(Tag_SwapMainBack, Rollback_None, deviceWith(2, {}))));
     m_worker->runAdapterSetting();
-    QVERIFY(ends.wait(2000));
+    QVERIFY(ends.wait(5000));
     QVERIFY(!ends.first().at(1).toBool());
     QCOMPARE(m_worker->queuedCount(), 0);
     m_worker->runAdapterSetting();
@@ -404,14 +405,14 @@ void tst_krelay_apply::failureClearsTheQueue()
 
 void tst_krelay_apply::timeoutEndsOnceAndLateEndsAreDropped()
 {
-    // Answered long after the time-out (300 ms at this scale).
-    m_accessor->delays = {800};
+    // Answered long after the time-out (900 ms at this scale).
+    m_accessor->delays = {2000};
     QSignalSpy ends(m_worker.get(), &AdapterSettingThread::sig_compltedExcuteAdapter);
     QSignalSpy reports(m_worker.get(), &AdapterSettingThread::signal_NotifyCompletedApply);
     QVERIFY(m_worker->addAdapterSetting(settingOf(Tag_Solidify, Rollback_None, deviceWith(2, {}))));
     QVERIFY(m_worker->addAdapterSetting(settingOf(Tag_SwapMainBack, Rollback_None, deviceWith(2, {}))));
     m_worker->runAdapterSetting();
-    QVERIFY(ends.wait(2000));
+    QVERIFY(ends.wait(5000));
     QCOMPARE(ends.count(), 1);
     QVERIFY(!ends.first().at(1).toBool());
     QCOMPARE(reports.count(), 2);
@@ -426,10 +427,10 @@ void tst_krelay_apply::timeoutEndsOnceAndLateEndsAreDropped()
     m_accessor->delays = {100};
     QVERIFY(m_worker->addAdapterSetting(settingOf(Tag_Solidify, Rollback_None, deviceWith(2, {}))));
     m_worker->runAdapterSetting();
-    QVERIFY(ends.wait(2000));
+    QVERIFY(ends.wait(5000));
     QCOMPARE(ends.count(), 2);
     QVERIFY(ends.last().at(1).toBool());
-    QTest::qWait(800);
+    QTest::qWait(2000);
     QCOMPARE(ends.count(), 2);
 }
 
@@ -457,7 +458,7 @@ void tst_krelay_apply::switchEdidIsARollbackOk()
     QSignalSpy ends(m_worker.get(), &AdapterSettingThread::sig_compltedExcuteAdapter);
     QVERIFY(m_worker->addAdapterSetting(settingOf(Tag_SwitchEDID, Rollback_SwitchEDID, deviceWith(2, {}), 0x10)));
     m_worker->runAdapterSetting();
-    QVERIFY(ends.wait(2000));
+    QVERIFY(ends.wait(5000));
     QCOMPARE(ok.count(), 1);
     QCOMPARE(m_accessor->operations(), QStringList{"switchSourceEDID"});
 }
