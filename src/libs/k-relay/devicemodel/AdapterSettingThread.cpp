@@ -8,7 +8,7 @@
 
 namespace {
 
-bool hasIdentity(const DeviceBaseInfo& device)
+bool namesADevice(const DeviceBaseInfo& device)
 {
     return !device.getCommPortName().isEmpty() || device.getDeviceID() >= 0;
 }
@@ -49,7 +49,7 @@ bool AdapterSettingThread::addAdapterSetting(ST_AdapterSetting setting)
 {
     if (setting.m_eTagApply == Tag_None || m_listSetting.size() >= MaxQueued)
         return false;
-    if (!hasIdentity(setting.m_device))
+    if (!namesADevice(setting.m_device))
         setting.m_device = m_currentDevice;
     m_listSetting.append(setting);
     return true;
