@@ -52,6 +52,14 @@ void RigEdidBanks::written(RigBehaviourContext& context)
     edid.replace(first, last - first, r.data.mid(int(dataOffset), last - first));
     store->ram.write(bankAddress(selected), edid);
     store->ram.write(PresenceTable + quint32(selected), QByteArray(1, '\x01'));
+    const bool sourceBank = selected != 0xFF && (selected & 0x0F) == 0;
+    const bool mosaic = quint8(store->ram.read(MosaicMode, 1).at(0)) == MosaicMark;
+    if (context.model().kind == RigModel::VideoProcessor && sourceBank && !mosaic) {
+        for (int link = 1; link <= LinksPerSource; ++link) {
+            store->ram.write(bankAddress(selected + link), edid);
+            store->ram.write(PresenceTable + quint32(selected + link), QByteArray(1, '\x01'));
+        }
+    }
 }
 
 void RigEdidBanks::reading(RigBehaviourContext& context, QByteArray& data)

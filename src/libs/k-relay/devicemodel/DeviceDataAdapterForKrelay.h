@@ -1,0 +1,162 @@
+#pragma once
+
+#include "k-relay_export.h"
+
+#include "DeviceBaseInfo.h"
+#include "KRelayTagApply.h"
+#include "PortInfo.h"
+#include "ST_AdapterSetting.h"
+#include "ST_OperationRes.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class AdapterSettingThread;
+class DeviceBase;
+class DeviceCapability;
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
+class EventArgs;
+class NotifyRegisterErrorEventArgs;
+class PaxServerMessageProxy;
+class QThread;
+class QTimer;
+class SendCardforKrelayAccessor;
+
+// The plug-in's one road to the hardware: its own link to the communication
+// server (a proxy of its own on a thread of its own, beside the main
+// program's), the device accessor, the apply worker and its step timer; the
+// registration, connect all, reconnection and the plug-in's device list and
+// parameter aggregates. Every operation report reaches the user interface
+// through signal_NotifyCompletedApply, on the GUI thread. GUI thread only.
+class KRELAY_EXPORT DeviceDataAdapterForKrelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ParasMap = QMap<QString, QMap<int, DeviceSendCardParas*>>;
+    using CapabilityMap = QMap<QPair<double, int>, DeviceCapability*>;
+
+    // The waits of the link, unscaled (the plug-in's time scale applies).
+    struct LinkWaits
+    {
+        int afterRestartMs = 2100;    // for the restarted server's window
+        int afterInitalizeMs = 500;   // for the proxy's message window
+        int autoUpdateMs = 500;       // from a reconnection's success to sig_autoUpdateController
+        int retryMs = 4000;           // before a reconnection that found no device is tried again
+        int watchdogMs = 60000;       // a reconnection that never completes fails after this
+        int stepMs = 500;             // the apply worker's step timer
+        int stopGraceMs = 1000;       // per stopped program, before it is killed
+    };
+    static constexpr int MaxReconnectRetries = 2;
+
+    static DeviceDataAdapterForKrelay* getInstance();
+    static void deleteInstance();
+    static bool hasInstance();
+    static QString serverProgramName();
+
+    void setLinkWaits(const LinkWaits& waits) { m_waits = waits; }
+    LinkWaits linkWaits() const { return m_waits; }
+
+    // Stand-alone (no device list on the command line): the server program at
+    // serverPath is restarted first; hosted, no other program is touched.
+    void initServerLink(QString serverPath, bool standaloneStart);
+    void reconnectServer();
+    bool isLinked() const { return m_pServerProxy != nullptr; }
+    bool isRegistered() const;
+
+    SendCardforKrelayAccessor* getSendCardAccessor() const { return m_pAccessor; }
+    AdapterSettingThread* getSettingThread() const { return m_pSettingThread; }
+    PaxServerMessageProxy* getServerProxy() const { return m_pServerProxy; }
+    QString serverPath() const { return m_strServerPath; }
+    bool isStandaloneStart() const { return m_bStandaloneStart; }
+
+    // ---- device list and aggregates ----
+    void readDeviceBaseInfoList(QList<DeviceBaseInfo>* out);
+    QList<DeviceBaseInfo> getDeviceList() const { return m_listDevice; }
+    QList<DeviceBaseInfo> getDeviceInfoList() const { return m_listDeviceInfo; }
+    void setDeviceList(QList<DeviceBaseInfo> devices);
+    // Fills an empty map with one full aggregate per device of the server
+    // (the caller owns them); attaches the descriptions.
+    void getDeviceSendCardParasMap(ParasMap& map);
+    void setDeviceSendCardParasMap(ParasMap map);
+    ParasMap deviceSendCardParasMap() const { return m_mapDeviceSendCardParas; }
+    void setDeviceCapabilityMap(CapabilityMap map);
+    CapabilityMap deviceCapabilityMap() const { return m_mapDeviceCapability; }
+    DeviceSendCardParas* getCurrentDeviceSendCardParas() const { return m_pCurrentParas; }
+    void setCurrentDevice(DeviceBaseInfo device);
+    void selectDevice(QList<DeviceBaseInfo> devices, DeviceSendCardAssociateBase* association);
+    DeviceSendCardParas* getSelectedParas() const { return m_pSelectedParas; }
+    DeviceCapability* getDeviceCapability(const DeviceBase& target) const;
+    void attachDeviceCapabilities();
+    // The description of a model: the highest Version wins, everywhere.
+    DeviceCapability* capabilityOfModel(int modelId) const;
+
+    // Queues one setting for its device (the selected one when it names none)
+    // and runs a step. False when it cannot be queued (no equipment, no device).
+    bool queueAdapterSetting(ST_AdapterSetting setting);
+
+signals:
+    void sig_notifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs* args);
+    void sig_completeConnectAllController(void* sender, EventArgs* args);
+    void sigGetSendDeviceParasListAcheived(DeviceSendCardParas* paras);
+    void sigGetSendDeviceParasListAcheivedFailed(DeviceSendCardParas* paras);
+    void signal_NotifyCompletedApply(ST_OperationRes result);
+    void sig_autoUpdateController();
+
+public slots:
+    void slotReconnectDeviceTimer();
+    void slot_completeConnectAllController(void* sender, EventArgs* args);
+    void slot_NotifyCompletedApply(ST_OperationRes result);
+    void slotAdapterSettingThread();
+    void slot_compltedExcuteAdapter(ST_AdapterSetting setting, bool success);
+    void slot_compltedExcuteAdapterReconnect(enum_TagApply tag, bool success);
+    void slot_ReconnectTimeout();
+
+private:
+    DeviceDataAdapterForKrelay();
+    ~DeviceDataAdapterForKrelay() override;
+
+    void setupServerLink();
+    bool registerServer(bool connectAll);
+    void teardown();
+    void endReconnectWatch();
+    void reportReconnect(bool success, bool inProgress, const QString& message = QString());
+    bool waitUntil(int ms, const std::function<bool()>& ready);
+    // Stops this user's server (and its tools) running from the folder of
+    // the server program, then starts the server there.
+    void restartServerProgram(const QString& serverPath);
+    bool stopProcessesByName(const QString& name, const QString& folder, QString* path);
+    void startProgramDetached(const QString& path);
+    void replaceCurrentParas(DeviceSendCardParas* paras);
+
+    static DeviceDataAdapterForKrelay* s_instance;
+
+    bool m_bStandaloneStart = false;
+    AdapterSettingThread* m_pSettingThread = nullptr;
+    QThread* m_pProxyThread = nullptr;
+    QTimer* m_pSettingTimer = nullptr;
+    SendCardforKrelayAccessor* m_pAccessor = nullptr;
+    PaxServerMessageProxy* m_pServerProxy = nullptr;
+    CapabilityMap m_mapDeviceCapability;
+    ParasMap m_mapDeviceSendCardParas;
+    QPointer<DeviceSendCardParas> m_pSelectedParas;
+    DeviceSendCardParas* m_pCurrentParas = nullptr;
+    DeviceBaseInfo m_selectedDevice;
+    QList<DeviceBaseInfo> m_listDeviceInfo;
+    QList<DeviceBaseInfo*> m_listTargetDevice;
+    QList<PortInfo*> m_listTargetPort;
+    QString m_strServerPath;
+    QTimer* m_pReconnectTimer = nullptr;
+    int m_iReconnectCount = 0;
+    bool m_bReconnecting = false;
+    QList<DeviceBaseInfo> m_listDevice;
+    QList<DeviceSendCardParas*> m_listSendTag;
+    LinkWaits m_waits;
+};

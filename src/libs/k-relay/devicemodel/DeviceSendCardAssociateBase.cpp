@@ -1,0 +1,7 @@
+#include "DeviceSendCardAssociateBase.h"
+
+DeviceSendCardAssociateBase::DeviceSendCardAssociateBase(QObject* parent) : QObject(parent)
+{
+}
+
+DeviceSendCardAssociateBase::~DeviceSendCardAssociateBase() = default;

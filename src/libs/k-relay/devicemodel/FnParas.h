@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ParasRecordBase.h"
+
+// The function assigned to the device's Fn key (a device code).
+class KRELAY_EXPORT FnParas : public ParasRecordBase
+{
+    Q_OBJECT
+
+public:
+    FnParas();
+    explicit FnParas(DeviceSendCardParas* owner);
+    ~FnParas() override;
+
+    int getFnFunction() const;
+    void setFnFunction(int value);
+
+private:
+
+    int m_iFnFunction = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "k-relay_export.h"
+
+// The plug-in-wide values the entry functions set: whether the plug-in works
+// on connected devices, and the screen size the main program handed over.
+// GUI thread only.
+class KRELAY_EXPORT KRelayGlobals
+{
+public:
+    static bool isOnline();
+    static void setOnline(bool online);
+    static double screenWidth();
+    static double screenHeight();
+    static void setScreenSize(double width, double height);
+};

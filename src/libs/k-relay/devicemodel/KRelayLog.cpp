@@ -1,0 +1,3 @@
+#include "KRelayLog.h"
+
+Q_LOGGING_CATEGORY(lcKRelay, "tessmate.krelay", QtInfoMsg)

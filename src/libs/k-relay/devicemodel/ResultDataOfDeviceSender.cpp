@@ -1,0 +1,5 @@
+#include "ResultDataOfDeviceSender.h"
+
+ResultDataOfDeviceSender::ResultDataOfDeviceSender() = default;
+
+ResultDataOfDeviceSender::~ResultDataOfDeviceSender() = default;

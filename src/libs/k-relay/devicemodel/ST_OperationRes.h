@@ -1,0 +1,20 @@
+#pragma once
+
+#include "KRelayTagApply.h"
+
+#include <QMetaType>
+#include <QString>
+
+// One progress or result report of an operation.
+struct ST_OperationRes
+{
+    enum_TagApply m_eTag = Tag_None;
+    bool m_bSuccess = true;
+    bool m_bInProgress = false;
+    bool m_bQuiet = true;
+    bool m_bUpdateProgress = false;
+    QString m_strMessage;
+    QString m_strDevice;
+};
+
+Q_DECLARE_METATYPE(ST_OperationRes)

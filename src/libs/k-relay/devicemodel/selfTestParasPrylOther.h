@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ParasRecordBase.h"
+
+// Self-test pattern of the other models: one picture code.
+class KRELAY_EXPORT selfTestParasPrylOther : public ParasRecordBase
+{
+    Q_OBJECT
+
+public:
+    selfTestParasPrylOther();
+    explicit selfTestParasPrylOther(DeviceSendCardParas* owner);
+    ~selfTestParasPrylOther() override;
+
+    int getTestPicture() const;
+    void setTestPicture(int value);
+
+private:
+
+    int m_iTestPicture = 255;
+};

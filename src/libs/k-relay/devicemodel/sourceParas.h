@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ParasRecordBase.h"
+#include "SourceBackup.h"
+
+#include <QList>
+
+// Input backup: the backup pairs and the state (0x5B on, 0xFF off).
+class KRELAY_EXPORT sourceParas : public ParasRecordBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BackupOn = 0x5B;
+    static constexpr int BackupOff = 0xFF;
+
+    sourceParas();
+    explicit sourceParas(DeviceSendCardParas* owner);
+    ~sourceParas() override;
+
+    QList<SourceBackup> getBackupSources() const;
+    void setBackupSources(const QList<SourceBackup>& list);
+    int getBackupState() const;
+    void setBackupState(int state);
+
+private:
+    QList<SourceBackup> m_listBackup;
+    int m_iBackupState = BackupOff;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ParasRecordBase.h"
+
+// The device's preset slots: one device value per slot, filled by the device read.
+class KRELAY_EXPORT templateParas : public ParasRecordBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int SlotCount = 16;
+
+    templateParas();
+    explicit templateParas(DeviceSendCardParas* owner);
+    ~templateParas() override;
+
+    // 0 for an index outside 0 to 15.
+    int getTemplateValue(int index) const;
+    void setTemplateValue(int index, int value);
+
+signals:
+    void sigLoadTemplate(bool bSuccess);
+    void sigSaveTemplate(bool bSuccess);
+    void sigDeleteTemplate(bool bSuccess);
+
+private:
+    int m_aTemplate[SlotCount] = {};
+};

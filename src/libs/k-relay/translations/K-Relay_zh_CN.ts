@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AdapterSettingThread</name>
+    <message>
+        <location filename="../devicemodel/AdapterSettingThread.cpp" line="177"/>
+        <source>超时</source>
+        <translation>超时</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceDataAdapterForKrelay</name>
+    <message>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="236"/>
+        <source>服务未连接</source>
+        <translation>服务未连接</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="242"/>
+        <source>注册服务失败</source>
+        <translation>注册服务失败</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="271"/>
+        <source>连接控制器失败</source>
+        <translation>连接控制器失败</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="275"/>
+        <source>未找到设备</source>
+        <translation>未找到设备</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="293"/>
+        <source>超时</source>
+        <translation>超时</translation>
+    </message>
+</context>
+<context>
+    <name>IKrelayAccessor</name>
+    <message>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="47"/>
+        <source>回读所有参数失败</source>
+        <translation>回读所有参数失败</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="48"/>
+        <source>回读主画面参数失败</source>
+        <translation>回读主画面参数失败</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="49"/>
+        <source>回读副画面参数失败</source>
+        <translation>回读副画面参数失败</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="89"/>
+        <source>当前版本不支持此操作</source>
+        <translation>当前版本不支持此操作</translation>
+    </message>
+</context>
+<context>
+    <name>SendCardAccessOperation</name>
+    <message>
+        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="152"/>
+        <source>参数无效</source>
+        <translation>参数无效</translation>
+    </message>
+</context>
+<context>
+    <name>SendCardAccessorEDID</name>
+    <message>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="155"/>
+        <source>回读主画面参数失败</source>
+        <translation>回读主画面参数失败</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="156"/>
+        <source>回读所有参数失败</source>
+        <translation>回读所有参数失败</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="157"/>
+        <source>回读副画面参数失败</source>
+        <translation>回读副画面参数失败</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="204"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="228"/>
+        <source>读取EDID时参数无效,无法获取源预定数目</source>
+        <translation>读取EDID时参数无效,无法获取源预定数目</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="218"/>
+        <source>读取EDID时无法得到正确的源类型</source>
+        <translation>读取EDID时无法得到正确的源类型</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="268"/>
+        <source>读取位深时数据解析错误</source>
+        <translation>读取位深时数据解析错误</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="313"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="554"/>
+        <source>设置当前要操作的源失败</source>
+        <translation>设置当前要操作的源失败</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="341"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="357"/>
+        <source>读取EDID错误</source>
+        <translation>读取EDID错误</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="393"/>
+        <source>数据解析错误</source>
+        <translation>数据解析错误</translation>
+    </message>
+</context>
+<context>
+    <name>SendCardforKrelayAccessor</name>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="238"/>
+        <source>服务退出</source>
+        <translation>服务退出</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="261"/>
+        <source>连接控制器失败</source>
+        <translation>连接控制器失败</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="270"/>
+        <source>固件升级不可用</source>
+        <translation>固件升级不可用</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="286"/>
+        <source>固件升级失败</source>
+        <translation>固件升级失败</translation>
+    </message>
+</context>
+</TS>
