@@ -369,12 +369,22 @@ void MultiBatchViewContentWidget::slot_restoreToolButtonClicked()
 
 void MultiBatchViewContentWidget::slot_zoomToFitToolButtonClicked()
 {
-    QList<QRectF> rects;
-    for (QGraphicsItem* item : currentScene()->items()) {
+    // The union of the items' unrotated rectangles: the fit of one rectangle
+    // is that of all (the scene holds only the items it created).
+    bool any = false;
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    for (QGraphicsItem* item : currentScene()->createdItems()) {
         const QRectF b = item->boundingRect();
-        rects << QRectF(item->scenePos().x() + b.x(), item->scenePos().y() + b.y(), b.width(), b.height());
+        const QPointF at = item->scenePos();
+        const QRectF r(at.x() + b.x(), at.y() + b.y(), b.width(), b.height());
+        left = any ? std::min(left, r.left()) : r.left();
+        top = any ? std::min(top, r.top()) : r.top();
+        right = any ? std::max(right, r.right()) : r.right();
+        bottom = any ? std::max(bottom, r.bottom()) : r.bottom();
+        any = true;
     }
-    const QRectF fit = MultiBatchViewMath::fitRect(rects);
+    const QRectF fit = MultiBatchViewMath::fitRect(
+        any ? QList<QRectF>{QRectF(QPointF(left, top), QPointF(right, bottom))} : QList<QRectF>());
     currentView()->fitInView(fit, Qt::KeepAspectRatio);
     m_zoomLevel = MultiBatchViewMath::fitLevel(fit, currentView()->transform().m11());
     applyZoom();
@@ -1028,6 +1038,9 @@ void MultiBatchViewContentWidget::paintAreaStates(const QVector<AreaGroup>& grou
     g.finish();
     const QList<MultiBatchGraphicsItem*>& items = states.items();
     std::vector<MultiBatchAreaStates::Lists> lists{size_t(channels)};
+    std::vector<int> targets;
+    for (int c = 0; c < channels; ++c)
+        targets.push_back(groups.at(c / 3).targetStates.value(c % 3, -1));
     for (int i = 0; i < items.size(); ++i) {
         MultiBatchGraphicsItem* item = items.at(i);
         if (!item->getCabinetInfo())
@@ -1036,7 +1049,7 @@ void MultiBatchViewContentWidget::paintAreaStates(const QVector<AreaGroup>& grou
         for (int c = 0; c < channels; ++c) {
             int count = 0;
             const QRect* rects = g.rects(c, slot, &count);
-            const int target = groups.at(c / 3).targetStates.value(c % 3, -1);
+            const int target = targets[size_t(c)];
             if (!MultiBatchAreaStates::same(item->stateRectList(target), rects, count))
                 item->setStateRects(target, lists[size_t(c)].of(rects, count));
         }
