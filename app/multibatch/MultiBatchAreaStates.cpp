@@ -67,6 +67,7 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
     m_slotScreens.clear();
     m_slotKeys.clear();
     m_lastSlot = -1;
+    m_lastStep = 1;
     m_lastPort = NameCache();
     m_lastScreen = NameCache();
     m_slotCount = 0;
@@ -132,12 +133,14 @@ int MultiBatchAreaStates::slotOf(const ScanBoardSelectedAreaInfo& area) const
     if (screen < 0)
         return -1;
     key.names = (quint64(quint32(port)) << 32) | quint32(screen);
-    const size_t next = size_t(m_lastSlot + 1);
+    const size_t next = size_t(m_lastSlot + m_lastStep);
     if (next < m_slotKeys.size() && m_slotKeys[next].names == key.names && m_slotKeys[next].numbers == key.numbers)
         return m_lastSlot = int(next);
     const int slot = find(key);
-    if (slot >= 0)
+    if (slot >= 0) {
+        m_lastStep = m_lastSlot >= 0 && slot > m_lastSlot ? slot - m_lastSlot : 1;
         m_lastSlot = slot;
+    }
     return slot;
 }
 
@@ -159,6 +162,14 @@ int MultiBatchAreaStates::slotOfCabinet(const CabinetInfo& cabinet) const
         return -1;
     key.names = (quint64(*port) << 32) | *screen;
     return find(key);
+}
+
+const std::vector<int>* MultiBatchAreaStates::knownSlotsOf(const QList<ScanBoardSelectedAreaInfo*>& list) const
+{
+    for (const CachedList& cached : m_cache)
+        if (cached.list.isSharedWith(list) && cached.cardSlots.size() == size_t(list.size()))
+            return &cached.cardSlots;
+    return nullptr;
 }
 
 const std::vector<int>& MultiBatchAreaStates::slotsOf(const QList<ScanBoardSelectedAreaInfo*>& list)

@@ -46,6 +46,9 @@ public:
     // still the very list seen before (shared, so unchanged) keeps its
     // cardSlots: a refresh of an unchanged model looks up no card.
     const std::vector<int>& slotsOf(const QList<ScanBoardSelectedAreaInfo*>& list);
+    // The kept slots of a list seen before, or null: a walk that needs the
+    // areas anyway looks them up itself and remember()s them.
+    const std::vector<int>* knownSlotsOf(const QList<ScanBoardSelectedAreaInfo*>& list) const;
     // The slots of a list its maker knows already (areas it just made on
     // cards it knows), kept as slotsOf() keeps them.
     void remember(const QList<ScanBoardSelectedAreaInfo*>& list, std::vector<int> cardSlots);
@@ -132,9 +135,10 @@ private:
     std::vector<int> m_itemSlots;
     std::vector<quint32> m_slotScreens;
     std::vector<Key> m_slotKeys;
-    // Areas mostly come in the order of the cards: the slot after the last
-    // answer is tried before the table.
+    // Areas mostly come in the order of the cards, every card or every
+    // k-th: the last step from the last answer is tried before the table.
     mutable int m_lastSlot = -1;
+    mutable int m_lastStep = 1;
     mutable NameCache m_lastPort;
     mutable NameCache m_lastScreen;
     QHash<QString, quint32> m_portIds;

@@ -1018,10 +1018,17 @@ void MultiBatchViewContentWidget::paintAreaStates(const QVector<AreaGroup>& grou
     // also to the group's third; each channel keeps the order of its adds.
     auto gather = [&](int channel, int adjusted, const QList<const QList<ScanBoardSelectedAreaInfo*>*>& lists) {
         for (const QList<ScanBoardSelectedAreaInfo*>* list : lists) {
-            const std::vector<int>& cardSlots = states.slotsOf(*list);
+            // A list not seen before has its cards looked up in this walk:
+            // each area is read once.
+            const std::vector<int>* known = states.knownSlotsOf(*list);
+            std::vector<int> found;
+            if (!known)
+                found.reserve(size_t(list->size()));
             for (int i = 0; i < list->size(); ++i) {
                 const ScanBoardSelectedAreaInfo* a = list->at(i);
-                const int slot = cardSlots[size_t(i)];
+                const int slot = known ? (*known)[size_t(i)] : (a ? states.slotOf(*a) : -1);
+                if (!known)
+                    found.push_back(slot);
                 if (!a || !states.slotOnScreen(slot, screen) || a->SelectedRectInSB.isEmpty())
                     continue;
                 const QRect drawn = MultiBatchAreaStates::drawnRect(*a);
@@ -1029,6 +1036,8 @@ void MultiBatchViewContentWidget::paintAreaStates(const QVector<AreaGroup>& grou
                 if (a->IsAreaApplied)
                     g.add(adjusted, slot, drawn);
             }
+            if (!known)
+                states.remember(*list, std::move(found));
         }
     };
     for (int k = 0; k < groups.size(); ++k) {
