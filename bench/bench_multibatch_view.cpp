@@ -188,7 +188,7 @@ int main(int argc, char** argv)
             pb.push_back(page.build), pp.push_back(page.paint), pa.push_back(page.add), pr.push_back(page.refresh);
             qb.push_back(plain.build), qp.push_back(plain.paint), qa.push_back(plain.add), qr.push_back(plain.refresh);
         }
-        std::printf("%8d %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f\n", n, median(pb), median(qb),
+        std::printf("%8d %10.2f %10.2f %10.2f %10.2f %10.2f %10.2f %10.2f %10.2f\n", n, median(pb), median(qb),
                     median(pp), median(qp), median(pa), median(qa), median(pr), median(qr));
     }
     return 0;

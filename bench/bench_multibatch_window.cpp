@@ -9,10 +9,12 @@
 //           image; plain: N QGraphicsRectItem added to a scene and the same
 //           render. Goals: within 3x the plain scene, and 10x the cabinets
 //           within 12x the time.
-// release   a slider release on a batch of 200 sample areas on 200 cards of
-//           the in-process rig, the rig answering each request after 50 ms:
-//           from the release to the panel's completion, beside the pacing
-//           floor (requests x 50 ms). Goal: within 1.2x the floor.
+// release   a slider release on a batch of 200 sample areas on 200 cards,
+//           through the client proxy to HalvServerProvider started as a
+//           process: from the release to the controller's completion, beside
+//           the link's pacing floor (requests x the proxy's send tick, 50 ms
+//           by default; the rig itself answers at once). Goal: within 1.2x
+//           the floor.
 // Figures are medians in ms.
 
 #include "BatchCoefficient.h"
@@ -35,8 +37,9 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "LinkSettings.h"
-#include "Rig.h"
-#include "RigTestProxy.h"
+#include "PackageRequestReadData.h"
+#include "PackageRequestWriteData.h"
+#include "PaxServerMessageProxy.h"
 #include "ScreenDataInEditZone.h"
 
 #include <QApplication>
@@ -46,9 +49,12 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QProcess>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
@@ -125,31 +131,74 @@ double runPlain(int n)
     return t.nsecsElapsed() / 1e6;
 }
 
-// 200 cards on 4 outputs of one sending card, answering after 50 ms each.
+// 200 cards on 4 outputs of one sending card.
 struct Release
 {
     double ms = 0;
     int requests = 0;
 };
 
+// The real client proxy, counting what it hands to the server.
+class CountingServerProxy : public PaxServerMessageProxy
+{
+public:
+    int requests = 0;
+    bool SendRequestWriteData(PackageRequestWriteData* package) override
+    {
+        ++requests;
+        return PaxServerMessageProxy::SendRequestWriteData(package);
+    }
+    bool SendRequestReadData(PackageRequestReadData* package) override
+    {
+        ++requests;
+        return PaxServerMessageProxy::SendRequestReadData(package);
+    }
+};
+
 Release runRelease()
 {
     Release out;
+    LinkSettings::reset();
     LinkSettings::setTimeoutFloorMs(500);
-    RigTestProxy proxy;
+    QTemporaryDir files;
+    const QString rig = files.filePath(QStringLiteral("rig.json"));
     const QByteArray rigText = R"({
       "models": { "sc": { "kind": "sender", "modelId": "0x0101", "ports": 4 },
                   "rc": { "kind": "receiver", "modelId": "0x4509" } },
-      "ports": [ { "name": "net/10.0.0.5,2",
+      "ports": [ { "name": "COM3",
                    "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 50 },
                                                              { "out": 1, "model": "rc", "count": 50 },
                                                              { "out": 2, "model": "rc", "count": 50 },
                                                              { "out": 3, "model": "rc", "count": 50 } ] } ] } ]
     })";
-    if (!proxy.rig()->load(QJsonDocument::fromJson(rigText).object()))
+    QFile file(rig);
+    if (!file.open(QIODevice::WriteOnly) || file.write(rigText) <= 0)
         return out;
+    file.close();
+    const QString title = QStringLiteral("tessmate-bench-multibatch-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    qputenv("TESSMATE_SERVER_TITLE", title.toUtf8());
+    LinkSettings::setServerWindowTitle(title);
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"),
+                 {QStringLiteral("--title"), title, QStringLiteral("--rig"), rig, QStringLiteral("--state"),
+                  files.filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});
+    if (!server.waitForStarted(10000))
+        return out;
+    while (!server.canReadLine()) {
+        if (!server.waitForReadyRead(10000)) {
+            std::fprintf(stderr, "bench_multibatch_window: HalvServerProvider did not start\n");
+            return out;
+        }
+    }
+    CountingServerProxy proxy;
     proxy.Initalize();
-    proxy.Register(QString(), nullptr);
+    if (!proxy.Register(QString(), nullptr)) {
+        std::fprintf(stderr, "bench_multibatch_window: the proxy did not register\n");
+        server.kill();
+        server.waitForFinished(5000);
+        return out;
+    }
     MultiBatchWait::setHandler(
         [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
     MultiBatchController::getInstance()->setServerProxy(&proxy);
@@ -166,7 +215,7 @@ Release runRelease()
             for (int k = 0; k < (b == 0 ? 200 : 1); ++k) {
                 auto* a = new ScanBoardSelectedAreaInfo;
                 ScanBoardRegionInfo* r = a->getScanBoardInfo();
-                r->setPortName(QStringLiteral("net/10.0.0.5,2"));
+                r->setPortName(QStringLiteral("COM3"));
                 r->setSenderIndex(0);
                 r->setPortIndex(k / 50);
                 r->setConnectIndex(k % 50);
@@ -189,10 +238,9 @@ Release runRelease()
         MultiBatchController::getInstance()->startAdjust();
         QElapsedTimer wait;
         wait.start();
-        while (!started && wait.elapsed() < 120000)
+        while (!started && wait.elapsed() < 300000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        proxy.rig()->setLatency(50, 0);
-        proxy.rig()->clearLog();
+        proxy.requests = 0;
         SingleBatchData* batch = model->getBatchData(model->getSelectedBatchUuid());
         BatchCoefficient next = *batch->getResultBatchSettingCoef();
         CoefValues v = next.toValues();
@@ -207,7 +255,7 @@ Release runRelease()
         while (!done && t.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         out.ms = t.nsecsElapsed() / 1e6;
-        out.requests = proxy.rig()->log().size();
+        out.requests = done ? proxy.requests : 0;
     }
     model->clearBatches();
     MultiBatchController::getInstance()->setServerProxy(nullptr);
@@ -215,6 +263,9 @@ Release runRelease()
     MultiBatchWait::setHandler({});
     proxy.Terminate();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    server.terminate();
+    if (!server.waitForFinished(5000))
+        server.kill();
     LinkSettings::reset();
     return out;
 }
@@ -250,7 +301,7 @@ int main(int argc, char** argv)
         releases.push_back(one.ms);
         requests = one.requests;
     }
-    const double floor = requests * 50.0;
+    const double floor = requests * double(LinkSettings::sendTickMs());
     std::printf("release on 200 areas: %.1f ms, %d requests, floor %.1f ms, ratio %.2f\n", median(releases),
                 requests, floor, floor > 0 ? median(releases) / floor : 0.0);
     return 0;

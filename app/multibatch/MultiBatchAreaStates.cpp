@@ -64,6 +64,12 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
     m_portIds.clear();
     m_screenIds.clear();
     m_itemSlots.assign(size_t(items.size()), -1);
+    m_slotScreens.clear();
+    m_slotKeys.clear();
+    m_lastSlot = -1;
+    m_lastStep = 1;
+    m_lastPort = NameCache();
+    m_lastScreen = NameCache();
     m_slotCount = 0;
     size_t size = 16;
     while (size < size_t(items.size()) * 2 + 2)
@@ -86,6 +92,8 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
         if (m_table[at].slot < 0) {
             m_table[at].key = key;
             m_table[at].slot = m_slotCount++;
+            m_slotScreens.push_back(screen);
+            m_slotKeys.push_back(key);
         }
         m_itemSlots[size_t(i)] = m_table[at].slot;
     }
@@ -100,20 +108,46 @@ void MultiBatchAreaStates::sync(const MultiBatchGraphicsScene& scene)
     m_created = created;
 }
 
+int MultiBatchAreaStates::idIn(const QHash<QString, quint32>& ids, const QString& name, NameCache& last)
+{
+    if (last.id >= 0 && (name.isSharedWith(last.name) || name == last.name))
+        return last.id;
+    const auto it = ids.constFind(name);
+    if (it == ids.cend())
+        return -1;
+    last.name = name;
+    last.id = int(*it);
+    return last.id;
+}
+
 int MultiBatchAreaStates::slotOf(const ScanBoardSelectedAreaInfo& area) const
 {
     const ScanBoardRegionInfo* r = area.getScanBoardInfo();
     Key key;
     if (!r || !numbersOf(r->getSenderIndex(), r->getPortIndex(), r->getConnectIndex(), &key.numbers))
         return -1;
-    const auto port = m_portIds.constFind(r->getPortName());
-    if (port == m_portIds.cend())
+    const int port = idIn(m_portIds, r->getPortName(), m_lastPort);
+    if (port < 0)
         return -1;
-    const auto screen = m_screenIds.constFind(r->getScreenName());
-    if (screen == m_screenIds.cend())
+    const int screen = idIn(m_screenIds, r->getScreenName(), m_lastScreen);
+    if (screen < 0)
         return -1;
-    key.names = (quint64(*port) << 32) | *screen;
-    return find(key);
+    key.names = (quint64(quint32(port)) << 32) | quint32(screen);
+    const size_t next = size_t(m_lastSlot + m_lastStep);
+    if (next < m_slotKeys.size() && m_slotKeys[next].names == key.names && m_slotKeys[next].numbers == key.numbers)
+        return m_lastSlot = int(next);
+    const int slot = find(key);
+    if (slot >= 0) {
+        m_lastStep = m_lastSlot >= 0 && slot > m_lastSlot ? slot - m_lastSlot : 1;
+        m_lastSlot = slot;
+    }
+    return slot;
+}
+
+int MultiBatchAreaStates::screenIndex(const QString& screen) const
+{
+    const auto it = m_screenIds.constFind(screen);
+    return it == m_screenIds.cend() ? -1 : int(*it);
 }
 
 int MultiBatchAreaStates::slotOfCabinet(const CabinetInfo& cabinet) const
@@ -128,6 +162,14 @@ int MultiBatchAreaStates::slotOfCabinet(const CabinetInfo& cabinet) const
         return -1;
     key.names = (quint64(*port) << 32) | *screen;
     return find(key);
+}
+
+const std::vector<int>* MultiBatchAreaStates::knownSlotsOf(const QList<ScanBoardSelectedAreaInfo*>& list) const
+{
+    for (const CachedList& cached : m_cache)
+        if (cached.list.isSharedWith(list) && cached.cardSlots.size() == size_t(list.size()))
+            return &cached.cardSlots;
+    return nullptr;
 }
 
 const std::vector<int>& MultiBatchAreaStates::slotsOf(const QList<ScanBoardSelectedAreaInfo*>& list)

@@ -34,10 +34,21 @@ public:
     // The slot of an area's card, -1 when no item of the page shows it.
     int slotOf(const ScanBoardSelectedAreaInfo& area) const;
     int slotOfCabinet(const CabinetInfo& cabinet) const;
+    // A screen's index among the page's names, -1 when no item is on it;
+    // whether a slot's card is on the screen of that index (false for -1).
+    int screenIndex(const QString& screen) const;
+    bool slotOnScreen(int slot, int screenIndex) const
+    {
+        return slot >= 0 && screenIndex >= 0 && size_t(slot) < m_slotScreens.size()
+               && m_slotScreens[size_t(slot)] == quint32(screenIndex);
+    }
     // The cardSlots of a list's areas, position by position. A list that is
     // still the very list seen before (shared, so unchanged) keeps its
     // cardSlots: a refresh of an unchanged model looks up no card.
     const std::vector<int>& slotsOf(const QList<ScanBoardSelectedAreaInfo*>& list);
+    // The kept slots of a list seen before, or null: a walk that needs the
+    // areas anyway looks them up itself and remember()s them.
+    const std::vector<int>* knownSlotsOf(const QList<ScanBoardSelectedAreaInfo*>& list) const;
     // The slots of a list its maker knows already (areas it just made on
     // cards it knows), kept as slotsOf() keeps them.
     void remember(const QList<ScanBoardSelectedAreaInfo*>& list, std::vector<int> cardSlots);
@@ -71,6 +82,21 @@ public:
     // Whether list holds exactly count rectangles equal to rects.
     static bool same(const QList<QRect>& list, const QRect* rects, int count);
     static QList<QRect> toList(const QRect* rects, int count);
+    // toList, sharing the last list made where the rectangles are the same:
+    // neighbouring cards mostly hold equal areas (whole cards, one size).
+    class Lists
+    {
+    public:
+        const QList<QRect>& of(const QRect* rects, int count)
+        {
+            if (!same(m_last, rects, count))
+                m_last = toList(rects, count);
+            return m_last;
+        }
+
+    private:
+        QList<QRect> m_last;
+    };
     // The drawn rectangle of the area rules: a whole card from its origin.
     static QRect drawnRect(const ScanBoardSelectedAreaInfo& area);
 
@@ -95,10 +121,26 @@ private:
     };
     static bool numbersOf(int sender, int output, int card, quint32* numbers);
     int find(const Key& key) const;
+    // The index of a name among the page's, -1 when none; runs of areas
+    // mostly name one port and one screen, so the last answer comes first.
+    struct NameCache
+    {
+        QString name;
+        int id = -1;
+    };
+    static int idIn(const QHash<QString, quint32>& ids, const QString& name, NameCache& last);
 
     QList<MultiBatchGraphicsItem*> m_items;
     QList<QGraphicsItem*> m_created;
     std::vector<int> m_itemSlots;
+    std::vector<quint32> m_slotScreens;
+    std::vector<Key> m_slotKeys;
+    // Areas mostly come in the order of the cards, every card or every
+    // k-th: the last step from the last answer is tried before the table.
+    mutable int m_lastSlot = -1;
+    mutable int m_lastStep = 1;
+    mutable NameCache m_lastPort;
+    mutable NameCache m_lastScreen;
     QHash<QString, quint32> m_portIds;
     QHash<QString, quint32> m_screenIds;
     std::vector<Cell> m_table; // open addressing, a power of two long

@@ -100,7 +100,9 @@ void MultiBatchGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphics
                     painter->fillRect(rect, stateColor(state));
         }
     }
-    painter->setPen(QPen(borderColor(), 1));
+    // One pen for every item: the painter sees it is the pen it holds.
+    static const QPen border(borderColor(), 1);
+    painter->setPen(border);
     painter->drawRect(r);
     if (!m_wholeCabinet || !m_cabinet || !showsTexts(*m_cabinet))
         return;

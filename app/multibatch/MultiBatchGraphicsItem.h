@@ -43,6 +43,10 @@ public:
     void setCellState(const int& state, const QList<QRect>& rects);
     int cellState() const { return m_cellState; }
     QList<QRect> cellRects() const { return m_cellRects; }
+    // A cabinet item whose double-click no longer opens the detail view
+    // (its page decides; a flag of its own costs a large page no lookup).
+    bool isDetailClosed() const { return m_detailClosed; }
+    void setDetailClosed(bool closed) { m_detailClosed = closed; }
     // Whether the cabinet texts are drawn: larger than 64 x 64, connected, on a device.
     static bool showsTexts(const CabinetInfo& cabinet);
 
@@ -62,4 +66,5 @@ private:
     QList<QRect> m_stateRects[StateCount];
     int m_cellState = 0;
     QList<QRect> m_cellRects;
+    bool m_detailClosed = false;
 };

@@ -281,8 +281,12 @@ void MultiBatchViewContentWidget::initViews()
         connect(scene, &MultiBatchGraphicsScene::signal_itemSelected, this,
                 &MultiBatchViewContentWidget::slot_itemSelected);
     }
+    // The scene relays every item's double-click; a closed item's opens nothing.
     connect(m_screenScene, &MultiBatchGraphicsScene::signal_itemDoubleClick, this,
-            &MultiBatchViewContentWidget::slot_itemDoubleClick);
+            [this](MultiBatchGraphicsItem* item, CabinetInfo* cabinet) {
+                if (opensDetail(item))
+                    slot_itemDoubleClick(item, cabinet);
+            });
     m_screenView->setScene(m_screenScene);
     m_detailView->setScene(m_detailScene);
 }
@@ -365,12 +369,22 @@ void MultiBatchViewContentWidget::slot_restoreToolButtonClicked()
 
 void MultiBatchViewContentWidget::slot_zoomToFitToolButtonClicked()
 {
-    QList<QRectF> rects;
-    for (QGraphicsItem* item : currentScene()->items()) {
+    // The union of the items' unrotated rectangles: the fit of one rectangle
+    // is that of all (the scene holds only the items it created).
+    bool any = false;
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    for (QGraphicsItem* item : currentScene()->createdItems()) {
         const QRectF b = item->boundingRect();
-        rects << QRectF(item->scenePos().x() + b.x(), item->scenePos().y() + b.y(), b.width(), b.height());
+        const QPointF at = item->scenePos();
+        const QRectF r(at.x() + b.x(), at.y() + b.y(), b.width(), b.height());
+        left = any ? std::min(left, r.left()) : r.left();
+        top = any ? std::min(top, r.top()) : r.top();
+        right = any ? std::max(right, r.right()) : r.right();
+        bottom = any ? std::max(bottom, r.bottom()) : r.bottom();
+        any = true;
     }
-    const QRectF fit = MultiBatchViewMath::fitRect(rects);
+    const QRectF fit = MultiBatchViewMath::fitRect(
+        any ? QList<QRectF>{QRectF(QPointF(left, top), QPointF(right, bottom))} : QList<QRectF>());
     currentView()->fitInView(fit, Qt::KeepAspectRatio);
     m_zoomLevel = MultiBatchViewMath::fitLevel(fit, currentView()->transform().m11());
     applyZoom();
@@ -427,8 +441,6 @@ void MultiBatchViewContentWidget::setCabinets(const QList<CabinetInfo*>& cabinet
     m_cells.clear();
     m_detailItem = nullptr;
     m_detailCabinet = nullptr;
-    m_closedItems.clear();
-    m_closedItems.reserve(cabinets.size());
     m_screenScene->setCabinetItems(cabinets);
     const QString tip = tr("双击查看详情");
     for (MultiBatchGraphicsItem* item : m_screenScene->batchItems())
@@ -480,6 +492,7 @@ void MultiBatchViewContentWidget::updateAllItemAreaStates()
     }
     g.finish();
     const QList<MultiBatchGraphicsItem*>& items = states.items();
+    MultiBatchAreaStates::Lists lists[2];
     for (int i = 0; i < items.size(); ++i) {
         MultiBatchGraphicsItem* item = items.at(i);
         const CabinetInfo* cabinet = item->getCabinetInfo();
@@ -493,7 +506,7 @@ void MultiBatchViewContentWidget::updateAllItemAreaStates()
         for (int state = 1; state <= 2; ++state)
             if (counts[state - 1] > 0
                 && !MultiBatchAreaStates::same(item->stateRectList(state), rects[state - 1], counts[state - 1]))
-                item->setStateRects(state, MultiBatchAreaStates::toList(rects[state - 1], counts[state - 1]));
+                item->setStateRects(state, lists[state - 1].of(rects[state - 1], counts[state - 1]));
         // Covered means every pixel: overlapping areas count once. One area
         // over the whole card settles it without a region.
         const QRect whole(0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()));
@@ -660,25 +673,18 @@ QList<MultiBatchGraphicsItem*> MultiBatchViewContentWidget::selectedItems() cons
 
 void MultiBatchViewContentWidget::setDetailForwarding(MultiBatchGraphicsItem* item, bool forwarded)
 {
-    // Items start forwarded (setCabinets): only a change touches the connection.
-    if (forwarded == !m_closedItems.contains(item))
+    // Items start forwarded (setCabinets); the scene always relays the
+    // double-click and the page drops those of closed items, so a change
+    // touches no connection. Only a change resets the tool tip.
+    if (forwarded == !item->isDetailClosed())
         return;
-    if (forwarded) {
-        m_closedItems.remove(item);
-        item->setToolTip(tr("双击查看详情"));
-        connect(item, &MultiBatchGraphicsItem::signal_itemDoubleClick, m_screenScene,
-                &MultiBatchGraphicsScene::signal_itemDoubleClick, Qt::UniqueConnection);
-    } else {
-        m_closedItems.insert(item);
-        item->setToolTip(QString());
-        disconnect(item, &MultiBatchGraphicsItem::signal_itemDoubleClick, m_screenScene,
-                   &MultiBatchGraphicsScene::signal_itemDoubleClick);
-    }
+    item->setDetailClosed(!forwarded);
+    item->setToolTip(forwarded ? tr("双击查看详情") : QString());
 }
 
 bool MultiBatchViewContentWidget::opensDetail(MultiBatchGraphicsItem* item) const
 {
-    return item && !m_closedItems.contains(item);
+    return item && !item->isDetailClosed();
 }
 
 bool MultiBatchViewContentWidget::anyAreaOnCabinet(CabinetInfo* cabinet) const
@@ -705,7 +711,6 @@ void MultiBatchViewContentWidget::addArea(bool sample)
     m_wSpin->setFocusPolicy(Qt::NoFocus);
     m_hSpin->setFocusPolicy(Qt::NoFocus);
     MultiBatchScreenStore* store = MultiBatchScreenStore::getInstance();
-    const QList<MultiBatchGraphicsItem*> items = selectedItems();
     if (m_isScreenView) {
         // The new areas' cards are known while they are fresh: the next
         // refresh need not look them up.
@@ -715,12 +720,18 @@ void MultiBatchViewContentWidget::addArea(bool sample)
         m_areaStates.sync(*m_screenScene);
         std::vector<int> known = m_areaStates.slotsOf(listOf());
         DevicePoints points;
-        for (MultiBatchGraphicsItem* item : items) {
+        // Cabinets of one size share one list of their whole rectangle.
+        QList<QRect> whole;
+        // The page's items in placing order, as selectedItems() gives them:
+        // an area on an item's cabinet is on that item's card slot.
+        const QList<MultiBatchGraphicsItem*> all = m_areaStates.items();
+        for (int i = 0; i < all.size(); ++i) {
+            MultiBatchGraphicsItem* item = all.at(i);
             CabinetInfo* c = item->getCabinetInfo();
-            if (!c)
+            if (!c || !item->isSelected())
                 continue;
             ScanBoardSelectedAreaInfo* area = newArea(*c, points.of(c), nullptr);
-            known.push_back(m_areaStates.slotOf(*area));
+            known.push_back(m_areaStates.itemSlot(i));
             if (sample) {
                 m_selectedBatch->appendListAreaInfo(area);
                 m_selectedBatch->appendBatchSData(newSampleState(*c, nullptr));
@@ -728,13 +739,16 @@ void MultiBatchViewContentWidget::addArea(bool sample)
                 m_selectedBatch->appendListApplyAreaInfo(area);
             }
             item->setSelected(false);
-            item->setStateRects(sample ? 1 : 2, {QRect(0, 0, int(c->getWidth()), int(c->getHeight()))});
+            const QRect rect(0, 0, int(c->getWidth()), int(c->getHeight()));
+            if (whole.size() != 1 || whole.first() != rect)
+                whole = {rect};
+            item->setStateRects(sample ? 1 : 2, whole);
             setDetailForwarding(item, false);
         }
         m_areaStates.remember(listOf(), std::move(known));
     } else if (m_detailCabinet) {
         const QPoint point = store->getCabinetDevicePoint(m_detailCabinet);
-        for (MultiBatchGraphicsItem* item : items) {
+        for (MultiBatchGraphicsItem* item : selectedItems()) {
             LampPanelInfo* cell = item->getLampPanelInfo();
             if (!cell)
                 continue;
@@ -985,40 +999,68 @@ void MultiBatchViewContentWidget::paintAreaStates(const QList<const QList<ScanBo
                                                   const QList<const QList<ScanBoardSelectedAreaInfo*>*>& applies,
                                                   const QVector<int>& targetStates)
 {
-    // Per item: the drawn sample and apply rectangles of the areas of this
-    // screen on its card, and the adjusted ones of both, in the lists' order.
+    paintAreaStates(QVector<AreaGroup>{{samples, applies, targetStates}});
+}
+
+void MultiBatchViewContentWidget::paintAreaStates(const QVector<AreaGroup>& groups)
+{
+    // Per item and group: the drawn sample and apply rectangles of the areas
+    // of this screen on its card, and the adjusted ones of both, in the
+    // lists' order; three channels per group.
     MultiBatchAreaStates& states = m_areaStates;
     states.sync(*m_screenScene);
     MultiBatchAreaStates::Gather& g = gatherScratch();
-    g.reset(3, states.slotCount());
-    auto gather = [&](int channel, const QList<const QList<ScanBoardSelectedAreaInfo*>*>& lists, bool adjustedOnly) {
+    const int channels = 3 * groups.size();
+    g.reset(channels, states.slotCount());
+    // An area's card slot names its screen too: this page's areas are those on a slot of its screen.
+    const int screen = states.screenIndex(m_screenName);
+    // One walk per list: every area to its own channel, the adjusted ones
+    // also to the group's third; each channel keeps the order of its adds.
+    auto gather = [&](int channel, int adjusted, const QList<const QList<ScanBoardSelectedAreaInfo*>*>& lists) {
         for (const QList<ScanBoardSelectedAreaInfo*>* list : lists) {
-            const std::vector<int>& cardSlots = states.slotsOf(*list);
+            // A list not seen before has its cards looked up in this walk:
+            // each area is read once.
+            const std::vector<int>* known = states.knownSlotsOf(*list);
+            std::vector<int> found;
+            if (!known)
+                found.reserve(size_t(list->size()));
             for (int i = 0; i < list->size(); ++i) {
                 const ScanBoardSelectedAreaInfo* a = list->at(i);
-                if (!a || cardSlots[size_t(i)] < 0 || a->SelectedRectInSB.isEmpty() || (adjustedOnly && !a->IsAreaApplied)
-                    || a->getScanBoardInfo()->getScreenName() != m_screenName)
+                const int slot = known ? (*known)[size_t(i)] : (a ? states.slotOf(*a) : -1);
+                if (!known)
+                    found.push_back(slot);
+                if (!a || !states.slotOnScreen(slot, screen) || a->SelectedRectInSB.isEmpty())
                     continue;
-                g.add(channel, cardSlots[size_t(i)], MultiBatchAreaStates::drawnRect(*a));
+                const QRect drawn = MultiBatchAreaStates::drawnRect(*a);
+                g.add(channel, slot, drawn);
+                if (a->IsAreaApplied)
+                    g.add(adjusted, slot, drawn);
             }
+            if (!known)
+                states.remember(*list, std::move(found));
         }
     };
-    gather(0, samples, false);
-    gather(1, applies, false);
-    gather(2, samples, true);
-    gather(2, applies, true);
+    for (int k = 0; k < groups.size(); ++k) {
+        gather(3 * k, 3 * k + 2, groups.at(k).samples);
+        gather(3 * k + 1, 3 * k + 2, groups.at(k).applies);
+    }
     g.finish();
     const QList<MultiBatchGraphicsItem*>& items = states.items();
+    std::vector<MultiBatchAreaStates::Lists> lists{size_t(channels)};
+    std::vector<int> targets;
+    for (int c = 0; c < channels; ++c)
+        targets.push_back(groups.at(c / 3).targetStates.value(c % 3, -1));
     for (int i = 0; i < items.size(); ++i) {
         MultiBatchGraphicsItem* item = items.at(i);
         if (!item->getCabinetInfo())
             continue;
         const int slot = states.itemSlot(i);
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < channels; ++c) {
             int count = 0;
             const QRect* rects = g.rects(c, slot, &count);
-            if (!MultiBatchAreaStates::same(item->stateRectList(targetStates[c]), rects, count))
-                item->setStateRects(targetStates[c], MultiBatchAreaStates::toList(rects, count));
+            const int target = targets[size_t(c)];
+            if (!MultiBatchAreaStates::same(item->stateRectList(target), rects, count))
+                item->setStateRects(target, lists[size_t(c)].of(rects, count));
         }
     }
 }
@@ -1044,8 +1086,15 @@ void MultiBatchViewContentWidget::refreshAllAreaStates()
         lists.push_back(other->getListApplyAreaInfo());
         otherApplies << &lists.back();
     }
-    paintAreaStates(otherSamples, otherApplies, {4, 5, 6});
-    showBatchAreaStates(m_selectedBatch, 1, 2);
+    // The selected batch's own states in the same pass over the items.
+    QVector<AreaGroup> groups{{otherSamples, otherApplies, {4, 5, 6}}};
+    const QList<ScanBoardSelectedAreaInfo*> samples
+        = m_selectedBatch ? m_selectedBatch->getListAreaInfo() : QList<ScanBoardSelectedAreaInfo*>();
+    const QList<ScanBoardSelectedAreaInfo*> applies
+        = m_selectedBatch ? m_selectedBatch->getListApplyAreaInfo() : QList<ScanBoardSelectedAreaInfo*>();
+    if (m_selectedBatch)
+        groups.append({{&samples}, {&applies}, {1, 2, 3}});
+    paintAreaStates(groups);
 }
 
 void MultiBatchViewContentWidget::updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet)

@@ -123,6 +123,14 @@ private:
     void paintAreaStates(const QList<const QList<ScanBoardSelectedAreaInfo*>*>& samples,
                          const QList<const QList<ScanBoardSelectedAreaInfo*>*>& applies,
                          const QVector<int>& targetStates);
+    // Several such groups (of distinct target states) in one pass over the items.
+    struct AreaGroup
+    {
+        QList<const QList<ScanBoardSelectedAreaInfo*>*> samples;
+        QList<const QList<ScanBoardSelectedAreaInfo*>*> applies;
+        QVector<int> targetStates;
+    };
+    void paintAreaStates(const QVector<AreaGroup>& groups);
     void updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet, const AreaIndexes& indexes);
     void initToolBar();
     void initAreaSizeBar();
@@ -159,8 +167,6 @@ private:
     QString m_screenName;
     bool m_adjustmentStarted = false;
     bool m_runningMode = false;
-    // Cabinet items whose double-click no longer opens the detail view.
-    QSet<MultiBatchGraphicsItem*> m_closedItems;
     MultiBatchAreaStates m_areaStates;
     // The cells of the grid shown; the items refer to them.
     std::vector<std::unique_ptr<LampPanelInfo>> m_cells;

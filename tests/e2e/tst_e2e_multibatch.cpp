@@ -91,9 +91,16 @@ class TestEndToEndMultiBatch : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void hardwareCheckRefusals_data();
+    void hardwareCheckRefusals();
     void correctionOnTheHardware();
 
 private:
+    // A new main window on a new online design of 4 x 3 cabinets, not sent.
+    bool openOnlineDesign();
+    // The adapter reads the server's equipment table again, as the program's
+    // watcher does on its change notice, until it lists this many devices.
+    bool reloadEquipment(int devices);
     CoefValues cardMatrix(int k, int x, int y, RigStore::Image image = RigStore::Ram) const;
     bool waitForPanel(MultiBatchCoefficientAdjustWidget* panel) const;
 
@@ -156,10 +163,11 @@ bool TestEndToEndMultiBatch::waitForPanel(MultiBatchCoefficientAdjustWidget* pan
     return done;
 }
 
-void TestEndToEndMultiBatch::correctionOnTheHardware()
+bool TestEndToEndMultiBatch::openOnlineDesign()
 {
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window = std::make_unique<MainWindow>(nullptr);
-    MainWindow* window = m_window.get();
     ScreenCreateParam param;
     param.isOnline = true;
     param.columnCount = 4;
@@ -167,21 +175,109 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     param.lineDirection = -1;
     param.cabinetList = {sendtest::Bench::deliveredType()};
     param.projectFile = m_projects.filePath(QStringLiteral("mb.srcx"));
-    QVERIFY(window->createNewProject(param, false, true));
-    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
-    window->show();
-    QCOMPARE(window->onlineDeviceList().size(), 1);
+    if (!m_window->createNewProject(param, false, true))
+        return false;
+    if (!QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound))
+        return false;
+    m_window->show();
+    return m_window->onlineDeviceList().size() == 1;
+}
+
+bool TestEndToEndMultiBatch::reloadEquipment(int devices)
+{
+    return QTest::qWaitFor(
+        [this, devices] {
+            QList<DeviceBaseInfo*> known;
+            m_adapter->updateDeviceList(&known);
+            const int n = known.size();
+            qDeleteAll(known);
+            return n == devices;
+        },
+        Bound);
+}
+
+void TestEndToEndMultiBatch::hardwareCheckRefusals_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("nothing sent: the hardware's screens unknown")
+        << "unsent" << int(MultiBatchJob::Refusal::NoHardwareScreens) << QStringLiteral("关闭");
+    QTest::newRow("the hardware holds one screen without cabinets")
+        << "empty screen" << int(MultiBatchJob::Refusal::NoCabinets) << QStringLiteral("关闭");
+    QTest::newRow("no online device: the sending card unplugged")
+        << "card unplugged" << int(MultiBatchJob::Refusal::NoOnlineDevice) << QStringLiteral("确定");
+}
+
+// Each refusal on a main window the user reached it in: one information
+// box with its text and button, no start dialog, no correction window,
+// nothing paused.
+void TestEndToEndMultiBatch::hardwareCheckRefusals()
+{
+    QFETCH(QString, state);
+    QFETCH(int, refusal);
+    QFETCH(QString, button);
+    QVERIFY(openOnlineDesign());
+    MainWindow* window = m_window.get();
+    MultiBatchJob* job = window->widgets().multiBatchJob();
+    KvToolButton* entry = window->widgets().deviceToolWidget()->getMultiBatchBtn();
+    QVERIFY(entry->isEnabled());
+    if (state == QLatin1String("empty screen")) {
+        // What the start window hands over from a hardware that holds one
+        // screen and no cabinet.
+        auto* empty = new ScreenDataInEditZone;
+        empty->uuid = QUuid::createUuid();
+        const QList<DeviceBaseInfo*> devices = window->onlineDeviceList();
+        QVERIFY(window->openOnlineScreenConfig({empty}, devices));
+        delete empty;
+        QVERIFY(window->sendJob()->sentScreenData());
+        QCOMPARE(window->sendJob()->sentScreenData()->size(), 1);
+    } else if (state == QLatin1String("card unplugged")) {
+        // The sending card leaves the server's equipment table; the user
+        // refreshes the device page.
+        QVERIFY(AdapterTest::armFault(R"({"kind":"absent","select":{"target":"COM3|0"}})") > 0);
+        QVERIFY(reloadEquipment(0));
+        sendtest::Boxes refresh;
+        QTRY_VERIFY_WITH_TIMEOUT(window->widgets().deviceToolWidget()->getRefreshBtn()->isEnabled(), Bound);
+        QTest::mouseClick(window->widgets().deviceToolWidget()->getRefreshBtn(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window->onlineDeviceList().isEmpty(), Bound);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_adapter->isUpdating(), Bound);
+    }
+    const QString monitor = sendtest::monitorCommand();
+    sendtest::Boxes boxes;
+    QStringList buttons;
+    boxes.answer([&buttons](const QString&, QDialog* dialog) {
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(dialog) && !b->text().isEmpty())
+                buttons << b->text();
+        return 1;
+    });
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList{MultiBatchJob::refusalText(MultiBatchJob::Refusal(refusal))});
+    QCOMPARE(buttons, QStringList{button});
+    QVERIFY(!job->window());
+    QVERIFY(!job->dialog()->isVisible());
+    QVERIFY(!job->dialog()->holdsCapture());
+    QVERIFY(window->isVisible());
+    QCOMPARE(sendtest::monitorCommand(), monitor);
+    check(qPrintable(QStringLiteral("refused on the window: ") + QString::fromLatin1(QTest::currentDataTag())));
+
+    if (state == QLatin1String("card unplugged")) {
+        QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}), 1);
+        // The card is back for the next window.
+        QVERIFY(reloadEquipment(1));
+    }
+}
+
+void TestEndToEndMultiBatch::correctionOnTheHardware()
+{
+    QVERIFY(openOnlineDesign());
+    MainWindow* window = m_window.get();
     MultiBatchJob* job = window->widgets().multiBatchJob();
     KvToolButton* button = window->widgets().deviceToolWidget()->getMultiBatchBtn();
     QVERIFY(button->isEnabled());
     check("the ribbon's multi-batch button is enabled on an online design");
-
-    // Nothing sent yet: the hardware's screens are unknown.
     sendtest::Boxes boxes;
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(boxes.texts(), QStringList{MultiBatchJob::refusalText(MultiBatchJob::Refusal::NoHardwareScreens)});
-    QVERIFY(!job->window());
-    check("before a send the check refuses: the hardware's screens are not known");
 
     ScreenScene* scene = window->currentScene();
     for (CabinetControl* item : scene->cabinetsInScene())

@@ -573,6 +573,11 @@ void TestMultiBatchView::pageMarksWholeCabinets()
     QCOMPARE(itemC->stateRects(1), QList<QRect>{QRect(0, 0, 100, 70)});
     QVERIFY(!page.opensDetail(itemC));
     QVERIFY(itemC->toolTip().isEmpty());
+    // Its double-click still reaches the scene, and opens nothing.
+    QSignalSpy relayed(page.screenScene(), &MultiBatchGraphicsScene::signal_itemDoubleClick);
+    emit itemC->signal_itemDoubleClick(itemC, f.c.get());
+    QCOMPARE(relayed.count(), 1);
+    QVERIFY(page.isScreenView());
 
     // The other batch sees C as taken.
     f.otherBatch()->setIsDisplayScreen(true);
