@@ -14,6 +14,7 @@
 #include "StatusModelController.h"
 
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStackedWidget>
@@ -195,11 +196,16 @@ void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
     }
     // One index of the configurations serves every tab's first update.
     const std::unique_ptr<ScreenMonitorWidget::ConfigIndex> configs = ScreenMonitorWidget::indexConfigs(m_controller);
+    // Each tab added becomes the current one, and its page would be shown,
+    // styled and laid out in turn: the pages follow the tabs once, below.
+    auto pagesFollow = std::make_unique<QSignalBlocker>(m_screenTabs->getTabBar());
     for (ScreenUnitModelData* unit : screens->getListScreenUnitModelData()) {
         if (!unit)
             continue;
         m_tabTracking = false;
-        auto* widget = new ScreenMonitorWidget(m_controller, nullptr);
+        // Made in the stack it goes to: a page moved in after it was built has
+        // every widget of it styled again.
+        auto* widget = new ScreenMonitorWidget(m_controller, m_tabStack);
         m_screenTabs->addTab(widget, unit->getStrScreenName());
         m_screenWidgets << widget;
         connect(widget, &ScreenMonitorWidget::signal_doubleClicked, this, &RealTimeMonitor::slot_doubleClicked);
@@ -209,13 +215,17 @@ void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
         widget->updateData(unit->getStrScreenName(), configs.get());
         widget->setShrink(true);
     }
+    pagesFollow.reset();
     for (int i = 0; i < m_screenTabs->count(); ++i) {
         if (m_screenTabs->tabText(i) == m_currentScreenName) {
             m_tabTracking = true;
             m_screenTabs->setCurrentWidget(m_screenTabs->widget(i));
-            break;
+            return;
         }
     }
+    // Else the last tab added, as the bar has it.
+    if (m_screenTabs->count() > 0)
+        m_screenTabs->setCurrentIndex(m_screenTabs->getTabBar()->currentIndex());
 }
 
 void RealTimeMonitor::reloadInPlace()

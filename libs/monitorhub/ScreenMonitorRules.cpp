@@ -46,17 +46,18 @@ bool monitorCardsPresent(CabinetMonitorConfig* config)
     return config && config->getMonitorCardConfigInfo() && config->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
 }
 
-MonitorDataModel* cardValues(const StatusModelDataSet* set, int source)
+// Read only: a card without values reads as defaults and is not made.
+const MonitorDataModel* cardValues(const StatusModelDataSet* set, int source)
 {
     switch (source) {
     case 1:
-        return set->scannerMonitorData();
+        return set->scannerData();
     case 2:
-        return set->monitorCardMonitorData();
+        return set->monitorCardData();
     case 3:
-        return set->hubMonitorData();
+        return set->hubData();
     case 4:
-        return set->cmartModuleMonitorData();
+        return set->smartModuleData();
     default:
         return nullptr;
     }
@@ -120,8 +121,8 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     // Read only: the cabinet's values stay shared with the record copied.
     const StatusModelDataSet* set = cabinet->monitorData();
     const bool cardsPresent = monitorCardsPresent(cabinetConfig);
-    MonitorDataModel* monitorCard = set->monitorCardMonitorData();
-    MonitorDataModel* receivingCard = set->scannerMonitorData();
+    const MonitorDataModel* monitorCard = set->monitorCardData();
+    const MonitorDataModel* receivingCard = set->scannerData();
 
     // Temperature.
     TempretureConfigInfo* temperature = screen->getTempretureConfigInfo();
@@ -134,8 +135,8 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
                 check.texts[Temperature] = MonitorRules::valueText(average) + QStringLiteral("°C");
                 check.warning = true;
             }
-        } else if (MonitorDataModel* values = cardValues(set, source)) {
-            TemperatureModelData* reading = values->getTemperatureModelData();
+        } else if (const MonitorDataModel* values = cardValues(set, source)) {
+            const TemperatureModelData* reading = values->temperature();
             if (reading && (source != 2 || cardsPresent)) {
                 if (!reading->getIsValid()) {
                     check.texts[Temperature] = QStringLiteral("N/A");
@@ -152,8 +153,8 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     VoltageConfigInfo* voltage = screen->getVoltageConfigInfo();
     if (voltage && features.voltage && screen->getIsCollectVoltage()) {
         const int source = voltage->getCollectType();
-        MonitorDataModel* values = cardValues(set, source);
-        VoltageModelData* reading = values ? values->getVoltageModelData() : nullptr;
+        const MonitorDataModel* values = cardValues(set, source);
+        const VoltageModelData* reading = values ? values->voltage() : nullptr;
         if (reading && (source != 2 || cardsPresent)) {
             const double v = reading->getDVoltage();
             // Only a reading out of bounds is written out.
@@ -249,9 +250,8 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     }
 
     // Door.
-    if (monitorCard && monitorCard->getGateModelData() && cardsPresent && features.door
-        && screen->getIsCollectGateStatus()) {
-        GateModelData* door = monitorCard->getGateModelData();
+    if (monitorCard && cardsPresent && features.door && screen->getIsCollectGateStatus()) {
+        const GateModelData* door = monitorCard->gate();
         if (!door->getIsValid() || door->getStatusGate()) {
             check.texts[Door] = openText();
             check.warning = true;
@@ -259,9 +259,8 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     }
 
     // Smoke.
-    if (monitorCard && monitorCard->getSmokeModelData() && cardsPresent && features.smoke
-        && screen->getIsCollectFogStatus()) {
-        SmokeModelData* smoke = monitorCard->getSmokeModelData();
+    if (monitorCard && cardsPresent && features.smoke && screen->getIsCollectFogStatus()) {
+        const SmokeModelData* smoke = monitorCard->smoke();
         if (!smoke->getIsValid() || smoke->getStausSmoke()) {
             check.texts[Smoke] = alarmText();
             check.warning = true;

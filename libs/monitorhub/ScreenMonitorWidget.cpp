@@ -264,9 +264,12 @@ ScreenMonitorWidget::ScreenMonitorWidget(StatusModelController* controller, QWid
     m_pageLayout = new QHBoxLayout(this);
     m_pageLayout->setSpacing(0);
     m_pageLayout->setContentsMargins(0, 0, 0, 0);
+    // Shown with the page: shown here, a page that is never brought up (the
+    // other tabs of a hub) would be styled and laid out all the same.
     m_pageLayout->addWidget(m_screenPage);
-    m_screenPage->show();
-    m_style = MonitorHubStyle::readSheet();
+    // The button holds its own look, so that the page also shows it outside
+    // the hub; the two classes it switches between are all it needs.
+    m_style = MonitorHubStyle::rulesNaming({QStringLiteral(".MonitorLeftShrinkBtn"), QStringLiteral(".MonitorRightShrinkBtn")});
 }
 
 ScreenMonitorWidget::~ScreenMonitorWidget()
@@ -308,6 +311,21 @@ void ScreenMonitorWidget::initScreenPage()
     buttonColumn->addWidget(m_shrinkBtn);
     buttonColumn->addStretch();
 
+    auto* layout = new QHBoxLayout(m_screenPage);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_canvas);
+    layout->addLayout(buttonColumn);
+    m_screenLayout = layout;
+    for (int row = 0; row < StatisticsRowCount; ++row)
+        m_rowShown[row] = row != RowHumidity;
+    m_columnSize = QSize(m_statisticsWidth - 20, ScreenMonitorRules::initialStatisticsHeight(ChartHeight));
+}
+
+void ScreenMonitorWidget::ensureStatistics()
+{
+    if (m_scrollArea)
+        return;
     m_scrollArea = new QScrollArea(m_screenPage);
     m_scrollArea->setFixedWidth(m_statisticsWidth);
     m_scrollArea->setContentsMargins(0, 0, 0, 0);
@@ -325,15 +343,38 @@ void ScreenMonitorWidget::initScreenPage()
     m_statistics->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     initStatistics();
     m_scrollArea->setWidget(m_statistics);
-
-    auto* layout = new QHBoxLayout(m_screenPage);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_canvas);
-    layout->addLayout(buttonColumn);
-    layout->addWidget(m_scrollArea);
     m_scrollArea->hide();
     m_statistics->hide();
+    m_screenLayout->addWidget(m_scrollArea);
+    // What came while the column was not there.
+    for (int row = 0; row < StatisticsRowCount; ++row)
+        applyRow(row);
+    if (m_foldApplied == 1) {
+        m_scrollArea->setFixedWidth(0);
+    } else if (m_foldApplied == 0) {
+        m_scrollArea->show();
+        m_statistics->show();
+    }
+    applyColumnSize();
+}
+
+void ScreenMonitorWidget::applyRow(int row)
+{
+    if (!m_scrollArea)
+        return;
+    const bool shown = m_rowShown[row];
+    m_chartRows[row]->setContentsMargins(0, 0, 0, shown ? 20 : 0);
+    m_titleRows[row]->setContentsMargins(0, 0, 0, shown ? 30 : 0);
+    m_charts[row]->setVisible(shown);
+    m_titles[row]->setVisible(shown);
+    if (m_rowHasValues[row])
+        m_charts[row]->setData(m_rowValues[row], sliceColours());
+}
+
+void ScreenMonitorWidget::applyColumnSize()
+{
+    if (m_statistics)
+        m_statistics->setFixedSize(m_columnSize);
 }
 
 void ScreenMonitorWidget::initStatistics()
@@ -372,6 +413,8 @@ void ScreenMonitorWidget::initStatistics()
 
 void ScreenMonitorWidget::applyTitles()
 {
+    if (!m_scrollArea)
+        return;
     m_titles[RowConnection]->setText(tr("连接状态统计"));
     m_titles[RowTemperature]->setText(tr("温度状态统计"));
     m_titles[RowHumidity]->setText(tr("湿度状态统计"));
@@ -385,17 +428,23 @@ void ScreenMonitorWidget::applyTitles()
 
 void ScreenMonitorWidget::applyShrink(bool collapsed)
 {
+    m_foldApplied = collapsed ? 1 : 0;
     if (collapsed) {
-        m_scrollArea->hide();
-        m_statistics->hide();
-        m_scrollArea->setFixedWidth(0);
-        m_statistics->setFixedWidth(0);
+        if (m_scrollArea) {
+            m_scrollArea->hide();
+            m_statistics->hide();
+            m_scrollArea->setFixedWidth(0);
+        }
+        m_columnSize.setWidth(0);
+        applyColumnSize();
         MonitorHubStyle::setStyleClass(m_shrinkBtn, QStringLiteral("MonitorLeftShrinkBtn"));
     } else {
+        ensureStatistics();
         m_scrollArea->show();
         m_statistics->show();
         m_scrollArea->setFixedWidth(m_statisticsWidth);
-        m_statistics->setFixedSize(m_statisticsWidth - 20, m_statistics->height());
+        m_columnSize.setWidth(m_statisticsWidth - 20);
+        applyColumnSize();
         MonitorHubStyle::setStyleClass(m_shrinkBtn, QStringLiteral("MonitorRightShrinkBtn"));
     }
     m_shrinkBtn->setStyleSheet(m_style);
@@ -534,10 +583,21 @@ void ScreenMonitorWidget::setScreenName(QString name)
 
 void ScreenMonitorWidget::setRowShown(int row, bool shown)
 {
+    m_rowShown[row] = shown;
+    if (!m_scrollArea)
+        return;
     m_chartRows[row]->setContentsMargins(0, 0, 0, shown ? 20 : 0);
     m_titleRows[row]->setContentsMargins(0, 0, 0, shown ? 30 : 0);
     m_charts[row]->setVisible(shown);
     m_titles[row]->setVisible(shown);
+}
+
+void ScreenMonitorWidget::setRowValues(int row, const QList<int>& values)
+{
+    m_rowValues[row] = values;
+    m_rowHasValues[row] = true;
+    if (m_scrollArea)
+        m_charts[row]->setData(values, sliceColours());
 }
 
 void ScreenMonitorWidget::updateStatistics(ScreenUnitModelData* screen, ScreenMonitorConfig* config)
@@ -554,7 +614,7 @@ void ScreenMonitorWidget::updateStatistics(ScreenUnitModelData* screen, ScreenMo
         if (row < 0)
             continue;
         if (row == RowConnection) {
-            m_charts[row]->setData(values, sliceColours());
+            setRowValues(row, values);
             if (record->getErrorData() == screen->getListModelScanCardUnion().size()) {
                 for (int other = 1; other < StatisticsRowCount; ++other)
                     setRowShown(other, false);
@@ -565,14 +625,14 @@ void ScreenMonitorWidget::updateStatistics(ScreenUnitModelData* screen, ScreenMo
         if (row == RowHumidity) {
             setRowShown(row, false);
             if (ScreenMonitorRules::featureOn(m_controller, 1002) && screenSwitchOfRow(config, row))
-                m_charts[row]->setData(values, sliceColours());
+                setRowValues(row, values);
             continue;
         }
         if (row == RowTemperature && !config->getTempretureConfigInfo())
             continue;
         if (ScreenMonitorRules::featureOn(m_controller, featureOfRow(row)) && screenSwitchOfRow(config, row)) {
             setRowShown(row, true);
-            m_charts[row]->setData(values, sliceColours());
+            setRowValues(row, values);
         } else {
             setRowShown(row, false);
             --visible;
@@ -583,7 +643,8 @@ void ScreenMonitorWidget::updateStatistics(ScreenUnitModelData* screen, ScreenMo
             setRowShown(other, false);
         visible = 0;
     }
-    m_statistics->setFixedSize(m_statisticsWidth - 20, ScreenMonitorRules::statisticsHeight(visible, ChartHeight));
+    m_columnSize = QSize(m_statisticsWidth - 20, ScreenMonitorRules::statisticsHeight(visible, ChartHeight));
+    applyColumnSize();
 }
 
 void ScreenMonitorWidget::connectItem(CabinetBaseItem* item, HoverContent& content, bool doubleClick)

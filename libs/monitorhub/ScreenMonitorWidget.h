@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -58,11 +59,13 @@ public:
 
     ScreenCanvasView* canvas() const { return m_canvas; }
     QFrame* screenPage() const { return m_screenPage; }
-    QFrame* statisticsColumn() const { return m_statistics; }
-    QScrollArea* statisticsArea() const { return m_scrollArea; }
+    // The statistics column is built when first shown or asked for: most
+    // pages of a large installation are never opened up to it.
+    QFrame* statisticsColumn() const { return built()->m_statistics; }
+    QScrollArea* statisticsArea() const { return built()->m_scrollArea; }
     QToolButton* shrinkButton() const { return m_shrinkBtn; }
-    ScreenMonitorPieChart* chart(int row) const { return m_charts[row]; }
-    LabelEx* chartTitle(int row) const { return m_titles[row]; }
+    ScreenMonitorPieChart* chart(int row) const { return built()->m_charts[row]; }
+    LabelEx* chartTitle(int row) const { return built()->m_titles[row]; }
     // The cabinet page; null until a cabinet was first opened.
     CabinetMonitorWidget* detailWidget() const { return m_detail; }
     QList<CabinetBaseItem*> cabinetItems() const;
@@ -90,11 +93,22 @@ protected:
 private:
     void initScreenPage();
     CabinetMonitorWidget* ensureDetail();
+    // Builds the column once. Virtual, so that the inline accessors reach it
+    // from outside the library, which exports none of its symbols.
+    virtual void ensureStatistics();
+    const ScreenMonitorWidget* built() const
+    {
+        const_cast<ScreenMonitorWidget*>(this)->ensureStatistics();
+        return this;
+    }
     void initStatistics();
     void applyTitles();
+    void applyRow(int row);
+    void applyColumnSize();
     void applyShrink(bool collapsed);
     void updateStatistics(ScreenUnitModelData* screen, ScreenMonitorConfig* config);
     void setRowShown(int row, bool shown);
+    void setRowValues(int row, const QList<int>& values);
     // What the hover panel of one cabinet says, kept per item so that the
     // panel itself is made only when the cabinet is hovered.
     struct HoverContent
@@ -137,6 +151,15 @@ private:
     LabelEx* m_titles[StatisticsRowCount] = {};
     QHBoxLayout* m_chartRows[StatisticsRowCount] = {};
     QHBoxLayout* m_titleRows[StatisticsRowCount] = {};
+    QHBoxLayout* m_screenLayout = nullptr;
+    // What the column shows, kept while it is not built: a row's values (if
+    // any came) and whether it is shown, the column's fixed size, and the
+    // last fold applied (-1 none, else collapsed).
+    QList<int> m_rowValues[StatisticsRowCount];
+    bool m_rowHasValues[StatisticsRowCount] = {};
+    bool m_rowShown[StatisticsRowCount] = {};
+    QSize m_columnSize;
+    int m_foldApplied = -1;
     bool m_collapsed = true;
     QString m_style;
     CabinetMonitorWidget* m_detail = nullptr;

@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <cmath>
+
 CabinetBaseItem::CabinetBaseItem(CabinetInScreenModelData* cabinet)
     : QObject(nullptr)
     , QGraphicsItem(nullptr)
@@ -66,17 +68,32 @@ void CabinetBaseItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
     const int height = cabinetHeight();
     const QRectF rect(0, 0, width, height);
     painter->setOpacity(m_opacity);
-    if ((option->state & QStyle::State_Selected) && m_isSelect) {
-        painter->fillRect(rect, m_selectColor);
-    } else if (m_isDrawOffline) {
-        painter->fillRect(rect, m_offlineColor);
-        CanvasArt::offlineIcon()->render(painter, QRectF(width / 3, height / 3, width / 3, height / 3));
+    const bool selected = (option->state & QStyle::State_Selected) && m_isSelect;
+    const QColor fill = selected ? m_selectColor : m_isDrawOffline ? m_offlineColor : m_backgroundColor;
+    const double scale = std::sqrt(std::fabs(painter->worldTransform().determinant()));
+    if (fill.alpha() == 255 && scale > 0) {
+        // The border is the outline one unit wide, never thinner than a
+        // device pixel, centred on the edge as the pen draws it. Filled, the
+        // outer rectangle in its colour and the inside over it, it costs a
+        // quarter of the stroke, and a screen's repaint is mostly cabinets.
+        const double half = (scale < 1 ? 1 / scale : 1.0) / 2;
+        painter->fillRect(rect.adjusted(-half, -half, half, half), m_borderColor);
+        const QRectF inside = rect.adjusted(half, half, -half, -half);
+        if (inside.isValid())
+            painter->fillRect(inside, fill);
+        if (m_isDrawOffline && !selected)
+            CanvasArt::offlineIcon()->render(painter, QRectF(width / 3, height / 3, width / 3, height / 3));
     } else {
-        painter->fillRect(rect, m_backgroundColor);
+        // A see-through fill shows what lies below it: the border stays a line.
+        painter->fillRect(rect, fill);
+        if (m_isDrawOffline && !selected)
+            CanvasArt::offlineIcon()->render(painter, QRectF(width / 3, height / 3, width / 3, height / 3));
+        painter->setPen(QPen(m_borderColor));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(rect);
     }
     painter->setPen(QPen(m_borderColor));
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect);
     if (width > 64 && height > 64) {
         QFont font = painter->font();
         font.setPointSizeF(m_textPointSize);

@@ -210,11 +210,13 @@ void ScreenCanvasView::updateLanguage()
 
 QRectF ScreenCanvasView::calculateItemsRect()
 {
-    if (!m_scene || m_scene->items().isEmpty())
+    if (!m_scene || m_scene->cabinetItems().isEmpty())
         return QRectF(0, 0, 0, 0);
     bool any = false;
     double left = 0, top = 0, right = 0, bottom = 0;
-    for (QGraphicsItem* item : m_scene->items()) {
+    // The scene's own list: its items() sorts the whole screen by stacking
+    // order first, which a bounding box does not need.
+    for (QGraphicsItem* item : m_scene->cabinetItems()) {
         if (item->type() != m_currItemType)
             continue;
         const QPointF p = item->scenePos();
@@ -245,7 +247,7 @@ QRectF ScreenCanvasView::itemsRectAround() const
     if (!m_scene)
         return QRectF();
     QRectF bounds;
-    for (QGraphicsItem* item : m_scene->items()) {
+    for (QGraphicsItem* item : m_scene->cabinetItems()) {
         if (item->type() == m_currItemType)
             bounds |= item->sceneBoundingRect();
     }
@@ -311,13 +313,15 @@ void ScreenCanvasView::slot_restoreView()
 
 void ScreenCanvasView::slot_zoomTofit()
 {
-    QRectF r = calculateItemsRect();
     // The view's area becomes the items with the same margin on every side:
     // fitted in it they sit in the middle, and where they fit the view needs
     // no scroll bars. The scene's own rectangle would pin them to the top
-    // left, its origin clipping the margin there.
+    // left, its origin clipping the margin there. Only items without any
+    // area fall back to the span of their positions (a second walk).
     const QRectF around = itemsRectAround();
+    QRectF r;
     if (around.isNull()) {
+        r = calculateItemsRect();
         m_view->setSceneRect(QRectF());
     } else {
         r = around;

@@ -62,6 +62,12 @@ ErrorRateModelData* MonitorDataModel::getErrorRateModelData() const { return Rec
 GateModelData* MonitorDataModel::getGateModelData() const { return RecordLists::ensure(m_gate); }
 WorkTimeModelData* MonitorDataModel::getWorkTimeModelData() const { return RecordLists::ensure(m_workTime); }
 
+const HumidityModelData* MonitorDataModel::humidity() const { return RecordLists::orDefaults(m_humidity); }
+const VoltageModelData* MonitorDataModel::voltage() const { return RecordLists::orDefaults(m_voltage); }
+const TemperatureModelData* MonitorDataModel::temperature() const { return RecordLists::orDefaults(m_temperature); }
+const SmokeModelData* MonitorDataModel::smoke() const { return RecordLists::orDefaults(m_smoke); }
+const GateModelData* MonitorDataModel::gate() const { return RecordLists::orDefaults(m_gate); }
+
 void MonitorDataModel::prepareForSerializeData(QObject* parent)
 {
     setParent(parent);

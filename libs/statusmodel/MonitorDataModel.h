@@ -59,6 +59,13 @@ public:
     void setGateModelData(GateModelData* record);
     WorkTimeModelData* getWorkTimeModelData() const;
     void setWorkTimeModelData(WorkTimeModelData* record);
+    // The records for reading only: an absent one is not made, its default
+    // values are read instead. Nothing may be written through these.
+    const HumidityModelData* humidity() const;
+    const VoltageModelData* voltage() const;
+    const TemperatureModelData* temperature() const;
+    const SmokeModelData* smoke() const;
+    const GateModelData* gate() const;
     QList<FansModelData*> getListFanInfo() const { return m_fans; }
     // Takes the given records over; held ones not among them are deleted.
     void setListFanInfo(QList<FansModelData*>& list);

@@ -118,6 +118,17 @@ T* ensure(T*& held)
     return held;
 }
 
+// A lazily made child for reading: the held one, else one shared record of
+// default values, so that a read makes nothing (the default is never written).
+template <typename T>
+const T* orDefaults(const T* held)
+{
+    if (held)
+        return held;
+    static const T defaults;
+    return &defaults;
+}
+
 // Assignment of a lazily made child: held takes the values of given, where a
 // null given stands for default values. A child already made keeps its object
 // (callers may hold its pointer); one not made yet stays unmade for defaults.

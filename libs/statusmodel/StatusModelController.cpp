@@ -49,6 +49,28 @@ MonitorStatisticsModelData* statistics(enum_collectType item, int warning, int n
     return record;
 }
 
+// The card values of the source for reading only: an absent card's record is
+// not made for a count (its defaults are read). Null for no card source.
+const MonitorDataModel* valuesOf(const StatusModelDataSet* set, enum_collection_data_source source)
+{
+    if (!set)
+        return nullptr;
+    switch (source) {
+    case sourceReceivingCard:
+        return set->scannerData();
+    case sourceMonitorCard:
+        return set->monitorCardData();
+    case sourceHubCard:
+        return set->hubData();
+    case sourceSmartModule:
+        return set->smartModuleData();
+    case sourceAverage:
+    case sourceNone:
+        break;
+    }
+    return nullptr;
+}
+
 bool cableFault(const MonitorDataModel* values)
 {
     for (const CableConnectModelData* cable : values->getListCableConnectModelData()) {
@@ -325,30 +347,28 @@ bool StatusModelController::cabinetAverage(CabinetInScreenModelData* cabinet, en
 bool StatusModelController::averageOf(const StatusModelDataSet* set, enum_collectType type, bool hub, bool smart,
                                       double* average)
 {
-    // Read only: the record's set stays shared with the views' copies.
-    if (!set->scannerMonitorData() || !set->monitorCardMonitorData() || !set->hubMonitorData()
-        || !set->cmartModuleMonitorData())
-        return false;
+    // Read only: the record's set stays shared with the views' copies, and
+    // a card without values is read as defaults, not made.
     const MonitorDataModel* cards[4] = {};
     int used = 0;
     if (type == collectTemperature)
-        cards[used++] = set->scannerMonitorData();
+        cards[used++] = set->scannerData();
     else if (type != collectHumidity)
         return false;
-    cards[used++] = set->monitorCardMonitorData();
+    cards[used++] = set->monitorCardData();
     if (hub)
-        cards[used++] = set->hubMonitorData();
+        cards[used++] = set->hubData();
     if (smart)
-        cards[used++] = set->cmartModuleMonitorData();
+        cards[used++] = set->smartModuleData();
     double sum = 0;
     int count = 0;
     for (int i = 0; i < used; ++i) {
         const MonitorDataModel* card = cards[i];
-        if (type == collectTemperature && card->getTemperatureModelData()->getIsValid()) {
-            sum += card->getTemperatureModelData()->getDTempearature();
+        if (type == collectTemperature && card->temperature()->getIsValid()) {
+            sum += card->temperature()->getDTempearature();
             ++count;
-        } else if (type == collectHumidity && card->getHumidityModelData()->getIsValid()) {
-            sum += card->getHumidityModelData()->getHumidity();
+        } else if (type == collectHumidity && card->humidity()->getIsValid()) {
+            sum += card->humidity()->getHumidity();
             ++count;
         }
     }
@@ -660,17 +680,17 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
                 tally.add(!valid || average > limit ? CabinetState::Warning : CabinetState::Normal);
                 continue;
             }
-            MonitorDataModel* values = getMonitorData(cabinet->monitorData(), source);
+            const MonitorDataModel* values = valuesOf(cabinet->monitorData(), source);
             if (!values || (source == sourceMonitorCard && !hasMonitorCard(entry.second)))
                 continue;
             bool valid = false;
             double value = 0;
             if (item == collectTemperature) {
-                valid = values->getTemperatureModelData()->getIsValid();
-                value = values->getTemperatureModelData()->getDTempearature();
+                valid = values->temperature()->getIsValid();
+                value = values->temperature()->getDTempearature();
             } else {
-                valid = values->getHumidityModelData()->getIsValid();
-                value = values->getHumidityModelData()->getHumidity();
+                valid = values->humidity()->getIsValid();
+                value = values->humidity()->getHumidity();
             }
             tally.add(!valid || value > limit ? CabinetState::Warning : CabinetState::Normal);
         }
@@ -685,10 +705,10 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
         const VoltageConfigInfo* item = config->getVoltageConfigInfo();
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
-            MonitorDataModel* values = getMonitorData(entry.first->monitorData(), item->getDataSource());
+            const MonitorDataModel* values = valuesOf(entry.first->monitorData(), item->getDataSource());
             if (!values || (item->getDataSource() == sourceMonitorCard && !hasMonitorCard(entry.second)))
                 continue;
-            const VoltageModelData* voltage = values->getVoltageModelData();
+            const VoltageModelData* voltage = values->voltage();
             const double value = voltage->getDVoltage();
             if (!voltage->getIsValid())
                 tally.add(CabinetState::Warning);
@@ -703,7 +723,7 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
     {
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
-            MonitorDataModel* values = entry.first->monitorData()->monitorCardMonitorData();
+            const MonitorDataModel* values = entry.first->monitorData()->monitorCardData();
             const FanConfigInfo* fans = entry.second->getFanConfigInfo();
             if (!values || !hasMonitorCard(entry.second) || !fans)
                 continue;
@@ -727,12 +747,12 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
         for (const auto& entry : qAsConst(counted)) {
             const StatusModelDataSet* set = entry.first->monitorData();
             const VoltageConfigInfo* item = entry.second->getVoltageExConfigInfo();
-            if (!item || !set->scannerMonitorData() || !set->monitorCardMonitorData())
+            if (!item)
                 continue;
             const enum_collection_data_source source = item->getDataSource();
             if (source != sourceReceivingCard && source != sourceMonitorCard)
                 continue;
-            const QList<VoltageExpModelData*> list = getMonitorData(set, source)->getListVoltageExp();
+            const QList<VoltageExpModelData*> list = valuesOf(set, source)->getListVoltageExp();
             CabinetState state = CabinetState::Normal;
             for (int i = 0; i < item->getPowerSupplyCount() && state != CabinetState::Error; ++i) {
                 const VoltageExpModelData* power = getPowerModelData(i, list);
@@ -758,14 +778,14 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
     auto monitorCardAlarm = [&](enum_collectType item) {
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
-            MonitorDataModel* values = entry.first->monitorData()->monitorCardMonitorData();
+            const MonitorDataModel* values = entry.first->monitorData()->monitorCardData();
             if (!values || !hasMonitorCard(entry.second))
                 continue;
             bool alarm = false;
             if (item == collectGate)
-                alarm = !values->getGateModelData()->getIsValid() || values->getGateModelData()->getStatusGate();
+                alarm = !values->gate()->getIsValid() || values->gate()->getStatusGate();
             else if (item == collectSmoke)
-                alarm = !values->getSmokeModelData()->getIsValid() || values->getSmokeModelData()->getStausSmoke();
+                alarm = !values->smoke()->getIsValid() || values->smoke()->getStausSmoke();
             else
                 alarm = cableFault(values);
             tally.add(alarm ? CabinetState::Warning : CabinetState::Normal);

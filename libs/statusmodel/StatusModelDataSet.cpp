@@ -64,6 +64,11 @@ MonitorDataModel* StatusModelDataSet::cmartModuleMonitorData() const
     return madeSlot(m_smartModule, SMART_MODULE_DATA_MODEL_NAME);
 }
 
+const MonitorDataModel* StatusModelDataSet::scannerData() const { return RecordLists::orDefaults(m_scanner); }
+const MonitorDataModel* StatusModelDataSet::hubData() const { return RecordLists::orDefaults(m_hub); }
+const MonitorDataModel* StatusModelDataSet::monitorCardData() const { return RecordLists::orDefaults(m_monitorCard); }
+const MonitorDataModel* StatusModelDataSet::smartModuleData() const { return RecordLists::orDefaults(m_smartModule); }
+
 void StatusModelDataSet::prepareForSerializeData(QObject* parent)
 {
     setParent(parent);

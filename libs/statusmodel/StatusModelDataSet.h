@@ -25,6 +25,12 @@ public:
     MonitorDataModel* hubMonitorData() const;
     MonitorDataModel* monitorCardMonitorData() const;
     MonitorDataModel* cmartModuleMonitorData() const;
+    // The same for reading only: an absent record is not made, one of
+    // default values is read instead. Nothing may be written through these.
+    const MonitorDataModel* scannerData() const;
+    const MonitorDataModel* hubData() const;
+    const MonitorDataModel* monitorCardData() const;
+    const MonitorDataModel* smartModuleData() const;
     // Each takes the given record over and names it for its slot; the record
     // held before is deleted. Null is refused.
     void setScannerMonitorData(MonitorDataModel* record);
