@@ -20,6 +20,10 @@ public:
         HotBackup = 1u << 7,
         // One seam restore or repeal, its flash save included.
         SeamRestore = 1u << 8,
+        // A colour gamut send or save run, as long as any such run lasts.
+        ColourRun = 1u << 9,
+        // A switch of the receiving cards' correction type.
+        CorrectionSwitch = 1u << 10,
     };
 
     // False when the command file could not be written; the holder counts
