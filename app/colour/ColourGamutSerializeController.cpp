@@ -53,7 +53,7 @@ QList<AddColorRestoreInfo*> bindRecords(QObject* entry, QString* error)
         if (!read)
             continue;
         if (records.size() >= ColourGamutSerializeController::MaxRecordsPerScreen) {
-            *error = QStringLiteral("more than %1 gamuts for one screen")
+            *error = ColourGamutSerializeController::tr("一个屏幕的色域多于 %1 个。")
                          .arg(ColourGamutSerializeController::MaxRecordsPerScreen);
             qDeleteAll(records);
             return {};
@@ -88,11 +88,11 @@ std::unique_ptr<ColorRestoreInfoList> bindEntry(QObject* object, QString* error)
 bool parseInto(QObject* root, const QByteArray& xml, const Serializer::ObjectFactory& factory, QString* error)
 {
     if (xml.size() > ColourGamutSerializeController::MaxFileBytes) {
-        *error = QStringLiteral("the file is larger than any colour file the program writes");
+        *error = ColourGamutSerializeController::tr("文件大于程序写出的任何颜色文件。");
         return false;
     }
     if (!SerializeToXML().loadXml(root, xml, factory)) {
-        *error = QStringLiteral("the file is not a readable colour file (broken, truncated or nested too deep)");
+        *error = ColourGamutSerializeController::tr("文件不是可读的颜色文件（损坏、截断或嵌套过深）。");
         return false;
     }
     return true;
@@ -159,11 +159,11 @@ std::unique_ptr<ArrayOfColorRestoreInfoList> ColourGamutSerializeController::par
     // A document of another kind holds none of the entries and is not an
     // empty gamut file either.
     if (entries.isEmpty() && !xml.contains("<ArrayOfColorRestoreInfoList")) {
-        *why = QStringLiteral("the file holds no colour gamut settings");
+        *why = tr("文件中没有色域设置。");
         return nullptr;
     }
     if (entries.size() > MaxScreens) {
-        *why = QStringLiteral("the file holds more than %1 screens").arg(MaxScreens);
+        *why = tr("文件中的屏幕多于 %1 个。").arg(MaxScreens);
         return nullptr;
     }
     auto array = std::make_unique<ArrayOfColorRestoreInfoList>();
@@ -189,7 +189,7 @@ std::unique_ptr<ProfessorSettingParameter> ColourGamutSerializeController::parse
     const QList<QObject*> factories = named(&read, QStringLiteral("FactorySettingValue"));
     const QList<QObject*> entries = named(&read, QStringLiteral("ColorRestoreInfoList"));
     if (factories.isEmpty() && entries.isEmpty()) {
-        *why = QStringLiteral("the file holds no expert colour settings");
+        *why = tr("文件中没有专家颜色设置。");
         return nullptr;
     }
     auto settings = std::make_unique<ProfessorSettingParameter>();
