@@ -432,12 +432,14 @@ void ColourPage::on_isScreenAdjust(bool wholeScreen, bool lock)
     QList<DeviceBaseInfo*> devices;
     QList<PortInfo*> ports;
     QList<CabinetInfo*> cabinets;
+    // The scene's selection is walked once for both target sets.
+    const QList<CabinetInfo*> selected = scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>();
     if (scene) {
         if (wholeScreen)
             m_window.getCabinetSendTargets(scene->getAllCabinetInfos(), DeviceDataAdapter::getInstance(), devices,
                                            ports, cabinets);
         else
-            cabinets = scene->getSelectedCabinetInfos();
+            cabinets = selected;
     }
     m_colorAdjustFrame->setScreenAdjust(wholeScreen, lock);
     // The new ports are handed on before the old ones go.
@@ -448,7 +450,7 @@ void ColourPage::on_isScreenAdjust(bool wholeScreen, bool lock)
     m_targetDevices = devices;
     m_targetCabinets = cabinets;
     m_targetPorts = std::move(owned);
-    updateCabinetPanelTargets();
+    updateCabinetPanelTargets(selected);
 }
 
 void ColourPage::updateScreenAdjustMode(ScreenScene* scene)
@@ -473,6 +475,12 @@ void ColourPage::sceneHaveChanged(ScreenScene* scene)
 void ColourPage::updateCabinetPanelTargets()
 {
     ScreenScene* scene = m_window.currentScene();
+    updateCabinetPanelTargets(scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>());
+}
+
+void ColourPage::updateCabinetPanelTargets(const QList<CabinetInfo*>& selected)
+{
+    ScreenScene* scene = m_window.currentScene();
     CabinetPropertyFrame* pane = d.m_pCabinetPropertyFrame;
     if (!pane)
         return;
@@ -480,7 +488,6 @@ void ColourPage::updateCabinetPanelTargets()
     std::vector<std::unique_ptr<PortInfo>> ports;
     QList<CabinetInfo*> cabinets;
     if (scene) {
-        const QList<CabinetInfo*> selected = scene->getSelectedCabinetInfos();
         const QSet<CabinetInfo*> chosen(selected.cbegin(), selected.cend());
         struct Group
         {

@@ -65,6 +65,8 @@ public:
     void sceneHaveChanged(ScreenScene* scene);
     void updateScreenAdjustMode(ScreenScene* scene);
     void updateCabinetPanelTargets();
+    // With the scene's selection already taken.
+    void updateCabinetPanelTargets(const QList<CabinetInfo*>& selected);
     void refreshColourPanels(ScreenScene* scene);
     void showCabinetParameters(const DevicePropertyData& record, const QString& key);
 
