@@ -1077,11 +1077,11 @@
     <name>ColorAdjustFrame</name>
     <message>
         <source>亮度</source>
-        <translation>Brightness</translation>
+        <translation>Bright.</translation>
     </message>
     <message>
         <source>色温</source>
-        <translation>Colour temp.</translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>自定义色温</source>
@@ -1347,15 +1347,15 @@
     <name>CustomAdjustBrightness</name>
     <message>
         <source>R亮度</source>
-        <translation>R brightness</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>G亮度</source>
-        <translation>G brightness</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>B亮度</source>
-        <translation>B brightness</translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>同步</source>

@@ -480,6 +480,21 @@ void TestColourPanels::receivingParamsCrispAndBitMode()
 
 void TestColourPanels::multiFunctionButtonFaces()
 {
+    // The sheet and every picture it names are in the resources.
+    QFile sheet(QStringLiteral(":/qss/colorconfiguration.css"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const QString rules = QString::fromUtf8(sheet.readAll());
+    int images = 0;
+    for (const QString& name : {QStringLiteral("btn_PAL_normal"), QStringLiteral("btn_PAL__hover"),
+                                QStringLiteral("btn_PAL_pressed"), QStringLiteral("btn_delete_normal"),
+                                QStringLiteral("btn_delete_hover"), QStringLiteral("btn_delete_pressed")}) {
+        for (const QString& size : {QString(), QStringLiteral("@2x")}) {
+            const QString path = QStringLiteral(":/Resource/Image/colourgamut/") + name + size + QStringLiteral(".png");
+            QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
+            images += rules.contains(path.mid(1)) ? 1 : 0;
+        }
+    }
+    QCOMPARE(images, 6);
     MultiFunctionButton button;
     button.setButtonSize(70, 46);
     QCOMPARE(button.contentButton()->geometry(), QRect(0, 8, 62, 30));
