@@ -1,7 +1,14 @@
 // The main window's Colour page without hardware: the correction type's
 // values and combo items, and the page heights through the online and
 // offline switch, the custom colour temperature and CrispView.
+#include "ProjectTestSupport.h"
+#include "ShellTestSupport.h"
+
 #include "AdjustRecvingParam.h"
+#include "CabinetControl.h"
+#include "CabinetPropertyFrame.h"
+#include "PortInfo.h"
+#include "TableWidgetEx.h"
 #include "CheckBoxEx.h"
 #include "ColorAdjustFrame.h"
 #include "ColourPage.h"
@@ -28,6 +35,7 @@ private slots:
     void correctionTable();
     void heights();
     void readBackWithoutGain();
+    void cabinetPaneTargetsCoverTheSelection();
 
 private:
     QTemporaryDir m_config;
@@ -119,6 +127,57 @@ void TestColourPage::readBackWithoutGain()
     // An absent key changes nothing.
     page->showCabinetParameters(record, QStringLiteral("9-9"));
     QCOMPARE(page->colorAdjustFrame()->globalBrightnessValue(), 77);
+}
+
+// Every selected cabinet is reached once: by its whole device, its whole
+// port, or as itself; nothing unselected is reached.
+void TestColourPage::cabinetPaneTargetsCoverTheSelection()
+{
+    QTemporaryDir folder;
+    MainWindow window(nullptr);
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QVERIFY2(projecttest::buildProject(&window, folder.path(), QStringLiteral("pane"), 10, 10, &why, 1), qPrintable(why));
+    window.widgets().screenTabWidget()->setCurrentIndex(0);
+    ScreenScene* scene = window.currentScene();
+    ColourPage* page = window.widgets().colourPage();
+    CabinetPropertyFrame* pane = window.widgets().cabinetPropertyFrame();
+    const auto reached = [pane](const CabinetInfo* cabinet) {
+        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+        int count = 0;
+        for (const CabinetInfo* c : pane->getCabinetList())
+            count += c == cabinet
+                             || (*c->getDeviceInfo() == *device && c->getUnPortID() == cabinet->getUnPortID()
+                                 && c->getUnConnectID() == cabinet->getUnConnectID() && c->getPositionX() == cabinet->getPositionX()
+                                 && c->getPositionY() == cabinet->getPositionY())
+                         ? 1
+                         : 0;
+        for (const DeviceBaseInfo* d : pane->getDeviceList())
+            count += *d == *device ? 1 : 0;
+        for (const PortInfo* p : pane->getPortList())
+            count += p->getCommPortName() == device->getCommPortName() && p->getDeviceID() == device->getDeviceID()
+                             && p->getPortIndex() == quint8(cabinet->getUnPortID())
+                         ? 1
+                         : 0;
+        return count;
+    };
+    const QList<CabinetControl*> items = scene->cabinetsInScene();
+    QVERIFY(items.size() >= 100);
+    for (int pass = 0; pass < 3; ++pass) {
+        {
+            const QSignalBlocker quiet(scene);
+            for (int i = 0; i < items.size(); ++i)
+                items.at(i)->setSelected(pass == 0 || (pass == 1 && i == 7));
+        }
+        page->updateCabinetPanelTargets();
+        for (CabinetControl* item : items) {
+            if (!item->getCabinetInfo()->getDeviceInfo())
+                continue;
+            QCOMPARE(reached(item->getCabinetInfo()), item->isSelected() ? 1 : 0);
+        }
+    }
+    // One cabinet alone is a cabinet target; no selection reaches nothing.
+    QVERIFY(pane->getDeviceList().isEmpty() && pane->getPortList().isEmpty() && pane->getCabinetList().isEmpty());
 }
 
 QTEST_MAIN(TestColourPage)
