@@ -1,5 +1,7 @@
 #include "DeviceRefresh.h"
 
+#include "ColourPage.h"
+
 #include "BackInfo.h"
 #include "CabinetButton.h"
 #include "CabinetControl.h"
@@ -509,5 +511,10 @@ void DeviceRefresh::refreshCabinetOnlineState()
             continue;
         for (int i : matchReadBackCabinets(cabinets, record->getPortCabinets()))
             items.at(i)->setOnLine(true);
+    }
+    // The Colour page shows the first online cabinet's read-back values.
+    if (m_shared.m_pColourPage) {
+        if (ScreenScene* scene = m_window.currentScene())
+            m_shared.m_pColourPage->refreshColourPanels(scene);
     }
 }

@@ -2,6 +2,7 @@
 // state accessors of the main window.
 
 #include "MainWindow.h"
+#include "ColourPage.h"
 #include "MainWindowPrivate.h"
 
 #include "AddCabinetsDialog.h"
@@ -332,6 +333,8 @@ void MainWindow::setOnlineMode(bool online)
         d->m_pToolTabWidget->insertTab(3, d->m_pMonitorWidget, tr("监控"));
     }
     d->m_pToolTabWidget->setCurrentIndex(2);
+    if (d->m_pColourPage)
+        d->m_pColourPage->applyModeToColourPanels(online);
     updateLanguage();
 }
 

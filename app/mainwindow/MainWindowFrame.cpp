@@ -2,6 +2,8 @@
 // panel, screen tabs, right pages, port-load strip and status bar.
 
 #include "MainWindow.h"
+
+#include "ColourPage.h"
 #include "MainWindowPrivate.h"
 
 #include "CabinetAdvanceInfoFrame.h"
@@ -640,35 +642,12 @@ void MainWindow::initPropertyPanes()
     showCabinetProperty(true);
 }
 
-// The colour panels come with their own work; the page already has its
-// height and the correction-type row.
+// The Colour page is a controller of its own; the section of the colour
+// gamut panel stays free below the correction row.
 void MainWindow::initColourPanes()
 {
-    d->m_frame->m_pCorrectionTypeFrame = new QFrame(d->m_pColourTabContent);
-    d->m_frame->m_pCorrectionTypeFrame->setFixedHeight(d->m_frame->m_correctionTypeFrameHeight);
-    d->m_frame->m_pCorrectionTypeLabel = new QLabel(d->m_frame->m_pCorrectionTypeFrame);
-    d->m_frame->m_pCorrectionTypeLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
-    d->m_pCorrectionTypeCombo = new ComboBoxEx(d->m_frame->m_pCorrectionTypeFrame);
-    d->m_pCorrectionTypeCombo->setFixedWidth(67);
-    d->m_pCorrectionTypeCombo->addImageItem(QString(), tr("关闭校正"));
-    d->m_pCorrectionTypeCombo->addImageItem(QString(), tr("色度校正"));
-    d->m_pCorrectionTypeCombo->addImageItem(QString(), tr("亮度校正"));
-    d->m_pCorrectionTypeCombo->setCurrentIndex(0);
-    d->m_pCorrectionTypeCombo->setEnabled(false);
-    d->m_pCorrectionTypeCombo->setToolTip(tr("校正类型的切换随颜色页面一起提供。"));
-    auto* row = new QHBoxLayout(d->m_frame->m_pCorrectionTypeFrame);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(d->m_frame->m_pCorrectionTypeLabel);
-    row->addWidget(d->m_pCorrectionTypeCombo);
-    row->addStretch();
-    auto* column = new QVBoxLayout(d->m_pColourTabContent);
-    column->setContentsMargins(16, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(d->m_frame->m_colorAdjustFrameHeight + d->m_frame->m_brightnessPanelHeight + d->m_frame->m_gainPanelHeight +
-                       d->m_frame->m_recvParamPanelHeight);
-    column->addWidget(d->m_frame->m_pCorrectionTypeFrame);
-    column->addSpacing(d->m_frame->m_colourGamutHeight);
-    column->addStretch();
+    d->m_pColourPage = new ColourPage(*this, *d);
+    d->m_pColourPage->build();
 }
 
 // The pre-stored picture panel belongs to the picture tools; until they

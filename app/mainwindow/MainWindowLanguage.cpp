@@ -1,6 +1,7 @@
 // The language combo box and the retranslation of every area of the window.
 
 #include "MainWindow.h"
+#include "ColourPage.h"
 #include "MainWindowPrivate.h"
 
 #include "Dialog_Processing.h"
@@ -186,6 +187,8 @@ void MainWindow::updateLanguage()
     d->m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::RestoreButton, tr("向下还原"));
     // 21: the correction-type row.
     d->m_frame->m_pCorrectionTypeLabel->setText(tr("校正类型"));
+    if (d->m_pColourPage)
+        d->m_pColourPage->updateLanguage();
     relabel(d->m_pCorrectionTypeCombo, {tr("关闭校正"), tr("色度校正"), tr("亮度校正")});
     // The actions that wait for their work keep saying so.
     disableLaterActions();

@@ -24,6 +24,7 @@
 #include <memory>
 
 struct MainWindowFrameWidgets;
+class ColourPage;
 class MonitorHub;
 class SystemConfig;
 
@@ -88,6 +89,8 @@ struct MainWindowPrivate
     QScrollArea* m_pAdvanceScrollArea = nullptr;
     QWidget* m_pPropertyTabContent = nullptr;
     QWidget* m_pColourTabContent = nullptr;
+    // The Colour page: its panels, heights, targets and colour records.
+    ColourPage* m_pColourPage = nullptr;
     CabinetPropertyFrame* m_pCabinetPropertyFrame = nullptr;
     CanvasPropertyFrame* m_pCanvasPropertyFrame = nullptr;
     ComboBoxEx* m_pCorrectionTypeCombo = nullptr;

@@ -118,9 +118,13 @@ void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
     initScreenColorParamConfig();
     *d->m_pScreenColorParamConfig = *draft.colours;
     for (ColorParamConfig* param : d->m_pScreenColorParamConfig->getColorParams()) {
-        for (SceneView* view : qAsConst(d->m_sceneViews)) {
-            if (view->getScreenScene()->getScreenName() == param->getScreenName()) {
-                param->setScreenUuid(view->getScreenScene()->getUuid().toString());
+        for (int i = 0; i < d->m_sceneViews.size(); ++i) {
+            ScreenScene* scene = d->m_sceneViews.at(i)->getScreenScene();
+            // A screen without a name of its own keeps its record under its tab's text.
+            const QString name = scene->getScreenName().isEmpty() ? d->m_pScreenTabWidget->tabText(i)
+                                                                   : scene->getScreenName();
+            if (name == param->getScreenName()) {
+                param->setScreenUuid(scene->getUuid().toString());
                 break;
             }
         }

@@ -3,6 +3,7 @@
 
 #include "DeviceMatching.h"
 #include "MainWindow.h"
+#include "ColourPage.h"
 #include "MainWindowPrivate.h"
 
 #include "AddCabinetsDialog.h"
@@ -159,6 +160,19 @@ void MainWindow::connectView(SceneView* view)
         connect(view, &SceneView::selectedChanged, this,
                 [this, scene](QObject*, QList<DeviceBaseInfo*>, QList<CabinetInfo*>) { onSelectionChanged(scene); }),
         "view.selectedChanged");
+    // The colour targets follow the selection.
+    d->checkConnection(connect(view, &SceneView::selectedChanged, this,
+                               [this, scene](QObject*, QList<DeviceBaseInfo*>, QList<CabinetInfo*>) {
+                                   if (d->m_pColourPage)
+                                       d->m_pColourPage->sceneHaveChanged(scene);
+                               }),
+                       "view.selectedChanged.colour");
+    d->checkConnection(connect(scene, &ScreenScene::sceneHasChangedSignal, this,
+                               [this, scene](QObject*) {
+                                   if (d->m_pColourPage)
+                                       d->m_pColourPage->sceneHaveChanged(scene);
+                               }),
+                       "scene.sceneHasChangedSignal");
     d->checkConnection(
         connect(scene, &ScreenScene::signal_itemCopied, this, &MainWindow::slot_notifyCopiedItemsToAllScreen),
         "scene.signal_itemCopied");
@@ -283,6 +297,10 @@ void MainWindow::on_currentTableChanged(int index)
         scene->setCurrentPortInfo(d->m_structCabinet, true);
     updateActions();
     onSelectionChanged(scene);
+    if (d->m_pColourPage) {
+        d->m_pColourPage->syncScreenColorParams(true);
+        d->m_pColourPage->sceneHaveChanged(scene);
+    }
 }
 
 void MainWindow::slot_changeScreenName(const QString& name)
@@ -310,6 +328,9 @@ void MainWindow::slot_changeScreenName(const QString& name)
     d->m_pScreenTabWidget->setTabText(index, name);
     d->reserveScreenNumber(name);
     d->m_placement->renameScreenOffsets(oldName, name);
+    // The screen's colour record goes by the new name.
+    if (d->m_pColourPage)
+        d->m_pColourPage->syncScreenColorParams(false);
 }
 
 // ---- rows of cabinets -------------------------------------------------------

@@ -123,6 +123,11 @@ ComboBoxEx* MainWindowWidgets::viewCombo() const
     return m_d.m_pViewCombo;
 }
 
+ColourPage* MainWindowWidgets::colourPage() const
+{
+    return m_d.m_pColourPage;
+}
+
 ComboBoxEx* MainWindowWidgets::correctionTypeCombo() const
 {
     return m_d.m_pCorrectionTypeCombo;

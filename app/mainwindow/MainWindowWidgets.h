@@ -7,6 +7,7 @@ class AddCabinetsDialog;
 class CabinetButton;
 class CabinetPropertyFrame;
 class CanvasPropertyFrame;
+class ColourPage;
 class ComboBoxEx;
 class DeviceToolWidget;
 class Drawer;
@@ -71,6 +72,7 @@ public:
     ComboBoxEx* testDisplayCombo() const;
     ComboBoxEx* viewCombo() const;
     ComboBoxEx* correctionTypeCombo() const;
+    ColourPage* colourPage() const;
     QList<CabinetButton*> lineButtons() const;
     WidgetControllBoard* controlBoard() const;
     CabinetButton* addOfflineDevicesButton() const;

@@ -22,6 +22,10 @@ public:
         SeamRestore = 1u << 8,
         // From the seam window's opening until it has closed.
         SeamWindow = 1u << 9,
+        // A colour gamut send or save run, as long as any such run lasts.
+        ColourRun = 1u << 10,
+        // A switch of the receiving cards' correction type.
+        CorrectionSwitch = 1u << 11,
     };
 
     // False when the command file could not be written; the holder counts

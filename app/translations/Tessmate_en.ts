@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>AdjustRecvingParam</name>
+    <message>
+        <source>启用18位模式</source>
+        <translation>Enable 18-bit mode</translation>
+    </message>
+    <message>
+        <source>启用CrispView</source>
+        <translation>Enable CrispView</translation>
+    </message>
+    <message>
+        <source>颜色参数未能发送：没有连接的设备。</source>
+        <translation>The colour values were not sent: no device is connected.</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedDialog</name>
     <message>
         <source>高级</source>
@@ -1063,6 +1078,115 @@
     </message>
 </context>
 <context>
+    <name>ColorAdjustFrame</name>
+    <message>
+        <source>亮度</source>
+        <translation>Bright.</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>自定义色温</source>
+        <translation>Custom colour temperature</translation>
+    </message>
+    <message>
+        <source>配置色温表</source>
+        <translation>Colour temp. table</translation>
+    </message>
+    <message>
+        <source>全屏调节</source>
+        <translation>Whole screen</translation>
+    </message>
+    <message>
+        <source>设置至默认值</source>
+        <translation>Set as default</translation>
+    </message>
+    <message>
+        <source>恢复至默认值</source>
+        <translation>Restore default</translation>
+    </message>
+    <message>
+        <source>颜色参数未能发送：没有连接的设备。</source>
+        <translation>The colour values were not sent: no device is connected.</translation>
+    </message>
+    <message>
+        <source>色温无法由当前的基色数据计算。</source>
+        <translation>The colour temperature cannot be computed from the current primaries.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourGamutSerializeController</name>
+    <message>
+        <source>颜色文件无法生成。</source>
+        <translation>The colour file could not be made.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1 不是文件。</source>
+        <translation>%1 is not a file.</translation>
+    </message>
+    <message>
+        <source>文件 %1 过大。</source>
+        <translation>The file %1 is too large.</translation>
+    </message>
+    <message>
+        <source>无法读取文件 %1：%2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>颜色色域文件 %1 无法读取：%2</source>
+        <translation>The colour gamut file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>文件 %1 不存在。</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>专家配置文件 %1 无法导入：%2</source>
+        <translation>The expert file %1 cannot be imported: %2</translation>
+    </message>
+    <message>
+        <source>一个屏幕的色域多于 %1 个。</source>
+        <translation>More than %1 gamuts for one screen.</translation>
+    </message>
+    <message>
+        <source>文件大于程序写出的任何颜色文件。</source>
+        <translation>The file is larger than any colour file the program writes.</translation>
+    </message>
+    <message>
+        <source>文件不是可读的颜色文件（损坏、截断或嵌套过深）。</source>
+        <translation>The file is not a readable colour file (broken, truncated or nested too deep).</translation>
+    </message>
+    <message>
+        <source>文件中没有色域设置。</source>
+        <translation>The file holds no colour gamut settings.</translation>
+    </message>
+    <message>
+        <source>文件中的屏幕多于 %1 个。</source>
+        <translation>The file holds more than %1 screens.</translation>
+    </message>
+    <message>
+        <source>文件中没有专家颜色设置。</source>
+        <translation>The file holds no expert colour settings.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPage</name>
+    <message>
+        <source>正在切换校正类型，请稍候。</source>
+        <translation>The correction type is being switched; please wait.</translation>
+    </message>
+</context>
+<context>
     <name>ControllorProtocolFrame</name>
     <message>
         <source>启用控制</source>
@@ -1221,6 +1345,60 @@
     <message>
         <source>箱体行数</source>
         <translation>Cabinet rows</translation>
+    </message>
+</context>
+<context>
+    <name>CustomAdjustBrightness</name>
+    <message>
+        <source>R亮度</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>G亮度</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>B亮度</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>颜色参数未能发送：没有连接的设备。</source>
+        <translation>The colour values were not sent: no device is connected.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomAdjustGain</name>
+    <message>
+        <source>R增益</source>
+        <translation>R gain</translation>
+    </message>
+    <message>
+        <source>G增益</source>
+        <translation>G gain</translation>
+    </message>
+    <message>
+        <source>B增益</source>
+        <translation>B gain</translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>增益值无法由当前的芯片计算。</source>
+        <translation>The gain cannot be computed for the current driver chip.</translation>
+    </message>
+    <message>
+        <source>颜色参数未能发送：没有连接的设备。</source>
+        <translation>The colour values were not sent: no device is connected.</translation>
     </message>
 </context>
 <context>
@@ -2184,10 +2362,6 @@
         <translation>Brightness correction</translation>
     </message>
     <message>
-        <source>校正类型的切换随颜色页面一起提供。</source>
-        <translation>Switching the correction type comes with the colour page.</translation>
-    </message>
-    <message>
         <source>此功能尚未提供。</source>
         <translation>This function is not available yet.</translation>
     </message>
@@ -3006,6 +3180,14 @@
     <message>
         <source>请配置显示屏!</source>
         <translation>Please configure a screen!</translation>
+    </message>
+    <message>
+        <source>切换校正类型成功！</source>
+        <translation>Correction type switched!</translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
+        <translation>Switching the correction type failed!</translation>
     </message>
 </context>
 <context>
@@ -4847,7 +5029,7 @@
     </message>
     <message>
         <source>选中区域参数调节</source>
-        <translation>Selected seams' factor</translation>
+        <translation>Selected seams&apos; factor</translation>
     </message>
     <message>
         <source>实时发送</source>

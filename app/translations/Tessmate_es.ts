@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>AdjustRecvingParam</name>
+    <message>
+        <source>启用18位模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用CrispView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色参数未能发送：没有连接的设备。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdvancedDialog</name>
     <message>
         <source>高级</source>
@@ -1063,6 +1078,115 @@
     </message>
 </context>
 <context>
+    <name>ColorAdjustFrame</name>
+    <message>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义色温</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配置色温表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全屏调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置至默认值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复至默认值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色参数未能发送：没有连接的设备。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色温无法由当前的基色数据计算。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourGamutSerializeController</name>
+    <message>
+        <source>颜色文件无法生成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 不是文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件 %1 过大。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取文件 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色色域文件 %1 无法读取：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件 %1 不存在。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专家配置文件 %1 无法导入：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一个屏幕的色域多于 %1 个。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件大于程序写出的任何颜色文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件不是可读的颜色文件（损坏、截断或嵌套过深）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中没有色域设置。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中的屏幕多于 %1 个。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中没有专家颜色设置。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourPage</name>
+    <message>
+        <source>正在切换校正类型，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControllorProtocolFrame</name>
     <message>
         <source>启用控制</source>
@@ -1220,6 +1344,60 @@
     </message>
     <message>
         <source>箱体行数</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomAdjustBrightness</name>
+    <message>
+        <source>R亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色参数未能发送：没有连接的设备。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomAdjustGain</name>
+    <message>
+        <source>R增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>增益值无法由当前的芯片计算。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色参数未能发送：没有连接的设备。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2184,10 +2362,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>校正类型的切换随颜色页面一起提供。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>此功能尚未提供。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3005,6 +3179,14 @@
     </message>
     <message>
         <source>请配置显示屏!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换校正类型成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -314,7 +314,10 @@ void TestMainWindowProject::archiveHoldsTheFolderPieces()
 
     const QString colours = entryText(archive, QStringLiteral("colorcfg.xml"));
     QVERIFY(colours.contains(QStringLiteral("<ScreenColorParamConfig>")));
-    QCOMPARE(colours.count(QStringLiteral("<ColorParamConfig>")), 2);
+    // One record per screen that was current, the two of the fixture among them.
+    QCOMPARE(colours.count(QStringLiteral("<ColorParamConfig>")),
+             m_savedSnapshot.filter(QRegularExpression(QStringLiteral("^colour "))).size());
+    QVERIFY(m_savedSnapshot.contains(QStringLiteral("colour 屏幕 1: 10 11 12 13 14 keyed 1")));
     QVERIFY(colours.contains(QStringLiteral("<ScreenName>大厅/东</ScreenName>")));
 
     // Device files in list order, A5 and A6 the third and fourth.

@@ -204,10 +204,13 @@ void TestMainWindowSend::faultMatrix()
         window->backup()->records().insert(QStringLiteral("COM3"), pairs);
     }
     if (colours) {
-        auto* record = new ColorParamConfig;
-        record->setScreenUuid(window->currentScene()->getUuid().toString());
+        // The screen got its colour record when it became current.
+        const QString uuid = window->currentScene()->getUuid().toString();
+        ColorParamConfig* record = nullptr;
+        for (ColorParamConfig* r : window->screenColorParamConfig()->getColorParams())
+            record = r->screenUuid() == uuid ? r : record;
+        QVERIFY(record);
         record->setGlobalBrightness(200);
-        window->screenColorParamConfig()->addColorParam(record);
         window->sendJob()->setColorParamsPending(true);
     }
     const QStringList layout = sendtest::layoutOf(window->currentScene());

@@ -212,8 +212,7 @@ void TestMainWindow::startState()
     QVERIFY(w->widgets().deviceToolWidget()->getHotBackBtn()->isEnabled());
     QVERIFY(w->widgets().deviceToolWidget()->getMultiBatchBtn()->isEnabled());
     QVERIFY(w->widgets().deviceToolWidget()->getApertureBtn()->isEnabled());
-    for (QWidget* later : std::initializer_list<QWidget*>{w->widgets().monitorWidget()->getErrorRateTestBtn(),
-                                                          w->widgets().correctionTypeCombo()}) {
+    for (QWidget* later : std::initializer_list<QWidget*>{w->widgets().monitorWidget()->getErrorRateTestBtn()}) {
         QVERIFY(!later->isEnabled());
         QVERIFY(!later->toolTip().isEmpty());
     }

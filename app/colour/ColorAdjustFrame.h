@@ -1,0 +1,137 @@
+#pragma once
+
+#include "ColourTargets.h"
+#include "ScanBoardParam.h"
+
+#include <QFrame>
+#include <QMap>
+#include <QString>
+
+class CheckBoxEx;
+class ColorParamConfig;
+class ColorTempData;
+class ColorTempRGBConfig;
+class DevicePropertyData;
+class DoubleSpinBoxEx;
+class LabelEx;
+class PushButtonEx;
+class ScreenColorParamConfig;
+class SliderEx;
+class SpinBoxEx;
+class SystemConfig;
+class ToolButtonCombine;
+
+// Global brightness, gamma and colour temperature of the receiving cards of
+// the current targets, the defaults of brightness and gamma, the custom
+// colour temperature toggle and the full-screen adjustment box. A value is
+// committed on a slider release or the end of an edit: stored in the
+// screen's colour record and, online and changed, sent.
+class ColorAdjustFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ColorAdjustFrame(QWidget* parent = nullptr);
+    ~ColorAdjustFrame() override;
+
+    void updateLanguage();
+
+    void setColorTempData(ColorTempData* data) { m_primaries = data; }
+    void setColorTempRGBConfig(ColorTempRGBConfig* table) { m_table = table; }
+    void setOnline(bool online);
+    bool isOnline() const { return m_online; }
+    void showColorTempControls(bool visible);
+    void lockScreenAdjust();
+    void showControls(int module);
+    void setScreenUuid(const QString& uuid) { m_screenUuid = uuid; }
+    void setScreenColorParamConfig(ScreenColorParamConfig* config) { m_screenParams = config; }
+    void setDeviceList(const QList<DeviceBaseInfo*>& devices) { m_targets.setDeviceList(devices); }
+    void setPortList(const QList<PortInfo*>& ports) { m_targets.setPortList(ports); }
+    void setCabinetList(const QList<CabinetInfo*>& cabinets) { m_targets.setCabinetList(cabinets); }
+    QList<DeviceBaseInfo*> deviceList() const { return m_targets.deviceList(); }
+    QList<PortInfo*> portList() const { return m_targets.portList(); }
+    QList<CabinetInfo*> cabinetList() const { return m_targets.cabinetList(); }
+    void setScreenAdjust(bool fullScreen, bool lock);
+    bool isScreenAdjust() const;
+    void saveColorParams();
+    void showScanBoardParam(const QString& key, const DevicePropertyData& data);
+    void closeCustomColorTemp();
+    void setColorTempValue(int kelvin);
+
+    int globalBrightnessValue() const;
+    int gammaValue() const;
+    int colorTempValue() const;
+    bool isScreenAdjustEnabled() const;
+    QString percentText() const;
+
+    static void setElidedButtonText(const QString& text, PushButtonEx* button);
+
+    // For the tests and the gallery.
+    SliderEx* brightnessSlider() const { return m_brightnessSlider; }
+    SpinBoxEx* brightnessSpinBox() const { return m_brightnessSpin; }
+    SliderEx* gammaSlider() const { return m_gammaSlider; }
+    DoubleSpinBoxEx* gammaSpinBox() const { return m_gammaSpin; }
+    SliderEx* colorTempSlider() const { return m_colorTempSlider; }
+    SpinBoxEx* colorTempSpinBox() const { return m_colorTempSpin; }
+    ToolButtonCombine* customColorTempButton() const { return m_customButton; }
+    CheckBoxEx* screenAdjustBox() const { return m_screenAdjustBox; }
+    PushButtonEx* setDefaultButton() const { return m_setDefaultButton; }
+    PushButtonEx* restoreDefaultButton() const { return m_restoreDefaultButton; }
+
+signals:
+    void notify_isShowCustomColorTemp(bool show);
+    void signal_screenAdjust(bool fullScreen, bool lock);
+    void signal_rgbBrightnessValue(int red, int green, int blue);
+    // A send the adapter refused (no link, no equipment).
+    void signal_notifyToStatusBar(const QString& text, bool ok);
+
+public slots:
+    void on_globalBrightnessValueChanged(int value);
+    void on_globalBrightnessSliderReleased();
+    void on_gammaValueChanged(int value);
+    void on_gammaDoubleValueChanged(double value);
+    void on_gammaSliderReleased();
+    void slot_colorTemperatureValueChanged(int value);
+    void slot_colorTemperatureSliderReleased();
+    void on_notifyIsShowCustomColorTemp();
+    void on_screenAdjustStateChanged(int state);
+    void slot_setDefalutToolBtnClicked();
+    void slot_restorDefalutToolBtnClicked();
+
+private:
+    ColorParamConfig* currentRecord() const;
+    void updatePercent(int value);
+    void report(ColourTargets::Outcome outcome);
+
+    bool m_online = false;
+    bool m_customFlag = false;
+    QString m_screenUuid;
+    ScreenColorParamConfig* m_screenParams = nullptr;
+    ColourTargets m_targets;
+    ColorTempData* m_primaries = nullptr;
+    ColorTempRGBConfig* m_table = nullptr;
+    int m_lastRed = 0;
+    int m_lastGreen = 0;
+    int m_lastBlue = 0;
+    QMap<QString, ScanBoardParam> m_scanBoardParams;
+    SystemConfig* m_systemConfig = nullptr;
+    QString m_globalStyle;
+
+    CheckBoxEx* m_screenAdjustBox = nullptr;
+    LabelEx* m_brightnessLabel = nullptr;
+    SliderEx* m_brightnessSlider = nullptr;
+    SpinBoxEx* m_brightnessSpin = nullptr;
+    LabelEx* m_percentLabel = nullptr;
+    LabelEx* m_gammaLabel = nullptr;
+    SliderEx* m_gammaSlider = nullptr;
+    DoubleSpinBoxEx* m_gammaSpin = nullptr;
+    PushButtonEx* m_setDefaultButton = nullptr;
+    PushButtonEx* m_restoreDefaultButton = nullptr;
+    LabelEx* m_separator = nullptr;
+    LabelEx* m_colorTempLabel = nullptr;
+    SliderEx* m_colorTempSlider = nullptr;
+    SpinBoxEx* m_colorTempSpin = nullptr;
+    LabelEx* m_kelvinLabel = nullptr;
+    ToolButtonCombine* m_customButton = nullptr;
+    PushButtonEx* m_tableButton = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "ColourLog.h"
+
+Q_LOGGING_CATEGORY(lcColour, "tessmate.colour", QtWarningMsg)

@@ -1,0 +1,696 @@
+#include "ColourPage.h"
+
+#include "AdjustRecvingParam.h"
+#include "CabinetInfo.h"
+#include "CabinetPropertyFrame.h"
+#include "CabinetsAlignmentDialog.h"
+#include "ColorAdjustFrame.h"
+#include "ColorParamConfig.h"
+#include "ColorTempData.h"
+#include "ColorTempRGBConfig.h"
+#include "ColourGamutAccessor.h"
+#include "ComboBoxEx.h"
+#include "CustomAdjustBrightness.h"
+#include "CustomAdjustGain.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceControl.h"
+#include "DeviceDataAdapter.h"
+#include "DevicePropertyData.h"
+#include "DeviceToolWidget.h"
+#include "MainWindow.h"
+#include "MainWindowFrameWidgets.h"
+#include "MainWindowPrivate.h"
+#include "PortInfo.h"
+#include "ProgramFolder.h"
+#include "ScannerCardFileAccessor.h"
+#include "SceneView.h"
+#include "ScreenColorParamConfig.h"
+#include "ScreenScene.h"
+#include "TableWidgetEx.h"
+#include "Ui_MainWindow.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QListWidget>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace {
+// Offline the page keeps only the colour temperature section; online the
+// receiving-card options, the correction row and the gamut section come
+// back with these heights.
+constexpr int OnlineRecvParamHeight = 105;
+constexpr int OnlineCorrectionRowHeight = 81;
+constexpr int OnlineGamutHeight = 133;
+
+QString deviceKey(const DeviceBaseInfo* device)
+{
+    return QStringLiteral("%1|%2|%3").arg(device->getCommPortName()).arg(int(device->getDeviceID())).arg(device->getDevModelID());
+}
+
+QString portKey(const DeviceBaseInfo* device, int port)
+{
+    return deviceKey(device) + QLatin1Char('|') + QString::number(port);
+}
+} // namespace
+
+int ColourPage::correctionValue(int index)
+{
+    static const int values[3] = {0, 1, 3};
+    return index >= 0 && index < 3 ? values[index] : -1;
+}
+
+int ColourPage::correctionIndex(int state)
+{
+    switch (state) {
+    case 1:
+        return 1;
+    case 3:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+ColourPage::ColourPage(MainWindow& window, MainWindowPrivate& shared)
+    : QObject(&window)
+    , m_window(window)
+    , d(shared)
+    , m_colorTempData(std::make_unique<ColorTempData>())
+    , m_colorTempRgbConfig(std::make_unique<ColorTempRGBConfig>())
+{
+}
+
+ColourPage::~ColourPage()
+{
+    ColourGamutAccessor::setRunHook({});
+}
+
+void ColourPage::loadColorTempData()
+{
+    ColorTempRGBConfig::loadPrimaries(ProgramFolder::filePath(QStringLiteral("ColorTempData/ColorData.txt")),
+                                      m_colorTempData.get());
+    ColorTempRGBConfig::loadTable(ProgramFolder::filePath(QStringLiteral("ColorTempData/ColorTRGBMapping.bin")),
+                                  m_colorTempRgbConfig.get());
+}
+
+void ColourPage::build()
+{
+    loadColorTempData();
+    initColorAdjustFrame();
+    initCustomAdjustBrightness();
+    initCustomAdjustGain();
+    initAdjustRecvingParam();
+    initCorrectionTypeRow();
+    // Reserved for the colour gamut panel.
+    m_gamutSpace = new QWidget(d.m_pColourTabContent);
+    m_gamutSpace->setObjectName(QStringLiteral("ColourGamutSpace"));
+    m_gamutSpace->setFixedHeight(d.m_frame->m_colourGamutHeight);
+    layoutColorPage();
+    m_colorAdjustFrame->setColorTempData(m_colorTempData.get());
+    m_colorAdjustFrame->setColorTempRGBConfig(m_colorTempRgbConfig.get());
+    m_customAdjustBrightness->setColorTempData(m_colorTempData.get());
+    m_customAdjustBrightness->hide();
+    m_customAdjustGain->hide();
+
+    // Every colour gamut run, of whichever window, holds the monitoring pause.
+    auto runs = std::make_shared<int>(0);
+    ColourGamutAccessor::setRunHook([this, runs](bool running) {
+        if (running && (*runs)++ == 0)
+            m_window.monitorPause().hold(MonitorServerPause::Holder::ColourRun);
+        else if (!running && *runs > 0 && --*runs == 0)
+            m_window.monitorPause().release(MonitorServerPause::Holder::ColourRun);
+    });
+}
+
+void ColourPage::initColorAdjustFrame()
+{
+    m_colorAdjustFrame = new ColorAdjustFrame(d.m_pColourTabContent);
+    m_colorAdjustFrame->setFrameShape(QFrame::NoFrame);
+    m_colorAdjustFrame->setFixedHeight(d.m_frame->m_colorAdjustFrameHeight);
+    connect(m_colorAdjustFrame, &ColorAdjustFrame::notify_isShowCustomColorTemp, this,
+            &ColourPage::on_notifyIsShowCustomColorTemp);
+    connect(m_colorAdjustFrame, &ColorAdjustFrame::signal_screenAdjust, this, &ColourPage::on_isScreenAdjust);
+    connect(m_colorAdjustFrame, &ColorAdjustFrame::signal_rgbBrightnessValue, this,
+            &ColourPage::slot_rgbBrightnessValue);
+    connect(m_colorAdjustFrame, &ColorAdjustFrame::signal_notifyToStatusBar, &m_window,
+            [this](const QString& text, bool ok) { m_window.setStatusBarMsg(text, !ok); });
+}
+
+void ColourPage::initCustomAdjustBrightness()
+{
+    m_customAdjustBrightness = new CustomAdjustBrightness(d.m_pColourTabContent);
+    m_customAdjustBrightness->setFrameShape(QFrame::NoFrame);
+    m_customAdjustBrightness->setFixedHeight(d.m_frame->m_brightnessPanelHeight);
+    connect(m_customAdjustBrightness, &CustomAdjustBrightness::signal_tempColorValue, this,
+            &ColourPage::slot_tempColorValue);
+    connect(m_customAdjustBrightness, &CustomAdjustBrightness::signal_notifyToStatusBar, &m_window,
+            [this](const QString& text, bool ok) { m_window.setStatusBarMsg(text, !ok); });
+}
+
+void ColourPage::initCustomAdjustGain()
+{
+    m_customAdjustGain = new CustomAdjustGain(d.m_pColourTabContent);
+    m_customAdjustGain->setFrameShape(QFrame::NoFrame);
+    m_customAdjustGain->setFixedHeight(d.m_frame->m_gainPanelHeight);
+    connect(m_customAdjustGain, &CustomAdjustGain::signal_notifyToStatusBar, &m_window,
+            [this](const QString& text, bool ok) { m_window.setStatusBarMsg(text, !ok); });
+}
+
+void ColourPage::initAdjustRecvingParam()
+{
+    m_adjustRecvingParam = new AdjustRecvingParam(d.m_pColourTabContent);
+    m_adjustRecvingParam->setFrameShape(QFrame::NoFrame);
+    m_adjustRecvingParam->setFixedHeight(d.m_frame->m_recvParamPanelHeight);
+    connect(m_adjustRecvingParam, &AdjustRecvingParam::signal_crispViewEnabled, this,
+            &ColourPage::slot_crispViewEnabled);
+    connect(m_adjustRecvingParam, &AdjustRecvingParam::signal_notifyToStatusBar, &m_window,
+            [this](const QString& text, bool ok) { m_window.setStatusBarMsg(text, !ok); });
+}
+
+void ColourPage::initCorrectionTypeRow()
+{
+    QFrame* row = new QFrame(d.m_pColourTabContent);
+    d.m_frame->m_pCorrectionTypeFrame = row;
+    row->setFrameShape(QFrame::NoFrame);
+    row->setFixedHeight(d.m_frame->m_correctionTypeFrameHeight);
+    row->setStyleSheet(QStringLiteral("font:SimSun Arial; color:rgb(230,230,230);"));
+    d.m_frame->m_pCorrectionTypeLabel = new QLabel(row);
+    auto* combo = new ComboBoxEx(row, QStringLiteral(":/Resource/Image/combBox/combBox_normal.png"),
+                                 QStringLiteral(":/Resource/Image/combBox/combBox_down.png"));
+    d.m_pCorrectionTypeCombo = combo;
+    combo->setFixedSize(67, 32);
+    // The row's texts keep the main window's translations.
+    combo->addImageItem(QStringLiteral(":/Resource/Image/Seam/btn_correctEnable.png"), MainWindow::tr("关闭校正"));
+    combo->addImageItem(QStringLiteral(":/Resource/Image/Seam/btn_chromaCorrect.png"), MainWindow::tr("色度校正"));
+    combo->addImageItem(QStringLiteral(":/Resource/Image/Seam/btn_brightness.png"), MainWindow::tr("亮度校正"));
+    if (combo->getPListWidget())
+        combo->getPListWidget()->setFixedWidth(130);
+    combo->setCurrentIndex(0);
+    connect(combo, &ComboBoxEx::signal_clickedItem, this, &ColourPage::slot_CorrectionTypeChange);
+    auto* line = new QLabel(row);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:rgb(75,80,87);"));
+    auto* lineBox = new QHBoxLayout;
+    lineBox->setContentsMargins(0, 24, 20, 8);
+    lineBox->addWidget(line);
+    auto* choice = new QHBoxLayout;
+    choice->setSpacing(16);
+    choice->setContentsMargins(24, 0, 0, 0);
+    choice->addWidget(d.m_frame->m_pCorrectionTypeLabel);
+    choice->addWidget(combo);
+    choice->addStretch();
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addLayout(lineBox);
+    column->addLayout(choice);
+    updateLanguage();
+}
+
+void ColourPage::layoutColorPage()
+{
+    auto* column = new QVBoxLayout(d.m_pColourTabContent);
+    column->setContentsMargins(16, 0, 0, 0);
+    column->setSpacing(0);
+    for (QWidget* section :
+         {static_cast<QWidget*>(m_colorAdjustFrame), static_cast<QWidget*>(m_customAdjustBrightness),
+          static_cast<QWidget*>(m_customAdjustGain), static_cast<QWidget*>(m_adjustRecvingParam),
+          static_cast<QWidget*>(d.m_frame->m_pCorrectionTypeFrame), m_gamutSpace})
+        column->addWidget(section);
+    column->addStretch();
+}
+
+void ColourPage::updateLanguage()
+{
+    if (d.m_frame->m_pCorrectionTypeLabel)
+        d.m_frame->m_pCorrectionTypeLabel->setText(MainWindow::tr("校正类型"));
+    if (m_colorAdjustFrame)
+        m_colorAdjustFrame->updateLanguage();
+    if (m_customAdjustBrightness)
+        m_customAdjustBrightness->updateLanguage();
+    if (m_customAdjustGain)
+        m_customAdjustGain->updateLanguage();
+    if (m_adjustRecvingParam)
+        m_adjustRecvingParam->updateLanguage();
+}
+
+QFrame* ColourPage::correctionTypeRow() const
+{
+    return d.m_frame->m_pCorrectionTypeFrame;
+}
+
+ComboBoxEx* ColourPage::correctionTypeCombo() const
+{
+    return d.m_pCorrectionTypeCombo;
+}
+
+QList<PortInfo*> ColourPage::targetPorts() const
+{
+    QList<PortInfo*> ports;
+    for (const auto& port : m_targetPorts)
+        ports.append(port.get());
+    return ports;
+}
+
+// ---- heights -------------------------------------------------------------------
+
+int ColourPage::contentHeight() const
+{
+    return d.m_colourTabHeight;
+}
+
+void ColourPage::setContentHeight(int height)
+{
+    d.m_colourTabHeight = height;
+    d.m_pColourTabContent->setFixedSize(d.m_pUi->frame_rightTable->maximumWidth(), height);
+}
+
+int ColourPage::visibleSectionsHeight() const
+{
+    int height = d.m_frame->m_colorAdjustFrameHeight;
+    if (!m_customAdjustBrightness->isHidden())
+        height += d.m_frame->m_brightnessPanelHeight;
+    if (!m_customAdjustGain->isHidden())
+        height += d.m_frame->m_gainPanelHeight;
+    if (!m_adjustRecvingParam->isHidden())
+        height += m_adjustRecvingParam->height();
+    return height + d.m_frame->m_correctionTypeFrameHeight + d.m_frame->m_colourGamutHeight;
+}
+
+void ColourPage::on_notifyIsShowCustomColorTemp(bool show)
+{
+    m_customColorTempShown = show;
+    m_customAdjustBrightness->setVisible(show);
+    m_customAdjustGain->setVisible(show && m_gainSupported && d.m_isOnline);
+    setContentHeight(visibleSectionsHeight());
+}
+
+void ColourPage::slot_crispViewEnabled(bool enabled)
+{
+    if (!m_adjustRecvingParam)
+        return;
+    const int height = d.m_frame->m_recvParamPanelHeight + (enabled ? AdjustRecvingParam::LevelRowHeight : 0);
+    if (height == m_adjustRecvingParam->height() && m_adjustRecvingParam->minimumHeight() == height)
+        return;
+    const int before = m_adjustRecvingParam->minimumHeight();
+    m_adjustRecvingParam->setFixedHeight(height);
+    if (!m_adjustRecvingParam->isHidden())
+        setContentHeight(d.m_colourTabHeight + height - before);
+}
+
+void ColourPage::applyModeToColourPanels(bool online)
+{
+    m_adjustRecvingParam->setOnline(online);
+    m_colorAdjustFrame->setOnline(online);
+    m_customAdjustBrightness->setOnline(online);
+    m_customAdjustGain->setOnline(online);
+    m_colorAdjustFrame->show();
+    m_customAdjustBrightness->hide();
+    m_customAdjustGain->hide();
+    m_adjustRecvingParam->setVisible(online);
+    d.m_frame->m_pCorrectionTypeFrame->setVisible(online);
+    m_gamutSpace->setVisible(online);
+    m_colorAdjustFrame->showColorTempControls(online);
+    const int base = d.m_frame->m_colorAdjustFrameHeight;
+    if (online) {
+        d.m_frame->m_colourGamutHeight = OnlineGamutHeight;
+        d.m_frame->m_recvParamPanelHeight = OnlineRecvParamHeight;
+        d.m_frame->m_correctionTypeFrameHeight = OnlineCorrectionRowHeight;
+        m_adjustRecvingParam->setFixedHeight(
+            OnlineRecvParamHeight
+            + (m_adjustRecvingParam->crispViewBox()->isChecked() ? AdjustRecvingParam::LevelRowHeight : 0));
+        setContentHeight(base + OnlineGamutHeight + OnlineRecvParamHeight + OnlineCorrectionRowHeight);
+        // The panels only now take the screen's adjustment mode.
+        if (ScreenScene* scene = m_window.currentScene())
+            sceneHaveChanged(scene);
+    } else {
+        m_colorAdjustFrame->lockScreenAdjust();
+        d.m_frame->m_colourGamutHeight = 0;
+        d.m_frame->m_recvParamPanelHeight = 0;
+        d.m_frame->m_correctionTypeFrameHeight = 0;
+        setContentHeight(base);
+    }
+}
+
+// ---- values between the panels -------------------------------------------------
+
+void ColourPage::slot_rgbBrightnessValue(int red, int green, int blue)
+{
+    m_customAdjustBrightness->setBrightnessValues(red, green, blue);
+}
+
+void ColourPage::slot_tempColorValue(int kelvin)
+{
+    m_colorAdjustFrame->setColorTempValue(kelvin);
+}
+
+// ---- correction type -----------------------------------------------------------
+
+void ColourPage::slot_CorrectionTypeChange(int index)
+{
+    if (correctionValue(index) < 0)
+        return;
+    applyCorrectionType(index);
+}
+
+void ColourPage::applyCorrectionType(int index)
+{
+    if (m_correctionSwitching) {
+        // One switch at a time; the combo goes back to what the cards hold.
+        const QSignalBlocker blocker(d.m_pCorrectionTypeCombo);
+        d.m_pCorrectionTypeCombo->setCurrentIndex(correctionIndex(m_correctionType));
+        m_window.setStatusBarMsg(tr("正在切换校正类型，请稍候。"), true);
+        return;
+    }
+    ScannerCardFileAccessor* accessor = m_window.scannerCardFileAccessor();
+    if (!accessor)
+        return;
+    connect(accessor, QOverload<void*, bool>::of(&ScannerCardFileAccessor::signal_completedCabinetCorrectionOn), this,
+            &ColourPage::slot_completedCabinetCorrectionOn, Qt::UniqueConnection);
+    accessor->setDeviceList(d.m_deviceList);
+    accessor->setListDeviceBase(m_targetDevices, targetPorts(), m_targetCabinets);
+    m_correctionSwitching = true;
+    setProperty("pendingCorrection", correctionValue(index));
+    m_window.monitorPause().hold(MonitorServerPause::Holder::CorrectionSwitch);
+    // A refusal is reported through the signal as well.
+    accessor->changeCorrectionType(QByteArray(1, char(correctionValue(index))));
+}
+
+void ColourPage::releaseCorrectionPause()
+{
+    m_correctionSwitching = false;
+    m_window.monitorPause().release(MonitorServerPause::Holder::CorrectionSwitch);
+}
+
+void ColourPage::slot_completedCabinetCorrectionOn(void* sender, bool ok)
+{
+    Q_UNUSED(sender)
+    if (!m_correctionSwitching)
+        return;
+    const int pending = property("pendingCorrection").toInt();
+    releaseCorrectionPause();
+    if (ok) {
+        m_correctionType = pending;
+        if (DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance())
+            adapter->updateCorrectionState(m_correctionType);
+        m_window.setStatusBarMsg(MainWindow::tr("切换校正类型成功！"), false);
+        return;
+    }
+    // The cards keep what they held; so does the combo.
+    const QSignalBlocker blocker(d.m_pCorrectionTypeCombo);
+    d.m_pCorrectionTypeCombo->setCurrentIndex(correctionIndex(m_correctionType));
+    m_window.setStatusBarMsg(MainWindow::tr("切换校正类型失败！"), true);
+}
+
+// ---- targets -------------------------------------------------------------------
+
+void ColourPage::setColourTargets(const QList<DeviceBaseInfo*>& devices, const QList<PortInfo*>& ports,
+                                  const QList<CabinetInfo*>& cabinets)
+{
+    m_colorAdjustFrame->setDeviceList(devices);
+    m_colorAdjustFrame->setPortList(ports);
+    m_colorAdjustFrame->setCabinetList(cabinets);
+    m_customAdjustBrightness->setDeviceList(devices);
+    m_customAdjustBrightness->setPortList(ports);
+    m_customAdjustBrightness->setCabinetList(cabinets);
+    m_customAdjustGain->setDeviceList(devices);
+    m_customAdjustGain->setPortList(ports);
+    m_customAdjustGain->setCabinetList(cabinets);
+    m_adjustRecvingParam->setDeviceList(devices);
+    m_adjustRecvingParam->setPortList(ports);
+    m_adjustRecvingParam->setCabinetList(cabinets);
+    // The adapter and the card accessor are given these targets right before
+    // each command of this page; setting them here would redirect a run of
+    // another window (a screen send) that is under way.
+}
+
+void ColourPage::on_isScreenAdjust(bool wholeScreen, bool lock)
+{
+    ScreenScene* scene = m_window.currentScene();
+    QList<DeviceBaseInfo*> devices;
+    QList<PortInfo*> ports;
+    QList<CabinetInfo*> cabinets;
+    // The scene's selection is walked once for both target sets.
+    const QList<CabinetInfo*> selected = scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>();
+    if (scene) {
+        if (wholeScreen)
+            m_window.getCabinetSendTargets(scene->getAllCabinetInfos(), DeviceDataAdapter::getInstance(), devices,
+                                           ports, cabinets);
+        else
+            cabinets = selected;
+    }
+    m_colorAdjustFrame->setScreenAdjust(wholeScreen, lock);
+    // The new ports are handed on before the old ones go.
+    std::vector<std::unique_ptr<PortInfo>> owned;
+    for (PortInfo* port : qAsConst(ports))
+        owned.emplace_back(port);
+    setColourTargets(devices, ports, cabinets);
+    m_targetDevices = devices;
+    m_targetCabinets = cabinets;
+    m_targetPorts = std::move(owned);
+    updateCabinetPanelTargets(selected);
+}
+
+void ColourPage::updateScreenAdjustMode(ScreenScene* scene)
+{
+    if (MainWindow::hasSelectedCabinet(scene))
+        on_isScreenAdjust(m_colorAdjustFrame->isScreenAdjust(), false);
+    else
+        on_isScreenAdjust(true, true);
+}
+
+void ColourPage::sceneHaveChanged(ScreenScene* scene)
+{
+    if (!scene || scene != m_window.currentScene())
+        return;
+    updateScreenAdjustMode(scene);
+    refreshColourPanels(scene);
+}
+
+// Whole devices and whole ports of the selection become device and port
+// targets; the rest stay single cabinets. Sets keep it linear in the
+// number of cabinets.
+void ColourPage::updateCabinetPanelTargets()
+{
+    ScreenScene* scene = m_window.currentScene();
+    updateCabinetPanelTargets(scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>());
+}
+
+void ColourPage::updateCabinetPanelTargets(const QList<CabinetInfo*>& selected)
+{
+    ScreenScene* scene = m_window.currentScene();
+    CabinetPropertyFrame* pane = d.m_pCabinetPropertyFrame;
+    if (!pane)
+        return;
+    QList<DeviceBaseInfo*> devices;
+    std::vector<std::unique_ptr<PortInfo>> ports;
+    QList<CabinetInfo*> cabinets;
+    if (scene) {
+        const QSet<CabinetInfo*> chosen(selected.cbegin(), selected.cend());
+        struct Group
+        {
+            int cabinets = 0;
+            int selected = 0;
+            QHash<int, QPair<int, int>> ports; // port -> (cabinets, selected)
+        };
+        QHash<QString, Group> groups;
+        for (CabinetInfo* cabinet : scene->getAllCabinetInfos()) {
+            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            if (!device)
+                continue;
+            Group& group = groups[deviceKey(device)];
+            const bool isChosen = chosen.contains(cabinet);
+            ++group.cabinets;
+            group.selected += isChosen ? 1 : 0;
+            QPair<int, int>& port = group.ports[int(cabinet->getUnPortID())];
+            ++port.first;
+            port.second += isChosen ? 1 : 0;
+        }
+        QSet<QString> elsewhere;
+        for (SceneView* view : qAsConst(d.m_sceneViews)) {
+            ScreenScene* other = view ? view->getScreenScene() : nullptr;
+            if (!other || other == scene)
+                continue;
+            for (DeviceControl* control : other->getDeviceControls()) {
+                if (control && control->getDeviceInfo())
+                    elsewhere.insert(deviceKey(control->getDeviceInfo()));
+            }
+        }
+        QSet<QString> wholeDevices;
+        QSet<QString> wholePorts;
+        for (DeviceBaseInfo* device : qAsConst(d.m_deviceList)) {
+            const QString key = deviceKey(device);
+            const auto found = groups.constFind(key);
+            if (found == groups.constEnd() || wholeDevices.contains(key))
+                continue;
+            const bool whole = found->selected == found->cabinets && !elsewhere.contains(key);
+            if (whole) {
+                devices.append(device);
+                wholeDevices.insert(key);
+                continue;
+            }
+            for (int p = 0; p < device->getPortCount(); ++p) {
+                const auto port = found->ports.constFind(p);
+                if (port == found->ports.constEnd() || port->second != port->first
+                    || wholePorts.contains(portKey(device, p)))
+                    continue;
+                wholePorts.insert(portKey(device, p));
+                ports.emplace_back(std::make_unique<PortInfo>(device->getDevModelID(), device->getCommPortName(),
+                                                              device->getDeviceID(), device->isHasChildPort(),
+                                                              device->getPortCount(), quint8(p)));
+            }
+        }
+        for (CabinetInfo* cabinet : selected) {
+            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            if (!device || wholeDevices.contains(deviceKey(device))
+                || wholePorts.contains(portKey(device, int(cabinet->getUnPortID()))))
+                continue;
+            cabinets.append(cabinet);
+        }
+    }
+    QList<PortInfo*> portList;
+    for (const auto& port : ports)
+        portList.append(port.get());
+    pane->setDeviceList(devices);
+    pane->setPortList(portList);
+    pane->setCabinetList(cabinets);
+    m_paneTargetPorts = std::move(ports);
+}
+
+void ColourPage::refreshColourPanels(ScreenScene* scene)
+{
+    if (!scene)
+        return;
+    const QList<CabinetInfo*> selected = scene->getSelectedCabinetInfos();
+    if (d.m_pAlignmentDialog)
+        d.m_pAlignmentDialog->setButtonsEnabled(selected.size() > 1);
+    const QList<CabinetInfo*> shown = selected.isEmpty() ? scene->getAllCabinetInfos() : selected;
+    CabinetInfo* online = MainWindow::firstOnlineCabinet(shown);
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    DevicePropertyData* record = nullptr;
+    if (online && adapter)
+        adapter->getDevicePropertyData(online->getDeviceInfo(), record);
+    if (!record)
+        return;
+    const QString key = adapter->getCabinetKey(online->getUnPortID(), online->getUnConnectID());
+    showCabinetParameters(*record, key);
+    if (!record->getScanBoardParams().contains(key))
+        return;
+    const ScanBoardParam param = record->getScanBoardParam(key);
+    disconnect(d.m_pCorrectionTypeCombo, &ComboBoxEx::signal_clickedItem, this, &ColourPage::slot_CorrectionTypeChange);
+    d.m_pCorrectionTypeCombo->setCurrentIndex(correctionIndex(param.getCalibrationState()));
+    connect(d.m_pCorrectionTypeCombo, &ComboBoxEx::signal_clickedItem, this, &ColourPage::slot_CorrectionTypeChange);
+    if (!m_correctionSwitching)
+        m_correctionType = correctionValue(correctionIndex(param.getCalibrationState()));
+}
+
+void ColourPage::showCabinetParameters(const DevicePropertyData& record, const QString& key)
+{
+    m_colorAdjustFrame->showScanBoardParam(key, record);
+    m_customAdjustBrightness->showScanBoardParam(key, record);
+    // Without the card's parameters there is nothing to decide the gain by.
+    if (!record.getScanBoardParams().contains(key))
+        return;
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    const bool gain = adapter && adapter->isChipSupportGain(record.getScanBoardParam(key).getChipType());
+    const int base = d.m_frame->m_colorAdjustFrameHeight;
+    const int rest = m_adjustRecvingParam->height() + d.m_frame->m_correctionTypeFrameHeight
+                     + d.m_frame->m_colourGamutHeight;
+    if (gain) {
+        m_gainSupported = true;
+        m_customAdjustGain->showScanBoardParam(key, record);
+        if (m_customColorTempShown) {
+            if (d.m_isOnline) {
+                m_customAdjustGain->show();
+                setContentHeight(base + d.m_frame->m_brightnessPanelHeight + d.m_frame->m_gainPanelHeight + rest);
+            } else {
+                m_customAdjustGain->hide();
+                setContentHeight(base + d.m_frame->m_brightnessPanelHeight);
+            }
+        }
+    } else {
+        m_gainSupported = false;
+        m_customAdjustGain->hide();
+        setContentHeight(base + d.m_frame->m_brightnessPanelHeight + rest);
+    }
+}
+
+// ---- per-screen colour records ---------------------------------------------------
+
+void ColourPage::shareColorParamConfig()
+{
+    m_window.initScreenColorParamConfig();
+    ScreenColorParamConfig* config = d.m_pScreenColorParamConfig;
+    if (!config)
+        return;
+    if (config->objectName().isEmpty())
+        config->setObjectName(QStringLiteral("ScreenColorParamConfig"));
+    m_colorAdjustFrame->setScreenColorParamConfig(config);
+    m_customAdjustBrightness->setScreenColorParamConfig(config);
+    if (d.m_pDeviceToolWidget)
+        d.m_pDeviceToolWidget->setScreenColorParamConfig(config);
+}
+
+namespace {
+QString screenNameOf(ScreenScene* scene, const QString& tabText)
+{
+    const QString name = scene->getScreenName();
+    return name.isEmpty() ? tabText : name;
+}
+} // namespace
+
+void ColourPage::addScreenColorParams()
+{
+    shareColorParamConfig();
+    ScreenScene* scene = m_window.currentScene();
+    if (!scene || !d.m_pScreenColorParamConfig)
+        return;
+    const QString id = scene->getUuid().toString();
+    for (const ColorParamConfig* record : d.m_pScreenColorParamConfig->getColorParams()) {
+        if (record && record->screenUuid() == id)
+            return;
+    }
+    auto* record = new ColorParamConfig;
+    record->setGlobalBrightness(0);
+    record->setGamma(0);
+    record->setScreenName(screenNameOf(scene, d.m_pScreenTabWidget->tabText(d.m_pScreenTabWidget->currentIndex())));
+    record->setScreenUuid(id);
+    d.m_pScreenColorParamConfig->addColorParam(record);
+}
+
+void ColourPage::syncScreenColorParams(bool refreshGamut)
+{
+    Q_UNUSED(refreshGamut) // the colour gamut panel reloads its screen here once it is in place
+    ScreenScene* scene = m_window.currentScene();
+    if (!scene)
+        return;
+    const QString name = screenNameOf(scene, d.m_pScreenTabWidget->tabText(d.m_pScreenTabWidget->currentIndex()));
+    shareColorParamConfig();
+    const QString id = scene->getUuid().toString();
+    bool found = false;
+    for (ColorParamConfig* record : d.m_pScreenColorParamConfig->getColorParams()) {
+        if (record && record->screenUuid() == id) {
+            record->setScreenName(name);
+            found = true;
+            break;
+        }
+    }
+    // A record read from a project is keyed by its screen's name; a screen
+    // without a name of its own went under its tab's text.
+    for (ColorParamConfig* record : d.m_pScreenColorParamConfig->getColorParams()) {
+        if (found)
+            break;
+        if (record && record->screenUuid().isEmpty() && record->getScreenName() == name) {
+            record->setScreenUuid(id);
+            found = true;
+        }
+    }
+    if (!found)
+        addScreenColorParams();
+    m_colorAdjustFrame->setScreenUuid(id);
+    m_customAdjustBrightness->setScreenUuid(id);
+    if (d.m_pDeviceToolWidget)
+        d.m_pDeviceToolWidget->setScreenUuid(id);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class AdjustRecvingParam;
+class CabinetInfo;
+class ColorAdjustFrame;
+class ColorTempData;
+class ColorTempRGBConfig;
+class ComboBoxEx;
+class CustomAdjustBrightness;
+class CustomAdjustGain;
+class DeviceBaseInfo;
+class DevicePropertyData;
+class MainWindow;
+class PortInfo;
+class QFrame;
+class QLabel;
+class QWidget;
+class ScreenScene;
+struct MainWindowPrivate;
+
+// The Colour page of the main window: the colour panels and the
+// correction-type row, their heights, the values they relay to one
+// another, the per-screen colour records, the colour temperature data, and
+// the adjustment targets taken from the current screen and its selection
+// (whole screen or the selected cabinets) for the colour panels and the
+// cabinet property pane. The section below the correction row stays free
+// for the colour gamut panel.
+class ColourPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The correction type's value on the cards by the combo's index.
+    static int correctionValue(int index);
+    // The combo's index of a card's correction state (anything unknown: off).
+    static int correctionIndex(int state);
+
+    ColourPage(MainWindow& window, MainWindowPrivate& d);
+    ~ColourPage() override;
+
+    // The page's sections, in their layout order.
+    void build();
+    // "ColorTempData/ColorData.txt" and "ColorTRGBMapping.bin" of the program
+    // folder; a missing or broken file leaves the defaults.
+    void loadColorTempData();
+    void updateLanguage();
+
+    // The colour-page step of the online/offline switch.
+    void applyModeToColourPanels(bool online);
+
+    void setColourTargets(const QList<DeviceBaseInfo*>& devices, const QList<PortInfo*>& ports,
+                          const QList<CabinetInfo*>& cabinets);
+    void shareColorParamConfig();
+    void addScreenColorParams();
+    void syncScreenColorParams(bool refreshGamut);
+
+    // The current screen's selection changed.
+    void sceneHaveChanged(ScreenScene* scene);
+    void updateScreenAdjustMode(ScreenScene* scene);
+    void updateCabinetPanelTargets();
+    // With the scene's selection already taken.
+    void updateCabinetPanelTargets(const QList<CabinetInfo*>& selected);
+    void refreshColourPanels(ScreenScene* scene);
+    void showCabinetParameters(const DevicePropertyData& record, const QString& key);
+
+    ColorAdjustFrame* colorAdjustFrame() const { return m_colorAdjustFrame; }
+    CustomAdjustBrightness* customAdjustBrightness() const { return m_customAdjustBrightness; }
+    CustomAdjustGain* customAdjustGain() const { return m_customAdjustGain; }
+    AdjustRecvingParam* adjustRecvingParam() const { return m_adjustRecvingParam; }
+    QFrame* correctionTypeRow() const;
+    ComboBoxEx* correctionTypeCombo() const;
+    ColorTempData* colorTempData() const { return m_colorTempData.get(); }
+    ColorTempRGBConfig* colorTempRgbConfig() const { return m_colorTempRgbConfig.get(); }
+    int correctionType() const { return m_correctionType; }
+    bool isCorrectionSwitching() const { return m_correctionSwitching; }
+    bool gainSupported() const { return m_gainSupported; }
+    int contentHeight() const;
+    // The targets last handed to the colour panels.
+    QList<DeviceBaseInfo*> targetDevices() const { return m_targetDevices; }
+    QList<PortInfo*> targetPorts() const;
+    QList<CabinetInfo*> targetCabinets() const { return m_targetCabinets; }
+
+public slots:
+    void on_notifyIsShowCustomColorTemp(bool show);
+    void on_isScreenAdjust(bool wholeScreen, bool lock);
+    void slot_rgbBrightnessValue(int red, int green, int blue);
+    void slot_tempColorValue(int kelvin);
+    void slot_crispViewEnabled(bool enabled);
+    void slot_CorrectionTypeChange(int index);
+    void slot_completedCabinetCorrectionOn(void* sender, bool ok);
+
+private:
+    void initColorAdjustFrame();
+    void initCustomAdjustBrightness();
+    void initCustomAdjustGain();
+    void initAdjustRecvingParam();
+    void initCorrectionTypeRow();
+    void layoutColorPage();
+    void applyCorrectionType(int index);
+    void setContentHeight(int height);
+    int visibleSectionsHeight() const;
+    void releaseCorrectionPause();
+
+    MainWindow& m_window;
+    MainWindowPrivate& d;
+    ColorAdjustFrame* m_colorAdjustFrame = nullptr;
+    CustomAdjustBrightness* m_customAdjustBrightness = nullptr;
+    CustomAdjustGain* m_customAdjustGain = nullptr;
+    AdjustRecvingParam* m_adjustRecvingParam = nullptr;
+    QWidget* m_gamutSpace = nullptr;
+    std::unique_ptr<ColorTempData> m_colorTempData;
+    std::unique_ptr<ColorTempRGBConfig> m_colorTempRgbConfig;
+    int m_correctionType = 0;
+    bool m_correctionSwitching = false;
+    bool m_gainSupported = true;
+    bool m_customColorTempShown = false;
+    QList<DeviceBaseInfo*> m_targetDevices;
+    std::vector<std::unique_ptr<PortInfo>> m_targetPorts;
+    QList<CabinetInfo*> m_targetCabinets;
+    // The ports of the cabinet pane's targets, kept while it holds them.
+    std::vector<std::unique_ptr<PortInfo>> m_paneTargetPorts;
+};
