@@ -14,6 +14,7 @@
 #include "RigPortRedundancy.h"
 #include "RigStatus.h"
 #include "RigJson.h"
+#include "RigSaveCardParameters.h"
 #include "RigSaveParameters.h"
 #include "RigScheduler.h"
 #include "RigStateFile.h"
@@ -48,6 +49,7 @@ bool waitServing(const std::function<bool(int)>& tryWait)
 Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore)
 {
     m_core->addBehaviour(std::make_shared<RigSaveParameters>());
+    m_core->addBehaviour(std::make_shared<RigSaveCardParameters>());
     m_core->addBehaviour(std::make_shared<RigFactoryReset>());
     m_core->addBehaviour(std::make_shared<RigReboot>());
     m_core->addBehaviour(std::make_shared<RigGainImageMirror>());

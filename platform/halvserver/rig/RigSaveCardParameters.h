@@ -1,0 +1,14 @@
+#pragma once
+
+#include "RigBehaviour.h"
+
+// Receiving cards: a write to the save register keeps the card's parameters
+// over a power cycle (its RAM into its flash), for every card the request
+// reaches, wildcards included.
+class RigSaveCardParameters : public RigBehaviour
+{
+public:
+    static constexpr quint32 Register = 0x01000011;
+    RigSaveCardParameters();
+    void written(RigBehaviourContext& context) override;
+};
