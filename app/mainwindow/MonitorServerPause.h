@@ -20,6 +20,8 @@ public:
         HotBackup = 1u << 7,
         // One seam restore or repeal, its flash save included.
         SeamRestore = 1u << 8,
+        // A pre-stored picture store, or a settings send with its save.
+        Prestore = 1u << 9,
     };
 
     // False when the command file could not be written; the holder counts

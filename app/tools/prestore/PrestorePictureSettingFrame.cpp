@@ -129,8 +129,6 @@ PrestorePictureSettingFrame::~PrestorePictureSettingFrame()
     m_pTimer->stop();
     delete m_pDataWidget;
     delete m_pControl;
-    if (m_pauseHeld)
-        emit signal_monitorPause(false);
 }
 
 void PrestorePictureSettingFrame::setWaitDialog(std::unique_ptr<PrestoreWaitDialog> dialog)
