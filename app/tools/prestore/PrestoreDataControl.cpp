@@ -193,6 +193,8 @@ QString PrestoreDataControl::busyMessage() const
 bool PrestoreDataControl::beginTask(Task task, const std::function<void()>& start, bool closesDialog)
 {
     if (m_task == Task::View && task != Task::View) {
+        // The task that follows reports for both: one click, one outcome.
+        m_viewReports = false;
         m_afterView = [this, task, start, closesDialog] { beginTask(task, start, closesDialog); };
         return true;
     }
@@ -252,6 +254,7 @@ bool PrestoreDataControl::checkHWPicture(QList<DeviceBaseInfo*> devices, QList<P
         storeDevices(devices);
         m_portElements = elementsOf(ports);
         m_viewShow = show;
+        m_viewReports = true;
         startStep(Step::View);
     }, false);
 }
@@ -532,9 +535,12 @@ void PrestoreDataControl::stepDone()
     case Step::None:
         return;
     case Step::View:
-        finishTask();
-        if (failed)
+        if (failed && m_viewReports) {
+            finishTask();
             emit signal_prestorePic(tr("查看预存画面失败！请重试！"), true);
+            return;
+        }
+        finishTask();
         return;
     case Step::ReadHd:
         if (failed) {

@@ -158,6 +158,7 @@ private:
     bool m_lastFailed = false;
     bool m_storeFailed = false;
     bool m_viewShow = false;
+    bool m_viewReports = true;
     // Bumped by every task; a timer or reply of an earlier one does nothing.
     int m_generation = 0;
 };
