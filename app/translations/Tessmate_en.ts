@@ -3946,7 +3946,7 @@
     </message>
     <message>
         <source>开机画面</source>
-        <translation>Start-up picture</translation>
+        <translation>Start-up</translation>
     </message>
     <message>
         <source>画面时间：</source>
@@ -3970,11 +3970,11 @@
     </message>
     <message>
         <source>上一帧</source>
-        <translation>Last frame</translation>
+        <translation>Freeze</translation>
     </message>
     <message>
         <source>预存画面</source>
-        <translation>Pre-stored</translation>
+        <translation>Stored</translation>
     </message>
     <message>
         <source>提示</source>

@@ -75,6 +75,16 @@ T* sized(T* widget, int w, int h)
     return widget;
 }
 
+// A check or radio caption keeps its width unless a translation needs more
+// room beside the indicator; then the box grows rather than cut the text.
+template <typename T>
+void setCaption(T* box, int width, const QString& text)
+{
+    const int needed = box->fontMetrics().horizontalAdvance(text) + 30;
+    box->setFixedWidth(qMax(width, needed));
+    box->setText(text);
+}
+
 } // namespace
 
 PrestorePictureSettingFrame::PrestorePictureSettingFrame(QWidget* parent)
@@ -97,6 +107,10 @@ PrestorePictureSettingFrame::PrestorePictureSettingFrame(QWidget* parent)
     layout->addWidget(m_w.functionFrame);
     layout->addStretch();
     setObjectName(QStringLiteral("PrestorePictureFrame"));
+    // The panel's and its two frames' ground and text, under the application's sheet.
+    setStyleSheet(QStringLiteral("QFrame#PrestorePictureFrame{background-color:rgb(48,50,56);}"
+                                 "#PrestorePictureFrame QLabel,#PrestorePictureFrame QCheckBox,"
+                                 "#PrestorePictureFrame QRadioButton{color:rgb(230,230,230);}"));
     m_pSystemConfig = SystemConfigManager::getInstance()->getSystemConfig();
     if (m_pSystemConfig && m_pSystemConfig->getPrestorePicture())
         m_pictureTime = m_pSystemConfig->getPrestorePicture()->getOpenTime();
@@ -332,22 +346,22 @@ void PrestorePictureSettingFrame::applyTexts()
         m_w.scopeBox->addItem(tr("单箱效果"));
         m_w.scopeBox->setCurrentIndex(qMax(0, index));
     }
-    m_w.previewBox->setText(tr("预览"));
-    m_w.tile->setText(tr("平铺"));
-    m_w.stretch->setText(tr("拉伸"));
-    m_w.centre->setText(tr("居中"));
+    setCaption(m_w.previewBox, 70, tr("预览"));
+    setCaption(m_w.tile, 78, tr("平铺"));
+    setCaption(m_w.stretch, 78, tr("拉伸"));
+    setCaption(m_w.centre, 78, tr("居中"));
     m_w.applyPicture->setText(tr("应用"));
     m_w.viewButton->setText(m_viewOff ? tr("开启") : tr("关闭") + QStringLiteral("(%1)").arg(m_countdown));
     m_functionTitle->setText(tr("功能设置"));
-    m_w.startupBox->setText(tr("开机画面"));
+    setCaption(m_w.startupBox, 110, tr("开机画面"));
     m_captions[2]->setText(tr("画面时间："));
     m_unitLabel->setText(tr("秒"));
     m_captions[3]->setText(tr("网线断开"));
     m_captions[4]->setText(tr("无DVI信号"));
     for (RadioButtonEx** group : {m_w.offline, m_w.noDvi}) {
-        group[0]->setText(tr("黑屏"));
-        group[1]->setText(tr("上一帧"));
-        group[2]->setText(tr("预存画面"));
+        setCaption(group[0], 78, tr("黑屏"));
+        setCaption(group[1], 78, tr("上一帧"));
+        setCaption(group[2], 78, tr("预存画面"));
     }
     m_w.applySettings->setText(tr("应用"));
 }
