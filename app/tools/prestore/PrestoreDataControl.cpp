@@ -192,6 +192,15 @@ QString PrestoreDataControl::busyMessage() const
 // that is all there is, and is refused otherwise.
 bool PrestoreDataControl::beginTask(Task task, const std::function<void()>& start, bool closesDialog)
 {
+    if (m_task == Task::View && m_afterView && m_afterViewTask != Task::View) {
+        // A store or a settings send already waits for the view.
+        emit signal_prestorePic(busyMessage(), true);
+        if (closesDialog)
+            emit signal_closeLoadDialog();
+        return false;
+    }
+    if (m_task == Task::View)
+        m_afterViewTask = task;
     if (m_task == Task::View && task != Task::View) {
         // The task that follows reports for both: one click, one outcome.
         m_viewReports = false;
@@ -301,23 +310,19 @@ bool PrestoreDataControl::settingSaveToHW(QStringList commPorts)
         emit signal_closeLoadDialog();
         return false;
     }
-    if (m_task != Task::None) {
-        emit signal_prestorePic(busyMessage(), true);
-        emit signal_closeLoadDialog();
-        return false;
-    }
-    IPaxServerBaseProxy* link = proxy();
-    const SpecialPacketMode mode(SpecialId, SpecialTimeout);
-    if (!link || !mode.start(link).accepted()) {
-        emit signal_prestorePic(tr("服务正在处理其他请求，请稍候再试。"), true);
-        emit signal_closeLoadDialog();
-        return false;
-    }
-    m_specialProxy = link;
-    return beginTask(Task::Save, [this, commPorts] {
+    const bool taken = beginTask(Task::Save, [this, commPorts] {
+        // Opened when the task starts, so that only its own end closes it.
+        IPaxServerBaseProxy* link = proxy();
+        if (!link || !SpecialPacketMode(SpecialId, SpecialTimeout).start(link).accepted()) {
+            fail(tr("服务正在处理其他请求，请稍候再试。"), false);
+            return;
+        }
+        m_specialProxy = link;
         m_commPorts = commPorts;
         startStep(Step::Save);
     }, true);
+    // False when the server refused the sequence at once.
+    return taken && m_task != Task::None;
 }
 
 void PrestoreDataControl::closeSpecialSequence()
@@ -378,15 +383,12 @@ void PrestoreDataControl::sendElements(const QString& stem, const QList<Element>
                     // The failed element's own partner stands in for it.
                     const QString partnerTag = lastTag(stem, last, true);
                     send(build(element.partner, partnerTag), partnerTag, [=](const RequestReply& partnerReply) {
-                        if (!partnerReply.succeeded()) {
+                        if (!partnerReply.succeeded())
                             m_stepFailed = true;
-                            m_lastFailed = m_lastFailed || last;
-                        }
                         stepReplyBack();
                     });
                 } else {
                     m_stepFailed = true;
-                    m_lastFailed = m_lastFailed || last;
                 }
             }
             stepReplyBack();
@@ -413,7 +415,6 @@ void PrestoreDataControl::startStep(Step step)
     m_step = step;
     m_stepOutstanding = 0;
     m_stepFailed = false;
-    m_lastFailed = false;
     // Counted as one until every request of the step is handed over, so that
     // no early reply ends the step.
     ++m_stepOutstanding;

@@ -151,11 +151,10 @@ private:
     Task m_task = Task::None;
     bool m_taskClosesDialog = false;
     std::function<void()> m_afterView;
+    Task m_afterViewTask = Task::None;
     Step m_step = Step::None;
     int m_stepOutstanding = 0;
     bool m_stepFailed = false;
-    // The last element of the step failed and no partner stood in for it.
-    bool m_lastFailed = false;
     bool m_storeFailed = false;
     bool m_viewShow = false;
     bool m_viewReports = true;
