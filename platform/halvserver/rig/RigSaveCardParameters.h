@@ -2,9 +2,8 @@
 
 #include "RigBehaviour.h"
 
-// Receiving cards: a write to the save register keeps the card's parameters
-// over a power cycle (its RAM into its flash), for every card the request
-// reaches, wildcards included.
+// Receiving cards: a write to the card save register keeps the card's
+// parameters over a power cycle (its RAM into its flash).
 class RigSaveCardParameters : public RigBehaviour
 {
 public:
