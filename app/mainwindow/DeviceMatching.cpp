@@ -6,6 +6,7 @@
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
 #include "DevicePlacement.h"
+#include "DevicesMacthing.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
 #include "BackupRecords.h"
@@ -15,13 +16,8 @@
 #include "SceneView.h"
 #include "ScreenScene.h"
 
-#include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QMap>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 DeviceMatching::DeviceMatching(MainWindow& window, MainWindowPrivate& shared)
     : m_window(window)
@@ -231,44 +227,37 @@ bool DeviceMatching::matchDevicesBeforeSend()
     collectFileDeviceRows();
     m_onlineDeviceChoices = buildMatchingPortRows();
 
-    // The cabinet library has no device matching dialog yet; this is the
-    // least of it: one choice of a connected port per file row.
-    QDialog dialog(&m_window);
-    dialog.setObjectName(QStringLiteral("sendMatchingDialog"));
-    dialog.setWindowTitle(MainWindow::tr("设备匹配"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    QList<QComboBox*> choices;
-    for (const MatchDeviceRow& row : qAsConst(m_fileDeviceRows)) {
-        auto* combo = new QComboBox(&dialog);
-        combo->addItem(MainWindow::tr("未知"));
-        for (const MatchDeviceRow& online : qAsConst(m_onlineDeviceChoices)) {
-            const bool taken = m_matchedPorts.contains(online.portName);
-            combo->addItem(online.portName + QStringLiteral(" ") + online.deviceName);
-            if (taken)
-                combo->setItemData(combo->count() - 1, 0, Qt::UserRole - 1);
-        }
-        form->addRow(row.portName + QStringLiteral(" ") + row.deviceName, combo);
-        choices.append(combo);
-    }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(MainWindow::tr("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(MainWindow::tr("取消"));
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    const auto toPort = [](const MatchDeviceRow& row) {
+        PortDeviceInfo port;
+        port.portName = row.portName;
+        port.deviceName = row.deviceName;
+        port.modelId = row.modelId;
+        port.deviceCount = row.deviceCount;
+        return port;
+    };
+    const auto toRow = [](const PortDeviceInfo& port) {
+        MatchDeviceRow row;
+        row.portName = port.portName;
+        row.deviceName = port.deviceName;
+        row.modelId = port.modelId;
+        row.deviceCount = port.deviceCount;
+        return row;
+    };
+    QList<PortDeviceInfo> choices;
+    for (const MatchDeviceRow& online : qAsConst(m_onlineDeviceChoices))
+        choices.append(toPort(online));
+    DevicesMacthing dialog(&m_window);
+    for (const MatchDeviceRow& row : qAsConst(m_fileDeviceRows))
+        dialog.addPortRow(toPort(row), choices);
+    dialog.setMatchedPortList(m_matchedPorts);
     if (ModalSeam::exec(&dialog) != QDialog::Accepted)
         return false;
     QList<MatchDeviceRow> files;
     QList<MatchDeviceRow> online;
-    for (int i = 0; i < choices.size(); ++i) {
-        const int choice = choices.at(i)->currentIndex();
-        if (choice <= 0)
-            continue;
-        files.append(m_fileDeviceRows.at(i));
-        online.append(m_onlineDeviceChoices.at(choice - 1));
-    }
+    for (const PortDeviceInfo& port : dialog.getFileDevices())
+        files.append(toRow(port));
+    for (const PortDeviceInfo& port : dialog.getOnlineDevices())
+        online.append(toRow(port));
     applyDeviceMatching(files, online);
     m_matched = true;
     return true;

@@ -376,7 +376,7 @@ public:
     void on_curDeviceSettings(DrawerItem* item);
     void openKRelayDevice(DeviceBaseInfo* device);
     static QString deviceUpdateIniPath();
-    QString sourceMapScreenName(int tabIndex) const;
+    void on_advanceMapping(int sourceWidth, int sourceHeight);
     QMap<QUuid, QString> sourceMapLabels(const QList<ScreenInfoInDevice*>& areas) const;
     void on_setSourceMapping(const QList<ScreenInfoInDevice*>& areas, const QPoint& topLeft);
     void applyMapPositions(DeviceBaseInfo* device, const QList<ScreenInfoInDevice*>& areas);

@@ -20,6 +20,7 @@
 #include "KvTabWidget.h"
 #include "MonitorHub.h"
 #include "MonitorWidget.h"
+#include "ParametricUpdate.h"
 #include "PortLoadControls.h"
 #include "ProjectToolWidget.h"
 #include "SceneView.h"
@@ -155,6 +156,8 @@ void MainWindow::updateLanguage()
     d->m_pControlBoard->setAddCabinetsToolTip(tr("导入"));
     d->m_pControlBoard->setAddRowCabinetsToolTip(tr("批量添加"));
     // 15: dialogs and ribbon pages.
+    if (ParametricUpdate* update = d->m_sendJob.parametricUpdate())
+        update->updateLanguage();
     if (d->m_pAlignmentDialog)
         d->m_pAlignmentDialog->retranslate();
     for (Dialog_Processing* dialog : {d->m_pProcessingDialog, d->m_pSaveProcessingDialog, d->m_pDetachedProcessingDialog}) {

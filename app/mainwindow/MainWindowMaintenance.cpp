@@ -139,6 +139,15 @@ void MainWindowPrivate::connectMaintenanceSignals()
     checkConnection(QObject::connect(m_pCabinetPropertyFrame, &CabinetPropertyFrame::signal_cabinetRedirect, q,
                                      &MainWindow::slot_reorientCabinet),
                     "cabinetPane.signal_cabinetRedirect");
+    // The mapping row's "高级": the drawer's device over its own input resolution.
+    checkConnection(QObject::connect(m_pCabinetPropertyFrame, &CabinetPropertyFrame::signals_advancedMapping, q,
+                                     [this] {
+                                         QSize source = q->getDeviceResolution(m_pCurrentDevice);
+                                         if (source.width() <= 0 || source.height() <= 0)
+                                             source = QSize(1920, 1080);
+                                         q->on_advanceMapping(source.width(), source.height());
+                                     }),
+                    "cabinetPane.signals_advancedMapping");
     checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_mappingClicked, q,
                                      &MainWindow::slot_mappingClicked),
                     "deviceTool.signal_mappingClicked");

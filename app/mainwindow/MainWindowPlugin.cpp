@@ -21,6 +21,12 @@
 #include "ScreenScene.h"
 #include "StartPlugApp.h"
 #include "TableWidgetEx.h"
+#include "ModalSeam.h"
+#include "ScreenDataInEditZone.h"
+#include "SystemConfig.h"
+#include "sourcemap/sourceMapDialog.h"
+#include <QScopeGuard>
+#include <QSet>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -138,13 +144,13 @@ static QString sourceMapLabel(const QString& screenName, int width, int height)
 }
 
 // The name a screen is labelled with: its scene's name, else its tab text.
-QString MainWindow::sourceMapScreenName(int tabIndex) const
+static QString sourceMapScreenName(const MainWindowPrivate& d, int tabIndex)
 {
-    if (tabIndex < 0 || tabIndex >= d->m_sceneViews.size())
+    if (tabIndex < 0 || tabIndex >= d.m_sceneViews.size())
         return QString();
-    ScreenScene* scene = d->m_sceneViews.at(tabIndex)->getScreenScene();
+    ScreenScene* scene = d.m_sceneViews.at(tabIndex)->getScreenScene();
     const QString name = scene ? scene->getScreenName() : QString();
-    return name.isEmpty() ? d->m_pScreenTabWidget->tabText(tabIndex) : name;
+    return name.isEmpty() ? d.m_pScreenTabWidget->tabText(tabIndex) : name;
 }
 
 // Screen UUID -> label of the device's area on it, over the screens in
@@ -158,10 +164,62 @@ QMap<QUuid, QString> MainWindow::sourceMapLabels(const QList<ScreenInfoInDevice*
             continue;
         for (const ScreenInfoInDevice* area : areas) {
             if (area && area->screenUuid == scene->getUuid())
-                labels.insert(area->screenUuid, sourceMapLabel(sourceMapScreenName(tab), area->width, area->height));
+                labels.insert(area->screenUuid, sourceMapLabel(sourceMapScreenName(*d, tab), area->width, area->height));
         }
     }
     return labels;
+}
+
+// The current device's areas placed on its input source in the mapping
+// dialog; the answer comes back through on_setSourceMapping.
+void MainWindow::on_advanceMapping(int sourceWidth, int sourceHeight)
+{
+    QMap<DeviceBaseInfo*, QList<ScreenInfoInDevice*>*> zones;
+    // The areas are released on every way out.
+    const auto release = qScopeGuard([&zones] { EditorCommonFunction::deleteAllScreenRectInfo(zones); });
+    const bool mapped = EditorCommonFunction::getScreenZoneInfo(d->m_sceneViews, d->m_deviceList, false, zones);
+    QList<ScreenInfoInDevice*>* areas = d->m_pCurrentDevice ? zones.value(d->m_pCurrentDevice, nullptr) : nullptr;
+    if (!mapped || zones.isEmpty() || !areas) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("请配置显示屏!"), tr("确定"));
+        return;
+    }
+    bool conflict = false;
+    QList<ScreenDataInEditZone*> screens = collectScreenCabinets(d->m_deviceList, conflict);
+    QSet<QUuid> collected;
+    for (const ScreenDataInEditZone* screen : qAsConst(screens))
+        collected.insert(screen->uuid);
+    qDeleteAll(screens);
+    if (conflict) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
+                                            tr("确定"));
+        return;
+    }
+    if (collected.isEmpty()) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("请配置显示屏"), tr("确定"));
+        return;
+    }
+    QMap<QUuid, QString> labels = sourceMapLabels(*areas);
+    for (auto it = labels.begin(); it != labels.end();) {
+        if (collected.contains(it.key()))
+            ++it;
+        else
+            it = labels.erase(it);
+    }
+
+    sourceMapDialog dialog(this, double(sourceWidth), double(sourceHeight));
+    dialog.setScreenMap(labels);
+    dialog.setScreenInfoList(*areas);
+    dialog.setDevice(d->m_pCurrentDevice);
+    dialog.setGridColor(d->m_pSystemConfig->getSourceMapBackgroundGridColor());
+    dialog.setBackgroundImage(d->m_pSystemConfig->getSourceMapBackgroundImagePath());
+    dialog.setBackgroundType(d->m_pSystemConfig->getSourceMapBackgroundType());
+    connect(&dialog, &sourceMapDialog::sendData, this, &MainWindow::on_setSourceMapping);
+    connect(&dialog, &sourceMapDialog::signals_backgroundParaChanged, this, &MainWindow::slot_backgroundParaChanged);
+    ModalSeam::exec(&dialog);
+    for (SceneView* view : qAsConst(d->m_sceneViews)) {
+        if (ScreenScene* scene = view ? view->getScreenScene() : nullptr)
+            scene->update(QRectF());
+    }
 }
 
 // The dialog's answer: the frames of the current device move to their

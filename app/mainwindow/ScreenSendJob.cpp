@@ -26,6 +26,8 @@
 #include "HWBinDataBlockInfo.h"
 #include "HWDeviceBkDataAccessor.h"
 #include "HWScreenDataAccessor.h"
+#include "ModalSeam.h"
+#include "ParametricUpdate.h"
 #include "PortInfo.h"
 #include "ScannerCardFileAccessor.h"
 #include "ScannerCardFileManager.h"
@@ -766,6 +768,7 @@ void ScreenSendJob::sendNextCabinetConfigFile()
 void ScreenSendJob::reportUpdateFailure()
 {
     m_window->setStatusBarMsg(MainWindow::tr("更新参数失败"), true);
+    hideParametricUpdate();
     // Within a screen send the chain's one result tells it.
     if (m_sendStage != SendStage::Idle)
         return;
@@ -872,6 +875,7 @@ void ScreenSendJob::slot_refreshDeviceInfo(void* sender)
         hideWait();
     }
     CommonFunction::deleteCabinetList(m_updatedCabinets);
+    hideParametricUpdate();
     if (!isSendRunning() && !m_solidifyRunning)
         resumeMonitoring();
     m_window->refreshAllDevices();
@@ -890,10 +894,26 @@ void ScreenSendJob::on_setCabinetsPara(const QList<CabinetInfo*>& cabinets)
         on_sendUpdateParam(cabinets, appDataFolder() + cabinets.first()->getCabinetConfigPath());
         return;
     }
-    // There is no parameter update dialog yet (it would offer a file or a
-    // source): without the cabinets' own files the update is refused.
-    CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("文件不合法，请选择rcfgx文件！"),
-                                     MainWindow::tr("确定"));
+    // The file is the user's to choose; the dialog hands it back and stays
+    // open until the update it started has ended.
+    if (!m_pParametricUpdate)
+        m_pParametricUpdate = new ParametricUpdate(m_window);
+    ParametricUpdate* dialog = m_pParametricUpdate;
+    dialog->setCabinets(cabinets);
+    connect(dialog, &ParametricUpdate::sendUpdateParam, this, &ScreenSendJob::on_sendUpdateParam, Qt::UniqueConnection);
+    ModalSeam::exec(dialog);
+    delete dialog;
+}
+
+ParametricUpdate* ScreenSendJob::parametricUpdate() const
+{
+    return m_pParametricUpdate.data();
+}
+
+void ScreenSendJob::hideParametricUpdate()
+{
+    if (m_pParametricUpdate)
+        m_pParametricUpdate->hide();
 }
 
 void ScreenSendJob::on_sendUpdateParam(const QList<CabinetInfo*>& cabinets, const QString& path)

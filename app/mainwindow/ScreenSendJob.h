@@ -17,6 +17,7 @@ class HWDeviceBkDataAccessor;
 class HWScreenDataAccessor;
 class MainWindow;
 struct MainWindowPrivate;
+class ParametricUpdate;
 class PortInfo;
 class QTimer;
 class ScannerCardFileAccessor;
@@ -88,7 +89,10 @@ public:
     void on_setCabinetsPara(const QList<CabinetInfo*>& cabinets);
     void on_sendUpdateParam(const QList<CabinetInfo*>& cabinets, const QString& path);
     void saveUpdatedCabinetParameters();
+    void hideParametricUpdate();
     void slot_refreshDeviceInfo(void* sender);
+    // The parameter update dialog while it is open, else null.
+    ParametricUpdate* parametricUpdate() const;
 
     // Solidify.
     void on_saveToHW();
@@ -154,6 +158,7 @@ private:
     QList<HWBinDataBlockInfo*> m_cabinetConfigBlocks;
     // Copies of the cabinets of the last parameter update (keys of their cards).
     QList<CabinetInfo*> m_updatedCabinets;
+    QPointer<ParametricUpdate> m_pParametricUpdate;
     bool m_configFileSendRunning = false;
     // The port targets of the file being sent; the accessor reads them until it ends.
     QList<PortInfo*> m_configFilePorts;

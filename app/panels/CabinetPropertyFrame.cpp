@@ -408,6 +408,7 @@ void CabinetPropertyFrame::retranslateCaptions()
     m_redirectButton->setText(tr("重定向"));
     m_testCaption->setText(tr("测试画面"));
     m_mappingCaption->setText(tr("映射位置"));
+    m_advancedMappingLink->setText(tr("<a style='color: rgb(210,210,210);' href=\"高级/\">高级"));
     m_deviceCaption->setText(tr("设备"));
     m_commPortCaption->setText(tr("通信口"));
     m_connectionCaption->setText(tr("连接"));

@@ -114,6 +114,8 @@ public:
     bool isMappingPositionPending() const { return m_mappingPending; }
     SpinBoxEx* getMappingPositionXSpinBox() const { return m_mappingXBox; }
     SpinBoxEx* getMappingPositionYSpinBox() const { return m_mappingYBox; }
+    // The "高级" link of the mapping row: the source mapping of the drawer's device.
+    QLabel* getAdvancedMappingLink() const { return m_advancedMappingLink; }
     void setCabinetPropertyShown(bool shown) { m_cabinetPropertyShown = shown; }
     bool isCabinetPropertyShown() const { return m_cabinetPropertyShown; }
 
@@ -207,6 +209,7 @@ signals:
     void signal_cabinetRedirect();
     void signal_xmapingPositionChanged(int x);
     void signal_ymapingPositionChanged(int y);
+    void signals_advancedMapping();
     void signal_readFirmWareInfo();
     void signal_readScannerFirmware();
     void signal_readFlashInfo();
@@ -372,6 +375,8 @@ private:
     SpinBoxEx* m_mappingXBox = nullptr;
     QLabel* m_mappingYLetter = nullptr;
     SpinBoxEx* m_mappingYBox = nullptr;
+    QLabel* m_advancedMappingLink = nullptr;
+    bool m_advancedMappingPressed = false;
     LabelEx* m_positionCaption = nullptr;
     QLabel* m_positionXLetter = nullptr;
     SpinBoxEx* m_positionXBox = nullptr;

@@ -563,6 +563,15 @@ void CabinetPropertyFrame::emitGroupAngle()
 
 bool CabinetPropertyFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_advancedMappingLink) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_advancedMappingPressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease && m_advancedMappingPressed) {
+            m_advancedMappingPressed = false;
+            emit signals_advancedMapping();
+        }
+        return QFrame::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == m_angleBox)
             m_angleAtPress = m_angleBox->value();

@@ -190,6 +190,17 @@ void CabinetPropertyFrame::initCabinetPropertyWidget()
     mappingRow->addWidget(m_mappingYLetter);
     mappingRow->addSpacing(5);
     mappingRow->addWidget(m_mappingYBox);
+    // The click is taken by the event filter, as on the device pane; the
+    // link's target is no address.
+    m_advancedMappingLink = new QLabel(section);
+    m_advancedMappingLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_advancedMappingLink->setOpenExternalLinks(false);
+    m_advancedMappingLink->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_advancedMappingLink->setCursor(Qt::PointingHandCursor);
+    m_advancedMappingLink->setFixedHeight(h);
+    m_advancedMappingLink->installEventFilter(this);
+    mappingRow->addSpacing(10);
+    mappingRow->addWidget(m_advancedMappingLink);
     mappingRow->addStretch();
 
     m_positionCaption = caption(section, w, h);

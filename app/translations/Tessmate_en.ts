@@ -911,6 +911,10 @@
         <source>组合颜色</source>
         <translation>Group colour</translation>
     </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
+        <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;Advanced</translation>
+    </message>
 </context>
 <context>
     <name>CabinetSelectionFrame</name>
@@ -1389,6 +1393,46 @@
     <message>
         <source>在线设备</source>
         <translation>Online devices</translation>
+    </message>
+    <message>
+        <source>台</source>
+        <translation>units</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>该端口下设备已经被匹配，不能再次匹配！</source>
+        <translation>The devices on this port are already matched and cannot be matched again!</translation>
+    </message>
+    <message>
+        <source>不同设备类型不能匹配！</source>
+        <translation>Devices of different types cannot be matched!</translation>
+    </message>
+    <message>
+        <source>该设备已经被匹配！</source>
+        <translation>This device is already matched!</translation>
+    </message>
+    <message>
+        <source>在线端口下的设备少于离线端口下的设备，不能匹配！</source>
+        <translation>The online port has fewer devices than the offline port; they cannot be matched!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
     </message>
 </context>
 <context>
@@ -2817,14 +2861,6 @@
         <translation>No data to send!</translation>
     </message>
     <message>
-        <source>设备匹配</source>
-        <translation>Device matching</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
         <source>设备无响应</source>
         <translation>The device does not answer</translation>
     </message>
@@ -2955,6 +2991,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>请配置显示屏!</source>
+        <translation>Please configure a screen!</translation>
     </message>
 </context>
 <context>
@@ -3749,6 +3789,57 @@
     <message>
         <source>双击查看详情</source>
         <translation>Double-click to view details</translation>
+    </message>
+</context>
+<context>
+    <name>ParametricUpdate</name>
+    <message>
+        <source>参数更新</source>
+        <translation>Parameter update</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>规格</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>来自本地rcfgx文件</source>
+        <translation>From a local rcfgx file</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>箱体文件</source>
+        <translation>Cabinet file</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>文件路径不能为空!</source>
+        <translation>The file path cannot be empty!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5198,6 +5289,77 @@
     <message>
         <source>查看许可协议</source>
         <translation>View the licence agreement</translation>
+    </message>
+</context>
+<context>
+    <name>sourceMapDialog</name>
+    <message>
+        <source>源映射</source>
+        <translation>Source mapping</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Select picture</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>图片格式不正确</source>
+        <translation>The picture format is not right</translation>
     </message>
 </context>
 </TS>

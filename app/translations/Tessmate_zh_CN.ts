@@ -911,6 +911,10 @@
         <source>组合颜色</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CabinetSelectionFrame</name>
@@ -1388,6 +1392,46 @@
     </message>
     <message>
         <source>在线设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该端口下设备已经被匹配，不能再次匹配！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不同设备类型不能匹配！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该设备已经被匹配！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线端口下的设备少于离线端口下的设备，不能匹配！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2817,14 +2861,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>设备匹配</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>设备无响应</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2955,6 +2991,10 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>请配置显示屏!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3748,6 +3788,57 @@
     </message>
     <message>
         <source>双击查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParametricUpdate</name>
+    <message>
+        <source>参数更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>规格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>来自本地rcfgx文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件路径不能为空!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5197,6 +5288,77 @@
     </message>
     <message>
         <source>查看许可协议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sourceMapDialog</name>
+    <message>
+        <source>源映射</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片格式不正确</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

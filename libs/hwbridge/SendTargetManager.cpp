@@ -90,6 +90,8 @@ void SendTargetManager::getSendTargets(QList<DeviceBaseInfo*>* devices, QList<Po
                     target->setCommPortName(device->getCommPortName());
                     target->setDeviceID(device->getDeviceID());
                     target->setPortIndex(static_cast<unsigned char>(port.key()));
+                    // The port is addressed on its device: its writers check the index against the count.
+                    target->setPortCount(device->getPortCount());
                     ports->append(target);
                 }
                 port = it.value().erase(port);

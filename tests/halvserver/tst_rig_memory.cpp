@@ -87,6 +87,7 @@ private slots:
     void filePackages();
     void memoryKindsFail();
     void saveParameters();
+    void saveCardParameters();
     void factoryReset();
     void behaviourHook();
     void peekPokeImages();
@@ -454,6 +455,26 @@ void TestRigMemory::saveParameters()
     QCOMPARE(rig.peek(RigTarget::deviceSpace(PortA, 1), 0x02000018, 1, RigStore::Ram), QByteArray(1, '\0'));
     QCOMPARE(rig.peek(RigTarget::cardSpace(PortA, 0, 0, 1), 0x02000001, 1, RigStore::Ram), QByteArray(1, '\0'));
     QCOMPARE(rig.peek(card, 0x02000001, 1, RigStore::Ram), rig.peek(card, 0x02000001, 1, RigStore::Flash));
+}
+
+void TestRigMemory::saveCardParameters()
+{
+    Rig rig;
+    QVERIFY(rig.load(standard()));
+    const RigTarget first = RigTarget::cardSpace(PortA, 0, 0, 0);
+    const RigTarget second = RigTarget::cardSpace(PortA, 0, 0, 1);
+    QVERIFY(rig.execute(RigRequest::writeCard(PortA, 0, 0, 0, 0x06000000, "\x5A\xA5")).isSuccess());
+    QVERIFY(rig.execute(RigRequest::writeCard(PortA, 0, 0, 1, 0x06000000, "\x11\x22")).isSuccess());
+    QCOMPARE(rig.peek(first, 0x06000000, 2, RigStore::Flash), QByteArray(2, '\0'));
+    // The card that is told saves; its neighbour keeps its flash.
+    QVERIFY(rig.execute(RigRequest::writeCard(PortA, 0, 0, 0, 0x01000011, QByteArray(1, '\0'))).isSuccess());
+    QCOMPARE(rig.peek(first, 0x06000000, 2, RigStore::Flash), QByteArray("\x5A\xA5"));
+    QCOMPARE(rig.peek(second, 0x06000000, 2, RigStore::Flash), QByteArray(2, '\0'));
+    // The sending card's own save register is another one.
+    QCOMPARE(rig.peek(RigTarget::deviceSpace(PortA, 0), 0x01000011, 1, RigStore::Flash), QByteArray(1, '\0'));
+    rig.powerCycle();
+    QCOMPARE(rig.peek(first, 0x06000000, 2, RigStore::Ram), QByteArray("\x5A\xA5"));
+    QCOMPARE(rig.peek(second, 0x06000000, 2, RigStore::Ram), QByteArray(2, '\0'));
 }
 
 void TestRigMemory::factoryReset()

@@ -498,8 +498,15 @@ void TestCabinetTracking::sendTargets()
         gotDevices << SendTargetManager::makeDeviceKey(d);
     }
     QStringList gotPorts;
-    for (PortInfo* p : outPorts)
+    for (PortInfo* p : outPorts) {
         gotPorts << SendTargetManager::makeDeviceKey(p) + QLatin1Char(':') + QString::number(p->getPortIndex());
+        // A port target carries its device's port count, which its writers check the index against.
+        const DeviceBaseInfo* owner = p->getCommPortName() == rig.a.getCommPortName() && p->getDeviceID() == rig.a.getDeviceID()
+            ? &rig.a
+            : &rig.b;
+        QCOMPARE(p->getPortCount(), owner->getPortCount());
+        QVERIFY(p->getPortIndex() < p->getPortCount());
+    }
     qDeleteAll(outPorts);
     QCOMPARE(gotDevices, devices);
     QCOMPARE(gotPorts, ports);

@@ -431,7 +431,7 @@ void TestMainWindowSend::matchedOfflineDesignSendsTheConfigurationFiles()
     sendtest::Boxes boxes;
     int matchingDialogs = 0;
     boxes.answer([&matchingDialogs](const QString& text, QDialog* dialog) {
-        if (dialog->objectName() == QLatin1String("sendMatchingDialog")) {
+        if (dialog->objectName() == QLatin1String("DevicesMacthing")) {
             ++matchingDialogs;
             for (QComboBox* choice : dialog->findChildren<QComboBox*>())
                 choice->setCurrentIndex(1);

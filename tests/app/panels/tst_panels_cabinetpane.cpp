@@ -129,6 +129,7 @@ private slots:
     void blockedSettersNeverEcho_data();
     void blockedSettersNeverEcho();
     void mappingPendingFlag();
+    void advancedMappingLink();
     void groupName();
     void groupColourThroughTheDialog();
     void visibilityAndHeights();
@@ -559,7 +560,7 @@ void TestPanelsCabinetPane::blockedSettersNeverEcho()
     CabinetPropertyFrame& pane = hosted.pane;
     pane.setCabinetPropertyShown(true);
     AllSignals spies(&pane);
-    QCOMPARE(spies.signalCount(), 26);
+    QCOMPARE(spies.signalCount(), 27);
     set(pane);
     check(pane);
     QCOMPARE(spies.total(), 0);
@@ -567,6 +568,35 @@ void TestPanelsCabinetPane::blockedSettersNeverEcho()
     // The same box edited by the user reports once.
     userEdit(pane);
     QCOMPARE(spies.total(), 1);
+}
+
+void TestPanelsCabinetPane::advancedMappingLink()
+{
+    HostedPane hosted;
+    CabinetPropertyFrame& pane = hosted.pane;
+    QLabel* link = pane.getAdvancedMappingLink();
+    QVERIFY(link);
+    QVERIFY(link->text().contains(QStringLiteral("href=\"高级/\">高级")));
+    // The row is in the cabinet section, which the pane shows for a selected cabinet.
+    for (QWidget* w = link->parentWidget(); w && w != &hosted.host; w = w->parentWidget())
+        w->setVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&hosted.host));
+    QVERIFY(link->isVisible());
+    QSignalSpy asked(&pane, &CabinetPropertyFrame::signals_advancedMapping);
+    // A double click asks once: the release after it finds no press.
+    const QPoint at = link->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(link, &event);
+    }
+    QCOMPARE(asked.count(), 1);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(asked.count(), 2);
+    // A release without its press asks nothing.
+    QTest::mouseRelease(link, Qt::LeftButton);
+    QCOMPARE(asked.count(), 2);
 }
 
 void TestPanelsCabinetPane::mappingPendingFlag()
