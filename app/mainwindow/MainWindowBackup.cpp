@@ -4,6 +4,7 @@
 
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
+#include "PrestorePanelLink.h"
 
 #include "BackInfo.h"
 #include "BackupRecords.h"
@@ -44,6 +45,7 @@ void MainWindow::distributeBackupRecords()
     DeviceDataAdapter::getInstance()->setSysBackInfoList(all);
     if (ScannerCardFileAccessor* accessor = d->m_pMaintenance->cardAccessor())
         accessor->setSysBackInfoList(all);
+    PrestorePanelLink::distributeBackupRecords(*d);
 }
 
 QMap<QString, QList<DeviceBaseInfo*>> MainWindow::devicesByCommPort() const

@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
+#include "PrestorePanelLink.h"
 
 #include "CabinetMaintenance.h"
 #include "KvTabWidget.h"
@@ -37,8 +38,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         if (view && !view->isEditDisabled())
             view->setSceneMode(SelectMode);
     }
-    // Shift+F1 and Shift+H belong to the pre-stored picture panel's preview
-    // on the Advanced page; that panel comes with the picture tools.
+    // Shift+F1 and Shift+H: the pre-stored picture panel's output window.
+    PrestorePanelLink::keyPressed(*d, event);
     QWidget::keyPressEvent(event);
 }
 

@@ -5,6 +5,8 @@
 
 #include "ColourPage.h"
 #include "MainWindowPrivate.h"
+#include "PrestorePanelLink.h"
+#include "prestore/PrestorePictureSettingFrame.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetButton.h"
@@ -650,18 +652,14 @@ void MainWindow::initColourPanes()
     d->m_pColourPage->build();
 }
 
-// The pre-stored picture panel belongs to the picture tools; until they
-// come, the Advanced page holds an empty panel of the panel's size.
+// The pre-stored picture panel, created once; a second call only sets the
+// page's width and widget again.
 void MainWindow::initPrestorePictureFrame()
 {
-    const int width = d->m_pUi->frame_rightTable->maximumWidth();
-    if (!d->m_pAdvanceScrollArea->widget()) {
-        auto* panel = new QWidget;
-        panel->setObjectName(QStringLiteral("PrestorePictureSettingFrame"));
-        panel->setFixedSize(width, d->m_prestorePictureFrameHeight);
+    PrestorePictureSettingFrame* panel = PrestorePanelLink::create(*this, *d);
+    d->m_pAdvanceScrollArea->setFixedWidth(d->m_pUi->frame_rightTable->maximumWidth());
+    if (d->m_pAdvanceScrollArea->widget() != panel)
         d->m_pAdvanceScrollArea->setWidget(panel);
-    }
-    d->m_pAdvanceScrollArea->setFixedWidth(width);
 }
 
 void MainWindow::initFrame()

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "ColourPage.h"
 #include "MainWindowPrivate.h"
+#include "PrestorePanelLink.h"
 
 #include "Dialog_Processing.h"
 #include "MainWindowFrameWidgets.h"
@@ -193,6 +194,7 @@ void MainWindow::updateLanguage()
     // The actions that wait for their work keep saying so.
     disableLaterActions();
     d->enableMaintenanceActions();
-    // 22: the multi-batch start dialog and correction window.
+    // 22: the pre-stored picture panel, the multi-batch start dialog and correction window.
+    PrestorePanelLink::updateLanguage(*d);
     d->m_multiBatchJob.retranslateUi();
 }

@@ -25,6 +25,7 @@
 
 struct MainWindowFrameWidgets;
 class ColourPage;
+class PrestorePictureSettingFrame;
 class MonitorHub;
 class SystemConfig;
 
@@ -97,6 +98,8 @@ struct MainWindowPrivate
     int m_colourTabHeight = 0;
     int m_propertyTabHeight = 900;
     int m_prestorePictureFrameHeight = 523;
+    // The Advanced page's panel, a child of its scroll area.
+    PrestorePictureSettingFrame* m_pPrestorePictureFrame = nullptr;
     PortLoadControls* m_pPortLoadControls = nullptr;
     QColor m_statusMessageColor;
     QUndoGroup* m_pUndoGroup = nullptr;

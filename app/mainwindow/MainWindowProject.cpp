@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "MainWindowLog.h"
 #include "MainWindowPrivate.h"
+#include "PrestorePanelLink.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"
@@ -383,6 +384,8 @@ void MainWindow::closeProjectEvent(QCloseEvent* event)
         }
     }
     d->m_reconnecting = false;
+    // No picture of the panel stays on the LED screen.
+    PrestorePanelLink::closeDown(*d);
     emit signal_close(false);
     d->m_pProjectSession->removeSharedKRelayConfig();
     if (SystemConfigManager* manager = SystemConfigManager::getInstance())

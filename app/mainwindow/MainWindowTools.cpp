@@ -4,6 +4,8 @@
 
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
+#include "PrestorePanelLink.h"
+#include "prestore/PrestorePictureSettingFrame.h"
 
 #include "CustomMegBox.h"
 #include "ModalSeam.h"
@@ -141,6 +143,10 @@ void MainWindow::slot_helpAboutAction()
 
 void MainWindow::slot_resetPrePicFrameHeight(bool show)
 {
+    if (d->m_pPrestorePictureFrame) {
+        d->m_pPrestorePictureFrame->setPictureFrameVisible(show);
+        d->m_pPrestorePictureFrame->setFunctionFrameVisible(show);
+    }
     d->m_prestorePictureFrameHeight = show ? 523 : 54;
     if (QWidget* panel = d->m_pAdvanceScrollArea->widget())
         panel->setFixedSize(d->m_pUi->frame_rightTable->maximumWidth(), d->m_prestorePictureFrameHeight);

@@ -26,6 +26,8 @@ public:
         ColourRun = 1u << 10,
         // A switch of the receiving cards' correction type.
         CorrectionSwitch = 1u << 11,
+        // A pre-stored picture store, or a settings send with its save.
+        Prestore = 1u << 12,
     };
 
     // False when the command file could not be written; the holder counts

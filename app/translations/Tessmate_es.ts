@@ -4101,6 +4101,199 @@
     </message>
 </context>
 <context>
+    <name>PrestoreDataControl</name>
+    <message>
+        <source>正在处理其他预存画面操作，请稍候再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前没有屏体数据，查看预存画面失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前没有屏体数据，保存图片失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前没有屏体数据，保存参数失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务正在处理其他请求，请稍候再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看预存画面失败！请重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存图片失败！请重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存图片成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送开机时间失败！请重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送无信号画面模式失败！请重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存到硬件失败！请重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存到硬件成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrestorePicDataWidget</name>
+    <message>
+        <source>显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏打屏窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrestorePictureSettingFrame</name>
+    <message>
+        <source>预存画面设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>效果设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全屏效果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单箱效果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平铺</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拉伸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开机画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面时间：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网线断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无DVI信号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上一帧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预存画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前未获取到硬件中的配屏数据，请配屏或执行重连操作.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择预存画面图片路径不可为空，请选择图片！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择预存画面图片无法加载，请重新选择！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在保存预存画面到硬件，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在保存参数，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectArchive</name>
     <message>
         <source>文件不存在或不是有效的压缩文件。</source>

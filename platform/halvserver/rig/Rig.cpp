@@ -16,6 +16,7 @@
 #include "RigJson.h"
 #include "RigSaveCardParameters.h"
 #include "RigSaveParameters.h"
+#include "RigStorePicture.h"
 #include "RigScheduler.h"
 #include "RigStateFile.h"
 
@@ -50,6 +51,7 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
 {
     m_core->addBehaviour(std::make_shared<RigSaveParameters>());
     m_core->addBehaviour(std::make_shared<RigSaveCardParameters>());
+    m_core->addBehaviour(std::make_shared<RigStorePicture>());
     m_core->addBehaviour(std::make_shared<RigFactoryReset>());
     m_core->addBehaviour(std::make_shared<RigReboot>());
     m_core->addBehaviour(std::make_shared<RigGainImageMirror>());

@@ -2,12 +2,14 @@
 
 #include "RigBehaviourContext.h"
 #include "RigJson.h"
+#include "RigStorePicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -552,6 +554,21 @@ QString RigCore::dumpText() const
                        .arg(RigJson::spacedHex(runs.at(i).second, 32));
         if (runs.size() > 32)
             out << QStringLiteral("    ... %1 more runs").arg(runs.size() - 32);
+    }
+    // What each card shows and keeps: its self-test byte and its stored picture.
+    out << QStringLiteral("receiving cards (self test, stored picture):");
+    for (const RigTarget& target : topo.targets()) {
+        if (target.deviceType != 1)
+            continue;
+        const RigStore* store = topo.store(target);
+        if (!store)
+            continue;
+        const QByteArray selfTest = store->ram.read(RigStorePicture::SelfTestRegister, 1);
+        const QByteArray generation = store->flash.read(RigStorePicture::GenerationAddress, 4);
+        out << QStringLiteral("  %1 selfTest=0x%2 picture=%3")
+                   .arg(target.toString())
+                   .arg(quint8(selfTest.isEmpty() ? 0 : selfTest.at(0)), 2, 16, QLatin1Char('0'))
+                   .arg(generation.size() == 4 ? qFromLittleEndian<quint32>(generation.constData()) : 0);
     }
     out << QStringLiteral("log: %1 entries").arg(m_log.size());
     for (int i = qMax(0, m_log.size() - 20); i < m_log.size(); ++i)

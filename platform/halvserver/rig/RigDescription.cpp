@@ -84,7 +84,7 @@ bool readModel(Reader& r, const QString& name, const QJsonObject& o, RigModel* o
     const QString where = QStringLiteral("models.%1").arg(name);
     RigJson::warnUnknownKeys(o, {QStringLiteral("kind"), QStringLiteral("modelId"), QStringLiteral("ports"),
                                  QStringLiteral("blobs"), QStringLiteral("factoryResetMs"), QStringLiteral("status"),
-                                 QStringLiteral("actions")},
+                                 QStringLiteral("actions"), QStringLiteral("pictureStoreMs")},
                              where);
     RigModel::Kind kind = RigModel::Sender;
     RigModel::kindFromName(name, &kind); // a built-in's name gives its kind
@@ -107,6 +107,9 @@ bool readModel(Reader& r, const QString& name, const QJsonObject& o, RigModel* o
     if (!RigJson::integer(o, QStringLiteral("factoryResetMs"), 0, 0, 3600000, &n, where, r.error))
         return false;
     m.factoryResetMs = int(n);
+    if (!RigJson::integer(o, QStringLiteral("pictureStoreMs"), 0, 0, 3600000, &n, where, r.error))
+        return false;
+    m.pictureStoreMs = int(n);
     const QJsonValue blobs = o.value(QStringLiteral("blobs"));
     if (!blobs.isUndefined() && !blobs.isArray()) {
         fail(r.error, QStringLiteral("%1.blobs: not a list").arg(where));

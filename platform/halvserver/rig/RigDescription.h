@@ -20,7 +20,7 @@
 //   "clock": { "scale": 1.0, "fastMissing": true, "latency": { "baseMs": 0, "bytesPerMs": 0 } },
 //   "stateFile": "" | "auto" | path relative to the description,
 //   "models": { "<name>": { "kind": "sender" | "videoProcessor" | "receiver", "modelId": n,
-//                            "ports": n, "factoryResetMs": n, "status": { see RigStatus },
+//                            "ports": n, "factoryResetMs": n, "pictureStoreMs": n, "status": { see RigStatus },
 //                            "blobs": [ { "addr": n, "type": n, "hex": "..." | "file": "..." } ],
 //                            "actions": [ { "addr": n, "kind": "reboot", "reply": "ok" | "silent",
 //                                           "rebootMs": n } ] (sending devices) } },

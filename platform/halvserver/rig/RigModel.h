@@ -38,6 +38,7 @@ struct HALVRIG_EXPORT RigModel
     int outputs = 4;
     QVector<Blob> blobs;
     int factoryResetMs = 0; // how long a factory reset keeps the reply back
+    int pictureStoreMs = 0; // receiving cards: how long storing the start-up picture keeps the reply back
     QVector<Reboot> reboots; // sending devices only
 
     bool isSendingDevice() const { return kind != Receiver; }

@@ -1,0 +1,150 @@
+// The pre-stored picture's output window at screen scale.
+//
+//   bench_prestore [--runs N]   (default 5 runs)
+//
+// paint   the window's frame with the single-cabinet effect over N = 2,500
+//         and 25,000 cabinets of 16 x 16 (250 a row), for tile, stretch and
+//         centre, drawn into an image of the window's size: the window's own
+//         painter (PrestorePicDataWidget::renderFrame), its scaled copies
+//         kept from one paint to the next as in the program; plain: QPainter
+//         tiling the same pixmap into as many rectangles of the same image.
+//         Goals: within 3x the plain painter; ten times the cabinets within
+//         twelve times the time.
+// Figures are medians in ms.
+
+#include "prestore/PrestorePicDataWidget.h"
+
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+#include "ScreenDataInEditZone.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int Side = 16;
+constexpr int Columns = 250;
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
+}
+
+struct Screen
+{
+    explicit Screen(int n)
+    {
+        device = std::make_unique<DeviceBaseInfo>(0x0101, QStringLiteral("COM3"), 0, false, 4);
+        record.devicePoints.insert(device.get(), QPoint(0, 0));
+        for (int i = 0; i < n; ++i) {
+            auto* cabinet = new CabinetInfo(Side, Side);
+            cabinet->setPositionX((i % Columns) * Side);
+            cabinet->setPositionY((i / Columns) * Side);
+            cabinet->setDeviceinfo(device.get());
+            record.cabinets.append(cabinet);
+        }
+    }
+    ~Screen() { qDeleteAll(record.cabinets); }
+    std::unique_ptr<DeviceBaseInfo> device;
+    ScreenDataInEditZone record;
+};
+
+QImage picture()
+{
+    QImage image(40, 24, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 6, y * 10, 128));
+    }
+    return image;
+}
+
+double timeWindow(PrestorePicDataWidget& window, int runs)
+{
+    QVector<double> ms;
+    for (int r = 0; r < runs; ++r) {
+        QImage frame(window.area().size(), QImage::Format_RGB32);
+        frame.fill(Qt::black);
+        QElapsedTimer timer;
+        timer.start();
+        QPainter painter(&frame);
+        window.renderFrame(painter, frame.size());
+        painter.end();
+        ms << timer.nsecsElapsed() / 1e6;
+    }
+    return median(ms);
+}
+
+double timePlain(const QList<QRect>& rects, const QSize& size, const QPixmap& pixmap, int runs)
+{
+    QVector<double> ms;
+    for (int r = 0; r < runs; ++r) {
+        QImage frame(size, QImage::Format_RGB32);
+        frame.fill(Qt::black);
+        QElapsedTimer timer;
+        timer.start();
+        QPainter painter(&frame);
+        for (const QRect& rect : rects)
+            painter.drawTiledPixmap(rect, pixmap);
+        painter.end();
+        ms << timer.nsecsElapsed() / 1e6;
+    }
+    return median(ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int runs = 5;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(1, std::atoi(argv[i + 1]));
+    }
+    const QImage image = picture();
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    const char* names[] = {"tile", "stretch", "centre"};
+    std::printf("paint (single-cabinet effect, %d x %d cabinets, median of %d runs, ms)\n", Side, Side, runs);
+    std::printf("%-8s %8s %10s %10s %7s\n", "effect", "cabinets", "window", "plain", "ratio");
+    double windowMs[3][2] = {};
+    bool ok = true;
+    const int sizes[2] = {2500, 25000};
+    for (int s = 0; s < 2; ++s) {
+        Screen screen(sizes[s]);
+        PrestorePicDataWidget window;
+        window.setScreenDataModel(&screen.record);
+        window.setPicture(image);
+        window.setEffectScope(PrestorePicDataWidget::CabinetScope);
+        if (!window.calcArea())
+            return 1;
+        const double plain = timePlain(window.cabinetRects(), window.area().size(), pixmap, runs);
+        for (int e = 0; e < 3; ++e) {
+            window.setEffectType(e);
+            timeWindow(window, 1); // the scaled copies are made once, as in the program
+            windowMs[e][s] = timeWindow(window, runs);
+            const double ratio = plain > 0 ? windowMs[e][s] / plain : 0;
+            ok = ok && ratio <= 3.0;
+            std::printf("%-8s %8d %10.2f %10.2f %6.2fx\n", names[e], sizes[s], windowMs[e][s], plain, ratio);
+        }
+    }
+    for (int e = 0; e < 3; ++e) {
+        const double growth = windowMs[e][0] > 0 ? windowMs[e][1] / windowMs[e][0] : 0;
+        ok = ok && growth <= 12.0;
+        std::printf("%-8s 25,000 / 2,500: %.2fx (goal <= 12x)\n", names[e], growth);
+    }
+    std::printf("%s\n", ok ? "all goals met" : "a goal was missed");
+    return ok ? 0 : 2;
+}
