@@ -488,6 +488,13 @@ void DeviceDataAdapterForKrelay::selectDevice(QList<DeviceBaseInfo> devices, Dev
     emit sigGetSendDeviceParasListAcheived(paras);
 }
 
+void DeviceDataAdapterForKrelay::restoreSelectedParas(DeviceSendCardParas* paras, QList<signed char> ids)
+{
+    m_pSelectedParas = paras;
+    m_selectedDevice = paras ? paras->getDeviceBaseInfo() : DeviceBaseInfo();
+    m_selectedDevice.setDeviceIDAssociate(ids);
+}
+
 DeviceCapability* DeviceDataAdapterForKrelay::getDeviceCapability(const DeviceBase& target) const
 {
     int modelId = 0;

@@ -93,6 +93,9 @@ public:
     void setCurrentDevice(DeviceBaseInfo device);
     void selectDevice(QList<DeviceBaseInfo> devices, DeviceSendCardAssociateBase* association);
     DeviceSendCardParas* getSelectedParas() const { return m_pSelectedParas; }
+    // Makes `paras` (null for none) the selected device again without reading
+    // it: the device list's way back after a failed read of another device.
+    void restoreSelectedParas(DeviceSendCardParas* paras, QList<signed char> ids);
     DeviceCapability* getDeviceCapability(const DeviceBase& target) const;
     void attachDeviceCapabilities();
     // The description of a model: the highest Version wins, everywhere.

@@ -10,6 +10,27 @@
     </message>
 </context>
 <context>
+    <name>BrowseDeviceWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="34"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="104"/>
+        <source>设备</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="44"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="106"/>
+        <source>添加设备</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="81"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="107"/>
+        <source>发现新设备</source>
+        <translation>发现新设备</translation>
+    </message>
+</context>
+<context>
     <name>DeviceDataAdapterForKrelay</name>
     <message>
         <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="236"/>
@@ -32,9 +53,18 @@
         <translation>未找到设备</translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="293"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="295"/>
         <source>超时</source>
         <translation>超时</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerItemKrelay</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/DrawerItemKrelay.cpp" line="28"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/DrawerItemKrelay.cpp" line="35"/>
+        <source>数量</source>
+        <translation>数量</translation>
     </message>
 </context>
 <context>
@@ -63,7 +93,7 @@
 <context>
     <name>SendCardAccessOperation</name>
     <message>
-        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="152"/>
+        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="154"/>
         <source>参数无效</source>
         <translation>参数无效</translation>
     </message>
@@ -86,35 +116,35 @@
         <translation>回读副画面参数失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="204"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="228"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="208"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="232"/>
         <source>读取EDID时参数无效,无法获取源预定数目</source>
         <translation>读取EDID时参数无效,无法获取源预定数目</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="218"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="222"/>
         <source>读取EDID时无法得到正确的源类型</source>
         <translation>读取EDID时无法得到正确的源类型</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="268"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="272"/>
         <source>读取位深时数据解析错误</source>
         <translation>读取位深时数据解析错误</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="313"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="554"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="317"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="558"/>
         <source>设置当前要操作的源失败</source>
         <translation>设置当前要操作的源失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="341"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="357"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="345"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="361"/>
         <source>读取EDID错误</source>
         <translation>读取EDID错误</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="393"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="397"/>
         <source>数据解析错误</source>
         <translation>数据解析错误</translation>
     </message>

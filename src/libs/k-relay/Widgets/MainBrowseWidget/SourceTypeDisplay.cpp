@@ -1,0 +1,66 @@
+#include "SourceTypeDisplay.h"
+
+#include "CabinetButton.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+SourceTypeDisplay::SourceTypeDisplay(const QString& normalImage, const QString& hoverImage,
+                                     const QString& sourceName, QSize size, QWidget* parent)
+    : QWidget(parent)
+    , m_sourceName(sourceName)
+    , m_normalImage(normalImage)
+    , m_hoverImage(hoverImage)
+    , m_size(size)
+{
+    setFixedSize(m_size);
+    m_imageButton = new QToolButton(this);
+    applyImageSheet();
+    m_textButton = new CabinetButton(this, BtnPlainTool);
+    m_textButton->setText(m_sourceName);
+    m_textButton->setFixedSize(m_size.width(), m_size.height() / 2);
+    m_textButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;font:SimSun Arial;"
+                                               "color:rgb(210,210,210);}"
+                                               "QToolButton:disabled{color:rgb(112,112,112);}"));
+    connect(m_imageButton, &QToolButton::clicked, this, &SourceTypeDisplay::slot_imageBtnClicked);
+    connect(m_textButton, &QToolButton::clicked, this, &SourceTypeDisplay::slot_textBtnClicked);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_imageButton);
+    layout->addWidget(m_textButton);
+}
+
+SourceTypeDisplay::~SourceTypeDisplay() = default;
+
+void SourceTypeDisplay::applyImageSheet()
+{
+    m_imageButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;font:SimSun Arial;"
+                                                "color:rgb(210,210,210);border-image:url(")
+                                 + m_normalImage + QStringLiteral(");}QToolButton:hover{border-image:url(")
+                                 + m_hoverImage + QStringLiteral(");}"));
+    m_imageButton->setIconSize(QSize(m_size.width(), m_size.height() / 2));
+}
+
+void SourceTypeDisplay::setSourceName(const QString& name)
+{
+    m_sourceName = name;
+    m_textButton->setText(name);
+}
+
+void SourceTypeDisplay::setImagePath(const QString& normalImage, const QString& hoverImage)
+{
+    m_normalImage = normalImage;
+    m_hoverImage = hoverImage;
+    applyImageSheet();
+}
+
+void SourceTypeDisplay::slot_imageBtnClicked()
+{
+    emit signal_sourceTypeClicked();
+}
+
+void SourceTypeDisplay::slot_textBtnClicked()
+{
+    emit signal_sourceTypeClicked();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "k-relay_export.h"
+
+#include "DrawerItem.h"
+
+#include <QMap>
+#include <QString>
+
+class DeviceSendCardParas;
+
+// One port of the device tree: model name, port and "数量 N" in the header.
+class KRELAY_EXPORT DrawerItemKrelay : public DrawerItem
+{
+    Q_OBJECT
+
+public:
+    DrawerItemKrelay(QString portName, QMap<int, DeviceSendCardParas*> devices, QWidget* parent);
+    ~DrawerItemKrelay() override;
+
+    void initHeader();
+    void updateLanguage();
+    QMap<int, DeviceSendCardParas*> devices() const { return m_devices; }
+    QString modelName() const { return m_deviceName; }
+    QString portName() const { return m_portName; }
+
+private:
+    QString m_deviceName;
+    QString m_portName;
+    QMap<int, DeviceSendCardParas*> m_devices;
+};

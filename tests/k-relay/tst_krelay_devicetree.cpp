@@ -1,0 +1,579 @@
+// The device tree and its pane over the adapter and real records, offline
+// (the adapter answers a selection at once): the language rule, the entry
+// texts, the click rules, the current device, the server's reports.
+
+#include "BrowseDeviceTreeWidget.h"
+#include "BrowseDeviceWidget.h"
+#include "CheckBoxEx.h"
+#include "DeviceCapability.h"
+#include "DeviceDataAdapterForKrelay.h"
+#include "DeviceSendCardAssociateBase.h"
+#include "DeviceSendCardParas.h"
+#include "DrawItemContentKrelay.h"
+#include "Drawer.h"
+#include "DrawerItemKrelay.h"
+#include "KRelayGlobals.h"
+#include "KRelayListTables.h"
+#include "ToolButtonCombine.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kZh = QString::fromUtf8("中文(zh-cn)");
+const QString kEn = QStringLiteral("English(en)");
+
+using DeviceMap = BrowseDeviceTreeWidget::DeviceMap;
+
+// Three models (Country 0, 1, 2) and a map of real records on three ports.
+struct Fixture
+{
+    std::vector<std::unique_ptr<DeviceCapability>> models;
+    DeviceMap map;
+
+    Fixture()
+    {
+        addModel(0x1103, "M", 0);
+        addModel(0x1104, "N", 1);
+        addModel(0x1107, "B", 2);
+        DeviceDataAdapterForKrelay::CapabilityMap caps;
+        for (const auto& model : models)
+            caps.insert({model->Version, model->ModelID}, model.get());
+        DeviceDataAdapterForKrelay::getInstance()->setDeviceCapabilityMap(caps);
+    }
+    ~Fixture()
+    {
+        for (const auto& port : qAsConst(map))
+            qDeleteAll(port);
+    }
+    void addModel(int id, const char* name, int country)
+    {
+        auto model = std::make_unique<DeviceCapability>();
+        model->ModelID = id;
+        model->Name = QString::fromLatin1(name);
+        model->Country = country;
+        model->Version = 1.0;
+        models.push_back(std::move(model));
+    }
+    DeviceCapability* model(int index) const { return models.at(size_t(index)).get(); }
+    DeviceSendCardParas* add(const QString& port, int id, int modelIndex, bool withCapability = true)
+    {
+        DeviceCapability* cap = model(modelIndex);
+        auto* record = new DeviceSendCardParas(DeviceBaseInfo(cap->ModelID, port, static_cast<signed char>(id), true, 8), false);
+        if (withCapability)
+            record->setDeviceCapability(cap);
+        map[port].insert(id, record);
+        return record;
+    }
+    QList<DeviceBaseInfo> devices() const
+    {
+        QList<DeviceBaseInfo> list;
+        for (const auto& port : map) {
+            for (DeviceSendCardParas* record : port) {
+                if (record)
+                    list.append(record->getDeviceBaseInfo());
+            }
+        }
+        return list;
+    }
+};
+
+DrawItemContentKrelay* contentOf(DrawerItem* entry)
+{
+    return qobject_cast<DrawItemContentKrelay*>(entry->widgetContent());
+}
+
+QStringList portsOf(const BrowseDeviceTreeWidget& tree)
+{
+    QStringList ports;
+    for (DrawerItem* entry : tree.entries())
+        ports.append(qobject_cast<DrawerItemKrelay*>(entry)->portName());
+    return ports;
+}
+
+QString checks(DrawItemContentKrelay* content)
+{
+    QString text;
+    for (CheckBoxEx* box : content->checkBoxes())
+        text += box->isChecked() ? QLatin1Char('x') : QLatin1Char('.');
+    return text;
+}
+
+KRelayBoxState box(bool checked, bool last, bool selected)
+{
+    KRelayBoxState state;
+    state.checked = checked;
+    state.last = last;
+    state.selected = selected;
+    state.current = checked && last;
+    return state;
+}
+
+QString pattern(const QVector<KRelayBoxState>& boxes)
+{
+    // checked/unchecked, L = last-selected mark, S = record selected
+    QString text;
+    for (const KRelayBoxState& b : boxes)
+        text += QStringLiteral("%1%2%3 ").arg(b.checked ? 'x' : '.').arg(b.last ? 'L' : '-').arg(b.selected ? 'S' : '-');
+    return text.trimmed();
+}
+
+QVector<KRelayBoxState> parse(const QString& text)
+{
+    QVector<KRelayBoxState> boxes;
+    for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        boxes.append(box(part.at(0) == QLatin1Char('x'), part.at(1) == QLatin1Char('L'), part.at(2) == QLatin1Char('S')));
+    return boxes;
+}
+
+// The records of the announcements: the handles live only during the emission.
+template <typename Signal>
+std::shared_ptr<QList<DeviceSendCardParas*>> collect(BrowseDeviceTreeWidget* tree, Signal signal)
+{
+    auto records = std::make_shared<QList<DeviceSendCardParas*>>();
+    QObject::connect(tree, signal, tree, [records](DeviceSendCardAssociateBase* handle) {
+        records->append(handle ? handle->getParas() : nullptr);
+    });
+    return records;
+}
+
+} // namespace
+
+class tst_krelay_devicetree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void languageRule_data();
+    void languageRule();
+    void treeHeights_data();
+    void treeHeights();
+    void clickRules_data();
+    void clickRules();
+
+    void entryTexts();
+    void languageMatrix_data();
+    void languageMatrix();
+    void firstBuildSelectsFirstSelectable();
+    void plainThenCtrlClickMakesOneCurrent();
+    void rebuildKeepingTheDeviceReadsNothing();
+    void partialSelectionRestoredExactly();
+    void failedReadReturnsToTheShownDevice();
+    void serverReportsKeepAndDropRecords();
+    void paneNoticeAndUpdateGate();
+};
+
+void tst_krelay_devicetree::initTestCase()
+{
+    qRegisterMetaType<DeviceSendCardParas*>();
+    qRegisterMetaType<DeviceSendCardAssociateBase*>();
+}
+
+void tst_krelay_devicetree::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeviceDataAdapterForKrelay::deleteInstance();
+    KRelayGlobals::setOnline(false);
+}
+
+void tst_krelay_devicetree::languageRule_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<bool>("shows");
+    QTest::addColumn<bool>("selects");
+    const QStringList names = krelayLanguageNames();
+    QCOMPARE(names.size(), 6);
+    QCOMPARE(names.first(), kZh);
+    for (int country = 0; country <= 3; ++country) {
+        QTest::addRow("zh %d", country) << kZh << country << (country == 0 || country == 2) << (country != 1);
+        for (const QString& other : names.mid(1))
+            QTest::addRow("%s %d", qPrintable(other), country) << other << country << (country == 1 || country == 2)
+                                                             << (country != 0);
+        QTest::addRow("empty %d", country) << QString() << country << (country == 1 || country == 2) << (country != 0);
+        QTest::addRow("case %d", country) << QString::fromUtf8("中文(ZH-CN)") << country
+                                          << (country == 1 || country == 2) << (country != 0);
+    }
+}
+
+void tst_krelay_devicetree::languageRule()
+{
+    QFETCH(QString, language);
+    QFETCH(int, country);
+    QFETCH(bool, shows);
+    QFETCH(bool, selects);
+    QCOMPARE(krelayLanguageShows(language, country), shows);
+    QCOMPARE(krelayLanguageSelects(language, country), selects);
+}
+
+void tst_krelay_devicetree::treeHeights_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("expanded");
+    QTest::addColumn<int>("content");
+    QTest::addColumn<int>("drawer");
+    QTest::newRow("3 collapsed") << 3 << 1 << false << 85 << 210;
+    QTest::newRow("3 expanded 85") << 3 << 1 << true << 85 << 276;
+    QTest::newRow("whole list") << 3 << -1 << false << 0 << 206;
+    QTest::newRow("none") << 0 << 0 << false << 0 << -6;
+    QTest::newRow("4x32 expanded") << 4 << 0 << true << krelayContentHeight(32) << 4 * 72 + 15 + 35 * 32 - 15 - 10;
+}
+
+void tst_krelay_devicetree::treeHeights()
+{
+    QFETCH(int, entries);
+    QFETCH(int, index);
+    QFETCH(bool, expanded);
+    QFETCH(int, content);
+    QFETCH(int, drawer);
+    QCOMPARE(krelayDrawerHeight(entries, 10, index, expanded, content), drawer);
+    QCOMPARE(krelayTreeHeight(drawer), drawer + 5);
+}
+
+void tst_krelay_devicetree::clickRules_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("current");
+    // A plain click leaves the clicked box alone checked; the boxes it
+    // unchecks lose their record's selected flag.
+    QTest::newRow("plain on second") << ".-- .-- .--" << 1 << false << ".-- xLS .--" << 1;
+    QTest::newRow("plain on third") << ".-- xLS .--" << 2 << false << ".-- .-- xLS" << 2;
+    QTest::newRow("plain on one of two") << "xLS xLS .--" << 0 << false << "xLS .-- .--" << 0;
+    QTest::newRow("plain on checked of two") << "xLS xLS .--" << 1 << false << ".-- xLS .--" << 1;
+    QTest::newRow("plain on only checked") << "xLS .-- .--" << 0 << false << ".-- .-- .--" << -1;
+    QTest::newRow("ctrl adds") << "xLS .-- .--" << 2 << true << "xLS .-- xLS" << 2;
+    QTest::newRow("ctrl removes") << "xLS xLS xLS" << 1 << true << "xLS .-- xLS" << 2;
+    QTest::newRow("ctrl removes the last") << "xLS .-- .--" << 0 << true << ".-- .-- .--" << -1;
+}
+
+void tst_krelay_devicetree::clickRules()
+{
+    QFETCH(QString, before);
+    QFETCH(int, clicked);
+    QFETCH(bool, ctrl);
+    QFETCH(QString, after);
+    QFETCH(int, current);
+    QVector<KRelayBoxState> boxes = parse(before);
+    krelayApplyClick(boxes, clicked, !boxes.at(clicked).checked, ctrl);
+    QCOMPARE(pattern(boxes), after);
+    QCOMPARE(krelayCurrentBox(boxes), current);
+
+    QVector<KRelayBoxState> all = parse(before);
+    krelayApplyCheckAll(all, true);
+    QCOMPARE(pattern(all), QStringLiteral("xLS xLS xLS"));
+    QCOMPARE(krelayCurrentBox(all), 2);
+    krelayApplyCheckAll(all, false);
+    QCOMPARE(pattern(all), QStringLiteral(".-- .-- .--"));
+}
+
+void tst_krelay_devicetree::entryTexts()
+{
+    Fixture f;
+    f.add("COM3", 0, 0);
+    f.add("COM3", 1, 0);
+    f.add("COM3", 3, 0);
+    f.add("COM3", 5, 0, false);
+    DrawerItemKrelay entry(QStringLiteral("COM3"), f.map.value("COM3"), nullptr);
+    entry.initHeader();
+    QCOMPARE(entry.getDeviceName(), QStringLiteral("M"));
+    QCOMPARE(entry.getDevicePortName(), QStringLiteral("COM3"));
+    QCOMPARE(entry.deviceCount(), QString::fromUtf8("数量 4"));
+    DrawItemContentKrelay content(&entry);
+    QCOMPARE(content.height(), 15);
+    for (DeviceSendCardParas* record : f.map.value("COM3"))
+        content.addDevice(record);
+    QStringList texts;
+    for (CheckBoxEx* box : content.checkBoxes())
+        texts << box->text();
+    QCOMPARE(texts, (QStringList{"M-1", "M-2", "M-4"}));
+    QCOMPARE(content.height(), 15 + 3 * 35);
+    content.clearDevices();
+    QCOMPARE(content.height(), 15 + 3 * 35);
+    entry.setDeviceCount(QStringLiteral("3"));
+    entry.updateLanguage();
+    QCOMPARE(entry.deviceCount(), QStringLiteral("3"));
+}
+
+void tst_krelay_devicetree::languageMatrix_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("ports");
+    QTest::newRow("zh") << kZh << QStringList{"COM1", "COM3"};
+    QTest::newRow("en") << kEn << QStringList{"COM2", "COM3"};
+    QTest::newRow("ru") << QString::fromUtf8("русский(ru)") << QStringList{"COM2", "COM3"};
+    QTest::newRow("none yet") << QString() << QStringList();
+}
+
+void tst_krelay_devicetree::languageMatrix()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, ports);
+    Fixture f;
+    f.add("COM1", 0, 0);
+    f.add("COM2", 0, 1);
+    f.add("COM3", 0, 2);
+    f.add("COM4", 1, 2); // no device 0: the first build shows no entry
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
+    BrowseDeviceTreeWidget tree(307, 500, nullptr);
+    QSignalSpy changed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+    if (!language.isEmpty())
+        tree.updateLanguage(language);
+    tree.setDeviceMap(f.map);
+    QVERIFY(tree.drawer());
+    QCOMPARE(portsOf(tree), ports);
+    QCOMPARE(changed.count(), ports.isEmpty() ? 0 : 1);
+    if (!ports.isEmpty()) {
+        // Offline the rebuild takes the highest device: COM4 appears.
+        tree.updateLanguage(language);
+        QCOMPARE(portsOf(tree), ports + QStringList{"COM4"});
+    }
+}
+
+void tst_krelay_devicetree::firstBuildSelectsFirstSelectable()
+{
+    Fixture f;
+    f.add("COM1", 0, 1); // Country 1: not shown under zh
+    f.add("COM2", 0, 0);
+    f.add("COM2", 1, 0);
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
+    BrowseDeviceTreeWidget tree(307, 500, nullptr);
+    QSignalSpy changed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+    QList<DeviceSendCardParas*> announced;
+    connect(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange, &tree,
+            [&](DeviceSendCardAssociateBase* handle) { announced << (handle ? handle->getParas() : nullptr); });
+    tree.updateLanguage(kZh);
+    tree.setDeviceMap(f.map);
+    QCOMPARE(tree.entries().size(), 1);
+    DrawerItem* entry = tree.entries().first();
+    QVERIFY(entry->getItemPressed());
+    QVERIFY(entry->getWorkSpaceIsShow());
+    QCOMPARE(checks(contentOf(entry)), QStringLiteral("xx"));
+    QCOMPARE(announced, (QList<DeviceSendCardParas*>{f.map["COM2"][1]}));
+    QCOMPARE(DeviceDataAdapterForKrelay::getInstance()->getSelectedParas(), f.map["COM2"][1]);
+    QVERIFY(f.map["COM2"][0]->isAvailable());
+    // 1 entry, expanded with 2 devices: 72 + 85 - 15 - 10.
+    QCOMPARE(tree.drawer()->height(), 72 + 85 - 15 - 10);
+    QCOMPARE(tree.height(), tree.drawer()->height() + 5);
+}
+
+void tst_krelay_devicetree::plainThenCtrlClickMakesOneCurrent()
+{
+    Fixture f;
+    f.add("COM2", 0, 0);
+    f.add("COM2", 1, 0);
+    f.add("COM2", 2, 0);
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
+    BrowseDeviceTreeWidget tree(307, 500, nullptr);
+    tree.updateLanguage(kZh);
+    tree.setDeviceMap(f.map);
+    tree.show();
+    DrawItemContentKrelay* content = contentOf(tree.entries().first());
+    QList<DeviceSendCardParas*> announced;
+    connect(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange, &tree,
+            [&](DeviceSendCardAssociateBase* handle) { announced << (handle ? handle->getParas() : nullptr); });
+    const QList<CheckBoxEx*> boxes = content->checkBoxes();
+    QTest::mouseClick(boxes.at(0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QCOMPARE(checks(content), QStringLiteral("x.."));
+    QVERIFY(!f.map["COM2"][1]->isAvailable());
+    QVERIFY(!f.map["COM2"][2]->isAvailable());
+    QTest::mouseClick(boxes.at(1), Qt::LeftButton, Qt::ControlModifier, QPoint(8, 10));
+    QCOMPARE(checks(content), QStringLiteral("xx."));
+    QCOMPARE(announced, (QList<DeviceSendCardParas*>{f.map["COM2"][0], f.map["COM2"][1]}));
+    QCOMPARE(f.map["COM2"][1]->getDeviceBaseInfo().getDeviceIDAssociate(), (QList<signed char>{0, 1}));
+    QCOMPARE(tree.entries().first()->getItemPressed(), true);
+    // A plain click without Ctrl now: the stuck-key road is gone.
+    QTest::mouseClick(boxes.at(2), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QCOMPARE(checks(content), QStringLiteral("..x"));
+    QCOMPARE(announced.size(), 3);
+}
+
+void tst_krelay_devicetree::rebuildKeepingTheDeviceReadsNothing()
+{
+    Fixture f;
+    f.add("COM1", 0, 2);
+    f.add("COM2", 0, 2);
+    f.add("COM2", 1, 2);
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
+    BrowseDeviceTreeWidget tree(307, 500, nullptr);
+    tree.updateLanguage(kZh);
+    tree.setDeviceMap(f.map);
+    tree.show();
+    QSignalSpy changed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+    DrawItemContentKrelay* content = contentOf(tree.entries().at(1));
+    QTest::mouseClick(content->checkBoxes().at(0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
+    // Language changes that keep the device: no new read, no announcement.
+    tree.updateLanguage(kEn);
+    tree.updateLanguage(kZh);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
+    QCOMPARE(checks(contentOf(tree.entries().at(1))), QStringLiteral("x."));
+    QCOMPARE(tree.entries().at(1)->getItemPressed(), true);
+}
+
+void tst_krelay_devicetree::partialSelectionRestoredExactly()
+{
+    Fixture f;
+    f.add("COM1", 0, 0);
+    f.add("COM2", 0, 0)->setAvailable(false);
+    f.add("COM2", 1, 0)->setAvailable(true);
+    f.add("COM2", 2, 0)->setAvailable(false);
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
+    BrowseDeviceTreeWidget tree(307, 500, nullptr);
+    tree.updateLanguage(kZh);
+    tree.setDeviceMap(f.map);
+    DrawerItem* entry = tree.entries().at(1);
+    QCOMPARE(checks(contentOf(entry)), QStringLiteral(".x."));
+    QVERIFY(entry->getWorkSpaceIsShow());
+    QVERIFY(!tree.entries().at(0)->getWorkSpaceIsShow());
+    QCOMPARE(tree.shownDevice(), f.map["COM2"][1]);
+    QVERIFY(!f.map["COM2"][0]->isAvailable());
+}
+
+void tst_krelay_devicetree::failedReadReturnsToTheShownDevice()
+{
+    Fixture f;
+    f.add("COM2", 0, 0);
+    f.add("COM2", 1, 0);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->setDeviceList(f.devices());
+    BrowseDeviceTreeWidget tree(307, 500, nullptr);
+    tree.updateLanguage(kZh);
+    tree.setDeviceMap(f.map);
+    tree.show();
+    DrawItemContentKrelay* content = contentOf(tree.entries().first());
+    QTest::mouseClick(content->checkBoxes().at(0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
+    QSignalSpy failed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChangeFailed);
+    QSignalSpy changed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+    auto failedRecords = collect(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChangeFailed);
+    {
+        // The read of device 2 is under way (its answer held back) ...
+        const QSignalBlocker pending(adapter);
+        QTest::mouseClick(content->checkBoxes().at(1), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    }
+    QCOMPARE(adapter->getSelectedParas(), f.map["COM2"][1]);
+    // ... and fails: one report, and the adapter and the tree are back on
+    // the device the panes show.
+    emit adapter->sigGetSendDeviceParasListAcheivedFailed(f.map["COM2"][1]);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(*failedRecords, (QList<DeviceSendCardParas*>{f.map["COM2"][1]}));
+    QCOMPARE(adapter->getSelectedParas(), f.map["COM2"][0]);
+    QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
+    QCOMPARE(checks(content), QStringLiteral("x."));
+    QVERIFY(f.map["COM2"][0]->isAvailable());
+    QVERIFY(!f.map["COM2"][1]->isAvailable());
+    // A late success of the abandoned read is not announced.
+    emit adapter->sigGetSendDeviceParasListAcheived(f.map["COM2"][1]);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
+}
+
+void tst_krelay_devicetree::serverReportsKeepAndDropRecords()
+{
+    Fixture f;
+    f.add("COM2", 0, 0);
+    f.add("COM2", 1, 0);
+    DeviceSendCardParas* third = f.add("COM2", 2, 0);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->setDeviceList(f.devices());
+    BrowseDeviceTreeWidget tree(307, 500, nullptr);
+    tree.updateLanguage(kZh);
+    tree.setDeviceMap(f.map);
+    QCOMPARE(tree.shownDevice(), third);
+    QSignalSpy changed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+    QSignalSpy failed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChangeFailed);
+    QSignalSpy added(&tree, &BrowseDeviceTreeWidget::sigDeviceHaveAdded);
+
+    // An empty report keeps every record.
+    adapter->setDeviceList({});
+    emit adapter->sig_completeConnectAllController(nullptr, nullptr);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(tree.deviceMap()["COM2"].size(), 3);
+    QCOMPARE(tree.deviceMap()["COM2"][2], third);
+    QCOMPARE(tree.entries().size(), 1);
+
+    // Device 3 gone, a new port reported: the panes hear of the loss before
+    // the record goes, the key stays with a null record.
+    QPointer<DeviceSendCardParas> watch(third);
+    QList<DeviceBaseInfo> report = f.devices();
+    report.removeLast();
+    report.append(DeviceBaseInfo(0x1103, QStringLiteral("COM9"), 0, true, 8));
+    adapter->setDeviceList(report);
+    auto announced = collect(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+    emit adapter->sig_completeConnectAllController(nullptr, nullptr);
+    QVERIFY(!announced->isEmpty());
+    QCOMPARE(announced->first(), nullptr);
+    QVERIFY(tree.deviceMap()["COM2"].contains(2));
+    QCOMPARE(tree.deviceMap()["COM2"][2], nullptr);
+    QCOMPARE(added.last().first().toBool(), true);
+    QCOMPARE(tree.entries().size(), 1);
+    QCOMPARE(checks(contentOf(tree.entries().first())), QStringLiteral("xx"));
+    QVERIFY(tree.shownDevice() != nullptr);
+    QVERIFY(watch);
+    f.map["COM2"].remove(2); // the tree frees it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watch);
+
+    // The new port through the add dialog's road.
+    tree.addDevices({QStringLiteral("COM9")});
+    QCOMPARE(tree.entries().size(), 2);
+    QCOMPARE(portsOf(tree), (QStringList{"COM2", "COM9"}));
+    QCOMPARE(checks(contentOf(tree.entries().at(1))), QStringLiteral("x"));
+    QCOMPARE(added.last().first().toBool(), false);
+    f.map = tree.deviceMap();
+}
+
+void tst_krelay_devicetree::paneNoticeAndUpdateGate()
+{
+    Fixture f;
+    f.add("COM2", 0, 0);
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
+    BrowseDeviceWidget pane(f.map, 324, 800, nullptr);
+    QCOMPARE(pane.deviceTree()->width(), 307);
+    QCOMPARE(pane.scrollArea()->height(), 800 - 175);
+    QCOMPARE(pane.separator()->width(), 307);
+    pane.show();
+    pane.updateLanguage(kZh);
+    KRelayGlobals::setOnline(false);
+    pane.updateWidgetUI();
+    QVERIFY(!pane.addDeviceButton()->isVisible());
+    QVERIFY(!pane.newDeviceLabel()->isVisible());
+    pane.slotDeviceHaveAdded(true);
+    QVERIFY(!pane.newDeviceLabel()->isVisible());
+    KRelayGlobals::setOnline(true);
+    pane.slotDeviceHaveAdded(false);
+    pane.updateWidgetUI();
+    QVERIFY(pane.addDeviceButton()->isVisible());
+    QVERIFY(pane.separator()->isVisible());
+    QVERIFY(!pane.newDeviceLabel()->isVisible());
+    pane.slotDeviceHaveAdded(true);
+    QVERIFY(pane.newDeviceLabel()->isVisible());
+    pane.updateWidgetUI();
+    QVERIFY(pane.newDeviceLabel()->isVisible());
+    KRelayGlobals::setOnline(false);
+
+    QSignalSpy addForm(&pane, &BrowseDeviceWidget::signal_addDeviceMainForm);
+    QTest::mouseClick(pane.addDeviceButton(), Qt::LeftButton);
+    pane.slotUpdateDeviceChange(f.map);
+    QVERIFY(pane.deviceTree()->entries().isEmpty());
+    pane.setUpdateEnabled(true);
+    pane.slotUpdateDeviceChange(f.map);
+    QCOMPARE(pane.deviceTree()->entries().size(), 1);
+}
+
+QTEST_MAIN(tst_krelay_devicetree)
+#include "tst_krelay_devicetree.moc"
