@@ -14,8 +14,13 @@
 #include "DrawerItemKrelay.h"
 #include "KRelayGlobals.h"
 #include "KRelayListTables.h"
+#include "ModalSeam.h"
+#include "NewTableWidget.h"
+#include "PushButtonEx.h"
+#include "addDeviceDialog.h"
 #include "ToolButtonCombine.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -169,6 +174,10 @@ private slots:
     void failedReadReturnsToTheShownDevice();
     void serverReportsKeepAndDropRecords();
     void paneNoticeAndUpdateGate();
+
+    void addDialogRows_data();
+    void addDialogRows();
+    void addDialogConfirmation();
 };
 
 void tst_krelay_devicetree::initTestCase()
@@ -573,6 +582,100 @@ void tst_krelay_devicetree::paneNoticeAndUpdateGate()
     pane.setUpdateEnabled(true);
     pane.slotUpdateDeviceChange(f.map);
     QCOMPARE(pane.deviceTree()->entries().size(), 1);
+}
+
+void tst_krelay_devicetree::addDialogRows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("rows");
+    // COM7: indexes 2, 0, 1 of M (Country 0); COM2: N (Country 1); COM5: B
+    // (Country 2) twice at one index; COM8: a model of two versions (0 then 1).
+    QTest::newRow("zh") << kZh << QStringList{"COM5|B|1", "COM7|M|3", "COM8|Y|1"};
+    QTest::newRow("en") << kEn << QStringList{"COM2|N|1", "COM5|B|1", "COM8|Y|1"};
+    QTest::newRow("none yet") << QString() << QStringList{"COM2|N|1", "COM5|B|1", "COM8|Y|1"};
+}
+
+void tst_krelay_devicetree::addDialogRows()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, rows);
+    Fixture f;
+    DeviceCapability older;
+    older.ModelID = 0x6116;
+    older.Name = QStringLiteral("X");
+    older.Country = 0;
+    DeviceCapability newer;
+    newer.ModelID = 0x6116;
+    newer.Name = QStringLiteral("Y");
+    newer.Country = 1;
+    QMap<DeviceCapabilityKey, DeviceCapability*> caps;
+    for (const auto& model : f.models)
+        caps.insert({1.0, model->ModelID}, model.get());
+    caps.insert({1.0, 0x6116}, &older);
+    caps.insert({2.0, 0x6116}, &newer);
+    const QList<DeviceBaseInfo> devices{
+        DeviceBaseInfo(0x1103, "COM7", 2, true, 8), DeviceBaseInfo(0x1103, "COM7", 0, true, 8),
+        DeviceBaseInfo(0x1103, "COM7", 1, true, 8), DeviceBaseInfo(0x1104, "COM2", 0, true, 8),
+        DeviceBaseInfo(0x1107, "COM5", 3, true, 8), DeviceBaseInfo(0x1107, "COM5", 3, true, 8),
+        DeviceBaseInfo(0x6116, "COM8", 0, true, 8), DeviceBaseInfo(0x9999, "COM9", 0, true, 8)};
+    addDeviceDialog dialog(nullptr);
+    QCOMPARE(dialog.size(), QSize(510, 400));
+    QCOMPARE(dialog.table()->columnWidth(0), 180);
+    QCOMPARE(dialog.table()->columnWidth(1), 180);
+    if (!language.isEmpty())
+        dialog.updateLanguage(language);
+    dialog.setDeviceList(devices, caps);
+    QStringList shown;
+    for (int row = 0; row < dialog.table()->rowCount(); ++row)
+        shown << QStringLiteral("%1|%2|%3").arg(dialog.table()->item(row, 0)->text(), dialog.table()->item(row, 1)->text(),
+                                                dialog.table()->item(row, 2)->text());
+    QCOMPARE(shown, rows);
+    QCOMPARE(dialog.table()->rowHeight(0), 40);
+}
+
+void tst_krelay_devicetree::addDialogConfirmation()
+{
+    Fixture f;
+    QMap<DeviceCapabilityKey, DeviceCapability*> caps;
+    for (const auto& model : f.models)
+        caps.insert({1.0, model->ModelID}, model.get());
+    addDeviceDialog dialog(nullptr);
+    dialog.updateLanguage(kEn);
+    QStringList boxes;
+    const auto previous = ModalSeam::setDialogAnswerer([&boxes](QDialog* box) {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8("无选中项！"))
+                boxes << label->text();
+        return 1;
+    });
+    QSignalSpy chosen(&dialog, &addDeviceDialog::signals_addDevice);
+    dialog.setDeviceList({}, caps);
+    QCOMPARE(dialog.table()->rowCount(), 0);
+    dialog.show();
+    dialog.accept();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(chosen.count(), 0);
+
+    const QList<DeviceBaseInfo> devices{DeviceBaseInfo(0x1104, "COM3", 0, true, 8),
+                                        DeviceBaseInfo(0x1107, "COM1", 0, true, 8),
+                                        DeviceBaseInfo(0x1107, "COM2", 0, true, 8)};
+    dialog.setDeviceList(devices, caps);
+    dialog.table()->selectRow(0);
+    dialog.table()->setSelectionMode(QAbstractItemView::MultiSelection);
+    dialog.table()->selectRow(2);
+    // Reopened with another list: the row positions chosen before are not kept.
+    dialog.setDeviceList(devices.mid(1), caps);
+    QVERIFY(dialog.table()->selectedItems().isEmpty());
+    dialog.setDeviceList(devices, caps);
+    dialog.table()->selectRow(2);
+    dialog.table()->selectRow(0);
+    dialog.accept();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().first().toStringList(), (QStringList{"COM1", "COM3"}));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+    ModalSeam::setDialogAnswerer(previous);
 }
 
 QTEST_MAIN(tst_krelay_devicetree)

@@ -172,4 +172,54 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>addDeviceDialog</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="62"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="142"/>
+        <source>添加设备</source>
+        <translation type="unfinished">Ajouter un appareil</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="97"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="143"/>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="97"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="144"/>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="97"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="145"/>
+        <source>个数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="113"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="146"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="221"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="118"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="147"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="221"/>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="221"/>
+        <source>无选中项！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -172,4 +172,54 @@
         <translation>固件升级失败</translation>
     </message>
 </context>
+<context>
+    <name>addDeviceDialog</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="62"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="142"/>
+        <source>添加设备</source>
+        <translation type="unfinished">添加设备</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="97"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="143"/>
+        <source>通信口</source>
+        <translation>通信口</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="97"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="144"/>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="97"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="145"/>
+        <source>个数</source>
+        <translation>个数</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="113"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="146"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="221"/>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="118"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="147"/>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="221"/>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="221"/>
+        <source>无选中项！</source>
+        <translation>无选中项！</translation>
+    </message>
+</context>
 </TS>
