@@ -178,7 +178,7 @@
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="62"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="142"/>
         <source>添加设备</source>
-        <translation type="unfinished">添加设备</translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="97"/>
