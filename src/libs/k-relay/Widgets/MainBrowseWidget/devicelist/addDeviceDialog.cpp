@@ -25,7 +25,9 @@ addDeviceDialog::addDeviceDialog(QWidget* parent)
     }
     setFixedSize(510, 400);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("QDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
+    // The global sheet once, on the dialog: the table and the buttons take
+    // their rules by object name from here.
+    setStyleSheet(m_styleSheet + QStringLiteral("QDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
                                  "border:1px solid rgb(8,7,12);font:SimSun Arial;}"));
     initUI();
 }
@@ -86,7 +88,6 @@ void addDeviceDialog::initTableFrame()
     m_tableFrame->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
     m_tableWidget = new NewTableWidget(m_tableFrame);
     m_tableWidget->setObjectName(QStringLiteral("AddDeviceTableWidget"));
-    m_tableWidget->setStyleSheet(m_styleSheet);
     m_tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableWidget->setColumnCount(3);
     m_tableWidget->horizontalHeader()->setFixedHeight(40);
