@@ -2,6 +2,7 @@
 
 #include "CabinetButton.h"
 
+#include <QPalette>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,9 +20,17 @@ SourceTypeDisplay::SourceTypeDisplay(const QString& normalImage, const QString& 
     m_textButton = new CabinetButton(this, BtnPlainTool);
     m_textButton->setText(m_sourceName);
     m_textButton->setFixedSize(m_size.width(), m_size.height() / 2);
-    m_textButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;font:SimSun Arial;"
-                                               "color:rgb(210,210,210);}"
-                                               "QToolButton:disabled{color:rgb(112,112,112);}"));
+    // The text part's look by palette: 130 of these buttons make a page, and
+    // a sheet each would be parsed 130 times.
+    QPalette palette = m_textButton->palette();
+    palette.setColor(QPalette::ButtonText, QColor(210, 210, 210));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 112, 112));
+    palette.setColor(QPalette::Button, Qt::transparent);
+    m_textButton->setPalette(palette);
+    m_textButton->setAutoRaise(true);
+    QFont font = m_textButton->font();
+    font.setFamily(QStringLiteral("SimSun Arial"));
+    m_textButton->setFont(font);
     connect(m_imageButton, &QToolButton::clicked, this, &SourceTypeDisplay::slot_imageBtnClicked);
     connect(m_textButton, &QToolButton::clicked, this, &SourceTypeDisplay::slot_textBtnClicked);
     auto* layout = new QVBoxLayout(this);

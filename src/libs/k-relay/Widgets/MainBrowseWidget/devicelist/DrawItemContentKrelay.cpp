@@ -6,13 +6,17 @@
 #include "KRelayListTables.h"
 
 #include <QGuiApplication>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
 const int kCtrlKey = 0x01000021;
 
-QString boxSheet(bool current)
+// One sheet for all boxes of a content: the box checked last (the current
+// one) differs by a property, so a click re-polishes boxes instead of parsing
+// a sheet per box.
+QString contentSheet()
 {
     const QString dir = QStringLiteral(":/resource/image/checkbox/");
     QString sheet = QStringLiteral(
@@ -20,31 +24,45 @@ QString boxSheet(bool current)
         "QCheckBox:hover,QCheckBox:pressed,QCheckBox:focus{color:rgb(229,229,229);}"
         "QCheckBox:disabled{color:rgb(76,80,85);}"
         "QCheckBox::indicator{width:16px;height:16px;}");
-    const auto rule = [&dir](const char* state, const char* image) {
-        return QStringLiteral("QCheckBox::indicator:%1{image:url(%2%3);}")
-            .arg(QLatin1String(state), dir, QLatin1String(image));
+    const auto rule = [&dir](const char* selector, const char* state, const char* image) {
+        return QStringLiteral("QCheckBox%1::indicator:%2{image:url(%3%4);}")
+            .arg(QLatin1String(selector), QLatin1String(state), dir, QLatin1String(image));
     };
-    sheet += rule("unchecked", "unCheck_normal.png");
-    sheet += rule("unchecked:hover", "unCheck_hover.png");
-    if (current)
-        sheet += rule("unchecked:disabled", "unCheck_disable.png");
-    sheet += rule("unchecked:pressed", "unCheck_pressed.png");
+    sheet += rule("", "unchecked", "unCheck_normal.png");
+    sheet += rule("", "unchecked:hover", "unCheck_hover.png");
+    sheet += rule("[current=\"true\"]", "unchecked:disabled", "unCheck_disable.png");
+    sheet += rule("", "unchecked:pressed", "unCheck_pressed.png");
     sheet += QStringLiteral("QCheckBox:checked{color:rgb(229,229,229);}");
-    sheet += rule("checked", "checked_normal.png");
-    sheet += rule("checked:hover", "checked_hover.png");
-    if (current)
-        sheet += rule("checked:disabled", "checked_disable.png");
-    sheet += rule("checked:pressed", "checked_pressed.png");
+    sheet += rule("", "checked", "checked_normal.png");
+    sheet += rule("", "checked:hover", "checked_hover.png");
+    sheet += rule("[current=\"true\"]", "checked:disabled", "checked_disable.png");
+    sheet += rule("", "checked:pressed", "checked_pressed.png");
     return sheet;
+}
+
+bool isCurrent(const QWidget* box)
+{
+    return box->property("current").toBool();
+}
+
+void setCurrent(QWidget* box, bool current)
+{
+    if (isCurrent(box) == current)
+        return;
+    box->setProperty("current", current);
+    if (box->style()) {
+        box->style()->unpolish(box);
+        box->style()->polish(box);
+    }
 }
 
 } // namespace
 
 DrawItemContentKrelay::DrawItemContentKrelay(QWidget* parent)
     : QWidget(parent)
-    , m_currentStyleSheet(boxSheet(true))
-    , m_normalStyleSheet(boxSheet(false))
 {
+    static const QString sheet = contentSheet();
+    setStyleSheet(sheet);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(50, 15, 0, 0);
     m_layout->setSpacing(15);
@@ -74,7 +92,7 @@ void DrawItemContentKrelay::addDevice(DeviceSendCardParas* record)
     box->setData(QVariant::fromValue(record));
     m_layout->insertWidget(m_layout->count() - 1, box);
     box->setChecked(record->isAvailable());
-    box->setStyleSheet(record->isAvailable() ? m_currentStyleSheet : m_normalStyleSheet);
+    box->setProperty("current", record->isAvailable());
     setFixedHeight(height() + box->height() + m_layout->spacing());
     m_checkBoxes.append(box);
 }
@@ -93,15 +111,13 @@ void DrawItemContentKrelay::applyStates(const QVector<KRelayBoxState>& states)
         const KRelayBoxState& state = states.at(i);
         box->setChecked(state.checked);
         box->setLastIsSelectd(state.last);
-        const QString& sheet = state.current ? m_currentStyleSheet : m_normalStyleSheet;
-        if (box->styleSheet() != sheet)
-            box->setStyleSheet(sheet);
+        setCurrent(box, state.current);
         if (DeviceSendCardParas* record = recordOf(box))
             record->setAvailable(state.selected);
     }
 }
 
-static QVector<KRelayBoxState> statesOf(const QList<CheckBoxEx*>& boxes, const QString& currentSheet)
+static QVector<KRelayBoxState> statesOf(const QList<CheckBoxEx*>& boxes)
 {
     QVector<KRelayBoxState> states;
     states.reserve(boxes.size());
@@ -111,7 +127,7 @@ static QVector<KRelayBoxState> statesOf(const QList<CheckBoxEx*>& boxes, const Q
         state.last = box->isLastSelectd();
         DeviceSendCardParas* record = DrawItemContentKrelay::recordOf(box);
         state.selected = record && record->isAvailable();
-        state.current = box->styleSheet() == currentSheet;
+        state.current = isCurrent(box);
         states.append(state);
     }
     return states;
@@ -119,7 +135,7 @@ static QVector<KRelayBoxState> statesOf(const QList<CheckBoxEx*>& boxes, const Q
 
 void DrawItemContentKrelay::setAllChecked(bool checked)
 {
-    QVector<KRelayBoxState> states = statesOf(m_checkBoxes, m_currentStyleSheet);
+    QVector<KRelayBoxState> states = statesOf(m_checkBoxes);
     krelayApplyCheckAll(states, checked);
     applyStates(states);
     emit signal_itemStateChandged(0);
@@ -136,7 +152,7 @@ void DrawItemContentKrelay::slot_itemClicked(bool checked)
     // change must not turn every later click into a Ctrl click.
     const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     m_ctrlPressed = ctrl;
-    QVector<KRelayBoxState> states = statesOf(m_checkBoxes, m_currentStyleSheet);
+    QVector<KRelayBoxState> states = statesOf(m_checkBoxes);
     krelayApplyClick(states, clicked, checked, ctrl);
     applyStates(states);
     emit signal_itemStateChandged(0);
@@ -156,7 +172,7 @@ void DrawItemContentKrelay::slot_keyReleaseEvent(int key)
 
 void DrawItemContentKrelay::restoreChecks(DeviceSendCardParas* preferred)
 {
-    QVector<KRelayBoxState> states = statesOf(m_checkBoxes, m_currentStyleSheet);
+    QVector<KRelayBoxState> states = statesOf(m_checkBoxes);
     bool preferredChecked = false;
     for (int i = 0; i < states.size(); ++i) {
         states[i].checked = states[i].selected;
@@ -177,14 +193,14 @@ void DrawItemContentKrelay::restoreChecks(DeviceSendCardParas* preferred)
 
 void DrawItemContentKrelay::showChecked(DeviceSendCardParas* current, const QList<signed char>& ids)
 {
-    QVector<KRelayBoxState> states = statesOf(m_checkBoxes, m_currentStyleSheet);
+    QVector<KRelayBoxState> states = statesOf(m_checkBoxes);
     for (int i = 0; i < states.size(); ++i) {
         DeviceSendCardParas* record = recordOf(m_checkBoxes.at(i));
-        const bool isCurrent = record && record == current;
-        states[i].checked = record && (isCurrent || ids.contains(record->getDeviceBaseInfo().getDeviceID()));
+        const bool chosen = record && record == current;
+        states[i].checked = record && (chosen || ids.contains(record->getDeviceBaseInfo().getDeviceID()));
         states[i].selected = states[i].checked;
-        states[i].last = isCurrent;
-        states[i].current = isCurrent;
+        states[i].last = chosen;
+        states[i].current = chosen;
     }
     applyStates(states);
 }

@@ -49,6 +49,4 @@ private:
     QList<CheckBoxEx*> m_checkBoxes;
     bool m_ctrlPressed = false;
     DeviceSendCardParas* m_lastDevice = nullptr;
-    QString m_currentStyleSheet;
-    QString m_normalStyleSheet;
 };

@@ -1,0 +1,180 @@
+// The plug-in's device tree built (first build) and rebuilt (a language
+// change) for 4 ports x 32 devices and 16 ports x 127 devices, beside a plain
+// widget holding as many QToolButton headers and QCheckBox rows under one
+// sheet, built and rebuilt the same way; then 130 source buttons (both rows
+// of the control page) built beside 130 plain QToolButtons.
+//
+//   bench_krelay_lists [--runs N]   (default 5)
+//
+// Goals: each within 3 times its plain widget; the large tree within 20
+// times the small one.
+
+#include "BrowseDeviceTreeWidget.h"
+#include "DeviceCapability.h"
+#include "DeviceDataAdapterForKrelay.h"
+#include "DeviceSendCardParas.h"
+#include "KRelayPanelTables.h"
+#include "SourceTypeDisplay.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
+}
+
+double timeIt(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+const QString kSheet = QStringLiteral("QCheckBox{color:rgb(230,230,230);spacing:5px;}"
+                                      "QToolButton{background:rgb(75,80,87);color:rgb(230,230,230);}");
+
+void fillPlain(QWidget* host, int ports, int devices)
+{
+    auto* layout = new QVBoxLayout(host);
+    for (int p = 0; p < ports; ++p) {
+        auto* header = new QToolButton(host);
+        header->setText(QStringLiteral("COM%1").arg(p));
+        header->setFixedSize(300, 52);
+        layout->addWidget(header);
+        for (int d = 0; d < devices; ++d) {
+            auto* box = new QCheckBox(QStringLiteral("M-%1").arg(d + 1), host);
+            box->setFixedSize(200, 20);
+            box->setChecked(p == 0);
+            layout->addWidget(box);
+        }
+    }
+}
+
+struct Figures
+{
+    double build = 0, rebuild = 0, plainBuild = 0, plainRebuild = 0;
+};
+
+Figures measureTree(int ports, int devices, int runs, DeviceCapability* model)
+{
+    BrowseDeviceTreeWidget::DeviceMap map;
+    QList<DeviceBaseInfo> list;
+    for (int p = 0; p < ports; ++p) {
+        for (int d = 0; d < devices; ++d) {
+            const DeviceBaseInfo device(model->ModelID, QStringLiteral("COM%1").arg(p), static_cast<signed char>(d),
+                                        true, 8);
+            auto* record = new DeviceSendCardParas(device, false);
+            record->setDeviceCapability(model);
+            map[device.getCommPortName()].insert(d, record);
+            list << device;
+        }
+    }
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceList(list);
+    QList<double> build, rebuild, plainBuild, plainRebuild;
+    for (int run = 0; run < runs; ++run) {
+        for (const auto& port : qAsConst(map)) {
+            for (DeviceSendCardParas* record : port)
+                record->setAvailable(false);
+        }
+        auto* tree = new BrowseDeviceTreeWidget(307, 600, nullptr);
+        tree->setStyleSheet(kSheet);
+        tree->updateLanguage(QString::fromUtf8("中文(zh-cn)"));
+        build << timeIt([&] { tree->setDeviceMap(map); });
+        rebuild << timeIt([&] { tree->updateLanguage(QString::fromUtf8("中文(zh-cn)")); });
+        delete tree;
+
+        auto* plain = new QWidget;
+        plain->setStyleSheet(kSheet);
+        plainBuild << timeIt([&] { fillPlain(plain, ports, devices); });
+        plainRebuild << timeIt([&] {
+            qDeleteAll(plain->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+            delete plain->layout();
+            fillPlain(plain, ports, devices);
+        });
+        delete plain;
+    }
+    for (const auto& port : qAsConst(map))
+        qDeleteAll(port);
+    return {median(build), median(rebuild), median(plainBuild), median(plainRebuild)};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int runs = 5;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--runs") == 0)
+            runs = qMax(1, atoi(argv[i + 1]));
+    }
+    DeviceCapability model;
+    model.ModelID = 0x1103;
+    model.Name = QStringLiteral("M");
+    model.Country = 2;
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceCapabilityMap({{{1.0, 0x1103}, &model}});
+
+    bool ok = true;
+    const Figures small = measureTree(4, 32, runs, &model);
+    const Figures large = measureTree(16, 127, runs, &model);
+    const auto report = [&ok](const char* what, double ms, double plain, double goal) {
+        const double ratio = plain > 0 ? ms / plain : 0;
+        std::printf("%-34s %9.2f ms  plain %9.2f ms  ratio %5.2f (goal %.0f)%s\n", what, ms, plain, ratio, goal,
+                    ratio <= goal ? "" : "  MISSED");
+        ok = ok && ratio <= goal;
+    };
+    report("tree 4x32 build", small.build, small.plainBuild, 3);
+    report("tree 4x32 rebuild", small.rebuild, small.plainRebuild, 3);
+    report("tree 16x127 build", large.build, large.plainBuild, 3);
+    report("tree 16x127 rebuild", large.rebuild, large.plainRebuild, 3);
+    report("tree 16x127 build vs 4x32", large.build, small.build, 20);
+    report("tree 16x127 rebuild vs 4x32", large.rebuild, small.rebuild, 20);
+
+    QList<double> buttons, plain;
+    for (int run = 0; run < runs; ++run) {
+        QWidget host;
+        host.setStyleSheet(kSheet);
+        buttons << timeIt([&] {
+            auto* grid = new QGridLayout(&host);
+            int i = 0;
+            for (int row = 0; row < 2; ++row) {
+                for (auto it = krelaySourceTable().constBegin(); it != krelaySourceTable().constEnd(); ++it, ++i) {
+                    auto* button = new SourceTypeDisplay(it.value().at(SourceNormal), it.value().at(SourceHover),
+                                                         it.value().at(SourceName), {60, 40}, &host);
+                    button->setUserData(it.key());
+                    grid->addWidget(button, i / 16, i % 16);
+                }
+            }
+            host.adjustSize();
+        });
+        QWidget plainHost;
+        plainHost.setStyleSheet(kSheet);
+        plain << timeIt([&] {
+            auto* grid = new QGridLayout(&plainHost);
+            for (int i = 0; i < 130; ++i) {
+                auto* button = new QToolButton(&plainHost);
+                button->setText(QStringLiteral("DVI1"));
+                button->setFixedSize(60, 40);
+                grid->addWidget(button, i / 16, i % 16);
+            }
+            plainHost.adjustSize();
+        });
+    }
+    report("130 source buttons built", median(buttons), median(plain), 3);
+    DeviceDataAdapterForKrelay::deleteInstance();
+    return ok ? 0 : 1;
+}
