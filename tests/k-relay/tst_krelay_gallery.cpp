@@ -13,6 +13,12 @@
 #include "KRelayGlobals.h"
 #include "NewTableWidget.h"
 #include "addDeviceDialog.h"
+#include "BrowseInfoPreviewWidget.h"
+#include "Color.h"
+#include "DeviceSendCardAssociateBase.h"
+#include "MonitorProperty.h"
+#include "infoParas.h"
+#include "sendProperty.h"
 
 #include <QDir>
 #include <QImage>
@@ -56,6 +62,8 @@ private slots:
     void devicePane();
     void addDialog_data();
     void addDialog();
+    void infoPage_data();
+    void infoPage();
 
 private:
     void language(const QString& lang);
@@ -164,6 +172,49 @@ void tst_krelay_gallery::addDialog()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     saveShot(&dialog, QStringLiteral("krelay_adddevice_%1.png").arg(lang));
+}
+
+void tst_krelay_gallery::infoPage_data()
+{
+    devicePane_data();
+}
+
+void tst_krelay_gallery::infoPage()
+{
+    QFETCH(QString, lang);
+    language(lang);
+    KRelayGlobals::setOnline(true);
+    DeviceCapability model;
+    model.ModelID = 0x1103;
+    model.Name = QStringLiteral("VP-1103");
+    model.m_monitorProperty->Temperature = true;
+    model.m_monitorProperty->Voltage = true;
+    model.m_color->Brightness = true;
+    model.m_sendProperty->setNetCount(9);
+    model.m_sendProperty->setFibreCount(2);
+    DeviceSendCardParas record(DeviceBaseInfo(0x1103, "COM5", 0, true, 9), false);
+    record.setDeviceCapability(&model);
+    infoParas* info = record.getInfoParas();
+    info->setResolutionWidth(1920);
+    info->setResolutionHeight(1080);
+    QMap<int, QPair<int, bool>> states;
+    for (int i = 0; i < 9; ++i)
+        states.insert(i, {i % 3 == 0 ? 1 : i % 3 == 1 ? 0 : 17, i == 4});
+    info->setOutputPortStateMap(states);
+    info->setFibrePortStateMap({{0, 1}, {1, 0}});
+    info->setTemperature(85.1);
+    info->setVoltage(5.0);
+    info->setBrightness(80);
+    BrowseInfoPreviewWidget page(nullptr);
+    page.updateLanguage();
+    DeviceSendCardAssociateBase handle;
+    handle.setParas(&record);
+    page.slotCurrentDeviceChange(&handle);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(page.temperatureLabel()->styleSheet().contains(QStringLiteral("color:red")));
+    saveShot(&page, QStringLiteral("krelay_infopage_%1.png").arg(lang));
+    KRelayGlobals::setOnline(false);
 }
 
 QTEST_MAIN(tst_krelay_gallery)

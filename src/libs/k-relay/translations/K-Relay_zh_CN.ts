@@ -31,6 +31,27 @@
     </message>
 </context>
 <context>
+    <name>BrowseInfoPreviewWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="118"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="310"/>
+        <source>屏幕</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="141"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="312"/>
+        <source>网口</source>
+        <translation>网口</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="169"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="314"/>
+        <source>光纤口</source>
+        <translation>光纤口</translation>
+    </message>
+</context>
+<context>
     <name>DeviceDataAdapterForKrelay</name>
     <message>
         <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="236"/>
@@ -175,49 +196,49 @@
 <context>
     <name>addDeviceDialog</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="62"/>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="142"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="64"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="143"/>
         <source>添加设备</source>
         <translation>添加设备</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="97"/>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="143"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="98"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="144"/>
         <source>通信口</source>
         <translation>通信口</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="97"/>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="144"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="98"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="145"/>
         <source>类型</source>
         <translation>类型</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="97"/>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="145"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="98"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="146"/>
         <source>个数</source>
         <translation>个数</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="113"/>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="146"/>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="221"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="114"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="147"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="222"/>
         <source>确定</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="118"/>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="147"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="119"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="148"/>
         <source>取消</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="221"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="222"/>
         <source>提示</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="221"/>
+        <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="222"/>
         <source>无选中项！</source>
         <translation>无选中项！</translation>
     </message>
