@@ -40,6 +40,9 @@ double timeIt(const std::function<void()>& work)
     QElapsedTimer timer;
     timer.start();
     work();
+    // What the event loop would do next: polish the new widgets, lay them
+    // out, free the old ones (for the tree and the plain widget alike).
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return timer.nsecsElapsed() / 1e6;
 }
