@@ -157,9 +157,10 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
         for (const QFileInfo& type : types) {
             const QString description = findFileBySuffix(extractToTempFolder(type.absoluteFilePath()), QStringLiteral(".xml"));
             if (description.isEmpty()) {
+                // One broken delivered file costs its own type only.
                 qCWarning(lcTools).noquote() << "delivered cabinet type" << type.absoluteFilePath()
-                                             << "holds no description; the import stops there";
-                return false;
+                                             << "holds no description; skipped";
+                continue;
             }
             registerBuiltInCabinet(maker.absoluteFilePath(), description, type.absoluteFilePath());
             DirHelper::deleteDir(tempFolderFor(type.absoluteFilePath()));
@@ -295,13 +296,23 @@ int CabinetLibraryManager::addCabinet(const QString& factory, const QString& cab
     return 0;
 }
 
-void CabinetLibraryManager::appendCabinets(const QList<CabinetData*>& cabinets)
+QList<CabinetData*> CabinetLibraryManager::appendCabinets(const QList<CabinetData*>& cabinets)
 {
+    QList<CabinetData*> stored;
     for (const CabinetData* cabinet : cabinets) {
-        if (cabinet)
-            m_cabinetList.append(new CabinetData(*cabinet));
+        if (!cabinet)
+            continue;
+        if (hasCabinet(cabinet->getFactory(), cabinet->getCabinet())) {
+            qCWarning(lcTools).noquote() << "cabinet type" << cabinet->getFactory() << cabinet->getCabinet()
+                                         << "is in the library already; not added again";
+            continue;
+        }
+        auto* copy = new CabinetData(*cabinet);
+        m_cabinetList.append(copy);
+        stored.append(copy);
     }
     saveIndex();
+    return stored;
 }
 
 void CabinetLibraryManager::updateCabinet(CabinetData* cabinet)
@@ -330,8 +341,9 @@ void CabinetLibraryManager::deleteCabinets(const QList<CabinetData*>& cabinets)
             CabinetData* entry = m_cabinetList.at(i);
             if (entry->getUUID() == target.getUUID() && entry->getCabinet() == target.getCabinet()
                 && entry->getFactory() == target.getFactory()) {
-                if (!target.getFilePath().isEmpty())
-                    QFile::remove(target.getFilePath());
+                // The user's own files and the program's delivered ones stay.
+                if (!entry->getFilePath().isEmpty() && isInLibrary(entry->getFilePath()))
+                    QFile::remove(entry->getFilePath());
                 m_cabinetList.removeAt(i);
                 delete entry;
                 break;
@@ -345,11 +357,28 @@ bool CabinetLibraryManager::exportCabinets(const QList<CabinetData*>& cabinets, 
 {
     if (cabinets.isEmpty())
         return false;
+    bool copied = true;
     for (const CabinetData* cabinet : cabinets) {
-        const QString source = cabinet->getFilePath();
-        QFile::copy(source, folder + QLatin1Char('/') + QFileInfo(source).fileName());
+        const QString source = cabinet ? cabinet->getFilePath() : QString();
+        if (source.isEmpty())
+            continue;
+        const QString target = folder + QLatin1Char('/') + QFileInfo(source).fileName();
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(source, target)) {
+            qCWarning(lcTools).noquote() << "cabinet type file" << source << "not copied to" << target;
+            copied = false;
+        }
     }
-    return true;
+    return copied;
+}
+
+bool CabinetLibraryManager::isInLibrary(const QString& file) const
+{
+    const QFileInfo info(file);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return !folder.isEmpty() && folder + QLatin1Char('/') == QFileInfo(m_libraryPath).canonicalFilePath() + QLatin1Char('/')
+        && !info.isSymLink();
 }
 
 QString CabinetLibraryManager::baseNameOf(const QString& path)
@@ -359,7 +388,11 @@ QString CabinetLibraryManager::baseNameOf(const QString& path)
 
 QString CabinetLibraryManager::tempFolderFor(const QString& file) const
 {
-    return m_workFolder ? m_workFolder->path() + QLatin1Char('/') + baseNameOf(file) : QString();
+    // An empty base name would name the working folder itself.
+    const QString base = baseNameOf(file);
+    if (!m_workFolder || base.isEmpty())
+        return QString();
+    return m_workFolder->path() + QLatin1Char('/') + base;
 }
 
 QString CabinetLibraryManager::makeTempFolder(const QString& typeFile)
@@ -371,6 +404,10 @@ QString CabinetLibraryManager::makeTempFolder(const QString& typeFile)
         return QString();
     }
     const QString folder = tempFolderFor(typeFile);
+    if (folder.isEmpty()) {
+        qCWarning(lcTools).noquote() << "cabinet type file" << typeFile << "refused: its name has no base";
+        return QString();
+    }
     if (QDir(folder).exists())
         DirHelper::deleteDir(folder);
     DirHelper::createDir(folder);
