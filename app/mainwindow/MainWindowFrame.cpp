@@ -735,7 +735,6 @@ void MainWindow::disableLaterActions()
             widget->setEnabled(false);
         widget->setToolTip(caption.isEmpty() ? later : caption + QStringLiteral(" - ") + later);
     };
-    off(d->m_pProjectToolWidget->getExportBtn());
     off(d->m_pDeviceToolWidget->getApertureBtn());
     off(d->m_pDeviceToolWidget->getMappingBtn());
     off(d->m_pDeviceToolWidget->getToolFactoryBtn());

@@ -1,6 +1,7 @@
 // The language combo box and the retranslation of every area of the window.
 
 #include "MainWindow.h"
+#include "ExportModels.h"
 #include "MainWindowPrivate.h"
 
 #include "Dialog_Processing.h"
@@ -160,6 +161,7 @@ void MainWindow::updateLanguage()
         if (dialog)
             dialog->updateLanguage();
     }
+    d->m_exportModels->updateLanguage();
     d->m_pDeviceToolWidget->updateLanguage();
     d->m_pEditToolWidget->updateLanguage();
     d->m_pHelpToolWidget->updateLanguage();

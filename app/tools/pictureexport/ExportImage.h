@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceColorCell.h"
+#include "DeviceTable.h"
 #include "DeviceConnectionRow.h"
 #include "DeviceRedundancyRow.h"
 #include "DrawScreenInfo.h"
@@ -20,7 +21,6 @@ class BackInfo;
 class CabinetInfo;
 class CheckBoxEx;
 class DeviceBaseInfo;
-class DeviceTable;
 class LabelEx;
 class LineEditEx;
 class QFrame;

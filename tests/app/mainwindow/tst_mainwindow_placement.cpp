@@ -743,7 +743,9 @@ void TestMainWindowPlacement::exportChecks()
     shelltest::ModalRecorder modal(1);
     w->slot_fileExportAction();
     if (message.isEmpty()) {
-        QCOMPARE(modal.count(), 0);
+        // No message: the export dialog itself is what opens.
+        QCOMPARE(modal.count(), 1);
+        QVERIFY(!modal.saw(QStringLiteral("请配置显示屏")));
         return;
     }
     QCOMPARE(modal.count(), 1);

@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(q->getcabinetPointspace(), 0.01f);
     }
 
-    void aTypeFileThatIsNoArchiveEndsTheImport()
+    void aTypeFileThatIsNoArchiveIsSkippedAlone()
     {
         QTemporaryDir data;
         QTemporaryDir dir;
@@ -298,7 +298,9 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("holds no description"));
         CabinetLibraryManager library(data.path(), program);
         QVERIFY(find(library.getCabinetList(), "Maker", "A"));
-        QVERIFY(!find(library.getCabinetList(), "Maker", "C"));
+        QVERIFY(!find(library.getCabinetList(), "Maker", "B"));
+        // The types after the broken one are still delivered.
+        QVERIFY(find(library.getCabinetList(), "Maker", "C"));
     }
 
     void archiveEntriesOutsideTheFolderAreRefused()
