@@ -15,6 +15,8 @@
 #include "SpinBoxEx.h"
 
 #include <JlCompress.h>
+#include <quazip.h>
+#include <quazipfile.h>
 
 #include <QLabel>
 #include <QStandardPaths>
@@ -106,6 +108,8 @@ private slots:
     void editorCopiesIntoLibrary();
     void editorNameFromFile();
     void editorEditKeepsEntryUntilAccepted();
+    void brokenTypeFilesAreRefused_data();
+    void brokenTypeFilesAreRefused();
     void libraryTicksFromBoard();
     void libraryDeleteGuards();
     void librarySelectionInGroupOrder();
@@ -254,6 +258,67 @@ void TestCabinetDialogs::editorEditKeepsEntryUntilAccepted()
     editor.reject();
     // Cancelled: the entry keeps its file.
     QCOMPARE(entry.getFilePath(), first);
+}
+
+void TestCabinetDialogs::brokenTypeFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a zip") << "notzip";
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("entry leaving its folder") << "slip";
+    QTest::newRow("no Width") << "nowidth";
+}
+
+void TestCabinetDialogs::brokenTypeFilesAreRefused()
+{
+    QFETCH(QString, kind);
+    const QString path = m_files.filePath(kind + QStringLiteral(".rcfgx"));
+    if (kind == QLatin1String("notzip") || kind == QLatin1String("truncated")) {
+        QByteArray bytes("not an archive at all");
+        if (kind == QLatin1String("truncated")) {
+            QFile whole(makeTypeFile(m_files.path(), QStringLiteral("whole.rcfgx"), 128, 128));
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            bytes = whole.readAll().left(60);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    } else {
+        const QString folder = m_files.filePath(kind);
+        QDir().mkpath(folder + QStringLiteral("/inner"));
+        QFile xml(folder + (kind == QLatin1String("slip") ? QStringLiteral("/inner/T.xml") : QStringLiteral("/T.xml")));
+        QVERIFY(xml.open(QIODevice::WriteOnly));
+        xml.write(kind == QLatin1String("slip") ? "<ParseHalv><Width>8</Width><Height>8</Height></ParseHalv>"
+                                               : "<ParseHalv><Height>8</Height></ParseHalv>");
+        xml.close();
+        if (kind == QLatin1String("slip")) {
+            // An entry named "../T.xml", as a hostile archive would carry it.
+            QVERIFY(JlCompress::compressFiles(path, {}));
+            QuaZip zip(path);
+            QVERIFY(zip.open(QuaZip::mdCreate));
+            QuaZipFile entry(&zip);
+            QVERIFY(entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("../T.xml"))));
+            entry.write("<ParseHalv><Width>8</Width><Height>8</Height></ParseHalv>");
+            entry.close();
+            zip.close();
+        } else {
+            QVERIFY(JlCompress::compressDir(path, folder, false));
+        }
+    }
+    const QByteArray indexBefore = [] {
+        QFile index(CabinetLibraryManager::getInstance()->getIndexPath());
+        return index.open(QIODevice::ReadOnly) ? index.readAll() : QByteArray();
+    }();
+    CabinetEditFrame editor;
+    ModalSeam::setFileAnswerer([&path](const ModalSeam::FileQuestion&) { return path; });
+    Answers answers(1);
+    editor.slotReadRCFGFile();
+    QVERIFY2(answers.askedFor(QStringLiteral("文件错误!")), qPrintable(answers.asked.join(';')));
+    QVERIFY(CabinetEditFrameProbe::file(editor)->text().isEmpty());
+    QFile index(CabinetLibraryManager::getInstance()->getIndexPath());
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    QCOMPARE(index.readAll(), indexBefore);
+    QVERIFY(!QFileInfo::exists(QDir(m_files.path()).absoluteFilePath(QStringLiteral("../T.xml"))));
 }
 
 void TestCabinetDialogs::libraryTicksFromBoard()

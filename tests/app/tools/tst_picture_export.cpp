@@ -11,7 +11,11 @@
 #include "pictureexport/DrawScreenInfo.h"
 #include "pictureexport/ExportImage.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QLabel>
+
+#include <zlib.h>
 #include <QImageReader>
 #include <QPainter>
 #include <QStandardPaths>
@@ -76,6 +80,7 @@ private slots:
     void dialogSizesAndPalette();
     void exportWritesPictures();
     void screenFileNames();
+    void brokenOrHugeLogosAreRefused();
     void painterTeardownKeepsRecords();
 };
 
@@ -338,6 +343,47 @@ void TestPictureExport::screenFileNames()
     QCOMPARE(ExportImage::screenFileName(QStringLiteral("A"), 3, &used), QStringLiteral("A.png"));
     QCOMPARE(ExportImage::screenFileName(QStringLiteral("A"), 4, &used), QStringLiteral("A (2).png"));
     QCOMPARE(ExportImage::screenFileName(QString::fromUtf8("设备"), 5, &used), QString::fromUtf8("设备 (2).png"));
+}
+
+void TestPictureExport::brokenOrHugeLogosAreRefused()
+{
+    QTemporaryDir dir;
+    // A PNG whose header claims 100000 x 100000 pixels, and a file that is no picture.
+    QImage small(4, 4, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "PNG");
+    const int ihdr = png.indexOf("IHDR");
+    QByteArray huge = png;
+    const uchar side[] = {0x00, 0x01, 0x86, 0xA0};
+    huge.replace(ihdr + 4, 4, reinterpret_cast<const char*>(side), 4);
+    huge.replace(ihdr + 8, 4, reinterpret_cast<const char*>(side), 4);
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(huge.constData() + ihdr), 17));
+    const char crcBytes[] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    huge.replace(ihdr + 17, 4, crcBytes, 4);
+    const QMap<QString, QByteArray> files{{dir.filePath("huge.png"), huge}, {dir.filePath("broken.png"), "not a picture"}};
+    ExportImage dialog;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile file(it.key());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(it.value());
+        file.close();
+        QStringList asked;
+        const auto previous = ModalSeam::setDialogAnswerer([&asked](QDialog* box) {
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                asked << label->text();
+            return 1;
+        });
+        ModalSeam::setFileAnswerer([&it](const ModalSeam::FileQuestion&) { return it.key(); });
+        dialog.slot_selectLogo();
+        ModalSeam::setFileAnswerer({});
+        ModalSeam::setDialogAnswerer(previous);
+        QVERIFY2(!asked.join(QString()).isEmpty(), qPrintable(it.key()));
+        // The logo stays unchosen: the preview shows its hint.
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("logoShowLabel"))->toolTip().isEmpty());
+    }
 }
 
 void TestPictureExport::painterTeardownKeepsRecords()
