@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>来自.rcfgx文件</source>
-        <translation>From .rcfgx file</translation>
+        <translation>From .rcfgx</translation>
     </message>
     <message>
         <source>宽度</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>电压</source>
-        <translation>Voltage</translation>
+        <translation>Volts</translation>
     </message>
     <message>
         <source>提示</source>

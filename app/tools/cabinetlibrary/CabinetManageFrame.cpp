@@ -80,6 +80,11 @@ CabinetManageFrame::CabinetManageFrame(QWidget* parent)
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The dark face of the program's trees; group rows keep their own grey.
+    m_tree->setStyleSheet(QStringLiteral("QTreeWidget{background:rgb(46,47,52);color:rgb(230,230,230);"
+                                         "border:1px solid rgb(29,29,32);outline:0;}"
+                                         "QTreeWidget::item{height:26px;}"
+                                         "QTreeWidget::item:selected{background:rgb(66,68,74);}"));
     m_tree->verticalScrollBar()->setObjectName(QStringLiteral("TreeWidgetScrollBar"));
     m_tree->horizontalScrollBar()->setObjectName(QStringLiteral("TreeWidgetScrollBar"));
     buildTree();
