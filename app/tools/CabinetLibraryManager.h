@@ -80,7 +80,8 @@ private:
     void readEditionFlag();
     void loadIndex(const QString& path);
     bool importBuiltInCabinets(const QString& folder);
-    bool registerBuiltInCabinet(const QString& factoryFolder, const QString& description, const QString& typeFile);
+    bool registerBuiltInCabinet(const QString& factoryFolder, const QString& description, const QByteArray& bytes,
+                                const QString& typeFile);
     bool readCabinetSizeFromXml(const QString& path);
     void copyToLibrary(const QString& file);
     QString tempFolderFor(const QString& file) const;
