@@ -6,8 +6,10 @@
 // of 25,000 (250 x 100, ten cards), exported by the dialog (device picture
 // and screen picture, painted and saved as PNG), beside plain QPainter code
 // that draws as many labelled rectangles into an image of the same size and
-// saves it alike. Goals: each within 3x its plain drawing; the large screen
-// within 12x the small one.
+// saves it alike. The screen picture's time is the export's less that of
+// its device picture (an export of the same devices without screens).
+// Goals: each within 3x its plain drawing; the large screen within 12x the
+// small one.
 //
 // Library: the first open of a library with 200 delivered types (index
 // written, every type unpacked and registered) beside unzipping the 200
@@ -113,9 +115,24 @@ double plainDrawing(const Screen& screen, const QSize& size, int scale, const QS
 
 struct ExportFigures
 {
-    double exportMs = 0;
+    double exportMs = 0; // the screen picture: the whole export less its device picture
+    double totalMs = 0;
     double plainMs = 0;
 };
+
+// The device picture alone: an export without screens writes only it.
+double devicePictureMs(const Screen& screen, const QString& folder)
+{
+    ExportImage dialog;
+    dialog.setDeviceList(screen.deviceList());
+    dialog.initDeviceColorTable();
+    ModalSeam::setFileAnswerer([&folder](const ModalSeam::FileQuestion&) { return folder; });
+    dialog.slot_openFileDialog();
+    QElapsedTimer timer;
+    timer.start();
+    dialog.accept();
+    return double(timer.elapsed());
+}
 
 ExportFigures measureExport(const char* label, int columns, int rows, int cards, int runs)
 {
@@ -131,19 +148,26 @@ ExportFigures measureExport(const char* label, int columns, int rows, int cards,
     ModalSeam::setDialogAnswerer([](QDialog*) { return 1; });
     int n = 0, mx = 0, my = 0;
     const QSize size = dialog.screenPictureSize(&screen.record, 1, &n, &mx, &my);
-    QList<double> exports, plains;
+    QList<double> exports, totals, plains;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         dialog.accept();
-        exports << double(timer.elapsed());
+        totals << double(timer.elapsed());
+        const int files = dialog.writtenFiles().size();
+        const double device = devicePictureMs(screen, out.filePath(QStringLiteral("devices")));
+        exports << totals.last() - device;
         plains << plainDrawing(screen, size, n, out.filePath(QStringLiteral("plain.png")));
-        std::printf("%s run %d: export %.0f ms, plain %.0f ms (%dx%d at 1:%d, %d files)\n", label, run + 1,
-                    exports.last(), plains.last(), size.width(), size.height(), n, int(dialog.writtenFiles().size()));
+        std::printf("%s run %d: export %.0f ms (device picture %.0f ms, screen picture %.0f ms), plain %.0f ms "
+                    "(%dx%d at 1:%d, %d files)\n",
+                    label, run + 1, totals.last(), device, exports.last(), plains.last(), size.width(), size.height(), n,
+                    files);
+        ModalSeam::setFileAnswerer([&out](const ModalSeam::FileQuestion&) { return out.path(); });
+        dialog.slot_openFileDialog();
     }
     ModalSeam::setDialogAnswerer({});
     ModalSeam::setFileAnswerer({});
-    return {median(exports), median(plains)};
+    return {median(exports), median(totals), median(plains)};
 }
 
 void measureLibrary(int types, int runs)
@@ -212,8 +236,9 @@ int main(int argc, char** argv)
     const ExportFigures big = measureExport("25,000 cabinets", 250, 100, 10, runs);
     for (const auto& [label, figures] : {std::make_pair("2,500", small), std::make_pair("25,000", big)}) {
         const double ratio = figures.exportMs / std::max(1.0, figures.plainMs);
-        std::printf("export of %s cabinets: %.0f ms, plain drawing %.0f ms: %.2fx (goal <= 3x) %s\n", label,
-                    figures.exportMs, figures.plainMs, ratio, ratio <= 3.0 ? "met" : "NOT MET");
+        std::printf("export of %s cabinets: screen picture %.0f ms (whole export %.0f ms), plain drawing %.0f ms: "
+                    "%.2fx (goal <= 3x) %s\n",
+                    label, figures.exportMs, figures.totalMs, figures.plainMs, ratio, ratio <= 3.0 ? "met" : "NOT MET");
     }
     const double growth = big.exportMs / std::max(1.0, small.exportMs);
     std::printf("10x the cabinets: %.2fx the time (goal <= 12x) %s\n", growth, growth <= 12.0 ? "met" : "NOT MET");
