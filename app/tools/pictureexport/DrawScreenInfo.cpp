@@ -89,6 +89,17 @@ int DrawScreenInfo::legendRows(int devices, int width)
     return int(float(double(devices) / perRow + 0.9999));
 }
 
+QStringList DrawScreenInfo::cabinetLabels(const DrawCabinetInfo& cabinet)
+{
+    // Signed 8-bit indices: 0xFF reads as -1 and prints 0.
+    const int deviceIndex = cabinet.device ? int(cabinet.device->getDeviceID()) : -1;
+    return {QStringLiteral("C-%1").arg(deviceIndex + 1),
+            QStringLiteral("P-%1").arg(int(cabinet.portId) + 1),
+            QStringLiteral("RV-%1").arg(unsigned(cabinet.connectId) + 1),
+            QStringLiteral("A-%1°").arg(int(std::trunc(cabinet.rotationAngle))),
+            QStringLiteral("WH-%1x%2").arg(unsigned(cabinet.width)).arg(unsigned(cabinet.height))};
+}
+
 void DrawScreenInfo::getScreenArea(int& width, int& height, int& area, int& cabinetArea) const
 {
     unsigned int right = 0;
@@ -153,14 +164,7 @@ void DrawScreenInfo::drawCabinets(QPainter* painter, bool frontView)
                     painter->setFont(font);
                     painter->setRenderHint(QPainter::TextAntialiasing, true);
                     const int x = int(rect.left() + 2);
-                    const int deviceIndex = record->device ? int(record->device->getDeviceID()) : -1;
-                    const QString labels[] = {
-                        QStringLiteral("C-%1").arg(deviceIndex + 1),
-                        QStringLiteral("P-%1").arg(int(record->portId) + 1),
-                        QStringLiteral("RV-%1").arg(unsigned(record->connectId) + 1),
-                        QStringLiteral("A-%1°").arg(int(std::trunc(record->rotationAngle))),
-                        QStringLiteral("WH-%1x%2").arg(unsigned(record->width)).arg(unsigned(record->height)),
-                    };
+                    const QStringList labels = cabinetLabels(*record);
                     const int baselines[] = {12, 28, 44, 60, 76};
                     for (int i = 0; i < 5; ++i)
                         painter->drawText(QPoint(x, baselines[i] / m_scale), labels[i]);

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 #include <QWidget>
 
 class DeviceBaseInfo;
@@ -51,6 +52,8 @@ public:
     static QList<DeviceBaseInfo*> orderedDevices(const CabinetMap& cabinetMap);
     // Model name of a device id from the capability descriptions; empty when none.
     static QString modelName(int modelId);
+    // The five labels of a cabinet: card, port, receiving card, angle, size.
+    static QStringList cabinetLabels(const DrawCabinetInfo& cabinet);
     // Legend rows for `devices` entries in a picture `width` wide.
     static int legendRows(int devices, int width);
     const QMap<CabinetKey, QPointF>& centerMap() const { return m_centerMap; }

@@ -76,6 +76,8 @@ private slots:
     void mirrorAndRedundancyLabels();
     void painterGeometry();
     void labelsOnlyOnLargeCabinets();
+    void labelTexts_data();
+    void labelTexts();
     void tableOrderAndPlacement();
     void dialogSizesAndPalette();
     void exportWritesPictures();
@@ -242,6 +244,33 @@ void TestPictureExport::labelsOnlyOnLargeCabinets()
     QVERIFY(labelled(104, 104, 1));
     // Scale 17: the label size would be 0 px; no labels rather than huge ones.
     QVERIFY(!labelled(200, 200, 17));
+}
+
+void TestPictureExport::labelTexts_data()
+{
+    QTest::addColumn<int>("deviceIndex");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("first card, 45.7") << 0 << 45.7 << QStringList{"C-1", "P-2", "RV-3", "A-45°", "WH-64x32"};
+    QTest::newRow("-45.7") << 2 << -45.7 << QStringList{"C-3", "P-2", "RV-3", "A--45°", "WH-64x32"};
+    QTest::newRow("index 0xFF") << 0xFF << 0.0 << QStringList{"C-0", "P-2", "RV-3", "A-0°", "WH-64x32"};
+}
+
+void TestPictureExport::labelTexts()
+{
+    QFETCH(int, deviceIndex);
+    QFETCH(double, angle);
+    QFETCH(QStringList, labels);
+    auto dev = device("COM1", deviceIndex, 4);
+    DrawCabinetInfo record;
+    record.device = dev.get();
+    record.portId = 1;
+    record.connectId = 2;
+    record.rotationAngle = angle;
+    // A 128 x 64 cabinet at scale 2.
+    record.width = 64;
+    record.height = 32;
+    QCOMPARE(DrawScreenInfo::cabinetLabels(record), labels);
 }
 
 void TestPictureExport::tableOrderAndPlacement()
