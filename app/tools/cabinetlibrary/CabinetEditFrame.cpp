@@ -118,8 +118,9 @@ void CabinetEditFrame::buildForm()
 
     m_fileBox = new CheckBoxEx(this);
     m_fileBox->setObjectName(QStringLiteral("FstDifferSpaceCheckBox"));
-    m_fileBox->setText(tr("来自.rcfgx文件"));
+    // Sized before its caption: the box fits its text to its width.
     m_fileBox->setFixedSize(150, 20);
+    m_fileBox->setText(tr("来自.rcfgx文件"));
     m_fileBox->setChecked(true);
     m_fileBox->setStyleSheet(m_styleText);
 
@@ -169,7 +170,9 @@ void CabinetEditFrame::buildForm()
         text->setObjectName(QStringLiteral("MoreToolBtnTextLabel"));
         text->setStyleSheet(m_styleText);
     }
-    m_moreButton->setStyleSheet(m_styleText);
+    // The program's sheet styles the panes' "more" button by another name.
+    m_moreButton->setStyleSheet(m_styleText
+                                + QStringLiteral("QToolButton#MoreToolBtnInDialog{background:transparent;border:none;}"));
 
     m_moreFrame = new QFrame(this);
     m_moreFrame->setFrameShape(QFrame::NoFrame);
