@@ -228,6 +228,7 @@ void CabinetManageFrame::slotAddCabinet()
     CabinetEditFrame editor(this);
     connect(&editor, &CabinetEditFrame::signal_currentName, this, &CabinetManageFrame::slot_currentName,
             Qt::DirectConnection);
+    connect(&editor, &CabinetEditFrame::signal_addRCFGFile, this, &CabinetManageFrame::signal_addRCFGFile);
     editor.setWindowTitle(tr("添加箱体"));
     editor.getSaveButton()->setText(tr("添加"));
     editor.setEditMode(false);
