@@ -13,6 +13,8 @@
 #include "CabinetButton.h"
 #include "CabinetInDevice.h"
 #include "CabinetLibraryManager.h"
+#include "ComboBoxEx.h"
+#include "DevicesMacthing.h"
 #include "Dialog_Processing.h"
 #include "EditToolWidget.h"
 #include "ExportModels.h"
@@ -365,11 +367,12 @@ void TestEndToEndLibrary::brokenTypeFileEndsTheSend()
     file.close();
     QStringList asked;
     const auto previous = ModalSeam::setDialogAnswerer([&asked](QDialog* dialog) {
-        if (dialog->objectName() == QLatin1String("sendMatchingDialog")) {
-            for (QComboBox* choice : dialog->findChildren<QComboBox*>())
-                choice->setCurrentIndex(1);
+        if (auto* matching = qobject_cast<DevicesMacthing*>(dialog)) {
+            // The first online entry after "未知".
+            matching->rowChoice(0)->setCurrentIndex(1);
+            matching->okButton()->click();
             asked << QStringLiteral("matching");
-            return int(QDialog::Accepted);
+            return matching->result();
         }
         QStringList texts;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
