@@ -261,6 +261,14 @@ QPainterPath CabinetControl::shape() const
     return path;
 }
 
+bool CabinetControl::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
+{
+    // The shape is the bounding rectangle: inside the area, every mode hits.
+    if (!isClipped() && SelectionCache::pathCovers(path, boundingRect()))
+        return true;
+    return QGraphicsPolygonItem::collidesWithPath(path, mode);
+}
+
 void CabinetControl::updateCenterShape()
 {
     if (!m_centerControl)
@@ -534,8 +542,11 @@ QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& v
     case ItemSelectedChange:
     case ItemSelectedHasChanged: {
         const bool selected = value.toBool();
-        if (change == ItemSelectedHasChanged && selected)
-            m_selectionStamp = SelectionCache::nextStamp();
+        if (change == ItemSelectedHasChanged) {
+            SelectionCache::noteChange();
+            if (selected)
+                m_selectionStamp = SelectionCache::nextStamp();
+        }
         emit cabinetSelectedChanged(this, selected);
         // The handle and the drawing follow the state once it is set (the
         // toolkit repaints the item itself between the two calls).

@@ -111,6 +111,7 @@ public:
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
 public slots:
