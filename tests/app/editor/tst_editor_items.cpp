@@ -1035,6 +1035,18 @@ void EditorItemsTest::selectionReadInsideABatchIsCurrent()
     QCOMPARE(reads, 6);
     QVERIFY(current);
     QVERIFY(cache.selection().isEmpty());
+
+    // A selected cabinet taken out or deleted leaves the list.
+    scene.setSelectionArea(all, Qt::IntersectsItemShape, QTransform());
+    QVERIFY(cache.selection().contains(cabinets.at(0)));
+    scene.removeItem(cabinets.at(0));
+    QVERIFY(!cache.selection().contains(cabinets.at(0)));
+    QCOMPARE(cache.selection().size(), scene.selectedItems().size());
+    delete cabinets.at(0);
+    QGraphicsItem* second = cabinets.at(1);
+    delete cabinets.at(1);
+    QVERIFY(!cache.selection().contains(second));
+    QCOMPARE(cache.selection().size(), scene.selectedItems().size());
 }
 
 // Hiding skips handles hidden already; one shown by another road since
