@@ -4,6 +4,9 @@
 #include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
+#include "ParasRecordBase.h"
+
+#include <QWriteLocker>
 
 #include <QFile>
 
@@ -58,6 +61,15 @@ bool requestOperation(DeviceSendCardParas* device, enum_TagApply tag,
     if (sink())
         return sink()(setting);
     return DeviceDataAdapterForKrelay::getInstance()->queueAdapterSetting(setting);
+}
+
+void writeLocked(QObject* record, const char* property, const QVariant& value)
+{
+    if (!record)
+        return;
+    auto* base = qobject_cast<ParasRecordBase*>(record);
+    QWriteLocker locker(base ? base->getLock() : nullptr);
+    record->setProperty(property, value);
 }
 
 void setOperationSink(const OperationSink& s)

@@ -6,6 +6,7 @@
 #include "ST_AdapterSetting.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -25,6 +26,10 @@ KRELAY_EXPORT bool isOnline();
 KRELAY_EXPORT DeviceSendCardParas* parasOf(DeviceSendCardAssociateBase* handle);
 // The aggregate offline edits go to (the adapter's current device), or null.
 KRELAY_EXPORT DeviceSendCardParas* currentParas();
+
+// Writes a record's property under the record's write lock, for the fields
+// that have no locking setter of their own.
+KRELAY_EXPORT void writeLocked(QObject* record, const char* property, const QVariant& value);
 
 // Asks the adapter to apply an operation for a device. The setting names the
 // device and, for operations that carry records, the record pointers the
