@@ -120,6 +120,7 @@ void BrowsePropertyWidget::initUI()
     connect(this, &BrowsePropertyWidget::sigCurrentDeviceChange, m_pAudio, &BrowsePropertyAudioWidget::slotCurrentDeviceChange);
     connect(m_pTabBar, &KvTabBar::currentChanged, this, &BrowsePropertyWidget::tabSelectChanged);
     connect(this, &BrowsePropertyWidget::sig_SetShowPropertyTab, this, &BrowsePropertyWidget::slot_SetShowPutOutPropertyTab);
+    m_pTabWidget->setCurrentIndex(0);
     tabSelectChanged(0);
 }
 
