@@ -80,6 +80,8 @@ void BrowsePropertyInputWidget::initUI()
     radioRow->setContentsMargins(0, 0, 0, 0);
     m_pPresetRadio = new RadioButtonEx(radios);
     m_pCustomRadio = new RadioButtonEx(radios);
+    m_pPresetRadio->setFixedWidth(90);
+    m_pCustomRadio->setFixedWidth(90);
     radioRow->addWidget(m_pPresetRadio);
     radioRow->addWidget(m_pCustomRadio);
     addRow(m_pResolutionLabel, radios);

@@ -42,6 +42,8 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget* parent) : QFrame
     m_pSecond = new OutPutSecondScreenWidget(this);
     m_pSecond->setParentPanel(this);
     m_pSyncBox = new CheckBoxEx(this);
+    m_pSpliceBox->setFixedWidth(200);
+    m_pSyncBox->setFixedWidth(200);
 
     m_pOffsetFrame = new QFrame(this);
     auto* offsetRow = new QHBoxLayout(m_pOffsetFrame);
@@ -133,8 +135,15 @@ void BrowsePropertyOutputWidget::setSectionsVisible(bool visible)
 
 void BrowsePropertyOutputWidget::adjustHeight()
 {
-    // The panel fixes its own height; the scroll area scrolls it.
-    setFixedHeight(qMax(200, sizeHint().height()));
+    // The panel fixes its own height from its sections; the scroll area scrolls it.
+    for (QWidget* section : {static_cast<QWidget*>(m_pSplice), static_cast<QWidget*>(m_pMain)})
+        if (section->layout()) {
+            section->layout()->invalidate();
+            section->layout()->activate();
+        }
+    layout()->invalidate();
+    layout()->activate();
+    setFixedHeight(qMax(200, layout()->totalSizeHint().height()));
 }
 
 void BrowsePropertyOutputWidget::slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle)

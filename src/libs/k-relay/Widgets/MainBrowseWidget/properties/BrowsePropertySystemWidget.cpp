@@ -106,6 +106,8 @@ void BrowsePropertySystemWidget::initUI()
     m_pUpDown = new RadioButtonEx(m_pModeFrame);
     m_pLeftRight = new RadioButtonEx(m_pModeFrame);
     m_pDoubleRoad = new RadioButtonEx(m_pModeFrame);
+    for (RadioButtonEx* r : {m_pLeftFirst, m_pRightFirst, m_pUpDown, m_pLeftRight, m_pDoubleRoad})
+        r->setFixedWidth(120);
     modeRow->addWidget(m_pUpDown);
     modeRow->addWidget(m_pLeftRight);
     modeRow->addWidget(m_pDoubleRoad);

@@ -46,6 +46,8 @@ InputMoreWidget::InputMoreWidget(QWidget* parent) : QFrame(parent)
         l->setContentsMargins(0, 0, 0, 0);
         plus = new RadioButtonEx(frame);
         minus = new RadioButtonEx(frame);
+        plus->setFixedWidth(50);
+        minus->setFixedWidth(50);
         plus->setText(QStringLiteral("+"));
         minus->setText(QStringLiteral("-"));
         l->addWidget(plus);

@@ -55,6 +55,8 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget* parent) : QFrame(parent)
     radios->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
         m_pRadios[i] = new RadioButtonEx(this);
+        // The kit elides a caption to the width it has when the text is set.
+        m_pRadios[i]->setFixedWidth(110);
         radios->addWidget(m_pRadios[i]);
     }
     radios->addStretch();
@@ -72,6 +74,7 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget* parent) : QFrame(parent)
     m_pPosRow = mainScreenRow(this, m_pPosLabel, {m_pPosValue});
     m_pCustom = new OutPutCustomWidget(this);
     m_pApplyAll = new CheckBoxEx(this);
+    m_pApplyAll->setFixedWidth(180);
     m_pApplyBtn = new PushButtonEx(this);
     m_pApplyBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_pApplyBtn->setFixedSize(80, 30);

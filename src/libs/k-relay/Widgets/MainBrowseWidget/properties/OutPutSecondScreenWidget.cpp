@@ -11,6 +11,7 @@
 OutPutSecondScreenWidget::OutPutSecondScreenWidget(QWidget* parent) : QFrame(parent)
 {
     m_pShowBox = new CheckBoxEx(this);
+    m_pShowBox->setFixedWidth(200);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 0, 0, 0);
     layout->addWidget(m_pShowBox);

@@ -42,6 +42,8 @@ SpliceShowWidget::SpliceShowWidget(QWidget* parent) : QFrame(parent)
     radios->setContentsMargins(0, 0, 0, 0);
     m_pUnequalRadio = new RadioButtonEx(this);
     m_pEqualRadio = new RadioButtonEx(this);
+    m_pUnequalRadio->setFixedWidth(100);
+    m_pEqualRadio->setFixedWidth(100);
     radios->addWidget(m_pUnequalRadio);
     radios->addWidget(m_pEqualRadio);
     radios->addStretch();
