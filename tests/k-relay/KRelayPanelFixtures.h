@@ -9,6 +9,7 @@
 #include "KRelayPanelSupport.h"
 
 #include <QList>
+#include <QMetaProperty>
 #include <memory>
 
 namespace KRelayPanelFixtures {

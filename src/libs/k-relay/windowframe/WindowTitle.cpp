@@ -37,6 +37,7 @@ void WindowTitle::initUI()
     m_pIconLabel->setFixedSize(23, 18);
     m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setFixedSize(100, 18);
+    m_pTitleLabel->setStyleSheet(QStringLiteral("color:rgb(255,255,255);"));
     m_pMinBtn = new QPushButton(this);
     m_pMaxBtn = new QPushButton(this);
     m_pCloseBtn = new QPushButton(this);
