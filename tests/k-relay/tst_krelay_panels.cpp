@@ -97,6 +97,7 @@ private slots:
     void outputSpliceAndPicture();
     void containerTabs();
     void containerPipCoupling();
+    void refusedRequestsKeepThePanels();
 
 private:
     std::unique_ptr<DeviceCapability> m_cap;
@@ -685,6 +686,44 @@ void tst_krelay_panels::containerPipCoupling()
     emit container.sigCurrentDeviceChange(&flat.handle);
     container.slot_SetShowPutOutPropertyTab(BrowsePropertyWidget::pipPageKey());
     QCOMPARE(container.tabWidget()->currentIndex(), 0);
+}
+
+void tst_krelay_panels::refusedRequestsKeepThePanels()
+{
+    // The adapter refuses every setting (no equipment): each panel stays
+    // usable with the operator's values in its controls.
+    int asked = 0;
+    KRelayPanelSupport::setOperationSink([&asked](const ST_AdapterSetting&) {
+        ++asked;
+        return false;
+    });
+    Device device(m_cap.get());
+    device.paras.getMirrorFlipParas()->setMirroVal1_3(0);
+    device.paras.getMirrorFlipParas()->setMirroVal4_6(0);
+    BrowsePropertyColortWidget colour;
+    BrowsePropertySystemWidget system;
+    BrowsePropertyAudioWidget audio;
+    BrowsePropertyOutputWidget output;
+    colour.slotCurrentDeviceChange(&device.handle);
+    system.slotCurrentDeviceChange(&device.handle);
+    audio.slotCurrentDeviceChange(&device.handle);
+    output.slotCurrentDeviceChange(&device.handle);
+    colour.spinBox(0)->setValue(66);
+    click(colour.applyButton());
+    click(system.zeroDelayBox());
+    audio.volumeSpinBox()->setValue(44);
+    emit audio.volumeSpinBox()->editingFinished();
+    output.spliceWidget()->spinBox(SpliceShowWidget::UnequalWidth)->setValue(3000);
+    click(output.spliceWidget()->applyButton());
+    QCOMPARE(asked, 4);
+    for (QWidget* w : {static_cast<QWidget*>(&colour), static_cast<QWidget*>(&system), static_cast<QWidget*>(&audio),
+                       static_cast<QWidget*>(&output)})
+        QVERIFY(w->isEnabled());
+    QCOMPARE(colour.spinBox(0)->value(), 66);
+    QVERIFY(system.zeroDelayBox()->isChecked());
+    QCOMPARE(audio.volumeSpinBox()->value(), 44);
+    QCOMPARE(output.spliceWidget()->spinBox(SpliceShowWidget::UnequalWidth)->value(), 3000);
+    KRelayPanelSupport::setOperationSink({});
 }
 
 QTEST_MAIN(tst_krelay_panels)
