@@ -122,10 +122,21 @@ void CabinetCenterControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event
         m_cabinet->highLightLines();
 }
 
+bool CabinetCenterControl::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
+{
+    // The shape is the bounding rectangle (the toolkit's default).
+    if (!isClipped() && SelectionCache::pathCovers(path, boundingRect()))
+        return true;
+    return QGraphicsItem::collidesWithPath(path, mode);
+}
+
 QVariant CabinetCenterControl::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemSelectedHasChanged && value.toBool())
-        m_selectionStamp = SelectionCache::nextStamp();
+    if (change == ItemSelectedHasChanged) {
+        SelectionCache::noteChange();
+        if (value.toBool())
+            m_selectionStamp = SelectionCache::nextStamp();
+    }
     return QGraphicsItem::itemChange(change, value);
 }
 

@@ -15,6 +15,7 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -261,6 +262,14 @@ QPainterPath CabinetControl::shape() const
     return path;
 }
 
+bool CabinetControl::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
+{
+    // The shape is the bounding rectangle: inside the area, every mode hits.
+    if (!isClipped() && SelectionCache::pathCovers(path, boundingRect()))
+        return true;
+    return QGraphicsPolygonItem::collidesWithPath(path, mode);
+}
+
 void CabinetControl::updateCenterShape()
 {
     if (!m_centerControl)
@@ -503,6 +512,26 @@ void CabinetControl::announceMoved(const QVector<CabinetControl*>& cabinets)
     }
 }
 
+void CabinetControl::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&CabinetControl::cabinetSelectedChanged))
+        ++m_selectionListeners;
+    else if (signal == QMetaMethod::fromSignal(&CabinetControl::positionChange))
+        ++m_positionListeners;
+    QObject::connectNotify(signal);
+}
+
+void CabinetControl::disconnectNotify(const QMetaMethod& signal)
+{
+    // An invalid method: every signal lost a connection (a wholesale
+    // disconnect); keeping the counts only costs an emission.
+    if (signal == QMetaMethod::fromSignal(&CabinetControl::cabinetSelectedChanged))
+        m_selectionListeners = qMax(0, m_selectionListeners - 1);
+    else if (signal == QMetaMethod::fromSignal(&CabinetControl::positionChange))
+        m_positionListeners = qMax(0, m_positionListeners - 1);
+    QObject::disconnectNotify(signal);
+}
+
 QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     // Hot while thousands of cabinets move per step: no allocation, no walk.
@@ -528,15 +557,20 @@ QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& v
                 break;
             if (m_cabinetInfo->getUnConnectID() != 0xFFFF)
                 emit cabinetPositionChanged(this);
-            emit positionChange();
+            if (m_positionListeners > 0)
+                emit positionChange();
         }
         break;
     case ItemSelectedChange:
     case ItemSelectedHasChanged: {
         const bool selected = value.toBool();
-        if (change == ItemSelectedHasChanged && selected)
-            m_selectionStamp = SelectionCache::nextStamp();
-        emit cabinetSelectedChanged(this, selected);
+        if (change == ItemSelectedHasChanged) {
+            SelectionCache::noteChange();
+            if (selected)
+                m_selectionStamp = SelectionCache::nextStamp();
+        }
+        if (m_selectionListeners > 0)
+            emit cabinetSelectedChanged(this, selected);
         // The handle and the drawing follow the state once it is set (the
         // toolkit repaints the item itself between the two calls).
         if (change == ItemSelectedChange)

@@ -90,6 +90,14 @@ public:
             return item->pos();
         return item->scenePos();
     }
+    // setTransformOriginPoint only where the point moves: the toolkit
+    // prepares a geometry change (and, without a view, a scene update) even
+    // for the same point, several times per cabinet in a lever step.
+    static void moveTransformOrigin(QGraphicsItem* item, const QPointF& origin)
+    {
+        if (item->transformOriginPoint() != origin)
+            item->setTransformOriginPoint(origin);
+    }
     QPointF getRotationCenter() const { return m_rotationCenter; }
     void setPressAngle(double angle) { m_pressAngle = angle; }
     double getPressAngle() const { return m_pressAngle; }
@@ -111,6 +119,7 @@ public:
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
 public slots:
@@ -165,6 +174,11 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // Count the receivers of the selection and position signals: emitting
+    // to none still reads each cabinet's connection data, a memory miss per
+    // cabinet when thousands are selected or moved at once.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
     void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
     void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
     void dropEvent(QGraphicsSceneDragDropEvent* event) override;
@@ -223,6 +237,8 @@ private:
     bool m_inGroup = false;
     bool m_editMode = false;
     bool m_connectedToScene = false;
+    int m_selectionListeners = 0;
+    int m_positionListeners = 0;
     QRectF m_moveRect;
     double m_scale = 1.0;
     QString m_language;

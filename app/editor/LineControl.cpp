@@ -180,12 +180,25 @@ QPainterPath LineControl::shape() const
     return path;
 }
 
+bool LineControl::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
+{
+    // A line of some length has a stroke inside its bounding rectangle: an
+    // area around that rectangle meets it. Containment still needs the stroke.
+    const bool meets = mode == Qt::IntersectsItemShape || mode == Qt::IntersectsItemBoundingRect;
+    if (meets && !isClipped() && line().p1() != line().p2() && SelectionCache::pathCovers(path, boundingRect()))
+        return true;
+    return QGraphicsLineItem::collidesWithPath(path, mode);
+}
+
 QVariant LineControl::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemSelectedChange && m_pen)
         m_pen->setWidthF(value.toBool() ? m_selectionWidth : m_lineWidth);
-    if (change == ItemSelectedHasChanged && value.toBool())
-        m_selectionStamp = SelectionCache::nextStamp();
+    if (change == ItemSelectedHasChanged) {
+        SelectionCache::noteChange();
+        if (value.toBool())
+            m_selectionStamp = SelectionCache::nextStamp();
+    }
     return QGraphicsLineItem::itemChange(change, value);
 }
 

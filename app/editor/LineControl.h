@@ -49,6 +49,7 @@ public:
     quint64 selectionStamp() const { return m_selectionStamp; }
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
 public slots:

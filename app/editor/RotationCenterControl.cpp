@@ -73,11 +73,16 @@ void RotationCenterControl::enterHomeScene()
 
 void RotationCenterControl::setHandlesVisible(bool visible)
 {
+    // Every deselected cabinet hides its handles: those already hidden are
+    // not walked again (three items each, over thousands of cabinets).
+    if (!visible && m_handlesHidden)
+        return;
     if (visible)
         enterHomeScene();
     setVisible(visible);
     if (m_rotationControl)
         m_rotationControl->setHandleVisible(visible);
+    m_handlesHidden = !visible;
 }
 
 void RotationCenterControl::updateLever()
@@ -199,5 +204,8 @@ QVariant RotationCenterControl::itemChange(GraphicsItemChange change, const QVar
         if (!m_placing)
             updateLever();
     }
+    // Shown some other way: the next hide must reach the handles again.
+    if (change == ItemVisibleHasChanged && value.toBool())
+        m_handlesHidden = false;
     return QGraphicsItem::itemChange(change, value);
 }

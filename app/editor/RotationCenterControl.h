@@ -80,6 +80,7 @@ private:
     bool m_held = false;
     bool m_scaleLinked = false;
     bool m_placing = false;  // setCenterPosition draws the lever itself
+    bool m_handlesHidden = false;  // the last setHandlesVisible hid all three
     int m_groupIndex = 0;
     double m_scale = 1.0;
     double m_outerSceneDiameter = 10.0;

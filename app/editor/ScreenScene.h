@@ -799,7 +799,8 @@ private:
     SceneMenus m_menus;
 
     // ---- topic state ----
-    SelectionCache m_selectionCache{this};
+    // Mutable: the const readers of the selection share it.
+    mutable SelectionCache m_selectionCache{this};
     LastLoad m_lastLoad;
     WiringOperation m_wiring{this};
     LineOrder m_lineOrder;

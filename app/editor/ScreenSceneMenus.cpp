@@ -311,9 +311,8 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 
 QList<QGraphicsItem*> ScreenScene::selectedItems() const
 {
-    QList<QGraphicsItem*> items = QGraphicsScene::selectedItems();
-    SelectionCache::sortBySelection(items);
-    return items;
+    // The toolkit's list is a new set on every call.
+    return m_selectionCache.selection();
 }
 
 void ScreenScene::collectSelectedItems(bool keepSingle)

@@ -346,7 +346,7 @@ void ScreenScene::refitGroup(GroupControl* group, bool announce)
         CabinetInfo* info = cabinet->getCabinetInfo();
         const double angle = info->getRotationAngle();
         angles.append(angle);
-        cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
+        CabinetControl::moveTransformOrigin(cabinet, cabinet->getRotationCenter());
         cabinet->setRotation(angle - groupAngle);
         info->setRotationAngle(static_cast<float>(angle - groupAngle));
     }
@@ -359,7 +359,7 @@ void ScreenScene::refitGroup(GroupControl* group, bool announce)
             continue;
         CabinetInfo* info = cabinet->getCabinetInfo();
         info->setRotationAngle(static_cast<float>(angles.at(next++)));
-        cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
+        CabinetControl::moveTransformOrigin(cabinet, cabinet->getRotationCenter());
         cabinet->setRotation(info->getRotationAngle());
         if (announce)
             emit cabinet->cabinetPositionChanged(cabinet);

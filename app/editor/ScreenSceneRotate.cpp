@@ -356,7 +356,7 @@ void ScreenScene::rotateItemAbout(QGraphicsItem* item, double angle, const QPoin
 {
     if (!item)
         return;
-    item->setTransformOriginPoint(origin);
+    CabinetControl::moveTransformOrigin(item, origin);
     item->setRotation(angle);
 }
 

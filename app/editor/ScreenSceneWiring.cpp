@@ -92,15 +92,17 @@ void ScreenScene::settleWiring(WiringChange& change, bool undoing)
     const QVector<CabinetWiringState>& target = undoing ? change.before : change.after;
     for (const CabinetWiringState& state : target)
         applyWiringState(state);
-    // Cabinets the operation placed are out of the screen after its undo.
-    QSet<const CabinetControl*> settled;
-    settled.reserve(change.after.size());
-    for (const CabinetWiringState& state : qAsConst(change.after))
-        settled.insert(state.cabinet.data());
     // Cabinets the operation left alone, touched on the way by its steps.
     const QVector<CabinetWiringState> scratch = std::move(change.scratch);
     change.scratch.clear();
     if (!scratch.isEmpty()) {
+        // Cabinets the operation placed are out of the screen after its undo.
+        // Built only here: a set of every cabinet of a screen is costly to
+        // make and free for an operation that touched no other.
+        QSet<const CabinetControl*> settled;
+        settled.reserve(change.after.size());
+        for (const CabinetWiringState& state : qAsConst(change.after))
+            settled.insert(state.cabinet.data());
         QHash<const CabinetControl*, int> kept;
         kept.reserve(scratch.size());
         for (int i = 0; i < scratch.size(); ++i)

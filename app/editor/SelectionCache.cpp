@@ -5,12 +5,14 @@
 #include "LineControl.h"
 
 #include <QGraphicsItem>
+#include <QPainterPath>
 #include <QGraphicsScene>
 #include <QVector>
 
 #include <algorithm>
 
 quint64 SelectionCache::s_lastStamp = 0;
+quint64 SelectionCache::s_changes = 0;
 
 quint64 SelectionCache::stampOf(const QGraphicsItem* item)
 {
@@ -42,6 +44,28 @@ void SelectionCache::sortBySelection(QList<QGraphicsItem*>& items)
         items[i] = stamped.at(i).second;
 }
 
+bool SelectionCache::pathCovers(const QPainterPath& path, const QRectF& rect)
+{
+    if (rect.isEmpty() || path.elementCount() != 5)
+        return false;
+    const QPainterPath::Element a = path.elementAt(0);
+    const QPainterPath::Element b = path.elementAt(1);
+    const QPainterPath::Element c = path.elementAt(2);
+    const QPainterPath::Element d = path.elementAt(3);
+    const QPainterPath::Element e = path.elementAt(4);
+    if (!a.isMoveTo() || !b.isLineTo() || !c.isLineTo() || !d.isLineTo() || !e.isLineTo())
+        return false;
+    if (e.x != a.x || e.y != a.y)
+        return false;
+    // Either way round: along x first or along y first.
+    const bool xFirst = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+    const bool yFirst = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+    if (!xFirst && !yFirst)
+        return false;
+    const QRectF area = QRectF(QPointF(a.x, a.y), QPointF(c.x, c.y)).normalized();
+    return !area.isEmpty() && area.contains(rect);
+}
+
 SelectionCache::SelectionCache(QGraphicsScene* scene)
     : m_scene(scene)
 {
@@ -55,10 +79,23 @@ SelectionCache::~SelectionCache()
 
 const QList<QGraphicsItem*>& SelectionCache::selection()
 {
-    if (!m_valid) {
-        m_items = m_scene->selectedItems();
+    if (!m_valid || m_changesSeen != s_changes) {
+        // After many changes (a select-all, a rubber band over a screen) one
+        // walk over the scene's item list beats the toolkit's answer, which
+        // copies its whole selection into a new hash set on every call.
+        if (s_changes - m_changesSeen > BulkChanges) {
+            m_items.clear();
+            const QList<QGraphicsItem*> all = m_scene->items(Qt::AscendingOrder);
+            for (QGraphicsItem* item : all) {
+                if (item->isSelected())
+                    m_items.append(item);
+            }
+        } else {
+            m_items = m_scene->selectedItems();
+        }
         sortBySelection(m_items);
         m_valid = true;
+        m_changesSeen = s_changes;
     }
     return m_items;
 }

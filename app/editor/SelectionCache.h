@@ -5,6 +5,8 @@
 
 class QGraphicsItem;
 class QGraphicsScene;
+class QPainterPath;
+class QRectF;
 
 // A scene's selection as of its last change: selectedItems() builds a new
 // set on every call, too slow for every key press on thousands of cabinets.
@@ -24,11 +26,21 @@ public:
     // item itself: the toolkit's item data lives in one process-wide hash,
     // which every selection of thousands of items would fill and walk.
     static quint64 nextStamp() { return ++s_lastStamp; }
+    // Every editor item notes each change of its selected state here: the
+    // toolkit announces a batch (a rubber band, a clear) only at its end, so
+    // a read from inside the batch (an item's change handler) must not take
+    // the list of before the batch.
+    static void noteChange() { ++s_changes; }
     // The stamp of an editor item (0 for any other or never selected).
     static quint64 stampOf(const QGraphicsItem* item);
     // Earliest selected first (every selectable item of the editor notes
     // itself; any other keeps its place before them).
     static void sortBySelection(QList<QGraphicsItem*>& items);
+    // Whether the path is one axis-parallel rectangle holding the whole
+    // (non-empty) rectangle: a select-all or rubber band over an item then
+    // hits it without the toolkit's shape-against-path intersection, which
+    // builds both outlines for every item of the area.
+    static bool pathCovers(const QPainterPath& path, const QRectF& rect);
 
     explicit SelectionCache(QGraphicsScene* scene);
     ~SelectionCache();
@@ -39,9 +51,12 @@ public:
     const QList<QGraphicsItem*>& selection();
 
 private:
+    static constexpr quint64 BulkChanges = 1024;
     static quint64 s_lastStamp;
+    static quint64 s_changes;
     QGraphicsScene* m_scene = nullptr;
     QList<QGraphicsItem*> m_items;
     bool m_valid = false;
+    quint64 m_changesSeen = 0;
     QMetaObject::Connection m_follow;
 };

@@ -5,8 +5,8 @@
 
 #include "DevicePlacement.h"
 
-#include "AddCabinetForm.h"
 #include "CabinetButton.h"
+#include "cabinetlibrary/CabinetManageFrame.h"
 #include "CabinetControl.h"
 #include "CabinetData.h"
 #include "CabinetInfo.h"
@@ -83,13 +83,12 @@ bool DevicePlacement::DeviceOffsetKey::operator<(const DeviceOffsetKey& other) c
 
 void DevicePlacement::on_addCabinetClicked()
 {
-    AddCabinetForm dialog(&m_window);
-    dialog.setCabinetButtons(m_shared.m_cabinetButtons);
-    QList<CabinetData*> chosen;
-    connect(&dialog, &AddCabinetForm::signal_notifyAddCabine, &m_window,
-            [&chosen](QList<CabinetData*> cabinets) { chosen = cabinets; });
+    // The library dialog: the board's types start ticked, the ticked ones
+    // become the board.
+    CabinetManageFrame dialog(&m_window);
+    dialog.setBoardCabinets(m_shared.m_cabinetButtons);
     if (ModalSeam::exec(&dialog) == QDialog::Accepted)
-        on_notifyAddCabinet(chosen);
+        on_notifyAddCabinet(dialog.getSelectedCabinets());
 }
 
 void DevicePlacement::on_notifyAddCabinet(QList<CabinetData*> cabinets)

@@ -10,6 +10,9 @@
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
+#include "Dialog_Processing.h"
+#include "ModalSeam.h"
+#include "pictureexport/ExportImage.h"
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
 #include "PortInfo.h"
@@ -123,10 +126,37 @@ void ExportModels::slot_fileExportAction()
                                             MainWindow::tr("确定"));
         return;
     }
-    // The picture tools have no export dialog yet to take the records, the
-    // devices and the backup pairs; until there is one the export button
-    // stays disabled and the checks above are all it does.
+    ExportImage* dialog = exportImage();
+    dialog->setCabinetList(records);
+    dialog->setDeviceList(m_shared.m_deviceList);
+    dialog->setBackupInfoMap(m_shared.m_backupWriteMap);
+    dialog->initDeviceColorTable();
+    ModalSeam::exec(dialog);
+    // The records go now: the dialog must not keep them for the next export.
+    dialog->setCabinetList({});
     releaseScreenRecords(records);
+}
+
+ExportImage* ExportModels::exportImage()
+{
+    if (!m_pExportImage) {
+        m_pExportImage = new ExportImage(&m_window);
+        m_pExportImage->setWaitFactory([](QWidget* parent, const QString& text) -> QWidget* {
+            auto* wait = new Dialog_Processing(parent);
+            wait->setTextLabelValue(text, false);
+            wait->show();
+            return wait;
+        });
+        connect(m_pExportImage.data(), &ExportImage::exportImageIsSuccess, &m_window,
+                [this](const QString& text, bool failed) { m_window.setStatusBarMsg(text, failed); });
+    }
+    return m_pExportImage;
+}
+
+void ExportModels::updateLanguage()
+{
+    if (m_pExportImage)
+        m_pExportImage->updateLanguage();
 }
 
 // ---- the pre-stored picture panel's models -------------------------------------

@@ -2,9 +2,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 class DeviceBaseInfo;
+class ExportImage;
 class MainWindow;
 struct MainWindowPrivate;
 class PortInfo;
@@ -31,6 +33,11 @@ public:
     void slot_getCommPortInfoModel();
     void slot_getMaxScanCardAreaValue();
     void releaseExportModels();
+    // The picture export dialog, the window's child, made at the first use;
+    // its outcome goes to the status bar.
+    ExportImage* exportImage();
+    // Re-translates the dialog when it exists.
+    void updateLanguage();
 
     QList<PortInfo*> portInfoModel() const { return m_portInfoModel; }
     QList<DeviceBaseInfo*> deviceInfoModel() const { return m_deviceInfoModel; }
@@ -49,4 +56,5 @@ private:
     ScreenDataInEditZone* m_pScreenDataModel = nullptr;
     QStringList m_commPortInfoModel;
     int m_maxScanCardAreaValue = 0;
+    QPointer<ExportImage> m_pExportImage;
 };

@@ -712,7 +712,6 @@ void MainWindow::disableLaterActions()
             widget->setEnabled(false);
         widget->setToolTip(caption.isEmpty() ? later : caption + QStringLiteral(" - ") + later);
     };
-    off(d->m_pProjectToolWidget->getExportBtn());
     off(d->m_pDeviceToolWidget->getMappingBtn());
     off(d->m_pDeviceToolWidget->getToolFactoryBtn());
     off(d->m_pDeviceToolWidget->getBrightnessAdjustBtn());

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "ColourPage.h"
+#include "ExportModels.h"
 #include "MainWindowPrivate.h"
 #include "PrestorePanelLink.h"
 
@@ -166,6 +167,7 @@ void MainWindow::updateLanguage()
             dialog->updateLanguage();
     }
     d->m_seamWindowJob.retranslateUi();
+    d->m_exportModels->updateLanguage();
     d->m_pDeviceToolWidget->updateLanguage();
     d->m_pEditToolWidget->updateLanguage();
     d->m_pHelpToolWidget->updateLanguage();

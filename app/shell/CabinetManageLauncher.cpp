@@ -1,10 +1,13 @@
 #include "CabinetManageLauncher.h"
 
+#include "cabinetlibrary/CabinetManageFrame.h"
+
 #include <utility>
 
 CabinetManageLauncher::Factory& CabinetManageLauncher::factory()
 {
-    static Factory current;
+    // The library dialog itself; tests may put another in its place.
+    static Factory current = [](QWidget* parent) -> QDialog* { return new CabinetManageFrame(parent); };
     return current;
 }
 

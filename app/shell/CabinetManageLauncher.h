@@ -5,10 +5,10 @@
 class QDialog;
 class QWidget;
 
-// Opens the cabinet library dialog for the shell's forms. The dialog belongs
-// to the cabinet library windows, which install the factory; until then the
-// forms' library buttons open nothing. A dialog made here is expected to
-// emit signal_selectCabinets(QList<CabinetData*>) at its OK.
+// Opens the cabinet library dialog for the shell's forms: CabinetManageFrame
+// unless another factory was set (an empty one opens nothing). A dialog
+// made here is expected to emit signal_selectCabinets(QList<CabinetData*>)
+// at its OK.
 class CabinetManageLauncher
 {
 public:

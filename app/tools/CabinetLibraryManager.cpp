@@ -13,6 +13,9 @@
 #include "ProjectArchive.h"
 
 #include <JlCompress.h>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +24,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSize>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -29,13 +33,80 @@ namespace {
 const QString builtInFolder = QStringLiteral("/rcfgxFile");
 const QString quenlite = QStringLiteral("Quenlite");
 
-// Physical values a delivered description may give beside its pixel size.
-void readPhysicalValues(const QString& description, CabinetData* data)
+// A description is a few hundred bytes; anything near this is no description.
+constexpr qint64 MaxDescriptionBytes = 1024 * 1024;
+
+// The first entry ending in ".xml" of a type file, read in memory: the
+// import of the delivered types then writes no working folder per type.
+// Names that would leave a folder refuse the whole file, as unpacking does.
+bool readArchivedDescription(const QString& typeFile, QString* name, QByteArray* bytes)
 {
-    QFile file(description);
-    QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
-        return;
+    QuaZip zip(typeFile);
+    if (!zip.open(QuaZip::mdUnzip))
+        return false;
+    bool found = false;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            return false;
+        const QString entry = info.name;
+        if (entry.startsWith(QLatin1Char('/')) || entry.contains(QLatin1Char('\\'))
+            || entry.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+            return false;
+        if (found || !entry.endsWith(QLatin1String(".xml")))
+            continue;
+        if (qint64(info.uncompressedSize) > MaxDescriptionBytes)
+            return false;
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        *bytes = file.read(MaxDescriptionBytes + 1);
+        file.close();
+        if (bytes->size() > MaxDescriptionBytes || file.getZipError() != UNZ_OK)
+            return false;
+        *name = entry;
+        found = true;
+    }
+    return found && zip.getZipError() == UNZ_OK;
+}
+
+// A small file copied whole; the target appears only once it is complete.
+// (QFile::copy goes through an unnamed temporary file, which costs far more
+// than the copy itself when two hundred types are registered at once.)
+bool copySmallFile(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > ProjectArchive::MaxTotalBytes)
+        return false;
+    const QString part = target + QStringLiteral(".part");
+    QFile out(part);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = in.readAll();
+    const bool written = out.write(bytes) == bytes.size() && out.flush();
+    out.close();
+    if (!written || !QFile::rename(part, target)) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+// Width and Height of a description's first element; -1 where missing.
+QSize describedSize(const QDomDocument& document)
+{
+    const QDomElement root = document.documentElement();
+    auto value = [&root](const char* key) {
+        bool ok = false;
+        const int read = root.firstChildElement(QLatin1String(key)).text().trimmed().toInt(&ok);
+        return ok ? read : -1;
+    };
+    return QSize(value("Width"), value("Height"));
+}
+
+// Physical values a delivered description may give beside its pixel size.
+void readPhysicalValues(const QDomDocument& document, CabinetData* data)
+{
     const QDomElement root = document.documentElement();
     auto number = [&root](const char* name, float* value) {
         bool ok = false;
@@ -155,14 +226,15 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
             continue;
         const QFileInfoList types = QDir(maker.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
         for (const QFileInfo& type : types) {
-            const QString description = findFileBySuffix(extractToTempFolder(type.absoluteFilePath()), QStringLiteral(".xml"));
-            if (description.isEmpty()) {
+            QString description;
+            QByteArray bytes;
+            if (!readArchivedDescription(type.absoluteFilePath(), &description, &bytes)) {
+                // One broken delivered file costs its own type only.
                 qCWarning(lcTools).noquote() << "delivered cabinet type" << type.absoluteFilePath()
-                                             << "holds no description; the import stops there";
-                return false;
+                                             << "holds no description; skipped";
+                continue;
             }
-            registerBuiltInCabinet(maker.absoluteFilePath(), description, type.absoluteFilePath());
-            DirHelper::deleteDir(tempFolderFor(type.absoluteFilePath()));
+            registerBuiltInCabinet(maker.absoluteFilePath(), description, bytes, type.absoluteFilePath());
         }
     }
     saveIndex();
@@ -170,17 +242,21 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
 }
 
 bool CabinetLibraryManager::registerBuiltInCabinet(const QString& factoryFolder, const QString& description,
-                                                   const QString& typeFile)
+                                                   const QByteArray& bytes, const QString& typeFile)
 {
     const QString factory = QFileInfo(factoryFolder).fileName();
     const QString cabinet = baseNameOf(description);
-    ParseHalv size;
-    SerializeToXML xml;
-    xml.loadXml(&size, description, Serializer::ObjectFactory());
-    if (size.getWidth() == -1 || size.getHeight() == -1)
+    QDomDocument document;
+    if (cabinet.isEmpty() || !document.setContent(bytes))
+        return false;
+    const QSize pixels = describedSize(document);
+    if (pixels.width() == -1 || pixels.height() == -1)
         return false;
     if (hasCabinet(factory, cabinet))
         return false;
+    ParseHalv size;
+    size.setWidth(pixels.width());
+    size.setHeight(pixels.height());
 
     CabinetData* data = new CabinetData;
     data->setFactory(factory);
@@ -194,14 +270,14 @@ bool CabinetLibraryManager::registerBuiltInCabinet(const QString& factoryFolder,
     data->setcabinetpower(10);
     data->setcabinetPointspace(0.01f);
     data->setcabinetVoltage(220);
-    readPhysicalValues(description, data);
+    readPhysicalValues(document, data);
     // The entry names a copy in the library folder, under the name the
     // layout editor forms from the type, so that export, delete and the
     // project files find a file that stays.
     const QString copy = m_libraryPath
         + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(factory, cabinet).arg(size.getWidth()).arg(size.getHeight());
-    if (!QFileInfo::exists(copy))
-        QFile::copy(typeFile, copy);
+    if (!QFileInfo::exists(copy) && !copySmallFile(typeFile, copy))
+        qCWarning(lcTools).noquote() << "delivered cabinet type" << typeFile << "not copied to" << copy;
     data->setFilePath(copy);
     m_cabinetList.append(data);
     return true;
@@ -295,13 +371,29 @@ int CabinetLibraryManager::addCabinet(const QString& factory, const QString& cab
     return 0;
 }
 
-void CabinetLibraryManager::appendCabinets(const QList<CabinetData*>& cabinets)
+QList<CabinetData*> CabinetLibraryManager::appendCabinets(const QList<CabinetData*>& cabinets)
 {
+    QList<CabinetData*> stored;
     for (const CabinetData* cabinet : cabinets) {
-        if (cabinet)
-            m_cabinetList.append(new CabinetData(*cabinet));
+        if (!cabinet)
+            continue;
+        // Only the same record twice is refused: an opened project's type of a
+        // taken maker and name keeps its own identity (its UUID), by which the
+        // project finds it again.
+        bool present = false;
+        for (const CabinetData* entry : qAsConst(m_cabinetList))
+            present = present || (!cabinet->getUUID().isEmpty() && entry->getUUID() == cabinet->getUUID());
+        if (present) {
+            qCDebug(lcTools).noquote() << "cabinet type" << cabinet->getFactory() << cabinet->getCabinet()
+                                       << "is in the library already; not added again";
+            continue;
+        }
+        auto* copy = new CabinetData(*cabinet);
+        m_cabinetList.append(copy);
+        stored.append(copy);
     }
     saveIndex();
+    return stored;
 }
 
 void CabinetLibraryManager::updateCabinet(CabinetData* cabinet)
@@ -330,8 +422,9 @@ void CabinetLibraryManager::deleteCabinets(const QList<CabinetData*>& cabinets)
             CabinetData* entry = m_cabinetList.at(i);
             if (entry->getUUID() == target.getUUID() && entry->getCabinet() == target.getCabinet()
                 && entry->getFactory() == target.getFactory()) {
-                if (!target.getFilePath().isEmpty())
-                    QFile::remove(target.getFilePath());
+                // The user's own files and the program's delivered ones stay.
+                if (!entry->getFilePath().isEmpty() && isInLibrary(entry->getFilePath()))
+                    QFile::remove(entry->getFilePath());
                 m_cabinetList.removeAt(i);
                 delete entry;
                 break;
@@ -345,11 +438,28 @@ bool CabinetLibraryManager::exportCabinets(const QList<CabinetData*>& cabinets, 
 {
     if (cabinets.isEmpty())
         return false;
+    bool copied = true;
     for (const CabinetData* cabinet : cabinets) {
-        const QString source = cabinet->getFilePath();
-        QFile::copy(source, folder + QLatin1Char('/') + QFileInfo(source).fileName());
+        const QString source = cabinet ? cabinet->getFilePath() : QString();
+        if (source.isEmpty())
+            continue;
+        const QString target = folder + QLatin1Char('/') + QFileInfo(source).fileName();
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(source, target)) {
+            qCWarning(lcTools).noquote() << "cabinet type file" << source << "not copied to" << target;
+            copied = false;
+        }
     }
-    return true;
+    return copied;
+}
+
+bool CabinetLibraryManager::isInLibrary(const QString& file) const
+{
+    const QFileInfo info(file);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return !folder.isEmpty() && folder + QLatin1Char('/') == QFileInfo(m_libraryPath).canonicalFilePath() + QLatin1Char('/')
+        && !info.isSymLink();
 }
 
 QString CabinetLibraryManager::baseNameOf(const QString& path)
@@ -359,7 +469,11 @@ QString CabinetLibraryManager::baseNameOf(const QString& path)
 
 QString CabinetLibraryManager::tempFolderFor(const QString& file) const
 {
-    return m_workFolder ? m_workFolder->path() + QLatin1Char('/') + baseNameOf(file) : QString();
+    // An empty base name would name the working folder itself.
+    const QString base = baseNameOf(file);
+    if (!m_workFolder || base.isEmpty())
+        return QString();
+    return m_workFolder->path() + QLatin1Char('/') + base;
 }
 
 QString CabinetLibraryManager::makeTempFolder(const QString& typeFile)
@@ -371,6 +485,10 @@ QString CabinetLibraryManager::makeTempFolder(const QString& typeFile)
         return QString();
     }
     const QString folder = tempFolderFor(typeFile);
+    if (folder.isEmpty()) {
+        qCWarning(lcTools).noquote() << "cabinet type file" << typeFile << "refused: its name has no base";
+        return QString();
+    }
     if (QDir(folder).exists())
         DirHelper::deleteDir(folder);
     DirHelper::createDir(folder);

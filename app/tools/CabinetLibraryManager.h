@@ -49,11 +49,17 @@ public:
     // 0 added, 1 a text missing, 2 the description gives no size, 3 maker
     // and name are taken.
     int addCabinet(const QString& factory, const QString& cabinet, const QString& descriptionFile);
-    // Copies of the given records; the caller keeps its own.
-    void appendCabinets(const QList<CabinetData*>& cabinets);
+    // Stores copies of the given records (the caller keeps its own) and
+    // returns the stored copies; a record whose UUID is in the library
+    // already is left out (the library dialog refuses a taken maker and name
+    // before it gets here).
+    QList<CabinetData*> appendCabinets(const QList<CabinetData*>& cabinets);
+    bool hasCabinet(const QString& factory, const QString& cabinet) const;
     // Takes name and file path over into the entries of the same UUID.
     void updateCabinet(CabinetData* cabinet);
+    // Type files are removed only when they lie in the library folder.
     void deleteCabinets(const QList<CabinetData*>& cabinets);
+    // False when nothing was given or a file could not be copied.
     static bool exportCabinets(const QList<CabinetData*>& cabinets, const QString& folder);
 
     // An empty private folder named after the file's base name.
@@ -75,11 +81,12 @@ private:
     void readEditionFlag();
     void loadIndex(const QString& path);
     bool importBuiltInCabinets(const QString& folder);
-    bool registerBuiltInCabinet(const QString& factoryFolder, const QString& description, const QString& typeFile);
+    bool registerBuiltInCabinet(const QString& factoryFolder, const QString& description, const QByteArray& bytes,
+                                const QString& typeFile);
     bool readCabinetSizeFromXml(const QString& path);
     void copyToLibrary(const QString& file);
     QString tempFolderFor(const QString& file) const;
-    bool hasCabinet(const QString& factory, const QString& cabinet) const;
+    bool isInLibrary(const QString& file) const;
 
     QString m_programFolder;
     QString m_libraryPath;

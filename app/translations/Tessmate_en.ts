@@ -691,6 +691,137 @@
     </message>
 </context>
 <context>
+    <name>CabinetEditFrame</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>来自.rcfgx文件</source>
+        <translation>From .rcfgx</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>重量</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>点间距</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Volts</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>箱体文件</source>
+        <translation>Cabinet file</translation>
+    </message>
+    <message>
+        <source>文件错误!</source>
+        <translation>File error!</translation>
+    </message>
+    <message>
+        <source>箱体规格与当前箱体不符</source>
+        <translation>The cabinet size does not match the current cabinet</translation>
+    </message>
+    <message>
+        <source>制造商不能为空!</source>
+        <translation>The maker must not be empty!</translation>
+    </message>
+    <message>
+        <source>制造商只能为数字、字母、下划线、汉字!</source>
+        <translation>The maker may only contain digits, letters, underscores and Chinese characters!</translation>
+    </message>
+    <message>
+        <source>名称不能为空!</source>
+        <translation>The name must not be empty!</translation>
+    </message>
+    <message>
+        <source>当前点间距大小不合理，是否继续？</source>
+        <translation>The pixel pitch looks unreasonable. Continue?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>箱体库中已有同名的箱体文件，是否替换？</source>
+        <translation>The library already holds a cabinet file of this name. Replace it?</translation>
+    </message>
+    <message>
+        <source>箱体文件无法复制到箱体库</source>
+        <translation>The cabinet file could not be copied into the library</translation>
+    </message>
+    <message>
+        <source>箱体名称重复！</source>
+        <translation>Duplicate cabinet name!</translation>
+    </message>
+    <message>
+        <source>请选择.rcfgx文件</source>
+        <translation>Please choose an .rcfgx file</translation>
+    </message>
+</context>
+<context>
     <name>CabinetGridBuilder</name>
     <message>
         <source>没有选择箱体类型。</source>
@@ -743,6 +874,101 @@
     <message>
         <source>一个输出口带不下一整行 %1 个箱体，请减小设备最大带载宽度。</source>
         <translation>One output port cannot carry a whole row of %1 cabinets; reduce the device&apos;s largest load width.</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetManageFrame</name>
+    <message>
+        <source>导出选中箱体</source>
+        <translation>Export the selected cabinets</translation>
+    </message>
+    <message>
+        <source>导出全部箱体</source>
+        <translation>Export all cabinets</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>管理箱体</source>
+        <translation>Manage cabinets</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>添加箱体</source>
+        <translation>Add cabinet</translation>
+    </message>
+    <message>
+        <source>不支持多个箱体同时修改</source>
+        <translation>Several cabinets cannot be edited at once</translation>
+    </message>
+    <message>
+        <source>请选择需要修改的箱体</source>
+        <translation>Please select the cabinet to edit</translation>
+    </message>
+    <message>
+        <source>编辑箱体</source>
+        <translation>Edit cabinet</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>请选择需要删除的箱体</source>
+        <translation>Please select the cabinets to delete</translation>
+    </message>
+    <message>
+        <source>箱体不能全部删除</source>
+        <translation>The cabinets cannot all be deleted</translation>
+    </message>
+    <message>
+        <source>是否删除选中箱体</source>
+        <translation>Delete the selected cabinets?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>选择目录</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>导出的箱体未包含配置文件</source>
+        <translation>The exported cabinets contain no configuration file</translation>
+    </message>
+    <message>
+        <source>部分箱体文件未能导出</source>
+        <translation>Some cabinet files could not be exported</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1739,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceTable</name>
+    <message>
+        <source>网口</source>
+        <translation>Port </translation>
+    </message>
+</context>
+<context>
     <name>DeviceToolWidget</name>
     <message>
         <source>重连设备</source>
@@ -1723,6 +1956,245 @@
     <message>
         <source>故障</source>
         <translation>Fault</translation>
+    </message>
+</context>
+<context>
+    <name>ExportImage</name>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>泰斯美特显示技术</source>
+        <translation>Tessmate Display Technology</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>正视图</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>背视图</source>
+        <translation>Back view</translation>
+    </message>
+    <message>
+        <source>存储路径</source>
+        <translation>Save path</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>设备连接及颜色标识表</source>
+        <translation>Device connections and colours</translation>
+    </message>
+    <message>
+        <source>设备冗余关系表</source>
+        <translation>Device redundancy</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>公司logo</source>
+        <translation>Company logo</translation>
+    </message>
+    <message>
+        <source>推荐尺寸4:1</source>
+        <translation>Recommended 4:1</translation>
+    </message>
+    <message>
+        <source>启用水印</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>箱体颜色</source>
+        <translation>Cabinet colours</translation>
+    </message>
+    <message>
+        <source>接口</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>设备名称</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>设备名-ID</source>
+        <translation>Device-ID</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>选择目录</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>文件夹 </source>
+        <translation>Folder </translation>
+    </message>
+    <message>
+        <source> 已存在，是否替换？</source>
+        <translation> exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>保留两者</source>
+        <translation>Keep both</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>请选择保存路径！</source>
+        <translation>Please choose a save path!</translation>
+    </message>
+    <message>
+        <source>公司名称为空，是否继续？</source>
+        <translation>The company name is empty. Continue?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>公司名字输入过长，请重新输入！</source>
+        <translation>The company name is too long. Please enter it again!</translation>
+    </message>
+    <message>
+        <source>公司logo为空，是否继续？</source>
+        <translation>The company logo is empty. Continue?</translation>
+    </message>
+    <message>
+        <source>正在导出设备及屏体信息，请稍候。</source>
+        <translation>Exporting the devices and screens, please wait.</translation>
+    </message>
+    <message>
+        <source>已导出到目录</source>
+        <translation>Exported to </translation>
+    </message>
+    <message>
+        <source>设备关系表导出失败</source>
+        <translation>The device tables could not be exported</translation>
+    </message>
+    <message>
+        <source>屏体图导出失败</source>
+        <translation>The screen pictures could not be exported</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen </translation>
+    </message>
+    <message>
+        <source>导出图片已超出限定尺寸5000*5000，将被压缩处理，是否继续？</source>
+        <translation>: the picture exceeds 5000*5000 and will be scaled down. Continue?</translation>
+    </message>
+    <message>
+        <source>标题 : </source>
+        <translation>Title : </translation>
+    </message>
+    <message>
+        <source>日期 : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>注：</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>C-发送卡序号</source>
+        <translation>C - sending card</translation>
+    </message>
+    <message>
+        <source>P-网口序号</source>
+        <translation>P - output port</translation>
+    </message>
+    <message>
+        <source>RV-接收卡序号</source>
+        <translation>RV - receiving card</translation>
+    </message>
+    <message>
+        <source>A-旋转角度</source>
+        <translation>A - rotation angle</translation>
+    </message>
+    <message>
+        <source>WH-箱体大小</source>
+        <translation>WH - cabinet size</translation>
+    </message>
+    <message>
+        <source>压缩比例</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>屏体带载：</source>
+        <translation>Screen load: </translation>
+    </message>
+    <message>
+        <source>实际带载像素点：</source>
+        <translation>Loaded pixels: </translation>
+    </message>
+    <message>
+        <source>实际带载像素宽：</source>
+        <translation>Loaded width: </translation>
+    </message>
+    <message>
+        <source>实际带载像素高：</source>
+        <translation>Loaded height: </translation>
+    </message>
+    <message>
+        <source>电压：</source>
+        <translation>Voltage: </translation>
+    </message>
+    <message>
+        <source>重量：</source>
+        <translation>Weight: </translation>
+    </message>
+    <message>
+        <source>尺寸：</source>
+        <translation>Size: </translation>
     </message>
 </context>
 <context>

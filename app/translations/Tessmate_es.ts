@@ -691,6 +691,137 @@
     </message>
 </context>
 <context>
+    <name>CabinetEditFrame</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>来自.rcfgx文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点间距</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件错误!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体规格与当前箱体不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制造商不能为空!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制造商只能为数字、字母、下划线、汉字!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称不能为空!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前点间距大小不合理，是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体库中已有同名的箱体文件，是否替换？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体文件无法复制到箱体库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体名称重复！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择.rcfgx文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CabinetGridBuilder</name>
     <message>
         <source>没有选择箱体类型。</source>
@@ -742,6 +873,101 @@
     </message>
     <message>
         <source>一个输出口带不下一整行 %1 个箱体，请减小设备最大带载宽度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CabinetManageFrame</name>
+    <message>
+        <source>导出选中箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出全部箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不支持多个箱体同时修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择需要修改的箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择需要删除的箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体不能全部删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否删除选中箱体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出的箱体未包含配置文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部分箱体文件未能导出</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1513,6 +1739,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceTable</name>
+    <message>
+        <source>网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceToolWidget</name>
     <message>
         <source>重连设备</source>
@@ -1722,6 +1955,245 @@
     </message>
     <message>
         <source>故障</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportImage</name>
+    <message>
+        <source>导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>泰斯美特显示技术</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存储路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备连接及颜色标识表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备冗余关系表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公司logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>推荐尺寸4:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箱体颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备名-ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 已存在，是否替换？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保留两者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择保存路径！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公司名称为空，是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公司名字输入过长，请重新输入！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公司logo为空，是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导出设备及屏体信息，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已导出到目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备关系表导出失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏体图导出失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出图片已超出限定尺寸5000*5000，将被压缩处理，是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标题 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C-发送卡序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P-网口序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RV-接收卡序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A-旋转角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WH-箱体大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压缩比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏体带载：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实际带载像素点：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实际带载像素宽：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实际带载像素高：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电压：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尺寸：</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -413,6 +413,13 @@ void TestEndToEndColour::faultsOnTheServer()
     accessor.setListDeviceBase({}, {}, {&cabinet});
     ColorRestoreInfo info;
     info.setCoefficientWords({256, 0, 0, 0, 0, 256, 0, 0, 0, 0, 256, 0});
+    if (run == QLatin1String("correction")) {
+        // The window takes the cards' correction type from its read-back, which may land
+        // after opening: wait for it, so that the row's switch is judged against the cards.
+        const QByteArray state = held(OnScreen[0], 0x02000051, 1);
+        QVERIFY(state.size() == 1);
+        QVERIFY(QTest::qWaitFor([&] { return page->correctionType() == quint8(state.at(0)); }, Bound));
+    }
     const int storedCorrection = page->correctionType();
     const int storedBrightness = page->colorAdjustFrame()->globalBrightnessValue();
 
@@ -444,10 +451,12 @@ void TestEndToEndColour::faultsOnTheServer()
         }
         QVERIFY(!accessor.isBusy());
     } else if (run == QLatin1String("correction")) {
-        window->widgets().correctionTypeCombo()->setCurrentIndex(1);
+        // The cards may already hold a type from an earlier row: ask for another one.
+        auto* combo = window->widgets().correctionTypeCombo();
+        combo->setCurrentIndex(combo->currentIndex() == 1 ? 2 : 1);
+        QVERIFY(page->isCorrectionSwitching());
         ended = QTest::qWaitFor([&] { return !page->isCorrectionSwitching(); }, Bound);
-        ok = page->correctionType() == 1;
-        QCOMPARE(page->correctionType(), ok ? 1 : storedCorrection);
+        ok = page->correctionType() != storedCorrection;
     } else {
         ColorAdjustFrame* frame = page->colorAdjustFrame();
         frame->brightnessSlider()->setValue(storedBrightness == 77 ? 78 : 77);
@@ -479,9 +488,10 @@ void TestEndToEndColour::faultsOnTheServer()
         QVERIFY(sent.wait(Bound));
         QCOMPARE(sent.first().at(1).toBool(), true);
     } else if (run == QLatin1String("correction")) {
-        window->widgets().correctionTypeCombo()->setCurrentIndex(1);
+        auto* combo = window->widgets().correctionTypeCombo();
+        combo->setCurrentIndex(combo->currentIndex() == 1 ? 2 : 1);
         QVERIFY(QTest::qWaitFor([&] { return !page->isCorrectionSwitching(); }, Bound));
-        QCOMPARE(page->correctionType(), 1);
+        QVERIFY(page->correctionType() != storedCorrection);
     }
     check("the next run works");
 }

@@ -764,6 +764,10 @@ void TestEndToEndSourceMap::cancelledMatchingSendsNothing()
 {
     MainWindow* window = offlineDesign();
     QVERIFY(window);
+    // What the new window and an earlier row's read-back still do lands first, outside the log.
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, 10000));
+    QTest::qWait(500);
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, 10000));
     QVERIFY(AdapterTest::clearRequestLog());
     Modal modal;
     modal.onBox([](const QString& text) { return text == QStringLiteral("是否进行设备匹配?") ? 2 : 1; });
@@ -778,10 +782,12 @@ void TestEndToEndSourceMap::cancelledMatchingSendsNothing()
     window->on_sendToHW();
     QVERIFY(sendtest::waitIdle(window, 30000));
     QTest::qWait(300);
-    int writes = 0;
-    for (const RigLogEntry& entry : AdapterTest::requestLog())
-        writes += entry.request.isWrite() ? 1 : 0;
-    QCOMPARE(writes, 0);
+    QStringList writes;
+    for (const RigLogEntry& entry : AdapterTest::requestLog()) {
+        if (entry.request.isWrite())
+            writes << QStringLiteral("%1 0x%2").arg(entry.request.tag).arg(entry.request.address, 8, 16, QLatin1Char('0'));
+    }
+    QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QStringLiteral(", "))));
     QCOMPARE(modal.texts(), QStringList{QStringLiteral("是否进行设备匹配?")});
     QVERIFY(window->deviceList().first()->getCommPortName() != Com3);
     check("a cancelled matching sends nothing and moves no device");

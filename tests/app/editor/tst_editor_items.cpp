@@ -12,6 +12,7 @@
 #include "RotationCenterControl.h"
 #include "RotationControl.h"
 #include "RotationLeverControl.h"
+#include "SelectionCache.h"
 #include "StructCabinet.h"
 
 #include <QGraphicsRectItem>
@@ -126,6 +127,10 @@ private slots:
     void rotationHandleOnLever();
     void rotationHandleSizesFollowScale();
     void rotationCentreDragClampsAndHolds();
+    void areaSelectionMatchesTheShapes_data();
+    void areaSelectionMatchesTheShapes();
+    void selectionReadInsideABatchIsCurrent();
+    void hiddenHandlesHideAgainAfterAShow();
 };
 
 void EditorItemsTest::typeCodesAndCasts()
@@ -943,4 +948,126 @@ void EditorItemsTest::rotationCentreDragClampsAndHolds()
 }
 
 QTEST_MAIN(EditorItemsTest)
+// The quick hit of an area over an item must select exactly what the
+// toolkit's outline intersection selects, for areas that cover, cut or miss
+// cabinets, a turned cabinet, lines and centre marks.
+void EditorItemsTest::areaSelectionMatchesTheShapes_data()
+{
+    // Closed polygons: a rectangle becomes the path a select-all draws.
+    QTest::addColumn<QPolygonF>("polygon");
+    const QPolygonF downFirst({QPointF(0, 0), QPointF(0, 1000), QPointF(1000, 1000), QPointF(1000, 0), QPointF(0, 0)});
+    const QPolygonF triangle({QPointF(0, 0), QPointF(1000, 0), QPointF(0, 1000), QPointF(0, 0)});
+    QTest::newRow("whole scene") << QPolygonF(QRectF(0, 0, 1000, 1000));
+    QTest::newRow("whole scene, down first") << downFirst;
+    QTest::newRow("cuts the first cabinet") << QPolygonF(QRectF(150, 150, 40, 40));
+    QTest::newRow("only between the cabinets") << QPolygonF(QRectF(240, 120, 15, 10));
+    QTest::newRow("holds the first cabinet exactly") << QPolygonF(QRectF(100, 100, 128, 128));
+    QTest::newRow("near the turned cabinet's corner") << QPolygonF(QRectF(560, 560, 30, 30));
+    QTest::newRow("triangle") << triangle;
+    QTest::newRow("empty") << QPolygonF();
+}
+
+void EditorItemsTest::areaSelectionMatchesTheShapes()
+{
+    QFETCH(QPolygonF, polygon);
+    QPainterPath area;
+    area.addPolygon(polygon);
+    QGraphicsScene scene(0, 0, 1000, 1000);
+    CabinetControl* a = makeCabinet(128, 128).release();
+    CabinetControl* b = makeCabinet(128, 128).release();
+    CabinetControl* turned = makeCabinet(128, 64).release();
+    for (CabinetControl* cabinet : {a, b, turned})
+        scene.addItem(cabinet);
+    a->setPos(100, 100);
+    b->setPos(300, 100);
+    turned->setPos(500, 500);
+    turned->setRotation(30);
+    auto* line = new LineControl(a, b);
+    scene.addItem(line);
+    line->updateLinePosition();
+    a->getCabinetCenterControl()->setFlag(QGraphicsItem::ItemIsSelectable, true);
+
+    QSet<QGraphicsItem*> expected;
+    for (QGraphicsItem* item : scene.items()) {
+        if (item->isVisible() && (item->flags() & QGraphicsItem::ItemIsSelectable)
+            && item->QGraphicsItem::collidesWithPath(item->mapFromScene(area), Qt::IntersectsItemShape))
+            expected.insert(item);
+    }
+    scene.setSelectionArea(area, Qt::IntersectsItemShape, QTransform());
+    const QList<QGraphicsItem*> selected = scene.selectedItems();
+    QCOMPARE(QSet<QGraphicsItem*>(selected.begin(), selected.end()), expected);
+}
+
+// A reader inside the toolkit's batch (an item's change handler during a
+// rubber band) gets the selection as it stands, not the list of before.
+void EditorItemsTest::selectionReadInsideABatchIsCurrent()
+{
+    QGraphicsScene scene(0, 0, 1000, 1000);
+    SelectionCache cache(&scene);
+    QList<CabinetControl*> cabinets;
+    for (int i = 0; i < 3; ++i) {
+        CabinetControl* cabinet = makeCabinet(100, 100).release();
+        scene.addItem(cabinet);
+        cabinet->setPos(100 + 150 * i, 100);
+        cabinets << cabinet;
+    }
+    QVERIFY(cache.selection().isEmpty());
+    int reads = 0;
+    bool current = true;
+    for (CabinetControl* cabinet : qAsConst(cabinets)) {
+        QObject::connect(cabinet, &CabinetControl::cabinetSelectedChanged, cabinet,
+                         [&, cabinet](QGraphicsItem*, bool selected) {
+                             if (cabinet->isSelected() != selected)
+                                 return;  // the call before the change
+                             ++reads;
+                             current = current && cache.selection().contains(cabinet) == selected;
+                         });
+    }
+    QPainterPath all;
+    all.addRect(scene.sceneRect());
+    scene.setSelectionArea(all, Qt::IntersectsItemShape, QTransform());
+    QCOMPARE(reads, 3);
+    QVERIFY(current);
+    // The cabinets and their centre marks.
+    QCOMPARE(cache.selection().size(), scene.selectedItems().size());
+    QVERIFY(cache.selection().size() >= 3);
+    scene.clearSelection();
+    QCOMPARE(reads, 6);
+    QVERIFY(current);
+    QVERIFY(cache.selection().isEmpty());
+
+    // A selected cabinet taken out or deleted leaves the list.
+    scene.setSelectionArea(all, Qt::IntersectsItemShape, QTransform());
+    QVERIFY(cache.selection().contains(cabinets.at(0)));
+    scene.removeItem(cabinets.at(0));
+    QVERIFY(!cache.selection().contains(cabinets.at(0)));
+    QCOMPARE(cache.selection().size(), scene.selectedItems().size());
+    delete cabinets.at(0);
+    QGraphicsItem* second = cabinets.at(1);
+    delete cabinets.at(1);
+    QVERIFY(!cache.selection().contains(second));
+    QCOMPARE(cache.selection().size(), scene.selectedItems().size());
+}
+
+// Hiding skips handles hidden already; one shown by another road since
+// (a plain show) is hidden again, its knob and lever with it.
+void EditorItemsTest::hiddenHandlesHideAgainAfterAShow()
+{
+    QGraphicsScene scene(0, 0, 1000, 1000);
+    RotationCenterControl centre;
+    scene.addItem(&centre);
+    RotationControl* knob = centre.rotationControl();
+    QVERIFY(knob);
+    centre.setHandlesVisible(false);
+    QVERIFY(!centre.isVisible() && !knob->isVisible());
+    centre.show();
+    centre.setHandlesVisible(false);
+    QVERIFY(!centre.isVisible());
+    centre.setHandlesVisible(true);
+    QVERIFY(centre.isVisible() && knob->isVisible());
+    centre.setHandlesVisible(false);
+    QVERIFY(!centre.isVisible() && !knob->isVisible());
+    scene.removeItem(&centre);
+}
+
 #include "tst_editor_items.moc"

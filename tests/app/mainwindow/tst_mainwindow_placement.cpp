@@ -6,7 +6,7 @@
 #include "RibbonTestSupport.h"
 #include "shell/ShellTestSupport.h"
 
-#include "AddCabinetForm.h"
+#include "cabinetlibrary/CabinetManageFrame.h"
 #include "CabinetButton.h"
 #include "CabinetData.h"
 #include "CabinetInfo.h"
@@ -223,7 +223,7 @@ void TestMainWindowPlacement::libraryDialogAcceptedOrCancelled()
     int shown = 0;
     {
         ribbon::Answerer cancel([&shown](QDialog* dialog) {
-            shown += qobject_cast<AddCabinetForm*>(dialog) ? 1 : 0;
+            shown += qobject_cast<CabinetManageFrame*>(dialog) ? 1 : 0;
             return int(QDialog::Rejected);
         });
         w->on_addCabinetClicked();
@@ -233,7 +233,7 @@ void TestMainWindowPlacement::libraryDialogAcceptedOrCancelled()
 
     // Accepted with both library types ticked: the board has both.
     ribbon::Answerer accept([](QDialog* dialog) {
-        auto* form = qobject_cast<AddCabinetForm*>(dialog);
+        auto* form = qobject_cast<CabinetManageFrame*>(dialog);
         if (!form)
             return 1;
         for (int i = 0; i < form->tree()->topLevelItemCount(); ++i) {
@@ -743,7 +743,9 @@ void TestMainWindowPlacement::exportChecks()
     shelltest::ModalRecorder modal(1);
     w->slot_fileExportAction();
     if (message.isEmpty()) {
-        QCOMPARE(modal.count(), 0);
+        // No message: the export dialog itself is what opens.
+        QCOMPARE(modal.count(), 1);
+        QVERIFY(!modal.saw(QStringLiteral("请配置显示屏")));
         return;
     }
     QCOMPARE(modal.count(), 1);

@@ -14,6 +14,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 namespace {
@@ -288,7 +289,7 @@ private slots:
         QCOMPARE(q->getcabinetPointspace(), 0.01f);
     }
 
-    void aTypeFileThatIsNoArchiveEndsTheImport()
+    void aTypeFileThatIsNoArchiveIsSkippedAlone()
     {
         QTemporaryDir data;
         QTemporaryDir dir;
@@ -298,7 +299,9 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("holds no description"));
         CabinetLibraryManager library(data.path(), program);
         QVERIFY(find(library.getCabinetList(), "Maker", "A"));
-        QVERIFY(!find(library.getCabinetList(), "Maker", "C"));
+        QVERIFY(!find(library.getCabinetList(), "Maker", "B"));
+        // The types after the broken one are still delivered.
+        QVERIFY(find(library.getCabinetList(), "Maker", "C"));
     }
 
     void archiveEntriesOutsideTheFolderAreRefused()
@@ -371,6 +374,47 @@ private slots:
         QCOMPARE(library.getCabinetList().size(), before - 1);
         QVERIFY(!QFile::exists(library.getLibraryPath() + "good.rcfg"));
         QVERIFY(!readAll(library.getIndexPath()).contains("Renamed"));
+    }
+
+    // What the library touches on disk: only its own folder's files.
+    void deleteExportAndEmptyNamesStayInBounds()
+    {
+        QTemporaryDir data;
+        QTemporaryDir program;
+        QTemporaryDir outside;
+        CabinetLibraryManager library(data.path(), program.path());
+        const QString own = library.getLibraryPath() + "own.rcfgx";
+        const QString users = outside.filePath("users.rcfgx");
+        writeAll(own, "own");
+        writeAll(users, "user's own file");
+        CabinetData a;
+        a.setFactory("Bounds");
+        a.setCabinet("Own");
+        a.setWidth(8);
+        a.setheight(8);
+        a.setUUID(QUuid::createUuid());
+        a.setFilePath(own);
+        CabinetData b(a);
+        b.setCabinet("Users");
+        b.setUUID(QUuid::createUuid());
+        b.setFilePath(users);
+        const QList<CabinetData*> stored = library.appendCabinets({&a, &b});
+        QCOMPARE(stored.size(), 2);
+        // The same record again is not a second entry.
+        QCOMPARE(library.appendCabinets({&a}).size(), 0);
+        library.deleteCabinets(stored);
+        QVERIFY(!QFile::exists(own));
+        QVERIFY(QFile::exists(users));
+
+        // A copy that fails is reported; existing files are kept.
+        CabinetData missing(a);
+        missing.setFilePath(outside.filePath("gone.rcfgx"));
+        QVERIFY(!CabinetLibraryManager::exportCabinets({&missing}, outside.filePath("no/such/folder")));
+
+        // A type file without a base name has no working folder (it would be the whole one).
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("has no base"));
+        QVERIFY(library.makeTempFolder(outside.filePath(".rcfgx")).isEmpty());
+        QVERIFY(QDir(outside.path()).exists());
     }
 
     void helpers()

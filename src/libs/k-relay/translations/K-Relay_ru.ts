@@ -15,39 +15,439 @@
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="34"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="104"/>
         <source>设备</source>
-        <translation>Устройства</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="44"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="106"/>
         <source>添加设备</source>
-        <translation>Добавить устройство</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="81"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="107"/>
         <source>发现新设备</source>
-        <translation>Найдено новое устройство</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BrowseInfoPreviewWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="118"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="310"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="120"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="312"/>
         <source>屏幕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="141"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="312"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="143"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="314"/>
         <source>网口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="169"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="314"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="171"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="316"/>
         <source>光纤口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyAudioWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="27"/>
+        <source>跟随模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="28"/>
+        <source>固定模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="141"/>
+        <source>启用音频输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="142"/>
+        <source>USB源音频输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="143"/>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="144"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="145"/>
+        <source>音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyColortWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="24"/>
+        <source>对比度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="25"/>
+        <source>饱和度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="26"/>
+        <source>色调</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="27"/>
+        <source>锐度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="121"/>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="122"/>
+        <source>默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyInputWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="116"/>
+        <source>源类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="117"/>
+        <source>数据位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="118"/>
+        <source>分辨率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="119"/>
+        <source>预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="120"/>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="121"/>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyOutputWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="100"/>
+        <source>拼接带载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="101"/>
+        <source>视频源同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="102"/>
+        <source>画面偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="103"/>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyPriviewWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="181"/>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="182"/>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="183"/>
+        <source>更改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="184"/>
+        <source>通信口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="185"/>
+        <source>协议版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="188"/>
+        <source>更多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="189"/>
+        <source>程序版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="190"/>
+        <source>升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertySystemWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="195"/>
+        <source>通道切换特效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="196"/>
+        <source>启用3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="197"/>
+        <source>3D设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="198"/>
+        <source>左眼优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="199"/>
+        <source>右眼优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="200"/>
+        <source>模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="201"/>
+        <source>上下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="202"/>
+        <source>左右</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="203"/>
+        <source>续帧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="204"/>
+        <source>液晶锁定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="205"/>
+        <source>智能灰阶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="206"/>
+        <source>去隔行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="207"/>
+        <source>零帧延迟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="208"/>
+        <source>3D降噪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="209"/>
+        <source>VGA自动调整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="210"/>
+        <source>ADC校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="480"/>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="480"/>
+        <source>镜像翻转已开启！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="480"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="176"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="188"/>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="176"/>
+        <source>瞬切</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="177"/>
+        <source>淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="177"/>
+        <source>弹出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="178"/>
+        <source>中心收缩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="178"/>
+        <source>中心放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="179"/>
+        <source>左上收缩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="179"/>
+        <source>左上放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="189"/>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="190"/>
+        <source>低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="191"/>
+        <source>中等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="192"/>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="193"/>
+        <source>较高</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="26"/>
+        <source>属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="26"/>
+        <source>输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
+        <source>颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
+        <source>输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="28"/>
+        <source>系统</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="28"/>
+        <source>音频</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationSettingDialog</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="41"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="42"/>
+        <source>排列方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="78"/>
+        <source>宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="79"/>
+        <source>高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="80"/>
+        <source>刷新率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="81"/>
+        <source>子输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="82"/>
+        <source>更多</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -85,7 +485,7 @@
         <location filename="../Widgets/MainBrowseWidget/devicelist/DrawerItemKrelay.cpp" line="28"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/DrawerItemKrelay.cpp" line="35"/>
         <source>数量</source>
-        <translation>Количество</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -108,6 +508,139 @@
     <message>
         <location filename="../devicemodel/IKrelayAccessor.cpp" line="89"/>
         <source>当前版本不支持此操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputMoreWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
+        <source>水平前肩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
+        <source>水平总数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="17"/>
+        <source>水平同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="17"/>
+        <source>垂直前肩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="18"/>
+        <source>垂直总数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="18"/>
+        <source>垂直同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="77"/>
+        <source>水平极性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="78"/>
+        <source>垂直极性</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutPutCustomWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="38"/>
+        <source>在布局视图中调整输出窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutPutMainScreenWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="136"/>
+        <source>主画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="137"/>
+        <source>禁用缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="138"/>
+        <source>自定义缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="139"/>
+        <source>自动全屏缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="140"/>
+        <source>画面偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="141"/>
+        <source>输出大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>
+        <source>输出位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="143"/>
+        <source>应用至所有源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="144"/>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutPutSecondScreenWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="40"/>
+        <source>启用副画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreinstallWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="55"/>
+        <source>分辨率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="56"/>
+        <source>刷新率</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyPriviewProtocolVersion</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="45"/>
+        <source>版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="46"/>
+        <source>备注</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -194,12 +727,77 @@
     </message>
 </context>
 <context>
+    <name>SpliceShowWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
+        <source>水平总点数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
+        <source>垂直总点数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="27"/>
+        <source>拼接行数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="27"/>
+        <source>拼接列数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
+        <source>带载区域位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
+        <source>带载宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="30"/>
+        <source>带载高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="30"/>
+        <source>起始X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="31"/>
+        <source>起始Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="102"/>
+        <source>等分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="103"/>
+        <source>不等分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="106"/>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>addDeviceDialog</name>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="64"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="143"/>
         <source>添加设备</source>
-        <translation type="unfinished">Добавить устройство</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="98"/>

@@ -33,22 +33,422 @@
 <context>
     <name>BrowseInfoPreviewWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="118"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="310"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="120"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="312"/>
         <source>屏幕</source>
         <translation>屏幕</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="141"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="312"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="143"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="314"/>
         <source>网口</source>
         <translation>网口</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="169"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="314"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="171"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="316"/>
         <source>光纤口</source>
         <translation>光纤口</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyAudioWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="27"/>
+        <source>跟随模式</source>
+        <translation>跟随模式</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="28"/>
+        <source>固定模式</source>
+        <translation>固定模式</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="141"/>
+        <source>启用音频输出</source>
+        <translation>启用音频输出</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="142"/>
+        <source>USB源音频输出</source>
+        <translation>USB源音频输出</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="143"/>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="144"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="145"/>
+        <source>音量</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyColortWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="24"/>
+        <source>对比度</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="25"/>
+        <source>饱和度</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="26"/>
+        <source>色调</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="27"/>
+        <source>锐度</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="121"/>
+        <source>应用</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="122"/>
+        <source>默认</source>
+        <translation>默认</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyInputWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="116"/>
+        <source>源类型</source>
+        <translation>源类型</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="117"/>
+        <source>数据位</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="118"/>
+        <source>分辨率</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="119"/>
+        <source>预设</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="120"/>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="121"/>
+        <source>应用</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyOutputWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="100"/>
+        <source>拼接带载</source>
+        <translation>拼接带载</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="101"/>
+        <source>视频源同步</source>
+        <translation>视频源同步</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="102"/>
+        <source>画面偏移</source>
+        <translation>画面偏移</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="103"/>
+        <source>应用</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyPriviewWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="181"/>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="182"/>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="183"/>
+        <source>更改</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="184"/>
+        <source>通信口</source>
+        <translation>通信口</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="185"/>
+        <source>协议版本</source>
+        <translation>协议版本</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="188"/>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="189"/>
+        <source>程序版本</source>
+        <translation>程序版本</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="190"/>
+        <source>升级</source>
+        <translation>升级</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertySystemWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="195"/>
+        <source>通道切换特效</source>
+        <translation>通道切换特效</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="196"/>
+        <source>启用3D</source>
+        <translation>启用3D</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="197"/>
+        <source>3D设置</source>
+        <translation>3D设置</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="198"/>
+        <source>左眼优先</source>
+        <translation>左眼优先</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="199"/>
+        <source>右眼优先</source>
+        <translation>右眼优先</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="200"/>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="201"/>
+        <source>上下</source>
+        <translation>上下</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="202"/>
+        <source>左右</source>
+        <translation>左右</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="203"/>
+        <source>续帧</source>
+        <translation>续帧</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="204"/>
+        <source>液晶锁定</source>
+        <translation>液晶锁定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="205"/>
+        <source>智能灰阶</source>
+        <translation>智能灰阶</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="206"/>
+        <source>去隔行</source>
+        <translation>去隔行</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="207"/>
+        <source>零帧延迟</source>
+        <translation>零帧延迟</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="208"/>
+        <source>3D降噪</source>
+        <translation>3D降噪</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="209"/>
+        <source>VGA自动调整</source>
+        <translation>VGA自动调整</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="210"/>
+        <source>ADC校准</source>
+        <translation>ADC校准</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="480"/>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="480"/>
+        <source>镜像翻转已开启！</source>
+        <translation>镜像翻转已开启！</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="480"/>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="176"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="188"/>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="176"/>
+        <source>瞬切</source>
+        <translation>瞬切</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="177"/>
+        <source>淡入淡出</source>
+        <translation>淡入淡出</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="177"/>
+        <source>弹出</source>
+        <translation>弹出</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="178"/>
+        <source>中心收缩</source>
+        <translation>中心收缩</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="178"/>
+        <source>中心放大</source>
+        <translation>中心放大</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="179"/>
+        <source>左上收缩</source>
+        <translation>左上收缩</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="179"/>
+        <source>左上放大</source>
+        <translation>左上放大</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="189"/>
+        <source>自动</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="190"/>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="191"/>
+        <source>中等</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="192"/>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="193"/>
+        <source>较高</source>
+        <translation>较高</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsePropertyWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="26"/>
+        <source>属性</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="26"/>
+        <source>输入</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
+        <source>颜色</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
+        <source>输出</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="28"/>
+        <source>系统</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="28"/>
+        <source>音频</source>
+        <translation>音频</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationSettingDialog</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="41"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="42"/>
+        <source>排列方式</source>
+        <translation>排列方式</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="78"/>
+        <source>宽度</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="79"/>
+        <source>高度</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="80"/>
+        <source>刷新率</source>
+        <translation>刷新率</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="81"/>
+        <source>子输入</source>
+        <translation>子输入</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="82"/>
+        <source>更多</source>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
@@ -109,6 +509,139 @@
         <location filename="../devicemodel/IKrelayAccessor.cpp" line="89"/>
         <source>当前版本不支持此操作</source>
         <translation>当前版本不支持此操作</translation>
+    </message>
+</context>
+<context>
+    <name>InputMoreWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
+        <source>水平前肩</source>
+        <translation>水平前肩</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
+        <source>水平总数</source>
+        <translation>水平总数</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="17"/>
+        <source>水平同步</source>
+        <translation>水平同步</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="17"/>
+        <source>垂直前肩</source>
+        <translation>垂直前肩</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="18"/>
+        <source>垂直总数</source>
+        <translation>垂直总数</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="18"/>
+        <source>垂直同步</source>
+        <translation>垂直同步</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="77"/>
+        <source>水平极性</source>
+        <translation>水平极性</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="78"/>
+        <source>垂直极性</source>
+        <translation>垂直极性</translation>
+    </message>
+</context>
+<context>
+    <name>OutPutCustomWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="38"/>
+        <source>在布局视图中调整输出窗口</source>
+        <translation>在布局视图中调整输出窗口</translation>
+    </message>
+</context>
+<context>
+    <name>OutPutMainScreenWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="136"/>
+        <source>主画面</source>
+        <translation>主画面</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="137"/>
+        <source>禁用缩放</source>
+        <translation>禁用缩放</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="138"/>
+        <source>自定义缩放</source>
+        <translation>自定义缩放</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="139"/>
+        <source>自动全屏缩放</source>
+        <translation>自动全屏缩放</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="140"/>
+        <source>画面偏移</source>
+        <translation>画面偏移</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="141"/>
+        <source>输出大小</source>
+        <translation>输出大小</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>
+        <source>输出位置</source>
+        <translation>输出位置</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="143"/>
+        <source>应用至所有源</source>
+        <translation>应用至所有源</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="144"/>
+        <source>应用</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>OutPutSecondScreenWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="40"/>
+        <source>启用副画面</source>
+        <translation>启用副画面</translation>
+    </message>
+</context>
+<context>
+    <name>PreinstallWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="55"/>
+        <source>分辨率</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="56"/>
+        <source>刷新率</source>
+        <translation>刷新率</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyPriviewProtocolVersion</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="45"/>
+        <source>版本</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="46"/>
+        <source>备注</source>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
@@ -191,6 +724,71 @@
         <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="286"/>
         <source>固件升级失败</source>
         <translation>固件升级失败</translation>
+    </message>
+</context>
+<context>
+    <name>SpliceShowWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
+        <source>水平总点数</source>
+        <translation>水平总点数</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
+        <source>垂直总点数</source>
+        <translation>垂直总点数</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="27"/>
+        <source>拼接行数</source>
+        <translation>拼接行数</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="27"/>
+        <source>拼接列数</source>
+        <translation>拼接列数</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
+        <source>带载区域位置</source>
+        <translation>带载区域位置</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
+        <source>带载宽度</source>
+        <translation>带载宽度</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="30"/>
+        <source>带载高度</source>
+        <translation>带载高度</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="30"/>
+        <source>起始X</source>
+        <translation>起始X</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="31"/>
+        <source>起始Y</source>
+        <translation>起始Y</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="102"/>
+        <source>等分</source>
+        <translation>等分</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="103"/>
+        <source>不等分</source>
+        <translation>不等分</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="106"/>
+        <source>应用</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,331 @@
+#include "DrawScreenInfo.h"
+
+#include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double screenPi = 3.141592653589793;
+
+// Saves the painter state and restores it on every way out.
+class PainterState
+{
+public:
+    explicit PainterState(QPainter* painter) : m_painter(painter) { m_painter->save(); }
+    ~PainterState() { m_painter->restore(); }
+    PainterState(const PainterState&) = delete;
+    PainterState& operator=(const PainterState&) = delete;
+
+private:
+    QPainter* m_painter;
+};
+
+// Outline with a one-pixel pen, then filled with `fill`.
+template <typename Draw>
+void outlineThenFill(QPainter* painter, QPen pen, const QColor& fill, Draw draw)
+{
+    painter->setBrush(Qt::NoBrush);
+    pen.setWidth(1);
+    painter->setPen(pen);
+    draw();
+    pen.setWidth(0);
+    painter->setPen(pen);
+    painter->setBrush(QBrush(fill, Qt::SolidPattern));
+    draw();
+}
+
+} // namespace
+
+DrawScreenInfo::DrawScreenInfo(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+DrawScreenInfo::~DrawScreenInfo() = default;
+
+void DrawScreenInfo::setCabinetMap(const CabinetMap& cabinetMap)
+{
+    m_cabinetMap = cabinetMap;
+}
+
+QList<DeviceBaseInfo*> DrawScreenInfo::orderedDevices(const CabinetMap& cabinetMap)
+{
+    QList<DeviceBaseInfo*> devices = cabinetMap.keys();
+    std::stable_sort(devices.begin(), devices.end(), [](const DeviceBaseInfo* a, const DeviceBaseInfo* b) {
+        if (!a || !b)
+            return a && !b;
+        if (a->getCommPortName() != b->getCommPortName())
+            return a->getCommPortName() < b->getCommPortName();
+        return a->getDeviceID() < b->getDeviceID();
+    });
+    return devices;
+}
+
+QString DrawScreenInfo::modelName(int modelId)
+{
+    DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance();
+    if (!collection)
+        return QString();
+    const QMap<int, DeviceCapability*> capabilities = collection->getDeviceCapMap();
+    for (auto it = capabilities.cbegin(); it != capabilities.cend(); ++it) {
+        if (it.value() && int(it.value()->ModelID) == modelId)
+            return it.value()->Name;
+    }
+    return QString();
+}
+
+int DrawScreenInfo::legendRows(int devices, int width)
+{
+    const int perRow = std::max(1, width / 200);
+    return int(float(double(devices) / perRow + 0.9999));
+}
+
+QStringList DrawScreenInfo::cabinetLabels(const DrawCabinetInfo& cabinet)
+{
+    // Signed 8-bit indices: 0xFF reads as -1 and prints 0.
+    const int deviceIndex = cabinet.device ? int(cabinet.device->getDeviceID()) : -1;
+    return {QStringLiteral("C-%1").arg(deviceIndex + 1),
+            QStringLiteral("P-%1").arg(int(cabinet.portId) + 1),
+            QStringLiteral("RV-%1").arg(unsigned(cabinet.connectId) + 1),
+            QStringLiteral("A-%1°").arg(int(std::trunc(cabinet.rotationAngle))),
+            QStringLiteral("WH-%1x%2").arg(unsigned(cabinet.width)).arg(unsigned(cabinet.height))};
+}
+
+void DrawScreenInfo::getScreenArea(int& width, int& height, int& area, int& cabinetArea) const
+{
+    unsigned int right = 0;
+    unsigned int bottom = 0;
+    unsigned int cabinets = 0;
+    for (const auto& ports : m_cabinetMap) {
+        for (const QList<DrawCabinetInfo*>& records : ports) {
+            for (const DrawCabinetInfo* record : records) {
+                if (!record)
+                    continue;
+                right = std::max(right, unsigned(record->posX + record->width));
+                bottom = std::max(bottom, unsigned(record->posY + record->height));
+                cabinets += unsigned(record->width) * unsigned(record->height);
+            }
+        }
+    }
+    width = int(right) - m_margin;
+    height = int(bottom) - m_margin;
+    area = width * height;
+    cabinetArea = int(cabinets);
+}
+
+void DrawScreenInfo::drawScreen(QPainter* painter, bool frontView, int scale)
+{
+    m_scale = std::max(1, scale);
+    drawCabinets(painter, frontView);
+}
+
+void DrawScreenInfo::drawCabinets(QPainter* painter, bool frontView)
+{
+    const QPen basePen = painter->pen();
+    const int labelPixels = int(16.0 / m_scale);
+    const int labelSide = 104 / m_scale;
+    for (DeviceBaseInfo* device : orderedDevices(m_cabinetMap)) {
+        const QMap<int, QList<DrawCabinetInfo*>> ports = m_cabinetMap.value(device);
+        for (const QList<DrawCabinetInfo*>& records : ports) {
+            m_centerMap.clear();
+            for (const DrawCabinetInfo* record : records) {
+                if (!record)
+                    continue;
+                PainterState state(painter);
+                QPen pen = basePen;
+                pen.setColor(Qt::black);
+                pen.setStyle(Qt::SolidLine);
+                painter->setOpacity(0.8);
+                QRectF rect;
+                if (frontView) {
+                    painter->translate(record->posX, record->posY);
+                    painter->rotate(record->rotationAngle);
+                    rect = QRectF(0, 0, record->width, record->height);
+                } else {
+                    painter->translate(record->posX + record->width, record->posY);
+                    painter->rotate(-record->rotationAngle);
+                    rect = QRectF(-record->width, 0, record->width, record->height);
+                }
+                outlineThenFill(painter, pen, record->color, [&] { painter->drawRect(rect); });
+
+                // Below one pixel Qt keeps the previous font: labels would come out huge.
+                if (record->width >= labelSide && record->height >= labelSide && labelPixels >= 1) {
+                    QFont font(QStringLiteral("Calibri"));
+                    font.setPixelSize(labelPixels);
+                    painter->setFont(font);
+                    painter->setRenderHint(QPainter::TextAntialiasing, true);
+                    const int x = int(rect.left() + 2);
+                    const QStringList labels = cabinetLabels(*record);
+                    const int baselines[] = {12, 28, 44, 60, 76};
+                    for (int i = 0; i < 5; ++i)
+                        painter->drawText(QPoint(x, baselines[i] / m_scale), labels[i]);
+                }
+                addCabinetCenter(QPointF(0.5 * rect.width(), 0.5 * rect.height()), record, record->posX,
+                                 record->posY, rect, frontView);
+            }
+            drawConnectLines(painter);
+            drawConnectArrows(painter);
+            drawChainPoints(painter);
+            drawPortNumber(painter);
+        }
+    }
+}
+
+void DrawScreenInfo::rotatePoint(QPointF& point, double angle, const QRectF& rect, bool frontView)
+{
+    const double theta = angle * screenPi / 180;
+    const double d = frontView ? 0.0 : rect.width();
+    const double phi = frontView ? theta : -theta;
+    const double x = point.x() - d;
+    const double y = point.y();
+    point = QPointF(x * std::cos(phi) - y * std::sin(phi) + d, x * std::sin(phi) + y * std::cos(phi));
+}
+
+void DrawScreenInfo::addCabinetCenter(const QPointF& halfSize, const DrawCabinetInfo* cabinet, int x, int y,
+                                      const QRectF& rect, bool frontView)
+{
+    QPointF point = halfSize;
+    if (cabinet->rotationAngle != 0.0)
+        rotatePoint(point, cabinet->rotationAngle, rect, frontView);
+    CabinetKey key;
+    key.port = cabinet->portId;
+    key.connectId = cabinet->connectId;
+    m_centerMap[key] = QPointF(x + point.x(), y + point.y());
+}
+
+void DrawScreenInfo::drawConnectLines(QPainter* painter)
+{
+    PainterState state(painter);
+    painter->setPen(QPen(Qt::blue, 1));
+    painter->setBrush(Qt::NoBrush);
+    QPointF previous(-1, -1);
+    for (const QPointF& centre : qAsConst(m_centerMap)) {
+        if (previous.x() > 0)
+            painter->drawLine(previous, centre);
+        previous = centre;
+    }
+}
+
+void DrawScreenInfo::arrowTriangle(const QPointF& from, const QPointF& to, QPointF* m, QPointF* a, QPointF* b)
+{
+    const double dx = to.x() - from.x();
+    const double dy = to.y() - from.y();
+    const double length = std::sqrt(dx * dx + dy * dy);
+    double alpha = length > 0 ? std::acos(dx / length) : 0.0;
+    if (dy >= 0)
+        alpha = 6.28 - alpha;
+    const double k = 1.0466666666666666;
+    *m = QPointF(to.x() - 0.5 * dx, to.y() - 0.5 * dy);
+    *a = *m - 10 * QPointF(std::sin(alpha + k), std::cos(alpha + k));
+    *b = *m - 10 * QPointF(std::sin(alpha + 3.14 - k), std::cos(alpha + 3.14 - k));
+}
+
+void DrawScreenInfo::drawConnectArrows(QPainter* painter)
+{
+    PainterState state(painter);
+    QPointF previous(-1, -1);
+    for (const QPointF& centre : qAsConst(m_centerMap)) {
+        // A line of length zero has no direction: no arrowhead.
+        if (centre.x() > 0 && previous.x() > 0 && centre != previous) {
+            QPointF m, a, b;
+            arrowTriangle(previous, centre, &m, &a, &b);
+            const QPolygonF triangle({m, a, b});
+            outlineThenFill(painter, QPen(Qt::blue, 1), Qt::blue,
+                            [&] { painter->drawPolygon(triangle, Qt::OddEvenFill); });
+        }
+        previous = centre;
+    }
+}
+
+void DrawScreenInfo::drawChainPoints(QPainter* painter)
+{
+    PainterState state(painter);
+    int r = 10 / m_scale;
+    if (r <= 4)
+        r = 5;
+    const int n = m_centerMap.size();
+    for (auto it = m_centerMap.cbegin(); it != m_centerMap.cend(); ++it) {
+        const int c = it.key().connectId;
+        const QPointF centre = it.value();
+        QRectF circle(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+        QColor fill(255, 0, 0);
+        if (c == 0) {
+            fill = QColor(0, 255, 0);
+        } else if (c != n - 1) {
+            circle = QRectF(centre.x() - 5, centre.y() - 5, 10, 10);
+            fill = QColor(255, 255, 255);
+        }
+        outlineThenFill(painter, QPen(Qt::blue, 1), fill, [&] { painter->drawEllipse(circle); });
+    }
+}
+
+void DrawScreenInfo::drawPortNumber(QPainter* painter)
+{
+    PainterState state(painter);
+    painter->setPen(QPen(Qt::blue, 1));
+    painter->setBrush(Qt::NoBrush);
+    const int a = 20 / m_scale;
+    const int b = 10 / m_scale;
+    const int w = a > 9 ? a : 10;
+    const int dx = b > 5 ? b : 3;
+    const int dy = b > 5 ? b : 7;
+    for (auto it = m_centerMap.cbegin(); it != m_centerMap.cend(); ++it) {
+        if (it.key().connectId != 0)
+            continue;
+        const QPointF centre = it.value();
+        painter->drawText(QRectF(centre.x() - dx, centre.y() - dy, w, w), Qt::AlignCenter,
+                          QString::number(int(it.key().port) + 1));
+    }
+}
+
+void DrawScreenInfo::drawDeviceLegend(QPainter* painter, const QImage& image, const CabinetMap& cabinetMap)
+{
+    const int rows = legendRows(cabinetMap.size(), image.width());
+    int offset = 0;
+    if (rows >= 3)
+        offset = 40 * rows - 80;
+    else if (rows == 2)
+        offset = 35;
+    else if (rows == 1)
+        offset = -35;
+    int y = image.height() - offset - 460;
+
+    PainterState state(painter);
+    int column = 0;
+    for (DeviceBaseInfo* device : orderedDevices(m_cabinetMap)) {
+        if (!device)
+            continue;
+        // A device without a port count has no place in the legend; the
+        // others keep theirs.
+        if (device->getPortCount() == 0xFF)
+            continue;
+        const QString label = modelName(device->getDevModelID()) + QLatin1Char('-')
+            + QString::number(int(device->getDeviceID()) + 1);
+        QColor colour;
+        for (const QList<DrawCabinetInfo*>& records : m_cabinetMap.value(device)) {
+            if (!records.isEmpty() && records.first())
+                colour = records.first()->color;
+        }
+        int x = 200 * column + m_margin;
+        if (image.width() - x < 200) {
+            column = 0;
+            y += m_margin;
+            x = m_margin;
+        }
+        const QRect square(x, y, 30, 30);
+        outlineThenFill(painter, QPen(colour, 0), colour, [&] { painter->drawRect(square); });
+        painter->setPen(Qt::black);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawText(QRect(x + 40, y, 170, 30), Qt::AlignLeft | Qt::AlignVCenter, label);
+        ++column;
+    }
+}

@@ -1,0 +1,220 @@
+#include "BrowsePropertyOutputWidget.h"
+
+#include "DeviceCapability.h"
+#include "DeviceSendCardParas.h"
+#include "KRelayPanelSupport.h"
+#include "MosaicParas.h"
+#include "OutPutMainScreenWidget.h"
+#include "OutPutSecondScreenWidget.h"
+#include "SpliceShowWidget.h"
+#include "outputParas.h"
+
+#include "CheckBoxEx.h"
+#include "PushButtonEx.h"
+#include "SpinBoxEx.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace KRelayPanelSupport;
+
+namespace {
+QLabel* outputSeparator(QWidget* parent)
+{
+    auto* line = new QLabel(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:rgb(75,80,87);"));
+    return line;
+}
+} // namespace
+
+BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget* parent) : QFrame(parent)
+{
+    setStyleSheet(QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;") + globalStyle());
+    setFixedWidth(382);
+    m_pSpliceBox = new CheckBoxEx(this);
+    m_pSplice = new SpliceShowWidget(this);
+    m_pSplice->setVisible(false);
+    m_pLine1 = outputSeparator(this);
+    m_pMain = new OutPutMainScreenWidget(this);
+    m_pLine2 = outputSeparator(this);
+    m_pSecond = new OutPutSecondScreenWidget(this);
+    m_pSecond->setParentPanel(this);
+    m_pSyncBox = new CheckBoxEx(this);
+    m_pSpliceBox->setFixedWidth(200);
+    m_pSyncBox->setFixedWidth(200);
+
+    m_pOffsetFrame = new QFrame(this);
+    auto* offsetRow = new QHBoxLayout(m_pOffsetFrame);
+    offsetRow->setContentsMargins(0, 0, 0, 0);
+    offsetRow->setSpacing(10);
+    m_pOffsetLabel = new QLabel(m_pOffsetFrame);
+    m_pHorOffset = new SpinBoxEx(m_pOffsetFrame);
+    m_pVerOffset = new SpinBoxEx(m_pOffsetFrame);
+    for (SpinBoxEx* s : {m_pHorOffset, m_pVerOffset}) {
+        s->setRange(-4096, 4096);
+        s->setFixedSize(60, 20);
+    }
+    m_pOffsetApply = new PushButtonEx(m_pOffsetFrame);
+    m_pOffsetApply->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_pOffsetApply->setFixedSize(80, 30);
+    offsetRow->addWidget(m_pOffsetLabel);
+    offsetRow->addWidget(new QLabel(QStringLiteral("X"), m_pOffsetFrame));
+    offsetRow->addWidget(m_pHorOffset);
+    offsetRow->addWidget(new QLabel(QStringLiteral("Y"), m_pOffsetFrame));
+    offsetRow->addWidget(m_pVerOffset);
+    offsetRow->addStretch();
+    offsetRow->addWidget(m_pOffsetApply);
+    m_pOffsetFrame->setVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(15);
+    layout->setContentsMargins(15, 30, 10, 20);
+    layout->addWidget(m_pOffsetFrame);
+    layout->addWidget(m_pSpliceBox);
+    layout->addWidget(m_pSplice);
+    layout->addWidget(m_pLine1);
+    layout->addWidget(m_pMain);
+    layout->addWidget(m_pLine2);
+    layout->addWidget(m_pSecond);
+    layout->addWidget(m_pSyncBox);
+    layout->addStretch();
+
+    connect(m_pSpliceBox, &QAbstractButton::clicked, this, &BrowsePropertyOutputWidget::slot_spliceShowChecked);
+    connect(m_pSyncBox, &QAbstractButton::clicked, this, &BrowsePropertyOutputWidget::slot_syncChecked);
+    connect(m_pOffsetApply, &QPushButton::clicked, this, &BrowsePropertyOutputWidget::slot_offsetApplyClicked);
+    connect(m_pSplice, &SpliceShowWidget::signals_radioBtnVisible, this, &BrowsePropertyOutputWidget::adjustHeight);
+    connect(m_pMain, &OutPutMainScreenWidget::signals_radioBtnClicked, this, &BrowsePropertyOutputWidget::adjustHeight);
+    connect(m_pSecond, &OutPutSecondScreenWidget::signals_cutCheckedClicked, this, [this] { m_pSecond->savePipParas(); });
+    updateLanguage();
+    updateApplyButtonVisible();
+    setEnabled(false);
+    adjustHeight();
+}
+
+BrowsePropertyOutputWidget::~BrowsePropertyOutputWidget() = default;
+
+void BrowsePropertyOutputWidget::updateLanguage()
+{
+    m_pSpliceBox->setText(tr("拼接带载"));
+    m_pSyncBox->setText(tr("视频源同步"));
+    m_pOffsetLabel->setText(tr("画面偏移"));
+    m_pOffsetApply->setText(tr("应用"));
+    m_pSplice->updateLanguage();
+    m_pMain->updateLanguage();
+    m_pSecond->updateLanguage();
+}
+
+void BrowsePropertyOutputWidget::updateApplyButtonVisible()
+{
+    m_pSplice->updateApplyButtonVisible();
+    m_pMain->updateApplyButtonVisible();
+}
+
+DeviceSendCardParas* BrowsePropertyOutputWidget::edited() const
+{
+    return isOnline() ? m_pParas : currentParas();
+}
+
+void BrowsePropertyOutputWidget::setSectionsVisible(bool visible)
+{
+    const bool mosaic = visible && m_pCapability && m_pCapability->m_videoProcessProperty
+        && m_pCapability->m_videoProcessProperty->Mosaic;
+    m_pSpliceBox->setVisible(mosaic);
+    m_pSplice->setVisible(mosaic && m_pSpliceBox->isChecked());
+    m_pLine1->setVisible(mosaic);
+    m_pMain->setVisible(visible);
+    const bool second = visible && m_pCapability && m_pCapability->m_videoProcessProperty
+        && m_pCapability->m_videoProcessProperty->BChannel;
+    m_pLine2->setVisible(second);
+    m_pSecond->setVisible(second);
+    m_pSyncBox->setVisible(visible && m_pCapability && m_pCapability->m_sendProperty
+                           && m_pCapability->m_sendProperty->VideoSourceSync);
+}
+
+void BrowsePropertyOutputWidget::adjustHeight()
+{
+    // The panel fixes its own height from its sections; the scroll area scrolls it.
+    for (QWidget* section : {static_cast<QWidget*>(m_pSplice), static_cast<QWidget*>(m_pMain)})
+        if (section->layout()) {
+            section->layout()->invalidate();
+            section->layout()->activate();
+        }
+    layout()->invalidate();
+    layout()->activate();
+    setFixedHeight(qMax(200, layout()->totalSizeHint().height()));
+}
+
+void BrowsePropertyOutputWidget::slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle)
+{
+    m_pParas = parasOf(handle);
+    if (!m_pParas) {
+        setEnabled(false);
+        m_pCapability = nullptr;
+        return;
+    }
+    setEnabled(true);
+    m_pCapability = m_pParas->getDeviceCapability();
+    DeviceSendCardParas* paras = edited();
+    outputParas* out = paras ? paras->getOutputParas() : nullptr;
+    if (m_pCapability && m_pCapability->DeviceType == 0) {
+        m_pOffsetFrame->setVisible(true);
+        setSectionsVisible(false);
+        if (out) {
+            m_pHorOffset->setValue(out->getHorOffset());
+            m_pVerOffset->setValue(out->getVerOffset());
+        }
+        m_pOffsetApply->setVisible(isOnline());
+    } else {
+        m_pOffsetFrame->setVisible(false);
+        if (out) {
+            MosaicParas* mosaic = out->getMosaicParas();
+            m_pSpliceBox->setChecked(mosaic && mosaic->getMosaicMode() != 0);
+            m_pSyncBox->setChecked(out->isSync());
+        }
+        setSectionsVisible(true);
+        outputParas* own = m_pParas->getOutputParas();
+        m_pSplice->setMosaicParas(own ? own->getMosaicParas() : nullptr);
+        m_pSplice->refresh();
+        m_pMain->setDeviceParas(m_pParas);
+        m_pMain->refresh();
+        m_pSecond->setDeviceParas(paras);
+    }
+    adjustHeight();
+}
+
+void BrowsePropertyOutputWidget::slot_spliceShowChecked(bool checked)
+{
+    m_pSplice->setVisible(checked);
+    if (!isOnline()) {
+        DeviceSendCardParas* current = currentParas();
+        MosaicParas* mosaic = current && current->getOutputParas() ? current->getOutputParas()->getMosaicParas() : nullptr;
+        if (checked)
+            m_pSplice->storeOfflineDivision();
+        else if (mosaic)
+            mosaic->setMosaicMode(0);
+    }
+    adjustHeight();
+}
+
+void BrowsePropertyOutputWidget::slot_syncChecked(bool checked)
+{
+    DeviceSendCardParas* paras = edited();
+    outputParas* out = paras ? paras->getOutputParas() : nullptr;
+    if (!out)
+        return;
+    writeLocked(out, "Sync", checked);
+    if (isOnline())
+        requestOperation(m_pParas, Tag_SyncSource, [checked](ST_AdapterSetting& s) { s.m_bValue = checked; });
+}
+
+void BrowsePropertyOutputWidget::slot_offsetApplyClicked()
+{
+    DeviceSendCardParas* paras = edited();
+    outputParas* out = paras ? paras->getOutputParas() : nullptr;
+    if (!out)
+        return;
+    writeLocked(out, "HorOffset", m_pHorOffset->value());
+    writeLocked(out, "VerOffset", m_pVerOffset->value());
+}

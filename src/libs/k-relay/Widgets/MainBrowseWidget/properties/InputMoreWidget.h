@@ -1,0 +1,49 @@
+#pragma once
+
+#include "k-relay_export.h"
+
+#include <QFrame>
+#include <QPointer>
+
+class InputSourceEDIDParam;
+class QLabel;
+class RadioButtonEx;
+class SpinBoxEx;
+
+// The timing rows of a custom resolution: front porch, total and sync of
+// both axes (0..65535) and both sync polarities. Offline an edit goes into
+// the shown timing record; online the values wait for commitToRecord.
+class KRELAY_EXPORT InputMoreWidget : public QFrame
+{
+    Q_OBJECT
+
+public:
+    enum Field { HFrontPorch = 0, HTotal, HSync, VFrontPorch, VTotal, VSync, FieldCount };
+
+    explicit InputMoreWidget(QWidget* parent = nullptr);
+
+    void setRecord(InputSourceEDIDParam* record);
+    InputSourceEDIDParam* record() const { return m_pRecord; }
+    // Shows the record's values; writes nothing.
+    void showRecord();
+    // Puts the shown values into the record (online apply).
+    void commitToRecord();
+    void updateLanguage();
+
+    SpinBoxEx* spinBox(Field field) const { return m_spins[field]; }
+    RadioButtonEx* polarity(bool horizontal, bool positive) const;
+
+private:
+    void storeOffline(Field field, int value);
+    void storePolarity(bool horizontal);
+
+    QPointer<InputSourceEDIDParam> m_pRecord;
+    QLabel* m_labels[FieldCount] = {};
+    SpinBoxEx* m_spins[FieldCount] = {};
+    QLabel* m_pHPolarityLabel = nullptr;
+    QLabel* m_pVPolarityLabel = nullptr;
+    RadioButtonEx* m_pHPositive = nullptr;
+    RadioButtonEx* m_pHNegative = nullptr;
+    RadioButtonEx* m_pVPositive = nullptr;
+    RadioButtonEx* m_pVNegative = nullptr;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "k-relay_export.h"
+
+#include "KRelayTagApply.h"
+#include "ST_AdapterSetting.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
+
+// What every property panel shares: the global style text (read once per
+// process, set on each panel rather than on its children), the online flag,
+// the adapter's current aggregate for offline edits and the one road by which
+// a panel asks for an operation.
+namespace KRelayPanelSupport {
+
+// The content of ":/resource/style/global_style.css"; empty when unreadable.
+KRELAY_EXPORT const QString& globalStyle();
+KRELAY_EXPORT bool isOnline();
+// The aggregate of a device-change handle; null for no device.
+KRELAY_EXPORT DeviceSendCardParas* parasOf(DeviceSendCardAssociateBase* handle);
+// The aggregate offline edits go to (the adapter's current device), or null.
+KRELAY_EXPORT DeviceSendCardParas* currentParas();
+
+// Writes a record's property under the record's write lock, for the fields
+// that have no locking setter of their own.
+KRELAY_EXPORT void writeLocked(QObject* record, const char* property, const QVariant& value);
+
+// Asks the adapter to apply an operation for a device. The setting names the
+// device and, for operations that carry records, the record pointers the
+// caller filled in. Returns whether it was queued.
+KRELAY_EXPORT bool requestOperation(DeviceSendCardParas* device, enum_TagApply tag,
+                                    const std::function<void(ST_AdapterSetting&)>& fill = {});
+
+// Tests: every request goes to the given sink in place of the adapter (an
+// empty sink restores the adapter).
+using OperationSink = std::function<bool(const ST_AdapterSetting&)>;
+KRELAY_EXPORT void setOperationSink(const OperationSink& sink);
+
+} // namespace KRelayPanelSupport

@@ -1,0 +1,261 @@
+#include "OutPutMainScreenWidget.h"
+
+#include "DeviceCapability.h"
+#include "DeviceSendCardParas.h"
+#include "InputSourceEDIDParam.h"
+#include "InputSourceParam.h"
+#include "KRelayGlobals.h"
+#include "KRelayPanelRules.h"
+#include "KRelayPanelSupport.h"
+#include "OutPutCustomWidget.h"
+#include "ScalingParas.h"
+#include "controlParas.h"
+#include "infoParas.h"
+#include "inputParas.h"
+#include "outputParas.h"
+
+#include "CheckBoxEx.h"
+#include "PushButtonEx.h"
+#include "RadioButtonEx.h"
+#include "SpinBoxEx.h"
+
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace KRelayPanelSupport;
+namespace R = KRelayPanelRules;
+
+namespace {
+QFrame* mainScreenRow(QWidget* parent, QLabel*& label, const QList<QWidget*>& rest)
+{
+    auto* frame = new QFrame(parent);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    label = new QLabel(frame);
+    label->setFixedWidth(90);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(label);
+    for (QWidget* w : rest) {
+        w->setParent(frame);
+        row->addWidget(w);
+    }
+    row->addStretch();
+    return frame;
+}
+} // namespace
+
+OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget* parent) : QFrame(parent)
+{
+    m_pTitle = new QLabel(this);
+    m_pTitle->setFixedHeight(20);
+    auto* radios = new QHBoxLayout;
+    radios->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        m_pRadios[i] = new RadioButtonEx(this);
+        // The kit elides a caption to the width it has when the text is set.
+        m_pRadios[i]->setFixedWidth(110);
+        radios->addWidget(m_pRadios[i]);
+    }
+    radios->addStretch();
+    m_pOffsetX = new SpinBoxEx;
+    m_pOffsetY = new SpinBoxEx;
+    for (SpinBoxEx* s : {m_pOffsetX, m_pOffsetY}) {
+        s->setFixedSize(60, 20);
+        s->setRange(0, 0);
+    }
+    m_pOffsetRow = mainScreenRow(this, m_pOffsetLabel, {new QLabel(QStringLiteral("X")), m_pOffsetX,
+                                                        new QLabel(QStringLiteral("Y")), m_pOffsetY});
+    m_pSizeValue = new QLabel;
+    m_pSizeRow = mainScreenRow(this, m_pSizeLabel, {m_pSizeValue});
+    m_pPosValue = new QLabel;
+    m_pPosRow = mainScreenRow(this, m_pPosLabel, {m_pPosValue});
+    m_pCustom = new OutPutCustomWidget(this);
+    m_pApplyAll = new CheckBoxEx(this);
+    m_pApplyAll->setFixedWidth(180);
+    m_pApplyBtn = new PushButtonEx(this);
+    m_pApplyBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_pApplyBtn->setFixedSize(80, 30);
+    auto* applyRow = new QHBoxLayout;
+    applyRow->addWidget(m_pApplyAll);
+    applyRow->addStretch();
+    applyRow->addWidget(m_pApplyBtn);
+
+    auto* inner = new QVBoxLayout;
+    inner->setSpacing(15);
+    inner->setContentsMargins(10, 0, 0, 0);
+    inner->addLayout(radios);
+    inner->addWidget(m_pOffsetRow);
+    inner->addWidget(m_pSizeRow);
+    inner->addWidget(m_pPosRow);
+    inner->addWidget(m_pCustom);
+    inner->addLayout(applyRow);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(15);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pTitle);
+    layout->addLayout(inner);
+
+    connect(m_pRadios[ScalingOff], &QAbstractButton::clicked, this, &OutPutMainScreenWidget::slot_zoomDisEnableRadioClicked);
+    connect(m_pRadios[ScalingCustom], &QAbstractButton::clicked, this, &OutPutMainScreenWidget::slot_zoomCustomRadioClicked);
+    connect(m_pRadios[ScalingFull], &QAbstractButton::clicked, this, &OutPutMainScreenWidget::slot_zoomFullRadioClicked);
+    connect(m_pApplyBtn, &QPushButton::clicked, this, &OutPutMainScreenWidget::slot_applyBtnClicked);
+    connect(m_pOffsetX, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (!isOnline())
+            if (ScalingParas* s = edited())
+                writeLocked(s, "m_iScreenOffsetX", m_pOffsetX->value());
+    });
+    connect(m_pOffsetY, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (!isOnline())
+            if (ScalingParas* s = edited())
+                writeLocked(s, "m_iScreenOffsetY", m_pOffsetY->value());
+    });
+    connect(m_pApplyAll, &QAbstractButton::clicked, this, [this](bool on) {
+        if (!isOnline())
+            if (ScalingParas* s = edited())
+                writeLocked(s, "IsApplyOtherOpen", on);
+    });
+    showRows(ScalingOff);
+    m_pOffsetRow->setVisible(false);
+    m_pSizeRow->setVisible(false);
+    m_pPosRow->setVisible(false);
+    m_pCustom->setVisible(false);
+    updateLanguage();
+    updateApplyButtonVisible();
+}
+
+RadioButtonEx* OutPutMainScreenWidget::modeRadio(Mode mode) const
+{
+    return m_pRadios[mode];
+}
+
+void OutPutMainScreenWidget::updateLanguage()
+{
+    m_pTitle->setText(tr("主画面"));
+    m_pRadios[ScalingOff]->setText(tr("禁用缩放"));
+    m_pRadios[ScalingCustom]->setText(tr("自定义缩放"));
+    m_pRadios[ScalingFull]->setText(tr("自动全屏缩放"));
+    m_pOffsetLabel->setText(tr("画面偏移"));
+    m_pSizeLabel->setText(tr("输出大小"));
+    m_pPosLabel->setText(tr("输出位置"));
+    m_pApplyAll->setText(tr("应用至所有源"));
+    m_pApplyBtn->setText(tr("应用"));
+    m_pCustom->updateLanguage();
+}
+
+void OutPutMainScreenWidget::updateApplyButtonVisible()
+{
+    m_pApplyBtn->setVisible(isOnline());
+}
+
+ScalingParas* OutPutMainScreenWidget::edited() const
+{
+    DeviceSendCardParas* paras = isOnline() ? m_pParas.data() : currentParas();
+    return paras && paras->getOutputParas() ? paras->getOutputParas()->getScalingParas() : nullptr;
+}
+
+void OutPutMainScreenWidget::setDeviceParas(DeviceSendCardParas* paras)
+{
+    m_pParas = paras;
+    m_pCustom->setDeviceParas(paras);
+}
+
+void OutPutMainScreenWidget::showRows(Mode mode)
+{
+    m_pOffsetRow->setVisible(mode == ScalingOff);
+    m_pSizeRow->setVisible(true);
+    m_pPosRow->setVisible(true);
+    m_pCustom->setVisible(mode == ScalingCustom);
+    if (ScalingParas* s = edited()) {
+        m_pSizeValue->setText(QStringLiteral("%1 x %2").arg(s->getWindowWidth()).arg(s->getWindowHeight()));
+        m_pPosValue->setText(QStringLiteral("%1 , %2").arg(s->getWindowOffsetX()).arg(s->getWindowOffsetY()));
+    }
+}
+
+void OutPutMainScreenWidget::setMode(Mode mode)
+{
+    showRows(mode);
+    // Online the mode waits for "应用"; offline the current aggregate takes it.
+    if (!isOnline())
+        if (ScalingParas* s = edited())
+            s->setScalingMode(this, mode);
+    emit signals_radioBtnClicked();
+}
+
+void OutPutMainScreenWidget::slot_zoomDisEnableRadioClicked() { setMode(ScalingOff); }
+void OutPutMainScreenWidget::slot_zoomCustomRadioClicked() { setMode(ScalingCustom); }
+void OutPutMainScreenWidget::slot_zoomFullRadioClicked() { setMode(ScalingFull); }
+
+void OutPutMainScreenWidget::refresh()
+{
+    ScalingParas* s = edited();
+    if (!s)
+        return;
+    const int mode = qBound(0, s->getScalingMode(), 2);
+    m_pRadios[mode]->setChecked(true);
+    showRows(static_cast<Mode>(mode));
+    m_pApplyAll->setChecked(s->isApplyOtherOpen());
+    const DeviceCapability* cap = m_pParas ? m_pParas->getDeviceCapability() : nullptr;
+    m_pApplyAll->setVisible(cap && cap->m_videoProcessProperty && cap->m_videoProcessProperty->ApplyMainSetToAllInput);
+    if (isOnline())
+        updateOffsetRange();
+    else
+        updateOffsetRangeOffline();
+    m_pOffsetX->setValue(s->getScreenOffsetX());
+    m_pOffsetY->setValue(s->getScreenOffsetY());
+}
+
+void OutPutMainScreenWidget::updateOffsetRange()
+{
+    if (!m_pParas || !m_pParas->getInfoParas() || !m_pParas->getControlParas() || !m_pParas->getInputParas())
+        return;
+    const int source = m_pParas->getControlParas()->getMainScreenSource();
+    int width = 1920, height = 1080;
+    if (!R::hasFixedInputSize(source)) {
+        InputSourceParam* param = m_pParas->getInputParas()->sourceParam(source);
+        InputSourceEDIDParam* edid = param ? param->edidMap().value(source, nullptr) : nullptr;
+        if (!edid)
+            return;
+        width = edid->getValWidth();
+        height = edid->getValHeight();
+    }
+    const R::Range x = R::offsetRange(width - m_pParas->getInfoParas()->getResolutionWidth());
+    const R::Range y = R::offsetRange(height - m_pParas->getInfoParas()->getResolutionHeight());
+    m_pOffsetX->setRange(x.minimum, x.maximum);
+    m_pOffsetY->setRange(y.minimum, y.maximum);
+}
+
+void OutPutMainScreenWidget::updateOffsetRangeOffline()
+{
+    const R::Range x = R::offsetRange(1920 - int(KRelayGlobals::screenWidth()));
+    const R::Range y = R::offsetRange(1080 - int(KRelayGlobals::screenHeight()));
+    m_pOffsetX->setRange(x.minimum, x.maximum);
+    m_pOffsetY->setRange(y.minimum, y.maximum);
+}
+
+void OutPutMainScreenWidget::slot_applyBtnClicked()
+{
+    if (!isOnline() || !m_pParas || !edited())
+        return;
+    ScalingParas* s = edited();
+    int mode = ScalingOff;
+    for (int i = 0; i < 3; ++i)
+        if (m_pRadios[i]->isChecked())
+            mode = i;
+    {
+        const QSignalBlocker blocker(s);
+        s->setScalingMode(this, mode);
+        if (mode == ScalingOff) {
+            s->setScreenOffsetX(this, m_pOffsetX->value());
+            s->setScreenOffsetY(this, m_pOffsetY->value());
+        }
+    }
+    requestOperation(m_pParas, Tag_SetScalingParas, [s](ST_AdapterSetting& st) { st.m_pScalingParas = s; });
+    if (m_pApplyAll->isVisible()) {
+        const bool all = m_pApplyAll->isChecked();
+        writeLocked(s, "IsApplyOtherOpen", all);
+        requestOperation(m_pParas, Tag_SetScalingParasToOthers, [all](ST_AdapterSetting& st) { st.m_bValue = all; });
+    }
+}

@@ -1,0 +1,730 @@
+// The property panels over the records, offscreen: each control writes its
+// field and asks for its operation online (checked as the setting queued to
+// the adapter), offline it changes the current aggregate and asks for
+// nothing; loading writes nothing; the tab container arranges by capability.
+
+#include "KRelayPanelFixtures.h"
+
+#include "AudioParas.h"
+#include "BrowsePropertyAudioWidget.h"
+#include "BrowsePropertyColortWidget.h"
+#include "BrowsePropertyInputWidget.h"
+#include "BrowsePropertyOutputWidget.h"
+#include "BrowsePropertyPriviewWidget.h"
+#include "BrowsePropertySystemWidget.h"
+#include "BrowsePropertyWidget.h"
+#include "CustomWidget.h"
+#include "DeviceDataAdapterForKrelay.h"
+#include "InputSourceEDIDParam.h"
+#include "InputSourceParam.h"
+#include "KRelayGlobals.h"
+#include "MirrorFlipParas.h"
+#include "MosaicParas.h"
+#include "OutPutMainScreenWidget.h"
+#include "PreinstallWidget.h"
+#include "SpliceShowWidget.h"
+#include "UDiskParas.h"
+#include "ScalingParas.h"
+#include "colorParas.h"
+#include "infoParas.h"
+#include "controlParas.h"
+#include "inputParas.h"
+#include "outputParas.h"
+#include "propertyParas.h"
+#include "systemParas.h"
+
+#include "CheckBoxEx.h"
+#include "KvTabWidget.h"
+#include "LineEditEx.h"
+#include "ModalSeam.h"
+#include "PushButtonEx.h"
+#include "RadioButtonEx.h"
+#include "SliderEx.h"
+#include "SliderExMouse.h"
+#include "SpinBoxEx.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace KRelayPanelFixtures;
+
+namespace {
+// The adapter's current aggregate for offline edits: the first device of the list.
+DeviceSendCardParas* offlineCurrent()
+{
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->setDeviceList({DeviceBaseInfo(0x1107, QStringLiteral("COM9"), 3, false, 1)});
+    return adapter->getCurrentDeviceSendCardParas();
+}
+
+void selectCombo(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    box->setCurrentIndex(index);
+}
+
+void click(QAbstractButton* b)
+{
+    b->click();
+}
+} // namespace
+
+class tst_krelay_panels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase();
+    void colourApplyAndRows();
+    void colourOffline();
+    void systemControls_data();
+    void systemControls();
+    void systemOffline();
+    void systemUnknownEffectAndCapability();
+    void mirrorInterlock();
+    void audioVolumeOnRelease();
+    void audioModesAndUsb();
+    void audioOffline();
+    void overviewHeightsAndRename();
+    void inputLoadingWritesNothing();
+    void inputApplyAndSwitch();
+    void customEditorMaxima();
+    void outputSpliceAndPicture();
+    void containerTabs();
+    void containerPipCoupling();
+    void refusedRequestsKeepThePanels();
+
+private:
+    std::unique_ptr<DeviceCapability> m_cap;
+};
+
+void tst_krelay_panels::init()
+{
+    KRelayGlobals::setOnline(true);
+    KRelayGlobals::setScreenSize(1920, 1080);
+    m_cap = capability(Kind::Everything);
+}
+
+void tst_krelay_panels::cleanupTestCase()
+{
+    DeviceDataAdapterForKrelay::deleteInstance();
+    ModalSeam::setDialogAnswerer({});
+}
+
+void tst_krelay_panels::colourApplyAndRows()
+{
+    Requests requests;
+    Device device(m_cap.get());
+    device.paras.getColorParas()->setContrast(70);
+    device.paras.getColorParas()->setHue(20);
+    BrowsePropertyColortWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.isEnabled());
+    QCOMPARE(panel.spinBox(0)->value(), 70);
+    QCOMPARE(panel.slider(0)->value(), 70);
+    QCOMPARE(panel.spinBox(3)->maximum(), 24);
+    QVERIFY(requests.list.isEmpty());
+    // Slider and spin box move together; nothing is stored online until apply.
+    panel.slider(0)->setValue(80);
+    QCOMPARE(panel.spinBox(0)->value(), 80);
+    QCOMPARE(device.paras.getColorParas()->getContrast(), 70);
+    // A model without hue: the row is hidden and apply leaves Hue alone.
+    m_cap->m_color->Hue = false;
+    panel.slotCurrentDeviceChange(&device.handle);
+    panel.spinBox(0)->setValue(80);
+    panel.spinBox(2)->setValue(-90);
+    click(panel.applyButton());
+    QCOMPARE(device.paras.getColorParas()->getContrast(), 80);
+    QCOMPARE(device.paras.getColorParas()->getHue(), 20);
+    QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_SetColor});
+    QCOMPARE(requests.list.first().m_pColorParas.data(), device.paras.getColorParas());
+    QCOMPARE(requests.list.first().m_device.getCommPortName(), QStringLiteral("COM3"));
+    // Default puts the controls back, the device keeps its colour until apply.
+    click(panel.defaultButton());
+    QCOMPARE(panel.spinBox(0)->value(), 50);
+    QCOMPARE(panel.spinBox(3)->value(), 12);
+    QCOMPARE(device.paras.getColorParas()->getContrast(), 80);
+    QCOMPARE(requests.list.size(), 1);
+    // No device: disabled.
+    panel.slotCurrentDeviceChange(nullptr);
+    QVERIFY(!panel.isEnabled());
+}
+
+void tst_krelay_panels::colourOffline()
+{
+    Requests requests;
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    Device device(m_cap.get());
+    BrowsePropertyColortWidget panel;
+    panel.updateApplyButtonVisible();
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.applyButton()->isHidden());
+    for (int v : {51, 52, 60}) {
+        panel.slider(1)->setValue(v);
+        QCOMPARE(current->getColorParas()->getSaturation(), v);
+    }
+    QCOMPARE(device.paras.getColorParas()->getSaturation(), 50);
+    click(panel.defaultButton());
+    QCOMPARE(current->getColorParas()->getAcutance(), 12);
+    QVERIFY(requests.list.isEmpty());
+}
+
+Q_DECLARE_METATYPE(std::function<void(BrowsePropertySystemWidget&)>)
+Q_DECLARE_METATYPE(std::function<bool(systemParas*)>)
+
+void tst_krelay_panels::systemControls_data()
+{
+    using Act = std::function<void(BrowsePropertySystemWidget&)>;
+    using Check = std::function<bool(systemParas*)>;
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<int>("iValue");
+    QTest::addColumn<bool>("bValue");
+    QTest::addColumn<Check>("stored");
+    QTest::newRow("effect 中心收缩 -> 4 / op 18")
+        << Act([](BrowsePropertySystemWidget& p) { selectCombo(p.effectBox(), QStringLiteral("中心收缩")); })
+        << int(Tag_SetChannelEffect) << 4 << false << Check([](systemParas* r) { return r->getChannelEffect() == 4; });
+    QTest::newRow("denoise 较高 -> 5 / op 15")
+        << Act([](BrowsePropertySystemWidget& p) { selectCombo(p.denoiseBox(), QStringLiteral("较高")); })
+        << int(Tag_Set3DDenoise) << 5 << false << Check([](systemParas* r) { return r->getDenoise() == 5; });
+    QTest::newRow("3D off -> op 35 false")
+        << Act([](BrowsePropertySystemWidget& p) { click(p.threeDBox()); })
+        << int(Tag_Set3D) << 0 << false << Check([](systemParas* r) { return !r->getIs3DOpen(); });
+    QTest::newRow("right eye first -> 50 / op 17")
+        << Act([](BrowsePropertySystemWidget& p) { click(p.eyeRadio(1)); })
+        << int(Tag_Set3DSettings) << 50 << false << Check([](systemParas* r) { return r->getLeftFirstThenRightType() == 50; });
+    QTest::newRow("frame sequential -> 24 / op 16")
+        << Act([](BrowsePropertySystemWidget& p) { click(p.modeRadio(2)); })
+        << int(Tag_Set3DMode) << 24 << false << Check([](systemParas* r) { return r->getThe3DMode() == 24; });
+    QTest::newRow("side by side -> 0 / op 16")
+        << Act([](BrowsePropertySystemWidget& p) { click(p.modeRadio(1)); })
+        << int(Tag_Set3DMode) << 0 << false << Check([](systemParas* r) { return r->getThe3DMode() == 0; });
+    QTest::newRow("LCD lock -> op 19")
+        << Act([](BrowsePropertySystemWidget& p) { click(p.lcdLockBox()); })
+        << int(Tag_HardwareLCDLock) << 0 << true << Check([](systemParas* r) { return r->getHardwareLCDLock(); });
+    QTest::newRow("smart grey -> op 14")
+        << Act([](BrowsePropertySystemWidget& p) { click(p.greyBox()); })
+        << int(Tag_SetSmartGrey) << 0 << true << Check([](systemParas* r) { return r->getSmartGrey(); });
+    QTest::newRow("de-interlace -> op 13")
+        << Act([](BrowsePropertySystemWidget& p) { click(p.deinterlaceBox()); })
+        << int(Tag_SetDeInterlace) << 0 << true << Check([](systemParas* r) { return r->getDeInterlace(); });
+    QTest::newRow("zero delay -> 120 / op 20")
+        << Act([](BrowsePropertySystemWidget& p) { click(p.zeroDelayBox()); })
+        << int(Tag_SetZeroDelay) << 120 << true << Check([](systemParas* r) { return r->getZeroDelay() == 120; });
+    QTest::newRow("VGA auto -> op 12")
+        << Act([](BrowsePropertySystemWidget& p) { click(p.vgaButton()); })
+        << int(Tag_SetVGAAutoAdjust) << 0 << false << Check([](systemParas*) { return true; });
+    QTest::newRow("ADC -> op 11")
+        << Act([](BrowsePropertySystemWidget& p) { click(p.adcButton()); })
+        << int(Tag_SetADCCalibration) << 0 << false << Check([](systemParas*) { return true; });
+}
+
+void tst_krelay_panels::systemControls()
+{
+    QFETCH(std::function<void(BrowsePropertySystemWidget&)>, act);
+    QFETCH(int, tag);
+    QFETCH(int, iValue);
+    QFETCH(bool, bValue);
+    QFETCH(std::function<bool(systemParas*)>, stored);
+    Requests requests;
+    Device device(m_cap.get());
+    device.paras.getSystemParas()->setIs3DOpen(true);
+    device.paras.getMirrorFlipParas()->setMirroVal1_3(0);
+    device.paras.getMirrorFlipParas()->setMirroVal4_6(0);
+    device.paras.getControlParas()->setMainScreenSource(2);
+    BrowsePropertySystemWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(requests.list.isEmpty());
+    act(panel);
+    QCOMPARE(requests.list.size(), 1);
+    QCOMPARE(int(requests.list.first().m_eTagApply), tag);
+    QCOMPARE(requests.list.first().m_iValue, iValue);
+    QCOMPARE(requests.list.first().m_bValue, bValue);
+    QVERIFY(stored(device.paras.getSystemParas()));
+}
+
+void tst_krelay_panels::systemOffline()
+{
+    Requests requests;
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    Device device(m_cap.get());
+    BrowsePropertySystemWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.genLockBox()->isHidden());
+    QVERIFY(panel.vgaButton()->isHidden());
+    QVERIFY(panel.adcButton()->isHidden());
+    selectCombo(panel.denoiseBox(), QStringLiteral("高"));
+    click(panel.greyBox());
+    click(panel.vgaButton());
+    QCOMPARE(current->getSystemParas()->getDenoise(), 4);
+    QVERIFY(current->getSystemParas()->getSmartGrey());
+    QCOMPARE(device.paras.getSystemParas()->getDenoise(), 0);
+    QVERIFY(requests.list.isEmpty());
+}
+
+void tst_krelay_panels::systemUnknownEffectAndCapability()
+{
+    Requests requests;
+    setAll(m_cap->m_channelSwitchEffect, false);
+    m_cap->m_channelSwitchEffect->IsSupportChannel_Fade = true;
+    m_cap->m_channelSwitchEffect->IsSupportChannel_CenterMin = true;
+    m_cap->m_systemProperty->GenLock = false;
+    m_cap->m_systemProperty->ADCAuto = false;
+    m_cap->m_systemProperty->VGAAuto = false;
+    Device device(m_cap.get());
+    device.paras.getSystemParas()->setChannelEffect(7);
+    BrowsePropertySystemWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QCOMPARE(panel.effectBox()->count(), 2);
+    QCOMPARE(panel.effectBox()->currentText(), QStringLiteral("淡入淡出"));
+    // A text outside the map writes nothing (code 0 may be unsupported).
+    panel.slot_effectCurrentIndexChanged(QStringLiteral("关闭"));
+    QVERIFY(requests.list.isEmpty());
+    QCOMPARE(device.paras.getSystemParas()->getChannelEffect(), 7);
+    // Going online keeps a model without GenLock/VGA/ADC without them.
+    panel.updateWidgetUI();
+    QVERIFY(panel.genLockBox()->isHidden());
+    QVERIFY(panel.vgaButton()->isHidden());
+    QVERIFY(panel.adcButton()->isHidden());
+}
+
+void tst_krelay_panels::mirrorInterlock()
+{
+    Requests requests;
+    Device device(m_cap.get());
+    device.paras.getSystemParas()->setZeroDelay(120);
+    device.paras.getMirrorFlipParas()->setMirroVal1_3(0);
+    device.paras.getMirrorFlipParas()->setMirroVal4_6(0x08); // output 5 flipped
+    int warnings = 0;
+    QString text;
+    ModalSeam::setDialogAnswerer([&](QDialog* d) {
+        ++warnings;
+        for (QLabel* l : d->findChildren<QLabel*>())
+            text += l->text();
+        return 1;
+    });
+    BrowsePropertySystemWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.zeroDelayBox()->isChecked());
+    // Unticking is refused as well: nothing is written.
+    click(panel.zeroDelayBox());
+    QVERIFY(!panel.zeroDelayBox()->isChecked());
+    QCOMPARE(warnings, 1);
+    QVERIFY2(text.contains(QStringLiteral("镜像翻转已开启！")), qPrintable(text));
+    QVERIFY(requests.list.isEmpty());
+    QCOMPARE(device.paras.getSystemParas()->getZeroDelay(), 120);
+    ModalSeam::setDialogAnswerer({});
+}
+
+void tst_krelay_panels::audioVolumeOnRelease()
+{
+    Requests requests;
+    Device device(m_cap.get());
+    device.paras.getAudioParas()->setVolume(10);
+    BrowsePropertyAudioWidget panel;
+    panel.resize(400, 400);
+    panel.show();
+    panel.slotCurrentDeviceChange(&device.handle);
+    QCOMPARE(panel.volumeSlider()->value(), 10);
+    // A press and release without moving writes nothing.
+    emit panel.volumeSlider()->sliderMouseRealse();
+    QVERIFY(requests.list.isEmpty());
+    for (int v = 11; v <= 60; ++v)
+        panel.volumeSlider()->setValue(v);
+    QCOMPARE(panel.volumeSpinBox()->value(), 60);
+    QVERIFY(requests.list.isEmpty());
+    emit panel.volumeSlider()->sliderMouseRealse();
+    QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_SetVolume});
+    QCOMPARE(requests.list.first().m_iValue, 60);
+    QCOMPARE(int(device.paras.getAudioParas()->getVolume()), 60);
+    emit panel.volumeSlider()->sliderMouseRealse();
+    QCOMPARE(requests.list.size(), 1);
+}
+
+void tst_krelay_panels::audioModesAndUsb()
+{
+    Requests requests;
+    m_cap->m_audioInputProperty->HDMIAudio = false;
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(16);
+    device.paras.getControlParas()->setBackScreenSource(176);
+    device.paras.getAudioParas()->setVoiceMode(1);
+    BrowsePropertyAudioWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QCOMPARE(panel.modeBox()->count(), 1);
+    QCOMPARE(panel.modeBox()->currentText(), QStringLiteral("固定模式"));
+    panel.updateLanguage();
+    QCOMPARE(panel.modeBox()->count(), 1);
+    QVERIFY(!panel.usbGroup()->isHidden());
+    QVERIFY(requests.list.isEmpty());
+    click(panel.audioBox());
+    QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_SetAudioOpen});
+    panel.usbSpinBox()->setValue(35);
+    QCOMPARE(panel.usbSlider()->value(), 35);
+    emit panel.usbSpinBox()->editingFinished();
+    QCOMPARE(requests.tags().last(), Tag_SetUDiskVolume);
+    QCOMPARE(requests.list.last().m_iValue, 35);
+    QCOMPARE(int(device.paras.getUDiskParas()->getUDiskVolume()), 35);
+    click(panel.usbBox());
+    QCOMPARE(requests.tags().last(), Tag_SetSoundSwitch);
+    // Neither screen on USB: the group goes.
+    device.paras.getControlParas()->setBackScreenSource(16);
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.usbGroup()->isHidden());
+}
+
+void tst_krelay_panels::audioOffline()
+{
+    Requests requests;
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(176);
+    BrowsePropertyAudioWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    click(panel.audioBox());
+    QVERIFY(current->getAudioParas()->isAudioOpen());
+    QVERIFY(!device.paras.getAudioParas()->isAudioOpen());
+    // Offline sends nothing, the USB group included.
+    click(panel.usbBox());
+    panel.usbSpinBox()->setValue(40);
+    emit panel.usbSpinBox()->editingFinished();
+    QVERIFY(requests.list.isEmpty());
+}
+
+void tst_krelay_panels::overviewHeightsAndRename()
+{
+    Requests requests;
+    Device device(m_cap.get());
+    device.paras.getPropertyParas()->setVersion(3.25);
+    BrowsePropertyPriviewWidget panel;
+    panel.updateWidgetUI();
+    panel.slotCurrentDeviceChange(&device.handle);
+    QCOMPARE(panel.height(), 236);
+    QCOMPARE(panel.idValue()->text(), QStringLiteral("1"));
+    QCOMPARE(panel.protocolValue()->text(), QStringLiteral("V3.25"));
+    QCOMPARE(panel.nameEdit()->text(), QStringLiteral("Vellumar"));
+    panel.setVersionEntries({{"A", "1.0", "x_y"}, {"B", "2.0", ""}, {"C", "3.0", ""}});
+    click(panel.moreButton());
+    QCOMPARE(panel.height(), 236 + 255);
+    click(panel.moreButton());
+    QCOMPARE(panel.height(), 236);
+    panel.nameEdit()->setText(QString());
+    click(panel.changeButton());
+    QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_RenameDevice});
+    QCOMPARE(device.paras.getPropertyParas()->getNewName(), QStringLiteral("Vellumar"));
+    QCOMPARE(requests.list.first().m_pRenameParas.data(), device.paras.getPropertyParas());
+    // No name setting, and no description yet (read before the protocol version): 216, no crash.
+    m_cap->IsSupportNameSetting = false;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QCOMPARE(panel.height(), 216);
+    Device early(nullptr);
+    panel.slotCurrentDeviceChange(&early.handle);
+    QCOMPARE(panel.height(), 216);
+}
+
+namespace {
+InputSourceEDIDParam* timing(DeviceSendCardParas& paras, int source, int key, int w, int h, double rate)
+{
+    InputSourceParam* param = paras.getInputParas()->sourceRecord(source);
+    InputSourceEDIDParam* edid = param->edidRecord(key);
+    edid->setValWidth(w);
+    edid->setValHeight(h);
+    edid->setValRate(rate);
+    return edid;
+}
+} // namespace
+
+void tst_krelay_panels::inputLoadingWritesNothing()
+{
+    Requests requests;
+    Device device(m_cap.get());
+    // The device shows VGA, which the list leaves out: loading must not switch it.
+    device.paras.getControlParas()->setMainScreenSource(0);
+    timing(device.paras, 16, 16, 1920, 1080, 60);
+    BrowsePropertyInputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(requests.list.isEmpty());
+    QCOMPARE(device.paras.getControlParas()->getMainScreenSource(), 0);
+
+    // Offline, a custom resolution is shown as custom and survives the view.
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    current->setDeviceCapability(m_cap.get());
+    current->getControlParas()->setMainScreenSource(16);
+    device.paras.getControlParas()->setMainScreenSource(16);
+    InputSourceEDIDParam* custom = timing(*current, 16, 16, 1000, 700, 60);
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.customRadio()->isChecked());
+    QCOMPARE(custom->getValWidth(), 1000);
+    QCOMPARE(custom->getValHeight(), 700);
+    QVERIFY(requests.list.isEmpty());
+    // An operator's preset choice offline goes into the shown record only.
+    panel.slot_preinstallRadioClicked();
+    QComboBox* res = panel.presetWidget()->resolutionBox();
+    const int index = res->findText(QStringLiteral("1280*720"));
+    QVERIFY(index >= 0);
+    emit res->activated(index);
+    QCOMPARE(custom->getValWidth(), 1280);
+    QCOMPARE(custom->getValHeight(), 720);
+    QVERIFY(requests.list.isEmpty());
+}
+
+void tst_krelay_panels::inputApplyAndSwitch()
+{
+    Requests requests;
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(16);
+    timing(device.paras, 16, 16, 1920, 1080, 60);
+    timing(device.paras, 96, 96, 2560, 1600, 60);
+    BrowsePropertyInputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.presetRadio()->isChecked());
+    // DVI at 60 Hz leaves out 2560*1600 and 3840*2160; 1366*768 never shows.
+    const QStringList dvi = panel.presetWidget()->resolutions();
+    QVERIFY(dvi.contains(QStringLiteral("1920*1080")));
+    QVERIFY(!dvi.contains(QStringLiteral("2560*1600")));
+    QVERIFY(!dvi.contains(QStringLiteral("1366*768")));
+    QVERIFY(requests.list.isEmpty());
+    // The operator picks HDMI1.4: switch-EDID for it.
+    QComboBox* sources = panel.sourceBox();
+    const int hdmi = sources->findData(96);
+    sources->setCurrentIndex(hdmi);
+    emit sources->activated(hdmi);
+    QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_SwitchEDID});
+    QCOMPARE(requests.list.first().m_iValue, 96);
+    QCOMPARE(requests.list.first().m_eRollbackType, Rollback_SwitchEDID);
+    QVERIFY(panel.presetWidget()->resolutions().contains(QStringLiteral("2560*1600")));
+    selectCombo(panel.dataBitsBox(), QStringLiteral("10"));
+    click(panel.applyButton());
+    QCOMPARE(requests.tags().last(), Tag_SetEDID);
+    QCOMPARE(requests.list.last().m_iValue, 96);
+    QCOMPARE(requests.list.last().m_eRollbackType, Rollback_ReadEDID);
+    InputSourceParam* param = device.paras.getInputParas()->sourceParam(96);
+    QCOMPARE(param->getDataBits(), 90);
+    QCOMPARE(param->getSplices(), 168);
+    // Model 0x1104 calls its DualDVI "DVI"; HDBaseT is gated by the flag.
+    auto model = capability(Kind::Model1104);
+    Device dual(model.get());
+    panel.slotCurrentDeviceChange(&dual.handle);
+    QVERIFY(sources->findText(QStringLiteral("DVI")) >= 0);
+    QCOMPARE(sources->itemData(sources->findData(80)).toInt(), 80);
+    QCOMPARE(sources->itemText(sources->findData(80)), QStringLiteral("DVI"));
+    model->IsSupportHWVersionFlag = false;
+    panel.slotCurrentDeviceChange(&dual.handle);
+    QCOMPARE(sources->findData(192), -1);
+    // SetInput false: no list, and apply has no source to write.
+    auto noInput = capability(Kind::NoSetInput);
+    Device fixed(noInput.get());
+    const int before = requests.list.size();
+    panel.slotCurrentDeviceChange(&fixed.handle);
+    QCOMPARE(panel.currentSource(), 255);
+    click(panel.applyButton());
+    QCOMPARE(requests.list.size(), before);
+}
+
+void tst_krelay_panels::customEditorMaxima()
+{
+    KRelayGlobals::setOnline(false);
+    InputSourceEDIDParam record;
+    record.setValWidth(3840);
+    record.setValHeight(2160);
+    record.setValRate(30);
+    CustomWidget editor;
+    editor.setRefreshRateList({QStringLiteral("30"), QStringLiteral("60"), QStringLiteral("120")}, QStringLiteral("30"));
+    // Maxima of a previous, smaller source must not clamp the record on show.
+    editor.setSource(16, 8, 100, 40);
+    editor.setRecord(&record);
+    editor.showTiming();
+    QCOMPARE(editor.widthBox()->value(), 3840);
+    QCOMPARE(editor.heightBox()->value(), 2160);
+    editor.setSource(146, 8, 100, 40);
+    editor.widthBox()->setValue(1921);
+    emit editor.widthBox()->editingFinished();
+    QCOMPARE(editor.widthBox()->value(), 1928);
+    QCOMPARE(record.getValWidth(), 1928);
+    // A refused rate returns to the last accepted one and says so.
+    editor.setSource(16, 8, 100, 40);
+    editor.widthBox()->setValue(1920);
+    editor.heightBox()->setValue(1080);
+    QSignalSpy spy(&editor, &CustomWidget::sigRefreshRateChanged);
+    emit editor.rateBox()->activated(editor.rateBox()->findText(QStringLiteral("60")));
+    QCOMPARE(spy.last().first().toString(), QStringLiteral("60"));
+    emit editor.rateBox()->activated(editor.rateBox()->findText(QStringLiteral("120")));
+    QCOMPARE(spy.last().first().toString(), QStringLiteral("60"));
+    QCOMPARE(editor.rateBox()->currentText(), QStringLiteral("60"));
+    // The height maximum for 1920 at 60 on DVI.
+    emit editor.widthBox()->editingFinished();
+    QCOMPARE(editor.heightBox()->maximum(), int(165e6 / 60 / 2020 - 40));
+    // An empty rate list item: no maxima, no division by zero.
+    editor.setRefreshRateList({QString()}, QString());
+    emit editor.widthBox()->editingFinished();
+    editor.setSubInputs({QStringLiteral("DVI-1"), QStringLiteral("DVI-2"), QStringLiteral("DVI-3")}, 17);
+    editor.subInputBox()->setCurrentIndex(1);
+    QCOMPARE(editor.currentSubInputCode(), 18);
+}
+
+void tst_krelay_panels::outputSpliceAndPicture()
+{
+    Requests requests;
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(0x70);
+    MosaicParas* mosaic = device.paras.getOutputParas()->getMosaicParas();
+    mosaic->setMosaicMode(1);
+    mosaic->setMosaicTotalWidth(1920);
+    mosaic->setMosaicTotalHeight(1080);
+    mosaic->setMosaicAreaWidth(1000);
+    mosaic->setMosaicAreaHeight(500);
+    BrowsePropertyOutputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(requests.list.isEmpty());
+    SpliceShowWidget* splice = panel.spliceWidget();
+    QCOMPARE(splice->spinBox(SpliceShowWidget::StartX)->maximum(), 920);
+    QCOMPARE(splice->spinBox(SpliceShowWidget::Columns)->maximum(), 15);
+    QCOMPARE(splice->spinBox(SpliceShowWidget::Rows)->maximum(), 16);
+    click(splice->equalRadio());
+    splice->spinBox(SpliceShowWidget::Rows)->setValue(4);
+    splice->spinBox(SpliceShowWidget::Columns)->setValue(3);
+    QCOMPARE(splice->spinBox(SpliceShowWidget::AreaNumber)->maximum(), 12);
+    splice->spinBox(SpliceShowWidget::AreaNumber)->setValue(7);
+    mosaic->setMosaicAreaOffsetY(33);
+    click(splice->applyButton());
+    QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_SetMosaicParas});
+    QCOMPARE(mosaic->getMosaicMode(), 2);
+    QCOMPARE(mosaic->getMosaicAreaWidth(), 4);
+    QCOMPARE(mosaic->getMosaicAreaHeight(), 3);
+    QCOMPARE(mosaic->getMosaicAreaOffsetX(), 7);
+    QCOMPARE(mosaic->getMosaicAreaOffsetY(), 33);
+    // The main picture's offsets: source 0x70 counts as 1920x1080.
+    OutPutMainScreenWidget* main = panel.mainScreenWidget();
+    main->updateOffsetRange();
+    QCOMPARE(main->offsetX()->minimum(), 1920 - device.paras.getInfoParas()->getResolutionWidth() <= 0
+                 ? 1920 - device.paras.getInfoParas()->getResolutionWidth() : 0);
+    click(main->modeRadio(OutPutMainScreenWidget::ScalingFull));
+    click(main->applyButton());
+    QVERIFY(requests.tags().contains(Tag_SetScalingParas));
+    QCOMPARE(device.paras.getOutputParas()->getScalingParas()->getScalingMode(), 2);
+    // Video source sync.
+    click(panel.syncBox());
+    QCOMPARE(requests.tags().last(), Tag_SyncSource);
+    QVERIFY(device.paras.getOutputParas()->isSync());
+    // DeviceType 0: the offset section only.
+    auto type0 = capability(Kind::DeviceType0);
+    Device flat(type0.get());
+    panel.slotCurrentDeviceChange(&flat.handle);
+    QVERIFY(!panel.offsetFrame()->isHidden());
+    QVERIFY(panel.mainScreenWidget()->isHidden());
+    // Offline: splicing stores into the current aggregate, nothing is asked.
+    KRelayGlobals::setOnline(false);
+    const int asked = requests.list.size();
+    DeviceSendCardParas* current = offlineCurrent();
+    panel.slotCurrentDeviceChange(&device.handle);
+    panel.spliceBox()->setChecked(false);
+    click(panel.spliceBox());
+    QCOMPARE(requests.list.size(), asked);
+    QVERIFY(current->getOutputParas()->getMosaicParas()->getMosaicMode() != 0);
+    main->updateOffsetRangeOffline();
+    QCOMPARE(main->offsetX()->minimum(), 0);
+    QCOMPARE(main->offsetX()->maximum(), 0);
+}
+
+void tst_krelay_panels::containerTabs()
+{
+    BrowsePropertyWidget container;
+    using P = BrowsePropertyWidget::Page;
+    const QList<P> all{P::Properties, P::Input, P::Colour, P::Output, P::System, P::Audio};
+    QCOMPARE(container.visiblePages(), all);
+    QCOMPARE(container.tabWidget()->currentIndex(), 0);
+    auto type0 = capability(Kind::DeviceType0);
+    Device flat(type0.get());
+    emit container.sigCurrentDeviceChange(&flat.handle);
+    QCOMPARE(container.visiblePages(), (QList<P>{P::Properties, P::Input, P::Colour, P::System, P::Audio}));
+    auto noColour = capability(Kind::NoColour);
+    Device grey(noColour.get());
+    emit container.sigCurrentDeviceChange(&grey.handle);
+    QCOMPARE(container.visiblePages(), (QList<P>{P::Properties, P::Input, P::System, P::Audio, P::Output}));
+    Device full(m_cap.get());
+    emit container.sigCurrentDeviceChange(&full.handle);
+    QCOMPARE(container.visiblePages(), (QList<P>{P::Properties, P::Input, P::System, P::Audio, P::Output, P::Colour}));
+    // The same description keeps the current tab; no device changes nothing.
+    container.tabWidget()->setCurrentWidget(container.page(P::Audio));
+    Device twin(m_cap.get(), 1);
+    emit container.sigCurrentDeviceChange(&twin.handle);
+    QCOMPARE(container.tabWidget()->currentWidget(), container.page(P::Audio));
+    emit container.sigCurrentDeviceChange(nullptr);
+    QCOMPARE(container.visiblePages().size(), 6);
+    QSignalSpy shrink(&container, &BrowsePropertyWidget::signal_rightShrink);
+    click(container.shrinkButton());
+    click(container.shrinkButton());
+    QCOMPARE(shrink.count(), 2);
+}
+
+void tst_krelay_panels::containerPipCoupling()
+{
+    BrowsePropertyWidget container;
+    QSignalSpy pip(&container, &BrowsePropertyWidget::sig_SetShowPipViewTab);
+    using P = BrowsePropertyWidget::Page;
+    container.tabWidget()->setCurrentWidget(container.page(P::Output));
+    QCOMPARE(pip.count(), 1);
+    QCOMPARE(pip.first().first().toString(), QStringLiteral("PIP"));
+    container.tabWidget()->setCurrentIndex(0);
+    container.slot_SetShowPutOutPropertyTab(QStringLiteral("something else"));
+    QCOMPARE(container.tabWidget()->currentIndex(), 0);
+    container.slot_SetShowPutOutPropertyTab(BrowsePropertyWidget::pipPageKey());
+    QCOMPARE(container.tabWidget()->currentWidget(), container.page(P::Output));
+    QCOMPARE(pip.count(), 2);
+    // Without an Output tab nothing happens.
+    auto type0 = capability(Kind::DeviceType0);
+    Device flat(type0.get());
+    emit container.sigCurrentDeviceChange(&flat.handle);
+    container.slot_SetShowPutOutPropertyTab(BrowsePropertyWidget::pipPageKey());
+    QCOMPARE(container.tabWidget()->currentIndex(), 0);
+}
+
+void tst_krelay_panels::refusedRequestsKeepThePanels()
+{
+    // The adapter refuses every setting (no equipment): each panel stays
+    // usable with the operator's values in its controls.
+    int asked = 0;
+    KRelayPanelSupport::setOperationSink([&asked](const ST_AdapterSetting&) {
+        ++asked;
+        return false;
+    });
+    Device device(m_cap.get());
+    device.paras.getMirrorFlipParas()->setMirroVal1_3(0);
+    device.paras.getMirrorFlipParas()->setMirroVal4_6(0);
+    BrowsePropertyColortWidget colour;
+    BrowsePropertySystemWidget system;
+    BrowsePropertyAudioWidget audio;
+    BrowsePropertyOutputWidget output;
+    colour.slotCurrentDeviceChange(&device.handle);
+    system.slotCurrentDeviceChange(&device.handle);
+    audio.slotCurrentDeviceChange(&device.handle);
+    output.slotCurrentDeviceChange(&device.handle);
+    colour.spinBox(0)->setValue(66);
+    click(colour.applyButton());
+    click(system.zeroDelayBox());
+    audio.volumeSpinBox()->setValue(44);
+    emit audio.volumeSpinBox()->editingFinished();
+    output.spliceWidget()->spinBox(SpliceShowWidget::UnequalWidth)->setValue(3000);
+    click(output.spliceWidget()->applyButton());
+    QCOMPARE(asked, 4);
+    for (QWidget* w : {static_cast<QWidget*>(&colour), static_cast<QWidget*>(&system), static_cast<QWidget*>(&audio),
+                       static_cast<QWidget*>(&output)})
+        QVERIFY(w->isEnabled());
+    QCOMPARE(colour.spinBox(0)->value(), 66);
+    QVERIFY(system.zeroDelayBox()->isChecked());
+    QCOMPARE(audio.volumeSpinBox()->value(), 44);
+    QCOMPARE(output.spliceWidget()->spinBox(SpliceShowWidget::UnequalWidth)->value(), 3000);
+    KRelayPanelSupport::setOperationSink({});
+}
+
+QTEST_MAIN(tst_krelay_panels)
+#include "tst_krelay_panels.moc"

@@ -1,0 +1,186 @@
+// Pictures of the property tabs for eyes, in Chinese and in English: every
+// tab of the fixtures "everything on", DeviceType 0, model 0x1104, SetInput
+// false and no colour flags, online and offline; the custom editor with its
+// timing rows open; the frameless frame.
+
+#include "KRelayPanelFixtures.h"
+
+#include "BrowsePropertyInputWidget.h"
+#include "BrowsePropertyWidget.h"
+#include "CustomWidget.h"
+#include "DeviceDataAdapterForKrelay.h"
+#include "InputSourceEDIDParam.h"
+#include "InputSourceParam.h"
+#include "KRelayGlobals.h"
+#include "WindowFrame.h"
+#include "WindowTitle.h"
+#include "controlParas.h"
+#include "inputParas.h"
+#include "propertyParas.h"
+
+#include "KvTabWidget.h"
+#include "RadioButtonEx.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSet>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace KRelayPanelFixtures;
+
+namespace {
+QString shotPath(const QString& file)
+{
+    const QDir folder(QStringLiteral(TESSMATE_BIN_DIR "/../gallery/k-relay"));
+    QDir().mkpath(folder.path());
+    return folder.absoluteFilePath(file);
+}
+
+int distinctColours(const QPixmap& shot)
+{
+    const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+void saveShot(QWidget* widget, const QString& file)
+{
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    QTest::qWait(20);
+    const QPixmap shot = widget->grab();
+    QVERIFY2(shot.save(shotPath(file)), qPrintable(file));
+    QVERIFY2(distinctColours(shot) > 8, qPrintable(file + ": nearly flat picture"));
+}
+
+const char* const kindNames[] = {"everything", "type0", "model1104", "nosetinput", "nocolour"};
+const char* const pageNames[] = {"properties", "input", "colour", "output", "system", "audio"};
+
+void fillDevice(DeviceSendCardParas& paras)
+{
+    paras.getControlParas()->setMainScreenSource(16);
+    paras.getControlParas()->setBackScreenSource(176);
+    paras.getPropertyParas()->setVersion(3.25);
+    InputSourceEDIDParam* edid = paras.getInputParas()->sourceRecord(16)->edidRecord(16);
+    edid->setValWidth(1920);
+    edid->setValHeight(1080);
+    edid->setValRate(60);
+}
+} // namespace
+
+class tst_krelay_panels_gallery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { DeviceDataAdapterForKrelay::deleteInstance(); }
+    void tabs_data();
+    void tabs();
+    void customEditorAndFrame_data();
+    void customEditorAndFrame();
+
+private:
+    bool install(QTranslator& translator, const QString& language)
+    {
+        if (language.isEmpty())
+            return true;
+        if (!translator.load(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang/K-Relay_%1.qm").arg(language)))
+            return false;
+        QCoreApplication::installTranslator(&translator);
+        return true;
+    }
+};
+
+void tst_krelay_panels_gallery::tabs_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("online");
+    for (const char* language : {"", "en"})
+        for (bool online : {true, false})
+            QTest::addRow("%s %s", *language ? language : "zh", online ? "online" : "offline") << QString::fromLatin1(language) << online;
+}
+
+void tst_krelay_panels_gallery::tabs()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, online);
+    QTranslator translator;
+    QVERIFY(install(translator, language));
+    KRelayGlobals::setOnline(online);
+    KRelayGlobals::setScreenSize(1920, 1080);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->setDeviceList({DeviceBaseInfo(0x1107, QStringLiteral("COM3"), 0, false, 1)});
+    const QString lang = language.isEmpty() ? QStringLiteral("zh") : language;
+    for (int k = 0; k < 5; ++k) {
+        auto cap = capability(static_cast<Kind>(k));
+        Device device(cap.get());
+        fillDevice(device.paras);
+        if (DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas()) {
+            current->setDeviceCapability(cap.get());
+            fillDevice(*current);
+        }
+        BrowsePropertyWidget container;
+        container.resize(400, 720);
+        container.updateLanguage();
+        container.updateWidgetUI();
+        emit container.sigCurrentDeviceChange(&device.handle);
+        for (BrowsePropertyWidget::Page page : container.visiblePages()) {
+            container.tabWidget()->setCurrentWidget(container.page(page));
+            saveShot(&container, QStringLiteral("krelay_%1_%2_%3_%4.png")
+                                     .arg(QLatin1String(kindNames[k]), QLatin1String(pageNames[page]),
+                                          online ? QStringLiteral("online") : QStringLiteral("offline"), lang));
+        }
+        device.paras.setDeviceCapability(nullptr);
+        if (DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas())
+            current->setDeviceCapability(nullptr);
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_krelay_panels_gallery::customEditorAndFrame_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh") << QString();
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
+void tst_krelay_panels_gallery::customEditorAndFrame()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(install(translator, language));
+    const QString lang = language.isEmpty() ? QStringLiteral("zh") : language;
+    KRelayGlobals::setOnline(true);
+    auto cap = capability(Kind::Everything);
+    Device device(cap.get());
+    fillDevice(device.paras);
+    InputSourceEDIDParam* edid = device.paras.getInputParas()->sourceRecord(16)->edidRecord(16);
+    edid->setValWidth(1000);
+    edid->setValHeight(700);
+    BrowsePropertyWidget container;
+    container.resize(400, 900);
+    container.updateLanguage();
+    container.updateWidgetUI();
+    emit container.sigCurrentDeviceChange(&device.handle);
+    container.tabWidget()->setCurrentWidget(container.page(BrowsePropertyWidget::Input));
+    QVERIFY(container.inputWidget()->customRadio()->isChecked());
+    container.inputWidget()->customWidget()->setTimingRowsOpen(true);
+    container.inputWidget()->adjustSize();
+    saveShot(&container, QStringLiteral("krelay_custom_timing_%1.png").arg(lang));
+
+    WindowFrame frame(QSizeF(480, 300), QSizeF(640, 400), QSizeF(128, 64));
+    frame.getTitleWidget()->setTitleText(QStringLiteral("PIP 1"));
+    saveShot(&frame, QStringLiteral("krelay_windowframe_max_%1.png").arg(lang));
+    frame.slot_showMaximized();
+    QCOMPARE(frame.size(), QSize(128, 64));
+    QVERIFY(frame.isNormalState());
+    saveShot(&frame, QStringLiteral("krelay_windowframe_restored_%1.png").arg(lang));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(tst_krelay_panels_gallery)
+#include "tst_krelay_panels_gallery.moc"
