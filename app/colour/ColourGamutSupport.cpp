@@ -41,10 +41,14 @@ void setValue(CIEValue* value, double x, double y, double lum)
     value->setLum(lum);
 }
 
+// The built-in measured red (0.675, 0.33) lies a little beyond x + y = 1;
+// the margin lets it through and still refuses what cannot be a colour.
+constexpr double ChromaticitySumLimit = 1.01;
+
 bool usableValue(const CIEValue* v)
 {
     return v && std::isfinite(v->Cx()) && std::isfinite(v->Cy()) && std::isfinite(v->Lum()) && v->Cx() > 0
-           && v->Cy() > 0 && v->Cx() + v->Cy() < 1 && v->Lum() > 0;
+           && v->Cy() > 0 && v->Cx() + v->Cy() < ChromaticitySumLimit && v->Lum() > 0;
 }
 } // namespace
 

@@ -43,7 +43,7 @@ std::unique_ptr<RGBCIE> builtInGamut(BuiltIn which);
 // New "PAL" and "NTSC" entries, the caller's.
 QList<AddColorRestoreInfo*> builtInEntries();
 QList<AddColorRestoreInfo*> cloneEntries(const QList<AddColorRestoreInfo*>& entries);
-// Finite, 0 < x, 0 < y, x + y < 1, luminance > 0, for all four values.
+// Finite, 0 < x, 0 < y, x + y < 1.01, luminance > 0, for all four values.
 bool isUsableGamut(const RGBCIE* gamut);
 bool isUsableEntry(const AddColorRestoreInfo* entry);
 // The 16 coefficient words of the conversion from original to target
