@@ -218,8 +218,12 @@ MainWindow* TestEndToEndGamut::onlineWindow()
     qDeleteAll(known);
     if (!opened || !QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound))
         return nullptr;
-    m_window->currentScene()->clearSelection();
-    m_window->widgets().colourPage()->sceneHaveChanged(m_window->currentScene());
+    // The cabinets count as online once the read-back has matched them.
+    ScreenScene* scene = m_window->currentScene();
+    if (!QTest::qWaitFor([scene] { return ColourGamutDialog::firstOnlineCabinet(scene->getAllCabinetInfos()); }, Bound))
+        return nullptr;
+    scene->clearSelection();
+    m_window->widgets().colourPage()->sceneHaveChanged(scene);
     return m_window.get();
 }
 
@@ -307,6 +311,12 @@ void TestEndToEndGamut::customGamutThroughTheDialog()
     QVERIFY(onlineWindow());
     const QString screenName = panel()->screenName();
     QVERIFY(!screenName.isEmpty());
+    // The cards hold NTSC with the correction off.
+    for (const char* choice : {"NTSC", "不启用"}) {
+        QSignalSpy status(panel(), &ColourGamutWidget::signal_notifyToStatusBar);
+        panel()->gamutButton(QString::fromUtf8(choice))->click();
+        QVERIFY(status.wait(Bound));
+    }
     const QByteArray before = held(OnScreen[0], InfoAddress, 256);
     const QByteArray matrixBefore = held(OnScreen[0], MatrixAddress, 10);
     QList<quint16> sentWords;
@@ -317,7 +327,8 @@ void TestEndToEndGamut::customGamutThroughTheDialog()
         // What the panel sent before: the NTSC pair, the correction off.
         QCOMPARE(dialog->originalTable()->item(0, 0)->text(), QStringLiteral("900.00"));
         QCOMPARE(dialog->targetTable()->item(1, 1)->text(), QStringLiteral("0.2100"));
-        QCOMPARE(dialog->targetTable()->item(3, 0)->text(), QStringLiteral("2686.01"));
+        // The card keeps luminances in its own units.
+        QVERIFY(std::fabs(dialog->targetTable()->item(3, 0)->text().toDouble() - 2686.01) < 0.5);
         QVERIFY(!dialog->isColorAdjustOpen());
         QCOMPARE(held(OnScreen[0], InfoAddress, 256), before);
         QCOMPARE(held(OnScreen[0], MatrixAddress, 10), matrixBefore);
