@@ -39,6 +39,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -227,6 +228,7 @@ void ColourGamutDialog::initUI()
     m_GamutBtnLayout->setSpacing(0);
     m_GamutBtnLayout->setContentsMargins(0, 0, 0, 0);
     m_AddBtn = toolButton(m_ContentFrame, "AddBtn");
+    m_AddBtn->setText(QStringLiteral("+"));
     m_PalBtn = makeGamutButton(QStringLiteral("PAL"));
     m_NtscBtn = makeGamutButton(QStringLiteral("NTSC"));
     m_PalBtn->setDeleteOnHover(false);
@@ -340,6 +342,15 @@ QFrame* ColourGamutDialog::initToolBar()
     row->addWidget(m_RefreshBtn);
     row->addStretch();
     row->addWidget(m_ColorAdjustSwitchBtn);
+    // Glyphs and standard icons stand for the pictures of the tool row.
+    m_EnableBtn->setText(QStringLiteral("\u270E"));
+    m_NotEnableBtn->setText(QStringLiteral("\u2725"));
+    m_ZoomInBtn->setText(QStringLiteral("+"));
+    m_ZoomOutBtn->setText(QStringLiteral("\u2212"));
+    m_ImportBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    m_ExportBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_RefreshBtn->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_ColorAdjustSwitchBtn->setText(QStringLiteral("\u23FB"));
     return m_ToolFrame;
 }
 
