@@ -350,7 +350,7 @@ QFrame* ColourGamutDialog::initToolBar()
     m_ImportBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     m_ExportBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_RefreshBtn->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    m_ColorAdjustSwitchBtn->setText(QStringLiteral("\u23FB"));
+    m_ColorAdjustSwitchBtn->setText(QStringLiteral("\u25CF"));
     return m_ToolFrame;
 }
 
