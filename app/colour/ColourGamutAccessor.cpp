@@ -125,6 +125,8 @@ ColourGamutAccessor::~ColourGamutAccessor()
     // A run cut short by the accessor's end still lifts what it held.
     if (m_runKind != RunKind::None && s_runHook)
         s_runHook(false);
+    for (const WaitingStep& step : qAsConst(m_waiting))
+        delete step.package;
     delete restoreInfo;
 }
 
@@ -337,19 +339,35 @@ void ColourGamutAccessor::reportEmptyRun(RunKind kind)
     });
 }
 
-void ColourGamutAccessor::sendStep(PackageBase* package, const QString& tag,
-                                   void (ColourGamutAccessor::*slot)(void*, PackageBase*))
+void ColourGamutAccessor::sendStep(PackageBase* package, const QString& tag, StepSlot slot)
 {
+    if (m_inFlight < MaxInFlight)
+        handOver(package, tag, slot);
+    else
+        m_waiting.append({package, tag, slot});
+}
+
+void ColourGamutAccessor::handOver(PackageBase* package, const QString& tag, StepSlot slot)
+{
+    ++m_inFlight;
     m_runLane->send(package,
                     [this, slot](const RequestReply& reply) {
-                        if (reply.completed() && reply.package) {
+                        --m_inFlight;
+                        if (reply.completed() && reply.package)
                             (this->*slot)(nullptr, reply.package);
-                            return;
-                        }
-                        // Refused, not built or unanswered.
-                        runStepDone(false);
+                        else
+                            runStepDone(false); // refused, not built or unanswered
+                        pumpWaiting();
                     },
                     tag);
+}
+
+void ColourGamutAccessor::pumpWaiting()
+{
+    while (m_inFlight < MaxInFlight && !m_waiting.isEmpty()) {
+        const WaitingStep step = m_waiting.takeFirst();
+        handOver(step.package, step.tag, step.slot);
+    }
 }
 
 bool ColourGamutAccessor::sendColorRestore(ColorRestoreInfo* info, bool enable)

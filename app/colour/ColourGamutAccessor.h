@@ -28,7 +28,8 @@ struct RequestReply;
 // A send or save reports true only when every request of the run
 // succeeded; a refused, failed or unanswered request fails the run, which
 // still reports once all its requests have ended. Every request goes
-// through the accessor's RequestLane.
+// through the accessor's RequestLane, at most MaxInFlight at a time, in
+// order.
 //
 // One read at a time; a send or save is refused while another send or save
 // runs. GUI thread only.
@@ -44,6 +45,9 @@ public:
     static constexpr unsigned short AllCards = 0xFFFF;
     static constexpr char SwitchOn = 0x02;
     static constexpr char SwitchOff = char(0xFF);
+    // Requests of a send or save run out at once; the rest wait their turn,
+    // so that a long target list is not timed out in the link's queue.
+    static constexpr int MaxInFlight = 8;
 
     // Called with true when a send or save run starts and with false when it
     // has ended, whatever the ending: the main window holds the monitoring
@@ -117,7 +121,10 @@ private:
 
     bool readColorRestoreSwitch(const DeviceBase& target);
     bool readColorRestoreInfo(const DeviceBase& target);
-    void sendStep(PackageBase* package, const QString& tag, void (ColourGamutAccessor::*slot)(void*, PackageBase*));
+    using StepSlot = void (ColourGamutAccessor::*)(void*, PackageBase*);
+    void sendStep(PackageBase* package, const QString& tag, StepSlot slot);
+    void handOver(PackageBase* package, const QString& tag, StepSlot slot);
+    void pumpWaiting();
     void readSwitchDone(const RequestReply& reply);
     void readInfoDone(const RequestReply& reply);
     void startRun(RunKind kind, int requests);
@@ -146,6 +153,14 @@ private:
     bool m_readRunning = false;
     RunKind m_runKind = RunKind::None;
     int m_runPending = 0;
+    struct WaitingStep
+    {
+        PackageBase* package;
+        QString tag;
+        StepSlot slot;
+    };
+    QList<WaitingStep> m_waiting;
+    int m_inFlight = 0;
     bool m_runFailed = false;
     // The outcome of the step whose slot is running (the slots see only the
     // package).

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QStyle>
+#include <QVariant>
 
 MultiFunctionButton::MultiFunctionButton(QWidget* parent)
     : QPushButton(parent)

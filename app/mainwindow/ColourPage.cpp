@@ -8,7 +8,9 @@
 #include "ColorParamConfig.h"
 #include "ColorTempData.h"
 #include "ColorTempRGBConfig.h"
+#include "CanvasPropertyFrame.h"
 #include "ColourGamutAccessor.h"
+#include "ColourGamutWidget.h"
 #include "ComboBoxEx.h"
 #include "CustomAdjustBrightness.h"
 #include "CustomAdjustGain.h"
@@ -42,7 +44,6 @@ namespace {
 // back with these heights.
 constexpr int OnlineRecvParamHeight = 105;
 constexpr int OnlineCorrectionRowHeight = 81;
-constexpr int OnlineGamutHeight = 133;
 
 QString deviceKey(const DeviceBaseInfo* device)
 {
@@ -107,6 +108,7 @@ void ColourPage::build()
     m_gamutSpace = new QWidget(d.m_pColourTabContent);
     m_gamutSpace->setObjectName(QStringLiteral("ColourGamutSpace"));
     m_gamutSpace->setFixedHeight(d.m_frame->m_colourGamutHeight);
+    initColourGamutWidget();
     layoutColorPage();
     m_colorAdjustFrame->setColorTempData(m_colorTempData.get());
     m_colorAdjustFrame->setColorTempRGBConfig(m_colorTempRgbConfig.get());
@@ -122,6 +124,47 @@ void ColourPage::build()
         else if (!running && *runs > 0 && --*runs == 0)
             m_window.monitorPause().release(MonitorServerPause::Holder::ColourRun);
     });
+}
+
+void ColourPage::initColourGamutWidget()
+{
+    auto* layout = new QVBoxLayout(m_gamutSpace);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_gamutWidget = new ColourGamutWidget(m_gamutSpace);
+    layout->addWidget(m_gamutWidget);
+    connect(m_gamutWidget, &ColourGamutWidget::signal_sendColorSwitch, this, &ColourPage::slot_sendColorSwitch);
+    connect(m_gamutWidget, &ColourGamutWidget::signal_colourGamutWidgetHeightChanged, this,
+            &ColourPage::slot_colourGamutWidgetHeightChanged);
+    connect(m_gamutWidget, &ColourGamutWidget::signal_notifyToStatusBar, this, &ColourPage::slot_notifyToStatusBar);
+    connect(m_gamutWidget, &ColourGamutWidget::signal_customBtnClicked, this, &ColourPage::slot_customBtnClicked);
+}
+
+void ColourPage::slot_sendColorSwitch(bool on)
+{
+    if (DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance())
+        adapter->updateColorSwitchState(on ? 2 : 0);
+}
+
+void ColourPage::slot_colourGamutWidgetHeightChanged(int height)
+{
+    if (!d.m_isOnline) {
+        return;
+    }
+    const int before = d.m_frame->m_colourGamutHeight;
+    d.m_frame->m_colourGamutHeight = height;
+    m_gamutSpace->setFixedHeight(height);
+    setContentHeight(d.m_colourTabHeight + height - before);
+}
+
+void ColourPage::slot_notifyToStatusBar(const QString& text, bool ok)
+{
+    m_window.setStatusBarMsg(text, !ok);
+}
+
+void ColourPage::slot_customBtnClicked()
+{
+    m_gamutWidget->setScreenDeviceList(d.m_deviceList);
 }
 
 void ColourPage::initColorAdjustFrame()
@@ -234,6 +277,8 @@ void ColourPage::updateLanguage()
         m_customAdjustGain->updateLanguage();
     if (m_adjustRecvingParam)
         m_adjustRecvingParam->updateLanguage();
+    if (m_gamutWidget)
+        m_gamutWidget->updateLanguage();
 }
 
 QFrame* ColourPage::correctionTypeRow() const
@@ -315,13 +360,14 @@ void ColourPage::applyModeToColourPanels(bool online)
     m_colorAdjustFrame->showColorTempControls(online);
     const int base = d.m_frame->m_colorAdjustFrameHeight;
     if (online) {
-        d.m_frame->m_colourGamutHeight = OnlineGamutHeight;
+        d.m_frame->m_colourGamutHeight = m_gamutWidget->panelHeight();
+        m_gamutSpace->setFixedHeight(d.m_frame->m_colourGamutHeight);
         d.m_frame->m_recvParamPanelHeight = OnlineRecvParamHeight;
         d.m_frame->m_correctionTypeFrameHeight = OnlineCorrectionRowHeight;
         m_adjustRecvingParam->setFixedHeight(
             OnlineRecvParamHeight
             + (m_adjustRecvingParam->crispViewBox()->isChecked() ? AdjustRecvingParam::LevelRowHeight : 0));
-        setContentHeight(base + OnlineGamutHeight + OnlineRecvParamHeight + OnlineCorrectionRowHeight);
+        setContentHeight(base + d.m_frame->m_colourGamutHeight + OnlineRecvParamHeight + OnlineCorrectionRowHeight);
         // The panels only now take the screen's adjustment mode.
         if (ScreenScene* scene = m_window.currentScene())
             sceneHaveChanged(scene);
@@ -421,6 +467,9 @@ void ColourPage::setColourTargets(const QList<DeviceBaseInfo*>& devices, const Q
     m_adjustRecvingParam->setDeviceList(devices);
     m_adjustRecvingParam->setPortList(ports);
     m_adjustRecvingParam->setCabinetList(cabinets);
+    m_gamutWidget->setDeviceList(devices);
+    m_gamutWidget->setPortList(ports);
+    m_gamutWidget->setCabinetList(cabinets);
     // The adapter and the card accessor are given these targets right before
     // each command of this page; setting them here would redirect a run of
     // another window (a screen send) that is under way.
@@ -567,6 +616,8 @@ void ColourPage::refreshColourPanels(ScreenScene* scene)
     if (d.m_pAlignmentDialog)
         d.m_pAlignmentDialog->setButtonsEnabled(selected.size() > 1);
     const QList<CabinetInfo*> shown = selected.isEmpty() ? scene->getAllCabinetInfos() : selected;
+    // The gamut dialog reads back the first online cabinet of these.
+    m_gamutWidget->setScreenCabinetList(shown);
     CabinetInfo* online = MainWindow::firstOnlineCabinet(shown);
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     DevicePropertyData* record = nullptr;
@@ -584,6 +635,7 @@ void ColourPage::refreshColourPanels(ScreenScene* scene)
     connect(d.m_pCorrectionTypeCombo, &ComboBoxEx::signal_clickedItem, this, &ColourPage::slot_CorrectionTypeChange);
     if (!m_correctionSwitching)
         m_correctionType = correctionValue(correctionIndex(param.getCalibrationState()));
+    m_gamutWidget->setColorAdjustSwitch(param.getColorSwitch() == quint8(ColourGamutAccessor::SwitchOn));
 }
 
 void ColourPage::showCabinetParameters(const DevicePropertyData& record, const QString& key)
@@ -662,11 +714,16 @@ void ColourPage::addScreenColorParams()
 
 void ColourPage::syncScreenColorParams(bool refreshGamut)
 {
-    Q_UNUSED(refreshGamut) // the colour gamut panel reloads its screen here once it is in place
     ScreenScene* scene = m_window.currentScene();
     if (!scene)
         return;
     const QString name = screenNameOf(scene, d.m_pScreenTabWidget->tabText(d.m_pScreenTabWidget->currentIndex()));
+    if (d.m_pCanvasPropertyFrame)
+        d.m_pCanvasPropertyFrame->setScreenName(name);
+    if (refreshGamut && m_gamutWidget) {
+        m_gamutWidget->setScreenName(name);
+        m_gamutWidget->loadGamutList();
+    }
     shareColorParamConfig();
     const QString id = scene->getUuid().toString();
     bool found = false;

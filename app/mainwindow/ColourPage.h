@@ -12,6 +12,7 @@ class CabinetInfo;
 class ColorAdjustFrame;
 class ColorTempData;
 class ColorTempRGBConfig;
+class ColourGamutWidget;
 class ComboBoxEx;
 class CustomAdjustBrightness;
 class CustomAdjustGain;
@@ -74,6 +75,7 @@ public:
     CustomAdjustBrightness* customAdjustBrightness() const { return m_customAdjustBrightness; }
     CustomAdjustGain* customAdjustGain() const { return m_customAdjustGain; }
     AdjustRecvingParam* adjustRecvingParam() const { return m_adjustRecvingParam; }
+    ColourGamutWidget* colourGamutWidget() const { return m_gamutWidget; }
     QFrame* correctionTypeRow() const;
     ComboBoxEx* correctionTypeCombo() const;
     ColorTempData* colorTempData() const { return m_colorTempData.get(); }
@@ -95,6 +97,11 @@ public slots:
     void slot_crispViewEnabled(bool enabled);
     void slot_CorrectionTypeChange(int index);
     void slot_completedCabinetCorrectionOn(void* sender, bool ok);
+    // The colour gamut panel's four signals.
+    void slot_sendColorSwitch(bool on);
+    void slot_colourGamutWidgetHeightChanged(int height);
+    void slot_notifyToStatusBar(const QString& text, bool ok);
+    void slot_customBtnClicked();
 
 private:
     void initColorAdjustFrame();
@@ -102,6 +109,7 @@ private:
     void initCustomAdjustGain();
     void initAdjustRecvingParam();
     void initCorrectionTypeRow();
+    void initColourGamutWidget();
     void layoutColorPage();
     void applyCorrectionType(int index);
     void setContentHeight(int height);
@@ -115,6 +123,7 @@ private:
     CustomAdjustGain* m_customAdjustGain = nullptr;
     AdjustRecvingParam* m_adjustRecvingParam = nullptr;
     QWidget* m_gamutSpace = nullptr;
+    ColourGamutWidget* m_gamutWidget = nullptr;
     std::unique_ptr<ColorTempData> m_colorTempData;
     std::unique_ptr<ColorTempRGBConfig> m_colorTempRgbConfig;
     int m_correctionType = 0;

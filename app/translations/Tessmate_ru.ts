@@ -130,6 +130,37 @@
     </message>
 </context>
 <context>
+    <name>AddColourGamutCustomDialog</name>
+    <message>
+        <source>保存当前色域信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前色域信息名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域信息名称不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已存在相同的色域名称，请重新定义！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddHotBackUpInfo</name>
     <message>
         <source>添加</source>
@@ -1343,6 +1374,217 @@
     </message>
 </context>
 <context>
+    <name>ColourGamutDialog</name>
+    <message>
+        <source>专家配置文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭色域调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用色域调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绘制黑体线和常见色温点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原始色域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用色温</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标色域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出配置文件失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件不存在！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>载入后当前所有参数将被覆盖，是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入配置文件失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域信息“%1”的数值无效，未导入！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原始色域的数值无效，未导入！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入配置文件成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域信息保存失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最多允许添加10个色域信息！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标色域超出原始色域的范围，请在色域控件上拖动调整目标色域的范围！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域参数无效，无法计算转换系数！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域调节设置成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域调节设置失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刷新，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取色彩还原信息失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未设置过色彩还原信息，请设置！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无在线设备，不允许固化！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在固化，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域调节固化成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColourGamutSerializeController</name>
     <message>
         <source>颜色文件无法生成。</source>
@@ -1402,6 +1644,37 @@
     </message>
     <message>
         <source>文件中没有专家颜色设置。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourGamutWidget</name>
+    <message>
+        <source>设置失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不启用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标色域超出原始色域的范围，请在色域控件上拖动调整目标色域的范围！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域参数无效，无法计算转换系数！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色域调节设置成功！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

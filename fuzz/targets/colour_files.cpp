@@ -4,7 +4,11 @@
 // read unchanged.
 #include "FuzzSupport.h"
 
+#include "AddColorRestoreInfo.h"
 #include "ArrayOfColorRestoreInfoList.h"
+#include "ColorRestoreInfoList.h"
+#include "ColourGamutSupport.h"
+#include "FactorySettingValue.h"
 #include "ColourGamutSerializeController.h"
 #include "ProfessorSettingParameter.h"
 
@@ -23,6 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (error.isEmpty())
                 std::abort();
             return 0;
+        }
+        // The import's checks: an entry that passes gives a finite conversion
+        // or none at all, never a word from a non-finite value.
+        const RGBCIE* original = settings->getFactorySettingValue()->getOriganalRGBCIE();
+        for (const AddColorRestoreInfo* entry : settings->getColorRestoreInfoList()->getAddColorRestoreInfos()) {
+            if (!ColourGamutSupport::isUsableEntry(entry))
+                continue;
+            const QList<quint16> words = ColourGamutSupport::gamutWords(entry->getOriganalCIE(), entry->getTagetCIE());
+            if (!words.isEmpty() && words.size() != 16)
+                std::abort();
+            if (ColourGamutSupport::isUsableGamut(original))
+                ColourGamutSupport::gamutWords(original, entry->getTagetCIE());
         }
         const QByteArray first = ColourGamutSerializeController::professorSettingBytes(*settings);
         const auto again = ColourGamutSerializeController::parseProfessorSetting(first, &error);
