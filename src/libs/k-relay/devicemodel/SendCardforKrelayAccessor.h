@@ -86,6 +86,31 @@ public:
     void writeSourceEDID(int source) override;
     void readBackSourceEDID() override;
 
+    // ---- device refresh ----
+    // Reads the whole device into paras (null: the device of the last refresh).
+    void refreshDevice(DeviceSendCardParas* paras) override;
+    // The refresh from the program list on (the read-back of all parameters).
+    void readProgramList();
+    void readBackAll() override;
+    void writeSourceBackup(QList<SourceBackup> list) override;
+    void writeHotBackup(const QList<SourceBackup>& entries);
+    // Fills the records from the video block (249 or 498 bytes at 0x02200000);
+    // false, storing nothing, for a shorter block or a device without records.
+    bool decodeAllParameters(const QByteArray& bytes);
+    void storePortStates(const QList<bool>& masters, const QList<bool>& links, int firstPort);
+    void storeRedundancy(const QList<bool>& redundant, int firstPort);
+    // The protocol register's value as text and as a comparable (major, minor).
+    static QString protocolVersionText(quint16 value);
+    // The highest description of the model whose version is not above
+    // (major, minor); null when the model has none.
+    static DeviceCapability* matchCapability(const CapabilityMap& map, int modelId, int major, int minor,
+                                             bool* exact);
+    QString protocolVersion() const { return m_strProtocolVersion; }
+    int hardwareVersionFlag() const { return m_iHWVersionFlag; }
+    // The name block read back (64 bytes of UTF-16LE); the default name for
+    // an empty or unset block.
+    static QString decodeDeviceName(const QByteArray& bytes);
+
     // One request of a chain: built by the catalogue, sent through the lane,
     // completed once (a refusal and a silent proxy included) in done.
     bool sendRequest(PackageBase* request, const QString& tag, const Completion& done);
@@ -110,6 +135,56 @@ public slots:
 
 private:
     void wireProxy();
+    // ---- refresh chain ----
+    using Step = void (SendCardforKrelayAccessor::*)(const RequestReply& reply);
+    bool sendRead(PackageBase* request, const QString& tag, Step step);
+    void refreshFail(const QString& message);
+    void refreshSucceeded();
+    int netPortCount() const;
+    void readHWVersionFlagStep();
+    void readDeviceNameStep();
+    void readCommunicationProtocol();
+    void readOtherCommunicationProtocol(unsigned char device);
+    void readProgramInfo(int index);
+    void readAcutanceAndSaturation();
+    void readHasDVISignal();
+    void readDVIModelAndSelect();
+    void readAllParasPryl();
+    void readNetworkStatusStep(int group);
+    void readHotBackup();
+    void readSourceEDIDStep();
+    void read3DParas();
+    void readNetworkRedundanceStep(int group);
+    void completedHWVersionFlag(const RequestReply& reply);
+    void completedDeviceName(const RequestReply& reply);
+    void completedProtocol(const RequestReply& reply);
+    void completedProtocolOthers(const RequestReply& reply);
+    void completedProgramInfo(const RequestReply& reply);
+    void completedColour(const RequestReply& reply);
+    void completedHasDVISignal(const RequestReply& reply);
+    void completedDVIModelAndSelect(const RequestReply& reply);
+    void completedAllParas(const RequestReply& reply);
+    void completedMasterSlave(const RequestReply& reply);
+    void completedLink(const RequestReply& reply);
+    void completedHotBackup(const RequestReply& reply);
+    void completed3DParas(const RequestReply& reply);
+    void completed3DOpen(const RequestReply& reply);
+    void completedRedundancy(const RequestReply& reply);
+    void completedHotBackupWrite(const RequestReply& reply);
+
+    DeviceCapability* m_pDeviceCapability = nullptr;
+    QString m_strProtocolVersion;
+    int m_iProtocolMajor = 0;
+    int m_iProtocolMinor = 0;
+    QList<signed char> m_listOtherDevices;
+    int m_iOtherDeviceIndex = 0;
+    QList<QPair<QString, QString>> m_listProgram;
+    int m_iProgramIndex = 0;
+    int m_iPortGroup = 0;
+    QList<bool> m_listMasterSlave;
+    bool m_bChainReadBack = false;
+    int m_iHWVersionFlag = 0;
+
     // The read-back mode as the EDID accessor gets it: the real one only
     // while a read-back runs, so that a write's failure keeps its own text.
     void passModeToEdid(bool readingBack);

@@ -32,7 +32,7 @@
         <translation>No device was found</translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="293"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="295"/>
         <source>超时</source>
         <translation>Timed out</translation>
     </message>
@@ -63,7 +63,7 @@
 <context>
     <name>SendCardAccessOperation</name>
     <message>
-        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="152"/>
+        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="154"/>
         <source>参数无效</source>
         <translation>Invalid parameters</translation>
     </message>
@@ -86,35 +86,35 @@
         <translation>Reading back the second picture parameters failed</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="204"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="228"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="208"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="232"/>
         <source>读取EDID时参数无效,无法获取源预定数目</source>
         <translation>Invalid parameters while reading the EDID: the number of source links is unknown</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="218"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="222"/>
         <source>读取EDID时无法得到正确的源类型</source>
         <translation>Reading the EDID: the source type is not known</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="268"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="272"/>
         <source>读取位深时数据解析错误</source>
         <translation>Reading the splice data: the reply could not be parsed</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="313"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="554"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="317"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="558"/>
         <source>设置当前要操作的源失败</source>
         <translation>Selecting the source to work on failed</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="341"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="357"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="345"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="361"/>
         <source>读取EDID错误</source>
         <translation>Reading the EDID failed</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="393"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="397"/>
         <source>数据解析错误</source>
         <translation>The reply could not be parsed</translation>
     </message>
@@ -140,6 +140,206 @@
         <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="286"/>
         <source>固件升级失败</source>
         <translation>The firmware upgrade failed</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="152"/>
+        <source>设备未连接</source>
+        <translation>The device is not connected</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="171"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="268"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="284"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="323"/>
+        <source>程序版本不匹配</source>
+        <translation>The program version does not match</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="203"/>
+        <source>读取硬件版本标志失败</source>
+        <translation>Failed to read the hardware version flag</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="257"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="312"/>
+        <source>协议版本解析失败</source>
+        <translation>Failed to read the protocol version</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="262"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="317"/>
+        <source>协议版本读取错误</source>
+        <translation>The protocol version reply is invalid</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="343"/>
+        <source>程序列表为空</source>
+        <translation>The program list is empty</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="358"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="376"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="381"/>
+        <source>读取程序版本和备注失败</source>
+        <translation>The program version and remark reply is invalid</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="370"/>
+        <source>解析程序版本和备注失败</source>
+        <translation>Failed to read the program version and remark</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="413"/>
+        <source>读取颜色参数失败</source>
+        <translation>Failed to read the colour parameters</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="441"/>
+        <source>读取DVI信号失败</source>
+        <translation>Failed to read the DVI signal</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="462"/>
+        <source>当前DVI解析错误！</source>
+        <translation>Failed to read the current DVI input!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="472"/>
+        <source>当前DVI获取失败！</source>
+        <translation>The current DVI input reply is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="517"/>
+        <source>解析Pryl设备参数失败</source>
+        <translation>Failed to read the device parameters</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="523"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="527"/>
+        <source>读取Pryl设备参数失败</source>
+        <translation>The device parameter reply is invalid</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="655"/>
+        <source>1-4网口主从状态解析错误！</source>
+        <translation>Failed to read the master/slave state of ports 1-4!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="656"/>
+        <source>1-4网口主从状态获取错误！</source>
+        <translation>The master/slave state of ports 1-4 is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="657"/>
+        <source>1-4网口连接状态解析错误！</source>
+        <translation>Failed to read the link state of ports 1-4!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="658"/>
+        <source>1-4网口连接状态获取错误！</source>
+        <translation>The link state of ports 1-4 is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="660"/>
+        <source>5-8网口主从状态解析错误！</source>
+        <translation>Failed to read the master/slave state of ports 5-8!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="661"/>
+        <source>5-8网口主从状态获取错误！</source>
+        <translation>The master/slave state of ports 5-8 is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="662"/>
+        <source>5-8网口连接状态解析错误！</source>
+        <translation>Failed to read the link state of ports 5-8!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="663"/>
+        <source>5-8网口连接状态获取错误！</source>
+        <translation>The link state of ports 5-8 is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="665"/>
+        <source>9-16网口主从状态解析错误！</source>
+        <translation>Failed to read the master/slave state of ports 9-16!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="666"/>
+        <source>9-16网口主从状态获取错误！</source>
+        <translation>The master/slave state of ports 9-16 is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="667"/>
+        <source>9-16网口连接状态解析错误！</source>
+        <translation>Failed to read the link state of ports 9-16!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="668"/>
+        <source>9-16网口状态获取错误！</source>
+        <translation>The state of ports 9-16 is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="679"/>
+        <source>1-4网口冗余解析错误！</source>
+        <translation>Failed to read the redundancy of ports 1-4!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="680"/>
+        <source>1-4网口冗余获取错误！</source>
+        <translation>The redundancy of ports 1-4 is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="681"/>
+        <source>5-8网口冗余解析错误！</source>
+        <translation>Failed to read the redundancy of ports 5-8!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="682"/>
+        <source>5-8网口冗余获取错误！</source>
+        <translation>The redundancy of ports 5-8 is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="683"/>
+        <source>9-16网口冗余解析错误！</source>
+        <translation>Failed to read the redundancy of ports 9-16!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="684"/>
+        <source>9-16网口冗余获取错误！</source>
+        <translation>The redundancy of ports 9-16 is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="698"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="894"/>
+        <source>网口个数错误</source>
+        <translation>Wrong number of network ports</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="809"/>
+        <source>获取热备解析错误！</source>
+        <translation>Failed to read the input hot backup!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="817"/>
+        <source>获取热备获取错误！</source>
+        <translation>The input hot backup reply is invalid!</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="863"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="880"/>
+        <source>读取3D参数失败</source>
+        <translation>Failed to read the 3D parameters</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
+        <source>不支持</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
+        <source>热备设置失败</source>
+        <translation>Failed to set the input hot backup</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="293"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="295"/>
         <source>超时</source>
         <translation>Délai dépassé</translation>
     </message>
@@ -63,7 +63,7 @@
 <context>
     <name>SendCardAccessOperation</name>
     <message>
-        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="152"/>
+        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="154"/>
         <source>参数无效</source>
         <translation>Paramètres non valides</translation>
     </message>
@@ -86,35 +86,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="204"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="228"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="208"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="232"/>
         <source>读取EDID时参数无效,无法获取源预定数目</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="218"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="222"/>
         <source>读取EDID时无法得到正确的源类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="268"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="272"/>
         <source>读取位深时数据解析错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="313"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="554"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="317"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="558"/>
         <source>设置当前要操作的源失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="341"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="357"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="345"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="361"/>
         <source>读取EDID错误</source>
-        <translation>Échec de la lecture de l'EDID</translation>
+        <translation>Échec de la lecture de l&apos;EDID</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="393"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="397"/>
         <source>数据解析错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -124,7 +124,7 @@
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="238"/>
         <source>服务退出</source>
-        <translation>Le service s'est arrêté</translation>
+        <translation>Le service s&apos;est arrêté</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="261"/>
@@ -139,6 +139,206 @@
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="286"/>
         <source>固件升级失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="152"/>
+        <source>设备未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="171"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="268"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="284"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="323"/>
+        <source>程序版本不匹配</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="203"/>
+        <source>读取硬件版本标志失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="257"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="312"/>
+        <source>协议版本解析失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="262"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="317"/>
+        <source>协议版本读取错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="343"/>
+        <source>程序列表为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="358"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="376"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="381"/>
+        <source>读取程序版本和备注失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="370"/>
+        <source>解析程序版本和备注失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="413"/>
+        <source>读取颜色参数失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="441"/>
+        <source>读取DVI信号失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="462"/>
+        <source>当前DVI解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="472"/>
+        <source>当前DVI获取失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="517"/>
+        <source>解析Pryl设备参数失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="523"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="527"/>
+        <source>读取Pryl设备参数失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="655"/>
+        <source>1-4网口主从状态解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="656"/>
+        <source>1-4网口主从状态获取错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="657"/>
+        <source>1-4网口连接状态解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="658"/>
+        <source>1-4网口连接状态获取错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="660"/>
+        <source>5-8网口主从状态解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="661"/>
+        <source>5-8网口主从状态获取错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="662"/>
+        <source>5-8网口连接状态解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="663"/>
+        <source>5-8网口连接状态获取错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="665"/>
+        <source>9-16网口主从状态解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="666"/>
+        <source>9-16网口主从状态获取错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="667"/>
+        <source>9-16网口连接状态解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="668"/>
+        <source>9-16网口状态获取错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="679"/>
+        <source>1-4网口冗余解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="680"/>
+        <source>1-4网口冗余获取错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="681"/>
+        <source>5-8网口冗余解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="682"/>
+        <source>5-8网口冗余获取错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="683"/>
+        <source>9-16网口冗余解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="684"/>
+        <source>9-16网口冗余获取错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="698"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="894"/>
+        <source>网口个数错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="809"/>
+        <source>获取热备解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="817"/>
+        <source>获取热备获取错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="863"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="880"/>
+        <source>读取3D参数失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
+        <source>不支持</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
+        <source>热备设置失败</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
