@@ -21,7 +21,7 @@ class HALVRIG_EXPORT RigVideoProcessor : public RigBehaviour
 {
 public:
     static constexpr quint32 Block = 0x02200000;
-    static constexpr int PresetDelayMs = 200;
+    static constexpr int PresetDelayMs = 100;
 
     RigVideoProcessor();
     void written(RigBehaviourContext& context) override;

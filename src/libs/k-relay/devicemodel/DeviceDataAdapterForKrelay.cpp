@@ -150,6 +150,9 @@ void DeviceDataAdapterForKrelay::setupServerLink()
 
     m_pAccessor = new SendCardforKrelayAccessor(m_pServerProxy);
     m_pAccessor->setCapabilityMap(m_mapDeviceCapability);
+    m_pAccessor->setParasLookup([this](const QString& port, int device) {
+        return m_mapDeviceSendCardParas.value(port).value(device, nullptr);
+    });
     // The accessor brings the proxy's events to this thread; from here on direct.
     connect(m_pAccessor, &IKrelayAccessor::signal_NotifyCompletedApply, this,
             &DeviceDataAdapterForKrelay::slot_NotifyCompletedApply, Qt::DirectConnection);

@@ -54,6 +54,10 @@ public:
     // The aggregate whose records the operations use; its port and index
     // become the destination.
     void setCurrentDevice(DeviceSendCardParas* paras);
+    // Finds the records of the device an operation is addressed to (the
+    // adapter's map), so that every operation works on its own device's records.
+    using ParasLookup = std::function<DeviceSendCardParas*(const QString& port, int device)>;
+    void setParasLookup(const ParasLookup& lookup) { m_parasLookup = lookup; }
     DeviceSendCardParas* currentDeviceParas() const { return m_pDeviceParas; }
     void setCapabilityMap(const CapabilityMap& map) { m_mapDeviceCapability = map; }
     CapabilityMap capabilityMap() const { return m_mapDeviceCapability; }
@@ -106,6 +110,55 @@ public:
     static DeviceCapability* matchCapability(const CapabilityMap& map, int modelId, int major, int minor,
                                              bool* exact);
     QString protocolVersion() const { return m_strProtocolVersion; }
+
+    // ---- direct writes (one setting, a short chain for some) ----
+    void setVideoAllParas(unsigned char contrast, unsigned char acutance, unsigned char saturation, short hue,
+                          int brightness) override;
+    void setDisplayControl(int mode) override;
+    void loadTemplate(int preset) override;
+    void saveTemplate(int preset) override;
+    void deleteTemplate(int preset) override;
+    void setThresholdParas(thresholdParas* paras) override;
+    void setFnKey(int function) override;
+    void setADC() override;
+    void setVGAAuto() override;
+    void setDeInterlace(bool on) override;
+    void setSmartGrey(bool on) override;
+    void set3DDenoise(int level) override;
+    void set3DModel(int mode) override;
+    void setLeftFirstThenRight(bool leftFirst) override;
+    void setChannelEffect(int effect) override;
+    void setHardwareLCDLock(bool lock) override;
+    void setZeroFrameDelay(int delay) override;
+    void setMosaicParas(MosaicParas* paras) override;
+    void applyScalingParas(ScalingParas* paras) override;
+    void setScalingToOthers(bool on) override;
+    void applyPipParas(PipParas* paras) override;
+    void setCascadeModeOfDVI(int mode) override;
+    void setHDEnable(int dataBits) override;
+    void setDviSelectMode(int type) override;
+    void setVolume(unsigned char volume) override;
+    void setVoiceEnable(bool on) override;
+    void setVoiceMode(int mode) override;
+    void setVideoSync(bool on) override;
+    void setPIPLayout(unsigned char layout) override;
+    void set3DEnable(bool on) override;
+    void setSelfTest(selfTestParas* paras) override;
+    void setSelfTestOther(selfTestParasPrylOther* paras) override;
+    void saveAllParas() override;
+    void swapWindows() override;
+    void setUDiskPlayControl(int operation) override;
+    void setUDiskPlaySound(bool on) override;
+    void setUDiskPlayVolume(unsigned char volume) override;
+    void setUDiskPlayRoundMode(int mode) override;
+    void setUDiskInterface(int port) override;
+    void setMirrorFlip(MirrorFlipParas* paras) override;
+
+    // Whether the picture chain writes the layout and scaling mode (raised by
+    // a picture write, cleared when that chain ends).
+    bool spliceFirst() const { return m_bSpliceFirst; }
+    static constexpr int PresetPollLimit = 7;
+    static constexpr int PresetPollMs = 500;
     int hardwareVersionFlag() const { return m_iHWVersionFlag; }
     // The name block read back (64 bytes of UTF-16LE); the default name for
     // an empty or unset block.
@@ -172,6 +225,29 @@ private:
     void completedRedundancy(const RequestReply& reply);
     void completedHotBackupWrite(const RequestReply& reply);
 
+    // ---- write chains ----
+    struct WriteStep
+    {
+        quint32 address = 0;
+        QByteArray bytes;
+        QString tag;
+        const char* failText = ""; // translated when reported; empty reports an empty text
+        int deviceType = 0;        // 1: every receiving card of the device
+        int timeoutMs = RequestTimeoutMs;
+    };
+    void runWrites(const QList<WriteStep>& steps);
+    void runWriteStep();
+    void writeFailed(const RequestReply& reply, const char* text);
+    bool isProcessor() const;
+    void readPresetLoadState();
+    void completedPresetState(const RequestReply& reply);
+    static QByteArray le16(int value);
+
+    QList<WriteStep> m_listWrites;
+    int m_iWriteIndex = 0;
+    bool m_bSpliceFirst = false;
+    int m_iPresetPolls = 0;
+
     DeviceCapability* m_pDeviceCapability = nullptr;
     QString m_strProtocolVersion;
     int m_iProtocolMajor = 0;
@@ -202,5 +278,6 @@ private:
     SendCardAccessorEDID* m_pEDIDAccessor = nullptr;
     loadProgramAcc* m_pLoadProgramAcc = nullptr;
     QPointer<DeviceSendCardParas> m_pDeviceParas;
+    ParasLookup m_parasLookup;
     RequestLane* m_lane = nullptr;
 };

@@ -569,7 +569,7 @@ bool SendCardforKrelayAccessor::decodeAllParameters(const QByteArray& b)
     put(mosaic, "MosaicAreaOffsetY", u16(32));
 
     PipParas* pip = output->getPipParas();
-    put(output, "ShowPipParas", u8(48) != 0);
+    put(pip, "ShowPipParas", u8(48) != 0);
     put(output, "Sync", u8(244) == 1);
     put(pip, "ipTransparency", u8(50));
     put(pip, "IPWindowWidth", u16(51));

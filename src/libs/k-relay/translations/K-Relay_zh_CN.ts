@@ -12,27 +12,27 @@
 <context>
     <name>DeviceDataAdapterForKrelay</name>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="236"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="239"/>
         <source>服务未连接</source>
         <translation>服务未连接</translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="242"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="245"/>
         <source>注册服务失败</source>
         <translation>注册服务失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="271"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="274"/>
         <source>连接控制器失败</source>
         <translation>连接控制器失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="275"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="278"/>
         <source>未找到设备</source>
         <translation>未找到设备</translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="295"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="298"/>
         <source>超时</source>
         <translation>超时</translation>
     </message>
@@ -122,22 +122,22 @@
 <context>
     <name>SendCardforKrelayAccessor</name>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="238"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="245"/>
         <source>服务退出</source>
         <translation>服务退出</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="261"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="268"/>
         <source>连接控制器失败</source>
         <translation>连接控制器失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="270"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="277"/>
         <source>固件升级不可用</source>
         <translation>固件升级不可用</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="286"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="293"/>
         <source>固件升级失败</source>
         <translation>固件升级失败</translation>
     </message>
@@ -333,12 +333,106 @@
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="106"/>
         <source>不支持</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
         <source>热备设置失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="277"/>
+        <source>显示控制模式无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="286"/>
+        <source>当前设备不支持音频的开启/关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="328"/>
+        <source>设置温度阈值失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="330"/>
+        <source>设置电压阈值失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="342"/>
+        <source>设置1-3网口镜像翻转失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="344"/>
+        <source>设置4-6网口镜像翻转失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="351"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="367"/>
+        <source>自测试参数无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="380"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="388"/>
+        <source>设置拼接所有参数失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="404"/>
+        <source>副画面参数无效！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="422"/>
+        <source>设置副画面窗体区域失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="424"/>
+        <source>设置副画面截取区域失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="426"/>
+        <source>设置副画面截取开关失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="428"/>
+        <source>设置副画面功能开关失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="432"/>
+        <source>设置屏幕截取区域失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="434"/>
+        <source>设置窗体区域失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="436"/>
+        <source>设置缩放模式失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="459"/>
+        <source>解析加载模板状态失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="464"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="474"/>
+        <source>读取加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,483 @@
+// Direct writes: one setting of a video processor, written at once. A
+// setting is one write or a short chain of writes; the chain stops at the
+// first failed write and ends the operation once, with its own text.
+
+#include "SendCardforKrelayAccessor.h"
+
+#include "AudioParas.h"
+#include "DeviceCapability.h"
+#include "DeviceSendCardParas.h"
+#include "KRelayLog.h"
+#include "KRelayTimeScale.h"
+#include "MirrorFlipParas.h"
+#include "MosaicParas.h"
+#include "PackageRequestReadData.h"
+#include "PackageRequestWriteData.h"
+#include "PipParas.h"
+#include "RequestLane.h"
+#include "ScalingParas.h"
+#include "TGProtocolParser.h"
+#include "outputParas.h"
+#include "selfTestParas.h"
+#include "selfTestParasPrylOther.h"
+#include "thresholdParas.h"
+
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+constexpr quint32 Block = 0x02200000;
+
+QByteArray one(int value)
+{
+    return QByteArray(1, char(value & 0xFF));
+}
+
+} // namespace
+
+QByteArray SendCardforKrelayAccessor::le16(int value)
+{
+    QByteArray b(2, '\0');
+    b[0] = char(value & 0xFF);
+    b[1] = char((value >> 8) & 0xFF);
+    return b;
+}
+
+bool SendCardforKrelayAccessor::isProcessor() const
+{
+    const DeviceCapability* cap = m_pDeviceParas ? m_pDeviceParas->getDeviceCapability() : nullptr;
+    return cap && cap->IsSupport0220Address;
+}
+
+// ---- the chain runner ---------------------------------------------------------------------
+
+void SendCardforKrelayAccessor::runWrites(const QList<WriteStep>& steps)
+{
+    m_lane->newRun();
+    m_listWrites = steps;
+    m_iWriteIndex = 0;
+    if (m_listWrites.isEmpty()) {
+        // Nothing to send: the setting is done as it stands.
+        const quint64 generation = m_uGeneration;
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_uGeneration)
+                endOperation(true);
+        });
+        return;
+    }
+    runWriteStep();
+}
+
+void SendCardforKrelayAccessor::runWriteStep()
+{
+    const WriteStep step = m_listWrites.at(m_iWriteIndex);
+    const bool cards = step.deviceType == 1;
+    auto* request = new PackageRequestWriteData(
+        m_deviceAddress.portName, 0xFE, m_deviceAddress.deviceIndex, static_cast<unsigned char>(step.deviceType),
+        cards ? 0xFF : 0, cards ? 0xFFFF : 0, static_cast<unsigned short>(step.address >> 16),
+        static_cast<unsigned short>(step.address & 0xFFFF), 0, step.timeoutMs, step.tag, false, step.bytes,
+        step.bytes.size());
+    sendRequest(request, step.tag, [this, step](const RequestReply& reply) {
+        if (!reply.succeeded()) {
+            writeFailed(reply, step.failText);
+            return;
+        }
+        ++m_iWriteIndex;
+        if (m_iWriteIndex < m_listWrites.size()) {
+            runWriteStep();
+            return;
+        }
+        m_listWrites.clear();
+        // The layout and scaling mode go with one picture chain only.
+        m_bSpliceFirst = false;
+        if (m_eTagApply == Tag_LoadTemplate)
+            readPresetLoadState();
+        else
+            endOperation(true);
+    });
+}
+
+void SendCardforKrelayAccessor::writeFailed(const RequestReply& reply, const char* text)
+{
+    m_listWrites.clear();
+    m_bSpliceFirst = false;
+    if (reply.ack == 4)
+        notifyOperationResult(m_eTagApply, tr("不支持"), false, false);
+    notifyOperationResult(m_eTagApply, text && *text ? tr(text) : QString(), false, true);
+    endOperation(false);
+}
+
+// ---- single writes ------------------------------------------------------------------------
+
+void SendCardforKrelayAccessor::setVideoAllParas(unsigned char contrast, unsigned char acutance,
+                                                 unsigned char saturation, short hue, int)
+{
+    QByteArray b;
+    b.append(char(0)).append(char(contrast)).append(char(acutance)).append(char(saturation)).append(le16(hue));
+    runWrites({{0x13050001, b, QStringLiteral("VideoInputSourceSharpnessData")}});
+}
+
+void SendCardforKrelayAccessor::saveTemplate(int preset)
+{
+    runWrites({{Block + 0x71, one(preset), QStringLiteral("PresetSave")}});
+}
+
+void SendCardforKrelayAccessor::deleteTemplate(int preset)
+{
+    runWrites({{Block + 0x72, one(preset), QStringLiteral("PresetDelete")}});
+}
+
+void SendCardforKrelayAccessor::setFnKey(int)
+{
+    // The function keys are kept in the record only; nothing goes to the device.
+    runWrites({});
+}
+
+void SendCardforKrelayAccessor::setADC()
+{
+    runWrites({{Block + 0xF0, one(0), QStringLiteral("ADC"), "", 0, LongRequestTimeoutMs}});
+}
+
+void SendCardforKrelayAccessor::setVGAAuto()
+{
+    runWrites({{Block + 0xEF, one(0), QStringLiteral("VGAautio"), "", 0, LongRequestTimeoutMs}});
+}
+
+void SendCardforKrelayAccessor::swapWindows()
+{
+    runWrites({{Block + 0xEE, one(0), QStringLiteral("WindowSwap")}});
+}
+
+void SendCardforKrelayAccessor::setDeInterlace(bool on)
+{
+    runWrites({{Block + 0xF3, one(on), QStringLiteral("DeInterlace")}});
+}
+
+void SendCardforKrelayAccessor::setSmartGrey(bool on)
+{
+    runWrites({{Block + 0xF2, one(on), QStringLiteral("SmartGery")}});
+}
+
+void SendCardforKrelayAccessor::set3DDenoise(int level)
+{
+    runWrites({{Block + 0xF1, one(level), QStringLiteral("3DReduceNoise")}});
+}
+
+void SendCardforKrelayAccessor::set3DModel(int mode)
+{
+    runWrites({{0x02000042, one(mode), QStringLiteral("Model3D")}});
+}
+
+void SendCardforKrelayAccessor::setLeftFirstThenRight(bool leftFirst)
+{
+    runWrites({{0x02000041, one(leftFirst ? 0x32 : 0), QStringLiteral("LeftFirstThenRight")}});
+}
+
+void SendCardforKrelayAccessor::setChannelEffect(int effect)
+{
+    qCDebug(lcKRelay, "setChannelEffect begin.");
+    runWrites({{Block + 0x29, one(effect), QStringLiteral("ChannelEffect")}});
+}
+
+void SendCardforKrelayAccessor::setHardwareLCDLock(bool lock)
+{
+    runWrites({{Block + 0xF7, one(lock), QStringLiteral("LCDLockUnlock")}});
+}
+
+void SendCardforKrelayAccessor::setZeroFrameDelay(int delay)
+{
+    runWrites({{0x02000074, one(delay), QStringLiteral("WriteZeroFrameDelay")}});
+}
+
+void SendCardforKrelayAccessor::setScalingToOthers(bool on)
+{
+    runWrites({{Block + 0x2A, one(on), QStringLiteral("ApplyAll")}});
+}
+
+void SendCardforKrelayAccessor::setCascadeModeOfDVI(int mode)
+{
+    runWrites({{0x020001A4, one(mode), QStringLiteral("Splices")}});
+}
+
+void SendCardforKrelayAccessor::setHDEnable(int dataBits)
+{
+    runWrites({{0x03100109, one(dataBits), QStringLiteral("DataBits")}});
+}
+
+void SendCardforKrelayAccessor::setDviSelectMode(int type)
+{
+    QByteArray b;
+    b.append(char(0x5A)).append(char(type & 0xFF));
+    runWrites({{0x02000022, b, QStringLiteral("DVISource")}});
+}
+
+void SendCardforKrelayAccessor::setVideoSync(bool on)
+{
+    runWrites({{Block + 0xF4, one(on), QStringLiteral("setSync")}});
+}
+
+void SendCardforKrelayAccessor::setPIPLayout(unsigned char layout)
+{
+    runWrites({{Block + 0x44, one(layout), QStringLiteral("PIPLayout")}});
+}
+
+void SendCardforKrelayAccessor::set3DEnable(bool on)
+{
+    runWrites({{0x02000039, one(on ? 0xA8 : 0), QStringLiteral("3DOpenFlg")}});
+}
+
+void SendCardforKrelayAccessor::saveAllParas()
+{
+    runWrites({{0x01000001, one(0), QStringLiteral("m_Set_Saveallparas")}});
+}
+
+void SendCardforKrelayAccessor::setUDiskPlayControl(int operation)
+{
+    runWrites({{Block + 0x100, one(operation), QStringLiteral("writesender_UdiskPlayControl")}});
+}
+
+void SendCardforKrelayAccessor::setUDiskPlaySound(bool on)
+{
+    runWrites({{Block + 0x110, one(on), QStringLiteral("writesender_UDiskPlaySound")}});
+}
+
+void SendCardforKrelayAccessor::setUDiskPlayVolume(unsigned char volume)
+{
+    runWrites({{Block + 0x111, one(volume), QStringLiteral("writesender_UDiskPlayVolume")}});
+}
+
+void SendCardforKrelayAccessor::setUDiskPlayRoundMode(int mode)
+{
+    runWrites({{Block + 0x114, one(mode), QStringLiteral("writesender_UDiskPlayRoundMode")}});
+}
+
+void SendCardforKrelayAccessor::setUDiskInterface(int port)
+{
+    runWrites({{Block + 0x115, one(port), QStringLiteral("writesender_UDiskInterfaceChoose")}});
+}
+
+// ---- display control ----------------------------------------------------------------------
+
+void SendCardforKrelayAccessor::setDisplayControl(int mode)
+{
+    if (isProcessor()) {
+        runWrites({{Block + 0x50, one(mode), QStringLiteral("DisPlayControl")}});
+        return;
+    }
+    // The older form drives the receiving cards' lock, self-test and kill
+    // registers; every package is completed, so a failure of any is seen.
+    const QString tag = QStringLiteral("DisPlayControl");
+    switch (mode) {
+    case 0:
+        runWrites({{0x02000102, one(0), tag, "", 1}, {0x02000101, one(0), tag, "", 1}, {0x02000100, one(0), tag, "", 1}});
+        break;
+    case 1: runWrites({{0x02000102, one(0xFF), tag, "", 1}, {0x02000100, one(0), tag, "", 1}}); break;
+    case 2: runWrites({{0x02000102, one(0), tag, "", 1}, {0x02000100, one(0xFF), tag, "", 1}}); break;
+    default: failLater(tr("显示控制模式无效")); break;
+    }
+}
+
+// ---- audio --------------------------------------------------------------------------------
+
+void SendCardforKrelayAccessor::setVoiceEnable(bool on)
+{
+    if (!isProcessor()) {
+        failLater(tr("当前设备不支持音频的开启/关闭"));
+        return;
+    }
+    const AudioParas* audio = m_pDeviceParas->getAudioParas();
+    QList<WriteStep> steps{{Block + 0xA0, one(on), QStringLiteral("AudioOpen")}};
+    if (audio) {
+        steps.append({Block + 0xA1, one(audio->getVolume()), QStringLiteral("VedioVolume")});
+        steps.append({Block + 0xA2, one(audio->getVoiceMode()), QStringLiteral("VoiceMode")});
+    }
+    runWrites(steps);
+}
+
+void SendCardforKrelayAccessor::setVolume(unsigned char volume)
+{
+    const AudioParas* audio = m_pDeviceParas ? m_pDeviceParas->getAudioParas() : nullptr;
+    QList<WriteStep> steps{{Block + 0xA1, one(volume), QStringLiteral("VedioVolume")}};
+    if (audio)
+        steps.append(isProcessor() ? WriteStep{Block + 0xA2, one(audio->getVoiceMode()), QStringLiteral("VoiceMode")}
+                                   : WriteStep{0x0200000B, one(audio->getVoiceMode()), QStringLiteral("VoiceMode")});
+    runWrites(steps);
+}
+
+void SendCardforKrelayAccessor::setVoiceMode(int mode)
+{
+    runWrites({{isProcessor() ? Block + 0xA2 : 0x0200000B, one(mode), QStringLiteral("VoiceMode")}});
+}
+
+// ---- thresholds, mirror, self test --------------------------------------------------------
+
+void SendCardforKrelayAccessor::setThresholdParas(thresholdParas* paras)
+{
+    // One record for both writes: the given one, else the device's own.
+    const thresholdParas* limits = paras ? paras : (m_pDeviceParas ? m_pDeviceParas->getThresholdParas() : nullptr);
+    if (!limits) {
+        failLater(QString());
+        return;
+    }
+    QByteArray temperature = le16(int(qint16(limits->getTemperatureUpperLimit())))
+                             + le16(int(qint16(limits->getTemperatureLowerLimit())));
+    QByteArray voltage = le16(int(std::lround(limits->getVoltageUpperLimit() * 10)))
+                         + le16(int(std::lround(limits->getVoltageLowerLimit() * 10)));
+    runWrites({{Block + 0xE4, temperature, QStringLiteral("Temperatureimit"),
+                QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置温度阈值失败")},
+               {Block + 0xE8, voltage, QStringLiteral("VoltageLimit"),
+                QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置电压阈值失败")}});
+}
+
+void SendCardforKrelayAccessor::setMirrorFlip(MirrorFlipParas* paras)
+{
+    const MirrorFlipParas* mirror = paras ? paras : (m_pDeviceParas ? m_pDeviceParas->getMirrorFlipParas() : nullptr);
+    if (!mirror) {
+        failLater(QString());
+        return;
+    }
+    qCDebug(lcKRelay) << "323123  " << mirror->getMirroVal4_6();
+    runWrites({{0x0200003A, one(mirror->getMirroVal1_3()), QStringLiteral("WriteMirrorFlip1_3"),
+                QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置1-3网口镜像翻转失败")},
+               {0x02000087, one(mirror->getMirroVal4_6()), QStringLiteral("WriteMirrorFlip4_6"),
+                QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置4-6网口镜像翻转失败")}});
+}
+
+void SendCardforKrelayAccessor::setSelfTest(selfTestParas* paras)
+{
+    const selfTestParas* test = paras ? paras : (m_pDeviceParas ? m_pDeviceParas->getSelfTestParas() : nullptr);
+    if (!test) {
+        failLater(tr("自测试参数无效"));
+        return;
+    }
+    const int group = test->getTestType();
+    const int base = group >= 0 && group <= 3 ? 100 * group : 301;
+    QByteArray b;
+    b.append(char(3)).append(char(group & 0xFF)).append(char((test->getTestPicture() - base) & 0xFF));
+    b.append(char(test->getBrightness())).append(char(test->getSpacing())).append(char(test->getSpeed()));
+    runWrites({{Block + 0x50, b, QStringLiteral("SelfTest")}});
+}
+
+void SendCardforKrelayAccessor::setSelfTestOther(selfTestParasPrylOther* paras)
+{
+    const selfTestParasPrylOther* test =
+        paras ? paras : (m_pDeviceParas ? m_pDeviceParas->getSelfTestParasPrylOther() : nullptr);
+    if (!test) {
+        failLater(tr("自测试参数无效"));
+        return;
+    }
+    runWrites({{0x02000101, one(test->getTestPicture()), QStringLiteral("SelfTestPrylOther"), "", 1}});
+}
+
+// ---- mosaic and the picture chain ----------------------------------------------------------
+
+void SendCardforKrelayAccessor::setMosaicParas(MosaicParas* paras)
+{
+    const outputParas* output = m_pDeviceParas ? m_pDeviceParas->getOutputParas() : nullptr;
+    const MosaicParas* mosaic = paras ? paras : (output ? output->getMosaicParas() : nullptr);
+    if (!mosaic) {
+        failLater(tr("设置拼接所有参数失败"));
+        return;
+    }
+    QByteArray b = one(mosaic->getMosaicMode());
+    for (const char* name : {"MosaicTotalWidth", "MosaicTotalHeight", "MosaicAreaWidth", "MosaicAreaHeight",
+                             "MosaicAreaOffsetX", "MosaicAreaOffsetY"})
+        b.append(le16(mosaic->property(name).toInt()));
+    runWrites({{Block + 0x15, b, QStringLiteral("MosaicAllParas"),
+                QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置拼接所有参数失败")}});
+}
+
+void SendCardforKrelayAccessor::applyScalingParas(ScalingParas*)
+{
+    applyPipParas(nullptr);
+}
+
+void SendCardforKrelayAccessor::applyPipParas(PipParas*)
+{
+    // Both run the whole picture chain from the device's own records.
+    const outputParas* output = m_pDeviceParas ? m_pDeviceParas->getOutputParas() : nullptr;
+    const MosaicParas* mosaic = output ? output->getMosaicParas() : nullptr;
+    const PipParas* pip = output ? output->getPipParas() : nullptr;
+    const ScalingParas* scaling = output ? output->getScalingParas() : nullptr;
+    if (!mosaic || !pip || !scaling) {
+        failLater(tr("副画面参数无效！"));
+        return;
+    }
+    m_bSpliceFirst = true;
+    const auto words = [](const QObject* record, std::initializer_list<const char*> names) {
+        QByteArray b;
+        for (const char* name : names)
+            b.append(le16(record->property(name).toInt()));
+        return b;
+    };
+    QByteArray noSplice = one(0) + words(mosaic, {"MosaicTotalWidth", "MosaicTotalHeight", "MosaicAreaWidth",
+                                                  "MosaicAreaHeight", "MosaicAreaOffsetX", "MosaicAreaOffsetY"});
+    QByteArray crop = one(pip->property("PIPCropDisabl").toBool() ? 1 : 0)
+                      + words(pip, {"PIPCropWidth", "PIPCropHeight", "PIPCropOffsetX", "PIPCropOffsetY"});
+    runWrites({
+        {Block + 0x15, noSplice, QStringLiteral("ReadDisableSplice")},
+        {Block + 0x44, one(0), QStringLiteral("PIPLayout")},
+        {Block + 0x33, words(pip, {"IPWindowWidth", "IPWindowHeight", "IPWindowOffsetX", "IPWindowOffsetY"}),
+         QStringLiteral("PIPWindowRect"), QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置副画面窗体区域失败")},
+        {Block + 0x3B, crop, QStringLiteral("PIPCropRect"),
+         QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置副画面截取区域失败！")},
+        {Block + 0x3B, one(pip->property("PIPCropDisabl").toBool() ? 1 : 0), QStringLiteral("PIPCropDisable"),
+         QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置副画面截取开关失败！")},
+        {Block + 0x30, one(pip->property("ShowPipParas").toBool() ? 1 : 0), QStringLiteral("PIPDisable"),
+         QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置副画面功能开关失败！")},
+        {Block + 0x32, one(pip->property("ipTransparency").toInt()), QStringLiteral("PIPTransparency")},
+        {Block + 0x44, one(0), QStringLiteral("PIPLayout")},
+        {Block + 0x05, words(scaling, {"m_iInputCutWidth", "m_iInputCutHeight", "m_iInputCutOffsetX", "m_iInputCutOffsetY"}),
+         QStringLiteral("InputCutRect"), QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置屏幕截取区域失败！")},
+        {Block + 0x0D, words(scaling, {"m_iWindowWidth", "m_iWindowHeight", "m_iWindowOffsetX", "m_iWindowOffsetY"}),
+         QStringLiteral("WindowRect"), QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置窗体区域失败")},
+        {Block + 0x00, one(scaling->getScalingMode()), QStringLiteral("ScalingMode"),
+         QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置缩放模式失败!")},
+    });
+}
+
+// ---- presets ------------------------------------------------------------------------------
+
+void SendCardforKrelayAccessor::loadTemplate(int preset)
+{
+    m_iPresetPolls = 0;
+    runWrites({{Block + 0x70, one(preset), QStringLiteral("PresetLoad")}});
+}
+
+void SendCardforKrelayAccessor::readPresetLoadState()
+{
+    sendRead(TGProtocolParser::pryl_readsenderPresetLoadState(m_deviceAddress.portName, m_deviceAddress.deviceIndex,
+                                                              RequestTimeoutMs, QStringLiteral("PresetLoadStatus")),
+             QStringLiteral("PresetLoadStatus"), &SendCardforKrelayAccessor::completedPresetState);
+}
+
+void SendCardforKrelayAccessor::completedPresetState(const RequestReply& reply)
+{
+    PackageRequestReadData* data = dynamic_cast<PackageRequestReadData*>(reply.package);
+    if (!reply.succeeded() || !data) {
+        notifyOperationResult(m_eTagApply, tr("解析加载模板状态失败"), false, true);
+        endOperation(false);
+        return;
+    }
+    if (data->data().size() != 1) {
+        notifyOperationResult(m_eTagApply, tr("读取加载模板状态失败"), false, true);
+        endOperation(false);
+        return;
+    }
+    const int state = quint8(data->data().at(0));
+    if (state == 2) {
+        endOperation(true);
+        return;
+    }
+    if (++m_iPresetPolls >= PresetPollLimit) {
+        notifyOperationResult(m_eTagApply, tr("读取加载模板状态失败"), false, true);
+        endOperation(false);
+        return;
+    }
+    const int run = m_lane->run();
+    QTimer::singleShot(KRelayTimeScale::scaled(PresetPollMs), this, [this, run] {
+        if (run == m_lane->run())
+            readPresetLoadState();
+    });
+}
