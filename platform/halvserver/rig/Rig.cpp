@@ -12,6 +12,7 @@
 #include "RigGainImageMirror.h"
 #include "RigPortLinks.h"
 #include "RigVideoProcessor.h"
+#include "RigDeviceBackup.h"
 #include "RigPortRedundancy.h"
 #include "RigStatus.h"
 #include "RigJson.h"
@@ -59,6 +60,7 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
     m_core->addBehaviour(std::make_shared<RigEdidBanks>());
     m_core->addBehaviour(std::make_shared<RigPortLinks>());
     m_core->addBehaviour(std::make_shared<RigVideoProcessor>());
+    m_core->addBehaviour(std::make_shared<RigDeviceBackup>());
     m_core->addBehaviour(std::make_shared<RigBitErrorReads>());
     m_core->addBehaviour(std::make_shared<RigPortRedundancy>());
     m_core->addBehaviour(std::make_shared<RigProgramFlash>(RigProgramFlash::ReceivingCards));

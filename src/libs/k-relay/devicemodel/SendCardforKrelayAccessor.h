@@ -154,6 +154,19 @@ public:
     void setUDiskInterface(int port) override;
     void setMirrorFlip(MirrorFlipParas* paras) override;
 
+    // ---- device backup and restore ----
+    void startOneKeyBackup(bool start) override;
+    void restoreSystemConfig(int choice) override;
+    // Where a finished backup is saved (written whole once its checks hold).
+    QString backupFilePath() const { return m_strBackupPath; }
+    void setBackupFilePath(const QString& path) { m_strBackupPath = path; }
+    static QString defaultBackupFilePath();
+    static constexpr int BackupStartWaitMs = 48000;
+    static constexpr int BackupPollMs = 3000;
+    static constexpr int BackupPollLimit = 200; // ten minutes of polls
+    static constexpr int RestoreWaitMs = 90000;
+    static constexpr int BackupPartSize = 512;
+
     // Whether the picture chain writes the layout and scaling mode (raised by
     // a picture write, cleared when that chain ends).
     bool spliceFirst() const { return m_bSpliceFirst; }
@@ -242,6 +255,33 @@ private:
     void readPresetLoadState();
     void completedPresetState(const RequestReply& reply);
     static QByteArray le16(int value);
+
+    // ---- backup and restore ----
+    void backupEnd(bool success, const QString& message);
+    void pollBackupState();
+    void fetchBackupPart();
+    void restoreNext();
+    void notifyProgress(int value);
+    void afterDelay(int ms, const std::function<void()>& next);
+    bool sendBackupRequest(PackageBase* request, const QString& tag, const std::function<void(const RequestReply&)>& done);
+    QString m_strBackupPath;
+    QByteArray m_backupImage;
+    quint32 m_uBackupSize = 0;
+    int m_iBackupPolls = 0;
+    bool m_bHighSpeed = false;
+    int m_iRestoreChoice = 0;
+    // The restore's writes, in order: (address, bytes, device type, tag).
+    struct RestoreWrite
+    {
+        quint32 address;
+        QByteArray bytes;
+        int deviceType;
+        QString tag;
+    };
+    QList<RestoreWrite> m_listRestore;
+    int m_iRestoreIndex = 0;
+    qint64 m_iRestoreBytes = 0;
+    qint64 m_iRestoreDone = 0;
 
     QList<WriteStep> m_listWrites;
     int m_iWriteIndex = 0;

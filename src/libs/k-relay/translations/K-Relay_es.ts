@@ -4,7 +4,7 @@
 <context>
     <name>AdapterSettingThread</name>
     <message>
-        <location filename="../devicemodel/AdapterSettingThread.cpp" line="177"/>
+        <location filename="../devicemodel/AdapterSettingThread.cpp" line="179"/>
         <source>超时</source>
         <translation>Tiempo agotado</translation>
     </message>
@@ -332,9 +332,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="72"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="106"/>
         <source>不支持</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="140"/>
+        <source>接收卡不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="144"/>
+        <source>硬件备份过程出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="149"/>
+        <source>硬件备份超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="168"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="211"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="235"/>
+        <source>文件校验出错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="203"/>
+        <source>发送卡校验值错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="207"/>
+        <source>接收卡校验值错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="216"/>
+        <source>备份文件保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="303"/>
+        <source>校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
