@@ -496,6 +496,9 @@ void tst_krelay_writes::failures()
     QCOMPARE(r.writes.size(), writes);
     QVERIFY(!m_adapter->getSendCardAccessor()->spliceFirst());
     clearFaults();
+    // A silent request holds the rig's port until its own time-out.
+    if (fault.contains("silence"))
+        QTest::qWait(SendCardforKrelayAccessor::RequestTimeoutMs);
     // The worker is free for the next setting.
     QCOMPARE(apply(QStringLiteral("COM6"), Tag_Solidify, nullptr).ends, QList<bool>{true});
 }
