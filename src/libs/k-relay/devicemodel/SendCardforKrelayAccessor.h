@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class CharacterDiscription;
 class DeviceCapability;
 class DeviceSendCardParas;
 class EventArgs;
@@ -153,6 +154,14 @@ public:
     void setUDiskPlayRoundMode(int mode) override;
     void setUDiskInterface(int port) override;
     void setMirrorFlip(MirrorFlipParas* paras) override;
+
+    // ---- rename ----
+    // The device takes names of up to this many UTF-16 code units.
+    static constexpr int MaxNameUnits = 32;
+    void renameDevice(propertyParas* paras) override;
+    // The name block and the pseudo file of a rename (exposed for tests).
+    static QByteArray nameBlock(const QString& name);
+    static QByteArray namePseudoFile(const QString& name, const CharacterDiscription* description);
 
     // ---- device backup and restore ----
     void startOneKeyBackup(bool start) override;

@@ -7,6 +7,8 @@
 #include "AudioParas.h"
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
+#include "KRelayGlyphs.h"
+#include "propertyParas.h"
 #include "KRelayLog.h"
 #include "KRelayTimeScale.h"
 #include "MirrorFlipParas.h"
@@ -480,4 +482,50 @@ void SendCardforKrelayAccessor::completedPresetState(const RequestReply& reply)
         if (run == m_lane->run())
             readPresetLoadState();
     });
+}
+
+// ---- rename -------------------------------------------------------------------------------
+
+QByteArray SendCardforKrelayAccessor::nameBlock(const QString& name)
+{
+    QByteArray block(4096, '\0');
+    for (int i = 0; i < name.size() && 2 * i + 1 < block.size(); ++i) {
+        block[2 * i] = char(name.at(i).unicode() & 0xFF);
+        block[2 * i + 1] = char(name.at(i).unicode() >> 8);
+    }
+    return block;
+}
+
+QByteArray SendCardforKrelayAccessor::namePseudoFile(const QString& name, const CharacterDiscription* description)
+{
+    const QPair<QByteArray, QByteArray> glyphs = buildNameGlyphData(name, description, 0);
+    QByteArray file(12288, '\0');
+    file.replace(0, glyphs.first.size(), glyphs.first);
+    file.replace(0x2000, qMin(glyphs.second.size(), file.size() - 0x2000), glyphs.second.left(file.size() - 0x2000));
+    return file.left(12288);
+}
+
+void SendCardforKrelayAccessor::renameDevice(propertyParas* paras)
+{
+    propertyParas* record = paras ? paras : (m_pDeviceParas ? m_pDeviceParas->getPropertyParas() : nullptr);
+    if (!record) {
+        failLater(tr("设备名称无效"));
+        return;
+    }
+    const QString name = record->getNewName();
+    // The device keeps 32 code units; a longer name would overrun the index and glyph areas.
+    if (name.size() > MaxNameUnits) {
+        failLater(tr("设备名称过长"));
+        return;
+    }
+    QList<WriteStep> steps{{0x0F800000, one(0x9A), QStringLiteral("EnabledDeviceRename")},
+                           {0x0F800001, one(1), QStringLiteral("DeviceRenameFileNumber")},
+                           {0x0F800100, nameBlock(name), QStringLiteral("writeDeviceRename")}};
+    const DeviceCapability* cap = m_pDeviceParas ? m_pDeviceParas->getDeviceCapability() : nullptr;
+    if (cap && cap->m_characterDiscription) {
+        steps.append({0x0F801000, namePseudoFile(name, cap->m_characterDiscription),
+                      QStringLiteral("writeDeviceRenameFilePseudoLength")});
+        steps.append({0x0FF00001, one(1), QStringLiteral("setFileSendCompleted")});
+    }
+    runWrites(steps);
 }

@@ -334,7 +334,7 @@
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="72"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="106"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="108"/>
         <source>不支持</source>
         <translation type="unfinished"></translation>
     </message>
@@ -386,96 +386,106 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="277"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="279"/>
         <source>显示控制模式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="286"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="288"/>
         <source>当前设备不支持音频的开启/关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="328"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="330"/>
         <source>设置温度阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="330"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="332"/>
         <source>设置电压阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="342"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="344"/>
         <source>设置1-3网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="344"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="346"/>
         <source>设置4-6网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="351"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="367"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="353"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="369"/>
         <source>自测试参数无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="380"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="388"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="382"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="390"/>
         <source>设置拼接所有参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="404"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="406"/>
         <source>副画面参数无效！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="422"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="424"/>
         <source>设置副画面窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="424"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="426"/>
         <source>设置副画面截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="426"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="428"/>
         <source>设置副画面截取开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="428"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="430"/>
         <source>设置副画面功能开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="432"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="434"/>
         <source>设置屏幕截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="434"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="436"/>
         <source>设置窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="436"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="438"/>
         <source>设置缩放模式失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="459"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="461"/>
         <source>解析加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="464"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="474"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="466"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="476"/>
         <source>读取加载模板状态失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="512"/>
+        <source>设备名称无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="518"/>
+        <source>设备名称过长</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
