@@ -18,6 +18,10 @@
 #include "SendCardAccessOperation.h"
 #include "SendCardforKrelayAccessor.h"
 #include "colorParas.h"
+#include "InputSourceParam.h"
+#include "KRelayTimeScale.h"
+#include "controlParas.h"
+#include "inputParas.h"
 #include "outputParas.h"
 #include "selfTestParas.h"
 #include "selfTestParasPrylOther.h"
@@ -69,6 +73,7 @@ private slots:
     void perTag_data();
     void perTag();
     void refreshReadsTheWritesBack();
+    void spliceOffWaitsBeforeTheSource();
     void presetLoadPollsUntilLoaded();
     void failures_data();
     void failures();
@@ -182,6 +187,13 @@ void tst_krelay_writes::perTag_data()
                                  })
                               << QList<Write>{{0x13050001, b("000a141efeff"), "VideoInputSourceSharpnessData"}};
     QTest::newRow("1 communication: nothing sent") << vp << int(Tag_SetCommParas) << value(1) << QList<Write>{};
+    QTest::newRow("2 main source") << vp << int(Tag_SwitchMainSource) << value(0x20)
+                                   << QList<Write>{{Block + 0x2D, b("20"), "VideoInputsourceCHA"}};
+    QTest::newRow("2 main source, older form") << old << int(Tag_SwitchMainSource) << value(0x50)
+                                               << QList<Write>{{0x02000022, b("5a"), "m_writeDviMode"},
+                                                               {0x02000023, b("61"), "m_writeDviSelect"}};
+    QTest::newRow("3 sub source") << vp << int(Tag_SwitchBackSource) << value(0x30)
+                                  << QList<Write>{{Block + 0x31, b("30"), "VideoInputsourceCHB"}};
     QTest::newRow("4 display control") << vp << int(Tag_SetDisplayMode) << value(2)
                                        << QList<Write>{{Block + 0x50, b("02"), "DisPlayControl"}};
     QTest::newRow("4 display control, older form: every package answered")
@@ -421,6 +433,32 @@ void tst_krelay_writes::refreshReadsTheWritesBack()
     QCOMPARE(p->getThresholdParas()->getTemperatureUpperLimit(), 66.0);
     QCOMPARE(p->getThresholdParas()->getVoltageLowerLimit(), double(42.0f / 10.0f));
     QCOMPARE(p->getTemplateParas()->getTemplateValue(8), 1);
+}
+
+void tst_krelay_writes::spliceOffWaitsBeforeTheSource()
+{
+    const QString port = QStringLiteral("COM6");
+    DeviceSendCardParas* p = paras(port);
+    InputSourceParam* current = nullptr;
+    for (int code : {0x10, 0x11, 0x20, 0x21, 0x00, 0x01, 0x30, 0x31, 0x40, 0x41, 0x50, 0x51}) {
+        current = p->getInputParas()->sourceParam(code);
+        if (current) {
+            p->getControlParas()->setMainScreenSource(code);
+            break;
+        }
+    }
+    QVERIFY(current);
+    current->setSplices(0xA8);
+    QElapsedTimer clock;
+    clock.start();
+    const Run r = apply(port, Tag_SwitchMainSource, [](ST_AdapterSetting& s, DeviceSendCardParas*) { s.m_iValue = 0x20; });
+    current->setSplices(0);
+    QCOMPARE(r.ends, QList<bool>{true});
+    QCOMPARE(r.writes.size(), 2);
+    QCOMPARE(r.writes.at(0).request.address, quint32(0x020001A6));
+    QCOMPARE(r.writes.at(0).request.data.toHex(), QByteArray("00"));
+    QCOMPARE(r.writes.at(1).request.tag, QStringLiteral("VideoInputsourceCHA"));
+    QVERIFY(clock.elapsed() >= KRelayTimeScale::scaled(SendCardforKrelayAccessor::SpliceOffWaitMs));
 }
 
 void tst_krelay_writes::presetLoadPollsUntilLoaded()

@@ -154,6 +154,10 @@ public:
     void setUDiskPlayRoundMode(int mode) override;
     void setUDiskInterface(int port) override;
     void setMirrorFlip(MirrorFlipParas* paras) override;
+    void switchMainSource(int source) override;
+    void switchBackSource(int source) override;
+    // A splice switched off before a source switch needs this long.
+    static constexpr int SpliceOffWaitMs = 6000;
 
     // ---- rename ----
     // The device takes names of up to this many UTF-16 code units.
@@ -256,6 +260,7 @@ private:
         const char* failText = ""; // translated when reported; empty reports an empty text
         int deviceType = 0;        // 1: every receiving card of the device
         int timeoutMs = RequestTimeoutMs;
+        int waitBeforeMs = 0; // the device needs this long after the step before
     };
     void runWrites(const QList<WriteStep>& steps);
     void runWriteStep();
@@ -264,6 +269,7 @@ private:
     void readPresetLoadState();
     void completedPresetState(const RequestReply& reply);
     static QByteArray le16(int value);
+    void switchChannelSource(bool mainChannel, int source);
 
     // ---- backup and restore ----
     void backupEnd(bool success, const QString& message);

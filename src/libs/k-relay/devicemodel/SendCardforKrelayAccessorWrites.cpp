@@ -9,6 +9,9 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayGlyphs.h"
 #include "propertyParas.h"
+#include "InputSourceParam.h"
+#include "controlParas.h"
+#include "inputParas.h"
 #include "KRelayLog.h"
 #include "KRelayTimeScale.h"
 #include "MirrorFlipParas.h"
@@ -74,6 +77,16 @@ void SendCardforKrelayAccessor::runWrites(const QList<WriteStep>& steps)
 void SendCardforKrelayAccessor::runWriteStep()
 {
     const WriteStep step = m_listWrites.at(m_iWriteIndex);
+    if (step.waitBeforeMs > 0) {
+        // A timer, not a wait inside the completion: the link stays free meanwhile.
+        m_listWrites[m_iWriteIndex].waitBeforeMs = 0;
+        const int run = m_lane->run();
+        QTimer::singleShot(KRelayTimeScale::scaled(step.waitBeforeMs), this, [this, run] {
+            if (run == m_lane->run() && m_iWriteIndex < m_listWrites.size())
+                runWriteStep();
+        });
+        return;
+    }
     const bool cards = step.deviceType == 1;
     auto* request = new PackageRequestWriteData(
         m_deviceAddress.portName, 0xFE, m_deviceAddress.deviceIndex, static_cast<unsigned char>(step.deviceType),
@@ -527,5 +540,59 @@ void SendCardforKrelayAccessor::renameDevice(propertyParas* paras)
                       QStringLiteral("writeDeviceRenameFilePseudoLength")});
         steps.append({0x0FF00001, one(1), QStringLiteral("setFileSendCompleted")});
     }
+    runWrites(steps);
+}
+
+// ---- channel source -------------------------------------------------------------------------
+
+namespace {
+
+unsigned char dviSelectOf(int source)
+{
+    switch (source) {
+    case 0x20: case 0x60: case 0xA0: return 0x05;
+    case 0x30: case 0x90: return 0x5F;
+    case 0x40: return 0x01;
+    case 0x50: return 0x61;
+    case 0xC0: return 0x3F;
+    case 0xFF: return 0xFF;
+    default: return 0x58;
+    }
+}
+
+} // namespace
+
+void SendCardforKrelayAccessor::switchMainSource(int source)
+{
+    switchChannelSource(true, source);
+}
+
+void SendCardforKrelayAccessor::switchBackSource(int source)
+{
+    switchChannelSource(false, source);
+}
+
+void SendCardforKrelayAccessor::switchChannelSource(bool mainChannel, int source)
+{
+    const controlParas* control = m_pDeviceParas ? m_pDeviceParas->getControlParas() : nullptr;
+    const inputParas* input = m_pDeviceParas ? m_pDeviceParas->getInputParas() : nullptr;
+    const int current = control ? (mainChannel ? control->getMainScreenSource() : control->getBackScreenSource()) : 0xFF;
+    // A lookup only: a missing source adds nothing to the record.
+    const InputSourceParam* param = input ? input->sourceParam(current) : nullptr;
+    const bool spliced = param && param->getSplices() == 0xA8;
+    const DeviceCapability* cap = m_pDeviceParas ? m_pDeviceParas->getDeviceCapability() : nullptr;
+    QList<WriteStep> steps;
+    if (spliced)
+        steps.append({0x020001A6, one(0), QString()});
+    if (!mainChannel) {
+        steps.append({Block + 0x31, one(source), QStringLiteral("VideoInputsourceCHB")});
+    } else if (cap && cap->IsSupport0220Address && cap->ModelID != 0x1105) {
+        steps.append({Block + 0x2D, one(source), QStringLiteral("VideoInputsourceCHA")});
+    } else {
+        steps.append({0x02000022, one(0x5A), QStringLiteral("m_writeDviMode")});
+        steps.append({0x02000023, one(dviSelectOf(source)), QStringLiteral("m_writeDviSelect")});
+    }
+    if (spliced)
+        steps[1].waitBeforeMs = SpliceOffWaitMs;
     runWrites(steps);
 }
