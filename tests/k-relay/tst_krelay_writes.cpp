@@ -74,6 +74,7 @@ private slots:
     void perTag();
     void refreshReadsTheWritesBack();
     void spliceOffWaitsBeforeTheSource();
+    void factoryReset();
     void presetLoadPollsUntilLoaded();
     void failures_data();
     void failures();
@@ -459,6 +460,35 @@ void tst_krelay_writes::spliceOffWaitsBeforeTheSource()
     QCOMPARE(r.writes.at(0).request.data.toHex(), QByteArray("00"));
     QCOMPARE(r.writes.at(1).request.tag, QStringLiteral("VideoInputsourceCHA"));
     QVERIFY(clock.elapsed() >= KRelayTimeScale::scaled(SendCardforKrelayAccessor::SpliceOffWaitMs));
+}
+
+void tst_krelay_writes::factoryReset()
+{
+    const QString port = QStringLiteral("COM6");
+    const RigTarget device = RigTarget::deviceSpace(port, 0);
+    const QByteArray factory = peek(m_folder, device, Block + 0x29, 1);
+    QCOMPARE(apply(port, Tag_SetChannelEffect, [](ST_AdapterSetting& s, DeviceSendCardParas*) { s.m_iValue = 6; }).ends,
+             QList<bool>{true});
+    QCOMPARE(peek(m_folder, device, Block + 0x29, 1).toHex(), QByteArray("06"));
+    Run r = apply(port, Tag_FactoryReset, nullptr);
+    QCOMPARE(r.ends, QList<bool>{true});
+    QVERIFY(r.reports.isEmpty());
+    QCOMPARE(r.writes.size(), 1);
+    const RigRequest& reset = r.writes.first().request;
+    QCOMPARE(reset.address, quint32(0x01000002));
+    QCOMPARE(reset.data.toHex(), QByteArray("01"));
+    QCOMPARE(reset.reserved2, SendCardforKrelayAccessor::ResetSpecialId);
+    QCOMPARE(int(reset.outputPort), 0xFF);
+    // The device is back to what it left the factory with.
+    QCOMPARE(peek(m_folder, device, Block + 0x29, 1), factory);
+
+    // A refused reset ends once and closes its mode: the next one goes through.
+    QVERIFY(armFault(R"({"kind":"refuse","select":{"tag":"m_Set_ReturnFactory"}})") > 0);
+    r = apply(port, Tag_FactoryReset, nullptr);
+    QCOMPARE(r.ends, QList<bool>{false});
+    QCOMPARE(r.reports.size(), 1);
+    clearFaults();
+    QCOMPARE(apply(port, Tag_FactoryReset, nullptr).ends, QList<bool>{true});
 }
 
 void tst_krelay_writes::presetLoadPollsUntilLoaded()

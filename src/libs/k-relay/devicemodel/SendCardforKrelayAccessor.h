@@ -154,6 +154,10 @@ public:
     void setUDiskPlayRoundMode(int mode) override;
     void setUDiskInterface(int port) override;
     void setMirrorFlip(MirrorFlipParas* paras) override;
+    void resetDevice() override;
+    static constexpr int ResetSpecialId = 7;
+    static constexpr int ResetWaitMs = 15000;
+    static constexpr int LongResetWaitMs = 45000; // models 0x1103 and 0x1105
     void switchMainSource(int source) override;
     void switchBackSource(int source) override;
     // A splice switched off before a source switch needs this long.

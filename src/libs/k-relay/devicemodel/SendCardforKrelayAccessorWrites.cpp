@@ -9,6 +9,8 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayGlyphs.h"
 #include "propertyParas.h"
+#include "IPaxServerBaseProxy.h"
+#include "SpecialPacketMode.h"
 #include "InputSourceParam.h"
 #include "controlParas.h"
 #include "inputParas.h"
@@ -595,4 +597,40 @@ void SendCardforKrelayAccessor::switchChannelSource(bool mainChannel, int source
     if (spliced)
         steps[1].waitBeforeMs = SpliceOffWaitMs;
     runWrites(steps);
+}
+
+// ---- factory reset ------------------------------------------------------------------------
+
+void SendCardforKrelayAccessor::resetDevice()
+{
+    m_lane->newRun();
+    const SpecialPacketMode mode(ResetSpecialId, 5);
+    if (!mode.start(m_pServerProxy).accepted()) {
+        // The reset is not sent outside its mode: the device would not take it.
+        mode.end(m_pServerProxy);
+        failLater(tr("服务正在处理其他请求"));
+        return;
+    }
+    auto* request = new PackageRequestWriteData(m_deviceAddress.portName, 0xFE, m_deviceAddress.deviceIndex, 0, 0xFF,
+                                                0xFFFF, 0x0100, 0x0002, ResetSpecialId, 30000,
+                                                QStringLiteral("m_Set_ReturnFactory"), false, one(1), 1);
+    sendRequest(request, QStringLiteral("m_Set_ReturnFactory"), [this](const RequestReply& reply) {
+        const bool ok = reply.succeeded();
+        const int ack = reply.ack;
+        const DeviceCapability* cap = m_pDeviceParas ? m_pDeviceParas->getDeviceCapability() : nullptr;
+        const int wait = ok ? (cap && (cap->ModelID == 0x1103 || cap->ModelID == 0x1105) ? LongResetWaitMs : ResetWaitMs) : 0;
+        const int run = m_lane->run();
+        QTimer::singleShot(KRelayTimeScale::scaled(wait), this, [this, run, ok, ack] {
+            // The mode is closed on every end, the cancelled one included.
+            SpecialPacketMode(ResetSpecialId, 5).end(m_pServerProxy);
+            if (run != m_lane->run())
+                return;
+            if (!ok) {
+                notifyOperationResult(m_eTagApply, ack == 4 ? tr("不支持") : QString(), false, true);
+                endOperation(false);
+                return;
+            }
+            endOperation(true);
+        });
+    });
 }

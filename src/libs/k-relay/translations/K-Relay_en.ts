@@ -334,7 +334,8 @@
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="72"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="108"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="123"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="629"/>
         <source>不支持</source>
         <translation>Not supported</translation>
     </message>
@@ -386,107 +387,112 @@
         <translation>Failed to set the input hot backup</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="279"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="294"/>
         <source>显示控制模式无效</source>
         <translation>Invalid display control mode</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="288"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="303"/>
         <source>当前设备不支持音频的开启/关闭</source>
         <translation>The current device does not support switching audio on or off</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="330"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="345"/>
         <source>设置温度阈值失败</source>
         <translation>Failed to set the temperature threshold</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="332"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="347"/>
         <source>设置电压阈值失败</source>
         <translation>Failed to set the voltage threshold</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="344"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="359"/>
         <source>设置1-3网口镜像翻转失败</source>
         <translation>Failed to set the mirror/flip of ports 1-3</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="346"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="361"/>
         <source>设置4-6网口镜像翻转失败</source>
         <translation>Failed to set the mirror/flip of ports 4-6</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="353"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="369"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="368"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="384"/>
         <source>自测试参数无效</source>
         <translation>Invalid self-test parameters</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="382"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="390"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="397"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="405"/>
         <source>设置拼接所有参数失败</source>
         <translation>Failed to set the splicing parameters</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="406"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="421"/>
         <source>副画面参数无效！</source>
         <translation>Invalid sub-picture parameters!</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="424"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="439"/>
         <source>设置副画面窗体区域失败</source>
         <translation>Failed to set the sub-picture window area</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="426"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="441"/>
         <source>设置副画面截取区域失败！</source>
         <translation>Failed to set the sub-picture crop area!</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="428"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="443"/>
         <source>设置副画面截取开关失败！</source>
         <translation>Failed to set the sub-picture crop switch!</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="430"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="445"/>
         <source>设置副画面功能开关失败！</source>
         <translation>Failed to set the sub-picture switch!</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="434"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="449"/>
         <source>设置屏幕截取区域失败！</source>
         <translation>Failed to set the screen crop area!</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="436"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="451"/>
         <source>设置窗体区域失败</source>
         <translation>Failed to set the window area</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="438"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="453"/>
         <source>设置缩放模式失败!</source>
         <translation>Failed to set the scaling mode!</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="461"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="476"/>
         <source>解析加载模板状态失败</source>
         <translation>Failed to read the preset load state</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="466"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="476"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="481"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="491"/>
         <source>读取加载模板状态失败</source>
         <translation>The preset did not finish loading</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="512"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="527"/>
         <source>设备名称无效</source>
         <translation>Invalid device name</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="518"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="533"/>
         <source>设备名称过长</source>
         <translation>The device name is too long (at most 32 characters)</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="611"/>
+        <source>服务正在处理其他请求</source>
+        <translation>The service is busy with another request</translation>
     </message>
 </context>
 </TS>
