@@ -466,7 +466,8 @@ void tst_krelay_writes::factoryReset()
 {
     const QString port = QStringLiteral("COM6");
     const RigTarget device = RigTarget::deviceSpace(port, 0);
-    const QByteArray factory = peek(m_folder, device, Block + 0x29, 1);
+    // The channel effect the rig's description gives the device.
+    const QByteArray factory(1, '\0');
     QCOMPARE(apply(port, Tag_SetChannelEffect, [](ST_AdapterSetting& s, DeviceSendCardParas*) { s.m_iValue = 6; }).ends,
              QList<bool>{true});
     QCOMPARE(peek(m_folder, device, Block + 0x29, 1).toHex(), QByteArray("06"));
