@@ -1,5 +1,7 @@
 #include "DeviceDataAdapterForKrelay.h"
 
+#include "TessmateConfig.h"
+
 #include "AdapterSettingThread.h"
 #include "DeviceBase.h"
 #include "DeviceCapability.h"
@@ -533,4 +535,38 @@ void DeviceDataAdapterForKrelay::slot_compltedExcuteAdapter(ST_AdapterSetting se
         emit sigGetSendDeviceParasListAcheivedFailed(setting.m_pDeviceParas);
     else if (success && setting.m_eTagApply == Tag_RefreshDevice)
         emit sigGetSendDeviceParasListAcheived(setting.m_pDeviceParas);
+}
+
+bool DeviceDataAdapterForKrelay::applyDevices(const QList<DeviceSendCardParas*>& devices)
+{
+    m_listApply.clear();
+    for (DeviceSendCardParas* p : devices) {
+        if (p)
+            m_listApply.append(p);
+    }
+    return applyNextDevice();
+}
+
+void DeviceDataAdapterForKrelay::removeFirstApplyDevice()
+{
+    if (!m_listApply.isEmpty())
+        m_listApply.removeFirst();
+}
+
+bool DeviceDataAdapterForKrelay::applyNextDevice()
+{
+    DeviceSendCardParas* next = m_listApply.isEmpty() ? nullptr : m_listApply.first();
+    ST_AdapterSetting setting;
+    setting.m_eTagApply = Tag_ApplyConfigFile;
+    setting.m_eRollbackType = Rollback_None;
+    setting.m_pDeviceParas = next;
+    if (next)
+        setting.m_device = next->getDeviceBaseInfo();
+    if (next && queueAdapterSetting(setting))
+        return true;
+    // The main program waits for one of its two texts: it must not wait for ever.
+    m_listApply.clear();
+    TessmateConfig::writeTessmateConfig(TessmateConfig::getTessmateConfigFilePath(),
+                                        QStringLiteral("KRelaySendFail"));
+    return false;
 }

@@ -155,6 +155,12 @@ public:
     void setUDiskInterface(int port) override;
     void setMirrorFlip(MirrorFlipParas* paras) override;
     void resetDevice() override;
+    // The saved parameters of the adapter's first apply device, written group by group.
+    void writeAllParas() override;
+    // The texts the main program watches for in its shared configuration file.
+    static QString resumeText() { return QStringLiteral("ResumeTessmateDataSend"); }
+    static QString sendFailText() { return QStringLiteral("KRelaySendFail"); }
+    static constexpr int ApplyPictureWaitMs = 1000;
     static constexpr int ResetSpecialId = 7;
     static constexpr int ResetWaitMs = 15000;
     static constexpr int LongResetWaitMs = 45000; // models 0x1103 and 0x1105
@@ -274,6 +280,8 @@ private:
     void completedPresetState(const RequestReply& reply);
     static QByteArray le16(int value);
     void switchChannelSource(bool mainChannel, int source);
+    void finishApply();
+    static void tellMainProgram(const QString& text);
 
     // ---- backup and restore ----
     void backupEnd(bool success, const QString& message);

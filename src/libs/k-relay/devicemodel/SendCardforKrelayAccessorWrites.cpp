@@ -9,6 +9,18 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayGlyphs.h"
 #include "propertyParas.h"
+#include "AudioParas.h"
+#include "Color.h"
+#include "DeviceDataAdapterForKrelay.h"
+#include "LCDProperty.h"
+#include "SystemProperty.h"
+#include "TessmateConfig.h"
+#include "VideoProcessProperty.h"
+#include "audioInputProperty.h"
+#include "colorParas.h"
+#include "systemParas.h"
+#include "thresholdParas.h"
+#include <QMap>
 #include "IPaxServerBaseProxy.h"
 #include "SpecialPacketMode.h"
 #include "InputSourceParam.h"
@@ -68,7 +80,11 @@ void SendCardforKrelayAccessor::runWrites(const QList<WriteStep>& steps)
         // Nothing to send: the setting is done as it stands.
         const quint64 generation = m_uGeneration;
         QTimer::singleShot(0, this, [this, generation] {
-            if (generation == m_uGeneration)
+            if (generation != m_uGeneration)
+                return;
+            if (m_eTagApply == Tag_ApplyConfigFile)
+                finishApply();
+            else
                 endOperation(true);
         });
         return;
@@ -110,6 +126,8 @@ void SendCardforKrelayAccessor::runWriteStep()
         m_bSpliceFirst = false;
         if (m_eTagApply == Tag_LoadTemplate)
             readPresetLoadState();
+        else if (m_eTagApply == Tag_ApplyConfigFile)
+            finishApply();
         else
             endOperation(true);
     });
@@ -123,6 +141,9 @@ void SendCardforKrelayAccessor::writeFailed(const RequestReply& reply, const cha
         notifyOperationResult(m_eTagApply, tr("不支持"), false, false);
     notifyOperationResult(m_eTagApply, text && *text ? tr(text) : QString(), false, true);
     endOperation(false);
+    // The main program holds its own sending until it hears how the apply went.
+    if (m_eTagApply == Tag_ApplyConfigFile)
+        tellMainProgram(sendFailText());
 }
 
 // ---- single writes ------------------------------------------------------------------------
@@ -633,4 +654,140 @@ void SendCardforKrelayAccessor::resetDevice()
             endOperation(true);
         });
     });
+}
+
+// ---- the parameter apply ------------------------------------------------------------------
+
+void SendCardforKrelayAccessor::tellMainProgram(const QString& text)
+{
+    TessmateConfig::writeTessmateConfig(TessmateConfig::getTessmateConfigFilePath(), text);
+}
+
+void SendCardforKrelayAccessor::writeAllParas()
+{
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    DeviceSendCardParas* p = adapter->applyList().isEmpty() ? nullptr : adapter->applyList().first();
+    const DeviceCapability* cap = p ? p->getDeviceCapability() : nullptr;
+    if (!p || !cap || (cap->DeviceType != 0 && cap->DeviceType != 1)) {
+        // A device this chain cannot write still ends, and the main program hears it.
+        failLater(tr("当前版本不支持此操作"));
+        tellMainProgram(sendFailText());
+        return;
+    }
+    const outputParas* output = p->getOutputParas();
+    const systemParas* system = p->getSystemParas();
+    QList<WriteStep> steps;
+    // A: colour.
+    const Color* colour = cap->m_color;
+    if (colour && (colour->Brightness || colour->Contrast || colour->Hue || colour->Saturation || colour->Sharpness)
+        && p->getColorParas()) {
+        const colorParas* c = p->getColorParas();
+        QByteArray b;
+        b.append(char(0)).append(char(c->getContrast())).append(char(c->getAcutance())).append(char(c->getSaturation()));
+        b.append(le16(c->getHue()));
+        steps.append({0x13050001, b, QStringLiteral("writeColor")});
+    }
+    // B: mosaic, or the picture-in-picture and scaling sequence.
+    if (cap->DeviceType == 1 && output && output->getMosaicParas() && output->getPipParas() && output->getScalingParas()) {
+        const MosaicParas* mosaic = output->getMosaicParas();
+        const PipParas* pip = output->getPipParas();
+        const ScalingParas* scaling = output->getScalingParas();
+        const auto words = [](const QObject* record, std::initializer_list<const char*> names) {
+            QByteArray b;
+            for (const char* name : names)
+                b.append(le16(record->property(name).toInt()));
+            return b;
+        };
+        const QByteArray sizes = words(mosaic, {"MosaicTotalWidth", "MosaicTotalHeight", "MosaicAreaWidth",
+                                                "MosaicAreaHeight", "MosaicAreaOffsetX", "MosaicAreaOffsetY"});
+        if (mosaic->getMosaicMode() != 0) {
+            steps.append({Block + 0x15, one(mosaic->getMosaicMode()) + sizes, QStringLiteral("writeMosaic")});
+        } else {
+            const bool crop = pip->property("PIPCropDisabl").toBool();
+            const int layout = output->getPIPLayoutValue();
+            steps.append({Block + 0x15, one(0) + sizes, QStringLiteral("writeMosaicMode")});
+            steps.append({Block + 0x44, one(layout), QStringLiteral("writePipLayout"), "", 0, RequestTimeoutMs,
+                          ApplyPictureWaitMs});
+            steps.append({Block + 0x33, words(pip, {"IPWindowWidth", "IPWindowHeight", "IPWindowOffsetX", "IPWindowOffsetY"}),
+                          QStringLiteral("writePipWindow")});
+            steps.append({Block + 0x3B, one(crop) + words(pip, {"PIPCropWidth", "PIPCropHeight", "PIPCropOffsetX", "PIPCropOffsetY"}),
+                          QStringLiteral("writePipCrop"), "", 0, RequestTimeoutMs, ApplyPictureWaitMs});
+            steps.append({Block + 0x3B, one(crop), QStringLiteral("writePipCropDisable")});
+            steps.append({Block + 0x30, one(pip->property("ShowPipParas").toBool()), QStringLiteral("writePipDisable")});
+            steps.append({Block + 0x32, one(pip->property("ipTransparency").toInt()), QStringLiteral("writePipTransparency")});
+            steps.append({Block + 0x44, one(layout), QStringLiteral("writeLayoutInputCurRect")});
+            steps.append({Block + 0x05, words(scaling, {"m_iInputCutWidth", "m_iInputCutHeight", "m_iInputCutOffsetX", "m_iInputCutOffsetY"}),
+                          QStringLiteral("writeScalingInputCut")});
+            steps.append({Block + 0x0D, words(scaling, {"m_iWindowWidth", "m_iWindowHeight", "m_iWindowOffsetX", "m_iWindowOffsetY"}),
+                          QStringLiteral("writeScalingWindow")});
+            steps.append({Block + 0x00, one(scaling->getScalingMode()), QStringLiteral("writeScalingMode")});
+            steps.append({Block + 0x2A, one(scaling->isApplyOtherOpen()), QStringLiteral("writeScalingOther")});
+            steps.append({Block + 0xF4, one(output->isSync()), QStringLiteral("writeSync")});
+        }
+    }
+    // C: the system steps, in the order of their texts.
+    const SystemProperty* sp = cap->m_systemProperty;
+    if (system) {
+        QMap<QString, WriteStep> systemSteps;
+        if (cap->m_videoProcessProperty && cap->m_videoProcessProperty->ChannelSwitchEffect)
+            systemSteps.insert("writeChannelEffect", {Block + 0x29, one(system->getChannelEffect()), "writeChannelEffect"});
+        if (sp && sp->Display3D) {
+            systemSteps.insert("write3DOpen", {0x02000039, one(system->property("Is3DOpen").toBool() ? 0xA8 : 0), "write3DOpen"});
+            systemSteps.insert("write3DLeftFirstThenRight",
+                               {0x02000041, one(system->property("LeftFirstThenRightType").toInt() == 50 ? 0x32 : 0),
+                                "write3DLeftFirstThenRight"});
+            systemSteps.insert("write3DMode", {0x02000042, one(system->property("The3DMode").toInt()), "write3DMode"});
+        }
+        if (cap->m_lcdProperty && cap->m_lcdProperty->Lock)
+            systemSteps.insert("writeHardwareLCDLock", {Block + 0xF7, one(system->property("HardwareLCDLock").toBool()), "writeHardwareLCDLock"});
+        if (sp && sp->SmartGrey)
+            systemSteps.insert("writeSmartGrey", {Block + 0xF2, one(system->property("SmartGrey").toBool()), "writeSmartGrey"});
+        if (sp && sp->DeInterlace)
+            systemSteps.insert("writeDeInterlacet", {Block + 0xF3, one(system->property("DeInterlace").toBool()), "writeDeInterlacet"});
+        if (sp && sp->ZeroFrameDelay)
+            systemSteps.insert("writeZeroFrameDelay", {0x02000074, one(system->property("ZeroDelay").toInt()), "writeZeroFrameDelay"});
+        if (sp && sp->Denoise3D)
+            systemSteps.insert("writewrite3DDenoise", {Block + 0xF1, one(system->property("Denoise").toInt()), "writewrite3DDenoise"});
+        for (const WriteStep& step : qAsConst(systemSteps))
+            steps.append(step);
+    }
+    // D: audio.
+    if (cap->m_audioInputProperty && cap->m_audioInputProperty->AudioInput) {
+        if (!cap->IsSupport0220Address) {
+            failLater(tr("当前设备不支持音频的开启/关闭"));
+            return;
+        }
+        if (const AudioParas* audio = p->getAudioParas()) {
+            steps.append({Block + 0xA0, one(audio->isAudioOpen()), QStringLiteral("writeAudioOpen")});
+            steps.append({Block + 0xA2, one(audio->getVoiceMode()), QStringLiteral("writeVoiceMode")});
+            steps.append({Block + 0xA1, one(audio->getVolume()), QStringLiteral("writeVolume")});
+        }
+    }
+    // E: thresholds.
+    const thresholdParas* limits = p->getThresholdParas();
+    if (limits && (cap->IsSupport0220Address || cap->ModelID == 0x1107 || cap->ModelID == 0x1108)) {
+        steps.append({Block + 0xE4, le16(int(qint16(limits->getTemperatureUpperLimit()))) + le16(int(qint16(limits->getTemperatureLowerLimit()))),
+                      QStringLiteral("writeTemperatureLimit")});
+        steps.append({Block + 0xE8, le16(int(limits->getVoltageUpperLimit() * 10 + 0.5)) + le16(int(limits->getVoltageLowerLimit() * 10 + 0.5)),
+                      QStringLiteral("writeVoltageLimit")});
+    }
+    // F: mirror and flip.
+    const MirrorFlipParas* mirror = p->getMirrorFlipParas();
+    if (mirror && sp && sp->MirrorMode && system && system->property("ZeroDelay").toInt() == 0 && mirror->isNeedToSend()) {
+        steps.append({0x0200003A, one(mirror->getMirroVal1_3()), QStringLiteral("writeMirrorFlipPort1_3")});
+        steps.append({0x02000087, one(mirror->getMirroVal4_6()), QStringLiteral("writeMirrorFlipPort4_6")});
+    }
+    runWrites(steps);
+}
+
+void SendCardforKrelayAccessor::finishApply()
+{
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->removeFirstApplyDevice();
+    const bool last = adapter->applyList().isEmpty();
+    endOperation(true);
+    if (last)
+        tellMainProgram(resumeText());
+    else
+        adapter->applyNextDevice();
 }

@@ -12,27 +12,27 @@
 <context>
     <name>DeviceDataAdapterForKrelay</name>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="239"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="241"/>
         <source>服务未连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="245"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="247"/>
         <source>注册服务失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="274"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="276"/>
         <source>连接控制器失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="278"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="280"/>
         <source>未找到设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="298"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="300"/>
         <source>超时</source>
         <translation>Zeitüberschreitung</translation>
     </message>
@@ -334,8 +334,8 @@
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="72"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="123"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="629"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="141"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="650"/>
         <source>不支持</source>
         <translation type="unfinished"></translation>
     </message>
@@ -387,111 +387,117 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="294"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="315"/>
         <source>显示控制模式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="303"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="324"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="757"/>
         <source>当前设备不支持音频的开启/关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="345"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="366"/>
         <source>设置温度阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="347"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="368"/>
         <source>设置电压阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="359"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="380"/>
         <source>设置1-3网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="361"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="382"/>
         <source>设置4-6网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="368"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="384"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="389"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="405"/>
         <source>自测试参数无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="397"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="405"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="418"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="426"/>
         <source>设置拼接所有参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="421"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="442"/>
         <source>副画面参数无效！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="439"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="460"/>
         <source>设置副画面窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="441"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="462"/>
         <source>设置副画面截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="443"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="464"/>
         <source>设置副画面截取开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="445"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="466"/>
         <source>设置副画面功能开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="449"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="470"/>
         <source>设置屏幕截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="451"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="472"/>
         <source>设置窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="453"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="474"/>
         <source>设置缩放模式失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="476"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="497"/>
         <source>解析加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="481"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="491"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="502"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="512"/>
         <source>读取加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="527"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="548"/>
         <source>设备名称无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="533"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="554"/>
         <source>设备名称过长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="611"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="632"/>
         <source>服务正在处理其他请求</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="673"/>
+        <source>当前版本不支持此操作</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
