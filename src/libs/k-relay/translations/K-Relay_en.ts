@@ -498,7 +498,7 @@
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="673"/>
         <source>当前版本不支持此操作</source>
-        <translation type="unfinished">This version does not support the operation</translation>
+        <translation>This version does not support the operation</translation>
     </message>
 </context>
 </TS>
