@@ -96,7 +96,15 @@ void RigDeviceBackup::written(RigBehaviourContext& context)
             s = Session();
             s.noCards = cards.isEmpty();
             const QByteArray cardBlock = s.noCards ? QByteArray() : cards.first()->ram.read(CardBlock, CardBlockSize);
-            const QByteArray area = s.noCards ? QByteArray() : cards.first()->ram.read(LargeArea, LargeAreaBytes);
+            // The large area as far as the card holds it, at least LargeAreaBytes.
+            int areaBytes = LargeAreaBytes;
+            if (!s.noCards) {
+                for (const auto& run : cards.first()->ram.runs()) {
+                    if (run.first == LargeArea)
+                        areaBytes = qBound(LargeAreaBytes, run.second.size(), MaxLargeAreaBytes);
+                }
+            }
+            const QByteArray area = s.noCards ? QByteArray() : cards.first()->ram.read(LargeArea, areaBytes);
             s.image = image(store->ram.read(VideoBlock, VideoBlockSize), cardBlock, area, context.model().modelId);
             s.readyAt = context.now() + BackupDelayMs;
             store->ram.write(State, QByteArray(1, '\0'));

@@ -13,7 +13,7 @@
 //   then the stream 0x1A000101, whose reads give the next bytes of the image
 //   after the header (sending-card section = the video block, receiving-card
 //   records = the first card's parameter block and its large area, the two
-//   trailers, correct checks);
+//   trailers, correct checks; the large area as far as the card holds it);
 // - 0xBA starts a restore: writes to 0x1A000100 set the header, writes to
 //   the stream append; 0x78 to 0x1A000002 reads back 0x80 when the sending
 //   part's length and check match the header (0x81 otherwise), and
@@ -32,6 +32,7 @@ public:
     static constexpr int RestoreDelayMs = 100;
     // Bytes of the first card's large area in the image.
     static constexpr int LargeAreaBytes = 4096 * 2;
+    static constexpr int MaxLargeAreaBytes = 16 * 1024 * 1024;
 
     RigDeviceBackup();
     bool holdsWrite(RigBehaviourContext& context) override;
