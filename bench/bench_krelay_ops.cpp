@@ -1,5 +1,5 @@
 // Figures of the video processor's operations against a copy of the server
-// program with the plug-in's rig, the plug-in's waits scaled to 0:
+// program with the plug-in's rig, the plug-in's waits as shipped (they are part of the operations):
 //  - a refresh of the 16-port processor (COM6),
 //  - a parameter apply (tag 53) of the device-type-1 processor (COM7),
 //  - a backup of 2 MiB (COM5, a receiving card with a 2 MiB large area;
@@ -148,7 +148,9 @@ int main(int argc, char* argv[])
         backupKib = qMax(0, app.arguments().at(kibAt + 1).toInt());
 
     Environment env;
-    if (!env.setUp(0.0)) {
+    // The waits as shipped: the time scale also shortens the apply worker's
+    // time-outs, so it cannot take the device's waits away alone.
+    if (!env.setUp(1.0)) {
         std::fprintf(stderr, "no environment\n");
         return 1;
     }
