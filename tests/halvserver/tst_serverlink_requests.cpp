@@ -123,7 +123,7 @@ void TestServerLinkRequests::writeThenReadBack_data()
         block[i] = char(255 - i);
     QTest::newRow("receiving card") << PortA << 1 << 0 << 1 << 0x02000100u << QByteArray::fromHex("0102030405");
     QTest::newRow("sending card") << PortA << 0 << 0 << 0 << 0x0200003Au << QByteArray::fromHex("C0");
-    QTest::newRow("video processor, 256 bytes") << PortB << 0 << 0 << 0 << 0x02200000u << block;
+    QTest::newRow("video processor, 256 bytes") << PortB << 0 << 0 << 0 << 0x02200100u << block;
 }
 
 void TestServerLinkRequests::writeThenReadBack()

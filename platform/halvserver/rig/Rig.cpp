@@ -11,6 +11,8 @@
 #include "RigReboot.h"
 #include "RigGainImageMirror.h"
 #include "RigPortLinks.h"
+#include "RigVideoProcessor.h"
+#include "RigDeviceBackup.h"
 #include "RigPortRedundancy.h"
 #include "RigStatus.h"
 #include "RigJson.h"
@@ -59,6 +61,8 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
     m_core->addBehaviour(std::make_shared<RigCabinetInfoWindow>());
     m_core->addBehaviour(std::make_shared<RigEdidBanks>());
     m_core->addBehaviour(std::make_shared<RigPortLinks>());
+    m_core->addBehaviour(std::make_shared<RigVideoProcessor>());
+    m_core->addBehaviour(std::make_shared<RigDeviceBackup>());
     m_core->addBehaviour(std::make_shared<RigBitErrorReads>());
     m_core->addBehaviour(std::make_shared<RigPortRedundancy>());
     m_core->addBehaviour(std::make_shared<RigProgramFlash>(RigProgramFlash::ReceivingCards));

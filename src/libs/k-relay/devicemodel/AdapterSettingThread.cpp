@@ -61,6 +61,8 @@ int AdapterSettingThread::timeoutFor(const ST_AdapterSetting& setting) const
         return FactoryResetTimeoutMs;
     if (setting.m_eTagApply == Tag_FirmwareUpgrade)
         return FirmwareSilenceMs;
+    if (setting.m_eTagApply == Tag_OneKeyBackup || setting.m_eTagApply == Tag_RestoreSystemConfig)
+        return BackupTimeoutMs;
     if (setting.m_eTagApply == Tag_LoadTemplate || setting.m_eTagApply == Tag_RefreshDevice)
         return TimeoutPerDeviceMs;
     const QList<signed char> targets =

@@ -32,6 +32,9 @@ public:
     // watched by its progress: the time-out starts again at every report.
     static constexpr int FactoryResetTimeoutMs = 120000;
     static constexpr int FirmwareSilenceMs = 300000;
+    // A backup waits for the device to gather it (up to ten minutes of
+    // polls) and a restore for it to take it; both move megabytes.
+    static constexpr int BackupTimeoutMs = 20 * 60000;
     static constexpr int MaxQueued = 64;
 
     explicit AdapterSettingThread(QObject* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "DeviceDataAdapterForKrelay.h"
 
+#include "TessmateConfig.h"
+
 #include "AdapterSettingThread.h"
 #include "DeviceBase.h"
 #include "DeviceCapability.h"
@@ -150,6 +152,9 @@ void DeviceDataAdapterForKrelay::setupServerLink()
 
     m_pAccessor = new SendCardforKrelayAccessor(m_pServerProxy);
     m_pAccessor->setCapabilityMap(m_mapDeviceCapability);
+    m_pAccessor->setParasLookup([this](const QString& port, int device) {
+        return m_mapDeviceSendCardParas.value(port).value(device, nullptr);
+    });
     // The accessor brings the proxy's events to this thread; from here on direct.
     connect(m_pAccessor, &IKrelayAccessor::signal_NotifyCompletedApply, this,
             &DeviceDataAdapterForKrelay::slot_NotifyCompletedApply, Qt::DirectConnection);
@@ -537,4 +542,38 @@ void DeviceDataAdapterForKrelay::slot_compltedExcuteAdapter(ST_AdapterSetting se
         emit sigGetSendDeviceParasListAcheivedFailed(setting.m_pDeviceParas);
     else if (success && setting.m_eTagApply == Tag_RefreshDevice)
         emit sigGetSendDeviceParasListAcheived(setting.m_pDeviceParas);
+}
+
+bool DeviceDataAdapterForKrelay::applyDevices(const QList<DeviceSendCardParas*>& devices)
+{
+    m_listApply.clear();
+    for (DeviceSendCardParas* p : devices) {
+        if (p)
+            m_listApply.append(p);
+    }
+    return applyNextDevice();
+}
+
+void DeviceDataAdapterForKrelay::removeFirstApplyDevice()
+{
+    if (!m_listApply.isEmpty())
+        m_listApply.removeFirst();
+}
+
+bool DeviceDataAdapterForKrelay::applyNextDevice()
+{
+    DeviceSendCardParas* next = m_listApply.isEmpty() ? nullptr : m_listApply.first();
+    ST_AdapterSetting setting;
+    setting.m_eTagApply = Tag_ApplyConfigFile;
+    setting.m_eRollbackType = Rollback_None;
+    setting.m_pDeviceParas = next;
+    if (next)
+        setting.m_device = next->getDeviceBaseInfo();
+    if (next && queueAdapterSetting(setting))
+        return true;
+    // The main program waits for one of its two texts: it must not wait for ever.
+    m_listApply.clear();
+    TessmateConfig::writeTessmateConfig(TessmateConfig::getTessmateConfigFilePath(),
+                                        QStringLiteral("KRelaySendFail"));
+    return false;
 }

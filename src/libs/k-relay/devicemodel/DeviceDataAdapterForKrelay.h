@@ -105,6 +105,17 @@ public:
     // and runs a step. False when it cannot be queued (no equipment, no device).
     bool queueAdapterSetting(ST_AdapterSetting setting);
 
+    // The devices whose saved parameters are applied, one after the other;
+    // the first is the one being applied.
+    QList<DeviceSendCardParas*> applyList() const { return m_listApply; }
+    // Starts applying the devices' saved parameters. False, with the main
+    // program told of the failure, when nothing could be queued.
+    bool applyDevices(const QList<DeviceSendCardParas*>& devices);
+    void removeFirstApplyDevice();
+    // Queues the apply of the new first device; the main program is told
+    // of the failure when it cannot be queued.
+    bool applyNextDevice();
+
 signals:
     void sig_notifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs* args);
     void sig_completeConnectAllController(void* sender, EventArgs* args);
@@ -149,6 +160,7 @@ private:
     PaxServerMessageProxy* m_pServerProxy = nullptr;
     CapabilityMap m_mapDeviceCapability;
     ParasMap m_mapDeviceSendCardParas;
+    QList<DeviceSendCardParas*> m_listApply;
     QPointer<DeviceSendCardParas> m_pSelectedParas;
     DeviceSendCardParas* m_pCurrentParas = nullptr;
     DeviceBaseInfo m_selectedDevice;

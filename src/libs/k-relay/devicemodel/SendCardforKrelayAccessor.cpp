@@ -127,6 +127,13 @@ void SendCardforKrelayAccessor::passModeToEdid(bool readingBack)
 void SendCardforKrelayAccessor::setDeviceAddress(const ST_DeviceAddress& address)
 {
     IKrelayAccessor::setDeviceAddress(address);
+    if (m_parasLookup && address.deviceIndex != 0xFF) {
+        if (DeviceSendCardParas* paras = m_parasLookup(address.portName, address.deviceIndex)) {
+            m_pDeviceParas = paras;
+            if (m_pEDIDAccessor)
+                m_pEDIDAccessor->setDeviceParas(paras);
+        }
+    }
     if (m_pEDIDAccessor)
         m_pEDIDAccessor->setTargetAddress(address.toTargetAddress());
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class CharacterDiscription;
 class DeviceCapability;
 class DeviceSendCardParas;
 class EventArgs;
@@ -54,6 +55,10 @@ public:
     // The aggregate whose records the operations use; its port and index
     // become the destination.
     void setCurrentDevice(DeviceSendCardParas* paras);
+    // Finds the records of the device an operation is addressed to (the
+    // adapter's map), so that every operation works on its own device's records.
+    using ParasLookup = std::function<DeviceSendCardParas*(const QString& port, int device)>;
+    void setParasLookup(const ParasLookup& lookup) { m_parasLookup = lookup; }
     DeviceSendCardParas* currentDeviceParas() const { return m_pDeviceParas; }
     void setCapabilityMap(const CapabilityMap& map) { m_mapDeviceCapability = map; }
     CapabilityMap capabilityMap() const { return m_mapDeviceCapability; }
@@ -86,6 +91,115 @@ public:
     void writeSourceEDID(int source) override;
     void readBackSourceEDID() override;
 
+    // ---- device refresh ----
+    // Reads the whole device into paras (null: the device of the last refresh).
+    void refreshDevice(DeviceSendCardParas* paras) override;
+    // The refresh from the program list on (the read-back of all parameters).
+    void readProgramList();
+    void readBackAll() override;
+    void writeSourceBackup(QList<SourceBackup> list) override;
+    void writeHotBackup(const QList<SourceBackup>& entries);
+    // Fills the records from the video block (249 or 498 bytes at 0x02200000);
+    // false, storing nothing, for a shorter block or a device without records.
+    bool decodeAllParameters(const QByteArray& bytes);
+    void storePortStates(const QList<bool>& masters, const QList<bool>& links, int firstPort);
+    void storeRedundancy(const QList<bool>& redundant, int firstPort);
+    // The protocol register's value as text and as a comparable (major, minor).
+    static QString protocolVersionText(quint16 value);
+    // The highest description of the model whose version is not above
+    // (major, minor); null when the model has none.
+    static DeviceCapability* matchCapability(const CapabilityMap& map, int modelId, int major, int minor,
+                                             bool* exact);
+    QString protocolVersion() const { return m_strProtocolVersion; }
+
+    // ---- direct writes (one setting, a short chain for some) ----
+    void setVideoAllParas(unsigned char contrast, unsigned char acutance, unsigned char saturation, short hue,
+                          int brightness) override;
+    void setDisplayControl(int mode) override;
+    void loadTemplate(int preset) override;
+    void saveTemplate(int preset) override;
+    void deleteTemplate(int preset) override;
+    void setThresholdParas(thresholdParas* paras) override;
+    void setFnKey(int function) override;
+    void setADC() override;
+    void setVGAAuto() override;
+    void setDeInterlace(bool on) override;
+    void setSmartGrey(bool on) override;
+    void set3DDenoise(int level) override;
+    void set3DModel(int mode) override;
+    void setLeftFirstThenRight(bool leftFirst) override;
+    void setChannelEffect(int effect) override;
+    void setHardwareLCDLock(bool lock) override;
+    void setZeroFrameDelay(int delay) override;
+    void setMosaicParas(MosaicParas* paras) override;
+    void applyScalingParas(ScalingParas* paras) override;
+    void setScalingToOthers(bool on) override;
+    void applyPipParas(PipParas* paras) override;
+    void setCascadeModeOfDVI(int mode) override;
+    void setHDEnable(int dataBits) override;
+    void setDviSelectMode(int type) override;
+    void setVolume(unsigned char volume) override;
+    void setVoiceEnable(bool on) override;
+    void setVoiceMode(int mode) override;
+    void setVideoSync(bool on) override;
+    void setPIPLayout(unsigned char layout) override;
+    void set3DEnable(bool on) override;
+    void setSelfTest(selfTestParas* paras) override;
+    void setSelfTestOther(selfTestParasPrylOther* paras) override;
+    void saveAllParas() override;
+    void swapWindows() override;
+    void setUDiskPlayControl(int operation) override;
+    void setUDiskPlaySound(bool on) override;
+    void setUDiskPlayVolume(unsigned char volume) override;
+    void setUDiskPlayRoundMode(int mode) override;
+    void setUDiskInterface(int port) override;
+    void setMirrorFlip(MirrorFlipParas* paras) override;
+    void resetDevice() override;
+    // The saved parameters of the adapter's first apply device, written group by group.
+    void writeAllParas() override;
+    // The texts the main program watches for in its shared configuration file.
+    static QString resumeText() { return QStringLiteral("ResumeTessmateDataSend"); }
+    static QString sendFailText() { return QStringLiteral("KRelaySendFail"); }
+    static constexpr int ApplyPictureWaitMs = 1000;
+    static constexpr int ResetSpecialId = 7;
+    static constexpr int ResetWaitMs = 15000;
+    static constexpr int LongResetWaitMs = 45000; // models 0x1103 and 0x1105
+    void switchMainSource(int source) override;
+    void switchBackSource(int source) override;
+    // A splice switched off before a source switch needs this long.
+    static constexpr int SpliceOffWaitMs = 6000;
+
+    // ---- rename ----
+    // The device takes names of up to this many UTF-16 code units.
+    static constexpr int MaxNameUnits = 32;
+    void renameDevice(propertyParas* paras) override;
+    // The name block and the pseudo file of a rename (exposed for tests).
+    static QByteArray nameBlock(const QString& name);
+    static QByteArray namePseudoFile(const QString& name, const CharacterDiscription* description);
+
+    // ---- device backup and restore ----
+    void startOneKeyBackup(bool start) override;
+    void restoreSystemConfig(int choice) override;
+    // Where a finished backup is saved (written whole once its checks hold).
+    QString backupFilePath() const { return m_strBackupPath; }
+    void setBackupFilePath(const QString& path) { m_strBackupPath = path; }
+    static QString defaultBackupFilePath();
+    static constexpr int BackupStartWaitMs = 48000;
+    static constexpr int BackupPollMs = 3000;
+    static constexpr int BackupPollLimit = 200; // ten minutes of polls
+    static constexpr int RestoreWaitMs = 90000;
+    static constexpr int BackupPartSize = 512;
+
+    // Whether the picture chain writes the layout and scaling mode (raised by
+    // a picture write, cleared when that chain ends).
+    bool spliceFirst() const { return m_bSpliceFirst; }
+    static constexpr int PresetPollLimit = 7;
+    static constexpr int PresetPollMs = 500;
+    int hardwareVersionFlag() const { return m_iHWVersionFlag; }
+    // The name block read back (64 bytes of UTF-16LE); the default name for
+    // an empty or unset block.
+    static QString decodeDeviceName(const QByteArray& bytes);
+
     // One request of a chain: built by the catalogue, sent through the lane,
     // completed once (a refusal and a silent proxy included) in done.
     bool sendRequest(PackageBase* request, const QString& tag, const Completion& done);
@@ -110,6 +224,110 @@ public slots:
 
 private:
     void wireProxy();
+    // ---- refresh chain ----
+    using Step = void (SendCardforKrelayAccessor::*)(const RequestReply& reply);
+    bool sendRead(PackageBase* request, const QString& tag, Step step);
+    void refreshFail(const QString& message);
+    void refreshSucceeded();
+    int netPortCount() const;
+    void readHWVersionFlagStep();
+    void readDeviceNameStep();
+    void readCommunicationProtocol();
+    void readOtherCommunicationProtocol(unsigned char device);
+    void readProgramInfo(int index);
+    void readAcutanceAndSaturation();
+    void readHasDVISignal();
+    void readDVIModelAndSelect();
+    void readAllParasPryl();
+    void readNetworkStatusStep(int group);
+    void readHotBackup();
+    void readSourceEDIDStep();
+    void read3DParas();
+    void readNetworkRedundanceStep(int group);
+    void completedHWVersionFlag(const RequestReply& reply);
+    void completedDeviceName(const RequestReply& reply);
+    void completedProtocol(const RequestReply& reply);
+    void completedProtocolOthers(const RequestReply& reply);
+    void completedProgramInfo(const RequestReply& reply);
+    void completedColour(const RequestReply& reply);
+    void completedHasDVISignal(const RequestReply& reply);
+    void completedDVIModelAndSelect(const RequestReply& reply);
+    void completedAllParas(const RequestReply& reply);
+    void completedMasterSlave(const RequestReply& reply);
+    void completedLink(const RequestReply& reply);
+    void completedHotBackup(const RequestReply& reply);
+    void completed3DParas(const RequestReply& reply);
+    void completed3DOpen(const RequestReply& reply);
+    void completedRedundancy(const RequestReply& reply);
+    void completedHotBackupWrite(const RequestReply& reply);
+
+    // ---- write chains ----
+    struct WriteStep
+    {
+        quint32 address = 0;
+        QByteArray bytes;
+        QString tag;
+        const char* failText = ""; // translated when reported; empty reports an empty text
+        int deviceType = 0;        // 1: every receiving card of the device
+        int timeoutMs = RequestTimeoutMs;
+        int waitBeforeMs = 0; // the device needs this long after the step before
+    };
+    void runWrites(const QList<WriteStep>& steps);
+    void runWriteStep();
+    void writeFailed(const RequestReply& reply, const char* text);
+    bool isProcessor() const;
+    void readPresetLoadState();
+    void completedPresetState(const RequestReply& reply);
+    static QByteArray le16(int value);
+    void switchChannelSource(bool mainChannel, int source);
+    void finishApply();
+    static void tellMainProgram(const QString& text);
+
+    // ---- backup and restore ----
+    void backupEnd(bool success, const QString& message);
+    void pollBackupState();
+    void fetchBackupPart();
+    void restoreNext();
+    void notifyProgress(int value);
+    void afterDelay(int ms, const std::function<void()>& next);
+    bool sendBackupRequest(PackageBase* request, const QString& tag, const std::function<void(const RequestReply&)>& done);
+    QString m_strBackupPath;
+    QByteArray m_backupImage;
+    quint32 m_uBackupSize = 0;
+    int m_iBackupPolls = 0;
+    bool m_bHighSpeed = false;
+    int m_iRestoreChoice = 0;
+    // The restore's writes, in order: (address, bytes, device type, tag).
+    struct RestoreWrite
+    {
+        quint32 address;
+        QByteArray bytes;
+        int deviceType;
+        QString tag;
+    };
+    QList<RestoreWrite> m_listRestore;
+    int m_iRestoreIndex = 0;
+    qint64 m_iRestoreBytes = 0;
+    qint64 m_iRestoreDone = 0;
+
+    QList<WriteStep> m_listWrites;
+    int m_iWriteIndex = 0;
+    bool m_bSpliceFirst = false;
+    int m_iPresetPolls = 0;
+
+    DeviceCapability* m_pDeviceCapability = nullptr;
+    QString m_strProtocolVersion;
+    int m_iProtocolMajor = 0;
+    int m_iProtocolMinor = 0;
+    QList<signed char> m_listOtherDevices;
+    int m_iOtherDeviceIndex = 0;
+    QList<QPair<QString, QString>> m_listProgram;
+    int m_iProgramIndex = 0;
+    int m_iPortGroup = 0;
+    QList<bool> m_listMasterSlave;
+    bool m_bChainReadBack = false;
+    int m_iHWVersionFlag = 0;
+
     // The read-back mode as the EDID accessor gets it: the real one only
     // while a read-back runs, so that a write's failure keeps its own text.
     void passModeToEdid(bool readingBack);
@@ -127,5 +345,6 @@ private:
     SendCardAccessorEDID* m_pEDIDAccessor = nullptr;
     loadProgramAcc* m_pLoadProgramAcc = nullptr;
     QPointer<DeviceSendCardParas> m_pDeviceParas;
+    ParasLookup m_parasLookup;
     RequestLane* m_lane = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+#include <QList>
+
 #include <QString>
 
 // What the overview panel shows and the rename sends. Model name, port name
@@ -22,10 +24,21 @@ public:
     int getDeviceNumber() const;
     double getVersion() const;
     void setVersion(double version);
+    // One program area of the device as the refresh read it.
+    struct ProgramInfo
+    {
+        QString name;
+        QString version;
+        QString remark;
+    };
+    QList<ProgramInfo> getProgramInfos() const { return m_listProgramInfo; }
+    void clearProgramInfos() { m_listProgramInfo.clear(); }
+    void appendProgramInfo(const ProgramInfo& info) { m_listProgramInfo.append(info); }
     QString getNewName() const { return m_strNewName; }
     void setNewName(const QString& name) { m_strNewName = name; }
 
 private:
     double m_dVersion = 0.0;
     QString m_strNewName;
+    QList<ProgramInfo> m_listProgramInfo;
 };

@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+#include <QByteArray>
+
 // System options of the device.
 class KRELAY_EXPORT systemParas : public ParasRecordBase
 {
@@ -19,6 +21,9 @@ class KRELAY_EXPORT systemParas : public ParasRecordBase
     Q_PROPERTY(bool IsNeedToSend MEMBER m_bIsNeedToSend)
 
 public:
+    // The ".pbk" file a restore writes to the device, as the restore dialog read it.
+    QByteArray restoreFileBytes() const { return m_restoreFile; }
+    void setRestoreFileBytes(const QByteArray& bytes) { m_restoreFile = bytes; }
     systemParas();
     explicit systemParas(DeviceSendCardParas* owner);
     ~systemParas() override;
@@ -61,4 +66,5 @@ private:
     int m_iZeroDelay = 0;
     int m_iDenoise = 0;
     bool m_bIsNeedToSend = false;
+    QByteArray m_restoreFile;
 };

@@ -1,0 +1,239 @@
+// Figures of the video processor's operations against a copy of the server
+// program with the plug-in's rig, the plug-in's waits as shipped (they are part of the operations):
+//  - a refresh of the 16-port processor (COM6),
+//  - a parameter apply (tag 53) of the device-type-1 processor (COM7),
+//  - a backup of 2 MiB (COM5, a receiving card with a 2 MiB large area;
+//    --backup-kib N for another size, 0 leaves it out),
+// each beside the raw round trips of the very requests it sent (read from
+// the rig's request log) sent one after another through a request lane.
+// Goal: each within 1.2x.
+//
+//   bench_krelay_ops [--runs N] [--backup-kib N]     (default 3, 2048)
+
+#include "KRelayRigSupport.h"
+
+#include "AdapterSettingThread.h"
+#include "DeviceDataAdapterForKrelay.h"
+#include "DeviceSendCardParas.h"
+#include "KRelayGlobals.h"
+#include "EventArgs.h"
+#include "PackageRequestReadData.h"
+#include "PaxServerMessageProxy.h"
+#include "PackageRequestWriteData.h"
+#include "RequestLane.h"
+#include "SendCardforKrelayAccessor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace KRelayTest;
+
+namespace {
+
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+// One operation through the apply worker; ms to its end, or -1.
+double operation(DeviceDataAdapterForKrelay* adapter, const ST_AdapterSetting& setting)
+{
+    bool ended = false;
+    bool ok = false;
+    auto c = QObject::connect(adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter,
+                              [&](const ST_AdapterSetting&, bool success) {
+                                  ended = true;
+                                  ok = success;
+                              });
+    QElapsedTimer t;
+    t.start();
+    if (!adapter->queueAdapterSetting(setting))
+        return -1;
+    waitFor([&] { return ended; }, 120000);
+    const double ms = t.nsecsElapsed() / 1e6;
+    QObject::disconnect(c);
+    return ok ? ms : -1;
+}
+
+// The same requests, one after another, through a lane.
+double raw(IPaxServerBaseProxy* proxy, const QVector<RigLogEntry>& log)
+{
+    QObject owner;
+    auto* lane = new RequestLane(proxy, &owner);
+    int next = 0;
+    bool done = false;
+    std::function<void()> sendNext = [&] {
+        if (next == log.size()) {
+            done = true;
+            return;
+        }
+        const RigRequest& r = log.at(next++).request;
+        const auto high = static_cast<unsigned short>(r.address >> 16);
+        const auto low = static_cast<unsigned short>(r.address & 0xFFFF);
+        PackageBase* p = nullptr;
+        if (r.isWrite())
+            p = new PackageRequestWriteData(r.portName, 0xFE, static_cast<unsigned char>(r.desAddr),
+                                            static_cast<unsigned char>(r.deviceType), r.outputPort, r.cardIndex, high,
+                                            low, static_cast<unsigned char>(r.reserved2), r.timeoutMs, r.tag, false,
+                                            r.data, r.data.size());
+        else
+            p = new PackageRequestReadData(r.portName, 0xFE, static_cast<unsigned char>(r.desAddr),
+                                           static_cast<unsigned char>(r.deviceType), r.outputPort, r.cardIndex, high,
+                                           low, static_cast<unsigned char>(r.reserved2), r.timeoutMs, r.tag, r.length);
+        lane->send(p, [&](const RequestReply&) { sendNext(); });
+    };
+    QElapsedTimer t;
+    t.start();
+    sendNext();
+    waitFor([&] { return done; }, 120000);
+    return t.nsecsElapsed() / 1e6;
+}
+
+QByteArray rigWithBackupCard(int kib)
+{
+    QJsonObject root = QJsonDocument::fromJson(krelayRigText()).object();
+    QJsonArray ports = root.value(QStringLiteral("ports")).toArray();
+    for (int i = 0; i < ports.size(); ++i) {
+        QJsonObject port = ports.at(i).toObject();
+        if (port.value(QStringLiteral("name")).toString() != QLatin1String("COM5"))
+            continue;
+        QJsonArray devices = port.value(QStringLiteral("devices")).toArray();
+        QJsonObject device = devices.at(0).toObject();
+        device.insert(QStringLiteral("chains"), QJsonArray{QJsonObject{{"out", 0}, {"model", "receiver"}, {"count", 1}}});
+        devices[0] = device;
+        port.insert(QStringLiteral("devices"), devices);
+        ports[i] = port;
+    }
+    root.insert(QStringLiteral("ports"), ports);
+    QByteArray area(qMax(8, kib) * 1024, '\0');
+    for (int i = 0; i < area.size(); ++i)
+        area[i] = char(1 + i % 251); // no zero: the area is one run
+    return withBlobs(QJsonDocument(root).toJson(), {blob(QStringLiteral("COM5|0|0|0"), 0x04000000, area)});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    int runs = 3;
+    const int at = app.arguments().indexOf(QStringLiteral("--runs"));
+    if (at > 0 && at + 1 < app.arguments().size())
+        runs = qMax(1, app.arguments().at(at + 1).toInt());
+    qRegisterMetaType<ST_AdapterSetting>();
+    int backupKib = 2048;
+    const int kibAt = app.arguments().indexOf(QStringLiteral("--backup-kib"));
+    if (kibAt > 0 && kibAt + 1 < app.arguments().size())
+        backupKib = qMax(0, app.arguments().at(kibAt + 1).toInt());
+
+    Environment env;
+    // The waits as shipped: the time scale also shortens the apply worker's
+    // time-outs, so it cannot take the device's waits away alone.
+    if (!env.setUp(1.0)) {
+        std::fprintf(stderr, "no environment\n");
+        return 1;
+    }
+    LinkSettings::reset(); // the link as shipped
+    Descriptions descriptions;
+    const auto capabilities = descriptions.load();
+    ProgramFolder folder;
+    if (!folder.create(rigWithBackupCard(backupKib))) {
+        std::fprintf(stderr, "no server folder\n");
+        return 1;
+    }
+    KRelayGlobals::setOnline(true);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->setDeviceCapabilityMap(capabilities);
+    bool connected = false;
+    QObject::connect(adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController,
+                     [&connected](void*, EventArgs*) { connected = true; });
+    adapter->initServerLink(folder.serverPath(), true);
+    waitFor([&] { return connected; }, 20000);
+    DeviceDataAdapterForKrelay::ParasMap map;
+    adapter->getDeviceSendCardParasMap(map);
+    QTemporaryDir files;
+    adapter->getSendCardAccessor()->setBackupFilePath(files.filePath(QStringLiteral("bench.pbk")));
+
+    struct Case
+    {
+        const char* name;
+        QString port;
+        enum_TagApply tag;
+        bool flag;
+    };
+    const Case cases[] = {{"refresh, 16 ports", QStringLiteral("COM6"), Tag_RefreshDevice, false},
+                          {"apply (tag 53), device type 1", QStringLiteral("COM7"), Tag_ApplyConfigFile, false},
+                          {"backup", QStringLiteral("COM5"), Tag_OneKeyBackup, true}};
+    for (const Case& c : cases) {
+        if (c.tag == Tag_OneKeyBackup && backupKib == 0)
+            continue;
+        DeviceSendCardParas* device = map.value(c.port).value(0, nullptr);
+        if (!device) {
+            std::fprintf(stderr, "no %s device\n", qPrintable(c.port));
+            return 1;
+        }
+        QVector<double> plugin;
+        QVector<double> lane;
+        int requests = 0;
+        for (int i = 0; i < runs; ++i) {
+            ST_AdapterSetting setting;
+            setting.m_eTagApply = c.tag;
+            setting.m_eRollbackType = Rollback_None;
+            setting.m_pDeviceParas = device;
+            setting.m_device = device->getDeviceBaseInfo();
+            setting.m_bValue = c.flag;
+            clearRequestLog();
+            double ms = -1;
+            if (c.tag == Tag_ApplyConfigFile) {
+                bool ended = false;
+                auto conn = QObject::connect(adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter,
+                                             [&](const ST_AdapterSetting&, bool success) { ended = true; ms = success ? 0 : -1; });
+                QElapsedTimer t;
+                t.start();
+                adapter->applyDevices({device});
+                waitFor([&] { return ended; }, 120000);
+                if (ms == 0)
+                    ms = t.nsecsElapsed() / 1e6;
+                QObject::disconnect(conn);
+            } else {
+                ms = operation(adapter, setting);
+            }
+            const QVector<RigLogEntry> log = requestsOf(c.port);
+            requests = log.size();
+            plugin << ms;
+            lane << raw(adapter->getServerProxy(), log);
+        }
+        const double p = median(plugin);
+        const double l = median(lane);
+        std::printf("%s%s: through the plug-in %.1f ms, the raw round trips of its %d requests %.1f ms, ratio %.3f "
+                    "(goal <= 1.2), runs %d\n",
+                    c.name, c.tag == Tag_OneKeyBackup ? qPrintable(QStringLiteral(" of %1 KiB").arg(backupKib)) : "", p, requests, l, l > 0 ? p / l : 0.0, runs);
+        std::fflush(stdout);
+    }
+    DeviceDataAdapterForKrelay::deleteInstance();
+    for (auto& port : map)
+        qDeleteAll(port);
+    folder.killServers();
+    return 0;
+}

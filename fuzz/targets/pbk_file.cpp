@@ -1,0 +1,36 @@
+// A device backup file as the restore reads it. The first byte picks the
+// expected model's low byte; the rest is the file. A file that is read must
+// describe itself: its records lie inside the receiving cards' space, the
+// large area's pieces cover it exactly, and writing its parts again gives
+// the same file.
+#include "FuzzSupport.h"
+
+#include "KRelayPbk.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::ensureApplication();
+    fuzz::InputCursor input(data, size);
+    const uint8_t modelLow = input.byte();
+    const QByteArray bytes = input.rest();
+    KRelayPbk::File file;
+    const int model = modelLow == 0xFF ? -1 : (0x6100 | modelLow);
+    if (KRelayPbk::parse(bytes, model, &file) != KRelayPbk::Error::None)
+        return 0;
+    for (const KRelayPbk::Record& r : qAsConst(file.records)) {
+        if (quint64(r.address) + quint64(r.data.size()) > KRelayPbk::AddressLimit)
+            std::abort();
+        if (r.address == KRelayPbk::LargeArea) {
+            qint64 covered = 0;
+            for (const auto& piece : KRelayPbk::areaPieces(r))
+                covered += piece.second.size();
+            if (covered != r.data.size())
+                std::abort();
+        }
+    }
+    if (KRelayPbk::recordBytes(file.records) != file.receiveSection)
+        std::abort();
+    return 0;
+}

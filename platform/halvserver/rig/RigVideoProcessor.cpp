@@ -1,0 +1,112 @@
+#include "RigVideoProcessor.h"
+
+#include "RigBehaviourContext.h"
+#include "RigModel.h"
+#include "RigRequest.h"
+#include "RigStore.h"
+#include "RigTopology.h"
+
+namespace {
+
+constexpr quint32 PortStates = 0x60;
+constexpr quint32 PresetLoad = 0x70;
+constexpr quint32 PresetStates = 0x73;
+constexpr quint32 PresetBits = 0x78;
+constexpr quint32 Temperature = 0xE0;
+
+quint32 roleByte(int output)
+{
+    return output < 4 ? 0x02000018 + quint32(output) : output < 8 ? 0x02000098 + quint32(output - 4)
+                                                                   : 0x02000100 + quint32(output - 8);
+}
+
+QString dueKey(const RigTarget& target, quint32 offset)
+{
+    return target.port + QLatin1Char('|') + QString::number(target.device) + QLatin1Char('|')
+           + QString::number(offset);
+}
+
+bool overlaps(const RigRequest& request, quint32 address)
+{
+    const quint32 length = quint32(qMax(1, request.length));
+    return address >= request.address && address < request.address + length;
+}
+
+} // namespace
+
+RigVideoProcessor::RigVideoProcessor()
+    : RigBehaviour(QStringLiteral("videoProcessor"), RigModel::VideoProcessor, 0, Block, Block + 0x1FF)
+{
+}
+
+void RigVideoProcessor::written(RigBehaviourContext& context)
+{
+    const RigRequest& request = context.request();
+    RigStore* store = context.store();
+    if (!store)
+        return;
+    for (quint32 op = 0; op < 3; ++op) {
+        const quint32 trigger = Block + PresetLoad + op;
+        if (!overlaps(request, trigger))
+            continue;
+        const int preset = quint8(store->ram.read(trigger, 1).at(0));
+        const quint32 state = Block + PresetStates + op;
+        QByteArray bits = store->ram.read(Block + PresetBits, 2);
+        const bool valid = preset >= 1 && preset <= 16;
+        const int byte = valid ? (preset - 1) / 8 : 0;
+        const quint8 mask = valid ? quint8(1 << ((preset - 1) % 8)) : 0;
+        bool ok = valid;
+        if (op == 0)
+            ok = valid && (quint8(bits.at(byte)) & mask);
+        else if (op == 1 && valid)
+            bits[byte] = char(quint8(bits.at(byte)) | mask);
+        else if (op == 2 && valid)
+            bits[byte] = char(quint8(bits.at(byte)) & ~mask);
+        store->ram.write(Block + PresetBits, bits);
+        // Busy until the delay has passed; what it ends with is kept here.
+        store->ram.write(state, QByteArray(1, '\x01'));
+        m_due.insert(dueKey(context.target(), state - Block), {context.now() + PresetDelayMs, quint8(ok ? 2 : 3)});
+    }
+}
+
+void RigVideoProcessor::reading(RigBehaviourContext& context, QByteArray& data)
+{
+    const RigRequest& request = context.request();
+    RigStore* store = context.store();
+    const auto at = [&](quint32 address) -> int {
+        if (address < request.address)
+            return -1;
+        const quint32 i = address - request.address;
+        return i < quint32(data.size()) ? int(i) : -1;
+    };
+    RigTopology& topology = context.topology();
+    const int port = topology.portIndex(context.target().port);
+    for (int output = 0; output < context.model().outputs && output < 16; ++output) {
+        const int i = at(Block + PortStates + quint32(output));
+        if (i < 0)
+            continue;
+        quint8 state = 0;
+        if (store && (quint8(store->ram.read(roleByte(output), 1).at(0)) & 0x80))
+            state |= 0x10;
+        if (!topology.reachablePlaces(port, context.target().device, output).isEmpty())
+            state |= 0x01;
+        data[i] = char(state);
+    }
+    for (quint32 op = 0; op < 3; ++op) {
+        const int i = at(Block + PresetStates + op);
+        if (i < 0 || !store)
+            continue;
+        const auto due = m_due.constFind(dueKey(context.target(), PresetStates + op));
+        if (due != m_due.constEnd() && context.now() >= due.value().first) {
+            data[i] = char(due.value().second);
+            store->ram.write(Block + PresetStates + op, QByteArray(1, char(due.value().second)));
+        }
+    }
+    const int t = at(Block + Temperature);
+    if (t >= 0 && t + 1 < data.size()) {
+        const qint16 base = qint16(quint8(data.at(t)) | (quint8(data.at(t + 1)) << 8));
+        const qint16 live = qint16(base + ((context.now() / 5000) % 2));
+        data[t] = char(live & 0xFF);
+        data[t + 1] = char((live >> 8) & 0xFF);
+    }
+}
