@@ -6,6 +6,7 @@
 #include "BrowsePropertyOutputWidget.h"
 #include "BrowsePropertyPriviewWidget.h"
 #include "BrowsePropertySystemWidget.h"
+#include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayPanelRules.h"
 #include "KRelayPanelSupport.h"
