@@ -35,6 +35,12 @@
 //
 //   --window-only runs blink and value only.
 // Figures are medians in ms.
+//
+// Figures (2026-12-19, a loaded 15-core machine, --runs 5): band within
+// 2.2-2.4x the plain scene, band growth 10.6x whole and 10.8x split (was
+// 14.4x whole); server 41.0-46.4 s for 400 records, 2.06-2.33x the 19,950 ms
+// floor: every record's wait (45-46 ms) plus its round trip passes one send
+// tick, so each record takes two.
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"
