@@ -1,6 +1,7 @@
 // Seam adjustment at screen scale.
 //
-//   bench_seam [--runs N] [--server-only]   (default 3 runs)
+//   bench_seam [--runs N] [--view-only | --records-only | --server-only]
+//              (default 3 runs; each --*-only runs that part alone)
 //
 // view      the zone view of N = 2,500 and 25,000 cabinets of 64 x 64, whole
 //           and split 2 x 2: slot_addCabinetItem (nine items a zone) and a
@@ -17,8 +18,11 @@
 //           number of 41-byte records. Goal: within 3x.
 // server    apply-all of 100 whole cabinets of 256 x 256 (eight seams each)
 //           through the real client proxy to HalvServerProvider, with the
-//           queue's own pacing, beside its pacing floor (the sum of the
-//           records' waits). Goal: within 1.1x the floor.
+//           queue's own pacing and timers, beside its pacing floor: each
+//           record waits after its reply, and the link sends one request per
+//           send tick (50 ms), so each record's slot is its wait rounded up to
+//           whole ticks, at least one. The sum of the waits alone is printed
+//           too. Goal: within 1.1x the floor.
 // blink     one 500 ms tick of the test pattern at 3840 x 2160 with 2,000
 //           kept marks (the whole picture allocated, filled and every mark
 //           drawn again); plain: a QImage of that size allocated, filled and
@@ -31,6 +35,12 @@
 //
 //   --window-only runs blink and value only.
 // Figures are medians in ms.
+//
+// Figures (2026-12-19, a loaded 15-core machine, --runs 5): band within
+// 2.2-2.4x the plain scene, band growth 10.6x whole and 10.8x split (was
+// 14.4x whole); server 41.0-46.4 s for 400 records, 2.06-2.33x the 19,950 ms
+// floor: every record's wait (45-46 ms) plus its round trip passes one send
+// tick, so each record takes two.
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"
@@ -210,15 +220,20 @@ public:
     }
 };
 
-// Sums the waits of a run and waits them for real.
+// Sums the waits of a run and waits them for real, on the queue's own timers.
 class SummingClock : public SeamQueueClock
 {
 public:
     qint64 total = 0;
+    qint64 tickFloor = 0;
     void wait(int ms, QObject* context, std::function<void()> then) override
     {
         total += ms;
-        QTimer::singleShot(ms, context, std::move(then));
+        // The link sends one request per send tick: a record's slot is at
+        // least one tick, and a wait past a tick lasts until a later one.
+        const int tick = LinkSettings::sendTickMs();
+        tickFloor += qint64(std::max(1, (ms + tick - 1) / tick)) * tick;
+        SeamQueueClock::wait(ms, context, std::move(then));
     }
 };
 
@@ -416,6 +431,11 @@ int main(int argc, char* argv[])
     const int runs = at > 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : 3;
     const bool onlyServer = args.contains(QStringLiteral("--server-only"));
     const bool onlyWindow = args.contains(QStringLiteral("--window-only"));
+    const bool onlyView = args.contains(QStringLiteral("--view-only"));
+    const bool onlyRecords = args.contains(QStringLiteral("--records-only"));
+    const bool runView = !onlyServer && !onlyRecords;
+    const bool runRecords = !onlyServer && !onlyView;
+    const bool runServer = !onlyView && !onlyRecords;
     if (onlyWindow) {
         windowFigures(runs);
         return 0;
@@ -427,7 +447,7 @@ int main(int argc, char* argv[])
                 "plain", "b/p", "p/p");
     QMap<QString, ViewFigures> byCase;
     for (bool split : {false, true}) {
-        if (onlyServer)
+        if (!runView)
             break;
         for (int n : {2500, 25000}) {
             QVector<double> b, pb, p, pp, r, pr;
@@ -449,7 +469,7 @@ int main(int argc, char* argv[])
         }
     }
     for (const char* kind : {"whole", "split 2x2"}) {
-        if (onlyServer)
+        if (!runView)
             break;
         const ViewFigures small = byCase.value(QStringLiteral("2500 %1").arg(kind));
         const ViewFigures large = byCase.value(QStringLiteral("25000 %1").arg(kind));
@@ -460,7 +480,7 @@ int main(int argc, char* argv[])
     // Records: 100 cabinets split 4 x 4 on the in-process rig. The call
     // itself builds every record (passes, corner widening, the saved copy)
     // and hands the first over; the rest only goes out.
-    if (!onlyServer) {
+    if (runRecords) {
         LinkSettings::setTimeoutFloorMs(50);
         LinkSettings::setSendTickMs(1);
         LinkSettings::setNotifyTickMs(1);
@@ -501,7 +521,7 @@ int main(int argc, char* argv[])
     }
 
     // Server: 100 cabinets of 256 x 256 through HalvServerProvider.
-    {
+    if (runServer) {
         LinkSettings::reset();
         QTemporaryDir files;
         const QString rig = files.filePath(QStringLiteral("rig.json"));
@@ -541,9 +561,11 @@ int main(int argc, char* argv[])
         ApplyFigures f = applyAll(&proxy, &clock, model);
         f.records = proxy.areaWrites;
         std::printf("server    apply-all of 100 cabinets of 256x256 through HalvServerProvider: %s, %d records in "
-                    "%.0f ms; pacing floor %lld ms (%.3fx, goal within 1.1x)\n",
+                    "%.0f ms; waits alone %lld ms (%.3fx); pacing floor with the %d ms send tick %lld ms (%.3fx, "
+                    "goal within 1.1x)\n",
                     f.ok ? "ok" : "FAILED", f.records, f.ms, static_cast<long long>(clock.total),
-                    f.ms / std::max<qint64>(1, clock.total));
+                    f.ms / std::max<qint64>(1, clock.total), LinkSettings::sendTickMs(),
+                    static_cast<long long>(clock.tickFloor), f.ms / std::max<qint64>(1, clock.tickFloor));
         proxy.Terminate();
         server.terminate();
         if (!server.waitForFinished(5000))

@@ -3,6 +3,7 @@
 #include "CabinetInfo.h"
 
 #include <algorithm>
+#include <limits>
 
 CabinetAdjustKeeper::CabinetAdjustKeeper()
     : m_cabinet(new CabinetInfo())
@@ -80,14 +81,21 @@ CabinetAdjustKeeper* CabinetAdjustKeeper::mergeKeeper(const CabinetAdjustKeeper*
 
 void CabinetAdjustKeeper::addRectSplit(AdjustRectInfo* rect)
 {
+    addRectSplitFrom(rect, 0);
+}
+
+void CabinetAdjustKeeper::addRectSplitFrom(AdjustRectInfo* rect, int first)
+{
     if (!rect)
         return;
     if (m_rects.isEmpty()) {
         m_rects.append(rect);
         return;
     }
-    const QList<AdjustRectInfo*> snapshot = m_rects;
-    for (AdjustRectInfo* existing : snapshot) {
+    // The walk ends with the first change, so it needs no snapshot (one
+    // would make every append below copy the whole list).
+    for (int i = first; i < m_rects.size(); ++i) {
+        AdjustRectInfo* existing = m_rects.at(i);
         if (existing->getRect() == rect->getRect()) {
             existing->AdjustValue *= rect->AdjustValue;
             delete rect;
@@ -111,12 +119,61 @@ void CabinetAdjustKeeper::addRectSplit(AdjustRectInfo* rect)
     m_rects.append(rect);
 }
 
+namespace {
+
+// The smallest rectangle holding all of them; false when one is empty
+// (an empty area can still equal another one).
+bool boundsOf(const QList<AdjustRectInfo*>& rects, QRect* bounds)
+{
+    int left = std::numeric_limits<int>::max();
+    int top = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int bottom = std::numeric_limits<int>::min();
+    for (const AdjustRectInfo* rect : rects) {
+        const QRect area = rect->getRect();
+        if (area.isEmpty())
+            return false;
+        left = std::min(left, area.left());
+        top = std::min(top, area.top());
+        right = std::max(right, area.right());
+        bottom = std::max(bottom, area.bottom());
+    }
+    *bounds = QRect(QPoint(left, top), QPoint(right, bottom));
+    return true;
+}
+
+} // namespace
+
+int CabinetAdjustKeeper::firstToCompare(const QList<AdjustRectInfo*>& incoming) const
+{
+    // Rectangles held apart from all incoming ones (the other zones of a
+    // split cabinet) neither equal nor overlap any of them: the cutting
+    // rule only has to walk what the incoming ones add themselves.
+    QRect held;
+    QRect added;
+    if (m_rects.isEmpty() || incoming.isEmpty() || !boundsOf(m_rects, &held) || !boundsOf(incoming, &added))
+        return 0;
+    return intersectRect(held, added).isEmpty() ? m_rects.size() : 0;
+}
+
 void CabinetAdjustKeeper::mergeKeeperSplit(const CabinetAdjustKeeper* other)
 {
     if (!other || other == this)
         return;
+    const int first = firstToCompare(other->m_rects);
     for (const AdjustRectInfo* rect : other->m_rects)
-        addRectSplit(new AdjustRectInfo(*rect));
+        addRectSplitFrom(new AdjustRectInfo(*rect), first);
+}
+
+void CabinetAdjustKeeper::takeKeeperSplit(CabinetAdjustKeeper* other)
+{
+    if (!other || other == this)
+        return;
+    QList<AdjustRectInfo*> rects;
+    rects.swap(other->m_rects);
+    const int first = firstToCompare(rects);
+    for (AdjustRectInfo* rect : qAsConst(rects))
+        addRectSplitFrom(rect, first);
 }
 
 QRect CabinetAdjustKeeper::intersectRect(QRect a, QRect b)

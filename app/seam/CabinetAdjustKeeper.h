@@ -36,6 +36,9 @@ public:
     CabinetAdjustKeeper* mergeKeeper(const CabinetAdjustKeeper* other);
     void addRectSplit(AdjustRectInfo* rect);
     void mergeKeeperSplit(const CabinetAdjustKeeper* other);
+    // As mergeKeeperSplit, with the other's rectangles themselves rather
+    // than copies; the other is left without rectangles.
+    void takeKeeperSplit(CabinetAdjustKeeper* other);
 
     static QRect intersectRect(QRect a, QRect b);
     static QList<QRect> subtractRect(QRect outer, QRect inner);
@@ -45,6 +48,11 @@ public:
     void prepareForSave();
 
 private:
+    // addRectSplit comparing with the held rectangles from index first on.
+    void addRectSplitFrom(AdjustRectInfo* rect, int first);
+    // Where addRectSplit of the incoming rectangles may start comparing.
+    int firstToCompare(const QList<AdjustRectInfo*>& incoming) const;
+
     CabinetInfo* m_cabinet = nullptr;
     QList<AdjustRectInfo*> m_rects;
     bool m_processed = false;

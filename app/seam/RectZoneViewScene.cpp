@@ -76,6 +76,33 @@ RectZoneViewScene::RectZoneViewScene(QObject* parent)
     m_undoStack->setUndoLimit(20);
 }
 
+RectZoneViewScene::~RectZoneViewScene()
+{
+    // The zone items leave the list while it still exists.
+    clear();
+}
+
+void RectZoneViewScene::registerZoneItem(SeamRectZoneItem* item)
+{
+    if (!item || item->sceneListIndex() >= 0)
+        return;
+    item->setSceneListIndex(m_zoneItems.size());
+    m_zoneItems.append(item);
+}
+
+void RectZoneViewScene::unregisterZoneItem(SeamRectZoneItem* item)
+{
+    const int at = item ? item->sceneListIndex() : -1;
+    if (at < 0 || at >= m_zoneItems.size() || m_zoneItems.at(at) != item)
+        return;
+    SeamRectZoneItem* last = m_zoneItems.takeLast();
+    if (last != item) {
+        m_zoneItems[at] = last;
+        last->setSceneListIndex(at);
+    }
+    item->setSceneListIndex(-1);
+}
+
 QList<SeamRectZoneItem*> RectZoneViewScene::zoneItems() const
 {
     QList<SeamRectZoneItem*> zones;
@@ -452,13 +479,16 @@ void RectZoneViewScene::selectLinesInDragRect(const QPointF& scenePos)
                       std::abs(m_pressY - cy));
     const QList<QGraphicsItem*> hitList = items(drag, Qt::IntersectsItemShape, Qt::DescendingOrder);
     const QSet<QGraphicsItem*> hits(hitList.begin(), hitList.end());
-    for (SeamRectZoneLineItem* line : lineItems()) {
-        if (hits.contains(line))
-            continue;
-        line->setSelected(false);
-        line->setSelectedColor(false);
-        if (AdjustRectZone* zone = line->getAdjustRectZone())
-            zone->cancelSeamTarget(line->getSeamType());
+    for (const SeamRectZoneItem* zoneItem : qAsConst(m_zoneItems)) {
+        for (int t = 0; t < 8; ++t) {
+            SeamRectZoneLineItem* line = zoneItem->line(Seam::SeamType(t));
+            if (!line || hits.contains(line))
+                continue;
+            line->setSelected(false);
+            line->setSelectedColor(false);
+            if (AdjustRectZone* zone = line->getAdjustRectZone())
+                zone->cancelSeamTarget(line->getSeamType());
+        }
     }
     QSet<SeamRectZoneItem*> seen;
     for (QGraphicsItem* item : hitList) {

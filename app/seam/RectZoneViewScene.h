@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QList>
+#include <QVector>
 
 class QKeyEvent;
 class QUndoStack;
@@ -21,6 +22,7 @@ public:
     enum Group { NoneSelected = 0, LeftSelected = 1, RightSelected = 2, DownSelected = 3, UpSelected = 4 };
 
     explicit RectZoneViewScene(QObject* parent = nullptr);
+    ~RectZoneViewScene() override;
 
     QUndoStack* undoStack() const { return m_undoStack; }
 
@@ -45,6 +47,10 @@ public:
     // The zone items in list order (descending stacking order).
     QList<SeamRectZoneItem*> zoneItems() const;
     QList<SeamRectZoneLineItem*> lineItems() const;
+    // Zone items enter and leave the scene's own unsorted list of them,
+    // which the rubber band walks instead of sorting every item.
+    void registerZoneItem(SeamRectZoneItem* item);
+    void unregisterZoneItem(SeamRectZoneItem* item);
 
     SeamRectZoneItem* m_pCurSeamRectZoneItem = nullptr;
     int currentGroup = NoneSelected;
@@ -73,6 +79,7 @@ private:
     void prologue();
 
     QUndoStack* m_undoStack = nullptr;
+    QVector<SeamRectZoneItem*> m_zoneItems;
     bool rubberBanding = false;
     int m_keyUp = 0;
     int m_keyDown = 0;

@@ -5,6 +5,7 @@
 #include "SeamKeeperMap.h"
 
 #include <QSet>
+#include <QVector>
 
 SeamAdjustHWDataSaveModel::SeamAdjustHWDataSaveModel(const QList<CabinetAdjustKeeper*>& keepers, QObject* parent)
     : QObject(parent)
@@ -43,27 +44,48 @@ void SeamAdjustHWDataSaveModel::removeKeeper(const QString& key)
 QMap<QString, CabinetAdjustKeeper*>
 SeamAdjustHWDataSaveModel::mergePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const
 {
+    return preview(newKeepers, false);
+}
+
+QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::takePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const
+{
+    return preview(newKeepers, true);
+}
+
+QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QList<CabinetAdjustKeeper*>& newKeepers,
+                                                                       bool take) const
+{
     QMap<QString, CabinetAdjustKeeper*> result;
     if (newKeepers.isEmpty())
         return result;
+    QVector<QString> keys;
+    keys.reserve(newKeepers.size());
     QSet<QString> newKeys;
     for (const CabinetAdjustKeeper* keeper : newKeepers) {
-        if (keeper && keeper->getCabinetInfo())
-            newKeys.insert(makeKeeperKey(keeper->getCabinetInfo()));
+        keys.append(keeper && keeper->getCabinetInfo() ? makeKeeperKey(keeper->getCabinetInfo()) : QString());
+        if (!keys.last().isNull())
+            newKeys.insert(keys.last());
     }
     for (auto it = m_keepers.cbegin(); it != m_keepers.cend(); ++it) {
         if (newKeys.contains(it.key()))
             result.insert(it.key(), new CabinetAdjustKeeper(*it.value()));
     }
-    for (CabinetAdjustKeeper* keeper : newKeepers) {
-        if (!keeper || !keeper->getCabinetInfo())
+    for (int i = 0; i < newKeepers.size(); ++i) {
+        CabinetAdjustKeeper* keeper = newKeepers.at(i);
+        if (keys.at(i).isNull()) {
+            if (take)
+                delete keeper;
             continue;
-        const QString key = makeKeeperKey(keeper->getCabinetInfo());
-        auto found = result.find(key);
-        if (found == result.end())
-            result.insert(key, keeper);
-        else
+        }
+        auto found = result.find(keys.at(i));
+        if (found == result.end()) {
+            result.insert(keys.at(i), keeper);
+        } else if (take) {
+            found.value()->takeKeeperSplit(keeper);
+            delete keeper;
+        } else {
             found.value()->mergeKeeperSplit(keeper);
+        }
     }
     return result;
 }

@@ -31,8 +31,14 @@ public:
     // The result's values belong to the caller: copies of saved keepers, or
     // keepers of the list for cabinets not saved yet.
     QMap<QString, CabinetAdjustKeeper*> mergePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const;
+    // The same preview, built from the new keepers themselves: their
+    // rectangles move into the result, and every new keeper the result does
+    // not hold is freed.
+    QMap<QString, CabinetAdjustKeeper*> takePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const;
     static QString makeKeeperKey(CabinetInfo* cabinet);
 
 private:
+    QMap<QString, CabinetAdjustKeeper*> preview(const QList<CabinetAdjustKeeper*>& newKeepers, bool take) const;
+
     QMap<QString, CabinetAdjustKeeper*> m_keepers;
 };

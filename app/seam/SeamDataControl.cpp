@@ -568,92 +568,102 @@ QList<CabinetAdjustKeeper*> SeamDataControl::buildCabinetAdjustKeepers(bool useA
     return keepers;
 }
 
-QList<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAdjustSeams)
+QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAdjustSeams)
 {
-    QList<Record> records;
+    QVector<Record> records;
     clearWritten();
     if (!m_saveModel)
         return records;
-    QList<CabinetAdjustKeeper*> newKeepers = buildCabinetAdjustKeepers(useAdjustSeams);
-    QMap<QString, CabinetAdjustKeeper*> preview = m_saveModel->mergePreview(newKeepers);
+    // The new keepers are spent on the preview: what it does not hold is freed.
+    QMap<QString, CabinetAdjustKeeper*> preview = m_saveModel->takePreview(buildCabinetAdjustKeepers(useAdjustSeams));
 
-    // The copies take the combined rectangles as they are; the passes below
-    // widen lines of working copies only.
-    for (auto it = preview.cbegin(); it != preview.cend(); ++it)
-        m_written.insert(it.key(), new CabinetAdjustKeeper(*it.value()));
-
+    // The widening and the passes work on copies of the rectangles' figures,
+    // so the combined keepers stay as they are and go to the copies whole.
+    struct Line
+    {
+        int x, y, width, height;
+        float value;
+    };
     struct Work
     {
-        CabinetAdjustKeeper* keeper;
-        QList<AdjustRectInfo*> lines;
+        const CabinetInfo* cabinet = nullptr;
+        QVector<Line> lines;
         int next = 0;
     };
-    QList<Work> work;
+    QVector<Work> work;
+    work.reserve(preview.size());
+    int total = 0;
+    QVector<QPoint> points;
     for (auto it = preview.cbegin(); it != preview.cend(); ++it) {
-        Work w{it.value(), {}, 0};
-        QList<AdjustRectInfo*> points;
-        for (AdjustRectInfo* rect : it.value()->getRectList())
-            (isPoint(rect) ? points : w.lines).append(rect);
+        Work w;
+        w.cabinet = it.value()->getCabinetInfo();
+        const QList<AdjustRectInfo*> rects = it.value()->getRectList();
+        w.lines.reserve(rects.size());
+        points.clear();
+        QVector<bool> widened;
+        widened.reserve(rects.size());
+        for (const AdjustRectInfo* rect : rects) {
+            if (isPoint(rect)) {
+                points.append(QPoint(rect->X, rect->Y));
+            } else {
+                w.lines.append(Line{rect->X, rect->Y, rect->Width, rect->Height, rect->AdjustValue});
+                widened.append(rect->IsReCalCul);
+            }
+        }
         // A corner point goes out inside the horizontal line of its row that
         // it adjoins: right before the line's first column or right after
         // its last (signed tests; a point inside the line is no neighbour).
-        for (AdjustRectInfo* line : qAsConst(w.lines)) {
-            if (line->Width == 1 || line->IsReCalCul)
-                continue;
-            bool left = false;
-            bool right = false;
-            for (const AdjustRectInfo* point : qAsConst(points)) {
-                if (point->Y != line->Y)
+        if (!points.isEmpty()) {
+            for (int i = 0; i < w.lines.size(); ++i) {
+                Line& line = w.lines[i];
+                if (line.width == 1 || widened.at(i))
                     continue;
-                left = left || point->X == line->X - 1;
-                right = right || point->X == line->X + line->Width;
+                bool left = false;
+                bool right = false;
+                for (const QPoint& point : qAsConst(points)) {
+                    if (point.y() != line.y)
+                        continue;
+                    left = left || point.x() == line.x - 1;
+                    right = right || point.x() == line.x + line.width;
+                }
+                if (left) {
+                    line.x -= 1;
+                    line.width += 1;
+                }
+                if (right)
+                    line.width += 1;
             }
-            if (left) {
-                line->X -= 1;
-                line->Width += 1;
-            }
-            if (right)
-                line->Width += 1;
-            if (left || right)
-                line->IsReCalCul = true;
         }
-        work.append(w);
+        total += w.lines.size();
+        work.append(std::move(w));
     }
+    m_written = std::move(preview);
+
     // Passes: the first record of every cabinet before the second of any.
+    records.reserve(total);
     bool more = true;
     while (more) {
         more = false;
         for (Work& w : work) {
-            if (w.keeper->isProcessed())
+            if (w.next >= w.lines.size())
                 continue;
-            if (w.next >= w.lines.size()) {
-                w.keeper->setProcessed(true);
-                continue;
-            }
-            AdjustRectInfo* line = w.lines.at(w.next++);
-            line->IsUsed = true;
-            line->SeamInfoStr = SeamCabinetKey::make(w.keeper->getCabinetInfo());
-            const CabinetInfo* cabinet = w.keeper->getCabinetInfo();
+            const Line& line = w.lines.at(w.next++);
+            const CabinetInfo* cabinet = w.cabinet;
             Record record;
             record.port = cabinet->getDeviceInfo()->getCommPortName();
             record.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
             record.outPort = quint8(cabinet->getUnPortID());
             record.card = cabinet->getUnConnectID();
-            record.area = QRect(line->X, line->Y, line->Width, line->Height);
-            record.factor = line->AdjustValue;
+            record.area = QRect(line.x, line.y, line.width, line.height);
+            record.factor = line.value;
             records.append(record);
             more = true;
         }
     }
-    for (CabinetAdjustKeeper* keeper : newKeepers) {
-        if (!preview.values().contains(keeper))
-            delete keeper;
-    }
-    qDeleteAll(preview);
     return records;
 }
 
-bool SeamDataControl::startAreaCommand(Command command, const QString& tag, const QList<Record>& records,
+bool SeamDataControl::startAreaCommand(Command command, const QString& tag, const QVector<Record>& records,
                                        bool restoreForm)
 {
     clearQueue();
@@ -669,7 +679,7 @@ bool SeamDataControl::startAreaCommand(Command command, const QString& tag, cons
 
 bool SeamDataControl::setAreaAdjustMatrix(bool useAdjustSeams)
 {
-    QList<Record> records = takeRecordsInPasses(useAdjustSeams);
+    QVector<Record> records = takeRecordsInPasses(useAdjustSeams);
     const quint16 word = SeamAreaRecord::applyWord(m_currentAdjustValue);
     for (Record& record : records) {
         record.coefficient = SeamAreaRecord::coefficient(record.factor);
@@ -680,7 +690,7 @@ bool SeamDataControl::setAreaAdjustMatrix(bool useAdjustSeams)
 
 bool SeamDataControl::eraseSelectSeamEffect(bool useAdjustSeams)
 {
-    QList<Record> records = takeRecordsInPasses(useAdjustSeams);
+    QVector<Record> records = takeRecordsInPasses(useAdjustSeams);
     for (Record& record : records) {
         record.coefficient = 0x0800;
         record.word = 0x5800;
@@ -714,7 +724,7 @@ bool SeamDataControl::eraseAreaAdjustMatrix()
     std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
         return QString(a).remove(QChar(0x1f)) < QString(b).remove(QChar(0x1f));
     });
-    QList<Record> records;
+    QVector<Record> records;
     for (const QString& key : qAsConst(keys)) {
         QSet<QPair<uint, uint>> sizes;
         for (const CabinetInfo* cabinet : groups.value(key)) {
@@ -739,7 +749,7 @@ bool SeamDataControl::eraseAreaAdjustMatrix()
 bool SeamDataControl::buildRestorePackages(bool backOut)
 {
     clearWritten();
-    QList<Record> records;
+    QVector<Record> records;
     for (const CabinetAdjustKeeper* keeper : m_sentModel->getKeeperList()) {
         const CabinetInfo* cabinet = keeper->getCabinetInfo();
         if (!wiredCabinet(cabinet, backOut ? "backing out" : "restoring"))

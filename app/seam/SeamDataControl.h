@@ -173,10 +173,10 @@ private:
 
     QList<CabinetAdjustKeeper*> buildCabinetAdjustKeepers(bool useAdjustSeams) const;
     // Records of the chosen seams, combined with the saved copy, in passes,
-    // each with the factor of its rectangle; fills m_written with the
-    // combined keepers (unwidened) for the copies.
-    QList<Record> takeRecordsInPasses(bool useAdjustSeams);
-    bool startAreaCommand(Command command, const QString& tag, const QList<Record>& records, bool restoreForm);
+    // each with the factor of its rectangle; m_written takes the combined
+    // keepers (unwidened) for the copies.
+    QVector<Record> takeRecordsInPasses(bool useAdjustSeams);
+    bool startAreaCommand(Command command, const QString& tag, const QVector<Record>& records, bool restoreForm);
     bool setAreaAdjustMatrix(bool useAdjustSeams);
     bool eraseSelectSeamEffect(bool useAdjustSeams);
     bool eraseAreaAdjustMatrix();

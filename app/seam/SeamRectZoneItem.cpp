@@ -1,6 +1,7 @@
 #include "SeamRectZoneItem.h"
 
 #include "AdjustRectZone.h"
+#include "RectZoneViewScene.h"
 #include "SeamRectZoneLineItem.h"
 
 #include <QFont>
@@ -48,10 +49,24 @@ SeamRectZoneItem::SeamRectZoneItem(int width, int height, const QString& rectNum
 
 SeamRectZoneItem::~SeamRectZoneItem()
 {
+    if (auto* zoneScene = qobject_cast<RectZoneViewScene*>(scene()))
+        zoneScene->unregisterZoneItem(this);
     for (SeamRectZoneLineItem*& line : m_lines) {
         delete line;
         line = nullptr;
     }
+}
+
+QVariant SeamRectZoneItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneChange) {
+        if (auto* zoneScene = qobject_cast<RectZoneViewScene*>(scene()))
+            zoneScene->unregisterZoneItem(this);
+    } else if (change == ItemSceneHasChanged) {
+        if (auto* zoneScene = qobject_cast<RectZoneViewScene*>(scene()))
+            zoneScene->registerZoneItem(this);
+    }
+    return QGraphicsItem::itemChange(change, value);
 }
 
 QRectF SeamRectZoneItem::boundingRect() const

@@ -51,6 +51,9 @@ public:
     SeamRectZoneLineItem* line(SeamAdjustDataInLine::SeamType type) const;
 
     void selectLine(SeamAdjustDataInLine::SeamType type, bool selected);
+    // The item's place in its RectZoneViewScene's list, -1 when in none.
+    int sceneListIndex() const { return m_sceneListIndex; }
+    void setSceneListIndex(int index) { m_sceneListIndex = index; }
     void setLinesAdjustValue(double value);
 
 public slots:
@@ -66,6 +69,7 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     QList<SeamRectZoneLineItem*> groupOf(SeamAdjustDataInLine::SeamType type) const;
@@ -80,4 +84,5 @@ private:
     QColor m_labelColor = QColor(51, 51, 51);
     SeamRectZoneLineItem* m_lines[8] = {};
     AdjustRectZone* m_zone = nullptr;
+    int m_sceneListIndex = -1;
 };

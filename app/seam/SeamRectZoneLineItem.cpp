@@ -137,6 +137,10 @@ void SeamRectZoneLineItem::clearAdjusted()
 
 void SeamRectZoneLineItem::setSelectedColor(bool selectedColor)
 {
+    // A band touches every line on each move: only a change (or a flag to
+    // give back on the next paint) needs one.
+    if (m_isSelectedColor == selectedColor && !m_restoreSelectable)
+        return;
     m_isSelectedColor = selectedColor;
     update();
 }

@@ -125,6 +125,8 @@ private slots:
     void cabinetKey();
     void mergePreviewWorkedExample();
     void mergePreviewOwnership();
+    void previewOfSeveralKeepers_data();
+    void previewOfSeveralKeepers();
     void sentCopyMultipliesSavedCopyCuts();
 };
 
@@ -512,6 +514,78 @@ void TestSeamData::mergePreviewOwnership()
     QCOMPARE(save.getKeeperList().size(), 2);
     delete saved;
     delete other;
+}
+
+// The preview of several new keepers of one cabinet (the zones of a split
+// cabinet) equals cutting every new rectangle into the saved ones one by
+// one, whether the preview copies the new keepers' rectangles or takes them.
+void TestSeamData::previewOfSeveralKeepers_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QStringList>("keepers");
+    QTest::newRow("zones apart, nothing saved")
+        << QString() << QStringList{"0,0-0,9:1.1 1,0-8,0:1.2", "20,0-20,9:0.9", "10,0-10,9:1.05 11,0-18,0:0.8"};
+    QTest::newRow("zones apart, a saved line across them")
+        << QStringLiteral("0,5-30,5:1.1") << QStringList{"0,0-0,9:1.1", "20,0-20,9:0.9"};
+    QTest::newRow("a zone cutting the one before")
+        << QString() << QStringList{"0,0-0,9:1.1", "0,5-0,15:0.9 0,12-0,20:1.2"};
+    QTest::newRow("a zone apart whose own rectangles overlap")
+        << QString() << QStringList{"0,0-0,9:1.1", "20,0-20,9:0.9 20,5-20,15:1.2 20,5-20,15:2"};
+    QTest::newRow("an empty area among them")
+        << QString() << QStringList{"0,0-0,9:1.1 5,5-4,4:1.5", "20,0-20,9:0.9 5,5-4,4:2"};
+}
+
+void TestSeamData::previewOfSeveralKeepers()
+{
+    QFETCH(QString, saved);
+    QFETCH(QStringList, keepers);
+    auto cab = cabinet(64, 64);
+    // The rule itself: the first new keeper as built (or the saved one),
+    // then every later rectangle cut in, walking all held ones.
+    CabinetAdjustKeeper expected(cab.get());
+    fillKeeper(expected, saved.isEmpty() ? keepers.first() : saved, false);
+    for (int i = saved.isEmpty() ? 1 : 0; i < keepers.size(); ++i) {
+        CabinetAdjustKeeper zone(cab.get());
+        fillKeeper(zone, keepers.at(i), false);
+        for (const AdjustRectInfo* rect : zone.getRectList())
+            expected.addRectSplit(new AdjustRectInfo(*rect));
+    }
+
+    std::unique_ptr<CabinetAdjustKeeper> savedKeeper;
+    QList<CabinetAdjustKeeper*> savedList;
+    if (!saved.isEmpty()) {
+        savedKeeper = std::make_unique<CabinetAdjustKeeper>(cab.get());
+        fillKeeper(*savedKeeper, saved, false);
+        savedList << savedKeeper.get();
+    }
+    SeamAdjustHWDataSaveModel save(savedList);
+    auto build = [&] {
+        QList<CabinetAdjustKeeper*> list;
+        for (const QString& rects : keepers) {
+            list << new CabinetAdjustKeeper(cab.get());
+            fillKeeper(*list.last(), rects, false);
+        }
+        return list;
+    };
+
+    const QList<CabinetAdjustKeeper*> copied = build();
+    const auto merged = save.mergePreview(copied);
+    QCOMPARE(merged.size(), 1);
+    QCOMPARE(describe(*merged.first()), describe(expected));
+    for (CabinetAdjustKeeper* keeper : copied) {
+        if (keeper != merged.first())
+            delete keeper;
+    }
+    qDeleteAll(merged);
+
+    // The taking preview frees what it absorbed (the sanitizer pass sees a
+    // double free or a leak).
+    const auto taken = save.takePreview(build());
+    QCOMPARE(taken.size(), 1);
+    QCOMPARE(describe(*taken.first()), describe(expected));
+    qDeleteAll(taken);
+    if (savedKeeper)
+        QCOMPARE(describe(*savedKeeper), describe(*save.getKeeperList().first()));
 }
 
 void TestSeamData::sentCopyMultipliesSavedCopyCuts()
