@@ -187,12 +187,18 @@ void MonitorClientProxy::slot_notifyMsg(bool)
             QMutexLocker lock(&m_sendMutex);
             stale = m_configAnswersOwed > 0 || (!m_latestConfig.isEmpty() && m_sendQueue.contains(m_latestConfig));
         }
+        // The server marks the answer of a command it could not carry out.
+        const bool ok = body.PackageACK == 0;
         if (stale)
             qCDebug(lcMonitoring) << "monitor link: a configuration answer older than the edit waiting was not taken";
+        else if (!ok)
+            // Its body is what the failed pass left (screens cleared, reads
+            // half done): the model keeps the last good values, which any
+            // page redrawn before the next good answer shows.
+            qCDebug(lcMonitoring) << "monitor link: the body of failed answer" << int(body.OffsetCode) << "was not taken";
         else
             dispatchReply(&body);
-        // The server marks the answer of a command it could not carry out.
-        emit singal_sendToModel(body.PackageACK == 0, enum_socket_cmd_Type(body.OffsetCode));
+        emit singal_sendToModel(ok, enum_socket_cmd_Type(body.OffsetCode));
     }
     m_busy = false;
 }

@@ -10,6 +10,8 @@
 #include "MonitorFrameBuffer.h"
 #include "MonitorSocketName.h"
 #include "ProcessControl.h"
+#include "ScreenModelData.h"
+#include "ScreenUnitModelData.h"
 #include "SerializeController.h"
 #include "SocketPackageData.h"
 #include "StatusModelController.h"
@@ -168,6 +170,33 @@ void TestShellMonitorLink::answersReachTheController()
     QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 5000);
     QCOMPARE(announced.at(1).at(0).toBool(), false);
     QCOMPARE(announced.at(1).at(1).value<enum_socket_cmd_Type>(), Cmd_SenderVersion);
+
+    // A failed answer's body is what the failed pass left: the model keeps
+    // the last good values, so that a page redrawn meanwhile shows them.
+    serverModel.getMonitorConfigData()->setRefreshCycle(9000);
+    auto* screen = new ScreenUnitModelData;
+    screen->setStrScreenName(QStringLiteral("half read"));
+    QList<ScreenUnitModelData*> screens{screen};
+    serverModel.getScreenModeData()->setListScreenUnitModelData(screens, false);
+    QVERIFY(controller.getScreenModeData()->getListScreenUnitModelData().isEmpty());
+    for (enum_socket_cmd_Type command : {Cmd_MonitorConfig, Cmd_ErrorRateData, Cmd_ScreenData}) {
+        SocketPackageData answer = SocketPackageData::forPayload(uchar(command), serverSide.serializeServerMonitorData(command));
+        answer.PackageACK = 1;
+        server.sendRaw(MonitorFrameBuffer::frame(answer.packSendRequest(answer.OffsetCode)));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 5, 5000);
+    for (int i = 2; i < 5; ++i)
+        QCOMPARE(announced.at(i).at(0).toBool(), false);
+    QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 5000);
+    QVERIFY(controller.getScreenModeData()->getListScreenUnitModelData().isEmpty());
+    // The same bodies answered as done are taken.
+    server.answer(Cmd_MonitorConfig, serverSide.serializeServerMonitorData(Cmd_MonitorConfig));
+    server.answer(Cmd_ScreenData, serverSide.serializeServerMonitorData(Cmd_ScreenData));
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 7, 5000);
+    QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 9000);
+    QCOMPARE(controller.getScreenModeData()->getListScreenUnitModelData().size(), 1);
+    QCOMPARE(controller.getScreenModeData()->getListScreenUnitModelData().first()->getStrScreenName(),
+             QStringLiteral("half read"));
 }
 
 void TestShellMonitorLink::brokenLengthReconnects()
