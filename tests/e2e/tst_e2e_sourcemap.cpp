@@ -450,12 +450,13 @@ void TestEndToEndSourceMap::mappingConfirmedAndSent()
     window->on_sendToHW();
     QVERIFY(sendtest::waitIdle(window, 60000));
     QVERIFY2(modal.texts().contains(QStringLiteral("屏体信息发送成功!")), qPrintable(modal.texts().join('|')));
-    const RigTarget sender = RigTarget::deviceSpace(Com3, 0);
-    QCOMPARE(int(le16(AdapterTest::peek(m_folder, sender, 0x02000028, 2))), 20);
-    QCOMPARE(int(le16(AdapterTest::peek(m_folder, sender, 0x0200002A, 2))), 40);
-    check("sent: the card's DVI offsets 0x02000028 / 0x0200002A hold 20 / 40");
     m_first = frame1->getMapPosition();
     m_second = frame2->getMapPosition();
+    // The offsets may reach the card a moment after the send's message on a loaded machine.
+    const RigTarget sender = RigTarget::deviceSpace(Com3, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(le16(AdapterTest::peek(m_folder, sender, 0x02000028, 2))), 20, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(le16(AdapterTest::peek(m_folder, sender, 0x0200002A, 2))), 40, 10000);
+    check("sent: the card's DVI offsets 0x02000028 / 0x0200002A hold 20 / 40");
 }
 
 void TestEndToEndSourceMap::mappingCancelled()

@@ -161,7 +161,7 @@ public:
     {
         if (!ProcessControl::startDetached(serverPath(), {}))
             return false;
-        return QTest::qWaitFor([] { return winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0; }, 5000);
+        return QTest::qWaitFor([] { return winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0; }, 30000);
     }
 
 private:

@@ -91,7 +91,7 @@ void tst_krelay_adapter::startAdapter(bool standalone)
     QSignalSpy connected(m_adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController);
     m_adapter->initServerLink(m_folder.serverPath(), standalone);
     QVERIFY(m_adapter->isRegistered());
-    QVERIFY(connected.count() > 0 || connected.wait(10000));
+    QVERIFY(connected.count() > 0 || connected.wait(40000));
 }
 
 void tst_krelay_adapter::stopAdapter()

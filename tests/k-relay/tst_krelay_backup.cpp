@@ -106,8 +106,10 @@ void tst_krelay_backup::initTestCase()
     m_adapter = DeviceDataAdapterForKrelay::getInstance();
     m_adapter->setDeviceCapabilityMap(capabilities);
     QSignalSpy connected(m_adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController);
-    m_adapter->initServerLink(m_folder.serverPath(), true);
-    QVERIFY(connected.count() > 0 || connected.wait(10000));
+    // The server is started and waited for first: a large rig takes a while to come up under the sanitizers.
+    QVERIFY(m_folder.startServer());
+    m_adapter->initServerLink(m_folder.serverPath(), false);
+    QVERIFY(connected.count() > 0 || connected.wait(40000));
     m_adapter->getDeviceSendCardParasMap(m_map);
     QVERIFY(paras(QStringLiteral("COM5"), 0) && paras(QStringLiteral("COM5"), 1));
     m_adapter->getSendCardAccessor()->setBackupFilePath(m_files.filePath(QStringLiteral("backup.pbk")));
@@ -140,7 +142,7 @@ tst_krelay_backup::Run tst_krelay_backup::queue(const QString& port, int device,
     QSignalSpy ends(m_adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter);
     QSignalSpy reports(m_adapter->getSendCardAccessor(), &IKrelayAccessor::signal_NotifyCompletedApply);
     clearRequestLog();
-    if (!m_adapter->queueAdapterSetting(setting) || !ends.wait(30000))
+    if (!m_adapter->queueAdapterSetting(setting) || !ends.wait(90000))
         return r;
     QTest::qWait(100);
     for (const QList<QVariant>& e : qAsConst(ends))

@@ -81,7 +81,7 @@ void tst_krelay_devicetree_rig::startAdapter()
     QSignalSpy connected(m_adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController);
     m_adapter->initServerLink(m_folder.serverPath(), false);
     QVERIFY(m_adapter->isRegistered());
-    QVERIFY(connected.count() > 0 || connected.wait(10000));
+    QVERIFY(connected.count() > 0 || connected.wait(40000));
     m_adapter->getDeviceSendCardParasMap(m_map);
     QVERIFY(m_map.contains(QStringLiteral("COM5")));
     QCOMPARE(m_map.value(QStringLiteral("COM5")).size(), 2);

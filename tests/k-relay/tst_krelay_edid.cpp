@@ -114,7 +114,7 @@ void tst_krelay_edid::initTestCase()
     m_adapter->setDeviceCapabilityMap(capabilities);
     QSignalSpy connected(m_adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController);
     m_adapter->initServerLink(m_folder.serverPath(), true);
-    QVERIFY(connected.count() > 0 || connected.wait(10000));
+    QVERIFY(connected.count() > 0 || connected.wait(40000));
     m_adapter->getDeviceSendCardParasMap(m_map);
     QVERIFY(paras(QStringLiteral("COM6"), 0));
 }

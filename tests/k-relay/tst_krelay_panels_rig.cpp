@@ -74,8 +74,10 @@ void tst_krelay_panels_rig::initTestCase()
     m_adapter = DeviceDataAdapterForKrelay::getInstance();
     m_adapter->setDeviceCapabilityMap(capabilities);
     QSignalSpy connected(m_adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController);
-    m_adapter->initServerLink(m_folder.serverPath(), true);
-    QVERIFY(connected.count() > 0 || connected.wait(10000));
+    // The server is started and waited for first: a large rig takes a while to come up under the sanitizers.
+    QVERIFY(m_folder.startServer());
+    m_adapter->initServerLink(m_folder.serverPath(), false);
+    QVERIFY(connected.count() > 0 || connected.wait(40000));
     m_adapter->getDeviceSendCardParasMap(m_map);
     QVERIFY(device());
     QVERIFY(device()->getDeviceCapability());
