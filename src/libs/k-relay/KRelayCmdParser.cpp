@@ -1,6 +1,6 @@
 #include "KRelayCmdParser.h"
 
-#include "KRelayLog.h"
+#include "Loger/Loger.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,7 +33,7 @@ bool KRelayCmdParser::LoadDevicesJsonString(const QString& text, QList<DeviceBas
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) {
-        qCWarning(lcKRelay).noquote() << QStringLiteral("json串错误!") + text.left(256);
+        KRELAY_LOG(QStringLiteral("json串错误!") + text.left(256));
         return false;
     }
     const QJsonArray array = document.array();
@@ -62,8 +62,8 @@ bool KRelayCmdParser::findCmdLineSwitchArgs(const QStringList& args, const QStri
                                             QList<DeviceBaseInfo>& devices)
 {
     if (args.size() < 2) {
-        qCWarning(lcKRelay).noquote() << QStringLiteral("只有一个参数!") + args.value(0);
-        return false;
+        KRELAY_LOG(QStringLiteral("只有一个参数!") + args.value(0));
+        return true;
     }
     bool seen = false;
     bool valid = true;
@@ -77,7 +77,7 @@ bool KRelayCmdParser::findCmdLineSwitchArgs(const QStringList& args, const QStri
             continue;
         valid = LoadDevicesJsonString(argument, devices) && valid;
     }
-    return seen && valid;
+    return !(seen && valid);
 }
 
 bool KRelayCmdParser::findCmdLineSwitchArgs(int argc, char** argv, const QString& switchName,

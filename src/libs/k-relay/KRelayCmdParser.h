@@ -15,9 +15,9 @@ class KRELAY_EXPORT KRelayCmdParser
 {
 public:
     // Appends the devices of every JSON array that follows the switch
-    // (case-insensitive). True when the arguments name the switch and every
-    // array after it is a valid one; a broken text is logged and gives false,
-    // the devices of the other arrays kept. Whether the plug-in runs hosted
+    // (case-insensitive). True when the arguments give no usable device
+    // list: no switch, or a text after it that is no JSON array (logged; the
+    // devices of the valid arrays are kept). Whether the plug-in runs hosted
     // is not decided here: only the stand-alone program is stand-alone.
     static bool findCmdLineSwitchArgs(const QStringList& args, const QString& switchName, QList<DeviceBaseInfo>& devices);
     static bool findCmdLineSwitchArgs(int argc, char** argv, const QString& switchName, QList<DeviceBaseInfo>& devices);

@@ -82,9 +82,9 @@ extern "C" int KRelayMainDll(int argc, QStringList* args, bool online, double wi
         return 0;
     }
     QList<DeviceBaseInfo> devices;
-    const bool usable = KRelayCmdParser::findCmdLineSwitchArgs(*args, QStringLiteral("-sender"), devices);
-    qDebug() << "findCmdLineSwitchArgs 返回值:" << (usable ? "false" : "true");
-    if (!usable)
+    const bool noList = KRelayCmdParser::findCmdLineSwitchArgs(*args, QStringLiteral("-sender"), devices);
+    qDebug() << "findCmdLineSwitchArgs 返回值:" << (noList ? "true" : "false");
+    if (noList)
         Loger::GetLoger()->WriteLog(0u, source, "KRelayMainDll", __LINE__, QStringLiteral("获取设备信息失败!"));
     // Hosted whatever the text held: only the stand-alone program may stop
     // servers or end the process.

@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     KRelayEntry::logArguments(args, "src/libs/k-relay/main", "main");
     QList<DeviceBaseInfo> devices;
-    if (!KRelayCmdParser::findCmdLineSwitchArgs(args, QStringLiteral("-sender"), devices))
+    if (KRelayCmdParser::findCmdLineSwitchArgs(args, QStringLiteral("-sender"), devices))
         Loger::GetLoger()->WriteLog(0u, "src/libs/k-relay/main", "main", __LINE__, QStringLiteral("获取设备信息失败!"));
     // Stand-alone: the program works on the devices the server finds.
     KRelayGlobals::setOnline(true);
