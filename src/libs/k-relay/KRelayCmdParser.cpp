@@ -91,17 +91,17 @@ bool KRelayCmdParser::findCmdLineSwitchArgs(int argc, char** argv, const QString
 
 bool KRelayCmdParser::parseDeviceInfoText(const QString& text, int* modelId, QString* port)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.size() < 5 || !trimmed.startsWith(QLatin1Char('[')) || !trimmed.endsWith(QLatin1Char(']')))
-        return false;
-    const QString inner = trimmed.mid(1, trimmed.size() - 2);
+    // "[modelid,port]"; the brackets may be missing. Without a "," or a
+    // port, or with a model id that is no number, it names no device.
+    QString inner = text.trimmed();
+    inner.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     const int comma = inner.indexOf(QLatin1Char(','));
-    if (comma <= 0 || comma == inner.size() - 1)
+    if (comma <= 0)
         return false;
     bool ok = false;
     const int model = inner.left(comma).trimmed().toInt(&ok);
     const QString name = inner.mid(comma + 1).trimmed();
-    if (!ok || model < 0 || name.isEmpty())
+    if (!ok || model < 0 || name.isEmpty() || name.contains(QLatin1Char(',')))
         return false;
     if (modelId)
         *modelId = model;

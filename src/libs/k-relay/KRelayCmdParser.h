@@ -24,7 +24,7 @@ public:
     // One array: the entries with a port name and a device index in
     // 0..127 are appended. False for a text that is not a JSON array.
     static bool LoadDevicesJsonString(const QString& text, QList<DeviceBaseInfo>& devices);
-    // The device-information text of an offline send, "[modelid,port]";
-    // false when it has not exactly that form.
+    // The device-information text of an offline send, "[modelid,port]"
+    // (brackets optional); false when it names no device.
     static bool parseDeviceInfoText(const QString& text, int* modelId, QString* port);
 };

@@ -32,6 +32,7 @@
 #include "dialogs/helpAbout.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QDesktopWidget>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -39,6 +40,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -57,9 +60,29 @@ const QMap<int, double>& requiredVersions()
 
 } // namespace
 
+namespace {
+QString& programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+// The plug-in's files lie beside the library (hosted: the main program's
+// folder; stand-alone: the program's own, set by its start).
 QString MainWindow::programFolder()
 {
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&MainWindow::programFolder), &info) != 0 && info.dli_fname)
+        return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
     return QCoreApplication::applicationDirPath();
+}
+
+void MainWindow::setProgramFolder(const QString& folder)
+{
+    programFolderOverride() = folder;
 }
 
 QString MainWindow::serverPath()

@@ -73,6 +73,7 @@ public:
     QMap<int, double> versionTable() const { return m_versionTable; }
 
     static QString programFolder();
+    static void setProgramFolder(const QString& folder);
     static QString serverPath();
     static QString languageFile(const QString& label);
     // The longest wait for one entry of an offline send (scaled).

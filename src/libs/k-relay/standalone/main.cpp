@@ -5,6 +5,7 @@
 #include "KRelayCmdParser.h"
 #include "KRelayMainWindow.h"
 #include "Loger/Loger.h"
+#include "MainWindow.h"
 #include "QtSingleApplication.h"
 #include "KRelayGlobals.h"
 #include "krelaydll.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
         qDebug() << QCoreApplication::translate("QObject", "初始化日志文件失败！");
         return 1;
     }
+    MainWindow::setProgramFolder(QCoreApplication::applicationDirPath());
     const QStringList args = QCoreApplication::arguments();
     KRelayEntry::logArguments(args, "src/libs/k-relay/main", "main");
     QList<DeviceBaseInfo> devices;
