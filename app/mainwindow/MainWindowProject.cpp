@@ -4,6 +4,7 @@
 // working area and what its saves remember are ProjectSession's.
 
 #include "MainWindow.h"
+#include "StartPlugApp.h"
 #include "MainWindowLog.h"
 #include "MainWindowPrivate.h"
 
@@ -384,6 +385,7 @@ void MainWindow::closeProjectEvent(QCloseEvent* event)
     }
     d->m_reconnecting = false;
     emit signal_close(false);
+    StartPlugApp::getInstance()->releaseIfParentedTo(this);
     d->m_pProjectSession->removeSharedKRelayConfig();
     if (SystemConfigManager* manager = SystemConfigManager::getInstance())
         manager->saveSystemConfig();

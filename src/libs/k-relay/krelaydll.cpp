@@ -9,11 +9,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
 bool g_bWindowIsOpen = false;
-KRelayMainWindow* g_pKRelayMainWindow = nullptr;
+// Guarded: a host that deletes the parent first takes the window with it.
+QPointer<KRelayMainWindow> g_pKRelayMainWindow;
 // Made with the first window, not at load: a stand-alone program loads the
 // library before its application object exists.
 InitSystemCfgFile* g_initSystemCfgFile = nullptr;
@@ -138,9 +140,9 @@ extern "C" void Release()
     g_bWindowIsOpen = false;
     if (g_pKRelayMainWindow) {
         g_pKRelayMainWindow->close();
-        delete g_pKRelayMainWindow;
-        g_pKRelayMainWindow = nullptr;
+        delete g_pKRelayMainWindow.data();
     }
+    g_pKRelayMainWindow = nullptr;
     delete g_initSystemCfgFile;
     g_initSystemCfgFile = nullptr;
     // Nothing of the library may stay queued once it is unloaded.

@@ -115,7 +115,7 @@ const char* const s_progress[] = {
     QT_TRANSLATE_NOOP("MainWindow", "正在设置镜像翻转，请稍候。")
 };
 
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("MainWindow", text);
 }
@@ -127,7 +127,7 @@ QString KRelayResultText::label(enum_TagApply tag)
     const int index = int(tag);
     if (index < 0 || index >= int(sizeof s_labels / sizeof *s_labels))
         return QString();
-    return tr(s_labels[index]);
+    return translated(s_labels[index]);
 }
 
 QString KRelayResultText::progressText(enum_TagApply tag)
@@ -135,15 +135,15 @@ QString KRelayResultText::progressText(enum_TagApply tag)
     const int index = int(tag);
     if (index < 0 || index >= int(sizeof s_progress / sizeof *s_progress))
         return QString();
-    return tr(s_progress[index]);
+    return translated(s_progress[index]);
 }
 
 QString KRelayResultText::suffix(const ST_OperationRes& report)
 {
     if (!report.m_bSuccess)
-        return QStringLiteral("-") + tr(QT_TRANSLATE_NOOP("MainWindow", "失败"));
+        return QStringLiteral("-") + translated(QT_TRANSLATE_NOOP("MainWindow", "失败"));
     if (!report.m_bInProgress)
-        return QStringLiteral("-") + tr(QT_TRANSLATE_NOOP("MainWindow", "成功"));
+        return QStringLiteral("-") + translated(QT_TRANSLATE_NOOP("MainWindow", "成功"));
     return QString();
 }
 
@@ -152,12 +152,12 @@ QString KRelayResultText::reportMessage(const ST_OperationRes& report)
     const QString name = label(report.m_eTag);
     if (name.isEmpty())
         return QString();
-    QString message = (report.m_bInProgress ? tr(QT_TRANSLATE_NOOP("MainWindow", "正在")) : QString()) + name
+    QString message = (report.m_bInProgress ? translated(QT_TRANSLATE_NOOP("MainWindow", "正在")) : QString()) + name
                       + suffix(report);
     if (!report.m_strMessage.isEmpty()) {
         message += QStringLiteral("-") + report.m_strMessage;
         if (!report.m_bSuccess && !report.m_strDevice.isEmpty())
-            message += QStringLiteral("-") + tr(QT_TRANSLATE_NOOP("MainWindow", "当前设备：")) + report.m_strDevice;
+            message += QStringLiteral("-") + translated(QT_TRANSLATE_NOOP("MainWindow", "当前设备：")) + report.m_strDevice;
     }
     return message;
 }
@@ -174,9 +174,9 @@ QString KRelayResultText::updateText(const ST_OperationRes& report)
         if (report.m_eTag == Tag_FirmwareUpgrade)
             text = firmwareProgressText(report.m_strMessage);
         else
-            text += tr(QT_TRANSLATE_NOOP("MainWindow", "，")) + report.m_strMessage;
+            text += translated(QT_TRANSLATE_NOOP("MainWindow", "，")) + report.m_strMessage;
     }
-    return text + tr(QT_TRANSLATE_NOOP("MainWindow", "，请稍候。"));
+    return text + translated(QT_TRANSLATE_NOOP("MainWindow", "，请稍候。"));
 }
 
 QString KRelayResultText::firmwareProgressText(const QString& message)
@@ -189,11 +189,11 @@ QString KRelayResultText::firmwareProgressText(const QString& message)
     for (const QString& piece : pieces) {
         text += QLatin1Char(' ');
         if (piece == device)
-            text += tr(QT_TRANSLATE_NOOP("MainWindow", "正在升级设备："));
+            text += translated(QT_TRANSLATE_NOOP("MainWindow", "正在升级设备："));
         else if (piece == upgrading)
-            text += tr(QT_TRANSLATE_NOOP("MainWindow", "正在升级"));
+            text += translated(QT_TRANSLATE_NOOP("MainWindow", "正在升级"));
         else if (piece == progress)
-            text += tr(QT_TRANSLATE_NOOP("MainWindow", "，")) + tr(QT_TRANSLATE_NOOP("MainWindow", "当前更新进度："));
+            text += translated(QT_TRANSLATE_NOOP("MainWindow", "，")) + translated(QT_TRANSLATE_NOOP("MainWindow", "当前更新进度："));
         else
             text += piece;
     }
@@ -202,5 +202,5 @@ QString KRelayResultText::firmwareProgressText(const QString& message)
 
 QString KRelayResultText::solidifyText()
 {
-    return tr(QT_TRANSLATE_NOOP("MainWindow", "参数正在固化到硬件，请稍候。"));
+    return translated(QT_TRANSLATE_NOOP("MainWindow", "参数正在固化到硬件，请稍候。"));
 }

@@ -1,0 +1,143 @@
+// Pictures of the plug-in's windows in Chinese and English: the window
+// hosted on the rig (online tool bar, the processor selected) and offline
+// (Save instead of the device commands), the stand-alone window, the wait
+// and about dialogs and the version tip.
+
+#include "KRelayRigSupport.h"
+
+#include "GallerySupport.h"
+
+#include "DeviceDataAdapterForKrelay.h"
+#include "KRelayGlobals.h"
+#include "KRelayMainWindow.h"
+#include "MainBrowseWidget.h"
+#include "MainWindow.h"
+#include "dialogs/Dialog_Processing.h"
+#include "dialogs/helpAbout.h"
+
+#include <QListWidget>
+
+namespace {
+
+QList<DeviceBaseInfo> named()
+{
+    return {DeviceBaseInfo(0x6105, QStringLiteral("COM5"), 0, true, 8)};
+}
+
+QString label(const QString& language)
+{
+    return language.isEmpty() ? QStringLiteral("中文(zh-cn)") : QStringLiteral("English(en)");
+}
+
+} // namespace
+
+class TestKRelayGallery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windows_data();
+    void windows();
+    void dialogs_data();
+    void dialogs();
+
+private:
+    KRelayTest::Environment m_env;
+    KRelayTest::ProgramFolder m_folder;
+};
+
+void TestKRelayGallery::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    QVERIFY(m_folder.create(KRelayTest::krelayRigText()));
+    QVERIFY(m_folder.startServer());
+}
+
+void TestKRelayGallery::cleanupTestCase()
+{
+    DeviceDataAdapterForKrelay::deleteInstance();
+    m_folder.killServers();
+}
+
+void TestKRelayGallery::windows_data()
+{
+    gallery::addLanguageRows();
+}
+
+void TestKRelayGallery::windows()
+{
+    QFETCH(QString, language);
+    const QString suffix = gallery::suffixOf(language);
+    {
+        KRelayGlobals::setOnline(true);
+        KRelayGlobals::setScreenSize(1920, 1080);
+        KRelayMainWindow window(named(), false, nullptr);
+        window.updateWidgetUI();
+        window.slot_languageChanged(label(language));
+        QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("deviceList"));
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(list->currentRow() >= 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
+        window.showNormal();
+        window.resize(1280, 760);
+        gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("hosted_online_%1.png").arg(suffix));
+
+        // The version tip of a device whose program is too old.
+        QMetaObject::invokeMethod(window.centralWindow()->getBrowseWidget(), "slot_versionError",
+                                  Q_ARG(QList<qreal>, (QList<qreal>{double(1.7f)})), Q_ARG(bool, false));
+        QVERIFY(window.centralWindow()->getBrowseWidget()->tipFrame()->isVisible());
+        gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("version_tip_%1.png").arg(suffix));
+    }
+    {
+        KRelayGlobals::setOnline(false);
+        KRelayMainWindow window(named(), false, nullptr);
+        window.updateWidgetUI();
+        window.slot_languageChanged(label(language));
+        window.showNormal();
+        window.resize(1280, 760);
+        gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("hosted_offline_%1.png").arg(suffix));
+    }
+    {
+        KRelayGlobals::setOnline(true);
+        KRelayMainWindow window({}, true, nullptr);
+        window.updateWidgetUI();
+        window.slot_languageChanged(label(language));
+        QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("deviceList"));
+        QTRY_VERIFY_WITH_TIMEOUT(list->count() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
+        window.showNormal();
+        window.resize(1280, 760);
+        gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("standalone_%1.png").arg(suffix));
+    }
+}
+
+void TestKRelayGallery::dialogs_data()
+{
+    gallery::addLanguageRows();
+}
+
+void TestKRelayGallery::dialogs()
+{
+    QFETCH(QString, language);
+    const QString suffix = gallery::suffixOf(language);
+    KRelayGlobals::setOnline(true);
+    KRelayMainWindow window(named(), false, nullptr);
+    window.slot_languageChanged(label(language));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
+    Dialog_Processing wait(&window);
+    ST_OperationRes report;
+    report.m_eTag = Tag_RefreshDevice;
+    report.m_bInProgress = true;
+    wait.setProcessValue(QCoreApplication::translate("MainWindow", "正在刷新设备，请稍候。"), false);
+    gallery::saveShot(&wait, QStringLiteral("k-relay"), QStringLiteral("wait_%1.png").arg(suffix));
+    QVERIFY(wait.isMovieRunning());
+    wait.hide();
+    QVERIFY(!wait.isMovieRunning());
+    helpAbout about(&window);
+    gallery::saveShot(&about, QStringLiteral("k-relay"), QStringLiteral("about_%1.png").arg(suffix));
+}
+
+QTEST_MAIN(TestKRelayGallery)
+#include "tst_krelay_gallery.moc"
