@@ -11,7 +11,11 @@
 
 QString KRelaySharedFiles::folder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // Under QStandardPaths' test mode every test program keeps a folder of
+    // its own (the programs sharing one run in one process there).
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::isTestModeEnabled()
+                                                              ? QStandardPaths::AppDataLocation
+                                                              : QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         return QString();
     const QString path = base + QStringLiteral("/Tessmate/Application");

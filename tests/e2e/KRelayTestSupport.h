@@ -16,6 +16,7 @@
 #include "../app/mainwindow/SendTestSupport.h"
 #include "../app/mainwindow/RibbonTestSupport.h"
 
+#include "ComboBoxEx.h"
 #include "DeviceInfoConfig.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
@@ -74,7 +75,6 @@ public:
     {
         if (!m_env.setUp())
             return false;
-        QStandardPaths::setTestModeEnabled(true);
         qApp->setQuitOnLastWindowClosed(false);
         ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
         if (!ribbon::freshSystemConfig(m_config) || !sendtest::Bench::deliveredType())
@@ -89,7 +89,14 @@ public:
         bool linked = false;
         m_adapter = AdapterTest::startAdapter(
             m_folder, AdapterTest::loadCapabilities(m_caps.path(), {AdapterTest::CapabilityModel(), vp8, vp16}), &linked);
-        return linked;
+        if (!linked)
+            return false;
+        // The adapter's own list, read once as the start window does.
+        QList<DeviceBaseInfo*> known;
+        m_adapter->updateDeviceList(&known);
+        const bool any = !known.isEmpty();
+        qDeleteAll(known);
+        return any;
     }
 
     void tearDown()
@@ -195,6 +202,16 @@ public:
         return QString();
     }
 
+    // The plug-in's user operation log: every start and end of an operation.
+    static QString userLog()
+    {
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             + QStringLiteral("/KRelayRC/log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                             + QStringLiteral("_user.log");
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     // The row of the plug-in's device list that is selected.
     QString selectedDevice() const
     {
@@ -215,11 +232,15 @@ public:
         return c && QMetaObject::invokeMethod(c, slot, Qt::DirectConnection);
     }
 
-    // The plug-in's language box.
-    QComboBox* languageBox() const
+    // The plug-in's language box (the widget kit is the main program's too).
+    ComboBoxEx* languageBox() const
     {
         QWidget* bar = pluginPart("MainToolBar");
-        return bar ? bar->findChild<QComboBox*>() : nullptr;
+        for (QComboBox* box : bar ? bar->findChildren<QComboBox*>() : QList<QComboBox*>()) {
+            if (qstrcmp(box->metaObject()->className(), "ComboBoxEx") == 0)
+                return static_cast<ComboBoxEx*>(box);
+        }
+        return nullptr;
     }
 
     // The plug-in's waits shortened, through its exported time scale.

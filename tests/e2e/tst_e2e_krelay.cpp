@@ -9,6 +9,9 @@
 #include "KRelayTestSupport.h"
 
 #include "KRelaySendExchange.h"
+#include "CabinetButton.h"
+#include "ProjectConfig.h"
+#include "ProjectSession.h"
 
 #include <QSettings>
 
@@ -77,9 +80,13 @@ void TestEndToEndKRelay::hostedFromTheSettingsButton()
 {
     MainWindow* w = m_road.design(true);
     QVERIFY(w);
+    for (DeviceBaseInfo* d : w->deviceList())
+        qInfo("device %s-%d model 0x%x online %d", qPrintable(d->getCommPortName()), int(d->getDeviceID()),
+              d->getDevModelID(), int(d->getDevOnlineState()));
     QVERIFY(m_road.device(w, QStringLiteral("COM5"), 0));
     sendtest::Boxes boxes;
     QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
     QVERIFY(StartPlugApp::getInstance()->isLoaded());
     QWidget* top = m_road.pluginWindow();
     QVERIFY(top->isWindow());
@@ -120,30 +127,40 @@ void TestEndToEndKRelay::toolBarCommandsReachTheRig()
     QWidget* top = m_road.pluginWindow() ? m_road.pluginWindow() : openHosted();
     QVERIFY(top);
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
     sendtest::Boxes boxes; // the factory reset's question, answered "确定"
-    QTest::qWait(200);
+    const int before = m_road.userLog().count(QStringLiteral("operation=") + result);
     QVERIFY(m_road.invoke(slot.constData()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(result), 30000);
+    // The end of the operation, in the status bar and the user log (a
+    // reconnection's device list refreshes the selection afterwards).
+    QTRY_VERIFY2_WITH_TIMEOUT(m_road.userLog().count(QStringLiteral("operation=") + result) == before + 1,
+                              qPrintable(m_road.statusText()), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
     if (slot == "slot_syncMainForm")
         QCOMPARE(boxes.count(QStringLiteral("确定返回出厂设置吗？")), 1);
-    qInfo("check: %s ended with \"%s\" in the status bar", slot.constData(), qPrintable(m_road.statusText()));
-    if (!operation.isEmpty() && m_road.statusText().contains(QStringLiteral("当前版本不支持此操作")))
+    const QString log = m_road.userLog();
+    const int at = log.lastIndexOf(QStringLiteral("operation=") + result);
+    const QString line = log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
+    qInfo("check: %s ended with \"%s\"", slot.constData(), qPrintable(line));
+    if (!operation.isEmpty() && line.contains(QStringLiteral("当前版本不支持此操作")))
         QSKIP("the accessor's operation is not available yet (refreshDevice, resetDevice, saveAllParas)");
-    QVERIFY2(m_road.statusText().contains(result + QStringLiteral("成功")), qPrintable(m_road.statusText()));
+    QVERIFY2(line.contains(result + QStringLiteral("成功")), qPrintable(line));
 }
 
 void TestEndToEndKRelay::languageGoesBothWays()
 {
     QWidget* top = m_road.pluginWindow() ? m_road.pluginWindow() : openHosted();
     QVERIFY(top);
-    QComboBox* box = m_road.languageBox();
+    ComboBoxEx* box = m_road.languageBox();
     QVERIFY(box);
     const QString file = KRelaySharedFiles::languageIniPath();
-    int english = -1;
+    QStringList offered;
     for (int i = 0; i < box->count(); ++i)
-        english = box->itemText(i) == QStringLiteral("English(en)") ? i : english;
-    QVERIFY(english >= 0);
+        offered << box->getItemText(i);
+    // One label per translation file of the plug-in's folder.
+    QCOMPARE(offered, (QStringList{"中文(zh-cn)", "English(en)", "français(fr)", "Deutsch(de)", "español(es)",
+                                   "русский(ru)"}));
+    const int english = offered.indexOf(QStringLiteral("English(en)"));
     box->setCurrentIndex(english);
     QTRY_COMPARE_WITH_TIMEOUT(QSettings(file, QSettings::IniFormat).value(QStringLiteral("Language")).toString(),
                               QStringLiteral("English(en)"), 5000);
@@ -154,7 +171,7 @@ void TestEndToEndKRelay::languageGoesBothWays()
         QSettings settings(file, QSettings::IniFormat);
         settings.setValue(QStringLiteral("Language"), QStringLiteral("中文(zh-cn)"));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QStringLiteral("中文(zh-cn)"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(box->getItemText(box->currentIndex()), QStringLiteral("中文(zh-cn)"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(m_road.central()->property("windowTitle").toString(), QStringLiteral("k-relay"), 5000);
     check("the main program's language in Language.ini switches the plug-in back");
 }
@@ -197,31 +214,138 @@ void TestEndToEndKRelay::releaseUnloadsThePlugin()
 
 void TestEndToEndKRelay::offlineSaveKeptWithTheProject()
 {
-    MainWindow* w = m_road.design(false);
+    MainWindow* w = m_road.design(true);
     QVERIFY(w);
     const QString shared = KRelaySharedFiles::parameterFilePath();
     QFile::remove(shared);
+    // The processor as an offline design holds it: the plug-in opens offline.
     DeviceBaseInfo* d = m_road.device(w, QStringLiteral("COM5"), 0);
-    if (!d) {
-        // An offline design names its processor by hand, as the drawer's add does.
-        QSKIP("the offline design lists no device of the rig");
-    }
-    QSKIP("the offline design road needs the plug-in's device list (Part 28.101)");
+    QVERIFY(d);
+    d->setDevOnlineState(0);
+    w->openKRelayDevice(d);
+    d->setDevOnlineState(1);
+    QVERIFY(m_road.waitForWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")), 10000);
+    QWidget* bar = m_road.pluginPart("MainToolBar");
+    QVERIFY(bar);
+    check("offline, the plug-in offers Save and names the device the main program handed over");
+    QVERIFY(m_road.invoke("slot_saveMainForm"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    const QByteArray saved = KRelayE2E::commandText(shared).toUtf8();
+    QVERIFY(saved.startsWith("<?xml"));
+    QVERIFY(saved.contains("<DeviceType>24837</DeviceType>"));
+    QVERIFY(saved.contains("<PortName>COM5</PortName>"));
+    QVERIFY(saved.contains("<DeviceID>0</DeviceID>"));
+    QCOMPARE(saved.count("<DeviceSendCardParas>"), 1);
+    QCOMPARE(int(QFile::permissions(QFileInfo(shared).path()) & 0x0077), 0);
+    check("Save wrote the parameter file of the device into the per-user shared folder (0700)");
+
+    // Kept through a project save and reopen.
+    m_road.release();
+    QVERIFY(w->saveProjectFile());
+    QFile::remove(shared);
+    ProjectConfig* project = w->widgets().projectConfig();
+    const QString archive =
+        QDir(project->getPath()).absoluteFilePath(ProjectSession::archiveFileName(project->getProject()));
+    QVERIFY(QFileInfo(archive).isFile());
+    QVERIFY(!archive.isEmpty());
+    sendtest::Boxes boxes;
+    QVERIFY(w->loadProjectArchive(archive));
+    QCOMPARE(KRelayE2E::commandText(shared).toUtf8(), saved);
+    check("a project save and reopen brought the same parameter file back into the shared folder");
 }
 
 void TestEndToEndKRelay::sendAsksThePluginFirst()
 {
-    QSKIP("the accessor's writeAllParas is not available yet");
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    QVERIFY2(QFileInfo(shared).isFile(), "the offline row's parameter file");
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    for (CabinetControl* item : w->currentScene()->cabinetsInScene())
+        item->setSelected(true);
+    w->widgets().lineButtons().first()->click();
+    sendtest::Boxes boxes;
+    QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    w->slot_toolSendClicked();
+    QCOMPARE(KRelayE2E::commandText(DeviceInfoConfig::getDeviceInfoFilePath()), QStringLiteral("[24837,COM5]"));
+    check("the send of a design with a video processor named the device to the plug-in first");
+    QTRY_VERIFY_WITH_TIMEOUT(!KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()).isEmpty(), 20000);
+    const QString answer = KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath());
+    qInfo("check: the plug-in answered \"%s\"", qPrintable(answer));
+    QVERIFY(sendtest::waitIdle(w, 60000));
+    if (answer == KRelaySharedFiles::sendFailed() && m_road.statusText().contains(QStringLiteral("当前版本不支持此操作"))) {
+        QCOMPARE(boxes.count(QStringLiteral("离线参数发送失败！")), 1);
+        QSKIP("the accessor's writeAllParas is not available yet");
+    }
+    QCOMPARE(answer, KRelaySharedFiles::sendDone());
+    QVERIFY(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("屏体信息发送成功!")) == 1; }, 60000));
+    check("the plug-in wrote the saved values and answered ResumeTessmateDataSend; the main program went on");
 }
 
 void TestEndToEndKRelay::modelMismatchFailsOnce()
 {
-    QSKIP("todo");
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    QString text = KRelayE2E::commandText(shared);
+    QVERIFY(text.contains(QStringLiteral("<DeviceType>24837</DeviceType>")));
+    // Saved for another model than the one the main program names.
+    text.replace(QStringLiteral("<DeviceType>24837</DeviceType>"), QStringLiteral("<DeviceType>24854</DeviceType>"));
+    {
+        QFile file(shared);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    sendtest::Boxes boxes;
+    QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    w->slot_toolSendClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()),
+                              KRelaySharedFiles::sendFailed(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, 10000);
+    check("a model mismatch answered \"KRelaySendFail\" and the main program showed \"离线参数发送失败！\"");
+    // Nothing more is written by either program.
+    const QFileInfo request(KRelayConfig::getKRelayConfigFilePath());
+    const QFileInfo reply(TessmateConfig::getTessmateConfigFilePath());
+    const QDateTime requestTime = request.lastModified();
+    const QDateTime replyTime = reply.lastModified();
+    QTest::qWait(1500);
+    QCOMPARE(QFileInfo(KRelayConfig::getKRelayConfigFilePath()).lastModified(), requestTime);
+    QCOMPARE(QFileInfo(TessmateConfig::getTessmateConfigFilePath()).lastModified(), replyTime);
+    QCOMPARE(KRelayE2E::commandText(KRelayConfig::getKRelayConfigFilePath()), KRelaySharedFiles::sendRequest());
+    QCOMPARE(boxes.count(QStringLiteral("离线参数发送失败！")), 1);
+    QVERIFY(!w->sendJob()->isSendRunning());
+    check("the command files show one request and one answer: no loop");
 }
 
 void TestEndToEndKRelay::serverKilledWhileOpen()
 {
-    QSKIP("todo");
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("刷新设备-")), 20000);
+    sendtest::Boxes boxes;
+    m_road.folder().killServers();
+    QTest::qWait(500);
+    QVERIFY(m_road.invoke("slot_refreshMainForm"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("失败")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    check("with the server gone, a refresh ends with one failure shown and the wait dialog hidden");
+    // The main program's send is answered, not left waiting.
+    QVERIFY(QFileInfo(KRelaySharedFiles::parameterFilePath()).isFile());
+    QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    w->slot_toolSendClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()),
+                              KRelaySharedFiles::sendFailed(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, 10000);
+    QVERIFY(!w->sendJob()->isSendRunning());
+    check("the plug-in answered the send with KRelaySendFail; the main program was not left waiting");
 }
 
 QTEST_MAIN(TestEndToEndKRelay)

@@ -8,6 +8,7 @@
 #include "GallerySupport.h"
 
 #include "DeviceDataAdapterForKrelay.h"
+#include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
 #include "KRelayMainWindow.h"
 #include "MainBrowseWidget.h"

@@ -73,13 +73,23 @@ bool InitSystemCfgFile::CreateCfgFile(const QString& folder)
     return true;
 }
 
+namespace {
+// QSettings keeps the keys and values of the files it read for the whole
+// process; a text of this library's constants would point into the library
+// after it is unloaded. Heap copies only.
+QString owned(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+} // namespace
+
 bool InitSystemCfgFile::WriteIni(const QString& key, const QString& value, const QString& section, const QString& path)
 {
     Q_UNUSED(section)
     if (path.isEmpty())
         return false;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(key, value);
+    QSettings settings(owned(path), QSettings::IniFormat);
+    settings.setValue(owned(key), owned(value));
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
@@ -90,8 +100,8 @@ bool InitSystemCfgFile::ReadIni(const QString& key, QString& value, const QStrin
     value.clear();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    QSettings settings(path, QSettings::IniFormat);
-    value = settings.value(key).toString();
+    QSettings settings(owned(path), QSettings::IniFormat);
+    value = settings.value(owned(key)).toString();
     return !value.isEmpty();
 }
 

@@ -161,12 +161,9 @@ MainWindow::~MainWindow()
         delete m_pTranslator;
         m_pTranslator = nullptr;
     }
-    delete m_pToolBar;
-    m_pToolBar = nullptr;
-    delete m_pBrowseWidget;
-    m_pBrowseWidget = nullptr;
-    delete m_pStatusBar;
-    m_pStatusBar = nullptr;
+    delete m_pToolBar.data();
+    delete m_pBrowseWidget.data();
+    delete m_pStatusBar.data();
     // The adapter goes first: its worker and queued settings point into the
     // aggregates and descriptions.
     DeviceDataAdapterForKrelay::deleteInstance();

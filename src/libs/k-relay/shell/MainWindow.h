@@ -23,9 +23,10 @@ class DeviceSendCardParas;
 class Dialog_Processing;
 class KRelayMainWindow;
 class KRelayWatcher;
-class MainBrowseWidget;
-class MainStatusBar;
-class MainToolBar;
+#include "MainBrowseWidget.h"
+#include "MainStatusBar.h"
+#include "MainToolBar.h"
+
 class QTimer;
 class QTranslator;
 class QVBoxLayout;
@@ -143,9 +144,10 @@ private:
     DeviceSendCardParas* m_pCurrentParas = nullptr;
     DeviceSendCardParas* m_pFirmwareParas = nullptr;
     bool m_bStandaloneStart = false;
-    MainToolBar* m_pToolBar = nullptr;
-    MainBrowseWidget* m_pBrowseWidget = nullptr;
-    MainStatusBar* m_pStatusBar = nullptr;
+    QPointer<MainToolBar> m_pToolBar;
+    QPointer<MainBrowseWidget> m_pBrowseWidget;
+    // Shown in the top window's status bar, which owns it from then on.
+    QPointer<MainStatusBar> m_pStatusBar;
     QVBoxLayout* m_pMainLayout = nullptr;
     int m_iAvailableWidth = 0;
     Dialog_Processing* m_pProcessingDialog = nullptr;

@@ -11,6 +11,25 @@
 #include "krelaydll.h"
 
 #include <QDebug>
+#include <QSocketNotifier>
+
+#include <memory>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int s_closePipe[2] = {-1, -1};
+
+// A session's end (SIGTERM) closes the window as the operator would.
+void onTerminate(int)
+{
+    const char byte = 1;
+    const ssize_t written = ::write(s_closePipe[1], &byte, 1);
+    (void)written;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -44,6 +63,17 @@ int main(int argc, char** argv)
     if (!files.LoadIni())
         return 1;
     app.setActivationWindow(&window, true);
+    std::unique_ptr<QSocketNotifier> closeNotifier;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, s_closePipe) == 0) {
+        closeNotifier = std::make_unique<QSocketNotifier>(s_closePipe[0], QSocketNotifier::Read);
+        QObject::connect(closeNotifier.get(), &QSocketNotifier::activated, &window, [&window] {
+            char byte = 0;
+            const ssize_t got = ::read(s_closePipe[0], &byte, 1);
+            (void)got;
+            window.close();
+        });
+        std::signal(SIGTERM, onTerminate);
+    }
     window.show();
     return app.exec();
 }

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 BrowseDeviceWidget::BrowseDeviceWidget(KRelayDeviceMap* map, int width, int height, QWidget* parent)
@@ -37,8 +38,11 @@ BrowseDeviceWidget::BrowseDeviceWidget(KRelayDeviceMap* map, int width, int heig
             selectRow(row);
     });
     DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    // After the accessor has ended its own handling of the completion (a
+    // reconnection ends with it): a refresh queued at once would take over
+    // the accessor's operation.
     connect(adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController, this,
-            &BrowseDeviceWidget::slot_completeConnectAll);
+            [this] { QTimer::singleShot(0, this, &BrowseDeviceWidget::slot_completeConnectAll); });
     connect(adapter, &DeviceDataAdapterForKrelay::sigGetSendDeviceParasListAcheived, this,
             &BrowseDeviceWidget::slot_parasRead);
     connect(adapter, &DeviceDataAdapterForKrelay::sigGetSendDeviceParasListAcheivedFailed, this,
