@@ -13,6 +13,7 @@
 #include "KRelayRigSupport.h"
 
 #include "DeviceDataAdapterForKrelay.h"
+#include "DeviceSendCardParas.h"
 #include "KRelayMainWindow.h"
 #include "MainWindow.h"
 #include "krelaydll.h"

@@ -277,7 +277,7 @@ void TestEndToEndKRelay::sendAsksThePluginFirst()
     qInfo("check: the plug-in answered \"%s\"", qPrintable(answer));
     QVERIFY(sendtest::waitIdle(w, 60000));
     if (answer == KRelaySharedFiles::sendFailed() && m_road.statusText().contains(QStringLiteral("当前版本不支持此操作"))) {
-        QCOMPARE(boxes.count(QStringLiteral("离线参数发送失败！")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, 10000);
         QSKIP("the accessor's writeAllParas is not available yet");
     }
     QCOMPARE(answer, KRelaySharedFiles::sendDone());
