@@ -47,7 +47,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     : QFrame(parent)
     , m_globalStyle(ColourPanelStyle::globalStyle())
 {
-    setStyleSheet(QLatin1String(ColourPanelStyle::PanelSheet));
+    setStyleSheet(ColourPanelStyle::panelSheet());
 
     m_screenAdjustBox = new CheckBoxEx(this);
     m_screenAdjustBox->setFixedSize(160, 20);

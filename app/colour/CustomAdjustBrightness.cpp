@@ -22,7 +22,7 @@ CustomAdjustBrightness::CustomAdjustBrightness(QWidget* parent)
     : QFrame(parent)
     , m_sliderStyle(ColourPanelStyle::globalStyle())
 {
-    setStyleSheet(QLatin1String(ColourPanelStyle::PanelSheet));
+    setStyleSheet(ColourPanelStyle::panelSheet());
     const char* const names[3] = {"RedSlider", "GreenSlider", "BlueSlider"};
     using Changed = void (CustomAdjustBrightness::*)(int);
     using Released = void (CustomAdjustBrightness::*)();
