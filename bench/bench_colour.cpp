@@ -259,7 +259,13 @@ int main(int argc, char** argv)
     std::printf("\n%-22s %12s %12s %10s\n", "median", "targets ms", "QSet ms", "ratio");
     std::printf("%-22s %12.2f %12.2f %10.2f\n", "2,500 cabinets", small.targets, small.plain, smallRatio);
     std::printf("%-22s %12.2f %12.2f %10.2f\n", "25,000 cabinets", big.targets, big.plain, bigRatio);
-    std::printf("%-22s %12.2f\n", "25,000 / 2,500", growth);
+    std::printf("%-22s %12.2f %12.2f\n", "25,000 / 2,500", growth, big.plain / qMax(small.plain, 1e-6));
+    // Both passes are linear walks; what a cabinet costs rises once the
+    // larger screen's items no longer fit the caches.
+    std::printf("%-22s %12.1f %12.1f\n", "ns a cabinet, 2,500", small.targets * 1e6 / qMax(1, small.cabinets),
+                small.plain * 1e6 / qMax(1, small.cabinets));
+    std::printf("%-22s %12.1f %12.1f\n", "ns a cabinet, 25,000", big.targets * 1e6 / qMax(1, big.cabinets),
+                big.plain * 1e6 / qMax(1, big.cabinets));
     std::printf("\noffline whole screen (no read-back): %d targets for %d cabinets, %d targets for %d cabinets\n",
                 small.requests, small.cabinets, big.requests, big.cabinets);
     const Commit commit = onlineCommit();
