@@ -10,7 +10,8 @@
 //         tiling the same pixmap into as many rectangles of the same image.
 //         Goals: within 3x the plain painter; ten times the cabinets within
 //         twelve times the time.
-// Figures are medians in ms.
+// Figures are medians in ms of samples that each average the paints of
+// some 20 ms.
 
 #include "prestore/PrestorePicDataWidget.h"
 
@@ -69,37 +70,46 @@ QImage picture()
     return image;
 }
 
-double timeWindow(PrestorePicDataWidget& window, int runs)
+// A sample is the mean of as many paints as take some 20 ms, each into a
+// frame filled black just before (not timed), as the window fills its own:
+// one paint of a small screen lasts a fraction of a millisecond.
+template <typename Paint>
+double timeFrames(const QSize& size, int runs, const Paint& paint)
 {
-    QVector<double> ms;
-    for (int r = 0; r < runs; ++r) {
-        QImage frame(window.area().size(), QImage::Format_RGB32);
+    QImage frame(size, QImage::Format_RGB32);
+    const auto once = [&] {
         frame.fill(Qt::black);
         QElapsedTimer timer;
         timer.start();
         QPainter painter(&frame);
-        window.renderFrame(painter, frame.size());
+        paint(painter);
         painter.end();
-        ms << timer.nsecsElapsed() / 1e6;
+        return timer.nsecsElapsed() / 1e6;
+    };
+    const double first = std::max(once(), 1e-3);
+    const int repeats = std::max(1, std::min(1000, int(20.0 / first)));
+    QVector<double> ms;
+    for (int r = 0; r < runs; ++r) {
+        double total = 0;
+        for (int k = 0; k < repeats; ++k)
+            total += once();
+        ms << total / repeats;
     }
     return median(ms);
 }
 
+double timeWindow(PrestorePicDataWidget& window, int runs)
+{
+    return timeFrames(window.area().size(), runs,
+                      [&window](QPainter& painter) { window.renderFrame(painter, window.area().size()); });
+}
+
 double timePlain(const QList<QRect>& rects, const QSize& size, const QPixmap& pixmap, int runs)
 {
-    QVector<double> ms;
-    for (int r = 0; r < runs; ++r) {
-        QImage frame(size, QImage::Format_RGB32);
-        frame.fill(Qt::black);
-        QElapsedTimer timer;
-        timer.start();
-        QPainter painter(&frame);
+    return timeFrames(size, runs, [&](QPainter& painter) {
         for (const QRect& rect : rects)
             painter.drawTiledPixmap(rect, pixmap);
-        painter.end();
-        ms << timer.nsecsElapsed() / 1e6;
-    }
-    return median(ms);
+    });
 }
 
 } // namespace
