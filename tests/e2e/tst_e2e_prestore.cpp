@@ -421,6 +421,7 @@ void TestEndToEndPrestore::faultsEndWithOneFailure_data()
     const QString save = QStringLiteral("保存到硬件失败！请重试！");
     QTest::newRow("view, card silent") << "view" << QByteArray(R"({"kind":"silence","select":{"tag":"SendCheckHWPic"},"nth":1,"count":1})") << view;
     QTest::newRow("view, refused") << "view" << QByteArray(R"({"kind":"refuse","select":{"tag":"SendCheckHWPicComplete"},"nth":1,"count":1})") << view;
+    QTest::newRow("view, server killed") << "view" << QByteArray("kill:SendCheckHWPicComplete") << view;
     QTest::newRow("store, card silent") << "store" << QByteArray(R"({"kind":"silence","select":{"target":"COM3|1|1|0","addr":"0x01000015"}})") << store;
     QTest::newRow("store, refused") << "store" << QByteArray(R"({"kind":"refuse","select":{"target":"COM3|1","addr":"0x03100109","op":"write"}})") << store;
     QTest::newRow("store, failure code") << "store" << QByteArray(R"({"reply":{"ack":3},"select":{"tag":"SavePicture"}})") << store;
@@ -430,6 +431,9 @@ void TestEndToEndPrestore::faultsEndWithOneFailure_data()
     QTest::newRow("save, refused") << "settings" << QByteArray(R"({"kind":"refuse","select":{"tag":"SaveScanbdParams"}})") << save;
     QTest::newRow("save, failure code") << "settings" << QByteArray(R"({"reply":{"ack":3},"select":{"tag":"SaveSenderParams"}})") << save;
     QTest::newRow("save, server killed") << "settings" << QByteArray("kill:SaveScanbdParams") << save;
+    // Another program holds the server's special packet sequence.
+    QTest::newRow("save, special sequence refused") << "settings" << QByteArray("special")
+                                                    << QStringLiteral("服务正在处理其他请求，请稍候再试。");
 }
 
 void TestEndToEndPrestore::faultsEndWithOneFailure()
@@ -454,12 +458,19 @@ void TestEndToEndPrestore::faultsEndWithOneFailure()
     sendtest::Boxes boxes;
     const QString configBefore = configText();
     const bool kill = fault.startsWith("kill:");
+    const bool special = fault == "special";
     const QString killTag = kill ? QString::fromLatin1(fault.mid(5)) : QString();
+    const QJsonObject holdSpecial{{QStringLiteral("cmd"), QStringLiteral("special")}, {QStringLiteral("id"), 9}};
     AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}});
-    if (kill)
+    if (kill) {
         QVERIFY(AdapterTest::armFault(QStringLiteral(R"({"kind":"silence","select":{"tag":"%1"}})").arg(killTag).toUtf8()) > 0);
-    else
+    } else if (special) {
+        QJsonObject open = holdSpecial;
+        open.insert(QStringLiteral("open"), true);
+        QCOMPARE(AdapterTest::control(open), qint64(1));
+    } else {
         QVERIFY(AdapterTest::armFault(fault) > 0);
+    }
     sendtest::clearMonitorCommand();
     AdapterTest::clearRequestLog();
     QStringList statuses;
@@ -484,6 +495,13 @@ void TestEndToEndPrestore::faultsEndWithOneFailure()
     QVERIFY(QTest::qWaitFor([&] { return !statuses.isEmpty(); }, 60000));
     QVERIFY(QTest::qWaitFor([&] { return !panel->hardwareRoad()->isBusy(); }, 60000));
     QTest::qWait(100);
+    if (chain == QLatin1String("view")) {
+        // The failed view is over: no countdown left to switch the cards back
+        // with a second failure (ten ticks of 40 ms).
+        QCOMPARE(panel->widgets().viewButton->text(), QStringLiteral("开启"));
+        QTest::qWait(600);
+        QVERIFY(QTest::qWaitFor([&] { return !panel->hardwareRoad()->isBusy(); }, 60000));
+    }
     const QStringList failures = statuses.filter(QStringLiteral("(red)"));
     if (failures.size() != 1)
         qWarning() << "statuses:" << statuses;
@@ -498,6 +516,15 @@ void TestEndToEndPrestore::faultsEndWithOneFailure()
     QVERIFY(boxes.texts().isEmpty());
     check("one red status message, the wait dialog closed, the output window hidden, monitoring resumed, "
           "config.cfg unchanged");
+
+    if (special) {
+        // Refused before anything of the save went out; the settings reached the cards.
+        for (const RigLogEntry& e : AdapterTest::requestLog())
+            QVERIFY2(!e.request.tag.startsWith(QLatin1String("Save")), qPrintable(e.request.tag));
+        const int hold = panel->widgets().startupBox->isChecked() ? panel->widgets().timeBox->value() : 0;
+        QCOMPARE(senderByte(0, HoldTime), QByteArray(1, char(hold)));
+        QCOMPARE(AdapterTest::control(holdSpecial), qint64(1));
+    }
 
     // The next run works.
     if (kill)
