@@ -892,6 +892,13 @@ void TestMainWindowProject::openedTypesKeepTheLibrarysNamesUnique()
     CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
     const QString libraryPath = library->getLibraryPath();
     QDir().mkpath(libraryPath);
+    // The library outlives a run: an earlier run's types would answer for this one's.
+    QList<CabinetData*> earlier;
+    for (CabinetData* entry : library->getCabinetList()) {
+        if (entry->getFactory() == QLatin1String("Uniq"))
+            earlier << entry;
+    }
+    library->deleteCabinets(earlier);
     const auto write = [](const QString& path, const QByteArray& bytes) {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
