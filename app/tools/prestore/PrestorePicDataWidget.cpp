@@ -307,18 +307,12 @@ void PrestorePicDataWidget::paintCabinetEffect(QPainter& painter)
     int i = 0;
     while (i < count) {
         const QRect first = m_cabinetRects.at(i);
-        const QPixmap* cell = first.isEmpty() ? nullptr : cabinetCell(first.size());
-        if (!cell) {
-            paintCabinet(painter, first);
-            ++i;
-            continue;
-        }
         // The run: the following cabinets that extend the strip to the right
         // or the left (a serpentine row comes back the other way).
         int left = first.x();
         int right = first.x() + first.width();
         int j = i + 1;
-        for (; j < count; ++j) {
+        for (; j < count && !first.isEmpty(); ++j) {
             const QRect next = m_cabinetRects.at(j);
             if (next.y() != first.y() || next.size() != first.size())
                 break;
@@ -329,12 +323,13 @@ void PrestorePicDataWidget::paintCabinetEffect(QPainter& painter)
             else
                 break;
         }
-        if (j - i == 1) {
-            painter.drawPixmap(first.topLeft(), *cell);
-        } else {
+        const QPixmap* cell = j - i > 1 ? cabinetCell(first.size()) : nullptr;
+        if (cell) {
             // Tiled from the run's left edge, every cabinet starts a cell.
-            const QRect strip(left, first.y(), right - left, first.height());
-            painter.drawTiledPixmap(strip, *cell);
+            painter.drawTiledPixmap(QRect(left, first.y(), right - left, first.height()), *cell);
+        } else {
+            for (int k = i; k < j; ++k)
+                paintCabinet(painter, m_cabinetRects.at(k));
         }
         i = j;
     }
