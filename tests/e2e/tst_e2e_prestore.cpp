@@ -5,8 +5,9 @@
 // stores a chosen picture (HD mode 5 while storing, the read byte after),
 // sends hold 180 with modes 2 and 1 and makes them permanent; then the
 // configuration file holds the settings. Every check reads the rig. Then
-// the view and the settings-and-save chains under faults
-// (tst_e2e_prestore_fixture.h; the store chain's in tst_e2e_prestore_faults).
+// the view and the save under faults (tst_e2e_prestore_fixture.h; the rows
+// of the store and of the settings sent before the save in
+// tst_e2e_prestore_faults).
 
 #include "tst_e2e_prestore_fixture.h"
 
@@ -18,7 +19,7 @@ private slots:
     void initTestCase() { setUp(); }
     void cleanupTestCase() { tearDown(); }
     void viewStoreSendAndSaveOnTheCards();
-    void faultsEndWithOneFailure_data() { addFaultRows({QStringLiteral("view"), QStringLiteral("settings")}); }
+    void faultsEndWithOneFailure_data() { addFaultRows({QStringLiteral("view"), QStringLiteral("save")}); }
     void faultsEndWithOneFailure() { runFault(); }
 };
 

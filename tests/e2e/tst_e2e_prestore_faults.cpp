@@ -1,6 +1,7 @@
-// The pre-stored picture's store end to end under faults on the
-// communication server (card silent, refused hand-over, failure code,
-// server killed): the rows of tst_e2e_prestore_fixture.h for that chain.
+// The pre-stored picture's store, and the settings sent before their save,
+// end to end under faults on the communication server (card silent, refused
+// hand-over, failure code, server killed): the rows of
+// tst_e2e_prestore_fixture.h for them.
 
 #include "tst_e2e_prestore_fixture.h"
 
@@ -11,7 +12,7 @@ class TestEndToEndPrestoreFaults : public PrestoreEndToEnd
 private slots:
     void initTestCase() { setUp(); }
     void cleanupTestCase() { tearDown(); }
-    void faultsEndWithOneFailure_data() { addFaultRows({QStringLiteral("store")}); }
+    void faultsEndWithOneFailure_data() { addFaultRows({QStringLiteral("store"), QStringLiteral("settings")}); }
     void faultsEndWithOneFailure() { runFault(); }
 };
 

@@ -107,7 +107,7 @@ class PrestoreEndToEnd : public QObject
 protected:
     void setUp();
     void tearDown();
-    void addFaultRows(const QStringList& chains);
+    void addFaultRows(const QStringList& groups);
     // One row of addFaultRows.
     void runFault();
 
@@ -278,9 +278,9 @@ inline bool PrestoreEndToEnd::waitForStatus(MainWindow* window, const QString& t
     return QTest::qWaitFor([&] { return window->statusText() == text; }, 60000);
 }
 
-// The fault rows of the given chains ("view", "store", "settings": the
-// settings and their save).
-inline void PrestoreEndToEnd::addFaultRows(const QStringList& chains)
+// The fault rows of the given groups: "view", "store", "settings" and
+// "save" (the last two the one chain of the settings and their save).
+inline void PrestoreEndToEnd::addFaultRows(const QStringList& groups)
 {
     QTest::addColumn<QString>("chain");
     QTest::addColumn<QByteArray>("fault");
@@ -299,13 +299,16 @@ inline void PrestoreEndToEnd::addFaultRows(const QStringList& chains)
     const QList<Row> rows{
         {"view, card silent", "view", QByteArray(R"({"kind":"silence","select":{"tag":"SendCheckHWPic"},"nth":1,"count":1})"), view},
         {"view, refused", "view", QByteArray(R"({"kind":"refuse","select":{"tag":"SendCheckHWPicComplete"},"nth":1,"count":1})"), view},
+        {"view, failure code", "view", QByteArray(R"({"reply":{"ack":3},"select":{"tag":"SendCheckHWPicComplete"},"nth":1,"count":1})"), view},
         {"view, server killed", "view", QByteArray("kill:SendCheckHWPicComplete"), view},
         {"store, card silent", "store", QByteArray(R"({"kind":"silence","select":{"target":"COM3|1|1|0","addr":"0x01000015"}})"), store},
         {"store, refused", "store", QByteArray(R"({"kind":"refuse","select":{"target":"COM3|1","addr":"0x03100109","op":"write"}})"), store},
         {"store, failure code", "store", QByteArray(R"({"reply":{"ack":3},"select":{"tag":"SavePicture"}})"), store},
         {"store, server killed", "store", QByteArray("kill:SavePictureComplete"), store},
         {"settings, card silent", "settings", QByteArray(R"({"kind":"silence","select":{"tag":"SendHoldTimeComplete"}})"), hold},
+        {"settings, refused", "settings", QByteArray(R"({"kind":"refuse","select":{"tag":"SendHoldTime"}})"), hold},
         {"settings, failure code", "settings", QByteArray(R"({"reply":{"ack":3},"select":{"tag":"SendHoldTime"}})"), hold},
+        {"settings, server killed", "settings", QByteArray("kill:SendHoldTimeComplete"), hold},
         {"save, refused", "settings", QByteArray(R"({"kind":"refuse","select":{"tag":"SaveScanbdParams"}})"), save},
         {"save, failure code", "settings", QByteArray(R"({"reply":{"ack":3},"select":{"tag":"SaveSenderParams"}})"), save},
         {"save, server killed", "settings", QByteArray("kill:SaveScanbdParams"), save},
@@ -313,7 +316,7 @@ inline void PrestoreEndToEnd::addFaultRows(const QStringList& chains)
         {"save, special sequence refused", "settings", QByteArray("special"), QStringLiteral("服务正在处理其他请求，请稍候再试。")},
     };
     for (const Row& row : rows) {
-        if (chains.contains(QLatin1String(row.chain)))
+        if (groups.contains(QString::fromLatin1(row.name).section(QLatin1Char(','), 0, 0)))
             QTest::newRow(row.name) << QString::fromLatin1(row.chain) << row.fault << row.message;
     }
 }
