@@ -230,9 +230,13 @@ void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
 
 void RealTimeMonitor::reloadInPlace()
 {
-    m_controller->initMonitorStatisticsModelData();
-    m_controller->initMonitorConfigData();
-    m_controller->initMonitorCabinetInfo();
+    // The controller has just derived them for the notification being
+    // delivered; run again they give the same records at the same cost.
+    if (!m_controller->derivedDataCurrent()) {
+        m_controller->initMonitorStatisticsModelData();
+        m_controller->initMonitorConfigData();
+        m_controller->initMonitorCabinetInfo();
+    }
     const std::unique_ptr<ScreenMonitorWidget::ConfigIndex> configs = ScreenMonitorWidget::indexConfigs(m_controller);
     for (ScreenMonitorWidget* widget : qAsConst(m_screenWidgets))
         widget->updateData(widget->getScreenName(), configs.get());

@@ -155,6 +155,7 @@ StatusModelController& StatusModelController::operator=(const StatusModelControl
 
 void StatusModelController::setMonitorConfigData(MonitorConfigData* config)
 {
+    m_derivedDataCurrent = false;
     if (!config)
         return;
     if (config != m_monitorConfig)
@@ -165,6 +166,7 @@ void StatusModelController::setMonitorConfigData(MonitorConfigData* config)
 
 void StatusModelController::setScreenModeData(ScreenModelData* screens)
 {
+    m_derivedDataCurrent = false;
     if (screens && screens != m_screenModel)
         *m_screenModel = *screens;
 }
@@ -195,6 +197,7 @@ void StatusModelController::setRefreshResult(MonitorRefreshResultMode* result)
 
 void StatusModelController::setUserConfigureInfo(UserConfigureInfo* info)
 {
+    m_derivedDataCurrent = false;
     if (info && info != m_userConfigure)
         *m_userConfigure = *info;
 }
@@ -802,12 +805,20 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
 void StatusModelController::slot_receiveMPNotifyData(bool res, enum_socket_cmd_Type type)
 {
     switch (type) {
-    case Cmd_ScreenData:
+    case Cmd_ScreenData: {
         initMonitorConfigData();
         initMonitorCabinetInfo();
         initMonitorStatisticsModelData();
+        // Cleared again however the receivers return, also by an exception.
+        struct Current
+        {
+            bool& flag;
+            explicit Current(bool& f) : flag(f) { flag = true; }
+            ~Current() { flag = false; }
+        } current(m_derivedDataCurrent);
         emit signal_realTimeModelNotifyData(res, Cmd_ScreenData);
         break;
+    }
     case Cmd_ErrorRateData:
         emit signal_errorRateModelNotifyData(res, Cmd_ErrorRateData);
         break;
