@@ -15,6 +15,8 @@
 #include "DevXmlserialize.h"
 #include "DeviceCapability.h"
 
+#include <QVector>
+
 namespace {
 
 bool hasMonitorCard(const CabinetMonitorConfig* config)
@@ -440,11 +442,17 @@ void StatusModelController::removeInvalidCab(ScreenUnitModelData* screen, Screen
     if (!screen || !config)
         return;
     const QList<CabinetInScreenModelData*> all = screen->getListModelScanCardUnion();
+    QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
+    // The usual case: each configuration beside its cabinet, none to remove.
+    bool inOrder = list.size() <= all.size();
+    for (int i = 0; inOrder && i < list.size(); ++i)
+        inOrder = keyOf(list.at(i)) == keyOf(all.at(i));
+    if (inOrder)
+        return;
     QSet<CabinetKey> cabinets;
     cabinets.reserve(all.size());
     for (CabinetInScreenModelData* cabinet : all)
         cabinets.insert(keyOf(cabinet));
-    QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
     for (int i = 0; i < list.size();) {
         if (cabinets.contains(keyOf(list.at(i)))) {
             ++i;
@@ -535,11 +543,21 @@ void StatusModelController::initMonitorCabinetInfo()
             if (config->getStrScreenName() != screen->getStrScreenName())
                 continue;
             QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
+            // Every later notification: the configurations stand in cabinet
+            // order, one per cabinet, and none is to be added. The stored
+            // list never holds a null or a repeat, so storing it again
+            // would change nothing either.
+            const QList<CabinetInScreenModelData*> cabinets = screen->getListModelScanCardUnion();
+            bool inOrder = list.size() >= cabinets.size();
+            for (int i = 0; inOrder && i < cabinets.size(); ++i)
+                inOrder = keyOf(list.at(i)) == keyOf(cabinets.at(i));
+            if (inOrder)
+                continue;
             QSet<CabinetKey> configured;
             configured.reserve(list.size());
             for (CabinetMonitorConfig* cabinetConfig : qAsConst(list))
                 configured.insert(keyOf(cabinetConfig));
-            for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
+            for (CabinetInScreenModelData* cabinet : cabinets) {
                 CabinetKey key = keyOf(cabinet);
                 if (configured.contains(key))
                     continue;
@@ -657,7 +675,8 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
     }
 
     // The cabinets that take part: online and configured.
-    QList<QPair<CabinetInScreenModelData*, CabinetMonitorConfig*>> counted;
+    QVector<QPair<CabinetInScreenModelData*, CabinetMonitorConfig*>> counted;
+    counted.reserve(online);
     for (CabinetInScreenModelData* cabinet : cabinets) {
         if (!cabinet->getIsOnline())
             continue;
