@@ -4,7 +4,8 @@
 Standard library only: the twelve tool-bar buttons of the PIP page in four
 states (normal, hover, pressed, disable) and one model picture per row of the
 overview table, written under Widgets/MainBrowseWidget/BrowseViewWidget/resource/
-with krelay_view.qrc listing them. "CorvaP-back.png" is named by the overview
+the seven splice arrangement pictures of the arrangement dialog, with
+krelay_view.qrc listing them. "CorvaP-back.png" is named by the overview
 table but deliberately not drawn: only a row's first picture is ever loaded.
 """
 
@@ -76,6 +77,21 @@ def device(index):
     return shapes
 
 
+# The splice arrangements: rows x columns of parts.
+SPLICES = {"TwoTimesTwo": (2, 2), "FourTimesOne": (4, 1), "OneTimesFour": (1, 4), "TwoTimesOne": (2, 1),
+           "OneTimesTwo": (1, 2), "OneTimesThree": (1, 3), "ThreeTimesOne": (3, 1)}
+
+
+def splice(rows, cols):
+    shapes = [((200, 200, 200), art.box(0.05, 0.05, 0.95, 0.95))]
+    for r in range(rows):
+        for c in range(cols):
+            x0 = 0.1 + c * 0.8 / cols
+            y0 = 0.1 + r * 0.8 / rows
+            shapes.append(((70, 140, 230), art.box(x0 + 0.02, y0 + 0.02, x0 + 0.8 / cols - 0.02, y0 + 0.8 / rows - 0.02)))
+    return shapes
+
+
 def main():
     files = []
     for base, (size, build) in BUTTONS.items():
@@ -87,6 +103,10 @@ def main():
         rel = "resource/image/pipView/%s.png" % name
         w, h = 240, 120
         art.write_if_changed(os.path.join(OUT, rel), art.rgba_png(w, h, art.render(w, h, device(i))))
+        files.append(rel)
+    for name, (rows, cols) in SPLICES.items():
+        rel = "resource/image/spliceType/%s.png" % name
+        art.write_if_changed(os.path.join(OUT, rel), art.rgba_png(32, 32, art.render(32, 32, splice(rows, cols))))
         files.append(rel)
     files.append("resource/style/styleSheet/QTabwidget.qss")
     qrc = "<RCC>\n    <qresource prefix=\"/\">\n" + "".join(

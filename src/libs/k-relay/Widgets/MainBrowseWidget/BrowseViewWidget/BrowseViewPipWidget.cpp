@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-namespace R = KRelayLayoutRules;
+namespace LR = KRelayLayoutRules;
 
 BroseGraphicsView::BroseGraphicsView(BrowseViewPipWidget* owner) : m_pOwner(owner)
 {
@@ -136,8 +136,8 @@ BrowseViewPipWidget::~BrowseViewPipWidget()
     m_pScene = nullptr;
 }
 
-bool BrowseViewPipWidget::canZoomIn() const { return R::canZoomIn(m_dZoom); }
-bool BrowseViewPipWidget::canZoomOut() const { return R::canZoomOut(m_dZoom); }
+bool BrowseViewPipWidget::canZoomIn() const { return LR::canZoomIn(m_dZoom); }
+bool BrowseViewPipWidget::canZoomOut() const { return LR::canZoomOut(m_dZoom); }
 bool BrowseViewPipWidget::canUndo() const { return m_pScene->undoStack()->canUndo() && m_bMainEditable; }
 bool BrowseViewPipWidget::canRedo() const { return m_pScene->undoStack()->canRedo() && m_bMainEditable; }
 
@@ -184,7 +184,7 @@ void BrowseViewPipWidget::slotRedo()
 
 void BrowseViewPipWidget::slotZoomOut(int step)
 {
-    const double next = R::zoomOut(m_dZoom, step);
+    const double next = LR::zoomOut(m_dZoom, step);
     if (next == m_dZoom)
         return;
     m_dZoom = next;
@@ -195,7 +195,7 @@ void BrowseViewPipWidget::slotZoomOut(int step)
 
 void BrowseViewPipWidget::slotZoomIn(int step)
 {
-    const double next = R::zoomIn(m_dZoom, step);
+    const double next = LR::zoomIn(m_dZoom, step);
     if (next == m_dZoom)
         return;
     m_dZoom = next;
@@ -205,9 +205,9 @@ void BrowseViewPipWidget::slotZoomIn(int step)
 
 void BrowseViewPipWidget::requestPreset(int preset)
 {
-    if (R::presetRefused(preset, m_pScene->sceneRect().size())) {
+    if (LR::presetRefused(preset, m_pScene->sceneRect().size())) {
         CustomMegBox::informationMessageBox(nullptr, tr("提示"),
-                                            tr("屏体小于128*64，不支持") + tr(R::presetName(preset).toUtf8().constData())
+                                            tr("屏体小于128*64，不支持") + tr(LR::presetName(preset).toUtf8().constData())
                                                 + tr("!"),
                                             tr("确定"));
         return;
@@ -222,13 +222,13 @@ void BrowseViewPipWidget::requestPreset(int preset)
                                              [preset](ST_AdapterSetting& s) { s.m_iValue = preset; });
 }
 
-void BrowseViewPipWidget::slotHorizontalLay() { requestPreset(R::Horizontal); }
-void BrowseViewPipWidget::slotVerticalLay() { requestPreset(R::Vertical); }
-void BrowseViewPipWidget::slotCenterLay() { requestPreset(R::Center); }
-void BrowseViewPipWidget::slotLeftTopLay() { requestPreset(R::LeftTop); }
-void BrowseViewPipWidget::slotLeftBottomLay() { requestPreset(R::LeftBottom); }
-void BrowseViewPipWidget::slotRightTopLay() { requestPreset(R::RightTop); }
-void BrowseViewPipWidget::slotRightBottomLay() { requestPreset(R::RightBottom); }
+void BrowseViewPipWidget::slotHorizontalLay() { requestPreset(LR::Horizontal); }
+void BrowseViewPipWidget::slotVerticalLay() { requestPreset(LR::Vertical); }
+void BrowseViewPipWidget::slotCenterLay() { requestPreset(LR::Center); }
+void BrowseViewPipWidget::slotLeftTopLay() { requestPreset(LR::LeftTop); }
+void BrowseViewPipWidget::slotLeftBottomLay() { requestPreset(LR::LeftBottom); }
+void BrowseViewPipWidget::slotRightTopLay() { requestPreset(LR::RightTop); }
+void BrowseViewPipWidget::slotRightBottomLay() { requestPreset(LR::RightBottom); }
 
 void BrowseViewPipWidget::slotExChangeViewData()
 {
@@ -314,7 +314,7 @@ void BrowseViewPipWidget::updateViewFromParas()
     outputParas* output = targetOutput();
     if (!m_pOutput || !m_pInfo || !output || !output->getScalingParas())
         return;
-    const QSize canvas = R::canvasSize(KRelayGlobals::isOnline(), m_pInfo->getResolutionWidth(),
+    const QSize canvas = LR::canvasSize(KRelayGlobals::isOnline(), m_pInfo->getResolutionWidth(),
                                        m_pInfo->getResolutionHeight(), KRelayGlobals::screenWidth(),
                                        KRelayGlobals::screenHeight());
     const QSizeF bounds(canvas);
@@ -324,7 +324,7 @@ void BrowseViewPipWidget::updateViewFromParas()
     m_pMainItem->setBoundWidth(bounds.width());
     m_pMainItem->setBoundHeight(bounds.height());
     QRectF main = scaling->getScalingMode() == 2 ? QRectF(m_pMainItem->pos(), bounds) : scaling->getWindowRect();
-    main = R::fitWindow(main, bounds);
+    main = LR::fitWindow(main, bounds);
     m_pMainItem->setPos(main.topLeft());
     m_pMainItem->setWidth(main.width());
     m_pMainItem->setHeight(main.height());
@@ -336,8 +336,8 @@ void BrowseViewPipWidget::updateViewFromParas()
         PipParas* pip = output->getPipParas();
         m_pSecondItem->setBoundWidth(bounds.width());
         m_pSecondItem->setBoundHeight(bounds.height());
-        m_pSecondItem->setOpacity(R::opacityOf(pip->getIpTransparency()));
-        const QRectF second = R::fitWindow(pip->getIPWindowRect(), bounds);
+        m_pSecondItem->setOpacity(LR::opacityOf(pip->getIpTransparency()));
+        const QRectF second = LR::fitWindow(pip->getIPWindowRect(), bounds);
         m_pSecondItem->setPos(second.topLeft());
         m_pSecondItem->setWidth(second.width());
         m_pSecondItem->setHeight(second.height());
@@ -367,7 +367,7 @@ void BrowseViewPipWidget::slotSecondItemChange()
         return;
     PipParas* pip = output->getPipParas();
     pip->setIPWindowRect(this, QRectF(m_pSecondItem->pos(), QSizeF(m_pSecondItem->width(), m_pSecondItem->height())));
-    pip->setIpTransparency(this, R::transparencyOf(m_pSecondItem->opacity()));
+    pip->setIpTransparency(this, LR::transparencyOf(m_pSecondItem->opacity()));
     output->setShowPipParas(this, m_pSecondItem->isVisible());
     emit signalUpdateToolBtnsStatus(this);
 }
