@@ -26,6 +26,15 @@
 
 namespace LR = KRelayLayoutRules;
 
+namespace {
+// The preset names as the refusal message shows them, for the translation files.
+const char* const kPipPresetNames[] = {
+    QT_TRANSLATE_NOOP("BrowseViewPipWidget", "左上分布"), QT_TRANSLATE_NOOP("BrowseViewPipWidget", "左下分布"),
+    QT_TRANSLATE_NOOP("BrowseViewPipWidget", "右上分布"), QT_TRANSLATE_NOOP("BrowseViewPipWidget", "右下分布"),
+    QT_TRANSLATE_NOOP("BrowseViewPipWidget", "居中"),     QT_TRANSLATE_NOOP("BrowseViewPipWidget", "垂直分布"),
+    QT_TRANSLATE_NOOP("BrowseViewPipWidget", "水平分布")};
+} // namespace
+
 BroseGraphicsView::BroseGraphicsView(BrowseViewPipWidget* owner) : m_pOwner(owner)
 {
     setCursor(Qt::ArrowCursor);
@@ -205,9 +214,11 @@ void BrowseViewPipWidget::slotZoomIn(int step)
 
 void BrowseViewPipWidget::requestPreset(int preset)
 {
+    if (preset < LR::LeftTop || preset > LR::Horizontal)
+        return;
     if (LR::presetRefused(preset, m_pScene->sceneRect().size())) {
         CustomMegBox::informationMessageBox(nullptr, tr("提示"),
-                                            tr("屏体小于128*64，不支持") + tr(LR::presetName(preset).toUtf8().constData())
+                                            tr("屏体小于128*64，不支持") + tr(kPipPresetNames[preset - 1])
                                                 + tr("!"),
                                             tr("确定"));
         return;
