@@ -1847,12 +1847,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="150"/>
         <source>位置</source>
-        <translation>Position</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="151"/>
         <source>透明度</source>
-        <translation>Opacity</translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="152"/>
