@@ -20,6 +20,12 @@
 #include "outputParas.h"
 
 #include "ModalSeam.h"
+#include "OutPutSecondScreenWidget.h"
+#include "SpinBoxEx.h"
+#include "controlParas.h"
+#include "inputParas.h"
+#include "InputSourceParam.h"
+#include "InputSourceEDIDParam.h"
 
 #include <QDialog>
 #include <QGraphicsSceneMouseEvent>
@@ -102,6 +108,7 @@ private slots:
     void scalingModeTwoLocksMain();
     void toolBarFollowsView();
     void presetsAndExchange();
+    void presetReadBackIsOneStep();
     void zoomAndKeys();
     void noDeviceAndNoDescription();
     void offlineTarget();
@@ -394,6 +401,58 @@ void tst_krelay_layoutview::presetsAndExchange()
     QVERIFY(requests.list.at(1).m_pDeviceParas == &dev.paras);
     // The view moves nothing itself.
     QCOMPARE(rectOf(view.secondItem()), QRectF(100, 100, 400, 300));
+}
+
+void tst_krelay_layoutview::presetReadBackIsOneStep()
+{
+    Requests requests;
+    Device dev(m_cap.get());
+    setUpDevice(dev.paras, 1920, 1080);
+    dev.paras.getControlParas()->setBackScreenSource(0x41);
+    BrowseViewPipWidget view(800, 600);
+    view.slotCurrentDeviceChange(&dev.handle);
+    OutPutSecondScreenWidget panel;
+    panel.setDeviceParas(&dev.paras);
+    QCOMPARE(panel.widthBox()->value(), 400);
+    view.slotRightBottomLay();
+    QCOMPARE(requests.list.size(), 1);
+    QCOMPARE(requests.list.at(0).m_eRollbackType, Rollback_ReadAll);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    // The read-back stores silently, as the accessor does.
+    PipParas* pip = dev.paras.getOutputParas()->getPipParas();
+    pip->setProperty("IPWindowWidth", 960);
+    pip->setProperty("IPWindowHeight", 540);
+    pip->setProperty("IPWindowOffsetX", 960);
+    pip->setProperty("IPWindowOffsetY", 540);
+    ST_OperationRes progress;
+    progress.m_eTag = Tag_SetPIPLayout;
+    progress.m_bInProgress = true;
+    emit adapter->signal_NotifyCompletedApply(progress);
+    QCOMPARE(rectOf(view.secondItem()), QRectF(100, 100, 400, 300));
+    ST_OperationRes done;
+    done.m_eTag = Tag_SetPIPLayout;
+    done.m_bSuccess = true;
+    done.m_bInProgress = false;
+    emit adapter->signal_NotifyCompletedApply(done);
+    QCOMPARE(rectOf(view.secondItem()), QRectF(960, 540, 960, 540));
+    QCOMPARE(view.scene()->undoStack()->count(), 1);
+    QCOMPARE(panel.widthBox()->value(), 960);
+    // A second end of the same tag is no longer awaited.
+    pip->setProperty("IPWindowOffsetX", 0);
+    emit adapter->signal_NotifyCompletedApply(done);
+    QCOMPARE(view.secondItem()->pos().x(), 960.0);
+    // A failed exchange reads nothing back.
+    view.slotExChangeViewData();
+    QCOMPARE(requests.list.last().m_eRollbackType, Rollback_ReadAll);
+    ST_OperationRes failed;
+    failed.m_eTag = Tag_SwapMainBack;
+    failed.m_bSuccess = false;
+    failed.m_bInProgress = false;
+    emit adapter->signal_NotifyCompletedApply(failed);
+    QCOMPARE(view.secondItem()->pos().x(), 960.0);
+    QCOMPARE(view.scene()->undoStack()->count(), 1);
+    view.slotUndo();
+    QCOMPARE(pip->getIPWindowRect(), QRectF(100, 100, 400, 300));
 }
 
 void tst_krelay_layoutview::zoomAndKeys()

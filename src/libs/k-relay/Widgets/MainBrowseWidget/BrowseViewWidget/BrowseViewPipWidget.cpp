@@ -7,6 +7,7 @@
 #include "SourceScene.h"
 
 #include "DeviceCapability.h"
+#include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
@@ -229,8 +230,39 @@ void BrowseViewPipWidget::requestPreset(int preset)
     KRelayPanelSupport::writeLocked(output, "PIPLayoutValue", preset);
     // Offline there is no device to arrange the windows.
     if (KRelayGlobals::isOnline() && m_pDevice)
-        KRelayPanelSupport::requestOperation(m_pDevice, Tag_SetPIPLayout,
-                                             [preset](ST_AdapterSetting& s) { s.m_iValue = preset; });
+        requestWithReadBack(Tag_SetPIPLayout, preset);
+}
+
+void BrowseViewPipWidget::requestWithReadBack(int tag, int value)
+{
+    // The device moves the windows itself: its picture block is read back
+    // after a success, so that canvas and panels show the new windows and
+    // the next Apply does not send the old ones.
+    connect(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply, this,
+            &BrowseViewPipWidget::slotOperationFinished, Qt::UniqueConnection);
+    const bool queued = KRelayPanelSupport::requestOperation(m_pDevice, enum_TagApply(tag), [value](ST_AdapterSetting& s) {
+        s.m_iValue = value;
+        s.m_eRollbackType = Rollback_ReadAll;
+    });
+    if (queued)
+        m_iPendingTag = tag;
+}
+
+void BrowseViewPipWidget::slotOperationFinished(ST_OperationRes result)
+{
+    if (result.m_bInProgress || int(result.m_eTag) != m_iPendingTag)
+        return;
+    m_iPendingTag = -1;
+    outputParas* output = targetOutput();
+    if (!result.m_bSuccess || !output)
+        return;
+    // Announced with the adapter as sender: this view loads the read-back
+    // windows as one undo step, the property panels reload.
+    void* adapter = DeviceDataAdapterForKrelay::getInstance();
+    if (ScalingParas* scaling = output->getScalingParas())
+        emit scaling->sigPIPParasChanged(adapter);
+    if (PipParas* pip = output->getPipParas())
+        emit pip->sigPIPParasChanged(adapter);
 }
 
 void BrowseViewPipWidget::slotHorizontalLay() { requestPreset(LR::Horizontal); }
@@ -246,7 +278,7 @@ void BrowseViewPipWidget::slotExChangeViewData()
     outputParas* output = targetOutput();
     if (!output || !output->getPipParas() || !KRelayGlobals::isOnline() || !m_pDevice)
         return;
-    KRelayPanelSupport::requestOperation(m_pDevice, Tag_SwapMainBack);
+    requestWithReadBack(Tag_SwapMainBack, 0);
 }
 
 void BrowseViewPipWidget::showNothing()

@@ -6,6 +6,8 @@
 #include <QGraphicsView>
 #include <QPointer>
 
+#include "ST_OperationRes.h"
+
 class BrowseViewPipBtnWidget;
 class BrowseViewPipWidget;
 class DeviceSendCardAssociateBase;
@@ -95,6 +97,9 @@ public slots:
     void slotViewParasChanged(void* sender);
     void slotSendHardWare();
     void slot_syncMainForm();
+    // The end of a preset layout or an exchange: the device's picture block
+    // has been read back into the records, which are loaded as one step.
+    void slotOperationFinished(ST_OperationRes result);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -104,6 +109,7 @@ private:
     void requestPreset(int preset);
     void addUndoIfChanged();
     void connectRecords(outputParas* output);
+    void requestWithReadBack(int tag, int value);
 
     int m_iPageWidth;
     int m_iPageHeight;
@@ -123,4 +129,5 @@ private:
     bool m_bPipShown = false;
     bool m_bMainEditable = true;
     QString m_strScrollStyle;
+    int m_iPendingTag = -1;
 };
