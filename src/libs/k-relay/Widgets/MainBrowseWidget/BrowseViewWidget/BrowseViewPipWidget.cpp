@@ -409,9 +409,17 @@ void BrowseViewPipWidget::slotSecondItemChange()
     if (!output || !output->getPipParas())
         return;
     PipParas* pip = output->getPipParas();
-    pip->setIPWindowRect(this, QRectF(m_pSecondItem->pos(), QSizeF(m_pSecondItem->width(), m_pSecondItem->height())));
-    pip->setIpTransparency(this, LR::transparencyOf(m_pSecondItem->opacity()));
-    output->setShowPipParas(this, m_pSecondItem->isVisible());
+    // Only what changed is written: each write makes the panels reload.
+    const QRectF window(m_pSecondItem->pos(), QSizeF(m_pSecondItem->width(), m_pSecondItem->height()));
+    const QRectF stored = pip->getIPWindowRect();
+    if (int(window.x()) != int(stored.x()) || int(window.y()) != int(stored.y())
+        || int(window.width()) != int(stored.width()) || int(window.height()) != int(stored.height()))
+        pip->setIPWindowRect(this, window);
+    const int transparency = LR::transparencyOf(m_pSecondItem->opacity());
+    if (transparency != pip->getIpTransparency())
+        pip->setIpTransparency(this, transparency);
+    if (m_pSecondItem->isVisible() != output->isShowPipParas())
+        output->setShowPipParas(this, m_pSecondItem->isVisible());
     emit signalUpdateToolBtnsStatus(this);
 }
 

@@ -96,8 +96,10 @@ bool RectItem::hasChanged() const
 
 void RectItem::clampToBounds()
 {
-    setPos(KRelayLayoutRules::clampPosition(pos(), QSizeF(m_dWidth, m_dHeight),
-                                            QSizeF(m_dBoundWidth, m_dBoundHeight)));
+    const QPointF clamped =
+        KRelayLayoutRules::clampPosition(pos(), QSizeF(m_dWidth, m_dHeight), QSizeF(m_dBoundWidth, m_dBoundHeight));
+    if (clamped != pos())
+        setPos(clamped);
 }
 
 QRectF RectItem::boundingRect() const

@@ -262,11 +262,8 @@ void OutPutSecondScreenWidget::load()
         return;
     // Loading shows the record and writes nothing back: the boxes are
     // silent, the ranges are opened to the limits before the values go in.
-    const QList<QObject*> silent = {m_pCutSwitch, m_pCutW, m_pCutH, m_pCutX, m_pCutY, m_pWinW,
-                                    m_pWinH, m_pWinX, m_pWinY, m_pSlider, m_pOpacity};
-    QList<QSignalBlocker*> blockers;
-    for (QObject* o : silent)
-        blockers << new QSignalBlocker(o);
+    const QSignalBlocker b0(m_pCutSwitch), b1(m_pCutW), b2(m_pCutH), b3(m_pCutX), b4(m_pCutY), b5(m_pWinW),
+        b6(m_pWinH), b7(m_pWinX), b8(m_pWinY), b9(m_pSlider), b10(m_pOpacity);
     const bool cut = record->getPIPCropDisabl();
     m_pCutSwitch->setChecked(cut);
     if (cut) {
@@ -294,7 +291,6 @@ void OutPutSecondScreenWidget::load()
     }
     updateWindowRanges();
     updateCutRanges();
-    qDeleteAll(blockers);
     updateFixedHeight();
 }
 
