@@ -253,14 +253,15 @@ void ConfigurationSettingDialog::updateComboBoxes()
         bar->setObjectName(QStringLiteral("ComBoboxScrollBar"));
         bar->setStyleSheet(KRelayPanelSupport::globalStyle());
     }
+    // The source row follows the number of parts also when there is no record.
+    const bool several = n > 1;
+    m_pSourceCaption->setVisible(several);
+    m_pSourceBox->setVisible(several);
     if (KRelayGlobals::isOnline()) {
         m_pRecord = m_pInput ? m_pInput->getInputSourceParamMap().value(m_iSourceKey, nullptr) : nullptr;
         if (!m_pRecord)
             return;
     }
-    const bool several = n > 1;
-    m_pSourceCaption->setVisible(several);
-    m_pSourceBox->setVisible(several);
     if (!several)
         return;
     m_pSourceBox->clear();
