@@ -387,8 +387,13 @@ void tst_krelay_edid::appliedWriteIsReadBack()
     QCOMPARE(ends.count(), 1);
     QVERIFY(ends.first().at(1).toBool());
     QCOMPARE(readBack.count(), 1);
-    QCOMPARE(reports.count(), 1); // the start alone: successes are not reported
+    // The start, then the final success once the read-back is done.
+    QCOMPARE(reports.count(), 2);
     QVERIFY(reports.first().first().value<ST_OperationRes>().m_bInProgress);
+    const ST_OperationRes last = reports.last().first().value<ST_OperationRes>();
+    QVERIFY(!last.m_bInProgress);
+    QVERIFY(last.m_bSuccess);
+    QCOMPARE(last.m_eTag, Tag_SetEDID);
     const QVector<RigLogEntry> sent = requestsOf(QStringLiteral("COM6"));
     // Seven steps of the write, the wait, then the ten of the source's read.
     QCOMPARE(sent.size(), 17);

@@ -13,6 +13,24 @@ constexpr quint32 PresetLoad = 0x70;
 constexpr quint32 PresetStates = 0x73;
 constexpr quint32 PresetBits = 0x78;
 constexpr quint32 Temperature = 0xE0;
+constexpr quint32 MainSource = 0x2D;
+constexpr quint32 MainWindow = 0x0D;
+constexpr quint32 PipShown = 0x30;
+constexpr quint32 PipSource = 0x31;
+constexpr quint32 PipWindow = 0x33;
+constexpr quint32 PipLayout = 0x44;
+constexpr quint32 WindowSwap = 0xEE;
+constexpr quint32 ScreenInfo = 0x02000178;
+
+QByteArray words(const QRect& r)
+{
+    QByteArray b;
+    for (int v : {r.width(), r.height(), r.x(), r.y()}) {
+        b.append(char(v & 0xFF));
+        b.append(char((v >> 8) & 0xFF));
+    }
+    return b;
+}
 
 quint32 roleByte(int output)
 {
@@ -39,12 +57,50 @@ RigVideoProcessor::RigVideoProcessor()
 {
 }
 
+QRect RigVideoProcessor::presetWindow(int preset, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return QRect();
+    const int w = qMin(width, qMax(width / 2, 128));
+    const int h = qMin(height, qMax(height / 2, 64));
+    switch (preset) {
+    case 1: return QRect(0, 0, w, h);
+    case 2: return QRect(0, height - h, w, h);
+    case 3: return QRect(width - w, 0, w, h);
+    case 4: return QRect(width - w, height - h, w, h);
+    case 5: return QRect((width - w) / 2, (height - h) / 2, w, h);
+    case 6: return QRect(0, height - h, width, h);
+    case 7: return QRect(width - w, 0, w, height);
+    default: return QRect();
+    }
+}
+
 void RigVideoProcessor::written(RigBehaviourContext& context)
 {
     const RigRequest& request = context.request();
     RigStore* store = context.store();
     if (!store)
         return;
+    if (overlaps(request, Block + PipLayout)) {
+        const QByteArray screen = store->ram.read(ScreenInfo, 4);
+        const int width = quint8(screen.at(0)) | (quint8(screen.at(1)) << 8);
+        const int height = quint8(screen.at(2)) | (quint8(screen.at(3)) << 8);
+        const QRect window = presetWindow(quint8(store->ram.read(Block + PipLayout, 1).at(0)), width, height);
+        if (!window.isEmpty()) {
+            store->ram.write(Block + PipWindow, words(window));
+            store->ram.write(Block + PipShown, QByteArray(1, '\x01'));
+        }
+    }
+    if (overlaps(request, Block + WindowSwap)) {
+        const QByteArray mainSource = store->ram.read(Block + MainSource, 1);
+        const QByteArray pipSource = store->ram.read(Block + PipSource, 1);
+        const QByteArray mainWindow = store->ram.read(Block + MainWindow, 8);
+        const QByteArray pipWindow = store->ram.read(Block + PipWindow, 8);
+        store->ram.write(Block + MainSource, pipSource);
+        store->ram.write(Block + PipSource, mainSource);
+        store->ram.write(Block + MainWindow, pipWindow);
+        store->ram.write(Block + PipWindow, mainWindow);
+    }
     for (quint32 op = 0; op < 3; ++op) {
         const quint32 trigger = Block + PresetLoad + op;
         if (!overlaps(request, trigger))

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QRect>
 
 // The video block of a video processor (0x02200000, read whole as 249 or
 // 498 bytes) beyond plain memory:
@@ -16,7 +17,16 @@
 //   its state 0x73/0x74/0x75 reads 1 until PresetDelayMs have passed, then 2
 //   (3 for a load of a preset that is not there); the presence bits 0x78/0x79
 //   follow saves and deletes;
-// - live values: the temperature 0xE0 drifts by one degree over the clock.
+// - live values: the temperature 0xE0 drifts by one degree over the clock;
+// - preset layouts: a write of n (1..7) to 0x44 puts the PIP window 0x33
+//   (width, height, x, y; 16-bit little-endian) at the rig's rectangle for n
+//   on the device's output (0x02000178: width, height) and switches the PIP
+//   on (0x30 := 1). Half the output each way, at least 128 x 64 and at most
+//   the output: 1 top left, 2 bottom left, 3 top right, 4 bottom right,
+//   5 centred; 6 the lower half (one above the other), 7 the right half
+//   (side by side). 0 (the picture chain's reset) and other values move nothing;
+// - the swap trigger 0xEE: any write exchanges the main and the PIP source
+//   (0x2D and 0x31) and the main and the PIP window (0x0D and 0x33).
 class HALVRIG_EXPORT RigVideoProcessor : public RigBehaviour
 {
 public:
@@ -26,6 +36,10 @@ public:
     RigVideoProcessor();
     void written(RigBehaviourContext& context) override;
     void reading(RigBehaviourContext& context, QByteArray& data) override;
+
+    // The PIP window the rig gives preset n on an output of w x h; empty for
+    // values that are no preset.
+    static QRect presetWindow(int preset, int width, int height);
 
 private:
     // (target, state offset) -> rig time when the operation is finished, and

@@ -154,6 +154,13 @@ void AdapterSettingThread::slot_compltedExcuteAdapter(ST_AdapterSetting setting,
     if (success) {
         if (done.m_eRollbackType != Rollback_None)
             emit signal_RollbackOK();
+        // A failure is reported by the accessor where it happens; the
+        // success is known only here, after the read-back.
+        ST_OperationRes result;
+        result.m_eTag = done.m_eTagApply;
+        result.m_bSuccess = true;
+        result.m_bInProgress = false;
+        emit signal_NotifyCompletedApply(result);
         emit sig_compltedExcuteAdapter(done, true);
     } else {
         m_listSetting.clear();

@@ -211,7 +211,6 @@ void MainWindow::setupWidgets()
     connect(m_pToolBar, &MainToolBar::signal_reconnectMainForm, this, &MainWindow::slot_reconnectMainForm);
     connect(m_pToolBar, &MainToolBar::signal_refreshMainForm, this, &MainWindow::slot_refreshMainForm);
     connect(m_pToolBar, &MainToolBar::signal_syncMainForm, this, &MainWindow::slot_syncMainForm);
-    connect(m_pToolBar, &MainToolBar::signal_syncMainForm, m_pBrowseWidget, &MainBrowseWidget::signal_syncMainForm);
     connect(m_pToolBar, &MainToolBar::signal_solidfyMainForm, this, &MainWindow::slot_solidfyMainForm);
     connect(m_pToolBar, &MainToolBar::signal_saveMainForm, this, &MainWindow::slot_saveMainForm);
     connect(this, &MainWindow::sigKeyPress, m_pBrowseWidget, &MainBrowseWidget::sigKeyPress);
@@ -397,6 +396,8 @@ void MainWindow::slot_syncMainForm()
         return;
     if (CustomMegBox::questionMessageBox(this, tr("提示"), tr("确定返回出厂设置吗？"), tr("确定"), tr("取消")) == 0)
         return;
+    // The layout's undo history ends with the confirmed reset, not with the question.
+    emit m_pBrowseWidget->signal_syncMainForm();
     queueOperation(Tag_FactoryReset, nullptr);
 }
 

@@ -415,11 +415,446 @@
     </message>
 </context>
 <context>
+    <name>BrowseViewPipBtnWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="27"/>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="28"/>
+        <source>恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="29"/>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="30"/>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="31"/>
+        <source>主副交换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="32"/>
+        <source>水平分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="33"/>
+        <source>垂直分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="34"/>
+        <source>居中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="35"/>
+        <source>左上分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="36"/>
+        <source>左下分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="37"/>
+        <source>右上分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="38"/>
+        <source>右下分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseViewPipWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="32"/>
+        <source>左上分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="32"/>
+        <source>左下分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
+        <source>右上分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
+        <source>右下分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
+        <source>居中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
+        <source>垂直分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="35"/>
+        <source>水平分布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="86"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="167"/>
+        <source>主屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="92"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="168"/>
+        <source>副屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="220"/>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="221"/>
+        <source>屏体小于128*64，不支持</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="222"/>
+        <source>!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="223"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseViewPreviewWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="131"/>
+        <source>CorvaS HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="132"/>
+        <source>Deep的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="133"/>
+        <source>KelpA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="134"/>
+        <source>KelpA的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="135"/>
+        <source>KelpB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="136"/>
+        <source>KelpB的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="137"/>
+        <source>CorvaU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="138"/>
+        <source>CorvaU的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="139"/>
+        <source>CorvaL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="140"/>
+        <source>CorvaL的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="141"/>
+        <source>CorvaM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="142"/>
+        <source>CorvaM的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="143"/>
+        <source>CorvaP/CorvaN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="144"/>
+        <source>CorvaP/CorvaN的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="145"/>
+        <source>Velora HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="146"/>
+        <source>Velora HD的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="147"/>
+        <source>TarnA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="148"/>
+        <source>TarnA的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="149"/>
+        <source>TarnB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="150"/>
+        <source>TarnB的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="151"/>
+        <source>TarnC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="152"/>
+        <source>TarnC的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="153"/>
+        <source>PrylA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="154"/>
+        <source>PrylA的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="155"/>
+        <source>PrylB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="156"/>
+        <source>PrylB的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="157"/>
+        <source>PrylD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="158"/>
+        <source>PrylD的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="159"/>
+        <source>PrylE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="160"/>
+        <source>PrylE的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="161"/>
+        <source>PrylF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="162"/>
+        <source>PrylF的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="163"/>
+        <source>KelpC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="164"/>
+        <source>KelpC的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="165"/>
+        <source>KelpD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="166"/>
+        <source>KelpD的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="167"/>
+        <source>CorvaP PRO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="168"/>
+        <source>CorvaP PRO的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="169"/>
+        <source>CorvaP QUEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="170"/>
+        <source>CorvaP QUEN的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="171"/>
+        <source>CorvaT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="172"/>
+        <source>CorvaT的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="173"/>
+        <source>CorvaW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="174"/>
+        <source>CorvaW的设备介绍</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseViewWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="34"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="36"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="86"/>
+        <source>概览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="73"/>
+        <source>输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationSettingDialog</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="41"/>
-        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="42"/>
-        <source>排列方式</source>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="36"/>
+        <source>2x2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="36"/>
+        <source>4x1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="37"/>
+        <source>1x4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="37"/>
+        <source>2x1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="38"/>
+        <source>1x2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="38"/>
+        <source>1x3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="39"/>
+        <source>3x1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="186"/>
+        <source>排布设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="187"/>
+        <source>排布方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="188"/>
+        <source>源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="189"/>
+        <source>拼接宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="190"/>
+        <source>拼接高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="191"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="192"/>
+        <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -598,17 +1033,17 @@
 <context>
     <name>MainBrowseWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="241"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="242"/>
         <source>当前程序版本不匹配，请升级至</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="244"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="245"/>
         <source>升级</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="247"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="248"/>
         <source>或以上版本。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1334,8 +1769,18 @@
 <context>
     <name>OutPutCustomWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="38"/>
-        <source>在布局视图中调整输出窗口</source>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="97"/>
+        <source>截取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="98"/>
+        <source>输出大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="99"/>
+        <source>输出位置</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1390,8 +1835,28 @@
 <context>
     <name>OutPutSecondScreenWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="40"/>
-        <source>启用副画面</source>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="148"/>
+        <source>截取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="149"/>
+        <source>大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="150"/>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="151"/>
+        <source>透明度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="152"/>
+        <source>应用</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1411,12 +1876,12 @@
 <context>
     <name>PropertyPriviewProtocolVersion</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="45"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="84"/>
         <source>版本</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="46"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="85"/>
         <source>备注</source>
         <translation type="unfinished"></translation>
     </message>

@@ -227,18 +227,6 @@ void KRelayDeviceListPane::refreshCurrentDevice(DeviceSendCardAssociateBase* han
 
 // ---- the empty panes ------------------------------------------------------------
 
-BrowseViewWidget::BrowseViewWidget(QWidget* parent)
-    : QFrame(parent)
-{
-    setObjectName(QStringLiteral("BrowseViewWidget"));
-    setMinimumSize(200, 200);
-}
-
-void BrowseViewWidget::slot_SetShowPipTab(QString tab)
-{
-    Q_UNUSED(tab)
-}
-
 BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
     : QFrame(parent)
 {

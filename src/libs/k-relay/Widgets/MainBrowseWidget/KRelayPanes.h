@@ -73,19 +73,6 @@ private:
 };
 
 // The panes of later versions: empty, with their signals.
-class KRELAY_EXPORT BrowseViewWidget : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit BrowseViewWidget(QWidget* parent = nullptr);
-signals:
-    void signal_syncMainForm();
-    void sigShowPutOutProperty(QString tab);
-    void sigCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
-public slots:
-    void slot_SetShowPipTab(QString tab);
-};
-
 class KRELAY_EXPORT BrowseInfoWidget : public QFrame
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "k-relay_export.h"
 
+#include "BrowseViewWidget.h"
 #include "KRelayPanes.h"
 
 #include <QFrame>

@@ -4,27 +4,41 @@
 
 #include <QFrame>
 
+class LabelEx;
 class QLabel;
 
-// One program-version entry of the overview: a title, "版本" with the
-// version and "备注" with the remark (underscores shown as spaces). 85 high.
+// One program of the device in the overview: its name, "版本" with "V" and
+// the version, "备注" with the remark. The device's texts are shown as plain
+// text, never as markup. The overview fixes its height at 85.
 class KRELAY_EXPORT PropertyPriviewProtocolVersion : public QFrame
 {
     Q_OBJECT
 
 public:
     static constexpr int EntryHeight = 85;
+    static constexpr int RemarkWidth = 188;
 
     explicit PropertyPriviewProtocolVersion(QWidget* parent = nullptr);
+    ~PropertyPriviewProtocolVersion() override;
 
-    void setEntry(const QString& title, const QString& version, const QString& remark);
+    void setProgramName(const QString& name);
+    void setVersion(const QString& version);
+    void setRemark(const QString& remark);
+    // Name, version and remark (underscores shown as blanks) at once.
+    void setEntry(const QString& name, const QString& version, const QString& remark);
+    void retranslateUi();
+    void updateLanguage() { retranslateUi(); }
+
+    QString programNameText() const;
+    QString versionText() const;
     QString remarkText() const;
-    void updateLanguage();
+    LabelEx* nameLabel() const { return m_pName; }
+    QLabel* remarkLabel() const { return m_pRemark; }
 
 private:
-    QLabel* m_pTitle = nullptr;
-    QLabel* m_pVersionCaption = nullptr;
+    LabelEx* m_pName = nullptr;
+    LabelEx* m_pVersionCaption = nullptr;
     QLabel* m_pVersion = nullptr;
-    QLabel* m_pRemarkCaption = nullptr;
+    LabelEx* m_pRemarkCaption = nullptr;
     QLabel* m_pRemark = nullptr;
 };

@@ -1,0 +1,247 @@
+#include "RectItem.h"
+
+#include "KRelayLayoutRules.h"
+#include "SourceScene.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QFontInfo>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+bool samePoint(const QPointF& a, const QPointF& b)
+{
+    return std::abs(a.x() - b.x()) <= 1e-12 && std::abs(a.y() - b.y()) <= 1e-12;
+}
+// Halves upwards, as the press point and the hover point are taken.
+QPointF roundedUp(const QPointF& p) { return QPointF(std::floor(p.x() + 0.5), std::floor(p.y() + 0.5)); }
+bool relEqual(double a, double b) { return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b)) || a == b; }
+} // namespace
+
+RectItem::RectItem(double width, double height)
+    : m_dWidth(width), m_dHeight(height),
+      m_frame(QSizeF(width, height), QSizeF(0, 0),
+              QSizeF(KRelayLayoutRules::MinWindowWidth, KRelayLayoutRules::MinWindowHeight))
+{
+    setAcceptHoverEvents(true);
+    setAcceptDrops(true);
+    setOpacity(1.0);
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable | ItemSendsGeometryChanges);
+    setCursor(Qt::ArrowCursor);
+}
+
+RectItem::~RectItem() = default;
+
+void RectItem::setWidth(double width)
+{
+    if (width != m_dWidth)
+        prepareGeometryChange();
+    m_dWidth = width;
+}
+
+void RectItem::setHeight(double height)
+{
+    if (height != m_dHeight)
+        prepareGeometryChange();
+    m_dHeight = height;
+}
+
+void RectItem::setColors(const QColor& unselected, const QColor& selected)
+{
+    m_unselected = unselected;
+    m_selected = selected;
+    update();
+}
+
+ItemState RectItem::currentState() const
+{
+    ItemState s;
+    s.item = const_cast<RectItem*>(this);
+    s.x = pos().x();
+    s.y = pos().y();
+    s.width = m_dWidth;
+    s.height = m_dHeight;
+    s.z = zValue();
+    s.opacity = opacity();
+    s.selected = isSelected();
+    s.visible = isVisible();
+    return s;
+}
+
+void RectItem::saveState()
+{
+    m_saved = currentState();
+    m_saved.item = nullptr;
+}
+
+bool RectItem::sameAsSaved() const
+{
+    return samePoint(pos(), QPointF(m_saved.x, m_saved.y)) && relEqual(m_dWidth, m_saved.width)
+           && relEqual(m_dHeight, m_saved.height);
+}
+
+bool RectItem::hasChanged() const
+{
+    return !samePoint(pos(), QPointF(m_saved.x, m_saved.y)) || !relEqual(int(m_dWidth), m_saved.width)
+           || !relEqual(int(m_dHeight), m_saved.height) || zValue() != m_saved.z || opacity() != m_saved.opacity
+           || isVisible() != m_saved.visible;
+}
+
+void RectItem::clampToBounds()
+{
+    const QPointF clamped =
+        KRelayLayoutRules::clampPosition(pos(), QSizeF(m_dWidth, m_dHeight), QSizeF(m_dBoundWidth, m_dBoundHeight));
+    if (clamped != pos())
+        setPos(clamped);
+}
+
+QRectF RectItem::boundingRect() const
+{
+    return QRectF(-20, -20, m_dWidth + 20, m_dHeight + 20);
+}
+
+QPainterPath RectItem::shape() const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addRect(QRectF(0, 0, m_dWidth, m_dHeight));
+    return path;
+}
+
+void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const QColor fill = (option->state & QStyle::State_Selected) ? m_selected : m_unselected;
+    painter->save();
+    painter->setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const QPainterPath path = shape();
+    painter->drawPath(path);
+    painter->fillPath(path, fill);
+    painter->setPen(Qt::black);
+    painter->drawText(QPointF(1, QFont().pointSize() + 2),
+                      KRelayLayoutRules::windowLabel(objectName(), m_dWidth, m_dHeight));
+    painter->restore();
+}
+
+QVariant RectItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedChange && m_bRaiseOnSelect)
+        setZValue(3.0);
+    return QGraphicsItem::itemChange(change, value);
+}
+
+void RectItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (!m_bLocked)
+        setCursor(Qt::SizeAllCursor);
+    QGraphicsItem::hoverEnterEvent(event);
+}
+
+void RectItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (!m_bLocked)
+        setCursor(Qt::ArrowCursor);
+    QGraphicsItem::hoverLeaveEvent(event);
+}
+
+void RectItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (m_bLocked)
+        return;
+    m_frame.setItemPos(QSizeF(m_dWidth, m_dHeight));
+    m_frame.setItemSize(QSizeF(m_dBoundWidth, m_dBoundHeight));
+    Qt::CursorShape cursor = Qt::SizeAllCursor;
+    const bool onHandle = m_frame.checkCursorRegion(roundedUp(event->pos()), &cursor);
+    setFlag(ItemIsMovable, !onHandle);
+    setCursor(cursor);
+    QGraphicsItem::hoverMoveEvent(event);
+}
+
+void RectItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_bLocked || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressPoint = roundedUp(event->scenePos());
+    saveState();
+    QGraphicsItem::mousePressEvent(event);
+}
+
+void RectItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_bLocked)
+        return;
+    if (m_frame.getCursorRegion() == WindowFrameGeometry::None) {
+        QGraphicsItem::mouseMoveEvent(event);
+        clampToBounds();
+        m_bMoved = true;
+        return;
+    }
+    m_frame.setItemPos(QSizeF(m_dWidth, m_dHeight));
+    m_frame.setItemSize(QSizeF(m_dBoundWidth, m_dBoundHeight));
+    const QRectF r = m_frame.calculateResizeRect(pos(), event->scenePos());
+    prepareGeometryChange();
+    setPos(r.topLeft());
+    m_dWidth = r.width();
+    m_dHeight = r.height();
+    m_frame.setItemPos(r.size());
+    QGraphicsItem::mouseMoveEvent(event);
+}
+
+void RectItem::commit()
+{
+    emit signalAddUndoCmd(new PipViewCommand(QList<RectItem*>{this}));
+    m_frame.resetCursorRegion();
+    emit itemPosChange();
+}
+
+void RectItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_bLocked)
+        return;
+    if (event->button() != Qt::LeftButton) {
+        QGraphicsItem::mouseReleaseEvent(event);
+        return;
+    }
+    // The saved state decides: a drag released where it started may still
+    // have changed the rectangle on the way and is committed then.
+    if (!sameAsSaved() && (m_frame.getCursorRegion() != WindowFrameGeometry::None || m_bMoved))
+        commit();
+    m_bMoved = false;
+    setCursor(Qt::ArrowCursor);
+    QGraphicsItem::mouseReleaseEvent(event);
+}
+
+void RectItem::keyPressEvent(QKeyEvent* event)
+{
+    if (m_bLocked)
+        return;
+    saveState();
+    QPointF p = pos();
+    switch (event->key()) {
+    case Qt::Key_Left: p.rx() -= 1; break;
+    case Qt::Key_Right: p.rx() += 1; break;
+    case Qt::Key_Up: p.ry() -= 1; break;
+    case Qt::Key_Down: p.ry() += 1; break;
+    default: QGraphicsItem::keyPressEvent(event); return;
+    }
+    setPos(p);
+    clampToBounds();
+    if (sameAsSaved()) {
+        m_bMoved = false;
+        QGraphicsItem::keyPressEvent(event);
+        return;
+    }
+    m_bMoved = true;
+    emit signalAddUndoCmd(new PipViewCommand(QList<RectItem*>{this}));
+    emit itemPosChange();
+    QGraphicsItem::keyPressEvent(event);
+}

@@ -1,0 +1,117 @@
+#include "SourceScene.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QUndoStack>
+
+PipViewCommand::PipViewCommand(QList<RectItem*> items) : m_items(std::move(items))
+{
+    for (RectItem* item : qAsConst(m_items)) {
+        if (!item)
+            continue;
+        ItemState before = item->savedState();
+        before.item = item;
+        m_oldStates << before;
+        m_newStates << item->currentState();
+    }
+}
+
+void PipViewCommand::apply(const QList<ItemState>& states)
+{
+    for (RectItem* item : qAsConst(m_items)) {
+        for (const ItemState& s : states) {
+            if (s.item != item || !item)
+                continue;
+            item->setPos(s.x, s.y);
+            item->setWidth(s.width);
+            item->setHeight(s.height);
+            item->setOpacity(s.opacity);
+            item->setVisible(s.visible);
+            item->update();
+        }
+    }
+}
+
+void PipViewCommand::undo()
+{
+    if (m_items.isEmpty())
+        return;
+    apply(m_oldStates);
+    m_bFirstRedo = false;
+}
+
+void PipViewCommand::redo()
+{
+    if (m_bFirstRedo)
+        return;
+    apply(m_newStates);
+}
+
+SourceScene::SourceScene(double width, double height, QObject* parent)
+    : QGraphicsScene(parent), m_dWidth(width), m_dHeight(height)
+{
+    setSceneRect(0, 0, width, height);
+    m_pUndoStack = new QUndoStack(this);
+    m_pUndoStack->setUndoLimit(UndoLimit);
+}
+
+SourceScene::~SourceScene()
+{
+    m_pUndoStack->clear();
+    delete m_pUndoStack;
+    m_pUndoStack = nullptr;
+}
+
+void SourceScene::slotAddUndoStack(PipViewCommand* command)
+{
+    if (!command)
+        return;
+    m_pUndoStack->beginMacro(tr(""));
+    m_pUndoStack->push(command);
+    m_pUndoStack->endMacro();
+}
+
+void SourceScene::drawBackground(QPainter* painter, const QRectF&)
+{
+    painter->fillRect(sceneRect(), QBrush(QColor(156, 156, 156)));
+}
+
+void SourceScene::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::ControlModifier || event->modifiers() == Qt::ShiftModifier) {
+        m_bSingleSelection = true;
+        clearSelection();
+    }
+    QGraphicsScene::keyPressEvent(event);
+}
+
+void SourceScene::keyReleaseEvent(QKeyEvent* event)
+{
+    QGraphicsScene::keyReleaseEvent(event);
+}
+
+void SourceScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (m_bSingleSelection)
+        clearSelection();
+    QGraphicsScene::mousePressEvent(event);
+    update();
+}
+
+void SourceScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseMoveEvent(event);
+    update();
+}
+
+void SourceScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        update();
+}
