@@ -323,8 +323,16 @@ bool ProcessControl::startDetached(const QString& path, const QStringList& argum
         qCWarning(lcProcUtil) << "cannot start" << path << ": not an executable file";
         return false;
     }
+    // A detached server outlives its starter: it must not hold the starter's
+    // output open (a pipe read to its end would wait for the server too).
+    QProcess process;
+    process.setProgram(program.absoluteFilePath());
+    process.setArguments(arguments);
+    process.setWorkingDirectory(program.absolutePath());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     qint64 started = 0;
-    if (!QProcess::startDetached(program.absoluteFilePath(), arguments, program.absolutePath(), &started)) {
+    if (!process.startDetached(&started)) {
         qCWarning(lcProcUtil) << "cannot start" << path;
         return false;
     }
