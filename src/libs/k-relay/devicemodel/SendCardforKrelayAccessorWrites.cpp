@@ -83,7 +83,7 @@ void SendCardforKrelayAccessor::runWrites(const QList<WriteStep>& steps)
             if (generation != m_uGeneration)
                 return;
             if (m_eTagApply == Tag_ApplyConfigFile)
-                finishApply();
+                applyWritesDone();
             else
                 endOperation(true);
         });
@@ -127,7 +127,7 @@ void SendCardforKrelayAccessor::runWriteStep()
         if (m_eTagApply == Tag_LoadTemplate)
             readPresetLoadState();
         else if (m_eTagApply == Tag_ApplyConfigFile)
-            finishApply();
+            applyWritesDone();
         else
             endOperation(true);
     });
@@ -755,6 +755,7 @@ void SendCardforKrelayAccessor::writeAllParas()
     if (cap->m_audioInputProperty && cap->m_audioInputProperty->AudioInput) {
         if (!cap->IsSupport0220Address) {
             failLater(tr("当前设备不支持音频的开启/关闭"));
+            tellMainProgram(sendFailText());
             return;
         }
         if (const AudioParas* audio = p->getAudioParas()) {
@@ -776,6 +777,18 @@ void SendCardforKrelayAccessor::writeAllParas()
     if (mirror && sp && sp->MirrorMode && system && system->property("ZeroDelay").toInt() == 0 && mirror->isNeedToSend()) {
         steps.append({0x0200003A, one(mirror->getMirroVal1_3()), QStringLiteral("writeMirrorFlipPort1_3")});
         steps.append({0x02000087, one(mirror->getMirroVal4_6()), QStringLiteral("writeMirrorFlipPort4_6")});
+    }
+    // G: the input source's EDID, after every write above.
+    m_bApplyEdid = cap->m_inputProperty && cap->m_inputProperty->SetInput;
+    if (m_bApplyEdid) {
+        const inputParas* input = p->getInputParas();
+        m_iEdidIndex = 0;
+        m_iApplySource = input ? input->getSourceType() : 0x10;
+        m_iEdidCount = cap->m_videoSourceInputs.contains(m_iApplySource)
+                           ? cap->m_videoSourceInputs.value(m_iApplySource).number
+                           : 0;
+        m_baReadEDID.clear();
+        m_baWriteEDID.clear();
     }
     runWrites(steps);
 }
