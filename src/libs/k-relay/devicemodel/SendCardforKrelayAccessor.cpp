@@ -157,7 +157,6 @@ void SendCardforKrelayAccessor::setCurrentDevice(DeviceSendCardParas* paras)
     m_pDeviceParas = paras;
     m_deviceAddress.portName = paras->getDeviceBaseInfo().getCommPortName();
     m_deviceAddress.deviceIndex = static_cast<unsigned char>(paras->getDeviceBaseInfo().getDeviceID());
-    m_deviceAddress.backupDeviceIndex = m_deviceAddress.deviceIndex;
     m_deviceAddress.outputPort = 0xFF;
     m_deviceAddress.receivingCard = 0xFFFF;
     if (m_pEDIDAccessor) {
