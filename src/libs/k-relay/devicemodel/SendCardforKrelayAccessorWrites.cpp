@@ -99,7 +99,7 @@ void SendCardforKrelayAccessor::runWriteStep()
         // A timer, not a wait inside the completion: the link stays free meanwhile.
         m_listWrites[m_iWriteIndex].waitBeforeMs = 0;
         const int run = m_lane->run();
-        QTimer::singleShot(KRelayTimeScale::scaled(step.waitBeforeMs), this, [this, run] {
+        QTimer::singleShot(KRelayTimeScale::modelled(step.waitBeforeMs), this, [this, run] {
             if (run == m_lane->run() && m_iWriteIndex < m_listWrites.size())
                 runWriteStep();
         });
@@ -641,7 +641,7 @@ void SendCardforKrelayAccessor::resetDevice()
         const DeviceCapability* cap = m_pDeviceParas ? m_pDeviceParas->getDeviceCapability() : nullptr;
         const int wait = ok ? (cap && (cap->ModelID == 0x1103 || cap->ModelID == 0x1105) ? LongResetWaitMs : ResetWaitMs) : 0;
         const int run = m_lane->run();
-        QTimer::singleShot(KRelayTimeScale::scaled(wait), this, [this, run, ok, ack] {
+        QTimer::singleShot(KRelayTimeScale::modelled(wait), this, [this, run, ok, ack] {
             // The mode is closed on every end, the cancelled one included.
             SpecialPacketMode(ResetSpecialId, 5).end(m_pServerProxy);
             if (run != m_lane->run())
