@@ -76,6 +76,7 @@ private slots:
     void recordApplyOperations_data();
     void recordApplyOperations();
     void recordsQueueNothingWhenTheyNeedNot();
+    void inputEdidThroughTheRecord();
     void firmwareUpdateEndsOnceThroughTheLoader();
 
 private:
@@ -413,6 +414,45 @@ void tst_krelay_ops::recordsQueueNothingWhenTheyNeedNot()
     select(p);
     ends = run([&] { p->getSystemParas()->setChannelEffect(1); }, 1, 800);
     QVERIFY(ends.isEmpty());
+}
+
+void tst_krelay_ops::inputEdidThroughTheRecord()
+{
+    DeviceSendCardParas* p = paras(QStringLiteral("COM6"));
+    select(p);
+    InputSourceParam* dvi = p->getInputParas()->sourceRecord(Dvi);
+    dvi->setSplices(2);
+    p->getControlParas()->setMainScreenSource(Dvi);
+    // Writing: the custom timing of the first link goes to the device (tag 28).
+    InputSourceEDIDParam* link = dvi->edidRecord(Dvi + 1);
+    link->setValWidth(1280);
+    link->setValHeight(720);
+    link->setValHBlank(160);
+    link->setValVBlank(30);
+    link->setValRate(60.0);
+    auto ends = run([&] { p->getInputParas()->setEDID(Dvi); });
+    QCOMPARE(ends, (QList<QPair<int, bool>>{{int(Tag_SetEDID), true}}));
+    const RigTarget device = RigTarget::deviceSpace(QStringLiteral("COM6"), 0);
+    int writes = 0;
+    for (const RigLogEntry& e : requestsOf(QStringLiteral("COM6"))) {
+        if (e.request.isWrite() && e.request.address == 0x08000000) {
+            ++writes;
+            QCOMPARE(e.request.data.mid(56, 1).toHex(), QByteArray("00")); // 1280 = 0x500
+            QCOMPARE(quint8(e.request.data.at(58)) >> 4, 5);
+        }
+    }
+    QVERIFY(writes >= 1);
+    // Switching (tag 29): the source is selected on the device and its EDID read back into the record.
+    link->setValWidth(0);
+    ends = run([&] { p->getInputParas()->switchEDID(Dvi); });
+    QCOMPARE(ends, (QList<QPair<int, bool>>{{int(Tag_SwitchEDID), true}}));
+    QStringList tags;
+    for (const RigLogEntry& e : requestsOf(QStringLiteral("COM6")))
+        tags.append(e.request.tag);
+    QVERIFY2(tags.contains(QStringLiteral("writesenderSourceType")) && tags.contains(QStringLiteral("readSenderEDIDSpace")),
+             qPrintable(tags.join(',')));
+    // The record holds what the device announces again: the timing written above.
+    QCOMPARE(link->getValWidth(), 1280);
 }
 
 // ---- firmware ------------------------------------------------------------------------------
