@@ -354,6 +354,9 @@ void tst_krelay_ops::recordApplyOperations_data()
     QTest::newRow("video sync") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getOutputParas()->setSync(true);
     }) << int(Tag_SyncSource) << Block + 0xF4 << QByteArray("\x01", 1);
+    QTest::newRow("U-disk port 2") << "COM6" << RecordOp([](DeviceSendCardParas* p) {
+        p->getUDiskParas()->setUDiskPort(2, ApplyToDevice::Queue);
+    }) << int(Tag_SetUDiskPort) << Block + 0x115 << QByteArray("\x02", 1);
     QTest::newRow("mirror") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getMirrorFlipParas()->setMirroVal1_3(5);
         p->getMirrorFlipParas()->applyMirrorFlip();

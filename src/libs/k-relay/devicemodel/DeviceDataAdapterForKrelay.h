@@ -188,7 +188,8 @@ public:
     void setLoopMode(const DeviceBaseInfo& device, int mode);
     void setUDiskVolume(const DeviceBaseInfo& device, unsigned char volume);
     void setSoundSwitch(const DeviceBaseInfo& device, bool on);
-    void setUDiskPort(const DeviceBaseInfo& device, bool port);
+    // The port number itself (a flag would turn port 2 into port 1).
+    void setUDiskPort(const DeviceBaseInfo& device, int port);
     void renameDevice(const DeviceBaseInfo& device, propertyParas* paras);
     void setMirrorFlip(const DeviceBaseInfo& device, MirrorFlipParas* paras);
 

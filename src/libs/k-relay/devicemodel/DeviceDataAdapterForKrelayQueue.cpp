@@ -103,7 +103,7 @@ KRELAY_QUEUE_METHOD(setSelfTestOther, selfTestParasPrylOther*, Tag_SetSelfTestOt
 KRELAY_QUEUE_METHOD(setPlayOperation, int, Tag_SetPlayOperation, Rollback_ReadAll)
 KRELAY_QUEUE_METHOD(setLoopMode, int, Tag_SetLoopMode, Rollback_ReadAll)
 KRELAY_QUEUE_METHOD(setSoundSwitch, bool, Tag_SetSoundSwitch, Rollback_ReadAll)
-KRELAY_QUEUE_METHOD(setUDiskPort, bool, Tag_SetUDiskPort, Rollback_ReadAll)
+KRELAY_QUEUE_METHOD(setUDiskPort, int, Tag_SetUDiskPort, Rollback_ReadAll)
 KRELAY_QUEUE_METHOD(renameDevice, propertyParas*, Tag_RenameDevice, Rollback_None)
 KRELAY_QUEUE_METHOD(setMirrorFlip, MirrorFlipParas*, Tag_SetMirrorFlip, Rollback_None)
 

@@ -227,7 +227,7 @@ void UDiskParas::setUDiskVolume(unsigned char volume, ApplyToDevice)
 void UDiskParas::setUDiskPort(unsigned char port, ApplyToDevice)
 {
     setUDiskPort(port);
-    KRELAY_QUEUE_FOR_OWNER(setUDiskPort(owner, port != 0));
+    KRELAY_QUEUE_FOR_OWNER(setUDiskPort(owner, int(port)));
 }
 
 void UDiskParas::setLoopMode(int mode, ApplyToDevice)
