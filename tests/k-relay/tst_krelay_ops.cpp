@@ -317,7 +317,10 @@ void tst_krelay_ops::offsetsReachTheDevice()
 // ---- the records' apply operations ---------------------------------------------------------
 
 using RecordOp = std::function<void(DeviceSendCardParas*)>;
+// The record's value after a refresh of the device, and what the rig must give it.
+using ReadBack = std::function<int(DeviceSendCardParas*)>;
 Q_DECLARE_METATYPE(RecordOp)
+Q_DECLARE_METATYPE(ReadBack)
 
 void tst_krelay_ops::recordApplyOperations_data()
 {
@@ -326,41 +329,54 @@ void tst_krelay_ops::recordApplyOperations_data()
     QTest::addColumn<int>("tag");
     QTest::addColumn<quint32>("address");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ReadBack>("readBack");
+    QTest::addColumn<int>("readBackValue");
+    const ReadBack none;
 
     QTest::newRow("channel effect") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getSystemParas()->setChannelEffect(3, ApplyToDevice::Queue);
-    }) << int(Tag_SetChannelEffect) << Block + 0x29 << QByteArray("\x03", 1);
+    }) << int(Tag_SetChannelEffect) << Block + 0x29 << QByteArray("\x03", 1)
+        << ReadBack([](DeviceSendCardParas* p) { return p->getSystemParas()->getChannelEffect(); }) << 3;
     QTest::newRow("smart grey") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getSystemParas()->setSmartGrey(true, ApplyToDevice::Queue);
-    }) << int(Tag_SetSmartGrey) << Block + 0xF2 << QByteArray("\x01", 1);
+    }) << int(Tag_SetSmartGrey) << Block + 0xF2 << QByteArray("\x01", 1)
+        << ReadBack([](DeviceSendCardParas* p) { return int(p->getSystemParas()->getSmartGrey()); }) << 1;
     QTest::newRow("volume") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getAudioParas()->setVolume(quint8(p->getAudioParas()->getVolume() + 7), ApplyToDevice::Queue);
-    }) << int(Tag_SetVolume) << Block + 0xA1 << QByteArray();
+    }) << int(Tag_SetVolume) << Block + 0xA1 << QByteArray()
+        << none << 0;
     QTest::newRow("thresholds") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getThresholdParas()->setTemperatureUpperLimit(66);
         p->getThresholdParas()->setTemperatureLowerLimit(-3);
         p->getThresholdParas()->applyThreshold();
-    }) << int(Tag_SetThreshold) << Block + 0xE4 << le16(66, -3);
+    }) << int(Tag_SetThreshold) << Block + 0xE4 << le16(66, -3)
+        << ReadBack([](DeviceSendCardParas* p) { return int(p->getThresholdParas()->getTemperatureLowerLimit()); }) << -3;
     QTest::newRow("colour") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getColorParas()->setContrast(40);
         p->getColorParas()->applyColor();
-    }) << int(Tag_SetColor) << quint32(0x13050001) << QByteArray();
+    }) << int(Tag_SetColor) << quint32(0x13050001) << QByteArray()
+        << none << 0;
     QTest::newRow("preset save") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getTemplateParas()->saveTemplate(4);
-    }) << int(Tag_SaveTemplate) << Block + 0x71 << QByteArray("\x04", 1);
+    }) << int(Tag_SaveTemplate) << Block + 0x71 << QByteArray("\x04", 1)
+        << none << 0;
     QTest::newRow("sub channel source") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getControlParas()->switchBackSource(0xA0);
-    }) << int(Tag_SwitchBackSource) << Block + 0x31 << QByteArray("\xa0", 1);
+    }) << int(Tag_SwitchBackSource) << Block + 0x31 << QByteArray("\xa0", 1)
+        << ReadBack([](DeviceSendCardParas* p) { return p->getControlParas()->getBackScreenSource(); }) << 0xA0;
     QTest::newRow("video sync") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getOutputParas()->setSync(true);
-    }) << int(Tag_SyncSource) << Block + 0xF4 << QByteArray("\x01", 1);
+    }) << int(Tag_SyncSource) << Block + 0xF4 << QByteArray("\x01", 1)
+        << ReadBack([](DeviceSendCardParas* p) { return int(p->getOutputParas()->isSync()); }) << 1;
     QTest::newRow("U-disk port 2") << "COM6" << RecordOp([](DeviceSendCardParas* p) {
         p->getUDiskParas()->setUDiskPort(2, ApplyToDevice::Queue);
-    }) << int(Tag_SetUDiskPort) << Block + 0x115 << QByteArray("\x02", 1);
+    }) << int(Tag_SetUDiskPort) << Block + 0x115 << QByteArray("\x02", 1)
+        << none << 0;
     QTest::newRow("mirror") << "COM7" << RecordOp([](DeviceSendCardParas* p) {
         p->getMirrorFlipParas()->setMirroVal1_3(5);
         p->getMirrorFlipParas()->applyMirrorFlip();
-    }) << int(Tag_SetMirrorFlip) << quint32(0x0200003A) << QByteArray("\x05", 1);
+    }) << int(Tag_SetMirrorFlip) << quint32(0x0200003A) << QByteArray("\x05", 1)
+        << none << 0;
 }
 
 void tst_krelay_ops::recordApplyOperations()
@@ -392,6 +408,19 @@ void tst_krelay_ops::recordApplyOperations()
         QCOMPARE(int(quint8(sent.at(0))), int(p->getAudioParas()->getVolume()));
     if (tag == Tag_SetColor)
         QCOMPARE(int(quint8(sent.at(1))), 40);
+    QFETCH(ReadBack, readBack);
+    QFETCH(int, readBackValue);
+    if (!readBack)
+        return;
+    // The read-back fills a fresh aggregate of the device from the rig's registers.
+    DeviceSendCardParas fresh(p->getDeviceBaseInfo(), false);
+    fresh.setDeviceCapability(p->getDeviceCapability());
+    QVERIFY(readBack(&fresh) != readBackValue);
+    select(&fresh);
+    const auto refreshed = run([&] { m_adapter->refreshDevice(); });
+    select(p);
+    QCOMPARE(refreshed, (QList<QPair<int, bool>>{{int(Tag_RefreshDevice), true}}));
+    QCOMPARE(readBack(&fresh), readBackValue);
 }
 
 void tst_krelay_ops::recordsQueueNothingWhenTheyNeedNot()
