@@ -16,7 +16,9 @@
 #include "KRelayEdidCodec.h"
 #include "KRelayGlobals.h"
 #include "MirrorFlipParas.h"
+#include "PaxServerMessageProxy.h"
 #include "SendCardforKrelayAccessor.h"
+#include "SpecialPacketMode.h"
 #include "TessmateConfig.h"
 #include "UDiskParas.h"
 #include "colorParas.h"
@@ -77,6 +79,7 @@ private slots:
     void recordApplyOperations();
     void recordsQueueNothingWhenTheyNeedNot();
     void inputEdidThroughTheRecord();
+    void factoryResetWhileAnotherModeIsOpen();
     void firmwareUpdateEndsOnceThroughTheLoader();
 
 private:
@@ -485,6 +488,29 @@ void tst_krelay_ops::inputEdidThroughTheRecord()
              qPrintable(tags.join(',')));
     // The record holds what the device announces again: the timing written above.
     QCOMPARE(link->getValWidth(), 1280);
+}
+
+void tst_krelay_ops::factoryResetWhileAnotherModeIsOpen()
+{
+    DeviceSendCardParas* p = paras(QStringLiteral("COM7"));
+    select(p);
+    // Another road holds the server's special packet mode.
+    const SpecialPacketMode other(3, 30);
+    QVERIFY(other.start(m_adapter->getServerProxy()).accepted());
+    QStringList failures;
+    auto c = connect(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply, this,
+                     [&failures](const ST_OperationRes& r) {
+                         if (r.m_eTag == Tag_FactoryReset && !r.m_bSuccess)
+                             failures.append(r.m_strMessage);
+                     });
+    const auto ends = run([&] { m_adapter->factoryReset(); });
+    disconnect(c);
+    QCOMPARE(ends, (QList<QPair<int, bool>>{{int(Tag_FactoryReset), false}}));
+    QVERIFY2(failures.contains(QStringLiteral("服务正在处理其他请求")), qPrintable(failures.join('|')));
+    // Nothing reached the device, and the other road's mode is still its own.
+    for (const RigLogEntry& e : requestsOf(QStringLiteral("COM7")))
+        QVERIFY2(e.request.tag != QLatin1String("m_Set_ReturnFactory"), qPrintable(e.request.toString()));
+    QVERIFY(other.end(m_adapter->getServerProxy()).accepted());
 }
 
 // ---- firmware ------------------------------------------------------------------------------
