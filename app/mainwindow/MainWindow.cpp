@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 #include "ColourPage.h"
+#include "StartPlugApp.h"
 #include "MainWindowPrivate.h"
 
 #include "AddCabinetsDialog.h"
@@ -171,6 +172,8 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 MainWindow::~MainWindow()
 {
     d->m_closing = true;
+    // The plug-in's window is a child of this one: released before it goes.
+    StartPlugApp::getInstance()->releaseIfParentedTo(this);
     releaseMaintenance();
     d->m_firmwareJob.stop();
     // Drops a running send or solidify without reporting and frees its data.

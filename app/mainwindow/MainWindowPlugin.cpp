@@ -19,6 +19,7 @@
 #include "SceneView.h"
 #include "ScreenInfoInDevice.h"
 #include "ScreenScene.h"
+#include "KRelaySharedFiles.h"
 #include "StartPlugApp.h"
 #include "TableWidgetEx.h"
 #include "ModalSeam.h"
@@ -55,10 +56,10 @@ QString MainWindow::buildKRelayDeviceJson(const DeviceBaseInfo* device, int coun
     return text;
 }
 
+// The folder the plug-in shares with this program (KRelaySharedFiles).
 QString MainWindow::deviceUpdateIniPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Application") +
-           QDir::separator() + QStringLiteral("DeviceUpdate.ini");
+    return KRelaySharedFiles::deviceUpdateIniPath();
 }
 
 // Video-processor hand-off from a drawer item's settings button.
@@ -99,8 +100,7 @@ void MainWindow::openKRelayDevice(DeviceBaseInfo* device)
     const QString text = buildKRelayDeviceJson(device, qMax(count, 1));
 
     const QString iniPath = deviceUpdateIniPath();
-    QDir().mkpath(QFileInfo(iniPath).path());
-    {
+    if (!iniPath.isEmpty()) {
         QSettings settings(iniPath, QSettings::IniFormat);
         settings.setValue(QStringLiteral("Device"), text);
         settings.sync();

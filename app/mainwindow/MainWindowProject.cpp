@@ -4,6 +4,7 @@
 // working area and what its saves remember are ProjectSession's.
 
 #include "MainWindow.h"
+#include "StartPlugApp.h"
 #include "MainWindowLog.h"
 #include "MainWindowPrivate.h"
 #include "PrestorePanelLink.h"
@@ -387,6 +388,7 @@ void MainWindow::closeProjectEvent(QCloseEvent* event)
     // No picture of the panel stays on the LED screen.
     PrestorePanelLink::closeDown(*d);
     emit signal_close(false);
+    StartPlugApp::getInstance()->releaseIfParentedTo(this);
     d->m_pProjectSession->removeSharedKRelayConfig();
     if (SystemConfigManager* manager = SystemConfigManager::getInstance())
         manager->saveSystemConfig();

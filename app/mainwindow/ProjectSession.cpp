@@ -1,4 +1,6 @@
 #include "ProjectSession.h"
+
+#include "KRelaySharedFiles.h"
 #include "MainWindowLog.h"
 
 #include "AppConstants.h"
@@ -244,29 +246,44 @@ QString ProjectSession::freshFolder(const QString& folder)
     return QDir().mkpath(folder) ? folder : QString();
 }
 
+// The plug-in's parameter file lives in the folder the two programs share;
+// a project carries a copy of it.
 void ProjectSession::copyKRelayConfigIntoProject(const QString& folder)
 {
-    const QString area = projectTempArea();
-    const QString shared = area + QLatin1Char('/') + KRelayFileName;
-    if (!area.isEmpty() && QFileInfo(shared).isFile() && !QFileInfo::exists(folder + QLatin1Char('/') + KRelayFileName))
-        QFile::copy(shared, folder + QLatin1Char('/') + KRelayFileName);
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    const QString packed = folder + QLatin1Char('/') + KRelayFileName;
+    const QFileInfo info(shared);
+    if (shared.isEmpty() || info.isSymLink() || !info.isFile() || QFileInfo::exists(packed))
+        return;
+    QFile::copy(shared, packed);
 }
 
-// A shared plug-in file already there is kept.
+// An opened project brings its own parameter file, or none: the file of the
+// project before is not carried over.
 void ProjectSession::shareKRelayConfigOf(const QString& folder)
 {
-    const QString area = projectTempArea();
-    const QString shared = area + QLatin1Char('/') + KRelayFileName;
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    if (shared.isEmpty())
+        return;
     const QString packed = folder + QLatin1Char('/') + KRelayFileName;
-    if (!area.isEmpty() && QFileInfo(packed).isFile() && !QFileInfo::exists(shared))
-        QFile::copy(packed, shared);
+    const QFileInfo info(packed);
+    if (info.isSymLink() || !info.isFile()) {
+        QFile::remove(shared);
+        return;
+    }
+    QFile source(packed);
+    QSaveFile target(shared);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return;
+    target.write(source.readAll());
+    target.commit();
 }
 
 void ProjectSession::removeSharedKRelayConfig()
 {
-    if (!m_tempRoot || !m_tempRoot->isValid())
-        return;
-    QFile::remove(projectTempArea() + QLatin1Char('/') + KRelayFileName);
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    if (!shared.isEmpty())
+        QFile::remove(shared);
 }
 
 QString ProjectSession::archiveFilter()

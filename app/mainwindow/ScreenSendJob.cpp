@@ -1,4 +1,8 @@
 #include "ScreenSendJob.h"
+#include "KRelaySendExchange.h"
+#include "DeviceInfoConfig.h"
+#include "KRelaySharedFiles.h"
+#include "StartPlugApp.h"
 
 #include "DeviceMatching.h"
 #include "MainWindow.h"
@@ -165,7 +169,32 @@ ScreenSendJob::ScreenSendJob(MainWindow* window, MainWindowPrivate& shared)
     : QObject(window)
     , m_window(window)
     , m_shared(shared)
+    , m_pKRelayExchange(new KRelaySendExchange(this))
 {
+    // The main program's command file is watched from the start; only an
+    // answer to a request of this job counts.
+    m_pKRelayExchange->start();
+    connect(m_pKRelayExchange, &KRelaySendExchange::answered, window, &MainWindow::slot_krelaySendResults);
+}
+
+// A send concerns the plug-in when its parameter file is there, the plug-in
+// runs, and an online device is a video processor it supports.
+bool ScreenSendJob::shouldAskKRelay() const
+{
+    if (!StartPlugApp::getInstance()->isLoaded() || !QFileInfo(KRelaySharedFiles::parameterFilePath()).isFile())
+        return false;
+    return !krelayDeviceInfo().isEmpty();
+}
+
+QString ScreenSendJob::krelayDeviceInfo() const
+{
+    const QMap<int, DeviceCapability*> capabilities = capabilityMap();
+    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_onlineDeviceList)) {
+        const DeviceCapability* capability = device ? capabilities.value(device->getDevModelID(), nullptr) : nullptr;
+        if (capability && capability->DeviceType != 0 && capability->IsSupportKrelay)
+            return QStringLiteral("[%1,%2]").arg(device->getDevModelID()).arg(device->getCommPortName());
+    }
+    return QString();
 }
 
 ScreenSendJob::~ScreenSendJob()
@@ -367,10 +396,18 @@ void ScreenSendJob::on_sendToHW()
                                             MainWindow::tr("确定"));
         return;
     }
+    if (m_pKRelayExchange->isWaiting())
+        return;
     connectAdapter();
     freeScreenSendData();
-    if (!m_shared.m_isOnline && !w->matchDevicesBeforeSend())
+    if (!m_shared.m_isOnline && !m_krelayAnswered && !w->matchDevicesBeforeSend())
         return;
+    // The plug-in's offline parameters go first; its answer starts the send again.
+    if (!m_krelayAnswered && shouldAskKRelay() && m_pKRelayExchange->ask(krelayDeviceInfo())) {
+        showWait(MainWindow::tr("正在发送屏体信息，请稍候。"));
+        return;
+    }
+    m_krelayAnswered = false;
 
     bool conflict = false;
     QList<ScreenDataInEditZone*> items = w->collectScreenCabinets(m_shared.m_deviceList, conflict);
@@ -604,30 +641,27 @@ void ScreenSendJob::showScreenSendResult(bool success)
     emit sendFinished(success);
 }
 
-// The plug-in's outcome. Its success goes on with the colour, base
-// information and file stages, which end with the one result message.
+// The plug-in's answer to the request of on_sendToHW: sent, the screen send
+// goes on from its start; not sent, it is not started. Neither answer is
+// written back to the plug-in.
 void ScreenSendJob::slot_krelaySendResults(uchar result)
 {
     switch (result) {
     case 0:
+        hideWait();
         if (isSendRunning())
             return;
-        connectAdapter();
-        pauseMonitoring();
-        showWait(MainWindow::tr("正在发送屏体信息，请稍候。"));
-        if (m_shared.m_deviceMatching->isMatched())
-            askForConfigFiles();
-        m_colorParamIndex = 0;
-        enterSendStage(SendStage::Colour);
-        if (m_colorParamsPending) {
-            m_colorStageRunning = true;
-            sendColorParam(0);
-        } else {
-            sendCabinetBaseInfoToCards();
-        }
+        m_krelayAnswered = true;
+        on_sendToHW();
+        m_krelayAnswered = false;
+        break;
+    case 1:
+        DeviceInfoConfig::writeMonitorConfig(DeviceInfoConfig::getDeviceInfoFilePath(),
+                                             krelayDeviceInfo().isEmpty() ? QStringLiteral("[") : krelayDeviceInfo());
         break;
     case 2:
         hideWait();
+        m_pKRelayExchange->cancel();
         CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("错误"), MainWindow::tr("离线参数发送失败！"),
                                          MainWindow::tr("确定"));
         break;

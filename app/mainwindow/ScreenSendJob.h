@@ -21,6 +21,7 @@ class ParametricUpdate;
 class PortInfo;
 class QTimer;
 class ScannerCardFileAccessor;
+class KRelaySendExchange;
 class ScreenDataInEditZone;
 class ScreenDataInSoftSpace;
 struct ScreenData;
@@ -167,4 +168,11 @@ private:
     bool m_sendCardSaveDone = false;
     bool m_receivingCardSaveDone = false;
     bool m_solidifyRunning = false;
+    // The plug-in is asked before a send that concerns a video processor;
+    // its answer lets the send go on.
+    KRelaySendExchange* m_pKRelayExchange = nullptr;
+    bool m_krelayAnswered = false;
+    // The device-information text of the send being asked for.
+    QString krelayDeviceInfo() const;
+    bool shouldAskKRelay() const;
 };

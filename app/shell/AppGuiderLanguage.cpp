@@ -1,6 +1,7 @@
 // The start window's language switch: the one translator of the program,
 // the language dialog and the shared "Language.ini".
 #include "AppGuider.h"
+#include "KRelaySharedFiles.h"
 
 #include "AppConstants.h"
 #include "LanguageSelectedDialog.h"
@@ -80,9 +81,9 @@ void AppGuider::collectLanguages()
 
 void AppGuider::setupLanguageFile()
 {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + AppConstants::ApplicationFolder;
-    m_languageFilePath = folder + QDir::separator() + AppConstants::LanguageIni;
+    // The folder the plug-in shares with this program.
+    m_languageFilePath = KRelaySharedFiles::languageIniPath();
+    const QString folder = QFileInfo(m_languageFilePath).path();
     QString native = folder;
     if (!native.endsWith(QLatin1Char('/')))
         native += QLatin1Char('/');

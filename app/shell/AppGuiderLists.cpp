@@ -1,5 +1,6 @@
 // The start window's recent, device and screen lists.
 #include "AppGuider.h"
+#include "KRelaySharedFiles.h"
 
 #include "AppConstants.h"
 #include "CabinetInfo.h"
@@ -251,9 +252,8 @@ void AppGuider::openDevicePort(CustomListWidgetMulItem* item)
     }
 
     const QString text = QString::fromUtf8(deviceListText(selected));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + AppConstants::ApplicationFolder;
-    QDir().mkpath(folder);
-    if (!writeIniValue(folder + QDir::separator() + AppConstants::DeviceUpdateIni, AppConstants::DeviceKey, text))
+    const QString folder = KRelaySharedFiles::folder();
+    if (!writeIniValue(KRelaySharedFiles::deviceUpdateIniPath(), AppConstants::DeviceKey, text))
         qCWarning(lcShell, "AppGuider: the device list could not be written to %s", qPrintable(folder));
     StartPlugApp::getInstance()->openPlugApp(ProgramFolder::path() + QLatin1Char('/') + StartPlugApp::libraryFileName(),
                                              {QStringLiteral("appname"), QStringLiteral("-sender"), text}, true,

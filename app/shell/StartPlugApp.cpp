@@ -45,6 +45,7 @@ bool StartPlugApp::openPlugApp(QString libraryPath, QStringList arguments, bool 
 {
     qCDebug(lcShell).noquote() << "program folder:" << ProgramFolder::path();
     m_lastError.clear();
+    m_parent = parent;
 
     if (!m_loaded) {
         m_library.setFileName(libraryPath);
@@ -134,6 +135,12 @@ void StartPlugApp::forgetEntries()
     m_windowIsOpen = nullptr;
     m_activeShow = nullptr;
     m_release = nullptr;
+}
+
+void StartPlugApp::releaseIfParentedTo(QWidget* parent)
+{
+    if (m_loaded && parent && m_parent == parent)
+        ReleaseAllPlugApp();
 }
 
 void StartPlugApp::ReleaseAllPlugApp()

@@ -2,6 +2,7 @@
 
 #include <QLibrary>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,10 @@ public:
     // Calls the plug-in's Release and unloads the library, unless the
     // plug-in still shows its window.
     void ReleaseAllPlugApp();
+    // Releases the plug-in when its window was opened under parent: a
+    // window going away takes the plug-in's window with it, so the plug-in
+    // is released (and unloaded) first.
+    void releaseIfParentedTo(QWidget* parent);
 
     // Whether this loader holds the library (its entries resolved).
     bool isLoaded() const { return m_loaded; }
@@ -70,6 +75,7 @@ private:
 
     QLibrary m_library;
     bool m_loaded = false;
+    QPointer<QWidget> m_parent;
     MainEntry m_main = nullptr;
     BaseInfoEntry m_setBaseInfo = nullptr;
     WindowIsOpenEntry m_windowIsOpen = nullptr;

@@ -1,221 +1,144 @@
-// Screenshots of the plug-in's device list for eyes, in Chinese and in
-// English: the list pane with three ports (one partly checked) and the
-// new-device notice, and the add-device dialog; saved into the gallery folder.
+// Pictures of the plug-in's windows in Chinese and English: the window
+// hosted on the rig (online tool bar, the processor selected) and offline
+// (Save instead of the device commands), the stand-alone window, the wait
+// and about dialogs and the version tip.
 
-#include "BrowseDeviceTreeWidget.h"
-#include "BrowseDeviceWidget.h"
-#include "CheckBoxEx.h"
-#include "DeviceCapability.h"
+#include "KRelayRigSupport.h"
+
+#include "GallerySupport.h"
+
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
-#include "DrawItemContentKrelay.h"
-#include "DrawerItem.h"
 #include "KRelayGlobals.h"
-#include "NewTableWidget.h"
-#include "addDeviceDialog.h"
-#include "BrowseInfoPreviewWidget.h"
-#include "Color.h"
-#include "DeviceSendCardAssociateBase.h"
-#include "MonitorProperty.h"
-#include "infoParas.h"
-#include "sendProperty.h"
+#include "KRelayMainWindow.h"
+#include "MainBrowseWidget.h"
+#include "MainWindow.h"
+#include "dialogs/Dialog_Processing.h"
+#include "dialogs/helpAbout.h"
 
-#include <QDir>
-#include <QImage>
-#include <QSet>
-#include <QTranslator>
-#include <QtTest>
-
-#include <memory>
+#include <QListWidget>
 
 namespace {
 
-QString galleryPath(const QString& file)
+QList<DeviceBaseInfo> named()
 {
-    QDir().mkpath(QStringLiteral(TESSMATE_GALLERY_DIR));
-    return QDir(QStringLiteral(TESSMATE_GALLERY_DIR)).filePath(file);
+    return {DeviceBaseInfo(0x6105, QStringLiteral("COM5"), 0, true, 8)};
 }
 
-void saveShot(QWidget* widget, const QString& file)
+QString label(const QString& language)
 {
-    const QPixmap shot = widget->grab();
-    QVERIFY2(shot.save(galleryPath(file)), qPrintable(galleryPath(file)));
-    const QImage image = QImage(galleryPath(file)).convertToFormat(QImage::Format_RGB32);
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    }
-    QVERIFY2(colours.size() > 8, qPrintable(file + ": nearly flat picture"));
+    return language.isEmpty() ? QStringLiteral("中文(zh-cn)") : QStringLiteral("English(en)");
 }
 
 } // namespace
 
-class tst_krelay_gallery : public QObject
+class TestKRelayGallery : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void devicePane_data();
-    void devicePane();
-    void addDialog_data();
-    void addDialog();
-    void infoPage_data();
-    void infoPage();
+    void windows_data();
+    void windows();
+    void dialogs_data();
+    void dialogs();
 
 private:
-    void language(const QString& lang);
-
-    std::vector<std::unique_ptr<DeviceCapability>> m_models;
-    QTranslator m_english;
+    KRelayTest::Environment m_env;
+    KRelayTest::ProgramFolder m_folder;
 };
 
-void tst_krelay_gallery::initTestCase()
+void TestKRelayGallery::initTestCase()
 {
-    const char* names[3] = {"VP-1103", "VP-1104", "VP-1107"};
-    const int ids[3] = {0x1103, 0x1104, 0x1107};
-    DeviceDataAdapterForKrelay::CapabilityMap caps;
-    for (int i = 0; i < 3; ++i) {
-        auto model = std::make_unique<DeviceCapability>();
-        model->ModelID = ids[i];
-        model->Name = QString::fromLatin1(names[i]);
-        model->Country = 2;
-        model->Version = 1.0;
-        caps.insert({1.0, ids[i]}, model.get());
-        m_models.push_back(std::move(model));
-    }
-    DeviceDataAdapterForKrelay::getInstance()->setDeviceCapabilityMap(caps);
-    QVERIFY(m_english.load(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang/K-Relay_en.qm")));
+    QVERIFY(m_env.setUp());
+    QVERIFY(m_folder.create(KRelayTest::krelayRigText()));
+    QVERIFY(m_folder.startServer());
 }
 
-void tst_krelay_gallery::cleanupTestCase()
+void TestKRelayGallery::cleanupTestCase()
 {
-    QCoreApplication::removeTranslator(&m_english);
     DeviceDataAdapterForKrelay::deleteInstance();
-    KRelayGlobals::setOnline(false);
+    m_folder.killServers();
 }
 
-void tst_krelay_gallery::language(const QString& lang)
+void TestKRelayGallery::windows_data()
 {
-    QCoreApplication::removeTranslator(&m_english);
-    if (lang == QLatin1String("en"))
-        QCoreApplication::installTranslator(&m_english);
+    gallery::addLanguageRows();
 }
 
-void tst_krelay_gallery::devicePane_data()
+void TestKRelayGallery::windows()
 {
-    QTest::addColumn<QString>("lang");
-    QTest::newRow("zh") << "zh";
-    QTest::newRow("en") << "en";
-}
-
-void tst_krelay_gallery::devicePane()
-{
-    QFETCH(QString, lang);
-    language(lang);
-    KRelayGlobals::setOnline(false);
-    BrowseDeviceTreeWidget::DeviceMap map;
-    QList<DeviceBaseInfo> devices;
-    const int counts[3] = {1, 3, 2};
-    for (int port = 0; port < 3; ++port) {
-        for (int id = 0; id < counts[port]; ++id) {
-            const DeviceBaseInfo device(m_models[size_t(port)]->ModelID, QStringLiteral("COM%1").arg(port + 3),
-                                        static_cast<signed char>(id), true, 8);
-            auto* record = new DeviceSendCardParas(device, false);
-            record->setDeviceCapability(m_models[size_t(port)].get());
-            record->setAvailable(port == 1 && id != 1);
-            map[device.getCommPortName()].insert(id, record);
-            devices << device;
-        }
-    }
-    DeviceDataAdapterForKrelay::getInstance()->setDeviceList(devices);
+    QFETCH(QString, language);
+    const QString suffix = gallery::suffixOf(language);
     {
-        BrowseDeviceWidget pane(map, 324, 700, nullptr);
-        pane.setUpdateEnabled(true);
-        pane.updateLanguage(lang == QLatin1String("en") ? QStringLiteral("English(en)") : QString::fromUtf8("中文(zh-cn)"));
-        pane.slotUpdateDeviceChange(map);
         KRelayGlobals::setOnline(true);
-        pane.updateWidgetUI();
-        pane.slotDeviceHaveAdded(true);
-        pane.resize(340, 700);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        QCOMPARE(pane.deviceTree()->entries().size(), 3);
-        saveShot(&pane, QStringLiteral("krelay_devicepane_%1.png").arg(lang));
+        KRelayGlobals::setScreenSize(1920, 1080);
+        KRelayMainWindow window(named(), false, nullptr);
+        window.updateWidgetUI();
+        window.slot_languageChanged(label(language));
+        QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("deviceList"));
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(list->currentRow() >= 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
+        window.showNormal();
+        window.resize(1280, 760);
+        gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("hosted_online_%1.png").arg(suffix));
+
+        // The version tip of a device whose program is too old.
+        QMetaObject::invokeMethod(window.centralWindow()->getBrowseWidget(), "slot_versionError",
+                                  Q_ARG(QList<qreal>, (QList<qreal>{double(1.7f)})), Q_ARG(bool, false));
+        QVERIFY(window.centralWindow()->getBrowseWidget()->tipFrame()->isVisible());
+        gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("version_tip_%1.png").arg(suffix));
     }
-    KRelayGlobals::setOnline(false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const auto& port : qAsConst(map))
-        qDeleteAll(port);
+    {
+        KRelayGlobals::setOnline(false);
+        KRelayMainWindow window(named(), false, nullptr);
+        window.updateWidgetUI();
+        window.slot_languageChanged(label(language));
+        window.showNormal();
+        window.resize(1280, 760);
+        gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("hosted_offline_%1.png").arg(suffix));
+    }
+    {
+        KRelayGlobals::setOnline(true);
+        KRelayMainWindow window({}, true, nullptr);
+        window.updateWidgetUI();
+        window.slot_languageChanged(label(language));
+        QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("deviceList"));
+        QTRY_VERIFY_WITH_TIMEOUT(list->count() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
+        window.showNormal();
+        window.resize(1280, 760);
+        gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("standalone_%1.png").arg(suffix));
+    }
 }
 
-void tst_krelay_gallery::addDialog_data()
+void TestKRelayGallery::dialogs_data()
 {
-    devicePane_data();
+    gallery::addLanguageRows();
 }
 
-void tst_krelay_gallery::addDialog()
+void TestKRelayGallery::dialogs()
 {
-    QFETCH(QString, lang);
-    language(lang);
-    addDeviceDialog dialog(nullptr);
-    dialog.updateLanguage(lang == QLatin1String("en") ? QStringLiteral("English(en)") : QString::fromUtf8("中文(zh-cn)"));
-    QMap<DeviceCapabilityKey, DeviceCapability*> caps;
-    for (const auto& model : m_models)
-        caps.insert({1.0, model->ModelID}, model.get());
-    dialog.setDeviceList({DeviceBaseInfo(0x1103, "COM7", 2, true, 8), DeviceBaseInfo(0x1103, "COM7", 0, true, 8),
-                          DeviceBaseInfo(0x1103, "COM7", 1, true, 8), DeviceBaseInfo(0x1107, "COM9", 0, true, 8)},
-                         caps);
-    dialog.table()->selectRow(0);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    saveShot(&dialog, QStringLiteral("krelay_adddevice_%1.png").arg(lang));
-}
-
-void tst_krelay_gallery::infoPage_data()
-{
-    devicePane_data();
-}
-
-void tst_krelay_gallery::infoPage()
-{
-    QFETCH(QString, lang);
-    language(lang);
+    QFETCH(QString, language);
+    const QString suffix = gallery::suffixOf(language);
     KRelayGlobals::setOnline(true);
-    DeviceCapability model;
-    model.ModelID = 0x1103;
-    model.Name = QStringLiteral("VP-1103");
-    model.m_monitorProperty->Temperature = true;
-    model.m_monitorProperty->Voltage = true;
-    model.m_color->Brightness = true;
-    model.m_sendProperty->setNetCount(9);
-    model.m_sendProperty->setFibreCount(2);
-    DeviceSendCardParas record(DeviceBaseInfo(0x1103, "COM5", 0, true, 9), false);
-    record.setDeviceCapability(&model);
-    infoParas* info = record.getInfoParas();
-    info->setResolutionWidth(1920);
-    info->setResolutionHeight(1080);
-    QMap<int, QPair<int, bool>> states;
-    for (int i = 0; i < 9; ++i)
-        states.insert(i, {i % 3 == 0 ? 1 : i % 3 == 1 ? 0 : 17, i == 4});
-    info->setOutputPortStateMap(states);
-    info->setFibrePortStateMap({{0, 1}, {1, 0}});
-    info->setTemperature(85.1);
-    info->setVoltage(5.0);
-    info->setBrightness(80);
-    BrowseInfoPreviewWidget page(nullptr);
-    page.updateLanguage();
-    DeviceSendCardAssociateBase handle;
-    handle.setParas(&record);
-    page.slotCurrentDeviceChange(&handle);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QVERIFY(page.temperatureLabel()->styleSheet().contains(QStringLiteral("color:red")));
-    saveShot(&page, QStringLiteral("krelay_infopage_%1.png").arg(lang));
-    KRelayGlobals::setOnline(false);
+    KRelayMainWindow window(named(), false, nullptr);
+    window.slot_languageChanged(label(language));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
+    Dialog_Processing wait(&window);
+    ST_OperationRes report;
+    report.m_eTag = Tag_RefreshDevice;
+    report.m_bInProgress = true;
+    wait.setProcessValue(QCoreApplication::translate("MainWindow", "正在刷新设备，请稍候。"), false);
+    gallery::saveShot(&wait, QStringLiteral("k-relay"), QStringLiteral("wait_%1.png").arg(suffix));
+    QVERIFY(wait.isMovieRunning());
+    wait.hide();
+    QVERIFY(!wait.isMovieRunning());
+    helpAbout about(&window);
+    gallery::saveShot(&about, QStringLiteral("k-relay"), QStringLiteral("about_%1.png").arg(suffix));
 }
 
-QTEST_MAIN(tst_krelay_gallery)
+QTEST_MAIN(TestKRelayGallery)
 #include "tst_krelay_gallery.moc"

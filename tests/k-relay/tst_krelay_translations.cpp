@@ -131,9 +131,7 @@ void tst_krelay_translations::filesMatchTheSources()
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(TESSMATE_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-extensions"),
-                   QStringLiteral("cpp,h,ui"), QStringLiteral(KRELAY_SOURCE_DIR "/devicemodel"),
-                   QStringLiteral(KRELAY_SOURCE_DIR "/Widgets"), QStringLiteral(KRELAY_SOURCE_DIR "/windowframe"),
-                   QStringLiteral("-ts"), copy});
+                   QStringLiteral("cpp,h,ui"), QStringLiteral(KRELAY_SOURCE_DIR), QStringLiteral("-ts"), copy});
     QVERIFY2(lupdate.waitForFinished(60000), "lupdate did not finish");
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, lupdate.readAll().constData());
     QList<TsMessage> after;

@@ -8,6 +8,7 @@
 // "确定" saves the configuration before the program ends.
 
 #include "AdapterTestSupport.h"
+#include "KRelaySharedFiles.h"
 #include "ShellTestSupport.h"
 
 #include "AppConstants.h"
@@ -92,8 +93,7 @@ QString configFolder()
 
 QString deviceFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + AppConstants::ApplicationFolder
-           + QStringLiteral("/") + AppConstants::DeviceUpdateIni;
+    return KRelaySharedFiles::deviceUpdateIniPath();
 }
 
 // What the hand-over signals carried, and whether the receiver takes the choice over.

@@ -1,0 +1,133 @@
+#include "InitSystemCfgFile.h"
+
+#include "ConfigWatcher.h"
+#include "KRelaySharedFiles.h"
+#include "Loger/Loger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+InitSystemCfgFile::InitSystemCfgFile(QObject* parent)
+    : QObject(parent)
+    , m_fsWatcher_language(new ConfigWatcher(this))
+    , m_fsWatcher_device(new ConfigWatcher(this))
+{
+    connect(m_fsWatcher_language, &ConfigWatcher::signal_dataChanged, this,
+            [this](const QString&) { slot_LanguageFileChanged(m_strLanguagePath); });
+    connect(m_fsWatcher_device, &ConfigWatcher::signal_dataChanged, this,
+            [this](const QString&) { slot_DeviceFileChanged(m_strDevicePath); });
+}
+
+InitSystemCfgFile::~InitSystemCfgFile() = default;
+
+bool InitSystemCfgFile::LoadIni()
+{
+    const QString folder = KRelaySharedFiles::folder();
+    if (folder.isEmpty() || !CreateCfgFile(folder)) {
+        Loger::GetLoger()->WriteLog(0u, __FILE__, __func__, __LINE__, QStringLiteral("获取INI配置文件失败!") + folder);
+        return false;
+    }
+    slot_LanguageFileChanged(QString());
+    slot_DeviceFileChanged(QString());
+    return true;
+}
+
+bool InitSystemCfgFile::CreateCfgFile(const QString& folder)
+{
+    if (!QDir().mkpath(folder)) {
+        KRELAY_LOG(QStringLiteral("创建目录失败请检查!") + folder);
+        return false;
+    }
+    // The shared folder is the command files' own: the names come from one place.
+    m_strLanguagePath = KRelaySharedFiles::languageIniPath();
+    m_strDevicePath = KRelaySharedFiles::deviceUpdateIniPath();
+    if (m_strLanguagePath.isEmpty() || m_strDevicePath.isEmpty()
+        || QFileInfo(m_strLanguagePath).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
+        KRELAY_LOG(QStringLiteral("创建目录失败请检查!") + folder);
+        return false;
+    }
+    for (const QString& path : {m_strLanguagePath, m_strDevicePath}) {
+        const QFileInfo info(path);
+        if (info.isSymLink() || (info.exists() && !info.isFile())) {
+            KRELAY_LOG(QStringLiteral("创建配置文件失败请检查!") + path);
+            return false;
+        }
+    }
+    if (!QFileInfo(m_strLanguagePath).isFile()) {
+        if (!WriteIni(QStringLiteral("Language"), defaultLanguage(), QStringLiteral("General"), m_strLanguagePath)) {
+            KRELAY_LOG(QStringLiteral("创建配置文件-写语言初始值失败!") + m_strLanguagePath);
+            return false;
+        }
+    }
+    m_fsWatcher_language->watcherFile(m_strLanguagePath);
+    if (!QFileInfo(m_strDevicePath).isFile()) {
+        QFile file(m_strDevicePath);
+        if (!file.open(QIODevice::WriteOnly)) {
+            KRELAY_LOG(QStringLiteral("创建配置文件失败请检查!") + m_strDevicePath);
+            return false;
+        }
+    }
+    m_fsWatcher_device->watcherFile(m_strDevicePath);
+    return true;
+}
+
+namespace {
+// QSettings keeps the keys and values of the files it read for the whole
+// process; a text of this library's constants would point into the library
+// after it is unloaded. Heap copies only.
+QString owned(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+} // namespace
+
+bool InitSystemCfgFile::WriteIni(const QString& key, const QString& value, const QString& section, const QString& path)
+{
+    Q_UNUSED(section)
+    if (path.isEmpty())
+        return false;
+    QSettings settings(owned(path), QSettings::IniFormat);
+    settings.setValue(owned(key), owned(value));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool InitSystemCfgFile::ReadIni(const QString& key, QString& value, const QString& section, const QString& path)
+{
+    Q_UNUSED(section)
+    value.clear();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    QSettings settings(owned(path), QSettings::IniFormat);
+    value = settings.value(owned(key)).toString();
+    return !value.isEmpty();
+}
+
+void InitSystemCfgFile::slot_LanguageFileChanged(QString path)
+{
+    Q_UNUSED(path)
+    QString value;
+    if (ReadIni(QStringLiteral("Language"), value, QStringLiteral("General"), m_strLanguagePath))
+        emit signalNotifyChangeLanguage(value);
+}
+
+void InitSystemCfgFile::slot_DeviceFileChanged(QString path)
+{
+    Q_UNUSED(path)
+    QString value;
+    if (ReadIni(QStringLiteral("Device"), value, QStringLiteral("General"), m_strDevicePath))
+        emit signalNotifyDeviceAdd(value);
+}
+
+void InitSystemCfgFile::slot_WriteCurNewLanguage(QString language)
+{
+    // Writing the language that is already there would only echo back.
+    QString current;
+    ReadIni(QStringLiteral("Language"), current, QStringLiteral("General"), m_strLanguagePath);
+    if (current == language)
+        return;
+    if (!WriteIni(QStringLiteral("Language"), language, QStringLiteral("General"), m_strLanguagePath))
+        KRELAY_LOG(QStringLiteral("更新配置文件-写语言失败!") + m_strLanguagePath);
+}

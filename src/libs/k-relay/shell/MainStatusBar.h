@@ -1,0 +1,38 @@
+#pragma once
+
+#include "k-relay_export.h"
+
+#include <QFrame>
+
+class LabelEx;
+class QTimer;
+
+// The one-line message strip of the plug-in window: results (cleared 20 s
+// after the clear timer starts) and, online, the running operation.
+class KRELAY_EXPORT MainStatusBar : public QFrame
+{
+    Q_OBJECT
+
+public:
+    MainStatusBar(int width, int height, QWidget* parent = nullptr);
+    ~MainStatusBar() override;
+
+    void clearStatusBarMsg();
+    QString text() const;
+    QString textColor() const { return m_strColor; }
+    bool isClearTimerRunning() const;
+    static constexpr int ClearMs = 20000;
+
+public slots:
+    void setStatusBarMsgResult(QString text, bool failed);
+    void setStatusBarMsgOperation(QString text);
+    void slot_statusBarMsgStop();
+
+private:
+    QTimer* m_pTimer = nullptr;
+    int m_iWidth;
+    int m_iHeight;
+    LabelEx* m_pLabel = nullptr;
+    QString m_strOperation;
+    QString m_strColor;
+};

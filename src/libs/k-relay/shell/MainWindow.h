@@ -1,0 +1,175 @@
+#pragma once
+
+#include "k-relay_export.h"
+
+#include "DeviceBaseInfo.h"
+#include "KRelayParamFile.h"
+#include "ST_OperationRes.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+#include <memory>
+
+class DevXmlserialize;
+class DeviceCapability;
+class DeviceInfoWatcher;
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
+class Dialog_Processing;
+class KRelayMainWindow;
+class KRelayWatcher;
+#include "MainBrowseWidget.h"
+#include "MainStatusBar.h"
+#include "MainToolBar.h"
+
+class QTimer;
+class QTranslator;
+class QVBoxLayout;
+class helpAbout;
+
+// The plug-in's central widget: tool bar, browse layout and status bar; the
+// device descriptions, the current device, the tool actions, the progress and
+// results of every operation, the language, the offline parameter file and
+// the send exchange with the main program.
+class KRELAY_EXPORT MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using DeviceMap = QMap<QString, QMap<int, DeviceSendCardParas*>>;
+    using CapabilityMap = QMap<QPair<double, int>, DeviceCapability*>;
+
+    MainWindow(QList<DeviceBaseInfo> devices, bool standaloneStart, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void setTopWindow(KRelayMainWindow* window);
+    MainToolBar* getMainToolBar() const { return m_pToolBar; }
+    MainToolBar* getToolBar() const { return m_pToolBar; }
+    MainStatusBar* getMainStatusBar() const { return m_pStatusBar; }
+    MainStatusBar* getStatusBar() const { return m_pStatusBar; }
+    MainBrowseWidget* getBrowseWidget() const { return m_pBrowseWidget; }
+    Dialog_Processing* processingDialog() const { return m_pProcessingDialog; }
+    void updateWidgetUI();
+    void setMonitorThresholdVisible(bool visible);
+    void setMirrorFlipVisible(bool visible);
+    void setBackupRestoreVisible(bool visible);
+    void updateLanguage();
+
+    // The descriptions of the folder, absolute paths (the process's current
+    // folder stays as it is); the widget owns them.
+    void loadDevicesFromXML(const QString& folder);
+    CapabilityMap capabilityMap() const { return m_capabilityMap; }
+    DeviceMap& deviceMap() { return m_deviceMap; }
+    DeviceSendCardParas* currentParas() const { return m_pCurrentParas; }
+    DeviceCapability* currentCapability() const { return m_pCurrentCapability; }
+    QString currentLanguage() const { return m_strCurrentLanguage; }
+    ST_OperationRes lastResult() const { return m_lastResult; }
+    QString deviceInfoData() const { return m_strDeviceInfoData; }
+    bool isSendRunning() const { return !m_sendList.isEmpty(); }
+    QMap<int, double> versionTable() const { return m_versionTable; }
+
+    static QString programFolder();
+    static void setProgramFolder(const QString& folder);
+    static QString serverPath();
+    static QString languageFile(const QString& label);
+    // The longest wait for one entry of an offline send (scaled).
+    static constexpr int SendEntryTimeoutMs = 120000;
+
+    // Applies the parameter file: true for a send request (device
+    // information), false for a device-list update. The send list it builds
+    // is the widget's; the status of reading the file is returned.
+    KRelayParamFile::Status applyConfigFile(bool deviceInfoMode);
+
+signals:
+    void sigKeyPress(int key);
+    void sigKeyRelease(int key);
+    void signal_versionError(QList<qreal> versions, bool ok);
+    void signal_updateBackupUI(QString text);
+    void signal_updateRestoreUI(QString text);
+    void signal_isSaveFile(bool saved);
+    void sigCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void sigCurrentLanguageChanged(QString language);
+    // Every answer given to the main program's send request.
+    void signal_sendAnswered(QString answer);
+
+public slots:
+    void slot_reconnectMainForm();
+    void slot_syncMainForm();
+    void slot_refreshMainForm();
+    void slot_refreshCurrentDeviceChange(DeviceSendCardParas* paras);
+    void slot_solidfyMainForm();
+    void slot_About();
+    void slot_saveMainForm();
+    void slot_NotifyCompletedApply(ST_OperationRes report);
+    void slot_CurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChangeFailed(DeviceSendCardAssociateBase* handle);
+    void slotDialogprocessclose();
+    void slot_leftShrink();
+    void slot_downShrink();
+    void slot_rightShrink();
+    void slot_sendResults(bool stop);
+    void slot_dataChanged(QString text);
+    void slot_languageChanged(QString name);
+    void slot_NotifyDeviceAdd(QString json);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setupWidgets();
+    void connectAdapter();
+    bool queueOperation(int tag, DeviceSendCardParas* paras);
+    void reportNotQueued(int tag);
+    bool isWindowShown() const;
+    void showProcessing(const QString& text);
+    void hideFirstWait();
+    // The send exchange: one answer per request.
+    void answerSend(const QString& answer);
+    void sendNextEntry();
+    void clearSendList();
+
+    CapabilityMap m_capabilityMap;
+    std::unique_ptr<DevXmlserialize> m_pDescriptions;
+    DeviceMap m_deviceMap;
+    DeviceCapability* m_pCurrentCapability = nullptr;
+    DeviceSendCardParas* m_pCurrentParas = nullptr;
+    DeviceSendCardParas* m_pFirmwareParas = nullptr;
+    bool m_bStandaloneStart = false;
+    QPointer<MainToolBar> m_pToolBar;
+    QPointer<MainBrowseWidget> m_pBrowseWidget;
+    // Shown in the top window's status bar, which owns it from then on.
+    QPointer<MainStatusBar> m_pStatusBar;
+    QVBoxLayout* m_pMainLayout = nullptr;
+    int m_iAvailableWidth = 0;
+    Dialog_Processing* m_pProcessingDialog = nullptr;
+    ST_OperationRes m_lastResult;
+    QPointer<helpAbout> m_pAboutDialog;
+    bool m_bLeftPanelShown = true;
+    bool m_bDownPanelShown = true;
+    bool m_bRightPanelShown = true;
+    bool m_bFirstLanguageCall = true;
+    bool m_bFirstWaitShown = false;
+    QString m_strCurrentLanguage;
+    KRelayMainWindow* m_pTopWindow = nullptr;
+    QMap<int, double> m_versionTable;
+    KRelayWatcher* m_pCommandFileWatcher = nullptr;
+    DeviceInfoWatcher* m_pDeviceInfoWatcher = nullptr;
+    QString m_strDeviceInfoData;
+    bool m_bDeviceUsable = false;
+    int m_iStatusBarHeight = 25;
+    QTranslator* m_pTranslator = nullptr;
+    // The offline send in work: entries to write, in order; the first is in work.
+    QList<DeviceSendCardParas*> m_sendList;
+    QTimer* m_pSendTimer = nullptr;
+    QTimer* m_pFirstWaitTimer = nullptr;
+    bool m_bRefreshPending = false;
+};

@@ -1,0 +1,79 @@
+// The plug-in as a program of its own: one instance per user, the folder's
+// server restarted, the video processors of the rig listed.
+
+#include "InitSystemCfgFile.h"
+#include "KRelayCmdParser.h"
+#include "KRelayMainWindow.h"
+#include "Loger/Loger.h"
+#include "MainWindow.h"
+#include "QtSingleApplication.h"
+#include "KRelayGlobals.h"
+#include "krelaydll.h"
+
+#include <QDebug>
+#include <QSocketNotifier>
+
+#include <memory>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int s_closePipe[2] = {-1, -1};
+
+// A session's end (SIGTERM) closes the window as the operator would.
+void onTerminate(int)
+{
+    const char byte = 1;
+    const ssize_t written = ::write(s_closePipe[1], &byte, 1);
+    (void)written;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("K-Relay"));
+    QtSingleApplication app(QStringLiteral("THISISKRELAY"), argc, argv);
+    if (app.isRunning()) {
+        app.sendMessage(QStringLiteral("raise_window_noop"), 5000);
+        return 0;
+    }
+    if (!KRelayEntry::initLog()) {
+        qDebug() << QCoreApplication::translate("QObject", "初始化日志文件失败！");
+        return 1;
+    }
+    MainWindow::setProgramFolder(QCoreApplication::applicationDirPath());
+    const QStringList args = QCoreApplication::arguments();
+    KRelayEntry::logArguments(args, "src/libs/k-relay/main", "main");
+    QList<DeviceBaseInfo> devices;
+    if (KRelayCmdParser::findCmdLineSwitchArgs(args, QStringLiteral("-sender"), devices))
+        Loger::GetLoger()->WriteLog(0u, "src/libs/k-relay/main", "main", __LINE__, QStringLiteral("获取设备信息失败!"));
+    // Stand-alone: the program works on the devices the server finds.
+    KRelayGlobals::setOnline(true);
+    KRelayMainWindow window(devices, true, nullptr);
+    window.setAppCur(&app);
+    window.updateWidgetUI();
+    InitSystemCfgFile files;
+    QObject::connect(&files, &InitSystemCfgFile::signalNotifyChangeLanguage, &window,
+                     &KRelayMainWindow::slot_languageChanged);
+    QObject::connect(&window, &KRelayMainWindow::signal_notifyWriteLanguageIni, &files,
+                     &InitSystemCfgFile::slot_WriteCurNewLanguage);
+    QObject::connect(&files, &InitSystemCfgFile::signalNotifyDeviceAdd, &window, &KRelayMainWindow::slot_NotifyDeviceAdd);
+    if (!files.LoadIni())
+        return 1;
+    app.setActivationWindow(&window, true);
+    std::unique_ptr<QSocketNotifier> closeNotifier;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, s_closePipe) == 0) {
+        closeNotifier = std::make_unique<QSocketNotifier>(s_closePipe[0], QSocketNotifier::Read);
+        QObject::connect(closeNotifier.get(), &QSocketNotifier::activated, &window, [&window] {
+            char byte = 0;
+            const ssize_t got = ::read(s_closePipe[0], &byte, 1);
+            (void)got;
+            window.close();
+        });
+        std::signal(SIGTERM, onTerminate);
+    }
+    window.show();
+    return app.exec();
+}

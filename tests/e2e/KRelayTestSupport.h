@@ -1,0 +1,276 @@
+#pragma once
+
+// The video-processor plug-in's road from the main program: the real main
+// window, the real libK-Relay.so loaded by the main program's loader, and
+// HalvServerProvider as a process with the plug-in's rig. The plug-in is
+// reached only as the main program reaches it (its exported entries) and
+// through its widgets' meta-objects: nothing of it is linked into the test,
+// so its unload is real.
+//
+//   KRelayE2E::Road road;  QVERIFY(road.setUp());         // first in initTestCase()
+//   MainWindow* w = road.onlineDesign();                  // the rig's devices, online
+//   QVERIFY(road.openFromSettingsButton(w, "COM5", 0));   // the drawer's settings button
+//   QWidget* top = road.pluginWindow();                   // KRelayMainWindow
+//   road.statusText(); road.clickTool("刷新"); road.release();
+
+#include "../app/mainwindow/SendTestSupport.h"
+#include "../app/mainwindow/RibbonTestSupport.h"
+
+#include "ComboBoxEx.h"
+#include "DeviceInfoConfig.h"
+#include "Drawer.h"
+#include "DrawerItem.h"
+#include "KRelayConfig.h"
+#include "KRelaySharedFiles.h"
+#include "MainWindowWidgets.h"
+#include "ProgramFolder.h"
+#include "StartPlugApp.h"
+#include "SystemConfigManager.h"
+#include "TessmateConfig.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLibrary>
+#include <QListWidget>
+#include <QPointer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <dlfcn.h>
+
+namespace KRelayE2E {
+
+inline QString builtLibrary()
+{
+    return QStringLiteral(TESSMATE_BIN_DIR "/") + StartPlugApp::libraryFileName();
+}
+
+// The plug-in's rig: a sending card on COM3, two 0x6105 processors on
+// COM5, one 0x6116 on COM6 and the other models of the plug-in.
+inline QByteArray rigText()
+{
+    QFile file(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/krelay.json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the library is mapped into the process.
+inline bool libraryMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(StartPlugApp::libraryFileName().toUtf8());
+}
+
+inline QString commandText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+class Road
+{
+public:
+    bool setUp()
+    {
+        if (!m_env.setUp())
+            return false;
+        qApp->setQuitOnLastWindowClosed(false);
+        ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+        if (!ribbon::freshSystemConfig(m_config) || !sendtest::Bench::deliveredType())
+            return false;
+        if (!m_folder.create(rigText()))
+            return false;
+        AdapterTest::CapabilityModel vp8;
+        vp8.modelId = 0x6105;
+        vp8.deviceType = 1;
+        AdapterTest::CapabilityModel vp16 = vp8;
+        vp16.modelId = 0x6116;
+        bool linked = false;
+        m_adapter = AdapterTest::startAdapter(
+            m_folder, AdapterTest::loadCapabilities(m_caps.path(), {AdapterTest::CapabilityModel(), vp8, vp16}), &linked);
+        if (!linked)
+            return false;
+        // The adapter's own list, read once as the start window does.
+        QList<DeviceBaseInfo*> known;
+        m_adapter->updateDeviceList(&known);
+        const bool any = !known.isEmpty();
+        qDeleteAll(known);
+        return any;
+    }
+
+    void tearDown()
+    {
+        release();
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AdapterTest::stopAdapter(m_folder);
+        ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+        SystemConfigManager::deleteInstance();
+    }
+
+    const AdapterTest::ProgramFolder& folder() const { return m_folder; }
+    DeviceDataAdapter* adapter() const { return m_adapter; }
+
+    // A new design on the rig's devices, online (or offline).
+    MainWindow* design(bool online)
+    {
+        release();
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_window = std::make_unique<MainWindow>(nullptr);
+        ScreenCreateParam param;
+        param.isOnline = online;
+        param.columnCount = 2;
+        param.rowCount = 1;
+        param.lineDirection = -1;
+        param.cabinetList = {sendtest::Bench::deliveredType()};
+        param.projectFile = m_projects.filePath(QStringLiteral("krelay.srcx"));
+        if (!m_window->createNewProject(param, false, online))
+            return nullptr;
+        if (!QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, sendtest::Bound))
+            return nullptr;
+        m_window->show();
+        return m_window.get();
+    }
+    MainWindow* window() const { return m_window.get(); }
+
+    DeviceBaseInfo* device(MainWindow* w, const QString& port, int index) const
+    {
+        for (DeviceBaseInfo* d : w->deviceList()) {
+            if (d && d->getCommPortName() == port && d->getDeviceID() == index)
+                return d;
+        }
+        return nullptr;
+    }
+
+    // The drawer item of the device, its settings button clicked.
+    bool openFromSettingsButton(MainWindow* w, const QString& port, int index)
+    {
+        DeviceBaseInfo* d = device(w, port, index);
+        Drawer* drawer = w->widgets().deviceDrawer();
+        if (!d || !drawer)
+            return false;
+        const int at = w->deviceList().indexOf(d);
+        const QList<DrawerItem*> items = drawer->drawerItemList();
+        if (at < 0 || at >= items.size())
+            return false;
+        QToolButton* settings = nullptr;
+        for (QToolButton* button : items.at(at)->findChildren<QToolButton*>()) {
+            if (button->styleSheet().contains(QStringLiteral("btn_settings")))
+                settings = button;
+        }
+        if (!settings)
+            return false;
+        settings->click();
+        return waitForWindow();
+    }
+
+    bool waitForWindow()
+    {
+        return QTest::qWaitFor([this] { return pluginWindow() && pluginWindow()->isVisible(); }, 20000);
+    }
+
+    // The plug-in's top window (KRelayMainWindow), when it exists.
+    QWidget* pluginWindow() const
+    {
+        for (QWidget* top : QApplication::allWidgets()) {
+            if (qstrcmp(top->metaObject()->className(), "KRelayMainWindow") == 0)
+                return top;
+        }
+        return nullptr;
+    }
+
+    QWidget* pluginPart(const char* objectName) const
+    {
+        QWidget* top = pluginWindow();
+        return top ? top->findChild<QWidget*>(QString::fromLatin1(objectName)) : nullptr;
+    }
+
+    // The central widget (the plug-in's own MainWindow, not the main program's).
+    QObject* central() const { return pluginPart("MainWindow"); }
+
+    QString statusText() const
+    {
+        QWidget* bar = pluginPart("MainStatusBar");
+        if (!bar)
+            return QString();
+        for (QLabel* label : bar->findChildren<QLabel*>()) {
+            if (!label->property("text").toString().isEmpty())
+                return label->property("text").toString();
+        }
+        return QString();
+    }
+
+    // The plug-in's user operation log: every start and end of an operation.
+    static QString userLog()
+    {
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             + QStringLiteral("/KRelayRC/log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                             + QStringLiteral("_user.log");
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The row of the plug-in's device list that is selected.
+    QString selectedDevice() const
+    {
+        QWidget* top = pluginWindow();
+        QListWidget* list = top ? top->findChild<QListWidget*>(QStringLiteral("deviceList")) : nullptr;
+        return list && list->currentItem() ? list->currentItem()->text() : QString();
+    }
+
+    QWidget* waitDialog() const
+    {
+        QWidget* top = pluginWindow();
+        return top ? top->findChild<QWidget*>(QStringLiteral("Dialog_Processing")) : nullptr;
+    }
+
+    bool invoke(const char* slot) const
+    {
+        QObject* c = central();
+        return c && QMetaObject::invokeMethod(c, slot, Qt::DirectConnection);
+    }
+
+    // The plug-in's language box (the widget kit is the main program's too).
+    ComboBoxEx* languageBox() const
+    {
+        QWidget* bar = pluginPart("MainToolBar");
+        for (QComboBox* box : bar ? bar->findChildren<QComboBox*>() : QList<QComboBox*>()) {
+            if (qstrcmp(box->metaObject()->className(), "ComboBoxEx") == 0)
+                return static_cast<ComboBoxEx*>(box);
+        }
+        return nullptr;
+    }
+
+    // The plug-in's waits shortened, through its exported time scale.
+    bool scalePluginTime(double factor) const
+    {
+        void* handle = dlopen(QFile::encodeName(builtLibrary()).constData(), RTLD_NOW | RTLD_NOLOAD);
+        if (!handle)
+            return false;
+        using SetFactor = void (*)(double);
+        auto setFactor = reinterpret_cast<SetFactor>(dlsym(handle, "_ZN15KRelayTimeScale9setFactorEd"));
+        if (setFactor)
+            setFactor(factor);
+        dlclose(handle);
+        return setFactor != nullptr;
+    }
+
+    void release()
+    {
+        StartPlugApp::getInstance()->ReleaseAllPlugApp();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    AdapterTest::Environment m_env;
+    AdapterTest::ProgramFolder m_folder;
+    QTemporaryDir m_caps;
+    QTemporaryDir m_config;
+    QTemporaryDir m_projects;
+    DeviceDataAdapter* m_adapter = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace KRelayE2E

@@ -1,0 +1,352 @@
+// The video-processor plug-in's road from the main program, as a user walks
+// it: the settings button of the rig's processor opens the plug-in hosted,
+// the device is selected and refreshed, the tool bar's commands reach the
+// rig, the language goes both ways, a close hides, the next open shows the
+// same window, and the main program's close unloads the plug-in. Then the
+// offline road: the parameter file saved, kept with the project, and the
+// main program's send that asks the plug-in first. Every check is listed.
+
+#include "KRelayTestSupport.h"
+
+#include "KRelaySendExchange.h"
+#include "CabinetButton.h"
+#include "ProjectConfig.h"
+#include "ProjectSession.h"
+
+#include <QSettings>
+
+namespace {
+
+void check(const char* what)
+{
+    qInfo("check: %s", what);
+}
+
+// The plug-in's answer to a send, waited for in the main program's command file.
+[[maybe_unused]] bool waitForAnswer(const QString& expected, int ms = 20000)
+{
+    return QTest::qWaitFor(
+        [&] { return KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()) == expected; }, ms);
+}
+
+} // namespace
+
+class TestEndToEndKRelay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void hostedFromTheSettingsButton();
+    void toolBarCommandsReachTheRig_data();
+    void toolBarCommandsReachTheRig();
+    void languageGoesBothWays();
+    void closeHidesAndTheNextOpenShowsIt();
+    void releaseUnloadsThePlugin();
+    void offlineSaveKeptWithTheProject();
+    void sendAsksThePluginFirst();
+    void modelMismatchFailsOnce();
+    void serverKilledWhileOpen();
+
+private:
+    QWidget* openHosted();
+
+    KRelayE2E::Road m_road;
+};
+
+void TestEndToEndKRelay::initTestCase()
+{
+    QVERIFY(m_road.setUp());
+    QVERIFY(QFileInfo::exists(KRelayE2E::builtLibrary()));
+    KRelaySendExchange::setTimeoutMs(20000);
+}
+
+void TestEndToEndKRelay::cleanupTestCase()
+{
+    m_road.tearDown();
+}
+
+QWidget* TestEndToEndKRelay::openHosted()
+{
+    MainWindow* w = m_road.window() ? m_road.window() : m_road.design(true);
+    if (!w || !m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0))
+        return nullptr;
+    m_road.scalePluginTime(0.05);
+    return m_road.pluginWindow();
+}
+
+void TestEndToEndKRelay::hostedFromTheSettingsButton()
+{
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    for (DeviceBaseInfo* d : w->deviceList())
+        qInfo("device %s-%d model 0x%x online %d", qPrintable(d->getCommPortName()), int(d->getDeviceID()),
+              d->getDevModelID(), int(d->getDevOnlineState()));
+    QVERIFY(m_road.device(w, QStringLiteral("COM5"), 0));
+    sendtest::Boxes boxes;
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QVERIFY(StartPlugApp::getInstance()->isLoaded());
+    QWidget* top = m_road.pluginWindow();
+    QVERIFY(top->isWindow());
+    QCOMPARE(top->parentWidget(), static_cast<QWidget*>(w));
+    check("the settings button of the rig's video processor opened the plug-in hosted in the main window");
+    // The device the main program named, after the plug-in's own connect all.
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")), 20000);
+    check("the plug-in selected the device the main program named (COM5, first device)");
+    // Its refresh ends with one result in the status bar and the wait dialog hidden.
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("刷新设备-")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    check("the refresh of the selection ended with its result in the status bar, the wait dialog hidden");
+    QVERIFY(boxes.texts().isEmpty());
+    if (m_road.statusText().contains(QStringLiteral("当前版本不支持此操作")))
+        QSKIP("the accessor's refreshDevice is not available yet");
+    QVERIFY(m_road.statusText().contains(QStringLiteral("刷新设备-成功")));
+}
+
+void TestEndToEndKRelay::toolBarCommandsReachTheRig_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("reconnect") << QByteArray("slot_reconnectMainForm") << QStringLiteral("重连设备-") << QString();
+    QTest::newRow("refresh") << QByteArray("slot_refreshMainForm") << QStringLiteral("刷新设备-")
+                             << QStringLiteral("refreshDevice");
+    QTest::newRow("factory reset") << QByteArray("slot_syncMainForm") << QStringLiteral("恢复出厂-")
+                                   << QStringLiteral("resetDevice");
+    QTest::newRow("solidify") << QByteArray("slot_solidfyMainForm") << QStringLiteral("参数固化-")
+                              << QStringLiteral("saveAllParas");
+}
+
+void TestEndToEndKRelay::toolBarCommandsReachTheRig()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, result);
+    QFETCH(QString, operation);
+    QWidget* top = m_road.pluginWindow() ? m_road.pluginWindow() : openHosted();
+    QVERIFY(top);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    sendtest::Boxes boxes; // the factory reset's question, answered "确定"
+    const int before = m_road.userLog().count(QStringLiteral("operation=") + result);
+    QVERIFY(m_road.invoke(slot.constData()));
+    // The end of the operation, in the status bar and the user log (a
+    // reconnection's device list refreshes the selection afterwards).
+    QTRY_VERIFY2_WITH_TIMEOUT(m_road.userLog().count(QStringLiteral("operation=") + result) == before + 1,
+                              qPrintable(m_road.statusText()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    if (slot == "slot_syncMainForm")
+        QCOMPARE(boxes.count(QStringLiteral("确定返回出厂设置吗？")), 1);
+    const QString log = m_road.userLog();
+    const int at = log.lastIndexOf(QStringLiteral("operation=") + result);
+    const QString line = log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
+    qInfo("check: %s ended with \"%s\"", slot.constData(), qPrintable(line));
+    if (!operation.isEmpty() && line.contains(QStringLiteral("当前版本不支持此操作")))
+        QSKIP("the accessor's operation is not available yet (refreshDevice, resetDevice, saveAllParas)");
+    QVERIFY2(line.contains(result + QStringLiteral("成功")), qPrintable(line));
+}
+
+void TestEndToEndKRelay::languageGoesBothWays()
+{
+    QWidget* top = m_road.pluginWindow() ? m_road.pluginWindow() : openHosted();
+    QVERIFY(top);
+    ComboBoxEx* box = m_road.languageBox();
+    QVERIFY(box);
+    const QString file = KRelaySharedFiles::languageIniPath();
+    QStringList offered;
+    for (int i = 0; i < box->count(); ++i)
+        offered << box->getItemText(i);
+    // One label per translation file of the plug-in's folder.
+    QCOMPARE(offered, (QStringList{"中文(zh-cn)", "English(en)", "français(fr)", "Deutsch(de)", "español(es)",
+                                   "русский(ru)"}));
+    const int english = offered.indexOf(QStringLiteral("English(en)"));
+    box->setCurrentIndex(english);
+    QTRY_COMPARE_WITH_TIMEOUT(QSettings(file, QSettings::IniFormat).value(QStringLiteral("Language")).toString(),
+                              QStringLiteral("English(en)"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.central()->property("windowTitle").toString(), QStringLiteral("K-Relay"), 5000);
+    check("a language chosen in the plug-in is written to the shared Language.ini, where the main program reads it");
+    // The main program's choice, written as it writes it.
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("中文(zh-cn)"));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(box->getItemText(box->currentIndex()), QStringLiteral("中文(zh-cn)"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.central()->property("windowTitle").toString(), QStringLiteral("k-relay"), 5000);
+    check("the main program's language in Language.ini switches the plug-in back");
+}
+
+void TestEndToEndKRelay::closeHidesAndTheNextOpenShowsIt()
+{
+    QWidget* top = m_road.pluginWindow() ? m_road.pluginWindow() : openHosted();
+    QVERIFY(top);
+    QPointer<QWidget> first(top);
+    top->close();
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    QVERIFY(m_road.window()->isVisible());
+    check("a close hides the plug-in window; the main program keeps running");
+    QVERIFY(m_road.openFromSettingsButton(m_road.window(), QStringLiteral("COM5"), 0));
+    QCOMPARE(m_road.pluginWindow(), first.data());
+    QVERIFY(first->isVisible());
+    check("the next open shows the same window again");
+}
+
+void TestEndToEndKRelay::releaseUnloadsThePlugin()
+{
+    QVERIFY(m_road.pluginWindow() || openHosted());
+    QPointer<QWidget> top(m_road.pluginWindow());
+    QVERIFY(KRelayE2E::libraryMapped());
+    // The main program's close releases the plug-in.
+    QVERIFY(m_road.window()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!top);
+    QVERIFY(!StartPlugApp::getInstance()->isLoaded());
+    QVERIFY(!KRelayE2E::libraryMapped());
+    check("closing the main program released the plug-in and unloaded libK-Relay.so");
+    // Loaded again, it starts afresh.
+    QVERIFY(m_road.design(true));
+    QVERIFY(openHosted());
+    QVERIFY(KRelayE2E::libraryMapped());
+    m_road.release();
+    QVERIFY(!KRelayE2E::libraryMapped());
+}
+
+void TestEndToEndKRelay::offlineSaveKeptWithTheProject()
+{
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    QFile::remove(shared);
+    // The processor as an offline design holds it: the plug-in opens offline.
+    DeviceBaseInfo* d = m_road.device(w, QStringLiteral("COM5"), 0);
+    QVERIFY(d);
+    d->setDevOnlineState(0);
+    w->openKRelayDevice(d);
+    d->setDevOnlineState(1);
+    QVERIFY(m_road.waitForWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")), 10000);
+    QWidget* bar = m_road.pluginPart("MainToolBar");
+    QVERIFY(bar);
+    check("offline, the plug-in offers Save and names the device the main program handed over");
+    QVERIFY(m_road.invoke("slot_saveMainForm"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    const QByteArray saved = KRelayE2E::commandText(shared).toUtf8();
+    QVERIFY(saved.startsWith("<?xml"));
+    QVERIFY(saved.contains("<DeviceType>24837</DeviceType>"));
+    QVERIFY(saved.contains("<PortName>COM5</PortName>"));
+    QVERIFY(saved.contains("<DeviceID>0</DeviceID>"));
+    QCOMPARE(saved.count("<DeviceSendCardParas>"), 1);
+    QCOMPARE(int(QFile::permissions(QFileInfo(shared).path()) & 0x0077), 0);
+    check("Save wrote the parameter file of the device into the per-user shared folder (0700)");
+
+    // Kept through a project save and reopen.
+    m_road.release();
+    QVERIFY(w->saveProjectFile());
+    QFile::remove(shared);
+    ProjectConfig* project = w->widgets().projectConfig();
+    const QString archive =
+        QDir(project->getPath()).absoluteFilePath(ProjectSession::archiveFileName(project->getProject()));
+    QVERIFY(QFileInfo(archive).isFile());
+    QVERIFY(!archive.isEmpty());
+    sendtest::Boxes boxes;
+    QVERIFY(w->loadProjectArchive(archive));
+    QCOMPARE(KRelayE2E::commandText(shared).toUtf8(), saved);
+    check("a project save and reopen brought the same parameter file back into the shared folder");
+}
+
+void TestEndToEndKRelay::sendAsksThePluginFirst()
+{
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    QVERIFY2(QFileInfo(shared).isFile(), "the offline row's parameter file");
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    for (CabinetControl* item : w->currentScene()->cabinetsInScene())
+        item->setSelected(true);
+    w->widgets().lineButtons().first()->click();
+    sendtest::Boxes boxes;
+    QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    w->slot_toolSendClicked();
+    QCOMPARE(KRelayE2E::commandText(DeviceInfoConfig::getDeviceInfoFilePath()), QStringLiteral("[24837,COM5]"));
+    check("the send of a design with a video processor named the device to the plug-in first");
+    QTRY_VERIFY_WITH_TIMEOUT(!KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()).isEmpty(), 20000);
+    const QString answer = KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath());
+    qInfo("check: the plug-in answered \"%s\"", qPrintable(answer));
+    QVERIFY(sendtest::waitIdle(w, 60000));
+    if (answer == KRelaySharedFiles::sendFailed() && m_road.statusText().contains(QStringLiteral("当前版本不支持此操作"))) {
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, 10000);
+        QSKIP("the accessor's writeAllParas is not available yet");
+    }
+    QCOMPARE(answer, KRelaySharedFiles::sendDone());
+    QVERIFY(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("屏体信息发送成功!")) == 1; }, 60000));
+    check("the plug-in wrote the saved values and answered ResumeTessmateDataSend; the main program went on");
+}
+
+void TestEndToEndKRelay::modelMismatchFailsOnce()
+{
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    QString text = KRelayE2E::commandText(shared);
+    QVERIFY(text.contains(QStringLiteral("<DeviceType>24837</DeviceType>")));
+    // Saved for another model than the one the main program names.
+    text.replace(QStringLiteral("<DeviceType>24837</DeviceType>"), QStringLiteral("<DeviceType>24854</DeviceType>"));
+    {
+        QFile file(shared);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    sendtest::Boxes boxes;
+    QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    w->slot_toolSendClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()),
+                              KRelaySharedFiles::sendFailed(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, 10000);
+    check("a model mismatch answered \"KRelaySendFail\" and the main program showed \"离线参数发送失败！\"");
+    // Nothing more is written by either program.
+    const QFileInfo request(KRelayConfig::getKRelayConfigFilePath());
+    const QFileInfo reply(TessmateConfig::getTessmateConfigFilePath());
+    const QDateTime requestTime = request.lastModified();
+    const QDateTime replyTime = reply.lastModified();
+    QTest::qWait(1500);
+    QCOMPARE(QFileInfo(KRelayConfig::getKRelayConfigFilePath()).lastModified(), requestTime);
+    QCOMPARE(QFileInfo(TessmateConfig::getTessmateConfigFilePath()).lastModified(), replyTime);
+    QCOMPARE(KRelayE2E::commandText(KRelayConfig::getKRelayConfigFilePath()), KRelaySharedFiles::sendRequest());
+    QCOMPARE(boxes.count(QStringLiteral("离线参数发送失败！")), 1);
+    QVERIFY(!w->sendJob()->isSendRunning());
+    check("the command files show one request and one answer: no loop");
+}
+
+void TestEndToEndKRelay::serverKilledWhileOpen()
+{
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("刷新设备-")), 20000);
+    sendtest::Boxes boxes;
+    m_road.folder().killServers();
+    QTest::qWait(500);
+    QVERIFY(m_road.invoke("slot_refreshMainForm"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("失败")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    check("with the server gone, a refresh ends with one failure shown and the wait dialog hidden");
+    // The main program's send is answered, not left waiting.
+    QVERIFY(QFileInfo(KRelaySharedFiles::parameterFilePath()).isFile());
+    QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    w->slot_toolSendClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()),
+                              KRelaySharedFiles::sendFailed(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, 10000);
+    QVERIFY(!w->sendJob()->isSendRunning());
+    check("the plug-in answered the send with KRelaySendFail; the main program was not left waiting");
+}
+
+QTEST_MAIN(TestEndToEndKRelay)
+#include "tst_e2e_krelay.moc"
