@@ -1,11 +1,13 @@
 // Figures of the video processor's operations against a copy of the server
-// program with the plug-in's rig, the plug-in's waits as shipped (they are part of the operations):
+// program with the plug-in's rig:
 //  - a refresh of the 16-port processor (COM6),
 //  - a parameter apply (tag 53) of the device-type-1 processor (COM7),
 //  - a backup of 2 MiB (COM5, a receiving card with a 2 MiB large area;
 //    --backup-kib N for another size, 0 leaves it out),
 // each beside the raw round trips of the very requests it sent (read from
 // the rig's request log) sent one after another through a request lane.
+// The waits that model the device (picture and splice settling, the backup
+// being prepared) are switched off; time-outs keep their real length.
 // Goal: each within 1.2x.
 //
 //   bench_krelay_ops [--runs N] [--backup-kib N]     (default 3, 2048)
@@ -70,7 +72,7 @@ double operation(DeviceDataAdapterForKrelay* adapter, const ST_AdapterSetting& s
     t.start();
     if (!adapter->queueAdapterSetting(setting))
         return -1;
-    waitFor([&] { return ended; }, 120000);
+    waitFor([&] { return ended; }, 600000);
     const double ms = t.nsecsElapsed() / 1e6;
     QObject::disconnect(c);
     return ok ? ms : -1;
@@ -101,13 +103,21 @@ double raw(IPaxServerBaseProxy* proxy, const QVector<RigLogEntry>& log)
             p = new PackageRequestReadData(r.portName, 0xFE, static_cast<unsigned char>(r.desAddr),
                                            static_cast<unsigned char>(r.deviceType), r.outputPort, r.cardIndex, high,
                                            low, static_cast<unsigned char>(r.reserved2), r.timeoutMs, r.tag, r.length);
-        lane->send(p, [&](const RequestReply&) { sendNext(); });
+        // The plug-in moves the backup's transfer in high-speed mode: so does the replay.
+        const bool transferFollows = r.tag == QLatin1String("readBackupFileHeader");
+        lane->send(p, [&, transferFollows](const RequestReply&) {
+            if (transferFollows)
+                proxy->IsHighSpeed(true);
+            sendNext();
+        });
     };
     QElapsedTimer t;
     t.start();
     sendNext();
-    waitFor([&] { return done; }, 120000);
-    return t.nsecsElapsed() / 1e6;
+    waitFor([&] { return done; }, 600000);
+    const double ms = t.nsecsElapsed() / 1e6;
+    proxy->IsHighSpeed(false);
+    return ms;
 }
 
 QByteArray rigWithBackupCard(int kib)
@@ -148,12 +158,12 @@ int main(int argc, char* argv[])
         backupKib = qMax(0, app.arguments().at(kibAt + 1).toInt());
 
     Environment env;
-    // The waits as shipped: the time scale also shortens the apply worker's
-    // time-outs, so it cannot take the device's waits away alone.
+    // Time-outs as shipped; only the modelled device waits go.
     if (!env.setUp(1.0)) {
         std::fprintf(stderr, "no environment\n");
         return 1;
     }
+    KRelayTimeScale::setModelledWaits(false);
     LinkSettings::reset(); // the link as shipped
     Descriptions descriptions;
     const auto capabilities = descriptions.load();

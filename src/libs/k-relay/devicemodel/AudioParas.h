@@ -12,6 +12,11 @@ class KRELAY_EXPORT AudioParas : public ParasRecordBase
     Q_PROPERTY(bool IsNeedToSend MEMBER m_bIsNeedToSend)
 
 public:
+    // Apply operations: each stores the value and asks the owner device to
+    // take it (the volume only when it changed).
+    void setVolume(unsigned char volume, ApplyToDevice);
+    void setAudioOpen(bool on, ApplyToDevice);
+    void setVoiceMode(int mode, ApplyToDevice);
     AudioParas();
     explicit AudioParas(DeviceSendCardParas* owner);
     ~AudioParas() override;

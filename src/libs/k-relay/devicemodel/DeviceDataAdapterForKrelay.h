@@ -18,6 +18,15 @@
 #include <functional>
 
 class AdapterSettingThread;
+class MirrorFlipParas;
+class MosaicParas;
+class PipParas;
+class ScalingParas;
+class colorParas;
+class propertyParas;
+class selfTestParas;
+class selfTestParasPrylOther;
+class thresholdParas;
 class DeviceBase;
 class DeviceCapability;
 class DeviceSendCardAssociateBase;
@@ -105,6 +114,102 @@ public:
     // and runs a step. False when it cannot be queued (no equipment, no device).
     bool queueAdapterSetting(ST_AdapterSetting setting);
 
+    // One setting of tag and read-back kind for the device, carrying one value
+    // (the field of its type). True when handed over (also without a worker).
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind, int value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind, bool value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                             DeviceSendCardParas* value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                             colorParas* value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                             thresholdParas* value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                             selfTestParas* value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                             selfTestParasPrylOther* value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind, PipParas* value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                             MosaicParas* value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                             ScalingParas* value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                             const QList<SourceBackup>& value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                             propertyParas* value);
+    bool queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                             MirrorFlipParas* value);
+
+    // ---- one method per operation (nothing without a selected device,
+    // unless the method says otherwise) ----
+    void setColor(const DeviceBaseInfo& device, colorParas* paras);
+    void switchMainSource(const DeviceBaseInfo& device, int source);
+    void switchBackSource(const DeviceBaseInfo& device, int source);
+    void loadTemplate(const DeviceBaseInfo& device, int preset);
+    void setDisplayMode(const DeviceBaseInfo& device, int mode);
+    void saveTemplate(const DeviceBaseInfo& device, int preset);
+    void deleteTemplate(const DeviceBaseInfo& device, int preset);
+    void setFnKey(const DeviceBaseInfo& device, int function);
+    void set3DDenoise(const DeviceBaseInfo& device, int level);
+    void set3DMode(const DeviceBaseInfo& device, int mode);
+    void set3DSettings(const DeviceBaseInfo& device, int value);
+    void setChannelEffect(const DeviceBaseInfo& device, int effect);
+    void setZeroDelay(const DeviceBaseInfo& device, int delay);
+    void setVolume(const DeviceBaseInfo& device, int volume);
+    void setVoiceMode(const DeviceBaseInfo& device, int mode);
+    void restoreSystemConfig(const DeviceBaseInfo& device, int choice);
+    void setThreshold(const DeviceBaseInfo& device, thresholdParas* paras);
+    void setBackupSource(const DeviceBaseInfo& device, const QList<SourceBackup>& list);
+    void setADCCalibration(const DeviceBaseInfo& device);
+    void setVGAAutoAdjust(const DeviceBaseInfo& device);
+    void setDeInterlace(const DeviceBaseInfo& device, bool on);
+    void setSmartGrey(const DeviceBaseInfo& device, bool on);
+    void setHardwareLCDLock(const DeviceBaseInfo& device, bool on);
+    void setScalingParasToOthers(const DeviceBaseInfo& device, bool on);
+    void setAudioOpen(const DeviceBaseInfo& device, bool on);
+    void syncSource(const DeviceBaseInfo& device, bool on);
+    void set3D(const DeviceBaseInfo& device, bool on);
+    void oneKeyBackup(const DeviceBaseInfo& device, bool start);
+    void setMosaicParas(const DeviceBaseInfo& device, MosaicParas* paras);
+    void setScalingParas(const DeviceBaseInfo& device, ScalingParas* paras);
+    void setPipParas(const DeviceBaseInfo& device, PipParas* paras);
+    // The read-back reads everything when the input has several links.
+    void setEDID(const DeviceBaseInfo& device, int source);
+    void switchEDID(const DeviceBaseInfo& device, int source);
+    void setPIPLayout(const DeviceBaseInfo& device, int layout);
+    void setSelfTest(const DeviceBaseInfo& device, selfTestParas* paras);
+    void setSelfTestOther(const DeviceBaseInfo& device, selfTestParasPrylOther* paras);
+    void refreshDevice();
+    void factoryReset();
+    void firmwareUpgrade(const DeviceBaseInfo& device);
+    void solidify();
+    void swapMainBack();
+    void setPlayOperation(const DeviceBaseInfo& device, int operation);
+    void setLoopMode(const DeviceBaseInfo& device, int mode);
+    void setUDiskVolume(const DeviceBaseInfo& device, unsigned char volume);
+    void setSoundSwitch(const DeviceBaseInfo& device, bool on);
+    // The port number itself (a flag would turn port 2 into port 1).
+    void setUDiskPort(const DeviceBaseInfo& device, int port);
+    void renameDevice(const DeviceBaseInfo& device, propertyParas* paras);
+    void setMirrorFlip(const DeviceBaseInfo& device, MirrorFlipParas* paras);
+
+    // ---- the parameter file's send list (the apply list below) ----
+    void appendSendTagList(DeviceSendCardParas* paras);
+    void clearSendTagList() { m_listApply.clear(); }
+    QList<DeviceSendCardParas*> getSendTagList() const { return m_listApply; }
+    void removeFirstSendTag() { removeFirstApplyDevice(); }
+    // Queues the apply of the list's first device, or tells the main program
+    // that it may send again when the list is empty; "KRelaySendFail" when
+    // the first device cannot be queued.
+    void sendFirstSendTag();
+
+    // ---- direct writes beside the queue ----
+    void setListDeviceBase(const QList<DeviceBaseInfo>& devices, const QList<PortInfo*>& ports);
+    DeviceBase getFirstTargetDevice() const;
+    bool SetDviOffsetX(int x);
+    bool SetDviOffsetY(int y);
+    bool setVideoScreenOffset(const DeviceBaseInfo& device, int x, int y);
+
     // The devices whose saved parameters are applied, one after the other;
     // the first is the one being applied.
     QList<DeviceSendCardParas*> applyList() const { return m_listApply; }
@@ -149,6 +254,8 @@ private:
     bool stopProcessesByName(const QString& name, const QString& folder, QString* path);
     void startProgramDetached(const QString& path);
     void replaceCurrentParas(DeviceSendCardParas* paras);
+    bool queueValue(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
+                    const std::function<void(ST_AdapterSetting&)>& fill);
 
     static DeviceDataAdapterForKrelay* s_instance;
 
@@ -172,6 +279,5 @@ private:
     int m_iReconnectCount = 0;
     bool m_bReconnecting = false;
     QList<DeviceBaseInfo> m_listDevice;
-    QList<DeviceSendCardParas*> m_listSendTag;
     LinkWaits m_waits;
 };

@@ -8,6 +8,8 @@ class KRELAY_EXPORT FnParas : public ParasRecordBase
     Q_OBJECT
 
 public:
+    // Stores the function and asks the owner device to take it.
+    void setFnFunction(int code, ApplyToDevice);
     FnParas();
     explicit FnParas(DeviceSendCardParas* owner);
     ~FnParas() override;

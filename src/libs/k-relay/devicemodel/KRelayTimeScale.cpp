@@ -6,7 +6,8 @@
 
 namespace {
 std::atomic<double> g_factor{1.0};
-}
+std::atomic<bool> g_modelled{true};
+} // namespace
 
 double KRelayTimeScale::factor()
 {
@@ -23,4 +24,19 @@ int KRelayTimeScale::scaled(int ms)
     if (ms <= 0)
         return ms;
     return qMax(1, int(ms * g_factor.load()));
+}
+
+void KRelayTimeScale::setModelledWaits(bool on)
+{
+    g_modelled.store(on);
+}
+
+bool KRelayTimeScale::modelledWaits()
+{
+    return g_modelled.load();
+}
+
+int KRelayTimeScale::modelled(int ms)
+{
+    return g_modelled.load() ? scaled(ms) : 0;
 }

@@ -11,6 +11,8 @@ class KRELAY_EXPORT MirrorFlipParas : public ParasRecordBase
     Q_PROPERTY(bool IsNeedToSend MEMBER m_bIsNeedToSend)
 
 public:
+    // Asks the owner device to take the record's mirror values.
+    void applyMirrorFlip();
     MirrorFlipParas();
     explicit MirrorFlipParas(DeviceSendCardParas* owner);
     ~MirrorFlipParas() override;

@@ -15,6 +15,8 @@ class KRELAY_EXPORT MosaicParas : public ParasRecordBase
     Q_PROPERTY(int MosaicAreaOffsetY MEMBER m_iAreaOffsetY)
 
 public:
+    // Asks the owner device to take the record's mosaic values.
+    void applyMosaicParas();
     MosaicParas();
     explicit MosaicParas(DeviceSendCardParas* owner);
     ~MosaicParas() override;

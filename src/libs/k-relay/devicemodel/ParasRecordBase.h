@@ -5,7 +5,12 @@
 #include <QObject>
 #include <QReadWriteLock>
 
+class DeviceBaseInfo;
 class DeviceSendCardParas;
+
+// Picks the form of a record's setter that also asks the device to take the
+// value (the plain setter only stores it; the refresh and the panels use that).
+enum class ApplyToDevice { Queue };
 
 // What every parameter record shares: the aggregate it belongs to (not
 // owned; null for a record standing alone) and its own read-write lock,
@@ -20,6 +25,9 @@ public:
     QReadWriteLock* getLock() const { return m_pLock; }
 
 protected:
+    // The owner's identity, copied; false (nothing to queue for) without an owner.
+    bool ownerIdentity(DeviceBaseInfo* out) const;
+
     ParasRecordBase();
     explicit ParasRecordBase(DeviceSendCardParas* owner);
     ~ParasRecordBase() override;

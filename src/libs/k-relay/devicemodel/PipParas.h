@@ -25,6 +25,10 @@ class KRELAY_EXPORT PipParas : public ParasRecordBase
     Q_PROPERTY(int PIPCropOffsetY MEMBER m_iPIPCropOffsetY)
 
 public:
+    // Asks the owner device to take the record's second-picture values.
+    void applyPipParas();
+    // Asks the selected device to swap the main and the second picture.
+    static void swapMainAndBack();
     PipParas();
     explicit PipParas(DeviceSendCardParas* owner);
     ~PipParas() override;

@@ -25,6 +25,10 @@ class KRELAY_EXPORT ScalingParas : public ParasRecordBase
     Q_PROPERTY(bool IsApplyOtherOpen MEMBER m_bIsApplyOtherOpen)
 
 public:
+    // Asks the owner device to take the record's scaling values.
+    void applyScalingParas();
+    // Stores the flag and asks the owner device to apply the scaling to the other outputs.
+    void applyToOthers(bool on);
     ScalingParas();
     explicit ScalingParas(DeviceSendCardParas* owner);
     ~ScalingParas() override;

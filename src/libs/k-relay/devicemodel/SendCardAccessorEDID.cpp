@@ -504,7 +504,7 @@ void SendCardAccessorEDID::startSplicesTimer()
     // The device rearranges its inputs: a timer, never a wait inside a completion.
     m_pSplicesTimer = new QTimer(this);
     m_pSplicesTimer->setSingleShot(true);
-    m_pSplicesTimer->setInterval(KRelayTimeScale::scaled(SpliceWaitMs));
+    m_pSplicesTimer->setInterval(KRelayTimeScale::modelled(SpliceWaitMs));
     connect(m_pSplicesTimer, &QTimer::timeout, this, &SendCardAccessorEDID::slotWriteSplicesChannelDVIOne);
     m_pSplicesTimer->start();
 }

@@ -20,6 +20,8 @@ class DeviceSendCardParas;
 class EventArgs;
 class NotifyRegisterErrorEventArgs;
 class PackageBase;
+class PackageRequestWriteData;
+class DeviceBase;
 class RequestLane;
 class SendCardAccessorEDID;
 class loadProgramAcc;
@@ -112,6 +114,25 @@ public:
                                              bool* exact);
     QString protocolVersion() const { return m_strProtocolVersion; }
 
+    // ---- DVI and video screen offsets (written beside the queue) ----
+    // The offsets of the DVI input: 2 bytes each, little-endian, signed.
+    void writeDVIOffsetX(const ST_DeviceAddress& target, qint16 offset);
+    void writeDVIOffsetY(const ST_DeviceAddress& target, qint16 offset);
+    // The adapter's form: the first target device, the value and whether the
+    // device keeps it (its description's SendScreenAndSave).
+    void SetDviOffsetX(const DeviceBase& target, int offset, bool save);
+    void SetDviOffsetY(const DeviceBase& target, int offset, bool save);
+    void writeVideoScreenOffset(const QString& portName, quint8 deviceIndex, qint16 x, qint16 y);
+    void setVideoScreenOffset(const QString& portName, quint8 deviceIndex, int x, int y)
+    {
+        writeVideoScreenOffset(portName, deviceIndex, qint16(x), qint16(y));
+    }
+    SenderDataInfo getSenderDataInfo() const { return m_senderDataInfo; }
+    void setSenderDataInfo(const SenderDataInfo& info) { m_senderDataInfo = info; }
+    // Offset writes whose completion came back failed (they report nothing
+    // to the user; the count is what a caller can look at).
+    int failedOffsetWrites() const { return m_iFailedOffsetWrites; }
+
     // ---- direct writes (one setting, a short chain for some) ----
     void setVideoAllParas(unsigned char contrast, unsigned char acutance, unsigned char saturation, short hue,
                           int brightness) override;
@@ -164,6 +185,18 @@ public:
     static constexpr int ResetSpecialId = 7;
     static constexpr int ResetWaitMs = 15000;
     static constexpr int LongResetWaitMs = 45000; // models 0x1103 and 0x1105
+    // The apply's input-source group: the user's custom timing written into
+    // the EDID of every connector of the device's selected source.
+    void applyInputSource();
+    void readApplyEDID();
+    void writeConnectorSource();
+    void writeApplyEDID();
+    void applyDataBits();
+    void ensureEDIDRecord();
+    bool buildEDIDTiming();
+    // The byte that selects the connector being written (source, or source + link).
+    int connectorSelection() const;
+    QByteArray applyWriteEDID() const { return m_baWriteEDID; }
     void switchMainSource(int source) override;
     void switchBackSource(int source) override;
     // A splice switched off before a source switch needs this long.
@@ -260,6 +293,16 @@ private:
     void completed3DOpen(const RequestReply& reply);
     void completedRedundancy(const RequestReply& reply);
     void completedHotBackupWrite(const RequestReply& reply);
+    // Side reads of the refresh, sent in the chain: a failure ends the
+    // refresh as failed once the chain is through, never a second time.
+    void readDVIOffsetX(const std::function<void()>& next);
+    void readDVIOffsetY(const std::function<void()>& next);
+    void readDeviceTemperature(const std::function<void()>& next);
+    void readThresholdStep(int step, const std::function<void()>& next);
+    void completedThreshold(int step, const RequestReply& reply, const std::function<void()>& next);
+    void sendOffsetWrite(PackageRequestWriteData* request, const QString& tag);
+    bool m_bSideReadFailed = false;
+    int m_iFailedOffsetWrites = 0;
 
     // ---- write chains ----
     struct WriteStep
@@ -281,6 +324,11 @@ private:
     static QByteArray le16(int value);
     void switchChannelSource(bool mainChannel, int source);
     void finishApply();
+    // The writes of the apply are done: the input-source group, when the
+    // device takes one, else the end of the device.
+    void applyWritesDone();
+    void applyEdidFailed(const RequestReply& reply, const QString& text);
+    bool sendApplyEdidStep(PackageBase* request, const QString& tag, const Completion& done);
     static void tellMainProgram(const QString& text);
 
     // ---- backup and restore ----
@@ -309,6 +357,14 @@ private:
     int m_iRestoreIndex = 0;
     qint64 m_iRestoreBytes = 0;
     qint64 m_iRestoreDone = 0;
+
+    // The input-source group of the apply.
+    bool m_bApplyEdid = false;
+    int m_iApplySource = 0x10;
+    int m_iEdidCount = 0;
+    int m_iEdidIndex = 0;
+    QByteArray m_baReadEDID;
+    QByteArray m_baWriteEDID;
 
     QList<WriteStep> m_listWrites;
     int m_iWriteIndex = 0;

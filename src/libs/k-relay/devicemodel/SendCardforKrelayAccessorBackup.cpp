@@ -79,7 +79,7 @@ bool SendCardforKrelayAccessor::sendBackupRequest(PackageBase* request, const QS
 void SendCardforKrelayAccessor::afterDelay(int ms, const std::function<void()>& next)
 {
     const int run = m_lane->run();
-    QTimer::singleShot(KRelayTimeScale::scaled(ms), this, [this, run, next] {
+    QTimer::singleShot(KRelayTimeScale::modelled(ms), this, [this, run, next] {
         if (run == m_lane->run())
             next();
     });

@@ -130,6 +130,17 @@ void SendCardforKrelayAccessor::refreshFail(const QString& message)
 
 void SendCardforKrelayAccessor::refreshSucceeded()
 {
+    if (m_bSideReadFailed) {
+        // A side read failed: everything else was read, the refresh still fails, once.
+        m_bSideReadFailed = false;
+        if (m_bChainReadBack) {
+            m_bChainReadBack = false;
+            endReadBack(false);
+        } else {
+            endOperation(false);
+        }
+        return;
+    }
     if (m_bChainReadBack) {
         m_bChainReadBack = false;
         endReadBack(true);
@@ -167,6 +178,7 @@ void SendCardforKrelayAccessor::refreshDevice(DeviceSendCardParas* paras)
             m_pEDIDAccessor->setTagApply(m_eTagApply);
     }
     m_bChainReadBack = false;
+    m_bSideReadFailed = false;
     if (!m_pDeviceParas) {
         failLater(tr("程序版本不匹配"));
         return;
@@ -183,6 +195,7 @@ void SendCardforKrelayAccessor::readBackAll()
 {
     beginReadBack();
     m_bChainReadBack = true;
+    m_bSideReadFailed = false;
     m_lane->newRun();
     readProgramList();
 }
@@ -494,12 +507,26 @@ void SendCardforKrelayAccessor::completedDVIModelAndSelect(const RequestReply& r
         }
         control->setMainScreenSource(source);
     }
-    if (m_pDeviceCapability && m_pDeviceCapability->IsSupport0220Address) {
-        readAllParasPryl();
-    } else {
-        m_iPortGroup = 0;
-        readNetworkStatusStep(0);
-    }
+    const bool processor = m_pDeviceCapability && m_pDeviceCapability->IsSupport0220Address;
+    const std::function<void()> main = [this, processor] {
+        if (processor) {
+            readAllParasPryl();
+        } else {
+            m_iPortGroup = 0;
+            readNetworkStatusStep(0);
+        }
+    };
+    // The port groups of a device without the video block come with the DVI offsets.
+    const std::function<void()> offsets = [this, processor, main] {
+        if (processor)
+            main();
+        else
+            readDVIOffsetX(main);
+    };
+    if (model == 0x1107 || model == 0x1108)
+        readDeviceTemperature(offsets);
+    else
+        offsets();
 }
 
 void SendCardforKrelayAccessor::readAllParasPryl()

@@ -83,7 +83,7 @@ void SendCardforKrelayAccessor::runWrites(const QList<WriteStep>& steps)
             if (generation != m_uGeneration)
                 return;
             if (m_eTagApply == Tag_ApplyConfigFile)
-                finishApply();
+                applyWritesDone();
             else
                 endOperation(true);
         });
@@ -99,7 +99,7 @@ void SendCardforKrelayAccessor::runWriteStep()
         // A timer, not a wait inside the completion: the link stays free meanwhile.
         m_listWrites[m_iWriteIndex].waitBeforeMs = 0;
         const int run = m_lane->run();
-        QTimer::singleShot(KRelayTimeScale::scaled(step.waitBeforeMs), this, [this, run] {
+        QTimer::singleShot(KRelayTimeScale::modelled(step.waitBeforeMs), this, [this, run] {
             if (run == m_lane->run() && m_iWriteIndex < m_listWrites.size())
                 runWriteStep();
         });
@@ -127,7 +127,7 @@ void SendCardforKrelayAccessor::runWriteStep()
         if (m_eTagApply == Tag_LoadTemplate)
             readPresetLoadState();
         else if (m_eTagApply == Tag_ApplyConfigFile)
-            finishApply();
+            applyWritesDone();
         else
             endOperation(true);
     });
@@ -641,7 +641,7 @@ void SendCardforKrelayAccessor::resetDevice()
         const DeviceCapability* cap = m_pDeviceParas ? m_pDeviceParas->getDeviceCapability() : nullptr;
         const int wait = ok ? (cap && (cap->ModelID == 0x1103 || cap->ModelID == 0x1105) ? LongResetWaitMs : ResetWaitMs) : 0;
         const int run = m_lane->run();
-        QTimer::singleShot(KRelayTimeScale::scaled(wait), this, [this, run, ok, ack] {
+        QTimer::singleShot(KRelayTimeScale::modelled(wait), this, [this, run, ok, ack] {
             // The mode is closed on every end, the cancelled one included.
             SpecialPacketMode(ResetSpecialId, 5).end(m_pServerProxy);
             if (run != m_lane->run())
@@ -755,6 +755,7 @@ void SendCardforKrelayAccessor::writeAllParas()
     if (cap->m_audioInputProperty && cap->m_audioInputProperty->AudioInput) {
         if (!cap->IsSupport0220Address) {
             failLater(tr("当前设备不支持音频的开启/关闭"));
+            tellMainProgram(sendFailText());
             return;
         }
         if (const AudioParas* audio = p->getAudioParas()) {
@@ -776,6 +777,18 @@ void SendCardforKrelayAccessor::writeAllParas()
     if (mirror && sp && sp->MirrorMode && system && system->property("ZeroDelay").toInt() == 0 && mirror->isNeedToSend()) {
         steps.append({0x0200003A, one(mirror->getMirroVal1_3()), QStringLiteral("writeMirrorFlipPort1_3")});
         steps.append({0x02000087, one(mirror->getMirroVal4_6()), QStringLiteral("writeMirrorFlipPort4_6")});
+    }
+    // G: the input source's EDID, after every write above.
+    m_bApplyEdid = cap->m_inputProperty && cap->m_inputProperty->SetInput;
+    if (m_bApplyEdid) {
+        const inputParas* input = p->getInputParas();
+        m_iEdidIndex = 0;
+        m_iApplySource = input ? input->getSourceType() : 0x10;
+        m_iEdidCount = cap->m_videoSourceInputs.contains(m_iApplySource)
+                           ? cap->m_videoSourceInputs.value(m_iApplySource).number
+                           : 0;
+        m_baReadEDID.clear();
+        m_baWriteEDID.clear();
     }
     runWrites(steps);
 }

@@ -8,6 +8,13 @@ class KRELAY_EXPORT UDiskParas : public ParasRecordBase
     Q_OBJECT
 
 public:
+    // Apply operations: each stores the value and asks the owner device to
+    // take it (the volume only when it changed).
+    void setUDiskVolume(unsigned char volume, ApplyToDevice);
+    void setUDiskPort(unsigned char port, ApplyToDevice);
+    void setLoopMode(int mode, ApplyToDevice);
+    void setSoundSwitch(bool on, ApplyToDevice);
+    void setPlayOperation(int operation, ApplyToDevice);
     UDiskParas();
     explicit UDiskParas(DeviceSendCardParas* owner);
     ~UDiskParas() override;

@@ -14,6 +14,8 @@ class KRELAY_EXPORT colorParas : public ParasRecordBase
     Q_PROPERTY(bool IsNeedToSend MEMBER m_bIsNeedToSend)
 
 public:
+    // Asks the owner device to take the record's colour values.
+    void applyColor();
     colorParas();
     explicit colorParas(DeviceSendCardParas* owner);
     ~colorParas() override;

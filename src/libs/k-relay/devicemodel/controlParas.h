@@ -8,6 +8,10 @@ class KRELAY_EXPORT controlParas : public ParasRecordBase
     Q_OBJECT
 
 public:
+    // Apply operations: each asks the owner device to take the value.
+    void switchMainSource(int source);
+    void switchBackSource(int source);
+    void setDisplayMode(int mode, ApplyToDevice);
     controlParas();
     explicit controlParas(DeviceSendCardParas* owner);
     ~controlParas() override;

@@ -10,6 +10,8 @@ class KRELAY_EXPORT firmwareParas : public ParasRecordBase
     Q_OBJECT
 
 public:
+    // Asks the owner device to load the firmware of the package folder set before.
+    void upgradeFirmware();
     firmwareParas();
     explicit firmwareParas(DeviceSendCardParas* owner);
     ~firmwareParas() override;

@@ -15,6 +15,9 @@ class KRELAY_EXPORT inputParas : public ParasRecordBase
     Q_PROPERTY(int SourceType READ getSourceType WRITE setSourceType)
 
 public:
+    // Apply operations: each asks the owner device to write or switch the input's EDID.
+    void setEDID(int source);
+    void switchEDID(int source);
     inputParas();
     explicit inputParas(DeviceSendCardParas* owner);
     ~inputParas() override;

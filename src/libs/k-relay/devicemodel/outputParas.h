@@ -19,6 +19,12 @@ class KRELAY_EXPORT outputParas : public ParasRecordBase
     Q_PROPERTY(bool IsNeedToSend MEMBER m_bIsNeedToSend)
 
 public:
+    // Apply operations: each stores the value and asks the owner device to take it.
+    void setSync(bool on);
+    void setPIPLayoutValue(int layout);
+    // The screen offset of the owner device (the DVI offsets, and the video
+    // screen offset on devices with the video block); nothing is stored.
+    void applyOffset(int x, int y);
     outputParas();
     explicit outputParas(DeviceSendCardParas* owner);
     ~outputParas() override;

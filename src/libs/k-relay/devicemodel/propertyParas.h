@@ -13,6 +13,8 @@ class KRELAY_EXPORT propertyParas : public ParasRecordBase
     Q_OBJECT
 
 public:
+    // Asks the owner device to take the name set with setNewName.
+    void applyNewName();
     propertyParas();
     explicit propertyParas(DeviceSendCardParas* owner);
     ~propertyParas() override;

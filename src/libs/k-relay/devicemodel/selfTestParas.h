@@ -8,6 +8,8 @@ class KRELAY_EXPORT selfTestParas : public ParasRecordBase
     Q_OBJECT
 
 public:
+    // Asks the owner device to show the record's test pattern.
+    void applySelfTest();
     selfTestParas();
     explicit selfTestParas(DeviceSendCardParas* owner);
     ~selfTestParas() override;

@@ -8,6 +8,8 @@ class KRELAY_EXPORT selfTestParasPrylOther : public ParasRecordBase
     Q_OBJECT
 
 public:
+    // Asks the owner device to take the record's self-test mode.
+    void applySelfTest();
     selfTestParasPrylOther();
     explicit selfTestParasPrylOther(DeviceSendCardParas* owner);
     ~selfTestParasPrylOther() override;

@@ -11,6 +11,8 @@ class KRELAY_EXPORT sourceParas : public ParasRecordBase
     Q_OBJECT
 
 public:
+    // Stores the list (unless it is already this one) and asks the owner device to take a copy.
+    void setBackupSources(const QList<SourceBackup>& list, ApplyToDevice);
     static constexpr int BackupOn = 0x5B;
     static constexpr int BackupOff = 0xFF;
 

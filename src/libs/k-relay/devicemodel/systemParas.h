@@ -21,6 +21,21 @@ class KRELAY_EXPORT systemParas : public ParasRecordBase
     Q_PROPERTY(bool IsNeedToSend MEMBER m_bIsNeedToSend)
 
 public:
+    // Apply operations: each stores the value (where there is one) and asks
+    // the owner device to take it.
+    void setChannelEffect(int effect, ApplyToDevice);
+    void setLeftFirstThenRightType(int type, ApplyToDevice);
+    void setThe3DMode(int mode, ApplyToDevice);
+    void setDenoise(int level, ApplyToDevice);
+    void setSmartGrey(bool on, ApplyToDevice);
+    void setDeInterlace(bool on, ApplyToDevice);
+    void setHardwareLCDLock(bool on, ApplyToDevice);
+    void set3DOpen(bool on);
+    void setZeroDelay(int delay, ApplyToDevice);
+    void oneKeyBackup(unsigned char start);
+    void restoreSystemConfig(int choice);
+    void vgaAutoAdjust();
+    void adcCalibration();
     // The ".pbk" file a restore writes to the device, as the restore dialog read it.
     QByteArray restoreFileBytes() const { return m_restoreFile; }
     void setRestoreFileBytes(const QByteArray& bytes) { m_restoreFile = bytes; }

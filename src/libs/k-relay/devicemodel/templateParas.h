@@ -8,6 +8,10 @@ class KRELAY_EXPORT templateParas : public ParasRecordBase
     Q_OBJECT
 
 public:
+    // Apply operations: each asks the owner device to load, save or delete the preset.
+    void loadTemplate(int slot);
+    void saveTemplate(int slot);
+    void deleteTemplate(int slot);
     static constexpr int SlotCount = 16;
 
     templateParas();

@@ -13,6 +13,8 @@ class KRELAY_EXPORT thresholdParas : public ParasRecordBase
     Q_PROPERTY(bool IsNeedToSend MEMBER m_bIsNeedToSend)
 
 public:
+    // Asks the owner device to take the record's limits.
+    void applyThreshold();
     thresholdParas();
     explicit thresholdParas(DeviceSendCardParas* owner);
     ~thresholdParas() override;

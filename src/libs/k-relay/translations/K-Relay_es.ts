@@ -1977,198 +1977,199 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="152"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="163"/>
         <source>设备未连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="171"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="268"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="284"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="323"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="183"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="281"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="297"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="336"/>
         <source>程序版本不匹配</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="203"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="216"/>
         <source>读取硬件版本标志失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="257"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="312"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="270"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="325"/>
         <source>协议版本解析失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="262"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="317"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="275"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="330"/>
         <source>协议版本读取错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="343"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="356"/>
         <source>程序列表为空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="358"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="376"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="381"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="371"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="389"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="394"/>
         <source>读取程序版本和备注失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="370"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="383"/>
         <source>解析程序版本和备注失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="413"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="426"/>
         <source>读取颜色参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="441"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="454"/>
         <source>读取DVI信号失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="462"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="475"/>
         <source>当前DVI解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="472"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="485"/>
         <source>当前DVI获取失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="517"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="544"/>
         <source>解析Pryl设备参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="523"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="527"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="550"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="554"/>
         <source>读取Pryl设备参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="655"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="682"/>
         <source>1-4网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="656"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="683"/>
         <source>1-4网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="657"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="684"/>
         <source>1-4网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="658"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="685"/>
         <source>1-4网口连接状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="660"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="687"/>
         <source>5-8网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="661"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="688"/>
         <source>5-8网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="662"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="689"/>
         <source>5-8网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="663"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="690"/>
         <source>5-8网口连接状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="665"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="692"/>
         <source>9-16网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="666"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="693"/>
         <source>9-16网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="667"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="694"/>
         <source>9-16网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="668"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="695"/>
         <source>9-16网口状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="679"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="706"/>
         <source>1-4网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="680"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="707"/>
         <source>1-4网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="681"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="708"/>
         <source>5-8网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="682"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="709"/>
         <source>5-8网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="683"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="710"/>
         <source>9-16网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="684"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="711"/>
         <source>9-16网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="698"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="894"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="725"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="921"/>
         <source>网口个数错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="809"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="836"/>
         <source>获取热备解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="817"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="844"/>
         <source>获取热备获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="863"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="880"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="890"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="907"/>
         <source>读取3D参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="72"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="41"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="986"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="141"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="650"/>
         <source>不支持</source>
@@ -2217,7 +2218,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="959"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="986"/>
         <source>热备设置失败</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2334,6 +2335,13 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="673"/>
         <source>当前版本不支持此操作</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="109"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="148"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="153"/>
+        <source>读取EDID错误</source>
+        <translation type="unfinished">Error al leer el EDID</translation>
     </message>
 </context>
 <context>
