@@ -555,19 +555,6 @@
     </message>
 </context>
 <context>
-    <name>KRelayDeviceListPane</name>
-    <message>
-        <location filename="../Widgets/MainBrowseWidget/KRelayPanes.cpp" line="58"/>
-        <source>设备列表</source>
-        <translation>Devices</translation>
-    </message>
-    <message>
-        <location filename="../Widgets/MainBrowseWidget/KRelayPanes.cpp" line="177"/>
-        <source>选中设备</source>
-        <translation>Device selected</translation>
-    </message>
-</context>
-<context>
     <name>KRelayMainWindow</name>
     <message>
         <location filename="../KRelayMainWindow.cpp" line="44"/>
@@ -598,17 +585,17 @@
 <context>
     <name>MainBrowseWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="241"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="391"/>
         <source>当前程序版本不匹配，请升级至</source>
         <translation>The device&apos;s program does not match; please upgrade to </translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="244"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="394"/>
         <source>升级</source>
         <translation>Upgrade</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="247"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="414"/>
         <source>或以上版本。</source>
         <translation> or later.</translation>
     </message>
@@ -1285,48 +1272,48 @@
         <translation>Solidifying the parameters in the hardware, please wait.</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="192"/>
-        <location filename="../shell/MainWindow.cpp" line="585"/>
+        <location filename="../shell/MainWindow.cpp" line="193"/>
+        <location filename="../shell/MainWindow.cpp" line="590"/>
         <source>k-relay</source>
         <translation>K-Relay</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="355"/>
+        <location filename="../shell/MainWindow.cpp" line="356"/>
         <source>设备未连接或正忙</source>
         <translation>The device is not connected or is busy</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
-        <location filename="../shell/MainWindow.cpp" line="491"/>
-        <location filename="../shell/MainWindow.cpp" line="510"/>
-        <location filename="../shell/MainWindow.cpp" line="511"/>
+        <location filename="../shell/MainWindow.cpp" line="396"/>
+        <location filename="../shell/MainWindow.cpp" line="496"/>
+        <location filename="../shell/MainWindow.cpp" line="515"/>
+        <location filename="../shell/MainWindow.cpp" line="516"/>
         <source>提示</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
+        <location filename="../shell/MainWindow.cpp" line="396"/>
         <source>确定返回出厂设置吗？</source>
         <translation>Restore the factory settings?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
-        <location filename="../shell/MainWindow.cpp" line="491"/>
-        <location filename="../shell/MainWindow.cpp" line="511"/>
+        <location filename="../shell/MainWindow.cpp" line="396"/>
+        <location filename="../shell/MainWindow.cpp" line="496"/>
+        <location filename="../shell/MainWindow.cpp" line="516"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
+        <location filename="../shell/MainWindow.cpp" line="396"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="765"/>
+        <location filename="../shell/MainWindow.cpp" line="793"/>
         <source>文件保存成功</source>
         <translation>File saved</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="766"/>
+        <location filename="../shell/MainWindow.cpp" line="794"/>
         <source>文件保存失败</source>
         <translation>Saving the file failed</translation>
     </message>
@@ -1497,17 +1484,17 @@
         <translation>The service exited</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="268"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="270"/>
         <source>连接控制器失败</source>
         <translation>Connecting the controllers failed</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="277"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="279"/>
         <source>固件升级不可用</source>
         <translation>Firmware upgrade is not available</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="293"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="295"/>
         <source>固件升级失败</source>
         <translation>The firmware upgrade failed</translation>
     </message>
