@@ -316,6 +316,9 @@ void MainBrowseWidget::connectAllEnded()
     // The records of the server's devices, in the caller's map; the named
     // ones (else the tree's first entry) make the first selection.
     for (const DeviceBaseInfo& device : qAsConst(present)) {
+        // Only the video processors: the server lists the sending cards too.
+        if (!adapter->capabilityOfModel(device.getDevModelID()))
+            continue;
         QMap<int, DeviceSendCardParas*>& port = (*m_pDeviceMap)[device.getCommPortName()];
         DeviceSendCardParas* paras = port.value(device.getDeviceID(), nullptr);
         if (!paras) {
