@@ -33,7 +33,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
-#include <QListWidget>
 #include <QPointer>
 #include <QToolButton>
 #include <QtTest>
@@ -212,12 +211,12 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    // The row of the plug-in's device list that is selected.
+    // The device the plug-in's panes show, "<model>-<number>,<port>" (the
+    // browse widget's property: the plug-in is not linked here).
     QString selectedDevice() const
     {
-        QWidget* top = pluginWindow();
-        QListWidget* list = top ? top->findChild<QListWidget*>(QStringLiteral("deviceList")) : nullptr;
-        return list && list->currentItem() ? list->currentItem()->text() : QString();
+        QWidget* browse = pluginPart("MainBrowseWidget");
+        return browse ? browse->property("currentDevice").toString() : QString();
     }
 
     QWidget* waitDialog() const

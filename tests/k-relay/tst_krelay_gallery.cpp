@@ -11,12 +11,13 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
 #include "KRelayMainWindow.h"
+#include "BrowseDeviceTreeWidget.h"
+#include "BrowseDeviceWidget.h"
 #include "MainBrowseWidget.h"
 #include "MainWindow.h"
 #include "dialogs/Dialog_Processing.h"
 #include "dialogs/helpAbout.h"
 
-#include <QListWidget>
 
 namespace {
 
@@ -77,9 +78,11 @@ void TestKRelayGallery::windows()
         KRelayMainWindow window(named(), false, nullptr);
         window.updateWidgetUI();
         window.slot_languageChanged(label(language));
-        QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("deviceList"));
-        QVERIFY(list);
-        QTRY_VERIFY_WITH_TIMEOUT(list->currentRow() >= 0, 20000);
+        // The rig's descriptions name no country: the device list shows
+        // them under the Chinese interface only.
+        MainBrowseWidget* browse = window.centralWindow()->getBrowseWidget();
+        if (language.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(!browse->currentDeviceText().isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
         window.showNormal();
         window.resize(1280, 760);
@@ -105,8 +108,9 @@ void TestKRelayGallery::windows()
         KRelayMainWindow window({}, true, nullptr);
         window.updateWidgetUI();
         window.slot_languageChanged(label(language));
-        QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("deviceList"));
-        QTRY_VERIFY_WITH_TIMEOUT(list->count() > 0, 20000);
+        BrowseDeviceTreeWidget* tree = window.centralWindow()->getBrowseWidget()->deviceWidget()->deviceTree();
+        if (language.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(!tree->entries().isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
         window.showNormal();
         window.resize(1280, 760);

@@ -146,11 +146,6 @@ MainWindow::MainWindow(QList<DeviceBaseInfo> devices, bool standaloneStart, QWid
     connect(m_pDeviceInfoWatcher, &DeviceInfoWatcher::signal_dataChanged, this, &MainWindow::slot_dataChanged);
     m_pDeviceInfoWatcher->watcherFile(DeviceInfoConfig::getDeviceInfoFilePath());
 
-    // A connect all that ended before the device list existed.
-    QList<DeviceBaseInfo> present;
-    adapter->readDeviceBaseInfoList(&present);
-    if (!present.isEmpty() && m_pBrowseWidget)
-        m_pBrowseWidget->deviceWidget()->slot_completeConnectAll();
 }
 
 MainWindow::~MainWindow()
@@ -162,6 +157,10 @@ MainWindow::~MainWindow()
         delete m_pTranslator;
         m_pTranslator = nullptr;
     }
+    // Every record the device list held, each once: the tree frees those
+    // that leave it, the rest are this widget's.
+    const QList<DeviceSendCardParas*> records = m_pBrowseWidget ? m_pBrowseWidget->takeRecords()
+                                                                : QList<DeviceSendCardParas*>();
     delete m_pToolBar.data();
     delete m_pBrowseWidget.data();
     delete m_pStatusBar.data();
@@ -171,8 +170,7 @@ MainWindow::~MainWindow()
     clearSendList();
     qDeleteAll(m_sendListDone);
     m_sendListDone.clear();
-    for (auto& port : m_deviceMap)
-        qDeleteAll(port);
+    qDeleteAll(records);
     m_deviceMap.clear();
     m_capabilityMap.clear();
     m_pDescriptions.reset();
@@ -300,6 +298,8 @@ void MainWindow::slot_CurrentDeviceChange(DeviceSendCardAssociateBase* handle)
     m_pCurrentParas = handle->getParas();
     m_pFirmwareParas = m_pCurrentParas;
     m_bDeviceUsable = true;
+    // The adapter's current device (the save's and the apply's) follows the list.
+    DeviceDataAdapterForKrelay::getInstance()->setCurrentDevice(m_pCurrentParas->getDeviceBaseInfo());
     m_pCurrentCapability = m_pCurrentParas->getDeviceCapability();
     if (m_pTopWindow) {
         m_pTopWindow->initData(m_pCurrentCapability);

@@ -4,7 +4,7 @@
 <context>
     <name>AdapterSettingThread</name>
     <message>
-        <location filename="../devicemodel/AdapterSettingThread.cpp" line="179"/>
+        <location filename="../devicemodel/AdapterSettingThread.cpp" line="186"/>
         <source>超时</source>
         <translation>Timed out</translation>
     </message>
@@ -480,69 +480,69 @@
 <context>
     <name>BrowseViewPipWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="32"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
         <source>左上分布</source>
         <translation>Top left</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="32"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
         <source>左下分布</source>
         <translation>Bottom left</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
         <source>右上分布</source>
         <translation>Top right</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
         <source>右下分布</source>
         <translation>Bottom right</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="35"/>
         <source>居中</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="35"/>
         <source>垂直分布</source>
         <translation>One above the other</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="35"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="36"/>
         <source>水平分布</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="86"/>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="167"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="87"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="168"/>
         <source>主屏幕</source>
         <translation>Main</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="92"/>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="168"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="93"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="169"/>
         <source>副屏幕</source>
         <translation>PIP</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="220"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="221"/>
         <source>提示</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="221"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="222"/>
         <source>屏体小于128*64，不支持</source>
         <translation>The screen is smaller than 128*64 and does not support: </translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="222"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="223"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="223"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="224"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -990,19 +990,6 @@
     </message>
 </context>
 <context>
-    <name>KRelayDeviceListPane</name>
-    <message>
-        <location filename="../Widgets/MainBrowseWidget/KRelayPanes.cpp" line="58"/>
-        <source>设备列表</source>
-        <translation>Devices</translation>
-    </message>
-    <message>
-        <location filename="../Widgets/MainBrowseWidget/KRelayPanes.cpp" line="177"/>
-        <source>选中设备</source>
-        <translation>Device selected</translation>
-    </message>
-</context>
-<context>
     <name>KRelayMainWindow</name>
     <message>
         <location filename="../KRelayMainWindow.cpp" line="44"/>
@@ -1033,17 +1020,17 @@
 <context>
     <name>MainBrowseWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="242"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="397"/>
         <source>当前程序版本不匹配，请升级至</source>
         <translation>The device&apos;s program does not match; please upgrade to </translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="245"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="400"/>
         <source>升级</source>
         <translation>Upgrade</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="248"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="420"/>
         <source>或以上版本。</source>
         <translation> or later.</translation>
     </message>
@@ -1720,48 +1707,48 @@
         <translation>Solidifying the parameters in the hardware, please wait.</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="192"/>
-        <location filename="../shell/MainWindow.cpp" line="585"/>
+        <location filename="../shell/MainWindow.cpp" line="193"/>
+        <location filename="../shell/MainWindow.cpp" line="593"/>
         <source>k-relay</source>
         <translation>K-Relay</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="355"/>
+        <location filename="../shell/MainWindow.cpp" line="357"/>
         <source>设备未连接或正忙</source>
         <translation>The device is not connected or is busy</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
-        <location filename="../shell/MainWindow.cpp" line="491"/>
-        <location filename="../shell/MainWindow.cpp" line="510"/>
-        <location filename="../shell/MainWindow.cpp" line="511"/>
+        <location filename="../shell/MainWindow.cpp" line="397"/>
+        <location filename="../shell/MainWindow.cpp" line="499"/>
+        <location filename="../shell/MainWindow.cpp" line="518"/>
+        <location filename="../shell/MainWindow.cpp" line="519"/>
         <source>提示</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
+        <location filename="../shell/MainWindow.cpp" line="397"/>
         <source>确定返回出厂设置吗？</source>
         <translation>Restore the factory settings?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
-        <location filename="../shell/MainWindow.cpp" line="491"/>
-        <location filename="../shell/MainWindow.cpp" line="511"/>
+        <location filename="../shell/MainWindow.cpp" line="397"/>
+        <location filename="../shell/MainWindow.cpp" line="499"/>
+        <location filename="../shell/MainWindow.cpp" line="519"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
+        <location filename="../shell/MainWindow.cpp" line="397"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="765"/>
+        <location filename="../shell/MainWindow.cpp" line="796"/>
         <source>文件保存成功</source>
         <translation>File saved</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="766"/>
+        <location filename="../shell/MainWindow.cpp" line="797"/>
         <source>文件保存失败</source>
         <translation>Saving the file failed</translation>
     </message>
@@ -1962,17 +1949,17 @@
         <translation>The service exited</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="268"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="270"/>
         <source>连接控制器失败</source>
         <translation>Connecting the controllers failed</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="277"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="279"/>
         <source>固件升级不可用</source>
         <translation>Firmware upgrade is not available</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="293"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="295"/>
         <source>固件升级失败</source>
         <translation>The firmware upgrade failed</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AdapterSettingThread</name>
     <message>
-        <location filename="../devicemodel/AdapterSettingThread.cpp" line="179"/>
+        <location filename="../devicemodel/AdapterSettingThread.cpp" line="186"/>
         <source>超时</source>
         <translation>超时</translation>
     </message>
@@ -480,69 +480,69 @@
 <context>
     <name>BrowseViewPipWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="32"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
         <source>左上分布</source>
         <translation>左上分布</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="32"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
         <source>左下分布</source>
         <translation>左下分布</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
         <source>右上分布</source>
         <translation>右上分布</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
         <source>右下分布</source>
         <translation>右下分布</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="35"/>
         <source>居中</source>
         <translation>居中</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="35"/>
         <source>垂直分布</source>
         <translation>垂直分布</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="35"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="36"/>
         <source>水平分布</source>
         <translation>水平分布</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="86"/>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="167"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="87"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="168"/>
         <source>主屏幕</source>
         <translation>主屏幕</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="92"/>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="168"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="93"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="169"/>
         <source>副屏幕</source>
         <translation>副屏幕</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="220"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="221"/>
         <source>提示</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="221"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="222"/>
         <source>屏体小于128*64，不支持</source>
         <translation>屏体小于128*64，不支持</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="222"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="223"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="223"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="224"/>
         <source>确定</source>
         <translation>确定</translation>
     </message>
@@ -990,19 +990,6 @@
     </message>
 </context>
 <context>
-    <name>KRelayDeviceListPane</name>
-    <message>
-        <location filename="../Widgets/MainBrowseWidget/KRelayPanes.cpp" line="58"/>
-        <source>设备列表</source>
-        <translation type="unfinished">设备列表</translation>
-    </message>
-    <message>
-        <location filename="../Widgets/MainBrowseWidget/KRelayPanes.cpp" line="177"/>
-        <source>选中设备</source>
-        <translation type="unfinished">选中设备</translation>
-    </message>
-</context>
-<context>
     <name>KRelayMainWindow</name>
     <message>
         <location filename="../KRelayMainWindow.cpp" line="44"/>
@@ -1033,17 +1020,17 @@
 <context>
     <name>MainBrowseWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="242"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="397"/>
         <source>当前程序版本不匹配，请升级至</source>
         <translation>当前程序版本不匹配，请升级至</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="245"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="400"/>
         <source>升级</source>
         <translation>升级</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="248"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="420"/>
         <source>或以上版本。</source>
         <translation>或以上版本。</translation>
     </message>
@@ -1720,48 +1707,48 @@
         <translation>参数正在固化到硬件，请稍候。</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="192"/>
-        <location filename="../shell/MainWindow.cpp" line="585"/>
+        <location filename="../shell/MainWindow.cpp" line="193"/>
+        <location filename="../shell/MainWindow.cpp" line="593"/>
         <source>k-relay</source>
         <translation>k-relay</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="355"/>
+        <location filename="../shell/MainWindow.cpp" line="357"/>
         <source>设备未连接或正忙</source>
         <translation>设备未连接或正忙</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
-        <location filename="../shell/MainWindow.cpp" line="491"/>
-        <location filename="../shell/MainWindow.cpp" line="510"/>
-        <location filename="../shell/MainWindow.cpp" line="511"/>
+        <location filename="../shell/MainWindow.cpp" line="397"/>
+        <location filename="../shell/MainWindow.cpp" line="499"/>
+        <location filename="../shell/MainWindow.cpp" line="518"/>
+        <location filename="../shell/MainWindow.cpp" line="519"/>
         <source>提示</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
+        <location filename="../shell/MainWindow.cpp" line="397"/>
         <source>确定返回出厂设置吗？</source>
         <translation>确定返回出厂设置吗？</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
-        <location filename="../shell/MainWindow.cpp" line="491"/>
-        <location filename="../shell/MainWindow.cpp" line="511"/>
+        <location filename="../shell/MainWindow.cpp" line="397"/>
+        <location filename="../shell/MainWindow.cpp" line="499"/>
+        <location filename="../shell/MainWindow.cpp" line="519"/>
         <source>确定</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
+        <location filename="../shell/MainWindow.cpp" line="397"/>
         <source>取消</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="765"/>
+        <location filename="../shell/MainWindow.cpp" line="796"/>
         <source>文件保存成功</source>
         <translation>文件保存成功</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="766"/>
+        <location filename="../shell/MainWindow.cpp" line="797"/>
         <source>文件保存失败</source>
         <translation>文件保存失败</translation>
     </message>
@@ -1962,17 +1949,17 @@
         <translation>服务退出</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="268"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="270"/>
         <source>连接控制器失败</source>
         <translation>连接控制器失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="277"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="279"/>
         <source>固件升级不可用</source>
         <translation>固件升级不可用</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="293"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="295"/>
         <source>固件升级失败</source>
         <translation>固件升级失败</translation>
     </message>

@@ -1,11 +1,25 @@
 #include "MainBrowseWidget.h"
 
+#include "BrowseDeviceTreeWidget.h"
+#include "BrowseDeviceWidget.h"
+#include "BrowsePropertyWidget.h"
+#include "DeviceCapability.h"
+#include "DeviceDataAdapterForKrelay.h"
+#include "DeviceSendCardAssociateBase.h"
+#include "DeviceSendCardParas.h"
+#include "KRelayGlobals.h"
+
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
 QString arrowSheet(bool withFont, const QString& direction)
 {
     const QString base = QStringLiteral(":/resource/image/shrink/arrow_%1_").arg(direction);
@@ -17,6 +31,16 @@ QString arrowSheet(bool withFont, const QString& direction)
     return sheet.arg(base + QStringLiteral("normal.png"), base + QStringLiteral("hover.png"),
                      base + QStringLiteral("pressed.png"));
 }
+
+bool isNamed(const QList<DeviceBaseInfo>& named, const DeviceBaseInfo& device)
+{
+    for (const DeviceBaseInfo& n : named) {
+        if (n.getCommPortName() == device.getCommPortName() && n.getDeviceID() == device.getDeviceID())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 MainBrowseWidget::MainBrowseWidget(int width, int height, QWidget* parent)
@@ -32,58 +56,31 @@ MainBrowseWidget::MainBrowseWidget(int width, int height, QWidget* parent)
         "12);border-width:2px 0px 0px 0px;}QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:"
         "SimSun Arial;border:1px solid rgb(30,30,34);}"));
     initLayout();
+    // After the accessor has ended its own handling of the completion (a
+    // reconnection ends with it): a read queued at once would be dropped.
+    connect(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::sig_completeConnectAllController,
+            this, [this] { QTimer::singleShot(0, this, &MainBrowseWidget::connectAllEnded); });
 }
 
 MainBrowseWidget::~MainBrowseWidget() = default;
 
+int MainBrowseWidget::deviceListHeight(int height)
+{
+    if (height > 0)
+        return height;
+    // Left open by the caller: the screen's height under the title, tool
+    // and status bars, as the window opens maximised.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().height() : 0;
+    return qMax(400, available - 30 - 70 - 25);
+}
+
 void MainBrowseWidget::initLayout()
 {
-    m_pDeviceFrame = new QFrame(this);
-    m_pDeviceFrame->setFixedWidth(340);
-    m_pDeviceFrame->setObjectName(QStringLiteral("deviceFrame"));
-    m_pDeviceFrame->setStyleSheet(QStringLiteral(
-        "#deviceFrame{border-style:solid;border-color:rgb(8,7,12);border-width:0px 2px 0px 0px;font:SimSun Arial;}"));
-    m_pDeviceWidget = new KRelayDeviceListPane(m_pDeviceMap, 324, m_iHeight, m_pDeviceFrame);
-    m_pLeftButton = new QToolButton(m_pDeviceFrame);
-    m_pLeftButton->setFixedSize(16, 30);
-    m_pLeftButton->setStyleSheet(arrowSheet(true, QStringLiteral("left")));
-    connect(m_pLeftButton, &QToolButton::clicked, this, &MainBrowseWidget::signal_leftShrink);
-    connect(m_pDeviceWidget, &KRelayDeviceListPane::signal_leftShrink, this, &MainBrowseWidget::signal_leftShrink);
-    connect(m_pDeviceWidget, &KRelayDeviceListPane::signal_addDeviceMainForm, this,
-            &MainBrowseWidget::signal_addDeviceMainForm);
-    connect(this, &MainBrowseWidget::sigKeyPress, m_pDeviceWidget, &KRelayDeviceListPane::sigKeyPress);
-    connect(this, &MainBrowseWidget::sigKeyRelease, m_pDeviceWidget, &KRelayDeviceListPane::sigKeyRelease);
-    connect(this, &MainBrowseWidget::sigUpdateDeviceChange, m_pDeviceWidget, &KRelayDeviceListPane::slotUpdateDeviceChange);
-
-    m_pPropertyFrame = new QFrame(this);
-    m_pPropertyFrame->setFixedWidth(400);
-    m_pPropertyFrame->setObjectName(QStringLiteral("propertyFrame"));
-    m_pPropertyFrame->setStyleSheet(QStringLiteral(
-        "#propertyFrame{border-style:solid;border-color:rgb(8,7,12); border-width:0px 0px 0px 2px;font:SimSun Arial;}"));
-    m_pPropertyWidget = new KRelayPropertyPane(m_pPropertyFrame);
-    m_pRightButton = new QToolButton(m_pPropertyFrame);
-    m_pRightButton->setFixedSize(16, 29);
-    m_pRightButton->setStyleSheet(arrowSheet(true, QStringLiteral("left")));
-    connect(m_pRightButton, &QToolButton::clicked, this, &MainBrowseWidget::signal_rightShrink);
-    connect(m_pPropertyWidget, &KRelayPropertyPane::signal_rightShrink, this, &MainBrowseWidget::slot_rightShrinkBtnShow);
-    connect(m_pPropertyWidget, &KRelayPropertyPane::signal_firmWareUpdate, this,
-            &MainBrowseWidget::signal_firmWareUpdate);
-
-    m_pViewWidget = new BrowseViewWidget(this);
-    connect(this, &MainBrowseWidget::signal_syncMainForm, m_pViewWidget, &BrowseViewWidget::signal_syncMainForm);
-
-    m_pInfoFrame = new QFrame(this);
-    m_pInfoFrame->setFixedHeight(240);
-    m_pInfoFrame->setObjectName(QStringLiteral("Infoframe"));
-    m_pInfoFrame->setStyleSheet(QStringLiteral(
-        "#Infoframe{border-style:solid;border-color:rgb(8,7,12);border-width:2px 0px 0px 0px;font:SimSun Arial;}"));
-    m_pInfoWidget = new BrowseInfoWidget(this);
-    connect(m_pInfoWidget, &BrowseInfoWidget::signal_downShrink, this, &MainBrowseWidget::signal_downShrink);
-    connect(m_pInfoWidget, &BrowseInfoWidget::signals_testScreen, this, &MainBrowseWidget::signals_testScreen);
-    m_pDownButton = new QToolButton(this);
-    m_pDownButton->setFixedSize(16, 29);
-    m_pDownButton->setStyleSheet(arrowSheet(true, QStringLiteral("down")));
-    connect(m_pDownButton, &QToolButton::clicked, this, &MainBrowseWidget::signal_downShrink);
+    initDeviceFrame();
+    initPropertyFrame();
+    initViewWidget();
+    initInfoFrame();
 
     auto* deviceLayout = new QHBoxLayout(m_pDeviceFrame);
     deviceLayout->setSpacing(0);
@@ -141,8 +138,8 @@ void MainBrowseWidget::initLayout()
     centre->addWidget(m_pViewWidget);
     centre->addWidget(m_pInfoFrame);
     connect(m_pViewWidget, &BrowseViewWidget::sigShowPutOutProperty, m_pPropertyWidget,
-            &KRelayPropertyPane::slot_SetShowPutOutPropertyTab);
-    connect(m_pPropertyWidget, &KRelayPropertyPane::sig_SetShowPipViewTab, m_pViewWidget,
+            &BrowsePropertyWidget::slot_SetShowPutOutPropertyTab);
+    connect(m_pPropertyWidget, &BrowsePropertyWidget::sig_SetShowPipViewTab, m_pViewWidget,
             &BrowseViewWidget::slot_SetShowPipTab);
 
     auto* main = new QHBoxLayout(this);
@@ -153,17 +150,83 @@ void MainBrowseWidget::initLayout()
     main->addWidget(m_pPropertyFrame);
     main->addWidget(m_pTipFrame);
 
-    connect(m_pDeviceWidget, &KRelayDeviceListPane::sigCurrentDeviceChange, this, &MainBrowseWidget::sigCurrentDeviceChange);
-    connect(m_pDeviceWidget, &KRelayDeviceListPane::sigCurrentDeviceChangeFailed, this,
+    connect(m_pDeviceWidget, &BrowseDeviceWidget::sigCurrentDeviceChange, this,
+            &MainBrowseWidget::sigCurrentDeviceChange);
+    connect(m_pDeviceWidget, &BrowseDeviceWidget::sigCurrentDeviceChangeFailed, this,
             &MainBrowseWidget::sigCurrentDeviceChangeFailed);
-    connect(m_pDeviceWidget, &KRelayDeviceListPane::sigCurrentDeviceChange, m_pInfoWidget,
+    connect(m_pDeviceWidget, &BrowseDeviceWidget::sigCurrentDeviceChange, m_pInfoWidget,
             &BrowseInfoWidget::sigCurrentDeviceChange);
-    connect(m_pDeviceWidget, &KRelayDeviceListPane::sigCurrentDeviceChange, m_pPropertyWidget,
-            &KRelayPropertyPane::sigCurrentDeviceChange);
-    connect(m_pDeviceWidget, &KRelayDeviceListPane::sigCurrentDeviceChange, m_pViewWidget,
+    connect(m_pDeviceWidget, &BrowseDeviceWidget::sigCurrentDeviceChange, m_pPropertyWidget,
+            &BrowsePropertyWidget::sigCurrentDeviceChange);
+    connect(m_pDeviceWidget, &BrowseDeviceWidget::sigCurrentDeviceChange, m_pViewWidget,
             &BrowseViewWidget::sigCurrentDeviceChange);
     m_pTipFrame->hide();
     retranslateTip();
+}
+
+void MainBrowseWidget::initDeviceFrame()
+{
+    m_pDeviceFrame = new QFrame(this);
+    m_pDeviceFrame->setFixedWidth(340);
+    m_pDeviceFrame->setObjectName(QStringLiteral("deviceFrame"));
+    m_pDeviceFrame->setStyleSheet(QStringLiteral(
+        "#deviceFrame{border-style:solid;border-color:rgb(8,7,12);border-width:0px 2px 0px 0px;font:SimSun Arial;}"));
+    m_pDeviceWidget = new BrowseDeviceWidget(*m_pDeviceMap, 324, deviceListHeight(m_iHeight), m_pDeviceFrame);
+    m_pDeviceWidget->setCursor(Qt::ArrowCursor);
+    m_pLeftButton = new QToolButton(m_pDeviceFrame);
+    m_pLeftButton->setObjectName(QStringLiteral("leftShrinkButton"));
+    m_pLeftButton->setFixedSize(16, 30);
+    m_pLeftButton->setStyleSheet(arrowSheet(true, QStringLiteral("left")));
+    connect(m_pLeftButton, &QToolButton::clicked, this, &MainBrowseWidget::signal_leftShrink);
+    connect(this, &MainBrowseWidget::sigUpdateDeviceChange, m_pDeviceWidget, &BrowseDeviceWidget::slotUpdateDeviceChange);
+    connect(this, &MainBrowseWidget::sigKeyPress, m_pDeviceWidget, &BrowseDeviceWidget::sigKeyPress);
+    connect(this, &MainBrowseWidget::sigKeyRelease, m_pDeviceWidget, &BrowseDeviceWidget::sigKeyRelease);
+    connect(m_pDeviceWidget, &BrowseDeviceWidget::signal_leftShrink, this, &MainBrowseWidget::signal_leftShrink);
+    connect(m_pDeviceWidget, &BrowseDeviceWidget::signal_addDeviceMainForm, this,
+            &MainBrowseWidget::signal_addDeviceMainForm);
+}
+
+void MainBrowseWidget::initPropertyFrame()
+{
+    m_pPropertyFrame = new QFrame(this);
+    m_pPropertyFrame->setFixedWidth(400);
+    m_pPropertyFrame->setObjectName(QStringLiteral("propertyFrame"));
+    m_pPropertyFrame->setStyleSheet(QStringLiteral(
+        "#propertyFrame{border-style:solid;border-color:rgb(8,7,12); border-width:0px 0px 0px 2px;font:SimSun Arial;}"));
+    m_pPropertyWidget = new BrowsePropertyWidget(m_pPropertyFrame);
+    m_pRightButton = new QToolButton(m_pPropertyFrame);
+    m_pRightButton->setObjectName(QStringLiteral("rightShrinkButton"));
+    m_pRightButton->setFixedSize(16, 29);
+    m_pRightButton->setStyleSheet(arrowSheet(true, QStringLiteral("left")));
+    connect(m_pRightButton, &QToolButton::clicked, this, &MainBrowseWidget::signal_rightShrink);
+    connect(m_pPropertyWidget, &BrowsePropertyWidget::signal_rightShrink, this,
+            &MainBrowseWidget::slot_rightShrinkBtnShow);
+    connect(m_pPropertyWidget, &BrowsePropertyWidget::signal_firmWareUpdate, this,
+            &MainBrowseWidget::signal_firmWareUpdate);
+    m_pRightButton->hide();
+}
+
+void MainBrowseWidget::initViewWidget()
+{
+    m_pViewWidget = new BrowseViewWidget(this);
+    connect(this, &MainBrowseWidget::signal_syncMainForm, m_pViewWidget, &BrowseViewWidget::signal_syncMainForm);
+}
+
+void MainBrowseWidget::initInfoFrame()
+{
+    m_pInfoFrame = new QFrame(this);
+    m_pInfoFrame->setFixedHeight(240);
+    m_pInfoFrame->setObjectName(QStringLiteral("Infoframe"));
+    m_pInfoFrame->setStyleSheet(QStringLiteral(
+        "#Infoframe{border-style:solid;border-color:rgb(8,7,12);border-width:2px 0px 0px 0px;font:SimSun Arial;}"));
+    m_pInfoWidget = new BrowseInfoWidget(this);
+    connect(m_pInfoWidget, &BrowseInfoWidget::signal_downShrink, this, &MainBrowseWidget::signal_downShrink);
+    connect(m_pInfoWidget, &BrowseInfoWidget::signals_testScreen, this, &MainBrowseWidget::signals_testScreen);
+    m_pDownButton = new QToolButton(this);
+    m_pDownButton->setObjectName(QStringLiteral("downShrinkButton"));
+    m_pDownButton->setFixedSize(16, 29);
+    m_pDownButton->setStyleSheet(arrowSheet(true, QStringLiteral("down")));
+    connect(m_pDownButton, &QToolButton::clicked, this, &MainBrowseWidget::signal_downShrink);
 }
 
 void MainBrowseWidget::setShrinkState(int pane, bool shrink)
@@ -177,39 +240,102 @@ void MainBrowseWidget::setShrinkState(int pane, bool shrink)
     case 1:
         m_pInfoWidget->setVisible(!shrink);
         m_pInfoFrame->setFixedHeight(shrink ? 30 : 240);
-        m_pDownButton->setStyleSheet(arrowSheet(false, shrink ? QStringLiteral("up") : QStringLiteral("down")));
+        m_pDownButton->setStyleSheet(arrowSheet(true, shrink ? QStringLiteral("up") : QStringLiteral("down")));
         break;
     case 2:
-        m_pPropertyWidget->setVisible(!shrink);
-        m_pPropertyFrame->setFixedWidth(shrink ? 16 : 400);
-        m_pRightButton->setStyleSheet(arrowSheet(false, shrink ? QStringLiteral("left") : QStringLiteral("right")));
+        // The tabs collapse from their own button; the arrow only expands.
+        m_pPropertyWidget->show();
+        m_pRightButton->hide();
+        m_pPropertyFrame->setFixedWidth(400);
         break;
     default:
         break;
     }
 }
 
+void MainBrowseWidget::keep(const KRelayDeviceMap& map)
+{
+    for (const auto& port : map) {
+        for (DeviceSendCardParas* paras : port) {
+            if (paras && !m_records.contains(paras))
+                m_records.append(paras);
+        }
+    }
+}
+
 void MainBrowseWidget::updateDeviceMap(KRelayDeviceMap& map, bool standalone)
 {
     m_pDeviceMap = &map;
-    m_pDeviceWidget->setDeviceMap(&map);
-    m_pDeviceWidget->setStandalone(standalone);
+    m_bStandalone = standalone;
+    m_pDeviceWidget->setUpdateEnabled(true);
     emit sigUpdateDeviceChange(map);
+    keep(m_pDeviceWidget->deviceTree()->deviceMap());
 }
 
+// The named devices become the selection; the list takes the server's
+// devices at the end of the connect all (online) or builds records of the
+// named ones (offline).
 void MainBrowseWidget::updateDeviceList(QList<DeviceBaseInfo> devices)
 {
+    if (!devices.isEmpty())
+        m_listNamed = devices;
+    if (!KRelayGlobals::isOnline()) {
+        resetDeviceList(devices);
+        return;
+    }
+    if (m_pDeviceWidget->deviceTree()->deviceMap().isEmpty()) {
+        connectAllEnded();
+        return;
+    }
     m_pDeviceWidget->updateDeviceList(devices);
+    keep(m_pDeviceWidget->deviceTree()->deviceMap());
 }
 
 void MainBrowseWidget::resetDeviceList(QList<DeviceBaseInfo> devices)
 {
-    m_pDeviceWidget->resetDeviceList(devices);
+    if (!devices.isEmpty())
+        m_listNamed = devices;
+    // Offline the named devices are the plug-in's device list.
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceList(m_listNamed);
+    m_pDeviceWidget->setOfflineDeviceList(m_listNamed);
+    keep(m_pDeviceWidget->deviceTree()->deviceMap());
+}
+
+void MainBrowseWidget::connectAllEnded()
+{
+    if (!KRelayGlobals::isOnline() || !m_pDeviceMap)
+        return;
+    // Later ends of a connect all (a reconnection) are the tree's own.
+    if (!m_pDeviceWidget->deviceTree()->deviceMap().isEmpty())
+        return;
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    QList<DeviceBaseInfo> present;
+    adapter->readDeviceBaseInfoList(&present);
+    if (present.isEmpty())
+        return;
+    // The records of the server's devices, in the caller's map; the named
+    // ones (else the tree's first entry) make the first selection.
+    for (const DeviceBaseInfo& device : qAsConst(present)) {
+        // Only the video processors: the server lists the sending cards too.
+        if (!adapter->capabilityOfModel(device.getDevModelID()))
+            continue;
+        QMap<int, DeviceSendCardParas*>& port = (*m_pDeviceMap)[device.getCommPortName()];
+        DeviceSendCardParas* paras = port.value(device.getDeviceID(), nullptr);
+        if (!paras) {
+            paras = new DeviceSendCardParas(device, false);
+            port.insert(device.getDeviceID(), paras);
+        }
+        paras->setAvailable(isNamed(m_listNamed, device));
+    }
+    keep(*m_pDeviceMap);
+    emit sigUpdateDeviceChange(*m_pDeviceMap);
+    keep(m_pDeviceWidget->deviceTree()->deviceMap());
 }
 
 void MainBrowseWidget::addDevice(QStringList devices)
 {
-    m_pDeviceWidget->addDevice(devices);
+    m_pDeviceWidget->addDevices(devices);
+    keep(m_pDeviceWidget->deviceTree()->deviceMap());
 }
 
 void MainBrowseWidget::refreshCurrentDevice(DeviceSendCardAssociateBase* handle)
@@ -229,12 +355,41 @@ void MainBrowseWidget::updateLanguage(QString language)
 {
     m_pDeviceWidget->updateLanguage(language);
     m_pViewWidget->retranslateUi();
+    m_pPropertyWidget->updateLanguage();
     retranslateTip();
+    slot_versionError(m_listVersion, m_bVersionOk);
+    keep(m_pDeviceWidget->deviceTree()->deviceMap());
+}
+
+QList<DeviceSendCardParas*> MainBrowseWidget::takeRecords()
+{
+    keep(m_pDeviceWidget->deviceTree()->deviceMap());
+    QList<DeviceSendCardParas*> records;
+    for (const QPointer<DeviceSendCardParas>& paras : qAsConst(m_records)) {
+        if (paras)
+            records.append(paras.data());
+    }
+    m_records.clear();
+    return records;
 }
 
 QString MainBrowseWidget::versionText() const
 {
     return m_pVersionLabel->text();
+}
+
+QString MainBrowseWidget::currentDeviceText() const
+{
+    const DeviceSendCardParas* paras = m_pDeviceWidget->deviceTree()->shownDevice();
+    if (!paras)
+        return QString();
+    const DeviceBaseInfo& identity = paras->getDeviceBaseInfo();
+    const DeviceCapability* capability = paras->getDeviceCapability();
+    const QString name = capability && !capability->Name.isEmpty()
+        ? capability->Name
+        : QStringLiteral("0x%1").arg(identity.getDevModelID(), 4, 16, QLatin1Char('0'));
+    return name + QStringLiteral("-") + QString::number(int(identity.getDeviceID()) + 1) + QStringLiteral(",")
+           + identity.getCommPortName();
 }
 
 void MainBrowseWidget::retranslateTip()
@@ -243,10 +398,6 @@ void MainBrowseWidget::retranslateTip()
     m_pLinkLabel->setText(QStringLiteral("<a href=\"upgrade\" style=\"color:rgb(66,145,240);font:SimSun Arial;"
                                          "font-size:20px;margin:0px 50px 0px 0px;\">")
                           + tr("升级") + QStringLiteral("</a>"));
-    QStringList texts;
-    for (qreal version : qAsConst(m_listVersion))
-        texts.append(QStringLiteral("V") + QString::number(version, 'g', 6) + tr("或以上版本。"));
-    m_pVersionLabel->setText(texts.join(QLatin1Char(' ')));
 }
 
 void MainBrowseWidget::slot_updateVerSion(QString link)
@@ -257,17 +408,23 @@ void MainBrowseWidget::slot_updateVerSion(QString link)
 
 void MainBrowseWidget::slot_versionError(QList<qreal> versions, bool ok)
 {
-    m_listVersion = versions;
-    m_bVersionOk = ok;
-    retranslateTip();
+    // A failed read names no version to upgrade to: the panes stay.
     const bool mismatch = !ok && !versions.isEmpty();
     m_pTipFrame->setVisible(mismatch);
     m_pViewWidget->setVisible(!mismatch);
     m_pInfoFrame->setVisible(!mismatch);
     m_pPropertyFrame->setVisible(!mismatch);
+    m_bVersionOk = ok;
+    QString text;
+    for (qreal version : qAsConst(versions))
+        text += QStringLiteral("V") + QString::number(version, 'g', 6) + tr("或以上版本。");
+    m_listVersion = versions;
+    m_pVersionLabel->setText(text);
 }
 
 void MainBrowseWidget::slot_rightShrinkBtnShow()
 {
     m_pRightButton->show();
+    m_pPropertyWidget->hide();
+    m_pPropertyFrame->setFixedWidth(16);
 }

@@ -2,6 +2,7 @@
 
 #include "BrowseViewPipWidget.h"
 #include "BrowseViewPreviewWidget.h"
+#include "DeviceSendCardAssociateBase.h"
 
 #include <QFile>
 #include <QHBoxLayout>

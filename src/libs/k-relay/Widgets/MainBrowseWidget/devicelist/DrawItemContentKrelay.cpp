@@ -74,7 +74,7 @@ DrawItemContentKrelay::~DrawItemContentKrelay() = default;
 
 DeviceSendCardParas* DrawItemContentKrelay::recordOf(const CheckBoxEx* box)
 {
-    return box ? box->data().value<DeviceSendCardParas*>() : nullptr;
+    return box ? qobject_cast<DeviceSendCardParas*>(box->data().value<QObject*>()) : nullptr;
 }
 
 void DrawItemContentKrelay::addDevice(DeviceSendCardParas* record)
@@ -89,7 +89,9 @@ void DrawItemContentKrelay::addDevice(DeviceSendCardParas* record)
     box->setText(QStringLiteral("%1-%2")
                      .arg(record->getDeviceCapability()->Name)
                      .arg(int(record->getDeviceBaseInfo().getDeviceID()) + 1));
-    box->setData(QVariant::fromValue(record));
+    // As the built-in QObject* type: a type registered from this library
+    // would keep its helpers' addresses after an unload and a new load.
+    box->setData(QVariant::fromValue<QObject*>(record));
     m_layout->insertWidget(m_layout->count() - 1, box);
     box->setChecked(record->isAvailable());
     box->setProperty("current", record->isAvailable());
