@@ -239,12 +239,6 @@ void BrowseViewWidget::slot_SetShowPipTab(QString tab)
     Q_UNUSED(tab)
 }
 
-BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
-    : QFrame(parent)
-{
-    setObjectName(QStringLiteral("BrowseInfoWidget"));
-}
-
 KRelayPropertyPane::KRelayPropertyPane(QWidget* parent)
     : QFrame(parent)
 {

@@ -86,18 +86,6 @@ public slots:
     void slot_SetShowPipTab(QString tab);
 };
 
-class KRELAY_EXPORT BrowseInfoWidget : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit BrowseInfoWidget(QWidget* parent = nullptr);
-    void updateWidgetUI() {}
-signals:
-    void signal_downShrink();
-    void signals_testScreen();
-    void sigCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
-};
-
 class KRELAY_EXPORT KRelayPropertyPane : public QFrame
 {
     Q_OBJECT

@@ -228,6 +228,7 @@ void MainBrowseWidget::updateWidgetUI()
 void MainBrowseWidget::updateLanguage(QString language)
 {
     m_pDeviceWidget->updateLanguage(language);
+    m_pInfoWidget->updateLanguage();
     retranslateTip();
 }
 

@@ -2,6 +2,7 @@
 
 #include "k-relay_export.h"
 
+#include "BrowseInfoWidget.h"
 #include "KRelayPanes.h"
 
 #include <QFrame>
