@@ -44,13 +44,13 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="118"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="285"/>
         <source>主画面</source>
-        <translation>Main picture</translation>
+        <translation>Main</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="118"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="286"/>
         <source>副画面</source>
-        <translation>Second picture</translation>
+        <translation>Second</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="173"/>
@@ -139,13 +139,13 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="213"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="295"/>
         <source>前USB</source>
-        <translation>Front USB</translation>
+        <translation>Front</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="217"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="296"/>
         <source>后USB</source>
-        <translation>Back USB</translation>
+        <translation>Rear</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="307"/>

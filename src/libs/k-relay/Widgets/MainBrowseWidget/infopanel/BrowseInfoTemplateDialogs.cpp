@@ -23,8 +23,10 @@ BrowseInfoTemplateDialogBase::BrowseInfoTemplateDialogBase(QWidget* parent)
     m_strGlobalStyle = KRelayPanelSupport::globalStyle();
     setFixedSize(395, 245);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("QDialog{background:rgb(56,58,63);color:rgb(230,230,230);border:1px solid "
-                                 "rgb(8,7,12);font:SimSun Arial;}"));
+    // The global rules address the push buttons by their object names.
+    setStyleSheet(m_strGlobalStyle
+                  + QStringLiteral("QDialog{background:rgb(56,58,63);color:rgb(230,230,230);border:1px solid "
+                                   "rgb(8,7,12);font:SimSun Arial;}"));
 
     m_pTitleFrame = new QFrame(this);
     m_pTitleFrame->setFrameShape(QFrame::NoFrame);
@@ -99,8 +101,6 @@ BrowseInfoTemplateDialogBase::BrowseInfoTemplateDialogBase(QWidget* parent)
     buttonLayout->addStretch();
     buttonLayout->addWidget(m_pConfirmBtn);
     buttonLayout->addWidget(m_pCancelBtn);
-    // The push buttons' rules are addressed by their object names.
-    m_pButtonFrame->setStyleSheet(QString::fromLatin1(kBandSheet) + m_strGlobalStyle);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
