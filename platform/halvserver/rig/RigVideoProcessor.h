@@ -16,7 +16,12 @@
 //   its state 0x73/0x74/0x75 reads 1 until PresetDelayMs have passed, then 2
 //   (3 for a load of a preset that is not there); the presence bits 0x78/0x79
 //   follow saves and deletes;
-// - live values: the temperature 0xE0 drifts by one degree over the clock.
+// - live values: the temperature 0xE0 drifts by one degree over the clock;
+// - U-disk playback: a write of an operation to 0x100 sets the play status
+//   0x101 (play 1 -> 0 playing, pause 0 -> 1, stop 2, fast forward 3,
+//   rewind 4; previous / next piece 5 / 6 keep it) and the fast-play speed
+//   step 0x116: a fast forward or rewind while the same one runs steps it
+//   0, 1, 2, 3 and round again, any other operation sets it to 0.
 class HALVRIG_EXPORT RigVideoProcessor : public RigBehaviour
 {
 public:
