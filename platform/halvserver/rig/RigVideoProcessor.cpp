@@ -71,7 +71,9 @@ void RigVideoProcessor::written(RigBehaviourContext& context)
         store->ram.write(state, QByteArray(1, '\x01'));
         m_due.insert(dueKey(context.target(), state - Block), {context.now() + PresetDelayMs, quint8(ok ? 2 : 3)});
     }
-    if (overlaps(request, Block + PlayControl)) {
+    // A write of the control byte alone: a block write stores what it carries.
+    if (overlaps(request, Block + PlayControl) && !overlaps(request, Block + PlayStatus)
+        && !overlaps(request, Block + SpeedStep)) {
         const int operation = quint8(store->ram.read(Block + PlayControl, 1).at(0));
         const int before = quint8(store->ram.read(Block + PlayStatus, 1).at(0));
         int status = before;

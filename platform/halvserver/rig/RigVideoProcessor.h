@@ -21,7 +21,8 @@
 //   0x101 (play 1 -> 0 playing, pause 0 -> 1, stop 2, fast forward 3,
 //   rewind 4; previous / next piece 5 / 6 keep it) and the fast-play speed
 //   step 0x116: a fast forward or rewind while the same one runs steps it
-//   0, 1, 2, 3 and round again, any other operation sets it to 0.
+//   0, 1, 2, 3 and round again, any other operation sets it to 0 (a write
+//   that also covers 0x101 or 0x116 stores its own bytes).
 class HALVRIG_EXPORT RigVideoProcessor : public RigBehaviour
 {
 public:
