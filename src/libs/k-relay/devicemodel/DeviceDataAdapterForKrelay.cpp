@@ -539,6 +539,15 @@ void DeviceDataAdapterForKrelay::slotAdapterSettingThread()
 
 void DeviceDataAdapterForKrelay::slot_compltedExcuteAdapter(ST_AdapterSetting setting, bool success)
 {
+    // Failures are reported by the worker and the accessor; a success only
+    // here, so that every operation of a selected device ends once.
+    if (success && m_pSelectedParas) {
+        ST_OperationRes report;
+        report.m_eTag = setting.m_eTagApply;
+        report.m_bSuccess = true;
+        report.m_bInProgress = false;
+        emit signal_NotifyCompletedApply(report);
+    }
     // A preset result goes to the preset record of the device it was for,
     // with its slot, so that no other device or slot is marked.
     const enum_TagApply tag = setting.m_eTagApply;
