@@ -10,6 +10,10 @@
 // times the small one.
 
 #include "BrowseDeviceTreeWidget.h"
+#include "BrowseInfoConrtolWidget.h"
+#include "DeviceSendCardAssociateBase.h"
+#include "KRelayGlobals.h"
+#include "inputProperty.h"
 #include "DeviceCapability.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
@@ -147,37 +151,79 @@ int main(int argc, char** argv)
     report("tree 16x127 build vs 4x32", large.build, small.build, 20);
     report("tree 16x127 rebuild vs 4x32", large.rebuild, small.rebuild, 20);
 
+    // A device change of the control page: two models with different source
+    // lists, so that both rows of 65 buttons are sorted out and laid out
+    // again; beside it a plain widget that hides 130 tool buttons, shows as
+    // many and lays them into new grids under one sheet.
+    DeviceCapability first;
+    first.ModelID = 0x1107;
+    first.DeviceType = 1;
+    first.m_inputProperty->SupportInputSwitch = true;
+    DeviceCapability second;
+    second.ModelID = 0x1104;
+    second.DeviceType = 1;
+    second.m_inputProperty->SupportInputSwitch = true;
+    int n = 0;
+    for (auto it = krelaySourceTable().constBegin(); it != krelaySourceTable().constEnd(); ++it, ++n) {
+        const VideoSourceInput input{it.value().at(SourceName), 1, 0, 1};
+        if (n % 2 == 0)
+            first.m_videoSourceInputs.insert(it.key(), input);
+        if (n % 3 == 0)
+            second.m_videoSourceInputs.insert(it.key(), input);
+    }
+    DeviceSendCardParas deviceA(DeviceBaseInfo(0x1107, QStringLiteral("COM5"), 0, true, 8), false);
+    deviceA.setDeviceCapability(&first);
+    DeviceSendCardParas deviceB(DeviceBaseInfo(0x1104, QStringLiteral("COM6"), 0, true, 8), false);
+    deviceB.setDeviceCapability(&second);
+    DeviceSendCardAssociateBase handleA, handleB;
+    handleA.setParas(&deviceA);
+    handleB.setParas(&deviceB);
+    KRelayGlobals::setOnline(true);
     QList<double> buttons, plain;
-    for (int run = 0; run < runs; ++run) {
-        QWidget host;
-        host.setStyleSheet(kSheet);
-        buttons << timeIt([&] {
-            auto* grid = new QGridLayout(&host);
-            int i = 0;
-            for (int row = 0; row < 2; ++row) {
-                for (auto it = krelaySourceTable().constBegin(); it != krelaySourceTable().constEnd(); ++it, ++i) {
-                    auto* button = new SourceTypeDisplay(it.value().at(SourceNormal), it.value().at(SourceHover),
-                                                         it.value().at(SourceName), {60, 40}, &host);
-                    button->setUserData(it.key());
-                    grid->addWidget(button, i / 16, i % 16);
-                }
-            }
-            host.adjustSize();
-        });
+    {
+        BrowseInfoConrtolWidget page(nullptr);
+        page.show();
+        page.slotCurrentDeviceChange(&handleA);
+        QCoreApplication::processEvents();
         QWidget plainHost;
         plainHost.setStyleSheet(kSheet);
-        plain << timeIt([&] {
-            auto* grid = new QGridLayout(&plainHost);
-            for (int i = 0; i < 130; ++i) {
-                auto* button = new QToolButton(&plainHost);
-                button->setText(QStringLiteral("DVI1"));
-                button->setFixedSize(60, 40);
-                grid->addWidget(button, i / 16, i % 16);
-            }
-            plainHost.adjustSize();
-        });
+        QList<QToolButton*> plainButtons;
+        auto* rows = new QVBoxLayout(&plainHost);
+        for (int i = 0; i < 130; ++i) {
+            auto* button = new QToolButton(&plainHost);
+            button->setText(QStringLiteral("DVI1"));
+            button->setFixedSize(60, 40);
+            plainButtons << button;
+        }
+        QGridLayout* grids[2] = {nullptr, nullptr};
+        plainHost.show();
+        for (int run = 0; run < 2 * runs; ++run) {
+            buttons << timeIt([&] {
+                page.slotCurrentDeviceChange(run % 2 ? &handleA : &handleB);
+                QCoreApplication::processEvents();
+            });
+            const int shown = run % 2 ? 33 : 22;
+            plain << timeIt([&] {
+                for (QToolButton* b : qAsConst(plainButtons))
+                    b->hide();
+                for (int g = 0; g < 2; ++g) {
+                    delete grids[g];
+                    grids[g] = new QGridLayout;
+                    for (int i = 0; i < shown; ++i) {
+                        QToolButton* b = plainButtons.at(g * 65 + i);
+                        b->setStyleSheet(QString());
+                        b->setEnabled(true);
+                        b->show();
+                        grids[g]->addWidget(b, i / 16, i % 16);
+                    }
+                    rows->addLayout(grids[g]);
+                }
+                QCoreApplication::processEvents();
+            });
+        }
     }
-    report("130 source buttons built", median(buttons), median(plain), 3);
+    KRelayGlobals::setOnline(false);
+    report("device change, 130 source buttons", median(buttons), median(plain), 3);
     DeviceDataAdapterForKrelay::deleteInstance();
     return ok ? 0 : 1;
 }

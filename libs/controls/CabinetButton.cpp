@@ -77,6 +77,11 @@ bool CabinetButton::readCabinetMimeData(const QMimeData* mimeData, StructCabinet
     return StructCabinet::decodeCabinetInfo(mimeData->data(QLatin1String(kCabinetMimeFormat)), cabinet);
 }
 
+QString CabinetButton::krelaySlotMimeFormat()
+{
+    return QStringLiteral("application/x-tessmate-krelay-slot");
+}
+
 void CabinetButton::setText(const QString& text)
 {
     m_fullText = text;
@@ -396,6 +401,7 @@ void CabinetButton::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::ArrowCursor);
         auto* mimeData = new QMimeData;
         mimeData->setText(m_krelayText);
+        mimeData->setData(krelaySlotMimeFormat(), m_krelayText.toUtf8());
         QPixmap picture(image(m_hasData ? "kRelay/clear.png" : "kRelay/save.png"));
         if (!picture.isNull()) {
             QPainter painter(&picture);

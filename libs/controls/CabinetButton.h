@@ -36,6 +36,9 @@ public:
     // Drag data of a port-row cabinet: one entry of format "CabinetInfo".
     static QMimeData* createCabinetMimeData(const StructCabinet& cabinet);
     static bool readCabinetMimeData(const QMimeData* mimeData, StructCabinet* cabinet);
+    // The format a video processor's preset slot is dragged in (its number,
+    // also as plain text), so that its drop targets know their own drags.
+    static QString krelaySlotMimeFormat();
 
     void setText(const QString& text);
     QString text() const;

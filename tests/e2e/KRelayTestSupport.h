@@ -54,6 +54,15 @@ inline QByteArray rigText()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The rig of the device list and lower pane: the plug-in's rig with presets
+// counted from zero, the ports of the language cases and a model without
+// description.
+inline QByteArray devicesRigText()
+{
+    QFile file(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/krelay_devices.json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Whether the library is mapped into the process.
 inline bool libraryMapped()
 {
@@ -70,7 +79,8 @@ inline QString commandText(const QString& path)
 class Road
 {
 public:
-    bool setUp()
+    // The plug-in's rig, or another description of its own.
+    bool setUp(const QByteArray& rig = rigText())
     {
         if (!m_env.setUp())
             return false;
@@ -78,7 +88,7 @@ public:
         ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
         if (!ribbon::freshSystemConfig(m_config) || !sendtest::Bench::deliveredType())
             return false;
-        if (!m_folder.create(rigText()))
+        if (!m_folder.create(rig))
             return false;
         AdapterTest::CapabilityModel vp8;
         vp8.modelId = 0x6105;

@@ -1,6 +1,8 @@
-// Screenshots of the plug-in's device list for eyes, in Chinese and in
-// English: the list pane with three ports (one partly checked) and the
-// new-device notice, and the add-device dialog; saved into the gallery folder.
+// Screenshots of the plug-in's device list and lower pane for eyes, in
+// Chinese and in English: the list pane with three ports (one partly checked)
+// and the new-device notice, the add-device dialog, the information page, the
+// control page, the preset page and its two dialogs, the lower pane's tabs;
+// saved into the gallery's k-relay folder.
 
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
@@ -13,7 +15,21 @@
 #include "KRelayGlobals.h"
 #include "NewTableWidget.h"
 #include "addDeviceDialog.h"
+#include "BrowseInfoConrtolWidget.h"
 #include "BrowseInfoPreviewWidget.h"
+#include "BrowseInfoTemplateDialogs.h"
+#include "BrowseInfoTemplateWidget.h"
+#include "BrowseInfoWidget.h"
+#include "CabinetButton.h"
+#include "DualDVIInput.h"
+#include "TableWidgetEx.h"
+#include "TemplateProperty.h"
+#include "UDiskParas.h"
+#include "controlParas.h"
+#include "inputProperty.h"
+#include "outputParas.h"
+#include "templateParas.h"
+#include <QComboBox>
 #include "Color.h"
 #include "DeviceSendCardAssociateBase.h"
 #include "MonitorProperty.h"
@@ -32,8 +48,9 @@ namespace {
 
 QString galleryPath(const QString& file)
 {
-    QDir().mkpath(QStringLiteral(TESSMATE_GALLERY_DIR));
-    return QDir(QStringLiteral(TESSMATE_GALLERY_DIR)).filePath(file);
+    const QString folder = QStringLiteral(TESSMATE_GALLERY_DIR "/k-relay");
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(file);
 }
 
 void saveShot(QWidget* widget, const QString& file)
@@ -64,6 +81,14 @@ private slots:
     void addDialog();
     void infoPage_data();
     void infoPage();
+    void controlPage_data();
+    void controlPage();
+    void templatePage_data();
+    void templatePage();
+    void templateDialogs_data();
+    void templateDialogs();
+    void lowerPane_data();
+    void lowerPane();
 
 private:
     void language(const QString& lang);
@@ -214,6 +239,157 @@ void tst_krelay_devices_gallery::infoPage()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QVERIFY(page.temperatureLabel()->styleSheet().contains(QStringLiteral("color:red")));
     saveShot(&page, QStringLiteral("krelay_infopage_%1.png").arg(lang));
+    KRelayGlobals::setOnline(false);
+}
+
+namespace {
+
+// A 0x1103 with DualDVI (three inputs), HDMI, VGA, SDI and USB, a second
+// picture, playback and sixteen preset slots.
+std::unique_ptr<DeviceCapability> fullModel()
+{
+    auto model = std::make_unique<DeviceCapability>();
+    model->ModelID = 0x1103;
+    model->Name = QStringLiteral("VP-1103");
+    model->DeviceType = 1;
+    model->m_inputProperty->SupportInputSwitch = true;
+    model->m_dualDviInput->Number = 3;
+    model->m_templateProperty->IsSupport = true;
+    model->m_templateProperty->Number = 16;
+    model->m_monitorProperty->Temperature = true;
+    model->m_monitorProperty->Voltage = true;
+    model->m_sendProperty->setNetCount(9);
+    model->m_videoSourceInputs.insert(0, {QStringLiteral("VGA"), 1, 0, 1});
+    model->m_videoSourceInputs.insert(64, {QStringLiteral("SDI"), 1, 0, 1});
+    model->m_videoSourceInputs.insert(80, {QStringLiteral("DualDVI"), 3, 0, 8});
+    model->m_videoSourceInputs.insert(160, {QStringLiteral("HDMI"), 1, 0, 1});
+    model->m_videoSourceInputs.insert(176, {QStringLiteral("USB"), 1, 0, 1});
+    return model;
+}
+
+} // namespace
+
+void tst_krelay_devices_gallery::controlPage_data()
+{
+    devicePane_data();
+}
+
+void tst_krelay_devices_gallery::controlPage()
+{
+    QFETCH(QString, lang);
+    language(lang);
+    KRelayGlobals::setOnline(true);
+    auto model = fullModel();
+    DeviceSendCardParas record(DeviceBaseInfo(0x1103, "COM5", 0, true, 9), false);
+    record.setDeviceCapability(model.get());
+    record.getControlParas()->setMainScreenSource(80);
+    record.getControlParas()->setMainSourceSignal(true);
+    record.getControlParas()->setBackScreenSource(176);
+    record.getOutputParas()->setShowPipParas(nullptr, true);
+    record.getUDiskParas()->setPlayStatus(3);
+    record.getUDiskParas()->setUDiskState(1);
+    record.getUDiskParas()->setUDiskPort(1);
+    record.getUDiskParas()->setLoopMode(1);
+    BrowseInfoConrtolWidget page(nullptr);
+    page.updateLanguage();
+    page.updateWidgetUI();
+    DeviceSendCardAssociateBase handle;
+    handle.setParas(&record);
+    page.slotCurrentDeviceChange(&handle);
+    QVERIFY(!page.playFrame()->isHidden());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    saveShot(&page, QStringLiteral("krelay_controlpage_%1.png").arg(lang));
+    KRelayGlobals::setOnline(false);
+}
+
+void tst_krelay_devices_gallery::templatePage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("look");
+    for (const char* look : {"empty", "presets", "mixed"}) {
+        QTest::newRow(qPrintable(QStringLiteral("zh %1").arg(QLatin1String(look)))) << "zh" << look;
+        QTest::newRow(qPrintable(QStringLiteral("en %1").arg(QLatin1String(look)))) << "en" << look;
+    }
+}
+
+void tst_krelay_devices_gallery::templatePage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, look);
+    language(lang);
+    auto model = fullModel();
+    DeviceSendCardParas record(DeviceBaseInfo(0x1103, "COM5", 0, true, 9), false);
+    record.setDeviceCapability(model.get());
+    for (int i = 0; i < 16; ++i) {
+        int state = 0;
+        if (look == QLatin1String("presets"))
+            state = 1;
+        else if (look == QLatin1String("mixed"))
+            state = i % 5 == 0 ? 1 : i % 5 == 3 ? 2 : 0;
+        record.getTemplateParas()->setTemplateValue(i, state);
+    }
+    BrowseInfoTemplateWidget page(nullptr);
+    page.updateLanguage();
+    DeviceSendCardAssociateBase handle;
+    handle.setParas(&record);
+    page.slotCurrentDeviceChange(&handle);
+    page.resize(700, 200);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    saveShot(&page, QStringLiteral("krelay_templatepage_%1_%2.png").arg(look, lang));
+}
+
+void tst_krelay_devices_gallery::templateDialogs_data()
+{
+    devicePane_data();
+}
+
+void tst_krelay_devices_gallery::templateDialogs()
+{
+    QFETCH(QString, lang);
+    language(lang);
+    BrowseInfoTemplateSaveDialog save(nullptr);
+    save.updateLanguage();
+    save.setTemplateCount(16);
+    save.templateList()->setCurrentIndex(2);
+    save.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&save));
+    saveShot(&save, QStringLiteral("krelay_templatesave_%1.png").arg(lang));
+    BrowseInfoTemplateDeleteDialog remove(nullptr);
+    remove.updateLanguage();
+    remove.setTemplateCount(8);
+    remove.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&remove));
+    saveShot(&remove, QStringLiteral("krelay_templatedelete_%1.png").arg(lang));
+}
+
+void tst_krelay_devices_gallery::lowerPane_data()
+{
+    devicePane_data();
+}
+
+void tst_krelay_devices_gallery::lowerPane()
+{
+    QFETCH(QString, lang);
+    language(lang);
+    KRelayGlobals::setOnline(true);
+    auto model = fullModel();
+    DeviceSendCardParas record(DeviceBaseInfo(0x1103, "COM5", 0, true, 9), false);
+    record.setDeviceCapability(model.get());
+    record.getControlParas()->setMainScreenSource(160);
+    BrowseInfoWidget pane(nullptr);
+    pane.updateLanguage();
+    pane.updateWidgetUI();
+    DeviceSendCardAssociateBase handle;
+    handle.setParas(&record);
+    emit pane.sigCurrentDeviceChange(&handle);
+    pane.tabWidget()->setCurrentIndex(1);
+    pane.resize(1100, 240);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QCOMPARE(pane.tabWidget()->count(), 3);
+    saveShot(&pane, QStringLiteral("krelay_lowerpane_%1.png").arg(lang));
     KRelayGlobals::setOnline(false);
 }
 

@@ -84,7 +84,8 @@ bool readModel(Reader& r, const QString& name, const QJsonObject& o, RigModel* o
     const QString where = QStringLiteral("models.%1").arg(name);
     RigJson::warnUnknownKeys(o, {QStringLiteral("kind"), QStringLiteral("modelId"), QStringLiteral("ports"),
                                  QStringLiteral("blobs"), QStringLiteral("factoryResetMs"), QStringLiteral("status"),
-                                 QStringLiteral("actions"), QStringLiteral("pictureStoreMs")},
+                                 QStringLiteral("actions"), QStringLiteral("pictureStoreMs"),
+                                 QStringLiteral("presetsFromZero")},
                              where);
     RigModel::Kind kind = RigModel::Sender;
     RigModel::kindFromName(name, &kind); // a built-in's name gives its kind
@@ -110,6 +111,12 @@ bool readModel(Reader& r, const QString& name, const QJsonObject& o, RigModel* o
     if (!RigJson::integer(o, QStringLiteral("pictureStoreMs"), 0, 0, 3600000, &n, where, r.error))
         return false;
     m.pictureStoreMs = int(n);
+    const QJsonValue fromZero = o.value(QStringLiteral("presetsFromZero"));
+    if (!fromZero.isUndefined() && !fromZero.isBool()) {
+        fail(r.error, QStringLiteral("%1.presetsFromZero: true or false").arg(where));
+        return false;
+    }
+    m.presetsFromZero = fromZero.toBool(false);
     const QJsonValue blobs = o.value(QStringLiteral("blobs"));
     if (!blobs.isUndefined() && !blobs.isArray()) {
         fail(r.error, QStringLiteral("%1.blobs: not a list").arg(where));

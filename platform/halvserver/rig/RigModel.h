@@ -39,6 +39,9 @@ struct HALVRIG_EXPORT RigModel
     QVector<Blob> blobs;
     int factoryResetMs = 0; // how long a factory reset keeps the reply back
     int pictureStoreMs = 0; // receiving cards: how long storing the start-up picture keeps the reply back
+    // Video processors: preset n of a load / save / delete is bit n of the
+    // presence bytes (0..15) rather than bit n - 1 (1..16).
+    bool presetsFromZero = false;
     QVector<Reboot> reboots; // sending devices only
 
     bool isSendingDevice() const { return kind != Receiver; }

@@ -322,6 +322,12 @@ bool RigStatus::deviceWrites(const QJsonObject& s, QVector<Write>* out, QString*
         w.put(VideoBlock + 45, quint8(n));
         w.put(VideoBlock + 236, quint8(v.value(QStringLiteral("signal")).toBool() ? 1 : 0));
         w.put(VideoBlock + 237, quint8(v.value(QStringLiteral("backup")).toBool() ? 1 : 0));
+        if (v.contains(QStringLiteral("backSource"))) {
+            if (!RigJson::integer(v, QStringLiteral("backSource"), 0, 0, 0xFF, &n, QStringLiteral("status.videoBlock"),
+                                  error))
+                return false;
+            w.put(VideoBlock + 49, quint8(n));
+        }
     }
     const QJsonArray programs = s.value(QStringLiteral("programs")).toArray();
     for (int i = 0; i < programs.size(); ++i) {

@@ -22,7 +22,8 @@
 //   { "backupRole": "master" | "slave" | "none", "redundant": [outputs],
 //     "hwFlag": n, "signal": bool, "selected": code | null,
 //     "signals": [input codes with a signal: 0x01, 0x05, 0x61, 0x5F],
-//     "videoBlock": { "source": code, "signal": bool, "backup": bool },
+//     "videoBlock": { "source": code, "signal": bool, "backup": bool (the second
+//         picture's signal), "backSource": code (optional) },
 //     "programs": [ { "addr": "0x1000004", "version": "...", "remark": "..." } ] }
 // The link bits beside the redundancy fields are not described: the rig
 // derives them from which outputs reach a card.

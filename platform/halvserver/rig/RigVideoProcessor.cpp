@@ -31,6 +31,9 @@ QByteArray words(const QRect& r)
     }
     return b;
 }
+constexpr quint32 PlayControl = 0x100;
+constexpr quint32 PlayStatus = 0x101;
+constexpr quint32 SpeedStep = 0x116;
 
 quint32 roleByte(int output)
 {
@@ -105,7 +108,8 @@ void RigVideoProcessor::written(RigBehaviourContext& context)
         const quint32 trigger = Block + PresetLoad + op;
         if (!overlaps(request, trigger))
             continue;
-        const int preset = quint8(store->ram.read(trigger, 1).at(0));
+        const int written = quint8(store->ram.read(trigger, 1).at(0));
+        const int preset = context.model().presetsFromZero ? written + 1 : written;
         const quint32 state = Block + PresetStates + op;
         QByteArray bits = store->ram.read(Block + PresetBits, 2);
         const bool valid = preset >= 1 && preset <= 16;
@@ -122,6 +126,26 @@ void RigVideoProcessor::written(RigBehaviourContext& context)
         // Busy until the delay has passed; what it ends with is kept here.
         store->ram.write(state, QByteArray(1, '\x01'));
         m_due.insert(dueKey(context.target(), state - Block), {context.now() + PresetDelayMs, quint8(ok ? 2 : 3)});
+    }
+    // A write of the control byte alone: a block write stores what it carries.
+    if (overlaps(request, Block + PlayControl) && !overlaps(request, Block + PlayStatus)
+        && !overlaps(request, Block + SpeedStep)) {
+        const int operation = quint8(store->ram.read(Block + PlayControl, 1).at(0));
+        const int before = quint8(store->ram.read(Block + PlayStatus, 1).at(0));
+        int status = before;
+        switch (operation) {
+        case 0: status = 1; break;
+        case 1: status = 0; break;
+        case 2:
+        case 3:
+        case 4: status = operation; break;
+        default: break;
+        }
+        int step = 0;
+        if ((operation == 3 || operation == 4) && before == operation)
+            step = (quint8(store->ram.read(Block + SpeedStep, 1).at(0)) + 1) % 4;
+        store->ram.write(Block + PlayStatus, QByteArray(1, char(status)));
+        store->ram.write(Block + SpeedStep, QByteArray(1, char(step)));
     }
 }
 

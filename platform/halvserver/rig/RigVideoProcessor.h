@@ -27,6 +27,12 @@
 //   (side by side). 0 (the picture chain's reset) and other values move nothing;
 // - the swap trigger 0xEE: any write exchanges the main and the PIP source
 //   (0x2D and 0x31) and the main and the PIP window (0x0D and 0x33).
+// - U-disk playback: a write of an operation to 0x100 sets the play status
+//   0x101 (play 1 -> 0 playing, pause 0 -> 1, stop 2, fast forward 3,
+//   rewind 4; previous / next piece 5 / 6 keep it) and the fast-play speed
+//   step 0x116: a fast forward or rewind while the same one runs steps it
+//   0, 1, 2, 3 and round again, any other operation sets it to 0 (a write
+//   that also covers 0x101 or 0x116 stores its own bytes).
 class HALVRIG_EXPORT RigVideoProcessor : public RigBehaviour
 {
 public:

@@ -21,6 +21,7 @@
 #include "SendCardforKrelayAccessor.h"
 #include "WinMsg.h"
 #include "outputParas.h"
+#include "templateParas.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -539,6 +540,20 @@ void DeviceDataAdapterForKrelay::slotAdapterSettingThread()
 void DeviceDataAdapterForKrelay::slot_compltedExcuteAdapter(ST_AdapterSetting setting, bool success)
 {
     // The success report comes from the setting worker, after the read-back.
+    // A preset result goes to the preset record of the device it was for,
+    // with its slot, so that no other device or slot is marked.
+    const enum_TagApply tag = setting.m_eTagApply;
+    if ((tag == Tag_LoadTemplate || tag == Tag_SaveTemplate || tag == Tag_DeleteTemplate) && setting.m_pDeviceParas) {
+        if (templateParas* presets = setting.m_pDeviceParas->getTemplateParas()) {
+            if (tag == Tag_LoadTemplate)
+                emit presets->sigLoadTemplate(success);
+            else if (tag == Tag_SaveTemplate)
+                emit presets->sigSaveTemplate(success);
+            else
+                emit presets->sigDeleteTemplate(success);
+            emit presets->sigTemplateResult(int(tag), setting.m_iValue, success);
+        }
+    }
     if (!success && setting.m_pDeviceParas && setting.m_pDeviceParas == m_pSelectedParas)
         emit sigGetSendDeviceParasListAcheivedFailed(setting.m_pDeviceParas);
     else if (success && setting.m_eTagApply == Tag_RefreshDevice)

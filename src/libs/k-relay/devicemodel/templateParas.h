@@ -26,6 +26,8 @@ signals:
     void sigLoadTemplate(bool bSuccess);
     void sigSaveTemplate(bool bSuccess);
     void sigDeleteTemplate(bool bSuccess);
+    // The same results with their operation (load, save or delete tag) and slot.
+    void sigTemplateResult(int tag, int index, bool bSuccess);
 
 private:
     int m_aTemplate[SlotCount] = {};

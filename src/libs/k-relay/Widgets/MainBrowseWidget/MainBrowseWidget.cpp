@@ -356,6 +356,7 @@ void MainBrowseWidget::updateLanguage(QString language)
     m_pDeviceWidget->updateLanguage(language);
     m_pViewWidget->retranslateUi();
     m_pPropertyWidget->updateLanguage();
+    m_pInfoWidget->updateLanguage();
     retranslateTip();
     slot_versionError(m_listVersion, m_bVersionOk);
     keep(m_pDeviceWidget->deviceTree()->deviceMap());

@@ -4,7 +4,7 @@
 
 #include "BrowseViewWidget.h"
 #include "DeviceBaseInfo.h"
-#include "KRelayPanes.h"
+#include "BrowseInfoWidget.h"
 
 #include <QFrame>
 #include <QList>

@@ -9,6 +9,7 @@
 #include "Drawer.h"
 #include "DrawerItemKrelay.h"
 #include "EventArgs.h"
+#include "GUserDataLogUtils.h"
 #include "KRelayGlobals.h"
 #include "NotifyRegisterErrorEventArgs.h"
 #include "KRelayListTables.h"
@@ -480,6 +481,7 @@ void BrowseDeviceTreeWidget::slot_drawItemContentStateChandged(DrawerItem* entry
             if (!canRead)
                 slot_CurrentDeviceChangeFailed(current);
         }
+        GUserDataLogUtils::writeUserOperationLog(tr("选中设备"), QString(), QString());
     }
     entry->setCheckAllStyle(allChecked ? CheckStateExChecked : CheckStateExPartChecked);
 }

@@ -1,0 +1,162 @@
+#include "BrowseInfoWidget.h"
+
+#include "BrowseInfoConrtolWidget.h"
+#include "BrowseInfoPreviewWidget.h"
+#include "BrowseInfoTemplateWidget.h"
+#include "DeviceCapability.h"
+#include "DeviceSendCardParas.h"
+#include "KRelayPanelSupport.h"
+#include "KRelayPanelTables.h"
+#include "TableWidgetEx.h"
+#include "TemplateProperty.h"
+#include "inputProperty.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+
+BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
+    : QFrame(parent)
+{
+    m_strGlobalStyle = KRelayPanelSupport::globalStyle();
+    setObjectName(QStringLiteral("BrowseInfoWidget"));
+    setCursor(Qt::ArrowCursor);
+    m_pLayout = new QHBoxLayout;
+    m_pLayout->setSpacing(0);
+    m_pLayout->setContentsMargins(2, 0, 0, 0);
+    m_pTabWidget = new TableWidgetEx(this, PlainTabs, QString());
+    m_pTabWidget->setTabPosition(QTabWidget::West);
+    m_pLayout->addWidget(m_pTabWidget);
+    m_pTabWidget->setTabPanelWidth(30);
+
+    m_pPreview = new BrowseInfoPreviewWidget(nullptr);
+    m_pInfoArea = makeArea(QStringLiteral("infoScrollArea"), m_pPreview);
+    m_pTabWidget->addTab(m_pInfoArea, tr("信息"));
+    m_pControl = new BrowseInfoConrtolWidget(nullptr);
+    m_pControlArea = makeArea(QStringLiteral("controlScrollArea"), m_pControl);
+    m_pTabWidget->addTab(m_pControlArea, tr("控制"));
+    m_pTemplate = new BrowseInfoTemplateWidget(nullptr);
+    m_pTemplateArea = makeArea(QStringLiteral("templateScrollArea"), m_pTemplate);
+    m_pTabWidget->addTab(m_pTemplateArea, tr("模板"));
+    setTabLength(3);
+
+    connect(this, &BrowseInfoWidget::sigCurrentDeviceChange, this, &BrowseInfoWidget::slotCurrentDeviceChange);
+    connect(this, &BrowseInfoWidget::sigCurrentDeviceChange, m_pPreview,
+            &BrowseInfoPreviewWidget::slotCurrentDeviceChange);
+    connect(this, &BrowseInfoWidget::sigCurrentDeviceChange, m_pControl,
+            &BrowseInfoConrtolWidget::slotCurrentDeviceChange);
+    connect(this, &BrowseInfoWidget::sigCurrentDeviceChange, m_pTemplate,
+            &BrowseInfoTemplateWidget::slotCurrentDeviceChange);
+    connect(m_pControl, &BrowseInfoConrtolWidget::signals_testScreen, this, &BrowseInfoWidget::signals_testScreen);
+
+    m_pTabWidget->setTabText(0, tr("信息"));
+    m_pTabWidget->setTabText(1, tr("控制"));
+    m_pTabWidget->setTabText(2, tr("模板"));
+    setLayout(m_pLayout);
+    setStyleSheet(m_strGlobalStyle);
+}
+
+BrowseInfoWidget::~BrowseInfoWidget()
+{
+    // The areas, in a tab or not, stay children of the tab widget's stack.
+    delete m_pTabWidget;
+    m_pTabWidget = nullptr;
+    m_pInfoArea = m_pControlArea = m_pTemplateArea = nullptr;
+}
+
+QScrollArea* BrowseInfoWidget::makeArea(const QString& name, QWidget* page)
+{
+    auto* area = new QScrollArea(this);
+    area->setObjectName(name);
+    area->setStyleSheet(QStringLiteral("#%1{background:rgb(48,50,56);border:0px;font:SimSun Arial;}").arg(name));
+    area->setWidget(page);
+    area->verticalScrollBar()->setStyleSheet(m_strGlobalStyle);
+    area->horizontalScrollBar()->setStyleSheet(m_strGlobalStyle);
+    return area;
+}
+
+void BrowseInfoWidget::setTabLength(int tabs)
+{
+    m_iTabLength = krelayTabLength(tabs, m_iTabSpacing);
+    m_pTabWidget->setTabPanelHeight(m_iTabLength);
+    m_pTabWidget->setStyleSheet(
+        QStringLiteral(
+            "QTabWidget{background:rgb(36,36,43);color:rgb(230,230,230);font:SimSun Arial;}"
+            "QTabWidget::pane{background:rgb(36,36,43);border:0px;}"
+            "QTabBar::tab{background:rgb(36,36,43);color:rgb(230,230,230);font:SimSun Arial;width:30px;height:%1px;"
+            "border:1px solid rgb(8,7,12);border-top-left-radius:4px;border-bottom-left-radius:4px;}"
+            "QTabBar::tab:hover{background:rgb(43,43,51);color:rgb(255,255,255);}"
+            "QTabBar::tab:selected{background:rgb(48,50,56);color:rgb(230,112,7);border-right:0px;}"
+            "QTabBar::tab:disabled{width:0px;height:0px;}"
+            "QTabBar::close-button{image:url(:/resource/image/tabwidget/tab_closed_normal.png);}"
+            "QTabBar::close-button:hover{image:url(:/resource/image/tabwidget/tab_closed_hover.png);}"
+            "QTabBar::close-button:pressed{image:url(:/resource/image/tabwidget/tab_closed_pressed.png);}"
+            "QTabBar QToolButton::right-arrow{image:url(:/resource/image/tabwidget/tab_right_normal.png);}"
+            "QTabBar QToolButton::left-arrow{image:url(:/resource/image/tabwidget/tab_left_normal.png);}")
+            .arg(m_iTabLength));
+}
+
+void BrowseInfoWidget::slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle)
+{
+    DeviceSendCardParas* paras = KRelayPanelSupport::parasOf(handle);
+    if (!paras) {
+        m_pCapability = nullptr;
+        m_pLastCapability = nullptr;
+        return;
+    }
+    setEnabled(true);
+    m_pCapability = paras->getDeviceCapability();
+    if (m_pCapability != m_pLastCapability) {
+        updateTabs();
+        m_pLastCapability = m_pCapability;
+    }
+}
+
+void BrowseInfoWidget::updateTabs()
+{
+    if (!m_pCapability)
+        return;
+    const bool online = KRelayPanelSupport::isOnline();
+    const int templateIndex = m_pTabWidget->indexOf(m_pTemplateArea);
+    if (m_pCapability->m_templateProperty && m_pCapability->m_templateProperty->IsSupport && online) {
+        if (templateIndex >= 0 && templateIndex != m_pTabWidget->count() - 1)
+            m_pTabWidget->removeTab(templateIndex);
+        if (m_pTabWidget->indexOf(m_pTemplateArea) < 0)
+            m_pTabWidget->addTab(m_pTemplateArea, tr("模板"));
+        m_pTemplateArea->show();
+    } else if (templateIndex >= 0) {
+        m_pTemplateArea->hide();
+        m_pTabWidget->removeTab(templateIndex);
+    }
+    const int controlIndex = m_pTabWidget->indexOf(m_pControlArea);
+    if (online || (m_pCapability->m_inputProperty && m_pCapability->m_inputProperty->SupportInputSwitch)) {
+        if (controlIndex < 0)
+            m_pTabWidget->insertTab(1, m_pControlArea, tr("控制"));
+    } else if (controlIndex >= 0) {
+        m_pControlArea->hide();
+        m_pTabWidget->removeTab(controlIndex);
+    }
+    setTabLength(m_pTabWidget->count());
+}
+
+void BrowseInfoWidget::updateLanguage()
+{
+    const int info = m_pTabWidget->indexOf(m_pInfoArea);
+    if (info >= 0)
+        m_pTabWidget->setTabText(info, tr("信息"));
+    const int control = m_pTabWidget->indexOf(m_pControlArea);
+    if (control >= 0)
+        m_pTabWidget->setTabText(control, tr("控制"));
+    const int presets = m_pTabWidget->indexOf(m_pTemplateArea);
+    if (presets >= 0)
+        m_pTabWidget->setTabText(presets, tr("模板"));
+    m_pPreview->updateLanguage();
+    m_pControl->updateLanguage();
+    m_pTemplate->updateLanguage();
+}
+
+void BrowseInfoWidget::updateWidgetUI()
+{
+    m_pControl->updateWidgetUI();
+}
