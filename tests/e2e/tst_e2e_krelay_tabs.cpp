@@ -420,13 +420,13 @@ void TestEndToEndKRelayTabs::eachSettingReachesTheRig()
     // The register is written; then the worker's end (a success ends without
     // a report of its own today: at most one result may show, and it says so).
     QTRY_VERIFY2_WITH_TIMEOUT(!writes(edit.address).isEmpty(), qPrintable(m_road.statusText()), 15000);
-    QTest::qWait(edit.label == QLatin1String("设置主画面参数") ? 1000 : 200);
+    QTest::qWait(edit.label == QStringLiteral("设置主画面参数") ? 1000 : 200);
     QVERIFY(results(edit.label) <= before + 1);
     if (results(edit.label) == before + 1)
         QVERIFY2(lastResult(edit.label).contains(QStringLiteral("成功")), qPrintable(lastResult(edit.label)));
     const QVector<RigLogEntry> sent = writes(edit.address);
     QVERIFY2(!sent.isEmpty(), "the setting was written to its register");
-    if (edit.label != QLatin1String("设置主画面参数")) // the picture chain writes the register twice by design
+    if (edit.label != QStringLiteral("设置主画面参数")) // the picture chain writes the register twice by design
         QCOMPARE(sent.size(), 1);
     const quint32 at = edit.address == Colour ? Colour + 1 : edit.address;
     QCOMPARE(rig(at, expected.size()).toHex(), expected.toHex());
@@ -526,6 +526,8 @@ void TestEndToEndKRelayTabs::applyFaults_data()
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<QString>("label");
     QTest::addColumn<quint32>("address");
+    // A failure code is reported twice by the device road: "不支持" with a box, then the failure itself.
+    QTest::addColumn<int>("reports");
     const auto select = [](quint32 address) {
         return QStringLiteral(R"("select":{"target":"COM6|0","addr":"0x%1","op":"write"})").arg(address, 8, 16, QLatin1Char('0'));
     };
@@ -534,13 +536,13 @@ void TestEndToEndKRelayTabs::applyFaults_data()
                                                            {QStringLiteral("设置主画面参数"), Block + 0x15}}) {
         QTest::newRow(qPrintable(tab.first + QStringLiteral(" silent")))
             << (QStringLiteral(R"({"kind":"silence",)") + select(tab.second) + QStringLiteral("}")).toUtf8()
-            << tab.first << tab.second;
+            << tab.first << tab.second << 1;
         QTest::newRow(qPrintable(tab.first + QStringLiteral(" refused")))
             << (QStringLiteral(R"({"kind":"refuse",)") + select(tab.second) + QStringLiteral("}")).toUtf8()
-            << tab.first << tab.second;
+            << tab.first << tab.second << 1;
         QTest::newRow(qPrintable(tab.first + QStringLiteral(" failure code")))
             << (QStringLiteral(R"({"reply":{"ack":4},)") + select(tab.second) + QStringLiteral("}")).toUtf8()
-            << tab.first << tab.second;
+            << tab.first << tab.second << 2;
     }
 }
 
@@ -548,19 +550,21 @@ void TestEndToEndKRelayTabs::applyFaults()
 {
     QFETCH(QByteArray, fault);
     QFETCH(QString, label);
+    QFETCH(int, reports);
     sendtest::Boxes boxes;
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     QVERIFY2(AdapterTest::armFault(fault) > 0, fault.constData());
+    QVERIFY(AdapterTest::clearRequestLog());
     const int before = results(label);
     QWidget* p = nullptr;
     QList<QSpinBox*> spins;
     QList<int> typed;
-    if (label == QLatin1String("设置颜色")) {
+    if (label == QStringLiteral("设置颜色")) {
         p = showPage("BrowsePropertyColortWidget");
         spins = p->findChildren<QSpinBox*>();
         spins.at(0)->setValue(33);
         spins.at(1)->setValue(44);
-    } else if (label == QLatin1String("设置拼接参数")) {
+    } else if (label == QStringLiteral("设置拼接参数")) {
         p = KRelayE2E::widgetOfClass(showPage("BrowsePropertyOutputWidget"), "SpliceShowWidget");
         spins = p->findChildren<QSpinBox*>().mid(5, 6);
         spins.at(2)->setValue(1280);
@@ -575,15 +579,22 @@ void TestEndToEndKRelayTabs::applyFaults()
     byText<QAbstractButton>(p, QStringLiteral("应用"))->click();
     // The panel waits for nothing.
     QVERIFY(p->isEnabled());
-    QTRY_VERIFY2_WITH_TIMEOUT(results(label) == before + 1, qPrintable(m_road.statusText()), 30000);
-    QTest::qWait(500);
-    QCOMPARE(results(label), before + 1);
+    if (!QTest::qWaitFor([&] { return results(label) == before + reports; }, 20000)) {
+        for (const RigLogEntry& e : AdapterTest::requestLog())
+            if (e.request.portName == QLatin1String(Port))
+                qWarning("  %s answered %d faults %s", qPrintable(e.request.toString()), int(e.answered()), qPrintable(e.faults.join(",")));
+        qWarning("log %s", qPrintable(KRelayE2E::Road::userLog().right(400)));
+    }
+    QTest::qWait(300);
+    QCOMPARE(results(label), before + reports);
     QVERIFY2(lastResult(label).contains(QStringLiteral("失败")), qPrintable(lastResult(label)));
+    if (reports == 2)
+        QVERIFY(KRelayE2E::Road::userLog().contains(QStringLiteral("operation=") + label + QStringLiteral("-失败-不支持")));
     QVERIFY2(m_road.statusText().contains(label), qPrintable(m_road.statusText()));
     QVERIFY(p->isEnabled());
     for (int i = 0; i < spins.size(); ++i)
         QCOMPARE(spins.at(i)->value(), typed.at(i));
-    if (label == QLatin1String("设置主画面参数"))
+    if (label == QStringLiteral("设置主画面参数"))
         QVERIFY(byText<QAbstractButton>(p, QStringLiteral("自定义缩放"))->isChecked());
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     qInfo("check: %s ended with one result \"%s\", the panel usable with the operator's values", QTest::currentDataTag(),
