@@ -277,8 +277,9 @@ private:
 
 // The plug-in's own files (descriptions, translations) from a folder of the
 // test's: the built descriptions with some replaced. The library is loaded
-// before the window and told the folder; pinned, it stays loaded (and its
-// release does not unload it) until unpin().
+// before the window and told the folder; pinned, it stays loaded (its
+// release does not unload it) to the end of the process: unpin() only gives
+// the plug-in its own folder back.
 class PluginFolder
 {
 public:
@@ -308,11 +309,8 @@ public:
 
     void unpin()
     {
-        if (!m_handle)
-            return;
-        setFolder(QString());
-        dlclose(m_handle);
-        m_handle = nullptr;
+        if (m_handle)
+            setFolder(QString());
     }
 
     QString path() const { return m_dir.path(); }
