@@ -10,6 +10,9 @@
 //         and its canvas and items made, the pane's rows;
 // update  a second notification with the same layout and new values: every
 //         tab's cabinets recoloured and their hover panels refilled in place;
+// Both notifications come as the link delivers them, through the
+// controller's slot_receiveMPNotifyData: its derivation steps are part of the
+// page's answer.
 // plain   10 QGraphicsScenes of as many rectangles (pen, brush, position),
 //         built for "rebuild", recoloured and given a tooltip text each for
 //         "update".
@@ -310,9 +313,6 @@ void deliver(StatusModelController& controller, int n, int round)
     controller.setScreenModeData(&model);
     if (round > 0)
         return;
-    controller.initMonitorConfigData();
-    controller.initMonitorCabinetInfo();
-    controller.initMonitorStatisticsModelData();
     QList<ConfigureProperty*> switches;
     for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007}) {
         auto* entry = new ConfigureProperty;
@@ -355,7 +355,7 @@ Q_NEVER_INLINE Figures runPage(int n)
     Figures f;
     QElapsedTimer timer;
     timer.start();
-    page->slot_realTimeModelNotifyData(true, Cmd_ScreenData);
+    controller.slot_receiveMPNotifyData(true, Cmd_ScreenData);
     QCoreApplication::sendPostedEvents();
     f.rebuild = timer.nsecsElapsed() / 1e6;
     if (page->screenWidgets().size() != Screens || itemsOf(page) != n) {
@@ -366,7 +366,7 @@ Q_NEVER_INLINE Figures runPage(int n)
     deliver(controller, n, 1);
     const QList<ScreenMonitorWidget*> before = page->screenWidgets();
     timer.restart();
-    page->slot_realTimeModelNotifyData(true, Cmd_ScreenData);
+    controller.slot_receiveMPNotifyData(true, Cmd_ScreenData);
     QCoreApplication::sendPostedEvents();
     f.update = timer.nsecsElapsed() / 1e6;
     if (page->screenWidgets() != before) {

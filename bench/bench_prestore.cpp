@@ -1,6 +1,6 @@
 // The pre-stored picture's output window at screen scale.
 //
-//   bench_prestore [--runs N]   (default 5 runs)
+//   bench_prestore [--runs N]   (default 9 runs)
 //
 // paint   the window's frame with the single-cabinet effect over N = 2,500
 //         and 25,000 cabinets of 16 x 16 (250 a row), for tile, stretch and
@@ -10,7 +10,8 @@
 //         tiling the same pixmap into as many rectangles of the same image.
 //         Goals: within 3x the plain painter; ten times the cabinets within
 //         twelve times the time.
-// Figures are medians in ms.
+// Figures are medians in ms of samples that each average the paints of
+// some 20 ms, the two screens' samples taken in turn.
 
 #include "prestore/PrestorePicDataWidget.h"
 
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,37 +71,56 @@ QImage picture()
     return image;
 }
 
-double timeWindow(PrestorePicDataWidget& window, int runs)
+// A sample is the mean of as many paints as take some 20 ms, each into a
+// frame filled black just before (not timed), as the window fills its own:
+// one paint of a small screen lasts a fraction of a millisecond.
+class Sampler
 {
-    QVector<double> ms;
-    for (int r = 0; r < runs; ++r) {
-        QImage frame(window.area().size(), QImage::Format_RGB32);
-        frame.fill(Qt::black);
-        QElapsedTimer timer;
-        timer.start();
-        QPainter painter(&frame);
-        window.renderFrame(painter, frame.size());
-        painter.end();
-        ms << timer.nsecsElapsed() / 1e6;
+public:
+    Sampler(const QSize& size, std::function<void(QPainter&)> paint)
+        : m_frame(size, QImage::Format_RGB32)
+        , m_paint(std::move(paint))
+    {
+        once(); // the scaled copies and cells are made once, as in the program
+        const double first = std::max(once(), 1e-3);
+        m_repeats = std::max(1, std::min(1000, int(20.0 / first)));
     }
-    return median(ms);
-}
+    double sample()
+    {
+        double total = 0;
+        for (int k = 0; k < m_repeats; ++k)
+            total += once();
+        return total / m_repeats;
+    }
 
-double timePlain(const QList<QRect>& rects, const QSize& size, const QPixmap& pixmap, int runs)
-{
-    QVector<double> ms;
-    for (int r = 0; r < runs; ++r) {
-        QImage frame(size, QImage::Format_RGB32);
-        frame.fill(Qt::black);
+private:
+    double once()
+    {
+        m_frame.fill(Qt::black);
         QElapsedTimer timer;
         timer.start();
-        QPainter painter(&frame);
-        for (const QRect& rect : rects)
-            painter.drawTiledPixmap(rect, pixmap);
+        QPainter painter(&m_frame);
+        m_paint(painter);
         painter.end();
-        ms << timer.nsecsElapsed() / 1e6;
+        return timer.nsecsElapsed() / 1e6;
     }
-    return median(ms);
+
+    QImage m_frame;
+    std::function<void(QPainter&)> m_paint;
+    int m_repeats = 1;
+};
+
+// Medians of the two screens' samples, taken in turn, so that a change of
+// the machine's load falls on both.
+QPair<double, double> timeInTurn(Sampler& small, Sampler& large, int runs)
+{
+    QVector<double> a;
+    QVector<double> b;
+    for (int r = 0; r < runs; ++r) {
+        a << small.sample();
+        b << large.sample();
+    }
+    return {median(a), median(b)};
 }
 
 } // namespace
@@ -109,7 +130,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int runs = 5;
+    int runs = 9;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0)
             runs = std::max(1, std::atoi(argv[i + 1]));
@@ -122,22 +143,46 @@ int main(int argc, char** argv)
     double windowMs[3][2] = {};
     bool ok = true;
     const int sizes[2] = {2500, 25000};
+    std::unique_ptr<Screen> screens[2];
+    std::unique_ptr<PrestorePicDataWidget> windows[2];
     for (int s = 0; s < 2; ++s) {
-        Screen screen(sizes[s]);
-        PrestorePicDataWidget window;
-        window.setScreenDataModel(&screen.record);
-        window.setPicture(image);
-        window.setEffectScope(PrestorePicDataWidget::CabinetScope);
-        if (!window.calcArea())
+        screens[s] = std::make_unique<Screen>(sizes[s]);
+        windows[s] = std::make_unique<PrestorePicDataWidget>();
+        windows[s]->setScreenDataModel(&screens[s]->record);
+        windows[s]->setPicture(image);
+        windows[s]->setEffectScope(PrestorePicDataWidget::CabinetScope);
+        if (!windows[s]->calcArea())
             return 1;
-        const double plain = timePlain(window.cabinetRects(), window.area().size(), pixmap, runs);
+    }
+    const auto plainSampler = [&pixmap](PrestorePicDataWidget& window) {
+        const QList<QRect> rects = window.cabinetRects();
+        return Sampler(window.area().size(), [rects, &pixmap](QPainter& painter) {
+            for (const QRect& rect : rects)
+                painter.drawTiledPixmap(rect, pixmap);
+        });
+    };
+    const auto windowSampler = [](PrestorePicDataWidget& window) {
+        return Sampler(window.area().size(),
+                       [&window](QPainter& painter) { window.renderFrame(painter, window.area().size()); });
+    };
+    Sampler plainSmall = plainSampler(*windows[0]);
+    Sampler plainLarge = plainSampler(*windows[1]);
+    const QPair<double, double> plain = timeInTurn(plainSmall, plainLarge, runs);
+    for (int e = 0; e < 3; ++e) {
+        for (auto& window : windows)
+            window->setEffectType(e);
+        Sampler small = windowSampler(*windows[0]);
+        Sampler large = windowSampler(*windows[1]);
+        const QPair<double, double> ms = timeInTurn(small, large, runs);
+        windowMs[e][0] = ms.first;
+        windowMs[e][1] = ms.second;
+    }
+    for (int s = 0; s < 2; ++s) {
+        const double plainMs = s == 0 ? plain.first : plain.second;
         for (int e = 0; e < 3; ++e) {
-            window.setEffectType(e);
-            timeWindow(window, 1); // the scaled copies are made once, as in the program
-            windowMs[e][s] = timeWindow(window, runs);
-            const double ratio = plain > 0 ? windowMs[e][s] / plain : 0;
+            const double ratio = plainMs > 0 ? windowMs[e][s] / plainMs : 0;
             ok = ok && ratio <= 3.0;
-            std::printf("%-8s %8d %10.2f %10.2f %6.2fx\n", names[e], sizes[s], windowMs[e][s], plain, ratio);
+            std::printf("%-8s %8d %10.2f %10.2f %6.2fx\n", names[e], sizes[s], windowMs[e][s], plainMs, ratio);
         }
     }
     for (int e = 0; e < 3; ++e) {

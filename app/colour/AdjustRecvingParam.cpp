@@ -14,7 +14,7 @@ AdjustRecvingParam::AdjustRecvingParam(QWidget* parent)
     : QFrame(parent)
     , m_boxStyle(ColourPanelStyle::globalStyle())
 {
-    setStyleSheet(QLatin1String(ColourPanelStyle::PanelSheet));
+    setStyleSheet(ColourPanelStyle::panelSheet());
     m_separator = new QLabel(this);
     m_separator->setFixedHeight(1);
     m_separator->setStyleSheet(QLatin1String(ColourPanelStyle::SeparatorSheet));

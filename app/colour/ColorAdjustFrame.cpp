@@ -47,7 +47,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     : QFrame(parent)
     , m_globalStyle(ColourPanelStyle::globalStyle())
 {
-    setStyleSheet(QLatin1String(ColourPanelStyle::PanelSheet));
+    setStyleSheet(ColourPanelStyle::panelSheet());
 
     m_screenAdjustBox = new CheckBoxEx(this);
     m_screenAdjustBox->setFixedSize(160, 20);
@@ -323,6 +323,7 @@ void ColorAdjustFrame::on_globalBrightnessValueChanged(int value)
 void ColorAdjustFrame::on_globalBrightnessSliderReleased()
 {
     const int value = m_brightnessSlider->value();
+    noteUserValue(m_userBrightness);
     if (ColorParamConfig* record = currentRecord())
         record->setGlobalBrightness(value);
     if (!m_online)
@@ -348,6 +349,7 @@ void ColorAdjustFrame::on_gammaSliderReleased()
 {
     m_gammaSlider->setValue(int(m_gammaSpin->value() * 10.0 + 0.5));
     const int value = m_gammaSlider->value();
+    noteUserValue(m_userGamma);
     if (ColorParamConfig* record = currentRecord())
         record->setGamma(value);
     if (!m_online)
@@ -362,6 +364,29 @@ void ColorAdjustFrame::saveColorParams()
         record->setGlobalBrightness(m_brightnessSlider->value());
         record->setGamma(m_gammaSlider->value());
     }
+}
+
+void ColorAdjustFrame::noteUserValue(bool& value)
+{
+    if (m_userScreen != m_screenUuid) {
+        m_userBrightness = false;
+        m_userGamma = false;
+        m_userScreen = m_screenUuid;
+    }
+    value = true;
+}
+
+void ColorAdjustFrame::storeColorParams()
+{
+    if (m_userScreen != m_screenUuid)
+        return;
+    ColorParamConfig* record = currentRecord();
+    if (!record)
+        return;
+    if (m_userBrightness)
+        record->setGlobalBrightness(m_brightnessSlider->value());
+    if (m_userGamma)
+        record->setGamma(m_gammaSlider->value());
 }
 
 void ColorAdjustFrame::slot_colorTemperatureValueChanged(int value)
@@ -448,6 +473,9 @@ void ColorAdjustFrame::showScanBoardParam(const QString& key, const DeviceProper
     if (found == m_scanBoardParams.constEnd())
         return;
     const ScanBoardParam& param = *found;
+    // From here on the panel shows a card's values, not the user's.
+    m_userBrightness = false;
+    m_userGamma = false;
     on_globalBrightnessValueChanged(param.getGlobalBrightness());
     m_gammaSlider->setValue(param.getGamma());
     m_gammaSpin->setValue(param.getGamma() / 10.0);

@@ -54,6 +54,10 @@ public:
     void setScreenAdjust(bool fullScreen, bool lock);
     bool isScreenAdjust() const;
     void saveColorParams();
+    // Writes into the current screen's record the values the user set on
+    // this panel for that screen since it last showed a card's values;
+    // values the panel only shows (read back) are never stored.
+    void storeColorParams();
     void showScanBoardParam(const QString& key, const DevicePropertyData& data);
     void closeCustomColorTemp();
     void setColorTempValue(int kelvin);
@@ -103,9 +107,15 @@ private:
     void updatePercent(int value);
     void report(ColourTargets::Outcome outcome);
 
+    void noteUserValue(bool& value);
+
     bool m_online = false;
     bool m_customFlag = false;
     QString m_screenUuid;
+    // The screen whose values the user set here, and which of them.
+    QString m_userScreen;
+    bool m_userBrightness = false;
+    bool m_userGamma = false;
     ScreenColorParamConfig* m_screenParams = nullptr;
     ColourTargets m_targets;
     ColorTempData* m_primaries = nullptr;

@@ -398,11 +398,14 @@ QFrame* ColourGamutDialog::initTableArea()
         initTableWidget(table);
         column->addWidget(table);
         auto* controls = new QHBoxLayout;
-        controls->setSpacing(16);
+        // Room for the check box's caption beside the slider and the box.
+        controls->setSpacing(8);
         controls->setContentsMargins(0, 0, 0, 0);
         box = new CheckBoxEx(m_ContentRightFrame);
+        // The caption is elided to the box's width when it is set.
+        box->setFixedWidth(118);
         slider = new QSlider(Qt::Horizontal, m_ContentRightFrame);
-        slider->setFixedSize(120, 20);
+        slider->setFixedSize(92, 20);
         spin = new QSpinBox(m_ContentRightFrame);
         spin->setFixedSize(65, 20);
         for (QAbstractSlider* s : {static_cast<QAbstractSlider*>(slider)})

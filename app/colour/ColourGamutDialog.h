@@ -107,6 +107,11 @@ public:
     QCheckBox* drawColorTempCheckBox() const { return m_DrawColorTempCheckBox; }
     CheckBoxEx* targetColorTempCheckBox() const { return m_TargetEnableColorTCheckBox; }
     QSpinBox* targetColorTempSpinBox() const { return m_TargetEnableColorTSpinBox; }
+    QSlider* targetColorTempSlider() const { return m_TargetEnableColorTSlider; }
+    CheckBoxEx* originalColorTempCheckBox() const { return m_OriginalEnableColorTCheckBox; }
+    QSpinBox* originalColorTempSpinBox() const { return m_OriginalEnableColorTSpinBox; }
+    // The record the last send was asked for.
+    const ColorRestoreInfo* workingRecord() const { return m_ColorRestoreInfo.get(); }
     AddColourGamutCustomDialog* addCustomDialog() const { return m_AddCustomDialog; }
     Dialog_Processing* processingDialog() const { return m_ProcessingDialog; }
     bool isTargetLocked() const { return m_IsTargetLocked; }

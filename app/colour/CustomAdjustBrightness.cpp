@@ -15,11 +15,14 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 CustomAdjustBrightness::CustomAdjustBrightness(QWidget* parent)
     : QFrame(parent)
     , m_sliderStyle(ColourPanelStyle::globalStyle())
 {
-    setStyleSheet(QLatin1String(ColourPanelStyle::PanelSheet));
+    setStyleSheet(ColourPanelStyle::panelSheet());
     const char* const names[3] = {"RedSlider", "GreenSlider", "BlueSlider"};
     using Changed = void (CustomAdjustBrightness::*)(int);
     using Released = void (CustomAdjustBrightness::*)();
@@ -184,10 +187,44 @@ ColorParamConfig* CustomAdjustBrightness::currentRecord() const
     return nullptr;
 }
 
+void CustomAdjustBrightness::noteUserChannel(Channel channel)
+{
+    if (m_userScreen != m_screenUuid) {
+        std::fill(std::begin(m_userChannels), std::end(m_userChannels), false);
+        m_userScreen = m_screenUuid;
+    }
+    m_userChannels[channel] = true;
+}
+
+void CustomAdjustBrightness::noteUserValues()
+{
+    for (Channel channel : {Red, Green, Blue})
+        noteUserChannel(channel);
+}
+
+void CustomAdjustBrightness::storeColorParams()
+{
+    if (m_userScreen != m_screenUuid)
+        return;
+    ColorParamConfig* record = currentRecord();
+    if (!record)
+        return;
+    if (m_userChannels[Red])
+        record->setRBrightness(redValue());
+    if (m_userChannels[Green])
+        record->setGBrightness(greenValue());
+    if (m_userChannels[Blue])
+        record->setBBrightness(blueValue());
+}
+
 void CustomAdjustBrightness::commit(Channel channel)
 {
     const int value = m_sliders[channel]->value();
     const bool sync = isSync();
+    if (sync)
+        noteUserValues();
+    else
+        noteUserChannel(channel);
     if (ColorParamConfig* record = currentRecord()) {
         if (sync || channel == Red)
             record->setRBrightness(value);
@@ -233,6 +270,8 @@ void CustomAdjustBrightness::showScanBoardParam(const QString& key, const Device
     if (found == params.constEnd())
         return;
     const int values[3] = {found->getRedBrightness(), found->getGreenBrightness(), found->getBlueBrightness()};
+    // From here on the panel shows a card's values, not the user's.
+    std::fill(std::begin(m_userChannels), std::end(m_userChannels), false);
     for (int c = 0; c < 3; ++c) {
         setChannel(Channel(c), values[c]);
         updatePercent(Channel(c), values[c]);

@@ -48,6 +48,12 @@ public:
     int blueValue() const;
     bool isSync() const;
     void saveToColorParamConfig();
+    // The three values now shown came from the user (a colour temperature
+    // chosen on the adjustment panel).
+    void noteUserValues();
+    // Writes into the current screen's record the channels the user set on
+    // this panel for that screen since it last showed a card's values.
+    void storeColorParams();
     void showScanBoardParam(const QString& key, const DevicePropertyData& data);
 
     SliderEx* slider(Channel channel) const { return m_sliders[channel]; }
@@ -73,6 +79,7 @@ private:
     void setChannel(Channel channel, int value);
     void updatePercent(Channel channel, int value);
     ColorParamConfig* currentRecord() const;
+    void noteUserChannel(Channel channel);
 
     LabelEx* m_names[3] = {};
     SliderEx* m_sliders[3] = {};
@@ -83,6 +90,9 @@ private:
     ColourTargets m_targets;
     bool m_spare = false;
     QString m_screenUuid;
+    // The screen whose channels the user set here, and which of them.
+    QString m_userScreen;
+    bool m_userChannels[3] = {};
     ScreenColorParamConfig* m_screenParams = nullptr;
     ColorTempData* m_primaries = nullptr;
     QString m_sliderStyle;

@@ -17,7 +17,7 @@ CustomAdjustGain::CustomAdjustGain(QWidget* parent)
     : QFrame(parent)
     , m_style(ColourPanelStyle::globalStyle())
 {
-    setStyleSheet(QLatin1String(ColourPanelStyle::PanelSheet));
+    setStyleSheet(ColourPanelStyle::panelSheet());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);

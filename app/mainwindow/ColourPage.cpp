@@ -1,6 +1,7 @@
 #include "ColourPage.h"
 
 #include "AdjustRecvingParam.h"
+#include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CabinetPropertyFrame.h"
 #include "CabinetsAlignmentDialog.h"
@@ -28,6 +29,7 @@
 #include "SceneView.h"
 #include "ScreenColorParamConfig.h"
 #include "ScreenScene.h"
+#include "ScreenSendJob.h"
 #include "TableWidgetEx.h"
 #include "Ui_MainWindow.h"
 
@@ -38,6 +40,8 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 // Offline the page keeps only the colour temperature section; online the
 // receiving-card options, the correction row and the gamut section come
@@ -45,15 +49,6 @@ namespace {
 constexpr int OnlineRecvParamHeight = 105;
 constexpr int OnlineCorrectionRowHeight = 81;
 
-QString deviceKey(const DeviceBaseInfo* device)
-{
-    return QStringLiteral("%1|%2|%3").arg(device->getCommPortName()).arg(int(device->getDeviceID())).arg(device->getDevModelID());
-}
-
-QString portKey(const DeviceBaseInfo* device, int port)
-{
-    return deviceKey(device) + QLatin1Char('|') + QString::number(port);
-}
 } // namespace
 
 int ColourPage::correctionValue(int index)
@@ -385,6 +380,7 @@ void ColourPage::applyModeToColourPanels(bool online)
 void ColourPage::slot_rgbBrightnessValue(int red, int green, int blue)
 {
     m_customAdjustBrightness->setBrightnessValues(red, green, blue);
+    m_customAdjustBrightness->noteUserValues();
 }
 
 void ColourPage::slot_tempColorValue(int kelvin)
@@ -499,6 +495,17 @@ void ColourPage::on_isScreenAdjust(bool wholeScreen, bool lock)
     m_targetDevices = devices;
     m_targetCabinets = cabinets;
     m_targetPorts = std::move(owned);
+    // Until a just-opened project's colour parameters went out with a screen
+    // send, what the user set on the panels joins the screen's record (the
+    // record is what that send sends). Only the user's values: the panels
+    // also show what the cards read back, which would overwrite the
+    // project's values.
+    if (d.m_sendJob.isColorParamsPending()) {
+        m_colorAdjustFrame->storeColorParams();
+        m_customAdjustBrightness->storeColorParams();
+    }
+    // The cabinet pane follows the selection in either case: its commands
+    // would otherwise go to what was selected before.
     updateCabinetPanelTargets(selected);
 }
 
@@ -519,13 +526,84 @@ void ColourPage::sceneHaveChanged(ScreenScene* scene)
 }
 
 // Whole devices and whole ports of the selection become device and port
-// targets; the rest stay single cabinets. Sets keep it linear in the
-// number of cabinets.
+// targets; the rest stay single cabinets. One pass over the screen's
+// cabinets and two over the selection, each cabinet's group found by its
+// device's fields (mostly the group of the cabinet before), keep it linear
+// in the number of cabinets.
 void ColourPage::updateCabinetPanelTargets()
 {
     ScreenScene* scene = m_window.currentScene();
     updateCabinetPanelTargets(scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>());
 }
+
+namespace {
+// A device as the targets tell devices apart: port name, index, model.
+struct DeviceId
+{
+    QString port;
+    int id = 0;
+    int model = 0;
+
+    explicit DeviceId(const DeviceBaseInfo* device)
+        : port(device->getCommPortName())
+        , id(int(device->getDeviceID()))
+        , model(device->getDevModelID())
+    {
+    }
+    bool is(const DeviceBaseInfo* device) const
+    {
+        return id == int(device->getDeviceID()) && model == device->getDevModelID()
+               && port == device->getCommPortName();
+    }
+    bool operator==(const DeviceId& other) const
+    {
+        return id == other.id && model == other.model && port == other.port;
+    }
+};
+
+uint qHash(const DeviceId& key, uint seed = 0)
+{
+    return ::qHash(key.port, seed) ^ uint(key.id * 31 + key.model);
+}
+
+// The cabinets of one device on the screen, by output port (signed, as the
+// cabinets keep it: index port + 128).
+struct DeviceGroup
+{
+    explicit DeviceGroup(const DeviceBaseInfo* device) : id(device) {}
+    DeviceId id;
+    int cabinets = 0;
+    int selected = 0;
+    bool whole = false;
+    std::array<int, 256> portCabinets{};
+    std::array<int, 256> portSelected{};
+    std::array<bool, 256> wholePort{};
+};
+
+class DeviceGroups
+{
+public:
+    DeviceGroup* find(const DeviceBaseInfo* device, bool add)
+    {
+        if (m_last && m_last->id.is(device))
+            return m_last;
+        const DeviceId key(device);
+        const auto found = m_index.constFind(key);
+        if (found != m_index.constEnd())
+            return m_last = m_groups[*found].get();
+        if (!add)
+            return nullptr;
+        m_index.insert(key, int(m_groups.size()));
+        m_groups.push_back(std::make_unique<DeviceGroup>(device));
+        return m_last = m_groups.back().get();
+    }
+
+private:
+    std::vector<std::unique_ptr<DeviceGroup>> m_groups;
+    QHash<DeviceId, int> m_index;
+    DeviceGroup* m_last = nullptr;
+};
+} // namespace
 
 void ColourPage::updateCabinetPanelTargets(const QList<CabinetInfo*>& selected)
 {
@@ -537,64 +615,75 @@ void ColourPage::updateCabinetPanelTargets(const QList<CabinetInfo*>& selected)
     std::vector<std::unique_ptr<PortInfo>> ports;
     QList<CabinetInfo*> cabinets;
     if (scene) {
-        const QSet<CabinetInfo*> chosen(selected.cbegin(), selected.cend());
-        struct Group
-        {
-            int cabinets = 0;
-            int selected = 0;
-            QHash<int, QPair<int, int>> ports; // port -> (cabinets, selected)
-        };
-        QHash<QString, Group> groups;
-        for (CabinetInfo* cabinet : scene->getAllCabinetInfos()) {
+        DeviceGroups groups;
+        for (CabinetControl* item : scene->cabinetsInScene()) {
+            CabinetInfo* cabinet = item->getCabinetInfo();
             const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
             if (!device)
                 continue;
-            Group& group = groups[deviceKey(device)];
-            const bool isChosen = chosen.contains(cabinet);
-            ++group.cabinets;
-            group.selected += isChosen ? 1 : 0;
-            QPair<int, int>& port = group.ports[int(cabinet->getUnPortID())];
-            ++port.first;
-            port.second += isChosen ? 1 : 0;
+            DeviceGroup* group = groups.find(device, true);
+            ++group->cabinets;
+            ++group->portCabinets[std::size_t(int(cabinet->getUnPortID()) + 128)];
         }
-        QSet<QString> elsewhere;
+        int withoutDevice = 0;
+        for (CabinetInfo* cabinet : selected) {
+            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            withoutDevice += device ? 0 : 1;
+            DeviceGroup* group = device ? groups.find(device, false) : nullptr;
+            if (!group)
+                continue;
+            ++group->selected;
+            ++group->portSelected[std::size_t(int(cabinet->getUnPortID()) + 128)];
+        }
+        QSet<DeviceId> elsewhere;
         for (SceneView* view : qAsConst(d.m_sceneViews)) {
             ScreenScene* other = view ? view->getScreenScene() : nullptr;
             if (!other || other == scene)
                 continue;
             for (DeviceControl* control : other->getDeviceControls()) {
                 if (control && control->getDeviceInfo())
-                    elsewhere.insert(deviceKey(control->getDeviceInfo()));
+                    elsewhere.insert(DeviceId(control->getDeviceInfo()));
             }
         }
-        QSet<QString> wholeDevices;
-        QSet<QString> wholePorts;
+        // The selected cabinets that a device or port target covers.
+        int covered = 0;
         for (DeviceBaseInfo* device : qAsConst(d.m_deviceList)) {
-            const QString key = deviceKey(device);
-            const auto found = groups.constFind(key);
-            if (found == groups.constEnd() || wholeDevices.contains(key))
+            DeviceGroup* group = groups.find(device, false);
+            if (!group || group->whole)
                 continue;
-            const bool whole = found->selected == found->cabinets && !elsewhere.contains(key);
-            if (whole) {
+            if (group->selected == group->cabinets && !elsewhere.contains(group->id)) {
                 devices.append(device);
-                wholeDevices.insert(key);
+                group->whole = true;
+                covered += group->selected;
                 continue;
             }
-            for (int p = 0; p < device->getPortCount(); ++p) {
-                const auto port = found->ports.constFind(p);
-                if (port == found->ports.constEnd() || port->second != port->first
-                    || wholePorts.contains(portKey(device, p)))
+            // Ports beyond the cabinets' signed range hold none of them.
+            for (int p = 0; p < qMin(int(device->getPortCount()), 128); ++p) {
+                const std::size_t at = std::size_t(p + 128);
+                if (group->portCabinets[at] == 0 || group->portSelected[at] != group->portCabinets[at]
+                    || group->wholePort[at])
                     continue;
-                wholePorts.insert(portKey(device, p));
+                group->wholePort[at] = true;
+                covered += group->portSelected[at];
                 ports.emplace_back(std::make_unique<PortInfo>(device->getDevModelID(), device->getCommPortName(),
                                                               device->getDeviceID(), device->isHasChildPort(),
                                                               device->getPortCount(), quint8(p)));
             }
         }
+        // Nothing covered: the selection as it stands; all covered: none.
+        if (covered == 0 && withoutDevice == 0)
+            cabinets = selected;
         for (CabinetInfo* cabinet : selected) {
+            if (covered == 0 && withoutDevice == 0)
+                break;
+            if (covered + withoutDevice == selected.size())
+                break;
             const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-            if (!device || wholeDevices.contains(deviceKey(device))
-                || wholePorts.contains(portKey(device, int(cabinet->getUnPortID()))))
+            if (!device)
+                continue;
+            const DeviceGroup* group = groups.find(device, false);
+            if (group
+                && (group->whole || group->wholePort[std::size_t(int(cabinet->getUnPortID()) + 128)]))
                 continue;
             cabinets.append(cabinet);
         }

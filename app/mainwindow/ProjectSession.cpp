@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -704,7 +705,10 @@ void ProjectSession::readDraftColorParams(const QString& folder, ProjectDraft& d
 // Types the library lacks (same UUID, name and maker) join it, with their
 // files from the archive's "Cabinets" folder; a file of the same name but
 // other content already in the library is kept, the new one gets a name of
-// its own. The project's entries then point to the library's files.
+// its own. The project's entries then point to the library's files. A type
+// whose maker and name the library holds already is that library type when
+// its size is the same (the project takes its identity); of another size it
+// stays the project's own, with its file beside the library's.
 void ProjectSession::copyCabinetFilesToLibrary(const QString& folder, const QList<CabinetData*>& cabinets)
 {
     CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
@@ -725,30 +729,62 @@ void ProjectSession::copyCabinetFilesToLibrary(const QString& folder, const QLis
         }
         return nullptr;
     };
+    const auto sameType = [library](const CabinetData* cabinet) -> CabinetData* {
+        const QList<CabinetData*> known = library->getCabinetList();
+        for (CabinetData* entry : known) {
+            if (entry->getCabinet() == cabinet->getCabinet() && entry->getFactory() == cabinet->getFactory() &&
+                entry->getWidth() == cabinet->getWidth() && entry->getheight() == cabinet->getheight())
+                return entry;
+        }
+        return nullptr;
+    };
     const QString libraryPath = library->getLibraryPath();
     QDir().mkpath(libraryPath);
-    QList<CabinetData*> added;
-    for (const CabinetData* cabinet : cabinets) {
-        if (findInLibrary(cabinet))
-            continue;
-        auto* copy = new CabinetData(*cabinet);
-        added.append(copy);
+    // The library folder's path of the project's file of a type.
+    const auto copyIn = [&source, &libraryPath](const CabinetData* cabinet) -> QString {
         const QString name = plainFileName(cabinet->getFilePath());
         if (name.isEmpty())
-            continue;
+            return QString();
         const QString from = source + QLatin1Char('/') + name;
         const QString stored = QFileInfo(from).isFile() ? freeNameFor(libraryPath, name, from) : name;
         const QString destination = libraryPath + stored;
         if (QFileInfo(from).isFile() && !QFileInfo::exists(destination))
             QFile::copy(from, destination);
-        copy->setFilePath(destination);
+        return destination;
+    };
+    QList<CabinetData*> added;
+    QHash<const CabinetData*, QString> ownFiles;
+    QSet<QPair<QString, QString>> adding;
+    for (const CabinetData* cabinet : cabinets) {
+        if (findInLibrary(cabinet) || sameType(cabinet))
+            continue;
+        const QPair<QString, QString> identity(cabinet->getFactory(), cabinet->getCabinet());
+        if (library->hasCabinet(identity.first, identity.second) || adding.contains(identity)) {
+            qCWarning(lcMainWindow).noquote()
+                << "cabinet type" << cabinet->getFactory() << cabinet->getCabinet()
+                << "of the project has another size than the library's type of that name; kept with the project";
+            ownFiles.insert(cabinet, copyIn(cabinet));
+            continue;
+        }
+        adding.insert(identity);
+        auto* copy = new CabinetData(*cabinet);
+        added.append(copy);
+        const QString destination = copyIn(cabinet);
+        if (!destination.isEmpty())
+            copy->setFilePath(destination);
     }
     if (!added.isEmpty())
         library->appendCabinets(added);
     qDeleteAll(added);
     for (CabinetData* cabinet : cabinets) {
-        if (const CabinetData* known = findInLibrary(cabinet))
+        if (const CabinetData* known = findInLibrary(cabinet)) {
             cabinet->setFilePath(known->getFilePath());
+        } else if (const CabinetData* same = sameType(cabinet)) {
+            cabinet->setUUID(same->getUUID());
+            cabinet->setFilePath(same->getFilePath());
+        } else if (!ownFiles.value(cabinet).isEmpty()) {
+            cabinet->setFilePath(ownFiles.value(cabinet));
+        }
     }
 }
 

@@ -109,7 +109,9 @@ public:
                                  ProjectDraft& draft);
     // Types the library lacks (same UUID, name and maker) join it, with
     // their files from the archive's "Cabinets" folder; the entries then
-    // point to the library's files.
+    // point to the library's files. A type of a maker and name the library
+    // holds becomes that library type at the same size and stays the
+    // project's own (its file copied beside) at another.
     static void copyCabinetFilesToLibrary(const QString& folder, const QList<CabinetData*>& cabinets);
 
     QString lastError() const { return m_lastError; }

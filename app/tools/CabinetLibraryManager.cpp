@@ -377,13 +377,9 @@ QList<CabinetData*> CabinetLibraryManager::appendCabinets(const QList<CabinetDat
     for (const CabinetData* cabinet : cabinets) {
         if (!cabinet)
             continue;
-        // Only the same record twice is refused: an opened project's type of a
-        // taken maker and name keeps its own identity (its UUID), by which the
-        // project finds it again.
-        bool present = false;
-        for (const CabinetData* entry : qAsConst(m_cabinetList))
-            present = present || (!cabinet->getUUID().isEmpty() && entry->getUUID() == cabinet->getUUID());
-        if (present) {
+        // Maker and name are a type's identity in the library: a second type
+        // of them would share its placed cabinets' type file.
+        if (hasCabinet(cabinet->getFactory(), cabinet->getCabinet())) {
             qCDebug(lcTools).noquote() << "cabinet type" << cabinet->getFactory() << cabinet->getCabinet()
                                        << "is in the library already; not added again";
             continue;

@@ -50,9 +50,8 @@ public:
     // and name are taken.
     int addCabinet(const QString& factory, const QString& cabinet, const QString& descriptionFile);
     // Stores copies of the given records (the caller keeps its own) and
-    // returns the stored copies; a record whose UUID is in the library
-    // already is left out (the library dialog refuses a taken maker and name
-    // before it gets here).
+    // returns the stored copies; a record whose maker and name are taken is
+    // left out.
     QList<CabinetData*> appendCabinets(const QList<CabinetData*>& cabinets);
     bool hasCabinet(const QString& factory, const QString& cabinet) const;
     // Takes name and file path over into the entries of the same UUID.

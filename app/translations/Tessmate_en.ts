@@ -1449,7 +1449,7 @@
     </message>
     <message>
         <source>启用色温</source>
-        <translation>Use colour temperature</translation>
+        <translation>Colour temp.</translation>
     </message>
     <message>
         <source>目标色域</source>

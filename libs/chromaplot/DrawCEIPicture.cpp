@@ -253,7 +253,10 @@ void DrawCEIPicture::painterCoordinate(QPainter& painter)
         painter.save();
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
-        painter.drawText(rect, text, QTextOption());
+        // Unwrapped: a label a little wider than "0.0" broke after "0.".
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        painter.drawText(rect, text, option);
         painter.restore();
     };
     auto numberText = [](int i, double value) {

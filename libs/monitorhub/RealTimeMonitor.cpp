@@ -70,6 +70,11 @@ void RealTimeMonitor::buildUI()
     m_devicePane = new DeviceMonitorWidget(m_controller, this);
 
     m_tabStack = m_screenTabs->getStackWidget();
+    // The tab widget's page colour rule reaches every widget below the stack
+    // and has each of them styled by sheet, a canvas's items included. No page
+    // here is a plain widget (the hint's has its own background), and the
+    // hub's sheet gives the pages their look.
+    m_tabStack->setStyleSheet(QString());
     m_hintLabel = new LabelEx;
     m_hintLabel->setText(hintText());
     m_hintLabel->setFixedWidth(1200);
@@ -230,9 +235,13 @@ void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
 
 void RealTimeMonitor::reloadInPlace()
 {
-    m_controller->initMonitorStatisticsModelData();
-    m_controller->initMonitorConfigData();
-    m_controller->initMonitorCabinetInfo();
+    // The controller has just derived them for the notification being
+    // delivered; run again they give the same records at the same cost.
+    if (!m_controller->derivedDataCurrent()) {
+        m_controller->initMonitorStatisticsModelData();
+        m_controller->initMonitorConfigData();
+        m_controller->initMonitorCabinetInfo();
+    }
     const std::unique_ptr<ScreenMonitorWidget::ConfigIndex> configs = ScreenMonitorWidget::indexConfigs(m_controller);
     for (ScreenMonitorWidget* widget : qAsConst(m_screenWidgets))
         widget->updateData(widget->getScreenName(), configs.get());

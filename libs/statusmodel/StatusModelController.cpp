@@ -15,6 +15,8 @@
 #include "DevXmlserialize.h"
 #include "DeviceCapability.h"
 
+#include <QVector>
+
 namespace {
 
 bool hasMonitorCard(const CabinetMonitorConfig* config)
@@ -155,6 +157,7 @@ StatusModelController& StatusModelController::operator=(const StatusModelControl
 
 void StatusModelController::setMonitorConfigData(MonitorConfigData* config)
 {
+    m_derivedDataCurrent = false;
     if (!config)
         return;
     if (config != m_monitorConfig)
@@ -165,6 +168,7 @@ void StatusModelController::setMonitorConfigData(MonitorConfigData* config)
 
 void StatusModelController::setScreenModeData(ScreenModelData* screens)
 {
+    m_derivedDataCurrent = false;
     if (screens && screens != m_screenModel)
         *m_screenModel = *screens;
 }
@@ -195,6 +199,7 @@ void StatusModelController::setRefreshResult(MonitorRefreshResultMode* result)
 
 void StatusModelController::setUserConfigureInfo(UserConfigureInfo* info)
 {
+    m_derivedDataCurrent = false;
     if (info && info != m_userConfigure)
         *m_userConfigure = *info;
 }
@@ -437,11 +442,17 @@ void StatusModelController::removeInvalidCab(ScreenUnitModelData* screen, Screen
     if (!screen || !config)
         return;
     const QList<CabinetInScreenModelData*> all = screen->getListModelScanCardUnion();
+    QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
+    // The usual case: each configuration beside its cabinet, none to remove.
+    bool inOrder = list.size() <= all.size();
+    for (int i = 0; inOrder && i < list.size(); ++i)
+        inOrder = keyOf(list.at(i)) == keyOf(all.at(i));
+    if (inOrder)
+        return;
     QSet<CabinetKey> cabinets;
     cabinets.reserve(all.size());
     for (CabinetInScreenModelData* cabinet : all)
         cabinets.insert(keyOf(cabinet));
-    QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
     for (int i = 0; i < list.size();) {
         if (cabinets.contains(keyOf(list.at(i)))) {
             ++i;
@@ -532,11 +543,21 @@ void StatusModelController::initMonitorCabinetInfo()
             if (config->getStrScreenName() != screen->getStrScreenName())
                 continue;
             QList<CabinetMonitorConfig*> list = config->getListCabinetsInScreen();
+            // Every later notification: the configurations stand in cabinet
+            // order, one per cabinet, and none is to be added. The stored
+            // list never holds a null or a repeat, so storing it again
+            // would change nothing either.
+            const QList<CabinetInScreenModelData*> cabinets = screen->getListModelScanCardUnion();
+            bool inOrder = list.size() >= cabinets.size();
+            for (int i = 0; inOrder && i < cabinets.size(); ++i)
+                inOrder = keyOf(list.at(i)) == keyOf(cabinets.at(i));
+            if (inOrder)
+                continue;
             QSet<CabinetKey> configured;
             configured.reserve(list.size());
             for (CabinetMonitorConfig* cabinetConfig : qAsConst(list))
                 configured.insert(keyOf(cabinetConfig));
-            for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
+            for (CabinetInScreenModelData* cabinet : cabinets) {
                 CabinetKey key = keyOf(cabinet);
                 if (configured.contains(key))
                     continue;
@@ -654,7 +675,8 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
     }
 
     // The cabinets that take part: online and configured.
-    QList<QPair<CabinetInScreenModelData*, CabinetMonitorConfig*>> counted;
+    QVector<QPair<CabinetInScreenModelData*, CabinetMonitorConfig*>> counted;
+    counted.reserve(online);
     for (CabinetInScreenModelData* cabinet : cabinets) {
         if (!cabinet->getIsOnline())
             continue;
@@ -802,12 +824,20 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
 void StatusModelController::slot_receiveMPNotifyData(bool res, enum_socket_cmd_Type type)
 {
     switch (type) {
-    case Cmd_ScreenData:
+    case Cmd_ScreenData: {
         initMonitorConfigData();
         initMonitorCabinetInfo();
         initMonitorStatisticsModelData();
+        // Cleared again however the receivers return, also by an exception.
+        struct Current
+        {
+            bool& flag;
+            explicit Current(bool& f) : flag(f) { flag = true; }
+            ~Current() { flag = false; }
+        } current(m_derivedDataCurrent);
         emit signal_realTimeModelNotifyData(res, Cmd_ScreenData);
         break;
+    }
     case Cmd_ErrorRateData:
         emit signal_errorRateModelNotifyData(res, Cmd_ErrorRateData);
         break;

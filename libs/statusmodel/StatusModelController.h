@@ -119,6 +119,9 @@ public:
     void removeScreenCfg(QList<ScreenUnitModelData*>& screens, QList<ScreenMonitorConfig*>& configs);
     void removeInvalidCab(ScreenUnitModelData* screen, ScreenMonitorConfig* config);
     void removeCab(ScreenUnitModelData* screen, QList<ScreenMonitorConfig*>& configs);
+    // True only while a type-2 notification is being delivered, after the
+    // derivation steps ran for it: a receiver may skip running them again.
+    bool derivedDataCurrent() const { return m_derivedDataCurrent; }
 
 signals:
     void signal_realTimeModelNotifyData(bool res, enum_socket_cmd_Type type);
@@ -183,6 +186,7 @@ private:
     UserConfigureInfo* m_userConfigure = nullptr;
     enum_socket_cmd_Type m_lastRefreshCommand = Cmd_MonitorData;
     LoadDeviceScanCardXml* m_scanCards = nullptr;
+    bool m_derivedDataCurrent = false;
 };
 
 Q_DECLARE_METATYPE(enum_socket_cmd_Type)

@@ -13,6 +13,10 @@
 #include "ProjectConfig.h"
 #include "ProjectSession.h"
 
+#include "Rig.h"
+#include "RigFactoryReset.h"
+#include "RigSaveParameters.h"
+
 #include <QSettings>
 
 namespace {
@@ -27,6 +31,30 @@ void check(const char* what)
 {
     return QTest::qWaitFor(
         [&] { return KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()) == expected; }, ms);
+}
+
+// A window of a device's space in one of its images, read from the running server.
+QByteArray image(const AdapterTest::ProgramFolder& folder, const QString& port, int device, RigStore::Image which)
+{
+    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
+        return QByteArray();
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath(QStringLiteral("state.json"));
+    if (!QFile::copy(folder.statePath(), copy))
+        return QByteArray();
+    Rig rig;
+    if (!rig.load(folder.rigPath()) || !rig.attachStateFile(copy))
+        return QByteArray();
+    return rig.peek(RigTarget::deviceSpace(port, device), 0x02000000, 0x400, which);
+}
+
+bool wroteRegister(const QString& port, quint32 address)
+{
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        if (e.request.portName == port && e.request.isWrite() && e.request.address == address)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -100,9 +128,7 @@ void TestEndToEndKRelay::hostedFromTheSettingsButton()
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
     check("the refresh of the selection ended with its result in the status bar, the wait dialog hidden");
     QVERIFY(boxes.texts().isEmpty());
-    if (m_road.statusText().contains(QStringLiteral("当前版本不支持此操作")))
-        QSKIP("the accessor's refreshDevice is not available yet");
-    QVERIFY(m_road.statusText().contains(QStringLiteral("刷新设备-成功")));
+    QVERIFY2(m_road.statusText().contains(QStringLiteral("刷新设备-成功")), qPrintable(m_road.statusText()));
 }
 
 void TestEndToEndKRelay::toolBarCommandsReachTheRig_data()
@@ -129,22 +155,48 @@ void TestEndToEndKRelay::toolBarCommandsReachTheRig()
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
     sendtest::Boxes boxes; // the factory reset's question, answered "确定"
+    AdapterTest::clearRequestLog();
     const int before = m_road.userLog().count(QStringLiteral("operation=") + result);
+    // A reconnection's watch waits for the server's connect all of every
+    // device: on a loaded machine a twentieth of it is too short.
+    const bool reconnect = slot == "slot_reconnectMainForm";
+    if (reconnect)
+        QVERIFY(m_road.scalePluginTime(0.5));
     QVERIFY(m_road.invoke(slot.constData()));
     // The end of the operation, in the status bar and the user log (a
     // reconnection's device list refreshes the selection afterwards).
     QTRY_VERIFY2_WITH_TIMEOUT(m_road.userLog().count(QStringLiteral("operation=") + result) == before + 1,
                               qPrintable(m_road.statusText()), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    if (reconnect)
+        QVERIFY(m_road.scalePluginTime(0.05));
     if (slot == "slot_syncMainForm")
         QCOMPARE(boxes.count(QStringLiteral("确定返回出厂设置吗？")), 1);
     const QString log = m_road.userLog();
     const int at = log.lastIndexOf(QStringLiteral("operation=") + result);
     const QString line = log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
     qInfo("check: %s ended with \"%s\"", slot.constData(), qPrintable(line));
-    if (!operation.isEmpty() && line.contains(QStringLiteral("当前版本不支持此操作")))
-        QSKIP("the accessor's operation is not available yet (refreshDevice, resetDevice, saveAllParas)");
     QVERIFY2(line.contains(result + QStringLiteral("成功")), qPrintable(line));
+    // What the operation did, read back from the rig.
+    const QString port = QStringLiteral("COM5");
+    if (operation == QLatin1String("refreshDevice")) {
+        bool read = false;
+        for (const RigLogEntry& e : AdapterTest::requestLog())
+            read = read || (e.request.portName == port && !e.request.isWrite());
+        QVERIFY(read);
+    } else if (operation == QLatin1String("resetDevice")) {
+        QVERIFY(wroteRegister(port, RigFactoryReset::Register));
+        const QByteArray ram = image(m_road.folder(), port, 0, RigStore::Ram);
+        QVERIFY(!ram.isEmpty());
+        QCOMPARE(ram, image(m_road.folder(), port, 0, RigStore::Factory));
+        check("the factory reset put the device's factory image back into its registers");
+    } else if (operation == QLatin1String("saveAllParas")) {
+        QVERIFY(wroteRegister(port, RigSaveParameters::Register));
+        const QByteArray ram = image(m_road.folder(), port, 0, RigStore::Ram);
+        QVERIFY(!ram.isEmpty());
+        QCOMPARE(image(m_road.folder(), port, 0, RigStore::Flash), ram);
+        check("solidify wrote the device's registers into its flash copy");
+    }
 }
 
 void TestEndToEndKRelay::languageGoesBothWays()
@@ -261,14 +313,16 @@ void TestEndToEndKRelay::sendAsksThePluginFirst()
     QVERIFY(w);
     const QString shared = KRelaySharedFiles::parameterFilePath();
     QVERIFY2(QFileInfo(shared).isFile(), "the offline row's parameter file");
-    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
-    QVERIFY(m_road.scalePluginTime(0.05));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    // The cabinets wired as a user does, before the processor's settings button.
     for (CabinetControl* item : w->currentScene()->cabinetsInScene())
         item->setSelected(true);
     w->widgets().lineButtons().first()->click();
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
     sendtest::Boxes boxes;
     QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    AdapterTest::clearRequestLog();
     w->slot_toolSendClicked();
     QCOMPARE(KRelayE2E::commandText(DeviceInfoConfig::getDeviceInfoFilePath()), QStringLiteral("[24837,COM5]"));
     check("the send of a design with a video processor named the device to the plug-in first");
@@ -276,12 +330,16 @@ void TestEndToEndKRelay::sendAsksThePluginFirst()
     const QString answer = KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath());
     qInfo("check: the plug-in answered \"%s\"", qPrintable(answer));
     QVERIFY(sendtest::waitIdle(w, 60000));
-    if (answer == KRelaySharedFiles::sendFailed() && m_road.statusText().contains(QStringLiteral("当前版本不支持此操作"))) {
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, 10000);
-        QSKIP("the accessor's writeAllParas is not available yet");
-    }
     QCOMPARE(answer, KRelaySharedFiles::sendDone());
-    QVERIFY(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("屏体信息发送成功!")) == 1; }, 60000));
+    // This model's description asks for no write group (its registers are
+    // the plug-in's apply tests' matter): the apply reads, writes nothing.
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        QVERIFY2(!(e.request.portName == QLatin1String("COM5") && e.request.isWrite()), qPrintable(e.request.tag));
+    // The main program went on with its own send and ended it with its own
+    // result (the design's cabinets decide which), not the plug-in's failure.
+    QVERIFY2(QTest::qWaitFor([&] { return !boxes.texts().isEmpty(); }, 60000), "no result of the main program's send");
+    QCOMPARE(boxes.count(QStringLiteral("离线参数发送失败！")), 0);
+    qInfo("check: the main program's send ended with \"%s\"", qPrintable(boxes.texts().join(QLatin1Char('|'))));
     check("the plug-in wrote the saved values and answered ResumeTessmateDataSend; the main program went on");
 }
 

@@ -2,10 +2,12 @@
 // the device data adapter starts: the edit tab's add button opens the
 // library, a type is added from a type file of 128 x 256 whose card block
 // carries marker bytes, ticked and confirmed; a 4 x 3 block of it is placed,
-// wired and sent; the rig's software space holds the 128 x 256 cabinets and,
-// after the screen's parameter update, its cards the marker; Export writes
-// the two pictures; a restarted library still lists the type. And a type
-// file broken before a matched send, which writes the type files.
+// wired and sent online (an online send writes no type files: it asks
+// nothing about them); the rig's software space holds the 128 x 256
+// cabinets and, after the screen's parameter update, its cards the marker;
+// Export writes the two pictures; a restarted library still lists the type.
+// A matched send writes a type's file to the cards on the user's yes, and a
+// type file broken before a matched send ends it with one failure.
 
 #include "SendTestSupport.h"
 #include "RibbonTestSupport.h"
@@ -48,6 +50,8 @@ namespace {
 
 constexpr int Cards = 12;
 const QByteArray marker("E2E-LIBRARY-MARKER");
+// The matched send's type carries its own, as long.
+const QByteArray matchedMarker("E2E-MATCHED-MARKER");
 
 void check(const char* what)
 {
@@ -64,12 +68,19 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void libraryTypeToTheHardwareAndPictures();
+    void matchedSendWritesTheTypeFile();
     void brokenTypeFileEndsTheSend();
 
 private:
     MainWindow* newDesign(CabinetData* type, bool wired);
-    // A copy of the delivered type file, 128 x 256, whose first card block starts with the marker.
-    QString makeMarkedTypeFile();
+    // A copy of the delivered type file, 128 x 256, whose longest card block
+    // starts with the given marker, named after the type.
+    QString makeMarkedTypeFile(const QString& name, const QByteArray& bytes);
+    // An offline design of the rig's card model of the given type, its
+    // devices matched to the connected card when it is sent.
+    MainWindow* offlineDesign(CabinetData* type);
+    // Sends it, answering the matching and the type file questions; the questions and messages shown.
+    QStringList sendMatched(MainWindow* window);
     // Adds the type through the board's add button and ticks only it.
     CabinetData* addThroughLibrary(MainWindow* window, const QString& typeFile);
     QList<ScreenDataInSoftSpace*> readStoredScreens();
@@ -117,7 +128,7 @@ void TestEndToEndLibrary::cleanupTestCase()
     SystemConfigManager::deleteInstance();
 }
 
-QString TestEndToEndLibrary::makeMarkedTypeFile()
+QString TestEndToEndLibrary::makeMarkedTypeFile(const QString& name, const QByteArray& bytes)
 {
     CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
     const QStringList files = library->extractToTempFolder(sendtest::Bench::deliveredType()->getFilePath());
@@ -134,21 +145,21 @@ QString TestEndToEndLibrary::makeMarkedTypeFile()
         qWarning() << "card blocks too short" << block->RealDataLength;
         return QString();
     }
-    block->Data.replace(0, marker.size(), marker);
+    block->Data.replace(0, bytes.size(), bytes);
     m_markerRegister = block->Register;
-    const QString folder = m_files.filePath(QStringLiteral("Marked"));
+    const QString folder = m_files.filePath(name);
     QDir().mkpath(folder);
-    const bool written = ScannerCardFileManager::creatScannerCardFile(folder + QStringLiteral("/Marked.bin"), blocks);
+    const bool written = ScannerCardFileManager::creatScannerCardFile(folder + QLatin1Char('/') + name + QStringLiteral(".bin"), blocks);
     qDeleteAll(blocks);
     QDir(QFileInfo(bin).absolutePath()).removeRecursively();
-    QFile xml(folder + QStringLiteral("/Marked.xml"));
+    QFile xml(folder + QLatin1Char('/') + name + QStringLiteral(".xml"));
     if (!written || !xml.open(QIODevice::WriteOnly)) {
         qWarning() << "card file not written" << written;
         return QString();
     }
     xml.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ParseHalv>\n <Height>256</Height>\n <Width>128</Width>\n</ParseHalv>\n");
     xml.close();
-    const QString archive = m_files.filePath(QStringLiteral("Marked.rcfgx"));
+    const QString archive = m_files.filePath(name + QStringLiteral(".rcfgx"));
     return JlCompress::compressDir(archive, folder, false) ? archive : QString();
 }
 
@@ -235,7 +246,7 @@ QList<ScreenDataInSoftSpace*> TestEndToEndLibrary::readStoredScreens()
 
 void TestEndToEndLibrary::libraryTypeToTheHardwareAndPictures()
 {
-    const QString typeFile = makeMarkedTypeFile();
+    const QString typeFile = makeMarkedTypeFile(QStringLiteral("Marked"), marker);
     QVERIFY(!typeFile.isEmpty());
     MainWindow* window = newDesign(sendtest::Bench::deliveredType(), false);
     QVERIFY(window);
@@ -331,14 +342,8 @@ void TestEndToEndLibrary::libraryTypeToTheHardwareAndPictures()
     check("after a restart the library lists the type");
 }
 
-void TestEndToEndLibrary::brokenTypeFileEndsTheSend()
+MainWindow* TestEndToEndLibrary::offlineDesign(CabinetData* type)
 {
-    CabinetData* type = nullptr;
-    for (CabinetData* entry : CabinetLibraryManager::getInstance()->getCabinetList())
-        type = entry->getFactory() == QLatin1String("E2E") ? entry : type;
-    QVERIFY(type);
-    // An offline design of the rig's card model: the send matches it to the
-    // connected card and then writes the type file to the cards.
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window = std::make_unique<MainWindow>(nullptr);
@@ -351,20 +356,22 @@ void TestEndToEndLibrary::brokenTypeFileEndsTheSend()
     param.lineDirection = 0;
     param.hasLineDirection = true;
     param.cabinetList = {type};
-    QVERIFY(window->createNewProject(param, false, false));
-    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    if (!window->createNewProject(param, false, false))
+        return nullptr;
+    if (!QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound))
+        return nullptr;
     window->setServerConnected(true);
     QList<DeviceBaseInfo> online;
     for (int i = 0; DeviceBaseInfo* device = m_adapter->getDevice(i); ++i)
         online << *device;
     window->takeOnlineDevices(online);
-    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    if (!QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound))
+        return nullptr;
+    return window;
+}
 
-    // Broken behind the program's back.
-    QFile file(type->getFilePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("PK\x03\x04 broken");
-    file.close();
+QStringList TestEndToEndLibrary::sendMatched(MainWindow* window)
+{
     QStringList asked;
     const auto previous = ModalSeam::setDialogAnswerer([&asked](QDialog* dialog) {
         if (auto* matching = qobject_cast<DevicesMacthing*>(dialog)) {
@@ -385,7 +392,70 @@ void TestEndToEndLibrary::brokenTypeFileEndsTheSend()
     window->on_sendToHW();
     const bool idle = sendtest::waitIdle(window, 60000);
     ModalSeam::setDialogAnswerer(previous);
-    QVERIFY(idle);
+    if (!idle)
+        asked << QStringLiteral("(the send did not end)");
+    return asked;
+}
+
+// The send writes a type's file to the cards where the Parts have it do so:
+// after the devices of a design were matched, on the user's yes.
+void TestEndToEndLibrary::matchedSendWritesTheTypeFile()
+{
+    const QString typeFile = makeMarkedTypeFile(QStringLiteral("Matched"), matchedMarker);
+    QVERIFY(!typeFile.isEmpty());
+    CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
+    CabinetData record;
+    record.setFactory(QStringLiteral("E2E"));
+    record.setCabinet(QStringLiteral("Matched"));
+    record.setWidth(128);
+    record.setheight(256);
+    record.setUUID(QUuid::createUuid());
+    record.setFilePath(library->getLibraryPath() + QStringLiteral("E2E_Matched_128x256.rcfgx"));
+    QVERIFY(QFile::copy(typeFile, record.getFilePath()));
+    const QList<CabinetData*> stored = library->appendCabinets({&record});
+    QCOMPARE(stored.size(), 1);
+    for (int card : {0, Cards - 1}) {
+        QVERIFY(AdapterTest::peek(m_folder, RigTarget::cardSpace(QStringLiteral("COM3"), 0, 0, card),
+                                  quint32(m_markerRegister), matchedMarker.size())
+                != matchedMarker);
+    }
+
+    MainWindow* window = offlineDesign(stored.first());
+    QVERIFY(window);
+    const QStringList asked = sendMatched(window);
+    QVERIFY2(asked.contains(QStringLiteral("是否发送接收卡配置文件？")), qPrintable(asked.join('|')));
+    QVERIFY2(asked.endsWith(QStringLiteral("屏体信息发送成功!")), qPrintable(asked.join('|')));
+    QCOMPARE(asked.filter(QStringLiteral("失败")), QStringList());
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    for (int card : {0, Cards - 1}) {
+        const QByteArray held = AdapterTest::peek(m_folder, RigTarget::cardSpace(QStringLiteral("COM3"), 0, 0, card),
+                                                  quint32(m_markerRegister), matchedMarker.size());
+        QCOMPARE(held, matchedMarker);
+    }
+    QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+    check("a matched send writes the type's file: the receiving cards hold its marker bytes (read from the rig)");
+}
+
+void TestEndToEndLibrary::brokenTypeFileEndsTheSend()
+{
+    CabinetData* type = nullptr;
+    for (CabinetData* entry : CabinetLibraryManager::getInstance()->getCabinetList()) {
+        if (entry->getFactory() == QLatin1String("E2E") && entry->getCabinet() == QLatin1String("Marked"))
+            type = entry;
+    }
+    QVERIFY(type);
+    // An offline design of the rig's card model: the send matches it to the
+    // connected card and then writes the type file to the cards.
+    MainWindow* window = offlineDesign(type);
+    QVERIFY(window);
+
+    // Broken behind the program's back.
+    QFile file(type->getFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("PK\x03\x04 broken");
+    file.close();
+    const QStringList asked = sendMatched(window);
+    QVERIFY2(!asked.contains(QStringLiteral("(the send did not end)")), qPrintable(asked.join('|')));
     QVERIFY2(asked.contains(QStringLiteral("是否发送接收卡配置文件？")), qPrintable(asked.join('|')));
     const QStringList results = asked.mid(asked.indexOf(QStringLiteral("是否发送接收卡配置文件？")) + 1);
     QVERIFY2(results.size() == 1 && results.first() != QStringLiteral("屏体信息发送成功!"), qPrintable(asked.join('|')));

@@ -728,6 +728,8 @@ void TestEndToEndSourceMap::matchedSendFaults()
     QFETCH(QString, fault);
     MainWindow* window = offlineDesign();
     QVERIFY(window);
+    // The adapter's first read-back must not meet the fault: only the send is under test.
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, 10000));
     int armed = 0;
     if (fault.startsWith(QLatin1Char('{'))) {
         armed = int(AdapterTest::armFault(fault.toLatin1()));
@@ -754,7 +756,8 @@ void TestEndToEndSourceMap::matchedSendFaults()
             results << text;
     }
     QCOMPARE(results, QStringList{QStringLiteral("屏体信息发送失败!")});
-    QVERIFY(!window->processingDialog()->isVisible());
+    // The failed send's read-back may still be meeting the fault: its wait must end too.
+    QVERIFY(QTest::qWaitFor([window] { return !window->processingDialog()->isVisible(); }, 30000));
     QVERIFY(!window->monitorPause().isPaused());
     if (armed > 0)
         AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}});

@@ -112,6 +112,12 @@ void TestKRelayGallery::windows()
         window.resize(1280, 760);
         gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("standalone_%1.png").arg(suffix));
     }
+    // The stand-alone window restarted the program folder's own server: it
+    // goes with the row, not with the test run.
+    DeviceDataAdapterForKrelay::deleteInstance();
+    for (const ProcessEntry& e : ProcessControl::findByNameUnder(
+             ProcessControl::executableName(QStringLiteral("HalvServerProvider")), QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC")))
+        ProcessControl::terminate(e.pid, 2000);
 }
 
 void TestKRelayGallery::dialogs_data()

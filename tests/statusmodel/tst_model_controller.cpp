@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 CabinetInScreenModelData* cabinet(int connect, bool online = true)
@@ -133,6 +135,9 @@ private slots:
     void fansBelowThreshold();
     void powerSuppliesCountOnce();
     void configurationFollowsScreens();
+    void configurationFollowsCabinets_data();
+    void configurationFollowsCabinets();
+    void derivedDataCurrentWhileDelivered();
     void deviceStatus_data();
     void deviceStatus();
     void signalSourcesFromCapabilities();
@@ -293,6 +298,72 @@ void TestModelController::configurationFollowsScreens()
     controller.getScreenModeData()->setListScreenUnitModelData(none, true);
     controller.initMonitorConfigData();
     QVERIFY(controller.getMonitorConfigData()->getLsScreenConfigData().isEmpty());
+}
+
+void TestModelController::configurationFollowsCabinets_data()
+{
+    QTest::addColumn<QVector<int>>("next");
+    QTest::newRow("unchanged") << QVector<int>{0, 1, 2};
+    QTest::newRow("reordered") << QVector<int>{2, 0, 1};
+    QTest::newRow("one gone") << QVector<int>{0, 2};
+    QTest::newRow("one more") << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("one replaced") << QVector<int>{0, 1, 5};
+    QTest::newRow("none left") << QVector<int>{};
+}
+
+// Each later screen record keeps the configurations of the cabinets it still
+// holds (the same records, edits and all), drops the others and gives new
+// cabinets one each.
+void TestModelController::configurationFollowsCabinets()
+{
+    QFETCH(QVector<int>, next);
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0), cabinet(1), cabinet(2)});
+    QMap<int, CabinetMonitorConfig*> before;
+    for (CabinetMonitorConfig* config : controller.getScreenMonitorConfig(QStringLiteral("S"))->getListCabinetsInScreen())
+        before.insert(config->getConnectID(), config);
+    QCOMPARE(before.size(), 3);
+
+    // Twice: the second record finds the configurations as the first left them.
+    for (int round = 0; round < 2; ++round) {
+        QList<CabinetInScreenModelData*> cabinets;
+        for (int connect : next)
+            cabinets << cabinet(connect);
+        loadScreen(controller, cabinets);
+    }
+
+    QMap<int, CabinetMonitorConfig*> after;
+    for (CabinetMonitorConfig* config : controller.getScreenMonitorConfig(QStringLiteral("S"))->getListCabinetsInScreen()) {
+        QVERIFY2(!after.contains(config->getConnectID()), "one configuration per cabinet");
+        after.insert(config->getConnectID(), config);
+    }
+    QCOMPARE(after.keys().toVector(), [&] {
+        QVector<int> sorted = next;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }());
+    for (CabinetInScreenModelData* one : cabinetsOf(controller))
+        QCOMPARE(controller.getCabinetMonitorConfig(one), after.value(one->getConnnectID()));
+    for (int connect : next) {
+        if (before.contains(connect))
+            QCOMPARE(after.value(connect), before.value(connect));
+    }
+}
+
+void TestModelController::derivedDataCurrentWhileDelivered()
+{
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0)});
+    QVector<bool> seen;
+    connect(&controller, &StatusModelController::signal_realTimeModelNotifyData, this,
+            [&] { seen << controller.derivedDataCurrent(); });
+    controller.slot_receiveMPNotifyData(true, Cmd_ScreenData);
+    QVERIFY(!controller.derivedDataCurrent());
+    // Reported as screen data, but nothing was derived for it.
+    controller.slot_receiveMPNotifyData(true, Cmd_SendCardData);
+    controller.slot_receiveMPNotifyData(false, Cmd_ScreenData);
+    QCOMPARE(seen, (QVector<bool>{true, false, true}));
 }
 
 void TestModelController::deviceStatus_data()

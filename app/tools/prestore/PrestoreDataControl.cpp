@@ -537,8 +537,21 @@ void PrestoreDataControl::stepDone()
         return;
     case Step::View:
         if (failed && m_viewReports) {
+            const bool shown = m_viewShow;
             finishTask();
             emit signal_prestorePic(tr("查看预存画面失败！请重试！"), true);
+            if (shown) {
+                // The view is over with its one message: the cards that took
+                // the stored picture go back to normal display, unreported.
+                emit signal_viewFailed();
+                if (m_task == Task::None) {
+                    beginTask(Task::View, [this] {
+                        m_viewShow = false;
+                        m_viewReports = false;
+                        startStep(Step::View);
+                    }, false);
+                }
+            }
             return;
         }
         finishTask();

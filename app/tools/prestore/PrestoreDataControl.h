@@ -97,6 +97,8 @@ signals:
     void signal_openLoadDialog(QString text);
     void signal_hideDataWidget();
     void signal_sendSaveParams();
+    // A view that was to show the stored picture failed; its countdown ends.
+    void signal_viewFailed();
 
 private:
     // One addressed element of a step: a sending card (port 0xFF) or an output port.

@@ -83,6 +83,7 @@ void PrestorePicDataWidget::setPicture(const QImage& image)
     m_image = image;
     m_pixmap = QPixmap::fromImage(m_image);
     m_scaled.clear();
+    m_cells.clear();
     invalidateFrame();
 }
 
@@ -95,6 +96,7 @@ void PrestorePicDataWidget::setEffectScope(int scope)
 void PrestorePicDataWidget::setEffectType(int effect)
 {
     m_effect = effect;
+    m_cells.clear();
     invalidateFrame();
 }
 
@@ -235,27 +237,101 @@ void PrestorePicDataWidget::paintScreenEffect(QPainter& painter, const QSize& si
     }
 }
 
-void PrestorePicDataWidget::paintCabinetEffect(QPainter& painter)
+const QPixmap* PrestorePicDataWidget::cabinetCell(const QSize& size)
 {
-    for (const QRect& rect : qAsConst(m_cabinetRects)) {
-        switch (m_effect) {
-        case TileEffect:
-            // Every cabinet's tiling starts at its own corner.
-            painter.drawTiledPixmap(rect, m_pixmap);
-            break;
-        case StretchEffect:
-            painter.drawPixmap(rect.topLeft(), scaledPixmap(rect.size()));
-            break;
-        case CenterEffect: {
+    const quint64 key = sizeKey(size);
+    auto it = m_cells.find(key);
+    if (it != m_cells.end())
+        return it.value().isNull() ? nullptr : &it.value();
+    QPixmap cell;
+    switch (m_effect) {
+    case TileEffect:
+        cell = QPixmap(size);
+        // A picture with alpha leaves the frame showing through, as tiled alone.
+        if (m_pixmap.hasAlphaChannel())
+            cell.fill(Qt::transparent);
+        {
+            QPainter cellPainter(&cell);
+            cellPainter.drawTiledPixmap(QRect(QPoint(0, 0), size), m_pixmap);
+        }
+        break;
+    case StretchEffect:
+        cell = scaledPixmap(size);
+        break;
+    case CenterEffect:
+        // Only a picture that covers the whole cabinet makes a cell; a
+        // smaller one leaves the cabinet's border as it was.
+        if (m_pixmap.width() >= size.width() && m_pixmap.height() >= size.height()) {
             QRect target;
             QRect source;
-            centreRule(rect, m_pixmap.size(), &target, &source);
-            painter.drawPixmap(target, m_pixmap, source);
-            break;
+            centreRule(QRect(QPoint(0, 0), size), m_pixmap.size(), &target, &source);
+            cell = m_pixmap.copy(source);
         }
-        default:
-            break;
+        break;
+    default:
+        break;
+    }
+    it = m_cells.insert(key, cell);
+    return it.value().isNull() ? nullptr : &it.value();
+}
+
+void PrestorePicDataWidget::paintCabinet(QPainter& painter, const QRect& rect)
+{
+    switch (m_effect) {
+    case TileEffect:
+        // Every cabinet's tiling starts at its own corner.
+        painter.drawTiledPixmap(rect, m_pixmap);
+        break;
+    case StretchEffect:
+        painter.drawPixmap(rect.topLeft(), scaledPixmap(rect.size()));
+        break;
+    case CenterEffect: {
+        QRect target;
+        QRect source;
+        centreRule(rect, m_pixmap.size(), &target, &source);
+        painter.drawPixmap(target, m_pixmap, source);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Neighbouring cabinets of one size in a row show the same cell side by
+// side: one tiled strip per row writes the frame line by line, where a
+// draw per cabinet jumps between the lines of a large frame for every
+// cabinet and its cost grows faster than the screen.
+void PrestorePicDataWidget::paintCabinetEffect(QPainter& painter)
+{
+    const int count = m_cabinetRects.size();
+    int i = 0;
+    while (i < count) {
+        const QRect first = m_cabinetRects.at(i);
+        // The run: the following cabinets that extend the strip to the right
+        // or the left (a serpentine row comes back the other way).
+        int left = first.x();
+        int right = first.x() + first.width();
+        int j = i + 1;
+        for (; j < count && !first.isEmpty(); ++j) {
+            const QRect next = m_cabinetRects.at(j);
+            if (next.y() != first.y() || next.size() != first.size())
+                break;
+            if (next.x() == right)
+                right += next.width();
+            else if (next.x() + next.width() == left)
+                left = next.x();
+            else
+                break;
         }
+        const QPixmap* cell = j - i > 1 ? cabinetCell(first.size()) : nullptr;
+        if (cell) {
+            // Tiled from the run's left edge, every cabinet starts a cell.
+            painter.drawTiledPixmap(QRect(left, first.y(), right - left, first.height()), *cell);
+        } else {
+            for (int k = i; k < j; ++k)
+                paintCabinet(painter, m_cabinetRects.at(k));
+        }
+        i = j;
     }
 }
 

@@ -69,6 +69,10 @@ protected:
 private:
     void paintScreenEffect(QPainter& painter, const QSize& size);
     void paintCabinetEffect(QPainter& painter);
+    void paintCabinet(QPainter& painter, const QRect& rect);
+    // What the effect puts into one cabinet of that size, null where it
+    // leaves part of the cabinet untouched.
+    const QPixmap* cabinetCell(const QSize& size);
     const QPixmap& scaledPixmap(const QSize& size);
     void applyHintSizeRule();
     void invalidateFrame();
@@ -90,6 +94,8 @@ private:
     // Scaled copies of the picture by target size, and the composed frame:
     // a repaint only blits.
     QHash<quint64, QPixmap> m_scaled;
+    // One cabinet's content by cabinet size, for the current effect.
+    QHash<quint64, QPixmap> m_cells;
     QPixmap m_frame;
 };
 

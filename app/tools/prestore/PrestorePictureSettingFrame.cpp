@@ -122,6 +122,11 @@ PrestorePictureSettingFrame::PrestorePictureSettingFrame(QWidget* parent)
             &PrestorePictureSettingFrame::slot_isHideDataWidget);
     m_pControl = new PrestoreDataControl;
     connect(m_pControl, &PrestoreDataControl::signal_prestorePic, this, &PrestorePictureSettingFrame::slot_prestorePic);
+    // A failed view ends at once: no countdown left to switch the cards back.
+    connect(m_pControl, &PrestoreDataControl::signal_viewFailed, this, [this] {
+        if (!m_viewOff)
+            endView();
+    });
     connect(m_pControl, &PrestoreDataControl::signal_saveEffectParams, this,
             &PrestorePictureSettingFrame::slot_saveEffectParams);
     connect(m_pControl, &PrestoreDataControl::signal_saveFunParams, this,

@@ -535,6 +535,13 @@ long LinkServer::command(const QByteArray& json)
         answer = 0;
         for (const Client& c : qAsConst(m_clients))
             answer += c.registered ? 1 : 0;
+    } else if (cmd == QLatin1String("special")) {
+        // Holds or frees the special packet slot as another program would,
+        // so that a client's own start is refused while it is held.
+        const int id = o.value(QStringLiteral("id")).toInt();
+        answer = o.value(QStringLiteral("open")).toBool()
+                     ? m_rig->startSpecialMode(-1, id, o.value(QStringLiteral("timeout")).toInt(3))
+                     : m_rig->endSpecialMode(-1, id);
     } else if (cmd == QLatin1String("waiting")) {
         answer = m_rig->waitingCount();
     } else if (cmd == QLatin1String("quit")) {

@@ -145,6 +145,11 @@ extern "C" void Release()
     g_pKRelayMainWindow = nullptr;
     delete g_initSystemCfgFile;
     g_initSystemCfgFile = nullptr;
-    // Nothing of the library may stay queued once it is unloaded.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Nothing of the library may stay queued once it is unloaded: a request
+    // lane whose link went away frees itself through a queued call, then a
+    // deferred delete, and its completions' code lies in this library.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

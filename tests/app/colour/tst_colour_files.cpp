@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 QByteArray readAll(const QString& path)
 {
@@ -73,6 +75,69 @@ ArrayOfColorRestoreInfoList* threeScreens(ArrayOfColorRestoreInfoList* array)
     return array;
 }
 
+void setLed(CIEValue* led, double x, double y, double lum)
+{
+    led->setCx(x);
+    led->setCy(y);
+    led->setLum(lum);
+}
+
+// The screen's measured primaries, the same in every record of the typed files.
+void measuredSet(RGBCIE* set)
+{
+    setLed(set->getRLed(), 0.69, 0.3, 809.05);
+    setLed(set->getGLed(), 0.17, 0.73, 1796.57);
+    setLed(set->getBLed(), 0.13, 0.08, 291.38);
+    setLed(set->getWLed(), 0.3127, 0.329, 2897);
+}
+
+AddColorRestoreInfo* palRecord()
+{
+    auto* record = new AddColorRestoreInfo;
+    record->setColorRestoreName(QStringLiteral("暖白"));
+    record->setColorTempertureValue(6500);
+    record->setTagetType(1);
+    measuredSet(record->getOriganalCIE());
+    RGBCIE* target = record->getTagetCIE();
+    setLed(target->getRLed(), 0.64, 0.33, 640.25);
+    setLed(target->getGLed(), 0.29, 0.6, 1700.5);
+    setLed(target->getBLed(), 0.15, 0.06, 208.6);
+    setLed(target->getWLed(), 0.3127, 0.329, 2549.35);
+    return record;
+}
+
+// The contents of the typed files "colourGamut_hand.xml": a PAL, an NTSC and
+// a nameless custom record on two screens, the second name needing escapes.
+void typedScreens(ArrayOfColorRestoreInfoList* array)
+{
+    auto* first = new ColorRestoreInfoList;
+    first->setScreenName(QStringLiteral("屏幕1"));
+    first->appendAddColorRestoreInfo(palRecord());
+    auto* ntsc = new AddColorRestoreInfo;
+    ntsc->setColorRestoreName(QStringLiteral("NTSC-1"));
+    ntsc->setColorTempertureValue(9300);
+    ntsc->setTagetType(2);
+    measuredSet(ntsc->getOriganalCIE());
+    setLed(ntsc->getTagetCIE()->getRLed(), 0.67, 0.33, 700);
+    setLed(ntsc->getTagetCIE()->getGLed(), 0.21, 0.71, 1500);
+    setLed(ntsc->getTagetCIE()->getBLed(), 0.14, 0.08, 110);
+    setLed(ntsc->getTagetCIE()->getWLed(), 0.2831, 0.2971, 2310);
+    first->appendAddColorRestoreInfo(ntsc);
+    array->appendColorRestoreInfoList(first);
+
+    auto* second = new ColorRestoreInfoList;
+    second->setScreenName(QStringLiteral("Hall <A&B>"));
+    auto* custom = new AddColorRestoreInfo;
+    custom->setColorTempertureValue(-1);
+    custom->setTagetType(0);
+    measuredSet(custom->getOriganalCIE());
+    setLed(custom->getTagetCIE()->getRLed(), 0.6401, 0.3301, 250);
+    setLed(custom->getTagetCIE()->getGLed(), 0.3, 0.6, 1000);
+    setLed(custom->getTagetCIE()->getBLed(), 0.1501, 0.0602, 0.5);
+    second->appendAddColorRestoreInfo(custom);
+    array->appendColorRestoreInfoList(second);
+}
+
 bool sameArrays(const ArrayOfColorRestoreInfoList& a, const ArrayOfColorRestoreInfoList& b)
 {
     const auto la = a.getColorRestoreInfoLists();
@@ -106,6 +171,7 @@ private slots:
     void gamutFileMatchesGolden_data();
     void gamutFileMatchesGolden();
     void gamutFileLoadsBackEqual();
+    void typedFilesMatchSaveAndLoad();
     void gamutReadingRules();
     void badGamutInputRefused_data();
     void badGamutInputRefused();
@@ -182,6 +248,44 @@ void TestColourFiles::gamutFileLoadsBackEqual()
     ArrayOfColorRestoreInfoList copy(*loaded);
     Q_UNUSED(kept)
     QVERIFY(sameArrays(copy, *loaded));
+}
+
+// Files typed from the layout (not written by the controller): saving the
+// same records gives them byte for byte, and they load back as those records.
+void TestColourFiles::typedFilesMatchSaveAndLoad()
+{
+    auto* controller = ColourGamutSerializeController::getInstance();
+    ArrayOfColorRestoreInfoList array;
+    typedScreens(&array);
+    QVERIFY(controller->saveColourGamutXml(array));
+    QCOMPARE(readAll(ColourGamutSerializeController::colourGamutPath()), golden("colourGamut_hand.xml"));
+    QVERIFY(writeAll(ColourGamutSerializeController::colourGamutPath(), golden("colourGamut_hand.xml")));
+    ArrayOfColorRestoreInfoList* loaded = controller->loadColourGamutXml();
+    QVERIFY(controller->lastError().isEmpty());
+    QVERIFY(sameArrays(*loaded, array));
+    const auto records = loaded->getColorRestoreInfoLists().first()->getAddColorRestoreInfos();
+    QCOMPARE(records.at(0)->getTagetCIEType(), QStringLiteral("PAL"));
+    QCOMPARE(records.at(1)->getTagetCIEType(), QStringLiteral("NTSC"));
+    QCOMPARE(loaded->getColorRestoreInfoLists().at(1)->getScreenName(), QStringLiteral("Hall <A&B>"));
+    QVERIFY(loaded->getColorRestoreInfoLists().at(1)->getAddColorRestoreInfos().first()->getColorRestoreName().isEmpty());
+
+    ProfessorSettingParameter settings;
+    settings.getColorRestoreInfoList()->setScreenName(QStringLiteral("屏幕1"));
+    settings.getColorRestoreInfoList()->appendAddColorRestoreInfo(palRecord());
+    measuredSet(settings.getFactorySettingValue()->getOriganalRGBCIE());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("typed.fcg"));
+    QVERIFY(controller->saveProfessorSettingXml(settings, path));
+    QCOMPARE(readAll(path), golden("expert_hand.fcg"));
+    QVERIFY(writeAll(path, golden("expert_hand.fcg")));
+    ProfessorSettingParameter* back = controller->loadProfessorSettingXml(path);
+    QVERIFY(back);
+    QCOMPARE(back->getColorRestoreInfoList()->getScreenName(), QStringLiteral("屏幕1"));
+    QCOMPARE(back->getColorRestoreInfoList()->getAddColorRestoreInfos().size(), 1);
+    QVERIFY(*back->getColorRestoreInfoList()->getAddColorRestoreInfos().first()
+            == *settings.getColorRestoreInfoList()->getAddColorRestoreInfos().first());
+    QVERIFY(*back->getFactorySettingValue()->getOriganalRGBCIE()
+            == *settings.getFactorySettingValue()->getOriganalRGBCIE());
 }
 
 void TestColourFiles::gamutReadingRules()
@@ -463,6 +567,12 @@ void TestColourFiles::mixToColourTemperature_data()
     // The white point of the default primaries at any level.
     QTest::newRow("255 255 255") << QList<int>{255, 255, 255} << 6497;
     QTest::newRow("100 100 100") << QList<int>{100, 100, 100} << 6497;
+    // Warm and cool mixes: the temperature of the nearest point of the
+    // Planckian locus (within 15 K, see below), not the values an isotherm
+    // table with mistyped rows and a step in kelvin along its chords gives
+    // (4300 and 10837).
+    QTest::newRow("255 200 150") << QList<int>{255, 200, 150} << 4309;
+    QTest::newRow("150 200 255") << QList<int>{150, 200, 255} << 10784;
     QTest::newRow("red alone is off the table") << QList<int>{255, 0, 0} << 0;
     QTest::newRow("black") << QList<int>{0, 0, 0} << 0;
 }
@@ -471,7 +581,41 @@ void TestColourFiles::mixToColourTemperature()
 {
     QFETCH(QList<int>, rgb);
     QFETCH(int, kelvin);
-    QCOMPARE(colourTemperatureOfMix(ColorTempData(), rgb.at(0), rgb.at(1), rgb.at(2)), kelvin);
+    const ColorTempData primaries;
+    QCOMPARE(colourTemperatureOfMix(primaries, rgb.at(0), rgb.at(1), rgb.at(2)), kelvin);
+    if (kelvin > 0) {
+        // Independently: the mix's chromaticity, then the temperature of the
+        // nearest point of the Planckian locus in CIE 1960 (u, v), the locus
+        // by Krystek's rational approximation (1000-15000 K).
+        const double lum[3] = {rgb.at(0) / 255.0 * primaries.getRedY(), rgb.at(1) / 255.0 * primaries.getGreenY(),
+                               rgb.at(2) / 255.0 * primaries.getBlueY()};
+        const double cx[3] = {primaries.getRedCx(), primaries.getGreenCx(), primaries.getBlueCx()};
+        const double cy[3] = {primaries.getRedCy(), primaries.getGreenCy(), primaries.getBlueCy()};
+        double X = 0, Y = 0, Z = 0;
+        for (int i = 0; i < 3; ++i) {
+            X += cx[i] / cy[i] * lum[i];
+            Y += lum[i];
+            Z += (1 - cx[i] - cy[i]) / cy[i] * lum[i];
+        }
+        const double x = X / (X + Y + Z);
+        const double y = Y / (X + Y + Z);
+        const double u = 4 * x / (-2 * x + 12 * y + 3);
+        const double v = 6 * y / (-2 * x + 12 * y + 3);
+        double best = 1e9;
+        double nearest = 0;
+        for (double t = 1000; t <= 15000; t += 0.5) {
+            const double lu = (0.860117757 + 1.54118254e-4 * t + 1.28641212e-7 * t * t)
+                              / (1 + 8.42420235e-4 * t + 7.08145163e-7 * t * t);
+            const double lv = (0.317398726 + 4.22806245e-5 * t + 4.20481691e-8 * t * t)
+                              / (1 - 2.89741816e-5 * t + 1.61456053e-7 * t * t);
+            const double d = (lu - u) * (lu - u) + (lv - v) * (lv - v);
+            if (d < best) {
+                best = d;
+                nearest = t;
+            }
+        }
+        QVERIFY2(std::fabs(nearest - kelvin) <= 15.0, qPrintable(QString::number(nearest)));
+    }
     // A warmer mix is warmer.
     QVERIFY(colourTemperatureOfMix(ColorTempData(), 255, 200, 150) < 5000);
     QVERIFY(colourTemperatureOfMix(ColorTempData(), 150, 200, 255) > 9000);

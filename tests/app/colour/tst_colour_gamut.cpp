@@ -8,6 +8,7 @@
 #include "ArrayOfColorRestoreInfoList.h"
 #include "CIEValue.h"
 #include "calibmath/CalibMatrix.h"
+#include "CheckBoxEx.h"
 #include "ColorRestoreCalcultor.h"
 #include "ColorRestoreInfo.h"
 #include "ColorRestoreInfoList.h"
@@ -28,10 +29,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace ColourGamutSupport;
 
@@ -50,6 +55,8 @@ private slots:
     void numberTexts_data();
     void numberTexts();
     void targetTableRules();
+    void colourTemperatureFlows_data();
+    void colourTemperatureFlows();
     void nameDialog_data();
     void nameDialog();
     void customEntriesAndLimit();
@@ -207,6 +214,74 @@ void TestColourGamut::targetTableRules()
     QVERIFY(!dialog.enableButton()->isEnabled());
     QCOMPARE(dialog.notEnableButton()->objectName(), QStringLiteral("NotEnableBtnOpen"));
     QVERIFY(m_warnings.isEmpty());
+}
+
+void TestColourGamut::colourTemperatureFlows_data()
+{
+    QTest::addColumn<bool>("original");
+    QTest::addColumn<int>("kelvin");
+    // Both branches of the daylight locus and their meeting point.
+    for (bool original : {false, true}) {
+        for (int kelvin : {4000, 6500, 7000, 7001, 9300, 10000})
+            QTest::addRow("%s %d", original ? "original" : "target", kelvin) << original << kelvin;
+    }
+}
+
+// A colour temperature chosen for a gamut puts its white on the daylight
+// locus and fits the primaries' luminances to it; a target's goes out at
+// once, an original's does not.
+void TestColourGamut::colourTemperatureFlows()
+{
+    QFETCH(bool, original);
+    QFETCH(int, kelvin);
+    ColourGamutDialog dialog;
+    const double t = kelvin;
+    const double x = t <= 7000 ? -4.607e9 / (t * t * t) + 2.9678e6 / (t * t) + 99.11 / t + 0.244063
+                               : -2.0064e9 / (t * t * t) + 1.9018e6 / (t * t) + 247.48 / t + 0.23704;
+    const double y = -3 * x * x + 2.87 * x - 0.275;
+    const RGBCIE sentBefore = *dialog.workingRecord()->getTagetCIE();
+    RGBCIE* gamut = original ? dialog.originalCIE() : dialog.targetCIE();
+    CheckBoxEx* box = original ? dialog.originalColorTempCheckBox() : dialog.targetColorTempCheckBox();
+    QSpinBox* spin = original ? dialog.originalColorTempSpinBox() : dialog.targetColorTempSpinBox();
+    box->click();
+    QVERIFY(spin->isEnabled());
+    spin->setValue(kelvin);
+    emit spin->editingFinished();
+    const CIEValue* white = gamut->getWLed();
+    QCOMPARE(white->Cx(), std::round(x * 10000) / 10000);
+    QCOMPARE(white->Cy(), std::round(y * 10000) / 10000);
+    KvTableWidget* table = original ? dialog.originalTable() : dialog.targetTable();
+    QCOMPARE(table->item(3, 1)->text(), QString::number(white->Cx(), 'f', 4));
+    // The three primaries at their new luminances mix to that white.
+    const CIEValue* leds[3] = {gamut->getRLed(), gamut->getGLed(), gamut->getBLed()};
+    double X = 0, Y = 0, Z = 0;
+    for (const CIEValue* led : leds) {
+        QVERIFY(led->Lum() >= 0);
+        X += led->Cx() / led->Cy() * led->Lum();
+        Y += led->Lum();
+        Z += (1 - led->Cx() - led->Cy()) / led->Cy() * led->Lum();
+    }
+    QVERIFY(Y > 0);
+    QVERIFY2(std::fabs(X / (X + Y + Z) - white->Cx()) < 2e-4, qPrintable(QString::number(X / (X + Y + Z))));
+    QVERIFY2(std::fabs(Y / (X + Y + Z) - white->Cy()) < 2e-4, qPrintable(QString::number(Y / (X + Y + Z))));
+    QVERIFY(std::fabs(Y - white->Lum()) < 0.05 * white->Lum());
+    if (original) {
+        // Nothing goes out for the original gamut.
+        QVERIFY(*dialog.workingRecord()->getTagetCIE() == sentBefore);
+        QVERIFY(m_warnings.isEmpty());
+        return;
+    }
+    // The default target stays inside the original: it went out as it stands.
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+    QVERIFY(*dialog.workingRecord()->getTagetCIE() == *dialog.targetCIE());
+    QCOMPARE(dialog.workingRecord()->getTagetCIE()->getWLed()->Cx(), white->Cx());
+    // A temperature beyond the original's reach is refused with the warning.
+    dialog.originalCIE()->getRLed()->setCx(0.5);
+    dialog.originalCIE()->getRLed()->setCy(0.4);
+    spin->setValue(kelvin == 10000 ? 9000 : kelvin + 100);
+    emit spin->editingFinished();
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY(m_warnings.first().contains(QStringLiteral("目标色域超出原始色域")));
 }
 
 void TestColourGamut::nameDialog_data()

@@ -11,6 +11,7 @@
 #include "TableWidgetEx.h"
 #include "CheckBoxEx.h"
 #include "ColorAdjustFrame.h"
+#include "ColorParamConfig.h"
 #include "ColourPage.h"
 #include "ComboBoxEx.h"
 #include "CustomAdjustBrightness.h"
@@ -19,9 +20,13 @@
 #include "MainWindow.h"
 #include "MainWindowWidgets.h"
 #include "ProgramFolder.h"
+#include "ScreenColorParamConfig.h"
+#include "ScreenSendJob.h"
+#include "SliderEx.h"
 #include "SystemConfigManager.h"
 #include "ToolButtonCombine.h"
 
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +41,8 @@ private slots:
     void heights();
     void readBackWithoutGain();
     void cabinetPaneTargetsCoverTheSelection();
+    void namelessScreenRecordByTabText();
+    void pendingParametersTakeOnlyUserValues();
 
 private:
     QTemporaryDir m_config;
@@ -178,6 +185,110 @@ void TestColourPage::cabinetPaneTargetsCoverTheSelection()
     }
     // One cabinet alone is a cabinet target; no selection reaches nothing.
     QVERIFY(pane->getDeviceList().isEmpty() && pane->getPortList().isEmpty() && pane->getCabinetList().isEmpty());
+}
+
+namespace {
+ColorParamConfig* recordOf(MainWindow& window, const ScreenScene* scene)
+{
+    ScreenColorParamConfig* config = window.screenColorParamConfig();
+    if (!config)
+        return nullptr;
+    for (ColorParamConfig* record : config->getColorParams()) {
+        if (record && record->screenUuid() == scene->getUuid().toString())
+            return record;
+    }
+    return nullptr;
+}
+} // namespace
+
+void TestColourPage::namelessScreenRecordByTabText()
+{
+    QTemporaryDir folder;
+    MainWindow window(nullptr);
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QVERIFY2(projecttest::buildProject(&window, folder.path(), QStringLiteral("nameless"), 2, 2, &why, 1),
+             qPrintable(why));
+    window.widgets().screenTabWidget()->setCurrentIndex(0);
+    ScreenScene* scene = window.currentScene();
+    scene->setScreenName(QString());
+    ColourPage* page = window.widgets().colourPage();
+    page->syncScreenColorParams(true);
+    const QString tab = window.widgets().screenTabWidget()->tabText(0);
+    QVERIFY(!tab.isEmpty());
+    ColorParamConfig* record = recordOf(window, scene);
+    QVERIFY(record);
+    QCOMPARE(record->getScreenName(), tab);
+    // A record added for it is new: zero brightness and gamma, 254 a channel.
+    window.screenColorParamConfig()->clearColorParams();
+    page->addScreenColorParams();
+    record = recordOf(window, scene);
+    QVERIFY(record);
+    QCOMPARE(record->getScreenName(), tab);
+    QCOMPARE(record->getGlobalBrightness(), 0);
+    QCOMPARE(record->getRBrightness(), 254);
+}
+
+// While a just-opened project's colour parameters wait for a screen send,
+// a target change stores what the user set on the panels, and never what
+// the panels merely show.
+void TestColourPage::pendingParametersTakeOnlyUserValues()
+{
+    QTemporaryDir folder;
+    MainWindow window(nullptr);
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QVERIFY2(projecttest::buildProject(&window, folder.path(), QStringLiteral("pending"), 2, 2, &why, 1),
+             qPrintable(why));
+    window.widgets().screenTabWidget()->setCurrentIndex(0);
+    ScreenScene* scene = window.currentScene();
+    ColourPage* page = window.widgets().colourPage();
+    page->syncScreenColorParams(false);
+    ColorParamConfig* record = recordOf(window, scene);
+    QVERIFY(record);
+    record->setGlobalBrightness(77);
+    record->setGamma(22);
+    record->setRBrightness(11);
+    record->setGBrightness(22);
+    record->setBBrightness(33);
+    window.sendJob()->setColorParamsPending(true);
+    const auto values = [record] {
+        return QList<int>{record->getGlobalBrightness(), record->getGamma(), record->getRBrightness(),
+                          record->getGBrightness(), record->getBBrightness()};
+    };
+
+    // Shown, not set: the project's values stay.
+    ColorAdjustFrame* frame = page->colorAdjustFrame();
+    frame->brightnessSlider()->setValue(200);
+    page->customAdjustBrightness()->setBrightnessValues(1, 2, 3);
+    page->on_isScreenAdjust(true, false);
+    QCOMPARE(values(), (QList<int>{77, 22, 11, 22, 33}));
+
+    // The user's brightness, and a colour temperature's channels relayed.
+    frame->brightnessSlider()->setValue(150);
+    emit frame->brightnessSlider()->sliderMouseRealse();
+    page->slot_rgbBrightnessValue(100, 110, 120);
+    page->on_isScreenAdjust(true, false);
+    QCOMPARE(values(), (QList<int>{150, 22, 100, 110, 120}));
+
+    // A card's values shown afterwards are not the user's.
+    DevicePropertyData shown;
+    ScanBoardParam param;
+    param.setGlobalBrightness(9);
+    param.setGamma(30);
+    param.setRedBrightness(5);
+    param.setGreenBrightness(6);
+    param.setBlueBrightness(7);
+    shown.setScanBoardParam(QStringLiteral("0-0"), param);
+    page->showCabinetParameters(shown, QStringLiteral("0-0"));
+    page->on_isScreenAdjust(true, false);
+    QCOMPARE(values(), (QList<int>{150, 22, 100, 110, 120}));
+
+    // Once the parameters went out, nothing relayed is stored.
+    window.sendJob()->setColorParamsPending(false);
+    page->slot_rgbBrightnessValue(40, 50, 60);
+    page->on_isScreenAdjust(true, false);
+    QCOMPARE(values(), (QList<int>{150, 22, 100, 110, 120}));
 }
 
 QTEST_MAIN(TestColourPage)

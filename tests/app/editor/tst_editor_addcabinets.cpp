@@ -120,9 +120,10 @@ void TestAddCabinets::limits()
 
 void TestAddCabinets::acceptReturnsTheChosenTypeAndCounts()
 {
+    // A maker and name are one type of the library: the second size has a name of its own.
     shelltest::fillCabinetLibrary({{"Bolt", "P4", 128, 128},
                  {"Acme", "P3", 192, 192},
-                 {"Acme", "P3", 256, 128},
+                 {"Acme", "P3L", 256, 128},
                  {"Acme", "Wide", 500, 500}});
     const QList<CabinetData*> library = CabinetLibraryManager::getInstance()->getCabinetList();
     AddCabinetsDialog dialog;
@@ -166,12 +167,12 @@ void TestAddCabinets::acceptReturnsTheChosenTypeAndCounts()
     QCOMPARE(taken.hasLineDirection, true);
     QCOMPARE(taken.lineDirection, 6);
 
-    // The second type of the same name still gives the first one.
+    // The second type gives its own record.
     typeBox(dialog)->setCurrentIndex(1);
-    QCOMPARE(dialog.getSelectionFrame()->getCabinetType(), QString("P3(256,128)"));
+    QCOMPARE(dialog.getSelectionFrame()->getCabinetType(), QString("P3L(256,128)"));
     QCOMPARE(dialog.getSelectionFrame()->getCabinetWidth(), 256);
     dialog.accept();
-    QCOMPARE(dialog.getAddParam().cabinetList, QList<CabinetData*>{library.at(1)});
+    QCOMPARE(dialog.getAddParam().cabinetList, QList<CabinetData*>{library.at(2)});
 
     // Choosing a type limits the counts by its size.
     dialog.getScreenSizeFrame()->getColumnsSpinBox()->setValue(100);

@@ -11,6 +11,7 @@
 
 #include "CabinetLibraryManager.h"
 #include "Dialog_Processing.h"
+#include "ProjectSession.h"
 #include "HWBinDataBlockInfo.h"
 #include "SceneConfig.h"
 #include "ScreenDataInEditZone.h"
@@ -163,6 +164,7 @@ private slots:
     void defaultBackupPairTouchesOnlyItsDevice();
     void refreshWithoutOnlineDevicesSaysSo();
     void receivingCardConfigurationFile();
+    void openedTypesKeepTheLibrarysNamesUnique();
 
 private:
     // A saved project of 2,500 cabinets in its first screen, built once.
@@ -872,6 +874,91 @@ void TestMainWindowProject::receivingCardConfigurationFile()
     CabinetLibraryManager library(data.path(), program.path());
     const QStringList files = library.extractToTempFolder(archive);
     QCOMPARE(files.size(), 2);
+}
+
+// An opened project's types join the library without a second type of a
+// maker and name it holds: the same size is that type, another size stays
+// the project's own with its file beside the library's.
+namespace {
+QByteArray readEntryFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+void TestMainWindowProject::openedTypesKeepTheLibrarysNamesUnique()
+{
+    CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
+    const QString libraryPath = library->getLibraryPath();
+    QDir().mkpath(libraryPath);
+    // The library outlives a run: an earlier run's types would answer for this one's.
+    QList<CabinetData*> earlier;
+    for (CabinetData* entry : library->getCabinetList()) {
+        if (entry->getFactory() == QLatin1String("Uniq"))
+            earlier << entry;
+    }
+    library->deleteCabinets(earlier);
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const auto makeType = [](const QString& name, int width, const QString& path) {
+        auto* type = new CabinetData;
+        type->setFactory(QStringLiteral("Uniq"));
+        type->setCabinet(name);
+        type->setWidth(width);
+        type->setheight(width);
+        type->setUUID(QUuid::createUuid());
+        type->setFilePath(path);
+        return type;
+    };
+    const std::unique_ptr<CabinetData> known(
+        makeType(QStringLiteral("Panel"), 64, libraryPath + QStringLiteral("Uniq_Panel_64x64.rcfgx")));
+    QVERIFY(write(known->getFilePath(), "library's"));
+    const QList<CabinetData*> stored = library->appendCabinets({known.get()});
+    QCOMPARE(stored.size(), 1);
+
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Cabinets")));
+    const QString files = folder.filePath(QStringLiteral("Cabinets/"));
+    QVERIFY(write(files + QStringLiteral("Uniq_Panel_64x64.rcfgx"), "project's of the same size"));
+    QVERIFY(write(files + QStringLiteral("Uniq_Panel_32x32.rcfgx"), "project's of another size"));
+    QVERIFY(write(files + QStringLiteral("Uniq_New_8x8.rcfgx"), "new type"));
+    QList<CabinetData*> project{
+        makeType(QStringLiteral("Panel"), 64, QStringLiteral("/Cabinets/Uniq_Panel_64x64.rcfgx")),
+        makeType(QStringLiteral("Panel"), 32, QStringLiteral("/Cabinets/Uniq_Panel_32x32.rcfgx")),
+        makeType(QStringLiteral("New"), 8, QStringLiteral("/Cabinets/Uniq_New_8x8.rcfgx")),
+        // The project's own second record of that type.
+        makeType(QStringLiteral("New"), 8, QStringLiteral("/Cabinets/Uniq_New_8x8.rcfgx")),
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another size")));
+    ProjectSession::copyCabinetFilesToLibrary(folder.path(), project);
+
+    QMap<QString, int> entries;
+    CabinetData* added = nullptr;
+    for (CabinetData* entry : library->getCabinetList()) {
+        if (entry->getFactory() == QLatin1String("Uniq"))
+            ++entries[entry->getCabinet()];
+        if (entry->getCabinet() == QLatin1String("New"))
+            added = entry;
+    }
+    QCOMPARE(entries, (QMap<QString, int>{{QStringLiteral("New"), 1}, {QStringLiteral("Panel"), 1}}));
+    QVERIFY(added);
+    // The same size is the library's type: its identity and its file.
+    QCOMPARE(project.at(0)->getUUID(), stored.first()->getUUID());
+    QCOMPARE(project.at(0)->getFilePath(), stored.first()->getFilePath());
+    QCOMPARE(readEntryFile(stored.first()->getFilePath()), QByteArray("library's"));
+    // Another size keeps its own file, beside the library's.
+    QVERIFY(project.at(1)->getFilePath().startsWith(libraryPath));
+    QCOMPARE(readEntryFile(project.at(1)->getFilePath()), QByteArray("project's of another size"));
+    // The new type and the project's second record of it are the one library type.
+    QCOMPARE(project.at(2)->getUUID(), added->getUUID());
+    QCOMPARE(project.at(3)->getUUID(), added->getUUID());
+    QCOMPARE(readEntryFile(added->getFilePath()), QByteArray("new type"));
+    library->deleteCabinets({stored.first(), added});
+    QFile::remove(project.at(1)->getFilePath());
+    qDeleteAll(project);
 }
 
 QTEST_MAIN(TestMainWindowProject)

@@ -400,8 +400,23 @@ private slots:
         b.setFilePath(users);
         const QList<CabinetData*> stored = library.appendCabinets({&a, &b});
         QCOMPARE(stored.size(), 2);
-        // The same record again is not a second entry.
+        // The same record again is not a second entry, nor another of the
+        // same maker and name: placed cabinets find their file by the name.
         QCOMPARE(library.appendCabinets({&a}).size(), 0);
+        CabinetData namesake(a);
+        namesake.setUUID(QUuid::createUuid());
+        namesake.setWidth(16);
+        CabinetData otherMaker(a);
+        otherMaker.setUUID(QUuid::createUuid());
+        otherMaker.setFactory("Bounds2");
+        const QList<CabinetData*> again = library.appendCabinets({&namesake, &otherMaker});
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(again.first()->getFactory(), QStringLiteral("Bounds2"));
+        int owns = 0;
+        for (const CabinetData* entry : library.getCabinetList())
+            owns += entry->getFactory() == "Bounds" && entry->getCabinet() == "Own" ? 1 : 0;
+        QCOMPARE(owns, 1);
+        library.deleteCabinets(again);
         library.deleteCabinets(stored);
         QVERIFY(!QFile::exists(own));
         QVERIFY(QFile::exists(users));

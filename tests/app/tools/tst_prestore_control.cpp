@@ -20,6 +20,7 @@ struct Outcome
     int effectSaves = 0;
     int functionSaves = 0;
     int saveRequests = 0;
+    int viewFailures = 0;
 };
 
 // Counts what the road tells the panel.
@@ -38,6 +39,7 @@ public:
                          [this] { ++out.functionSaves; });
         QObject::connect(&control, &PrestoreDataControl::signal_sendSaveParams, &m_context,
                          [this] { ++out.saveRequests; });
+        QObject::connect(&control, &PrestoreDataControl::signal_viewFailed, &m_context, [this] { ++out.viewFailures; });
     }
     bool waitForMessages(int n) const
     {
@@ -438,6 +440,15 @@ void TestPrestoreControl::faultsEndWithOneFailure()
     QCOMPARE(listener.out.closes, task == 0 ? 0 : 1);
     QCOMPARE(listener.out.hides, task == 1 ? 1 : 0);
     QCOMPARE(listener.out.effectSaves + listener.out.functionSaves + listener.out.saveRequests, 0);
+    if (task == 0) {
+        // The failed view is over: the cards that took the stored picture
+        // show the normal display again, without a second message.
+        QCOMPARE(listener.out.viewFailures, 1);
+        for (const Chain& chain : chains()) {
+            for (int place = 0; place < chain.count; ++place)
+                QCOMPARE(m_rig.card(chain.device, chain.output, place, SelfTest), QByteArray(1, '\0'));
+        }
+    }
     if (task == 1) {
         // The HD mode is back on every card that was given 5.
         for (int device = 0; device < 2; ++device)

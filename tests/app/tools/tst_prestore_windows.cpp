@@ -85,6 +85,8 @@ private slots:
     void centredPictureInTheWindow();
     void cabinetTilingStartsAtEachCabinet();
     void stretchFillsEveryCabinet();
+    void rowsPaintAsEachCabinetAlone_data();
+    void rowsPaintAsEachCabinetAlone();
     void hintSizeRule_data();
     void hintSizeRule();
     void keys();
@@ -223,6 +225,79 @@ void TestPrestoreWindows::stretchFillsEveryCabinet()
     QCOMPARE(frame.pixelColor(49, 39), QColor(Qt::green));
     QCOMPARE(frame.pixelColor(55, 20), QColor(Qt::black)); // the gap between the cabinets
     QCOMPARE(frame.pixelColor(89, 39), QColor(Qt::green));
+}
+
+void TestPrestoreWindows::rowsPaintAsEachCabinetAlone_data()
+{
+    QTest::addColumn<QList<CabinetSpec>>("cabinets");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QSize>("picture");
+    const QList<CabinetSpec> row{{0, 0, 30, 20, 0}, {30, 0, 30, 20, 0}, {60, 0, 30, 20, 0}};
+    // Wired back the other way, as a serpentine's second row.
+    const QList<CabinetSpec> serpentine{{0, 0, 30, 20, 0},  {30, 0, 30, 20, 0},  {60, 0, 30, 20, 0},
+                                        {60, 20, 30, 20, 0}, {30, 20, 30, 20, 0}, {0, 20, 30, 20, 0}};
+    // A narrower cabinet, a gap and a second row break the strips.
+    const QList<CabinetSpec> broken{{0, 0, 30, 20, 0},  {30, 0, 20, 20, 0},  {50, 0, 30, 20, 0},
+                                    {90, 0, 30, 20, 0}, {120, 0, 30, 20, 0}, {0, 25, 30, 20, 0}};
+    const QList<int> effects{PrestorePicDataWidget::TileEffect, PrestorePicDataWidget::StretchEffect,
+                             PrestorePicDataWidget::CenterEffect};
+    const char* names[] = {"tile", "stretch", "centre"};
+    for (int effect : effects) {
+        QTest::addRow("%s, row", names[effect]) << row << effect << QSize(13, 7);
+        QTest::addRow("%s, serpentine", names[effect]) << serpentine << effect << QSize(41, 23);
+        QTest::addRow("%s, broken", names[effect]) << broken << effect << QSize(41, 23);
+    }
+    // A picture smaller than the cabinet leaves its border alone.
+    QTest::newRow("centre, smaller picture") << serpentine << int(PrestorePicDataWidget::CenterEffect) << QSize(13, 7);
+}
+
+// One strip per row of equal cabinets gives the frame a draw per cabinet gives.
+void TestPrestoreWindows::rowsPaintAsEachCabinetAlone()
+{
+    QFETCH(QList<CabinetSpec>, cabinets);
+    QFETCH(int, effect);
+    QFETCH(QSize, picture);
+    QImage image(picture, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 19 % 256, y * 37 % 256, (x + y) * 11 % 256));
+    }
+    Screen screen(cabinets, {{0, 0}});
+    PrestorePicDataWidget window;
+    window.setScreenDataModel(&screen.record);
+    window.setPicture(image);
+    window.setEffectScope(PrestorePicDataWidget::CabinetScope);
+    window.setEffectType(effect);
+    QVERIFY(window.calcArea());
+    const QImage frame = render(window);
+
+    QImage expected(window.area().size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    {
+        const QPixmap pixmap = QPixmap::fromImage(image);
+        QPainter painter(&expected);
+        for (const QRect& rect : window.cabinetRects()) {
+            if (effect == PrestorePicDataWidget::TileEffect) {
+                painter.drawTiledPixmap(rect, pixmap);
+            } else if (effect == PrestorePicDataWidget::StretchEffect) {
+                painter.drawPixmap(rect.topLeft(), pixmap.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            } else {
+                QRect target;
+                QRect source;
+                PrestorePicDataWidget::centreRule(rect, pixmap.size(), &target, &source);
+                painter.drawPixmap(target, pixmap, source);
+            }
+        }
+    }
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (frame.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3, expected %4")
+                                     .arg(x).arg(y).arg(frame.pixel(x, y), 0, 16).arg(expected.pixel(x, y), 0, 16)));
+        }
+    }
+    // Painted again from the kept cells: the same frame.
+    QCOMPARE(render(window), frame);
 }
 
 void TestPrestoreWindows::hintSizeRule_data()

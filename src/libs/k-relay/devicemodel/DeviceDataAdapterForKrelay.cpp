@@ -538,6 +538,15 @@ void DeviceDataAdapterForKrelay::slotAdapterSettingThread()
 
 void DeviceDataAdapterForKrelay::slot_compltedExcuteAdapter(ST_AdapterSetting setting, bool success)
 {
+    // Failures are reported by the worker and the accessor; a success only
+    // here, so that every operation of a selected device ends once.
+    if (success && m_pSelectedParas) {
+        ST_OperationRes report;
+        report.m_eTag = setting.m_eTagApply;
+        report.m_bSuccess = true;
+        report.m_bInProgress = false;
+        emit signal_NotifyCompletedApply(report);
+    }
     if (!success && setting.m_pDeviceParas && setting.m_pDeviceParas == m_pSelectedParas)
         emit sigGetSendDeviceParasListAcheivedFailed(setting.m_pDeviceParas);
     else if (success && setting.m_eTagApply == Tag_RefreshDevice)

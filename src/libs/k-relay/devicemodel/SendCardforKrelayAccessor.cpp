@@ -249,7 +249,9 @@ void SendCardforKrelayAccessor::slot_notifyRegisterErrEvent(void* sender, Notify
 void SendCardforKrelayAccessor::on_completeConnectAllController(void* sender, EventArgs* args)
 {
     emit sig_completeConnectAllController(sender, args);
-    const bool reconnecting = m_eTagApply == Tag_ReconnectDevice && m_bConnecting;
+    // The reconnection's own flag: a refresh started meanwhile (a device
+    // list's selection) takes the current tag, not the reconnection's end.
+    const bool reconnecting = m_bConnecting;
     m_bConnecting = false;
     if (reconnecting)
         emit sig_compltedExcuteAdapter(Tag_ReconnectDevice, true);

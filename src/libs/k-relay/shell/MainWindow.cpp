@@ -6,6 +6,7 @@
 #include "DeviceDataAdapterForKrelay.h"
 #include "EventArgs.h"
 #include "NotifyRegisterErrorEventArgs.h"
+#include "ConfigFile.h"
 #include "DeviceInfoConfig.h"
 #include "DeviceInfoWatcher.h"
 #include "DeviceSendCardAssociateBase.h"
@@ -131,7 +132,7 @@ MainWindow::MainWindow(QList<DeviceBaseInfo> devices, bool standaloneStart, QWid
         if (m_sendList.isEmpty())
             return;
         KRELAY_LOG(QStringLiteral("离线参数发送超时"));
-        clearSendList();
+        releaseSendListLater();
         answerSend(KRelaySharedFiles::sendFailed());
     });
     m_pFirstWaitTimer = new QTimer(this);
@@ -168,6 +169,8 @@ MainWindow::~MainWindow()
     // aggregates and descriptions.
     DeviceDataAdapterForKrelay::deleteInstance();
     clearSendList();
+    qDeleteAll(m_sendListDone);
+    m_sendListDone.clear();
     for (auto& port : m_deviceMap)
         qDeleteAll(port);
     m_deviceMap.clear();
@@ -451,13 +454,17 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes report)
     m_lastResult = report;
     const QString label = KRelayResultText::label(report.m_eTag);
     // The send list's own operation: its end answers the main program.
+    // The accessor goes through the adapter's apply list itself; the list's
+    // copies are freed once the event loop is back, outside its chain.
     if (report.m_eTag == Tag_ApplyConfigFile && !report.m_bInProgress && !m_sendList.isEmpty()) {
         if (!report.m_bSuccess) {
-            clearSendList();
             answerSend(KRelaySharedFiles::sendFailed());
+            releaseSendListLater();
+        } else if (DeviceDataAdapterForKrelay::getInstance()->applyList().isEmpty()) {
+            answerSend(KRelaySharedFiles::sendDone());
+            releaseSendListLater();
         } else {
-            delete m_sendList.takeFirst();
-            sendNextEntry();
+            m_pSendTimer->start(KRelayTimeScale::scaled(SendEntryTimeoutMs));
         }
     }
     if (label.isEmpty())
@@ -637,8 +644,32 @@ void MainWindow::answerSend(const QString& answer)
 
 void MainWindow::clearSendList()
 {
+    dropApplyList();
     qDeleteAll(m_sendList);
     m_sendList.clear();
+}
+
+// The adapter's apply list points into the send list.
+void MainWindow::dropApplyList()
+{
+    if (!DeviceDataAdapterForKrelay::hasInstance())
+        return;
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    while (!adapter->applyList().isEmpty() && m_sendList.contains(adapter->applyList().first()))
+        adapter->removeFirstApplyDevice();
+}
+
+// Called from the end of the accessor's chain: the copies go once the event
+// loop is back, and a request that comes meanwhile starts a list of its own.
+void MainWindow::releaseSendListLater()
+{
+    dropApplyList();
+    m_sendListDone.append(m_sendList);
+    m_sendList.clear();
+    QTimer::singleShot(0, this, [this] {
+        qDeleteAll(m_sendListDone);
+        m_sendListDone.clear();
+    });
 }
 
 void MainWindow::sendNextEntry()
@@ -647,14 +678,8 @@ void MainWindow::sendNextEntry()
         answerSend(KRelaySharedFiles::sendDone());
         return;
     }
-    DeviceSendCardParas* entry = m_sendList.first();
-    ST_AdapterSetting setting;
-    setting.m_eTagApply = Tag_ApplyConfigFile;
-    setting.m_eRollbackType = Rollback_None;
-    setting.m_iValue = 0;
-    setting.m_pDeviceParas = entry;
-    setting.m_device = entry->getDeviceBaseInfo();
-    if (!DeviceDataAdapterForKrelay::getInstance()->queueAdapterSetting(setting)) {
+    // The adapter's apply list: the accessor writes device after device.
+    if (!DeviceDataAdapterForKrelay::getInstance()->applyDevices(m_sendList)) {
         clearSendList();
         answerSend(KRelaySharedFiles::sendFailed());
         return;
@@ -692,6 +717,11 @@ KRelayParamFile::Status MainWindow::applyConfigFile(bool deviceInfoMode)
     QString requestedPort;
     if (deviceInfoMode) {
         clearSendList();
+        // The main program writes the device first, then the request: the
+        // two watchers' signals may come in either order, the file holds it.
+        const QString written = ConfigFile::readText(DeviceInfoConfig::getDeviceInfoFilePath());
+        if (!written.trimmed().isEmpty())
+            m_strDeviceInfoData = written;
         if (!KRelayCmdParser::parseDeviceInfoText(m_strDeviceInfoData, &requestedModel, &requestedPort)) {
             KRELAY_LOG(QStringLiteral("设备信息错误!") + m_strDeviceInfoData.left(256));
             return KRelayParamFile::Status::NoDevice;

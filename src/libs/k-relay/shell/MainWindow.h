@@ -136,6 +136,8 @@ private:
     void answerSend(const QString& answer);
     void sendNextEntry();
     void clearSendList();
+    void dropApplyList();
+    void releaseSendListLater();
 
     CapabilityMap m_capabilityMap;
     std::unique_ptr<DevXmlserialize> m_pDescriptions;
@@ -169,6 +171,7 @@ private:
     QTranslator* m_pTranslator = nullptr;
     // The offline send in work: entries to write, in order; the first is in work.
     QList<DeviceSendCardParas*> m_sendList;
+    QList<DeviceSendCardParas*> m_sendListDone;
     QTimer* m_pSendTimer = nullptr;
     QTimer* m_pFirstWaitTimer = nullptr;
     bool m_bRefreshPending = false;
