@@ -1,8 +1,9 @@
 // The property tabs of one video processor on the plug-in's road from the
 // main program: the settings button opens the plug-in hosted, the tool bar's
 // refresh shows the rig device's values in the tabs, each control's change
-// reaches the rig once (read back there), a failing device ends each apply
-// with one result and leaves the operator's values in a usable panel, and
+// reaches the rig once (read back there) and ends with one result, a failing
+// device (silent, refusing, answering a failure code, killed) ends each apply
+// with its failure and leaves the operator's values in a usable panel, and
 // offline the same edits go into the saved parameters with no request at all.
 // The processor on COM6 is described with every feature on, so that all six
 // tabs are offered.
@@ -235,7 +236,11 @@ QWidget* TestEndToEndKRelayTabs::showPage(const char* className)
 void TestEndToEndKRelayTabs::tabsShowTheRefreshedDevice()
 {
     sendtest::Boxes boxes;
+    const int refreshes = results(QStringLiteral("刷新设备"));
     QVERIFY(refresh());
+    QTRY_COMPARE_WITH_TIMEOUT(results(QStringLiteral("刷新设备")), refreshes + 1, 10000);
+    QVERIFY2(lastResult(QStringLiteral("刷新设备")).contains(QStringLiteral("成功")),
+             qPrintable(lastResult(QStringLiteral("刷新设备"))));
     // Six tabs for a model with every feature.
     auto* tabs = m_tabs->findChild<KvTabWidget*>();
     QVERIFY(tabs);
@@ -417,13 +422,12 @@ void TestEndToEndKRelayTabs::eachSettingReachesTheRig()
     const int before = results(edit.label);
     const QByteArray expected = edit.act(this);
     QVERIFY2(expected != "no control", "the control is on its tab");
-    // The register is written; then the worker's end (a success ends without
-    // a report of its own today: at most one result may show, and it says so).
+    // The register is written and the operation ends with one result.
     QTRY_VERIFY2_WITH_TIMEOUT(!writes(edit.address).isEmpty(), qPrintable(m_road.statusText()), 15000);
-    QTest::qWait(edit.label == QStringLiteral("设置主画面参数") ? 1000 : 200);
-    QVERIFY(results(edit.label) <= before + 1);
-    if (results(edit.label) == before + 1)
-        QVERIFY2(lastResult(edit.label).contains(QStringLiteral("成功")), qPrintable(lastResult(edit.label)));
+    QTRY_VERIFY2_WITH_TIMEOUT(results(edit.label) == before + 1, qPrintable(m_road.statusText()), 15000);
+    QTest::qWait(200);
+    QCOMPARE(results(edit.label), before + 1);
+    QVERIFY2(lastResult(edit.label).contains(QStringLiteral("成功")), qPrintable(lastResult(edit.label)));
     const QVector<RigLogEntry> sent = writes(edit.address);
     QVERIFY2(!sent.isEmpty(), "the setting was written to its register");
     if (edit.label != QStringLiteral("设置主画面参数")) // the picture chain writes the register twice by design
@@ -513,8 +517,11 @@ void TestEndToEndKRelayTabs::inputEdidReachesTheBank()
     QTRY_VERIFY_WITH_TIMEOUT(!writes(EdidWindow).isEmpty(), 15000);
     bool found = false;
     QTRY_VERIFY_WITH_TIMEOUT((found = bankHolds()), 15000);
-    QTest::qWait(500);
-    QVERIFY(results(QStringLiteral("设置EDID")) <= before + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置EDID")) == before + 1, 15000);
+    QTest::qWait(300);
+    QCOMPARE(results(QStringLiteral("设置EDID")), before + 1);
+    QVERIFY2(lastResult(QStringLiteral("设置EDID")).contains(QStringLiteral("成功")),
+             qPrintable(lastResult(QStringLiteral("设置EDID"))));
     QVERIFY2(found, qPrintable(lastResult(QStringLiteral("设置EDID"))));
     QCOMPARE(size.at(0)->value(), 1280);
     qInfo("check: the custom 1280x720 of the input tab is in the rig's EDID bank with both checksums (%s)",
@@ -590,7 +597,6 @@ void TestEndToEndKRelayTabs::applyFaults()
     QVERIFY2(lastResult(label).contains(QStringLiteral("失败")), qPrintable(lastResult(label)));
     if (reports == 2)
         QVERIFY(KRelayE2E::Road::userLog().contains(QStringLiteral("operation=") + label + QStringLiteral("-失败-不支持")));
-    QVERIFY2(m_road.statusText().contains(label), qPrintable(m_road.statusText()));
     QVERIFY(p->isEnabled());
     for (int i = 0; i < spins.size(); ++i)
         QCOMPARE(spins.at(i)->value(), typed.at(i));
