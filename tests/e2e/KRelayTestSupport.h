@@ -30,10 +30,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -281,5 +283,98 @@ private:
     DeviceDataAdapter* m_adapter = nullptr;
     std::unique_ptr<MainWindow> m_window;
 };
+
+// The plug-in's own files (descriptions, translations) from a folder of the
+// test's: the built descriptions with some replaced. The library is loaded
+// before the window and told the folder; pinned, it stays loaded (its
+// release does not unload it) to the end of the process: unpin() only gives
+// the plug-in its own folder back.
+class PluginFolder
+{
+public:
+    bool create(const QMap<QString, QByteArray>& replaced)
+    {
+        const QString built = QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC");
+        const QDir devices(m_dir.filePath(QStringLiteral("KRelayRC/Devices")));
+        if (!m_dir.isValid() || !QDir().mkpath(devices.path()))
+            return false;
+        for (const QFileInfo& file : QDir(built + QStringLiteral("/Devices")).entryInfoList({"*.xml"}, QDir::Files)) {
+            if (!replaced.contains(file.fileName()) && !QFile::copy(file.filePath(), devices.filePath(file.fileName())))
+                return false;
+        }
+        for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
+            QFile file(devices.filePath(it.key()));
+            if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+                return false;
+        }
+        return QFile::link(built + QStringLiteral("/Lang"), m_dir.filePath(QStringLiteral("KRelayRC/Lang")));
+    }
+
+    bool pin()
+    {
+        m_handle = dlopen(QFile::encodeName(builtLibrary()).constData(), RTLD_NOW);
+        return m_handle && setFolder(m_dir.path());
+    }
+
+    void unpin()
+    {
+        if (m_handle)
+            setFolder(QString());
+    }
+
+    QString path() const { return m_dir.path(); }
+
+private:
+    bool setFolder(const QString& folder) const
+    {
+        using SetFolder = void (*)(const QString&);
+        auto set = reinterpret_cast<SetFolder>(dlsym(m_handle, "_ZN10MainWindow16setProgramFolderERK7QString"));
+        if (set)
+            set(folder);
+        return set != nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    void* m_handle = nullptr;
+};
+
+inline QWidget* widgetOfClass(QWidget* top, const char* className)
+{
+    for (QWidget* w : top ? top->findChildren<QWidget*>() : QList<QWidget*>()) {
+        if (qstrcmp(w->metaObject()->className(), className) == 0)
+            return w;
+    }
+    return nullptr;
+}
+
+// The property tabs of the plug-in window. Where the window still holds the
+// shell's empty property pane, the real tabs are built through their
+// meta-object in its place and follow the browse widget's device change.
+inline QWidget* hostPropertyTabs(const Road& road)
+{
+    QWidget* top = road.pluginWindow();
+    if (QWidget* tabs = widgetOfClass(top, "BrowsePropertyWidget"))
+        return tabs;
+    QWidget* frame = road.pluginPart("propertyFrame");
+    QWidget* browse = widgetOfClass(top, "MainBrowseWidget");
+    void* handle = dlopen(QFile::encodeName(builtLibrary()).constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (!frame || !browse || !handle)
+        return nullptr;
+    const auto* meta = static_cast<const QMetaObject*>(dlsym(handle, "_ZN20BrowsePropertyWidget16staticMetaObjectE"));
+    dlclose(handle);
+    QObject* made = meta ? meta->newInstance(Q_ARG(QWidget*, frame)) : nullptr;
+    auto* tabs = qobject_cast<QWidget*>(made);
+    if (!tabs)
+        return nullptr;
+    if (QWidget* standIn = widgetOfClass(frame, "KRelayPropertyPane"))
+        standIn->hide();
+    if (frame->layout())
+        frame->layout()->addWidget(tabs);
+    QObject::connect(browse, SIGNAL(sigCurrentDeviceChange(DeviceSendCardAssociateBase*)), tabs,
+                     SIGNAL(sigCurrentDeviceChange(DeviceSendCardAssociateBase*)));
+    QMetaObject::invokeMethod(tabs, "updateWidgetUI");
+    tabs->show();
+    return tabs;
+}
 
 } // namespace KRelayE2E

@@ -1,7 +1,9 @@
 // The input tab's apply against the server program: the operator's custom
 // resolution reaches the rig's EDID bank (both checksums), a silent or
 // refusing device ends with one failed report and leaves the panel usable
-// with the operator's values, and offline edits send nothing at all.
+// with the operator's values, and offline edits send nothing at all. The
+// system tab's zero delay reaches its register unless a mirror code of 2
+// or 3 blocks it, which writes nothing.
 #include "KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
@@ -22,6 +24,9 @@
 #include "controlParas.h"
 #include "colorParas.h"
 #include "inputParas.h"
+#include "MirrorFlipParas.h"
+#include "ModalSeam.h"
+#include "systemParas.h"
 
 #include "CheckBoxEx.h"
 #include "PushButtonEx.h"
@@ -49,6 +54,8 @@ private slots:
     void applyFaults_data();
     void applyFaults();
     void offlineEditsSendNothing();
+    void mirrorInterlock_data();
+    void mirrorInterlock();
 
 private:
     DeviceSendCardParas* device() const { return m_map.value(QStringLiteral("COM6")).value(0, nullptr); }
@@ -209,6 +216,69 @@ void tst_krelay_panels_rig::offlineEditsSendNothing()
     QVERIFY(requestsOf(QStringLiteral("COM6")).isEmpty());
     QCOMPARE(current->getColorParas()->getContrast(), 77);
     KRelayGlobals::setOnline(true);
+}
+
+void tst_krelay_panels_rig::mirrorInterlock_data()
+{
+    QTest::addColumn<int>("ports1To3");
+    QTest::addColumn<int>("ports4To6");
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("no mirror") << 0x00 << 0x00 << false;
+    QTest::newRow("port 1 flipped (code 1)") << 0x01 << 0x00 << false;
+    QTest::newRow("port 1 code 2") << 0x02 << 0x00 << true;
+    QTest::newRow("port 6 code 3") << 0x00 << 0x30 << true;
+}
+
+void tst_krelay_panels_rig::mirrorInterlock()
+{
+    QFETCH(int, ports1To3);
+    QFETCH(int, ports4To6);
+    QFETCH(bool, blocked);
+    constexpr quint32 ZeroDelay = 0x02000074;
+    SystemProperty* system = device()->getDeviceCapability()->m_systemProperty;
+    QVERIFY(system);
+    const bool had = system->ZeroFrameDelay;
+    system->ZeroFrameDelay = true;
+    device()->getMirrorFlipParas()->setMirroVal1_3(static_cast<unsigned char>(ports1To3));
+    device()->getMirrorFlipParas()->setMirroVal4_6(static_cast<unsigned char>(ports4To6));
+    device()->getSystemParas()->setZeroDelay(0);
+    m_adapter->getSendCardAccessor()->setCurrentDevice(device());
+    BrowsePropertySystemWidget panel;
+    DeviceSendCardAssociateBase handle;
+    handle.setParas(device());
+    panel.slotCurrentDeviceChange(&handle);
+    int boxes = 0;
+    const ModalSeam::DialogAnswerer previous = ModalSeam::setDialogAnswerer([&boxes](QDialog*) {
+        ++boxes;
+        return 1;
+    });
+    const auto writes = [] {
+        QList<QByteArray> out;
+        for (const RigLogEntry& e : requestsOf(QStringLiteral("COM6")))
+            if (e.request.isWrite() && e.request.address == ZeroDelay)
+                out << e.request.data;
+        return out;
+    };
+    QVERIFY(clearRequestLog());
+    QVERIFY(!panel.zeroDelayBox()->isChecked());
+    panel.zeroDelayBox()->click();
+    if (blocked) {
+        QTest::qWait(500);
+        QCOMPARE(boxes, 1);
+        QVERIFY(!panel.zeroDelayBox()->isChecked());
+        QCOMPARE(device()->getSystemParas()->property("ZeroDelay").toInt(), 0);
+        QVERIFY(writes().isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(writes().size(), 1, 10000);
+        QTest::qWait(300);
+        QCOMPARE(boxes, 0);
+        QCOMPARE(writes(), QList<QByteArray>{QByteArray(1, char(120))});
+        QCOMPARE(peek(m_folder, RigTarget::deviceSpace(QStringLiteral("COM6"), 0), ZeroDelay, 1), QByteArray(1, char(120)));
+    }
+    ModalSeam::setDialogAnswerer(previous);
+    device()->getMirrorFlipParas()->setMirroVal1_3(0);
+    device()->getMirrorFlipParas()->setMirroVal4_6(0);
+    system->ZeroFrameDelay = had;
 }
 
 QTEST_MAIN(tst_krelay_panels_rig)

@@ -32,11 +32,12 @@ public:
     // The text the layout view's PIP page is shown by; never translated.
     static QString pipPageKey();
 
-    explicit BrowsePropertyWidget(QWidget* parent = nullptr);
+    // Invokable: a host that reaches the plug-in only through meta-objects builds it too.
+    Q_INVOKABLE explicit BrowsePropertyWidget(QWidget* parent = nullptr);
     ~BrowsePropertyWidget() override;
 
-    void updateLanguage();
-    void updateWidgetUI();
+    Q_INVOKABLE void updateLanguage();
+    Q_INVOKABLE void updateWidgetUI();
 
     KvTabWidget* tabWidget() const { return m_pTabWidget; }
     QWidget* page(Page page) const;

@@ -8,6 +8,7 @@
 
 #include <QWriteLocker>
 
+#include <QCoreApplication>
 #include <QFile>
 
 
@@ -60,7 +61,19 @@ bool requestOperation(DeviceSendCardParas* device, enum_TagApply tag,
         fill(setting);
     if (sink())
         return sink()(setting);
-    return DeviceDataAdapterForKrelay::getInstance()->queueAdapterSetting(setting);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    if (adapter->queueAdapterSetting(setting))
+        return true;
+    // A setting that cannot even start (no link, no device) ends with its
+    // failure shown, as the tool bar's commands do: never silently.
+    ST_OperationRes report;
+    report.m_eTag = tag;
+    report.m_bSuccess = false;
+    report.m_bInProgress = false;
+    report.m_bQuiet = true;
+    report.m_strMessage = QCoreApplication::translate("MainWindow", "设备未连接或正忙");
+    emit adapter->signal_NotifyCompletedApply(report);
+    return false;
 }
 
 void writeLocked(QObject* record, const char* property, const QVariant& value)

@@ -1,0 +1,731 @@
+// The property tabs of one video processor on the plug-in's road from the
+// main program: the settings button opens the plug-in hosted, the tool bar's
+// refresh shows the rig device's values in the tabs, each control's change
+// reaches the rig once (read back there) and ends with one result, a failing
+// device (silent, refusing, answering a failure code, killed) ends each apply
+// with its failure and leaves the operator's values in a usable panel, and
+// offline the same edits go into the saved parameters with no request at all.
+// The processor on COM6 is described with every feature on, so that all six
+// tabs are offered.
+
+#include "KRelayTestSupport.h"
+
+#include "CheckBoxEx.h"
+#include "KvTabWidget.h"
+#include "RadioButtonEx.h"
+
+#include "RigEdidBanks.h"
+#include "RigLogEntry.h"
+#include "RigTarget.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <functional>
+
+namespace {
+
+constexpr quint32 Block = 0x02200000;
+constexpr quint32 EdidWindow = 0x08000000;
+constexpr quint32 Colour = 0x13050001;
+constexpr quint32 NameBlock = 0x0F800100;
+constexpr quint32 GlyphFile = 0x0F801000;
+const char* const Port = "COM6";
+
+void check(const char* what)
+{
+    qInfo("check: %s", what);
+}
+
+// The 16-port processor with every tab's feature on.
+QByteArray everythingOn()
+{
+    QFile file(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices/VideoProcessor_6116.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray text = file.readAll();
+    text.replace("<DeviceType>0</DeviceType>", "<DeviceType>1</DeviceType>");
+    text.replace("<SupportScreen>true</SupportScreen>",
+                 "<SupportScreen>true</SupportScreen>\n  <VideoSourceSync>true</VideoSourceSync>");
+    const QByteArray features = R"(
+ <SystemProperty>
+  <GenLock>true</GenLock><SmartGrey>true</SmartGrey><DeInterlace>true</DeInterlace><Denoise3D>true</Denoise3D>
+  <ADCAuto>true</ADCAuto><VGAAuto>true</VGAAuto><Display3D>true</Display3D><LeftFirst3D>true</LeftFirst3D>
+  <ZeroFrameDelay>true</ZeroFrameDelay><MirrorMode>true</MirrorMode>
+ </SystemProperty>
+ <LCDProperty><Lock>true</Lock></LCDProperty>
+ <VideoProcessProperty>
+  <AChannel>true</AChannel><ApplyMainSetToAllInput>true</ApplyMainSetToAllInput><Mosaic>true</Mosaic>
+  <ChannelSwitchEffect>true</ChannelSwitchEffect><AverageMosaic>true</AverageMosaic>
+ </VideoProcessProperty>
+ <SwitchEffect>
+  <IsSupportChannel_Off>true</IsSupportChannel_Off><IsSupportChannel_Cut>true</IsSupportChannel_Cut>
+  <IsSupportChannel_Fade>true</IsSupportChannel_Fade><IsSupportChannel_Popup>true</IsSupportChannel_Popup>
+  <IsSupportChannel_CenterMin>true</IsSupportChannel_CenterMin><IsSupportChannel_CenterMax>true</IsSupportChannel_CenterMax>
+  <IsSupportChannel_LeftMin>true</IsSupportChannel_LeftMin><IsSupportChannel_LeftMax>true</IsSupportChannel_LeftMax>
+ </SwitchEffect>
+ <audioInputProperty>
+  <AudioInput>true</AudioInput><HDMIAudio>true</HDMIAudio><OutlineAudio>true</OutlineAudio>
+  <EnableDisable>true</EnableDisable><Volume>true</Volume>
+ </audioInputProperty>
+ <Color>
+  <Brightness>true</Brightness><Hue>true</Hue><Saturation>true</Saturation><Contrast>true</Contrast>
+  <Sharpness>true</Sharpness><Sharpnessmin>0</Sharpnessmin><Sharpnessmax>24</Sharpnessmax><Sharpnessdefault>12</Sharpnessdefault>
+ </Color>
+ <ResolutionParam>
+  <Resolution>1024*768|1280*720|1920*1080</Resolution><RefresRate>50|60</RefresRate>
+  <hBlankPix>100</hBlankPix><vBlankPix>40</vBlankPix>
+ </ResolutionParam>
+</DeviceCapability>)";
+    text.replace("</DeviceCapability>", features.mid(1));
+    return text;
+}
+
+// Clicks the button with the text; false when the page has none.
+bool clickText(QWidget* in, const QString& text);
+
+// The caption the operator reads: the kit's check and radio boxes keep their
+// full text apart from the (possibly elided) one they paint.
+template <class T> QString captionOf(T* w)
+{
+    if (auto* radio = qobject_cast<RadioButtonEx*>(w))
+        return radio->text();
+    if (auto* box = qobject_cast<CheckBoxEx*>(w))
+        return box->text();
+    return w->text();
+}
+
+template <class T> T* byText(QWidget* in, const QString& text)
+{
+    for (T* w : in ? in->findChildren<T*>() : QList<T*>()) {
+        if (captionOf(w) == text)
+            return w;
+    }
+    return nullptr;
+}
+
+bool clickText(QWidget* in, const QString& text)
+{
+    auto* b = byText<QAbstractButton>(in, text);
+    if (!b) {
+        qWarning("no button \"%s\" on %s", qPrintable(text), in ? in->metaObject()->className() : "no page");
+        return false;
+    }
+    if (!b->isEnabled() || !b->isVisibleTo(in))
+        qWarning("button \"%s\" enabled %d visible %d", qPrintable(text), int(b->isEnabled()), int(b->isVisibleTo(in)));
+    b->click();
+    return true;
+}
+
+} // namespace
+
+class TestEndToEndKRelayTabs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tabsShowTheRefreshedDevice();
+    void eachSettingReachesTheRig_data();
+    void eachSettingReachesTheRig();
+    void inputEdidReachesTheBank();
+    void vgaAdjustNeedsAVgaSource();
+    void applyFaults_data();
+    void applyFaults();
+    void offlineEditsGoIntoTheSavedParameters();
+    void serverKilled();
+
+private:
+    struct Edit
+    {
+        QString label; // the operation's result name in the status bar
+        quint32 address;
+        std::function<QByteArray(TestEndToEndKRelayTabs*)> act; // returns the bytes expected at the address
+    };
+    static QList<QPair<QString, Edit>> edits();
+
+    QWidget* panel(const char* className) const { return KRelayE2E::widgetOfClass(m_tabs, className); }
+    QWidget* showPage(const char* className);
+    QByteArray rig(quint32 address, int length) const
+    {
+        return AdapterTest::peek(m_road.folder(), RigTarget::deviceSpace(QString::fromLatin1(Port), 0), address, length);
+    }
+    static QVector<RigLogEntry> writes(quint32 address)
+    {
+        QVector<RigLogEntry> out;
+        for (const RigLogEntry& e : AdapterTest::requestLog()) {
+            if (e.request.portName == QLatin1String(Port) && e.request.isWrite() && e.request.address == address)
+                out << e;
+        }
+        return out;
+    }
+    static int results(const QString& label)
+    {
+        return KRelayE2E::Road::userLog().count(QStringLiteral("operation=") + label + QStringLiteral("-"));
+    }
+    QString lastResult(const QString& label) const
+    {
+        const QString log = KRelayE2E::Road::userLog();
+        const int at = log.lastIndexOf(QStringLiteral("operation=") + label + QStringLiteral("-"));
+        return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
+    }
+    bool refresh();
+    static bool readEnded(const QString& port);
+    // Opens the plug-in on COM6 of a new design (online or as an offline design holds it) with the tabs hosted.
+    bool openTabs(bool online);
+
+    KRelayE2E::Road m_road;
+    KRelayE2E::PluginFolder m_plugin;
+    // Every end of an operation shows a box: answered all along.
+    std::unique_ptr<sendtest::Boxes> m_boxes;
+    QWidget* m_tabs = nullptr;
+};
+
+void TestEndToEndKRelayTabs::initTestCase()
+{
+    QVERIFY(m_road.setUp());
+    m_boxes = std::make_unique<sendtest::Boxes>();
+    QVERIFY(m_plugin.create({{QStringLiteral("VideoProcessor_6116.xml"), everythingOn()}}));
+    QVERIFY(m_plugin.pin());
+    QVERIFY(openTabs(true));
+}
+
+void TestEndToEndKRelayTabs::cleanupTestCase()
+{
+    m_road.tearDown();
+    m_boxes.reset();
+    m_plugin.unpin();
+}
+
+// Whether a read of the whole device on the port has reached its last request.
+bool TestEndToEndKRelayTabs::readEnded(const QString& port)
+{
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        if (e.request.portName == port && e.request.tag.startsWith(QLatin1String("RedundantStatus5")) && e.answered())
+            return true;
+    }
+    return false;
+}
+
+bool TestEndToEndKRelayTabs::refresh()
+{
+    AdapterTest::clearRequestLog();
+    if (!m_road.invoke("slot_refreshMainForm"))
+        return false;
+    const bool ended = QTest::qWaitFor([&] { return readEnded(QString::fromLatin1(Port)); }, 20000);
+    QTest::qWait(300);
+    return ended;
+}
+
+QWidget* TestEndToEndKRelayTabs::showPage(const char* className)
+{
+    QWidget* p = panel(className);
+    auto* tabs = m_tabs ? m_tabs->findChild<KvTabWidget*>() : nullptr;
+    for (int i = 0; p && tabs && i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(p) || tabs->widget(i) == p)
+            tabs->setCurrentIndex(i);
+    }
+    return p;
+}
+
+void TestEndToEndKRelayTabs::tabsShowTheRefreshedDevice()
+{
+    sendtest::Boxes boxes;
+    const int refreshes = results(QStringLiteral("刷新设备"));
+    QVERIFY(refresh());
+    QTRY_COMPARE_WITH_TIMEOUT(results(QStringLiteral("刷新设备")), refreshes + 1, 10000);
+    QVERIFY2(lastResult(QStringLiteral("刷新设备")).contains(QStringLiteral("成功")),
+             qPrintable(lastResult(QStringLiteral("刷新设备"))));
+    // Six tabs for a model with every feature.
+    auto* tabs = m_tabs->findChild<KvTabWidget*>();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 6);
+    // The overview names the rig's port; the colour tab holds the rig's registers.
+    QWidget* overview = panel("BrowsePropertyPriviewWidget");
+    QVERIFY(byText<QLabel>(overview, QString::fromLatin1(Port)));
+    // The rig's colour registers as a refresh reads them: brightness,
+    // contrast, sharpness, saturation, hue (16 bits).
+    const QByteArray registers = rig(Colour, 6);
+    QCOMPARE(registers.size(), 6);
+    QWidget* colour = showPage("BrowsePropertyColortWidget");
+    const QList<QSpinBox*> spins = colour->findChildren<QSpinBox*>();
+    QCOMPARE(spins.size(), 4);
+    const auto shown = [&] {
+        return QList<int>{spins.at(0)->value(), spins.at(1)->value(), spins.at(2)->value(), spins.at(3)->value()};
+    };
+    const QList<int> expected{quint8(registers.at(1)), quint8(registers.at(3)), qint16(quint8(registers.at(4)) | quint8(registers.at(5)) << 8),
+                              quint8(registers.at(2))};
+    QCOMPARE(shown(), expected);
+    // A value typed but not applied is replaced by the device's at the next refresh.
+    spins.at(0)->setValue(spins.at(0)->value() == 50 ? 51 : 50);
+    QVERIFY(refresh());
+    QCOMPARE(shown(), expected);
+    check("a refresh from the tool bar showed six tabs with the rig's port and colour registers");
+}
+
+// Each edit: what the operator does, where the rig must hold it, what it holds.
+QList<QPair<QString, TestEndToEndKRelayTabs::Edit>> TestEndToEndKRelayTabs::edits()
+{
+    using T = TestEndToEndKRelayTabs;
+    const auto box = [](const char* page, const char* text, int on, int off) {
+        return [=](T* t) {
+            QAbstractButton* b = byText<QAbstractButton>(t->showPage(page), QString::fromUtf8(text));
+            if (!b)
+                return QByteArray("no control");
+            b->click();
+            return QByteArray(1, char(b->isChecked() ? on : off));
+        };
+    };
+    // Clicks the radio of the pair (or triple) that is not checked yet.
+    const auto radio = [](const char* page, QList<QPair<const char*, int>> choices) {
+        return [=](T* t) {
+            QWidget* p = t->showPage(page);
+            for (const auto& c : choices) {
+                QAbstractButton* b = byText<QAbstractButton>(p, QString::fromUtf8(c.first));
+                if (b && !b->isChecked() && b->isEnabled()) {
+                    b->click();
+                    return QByteArray(1, char(c.second));
+                }
+            }
+            return QByteArray("no control");
+        };
+    };
+    const auto combo = [](const char* page, int which) {
+        return [=](T* t) {
+            const QList<QComboBox*> boxes = t->showPage(page)->findChildren<QComboBox*>();
+            if (which >= boxes.size())
+                return QByteArray("no control");
+            QComboBox* c = boxes.at(which);
+            const int next = (c->currentIndex() + 1) % c->count();
+            c->setCurrentIndex(next);
+            return QByteArray(1, char(next));
+        };
+    };
+    const auto slider = [](const char* page, int which, int value) {
+        return [=](T* t) {
+            const QList<QSlider*> sliders = t->showPage(page)->findChildren<QSlider*>();
+            if (which >= sliders.size())
+                return QByteArray("no control");
+            QSlider* s = sliders.at(which);
+            // A drag: the values in between write nothing, the release writes once.
+            for (int v : {value - 20, value - 10, value})
+                s->setValue(v);
+            QTest::qWait(200);
+            QTest::mouseRelease(s, Qt::LeftButton);
+            return QByteArray(1, char(value));
+        };
+    };
+    QList<QPair<QString, Edit>> out;
+    out << qMakePair(QStringLiteral("colour contrast"),
+                     Edit{QStringLiteral("设置颜色"), Colour, [](T* t) {
+                              QWidget* p = t->showPage("BrowsePropertyColortWidget");
+                              p->findChildren<QSpinBox*>().at(0)->setValue(70);
+                              if (!clickText(p, QStringLiteral("应用")))
+                                  return QByteArray("no control");
+                              // Written as one block at 0x13050001: the contrast is its second byte.
+                              return QByteArray(1, char(70));
+                          }});
+    out << qMakePair(QStringLiteral("smart grey"), Edit{QStringLiteral("设置智能灰阶"), Block + 0xF2,
+                                                        box("BrowsePropertySystemWidget", "智能灰阶", 1, 0)});
+    out << qMakePair(QStringLiteral("de-interlace"), Edit{QStringLiteral("设置去隔行"), Block + 0xF3,
+                                                          box("BrowsePropertySystemWidget", "去隔行", 1, 0)});
+    out << qMakePair(QStringLiteral("LCD lock"), Edit{QStringLiteral("硬件锁屏"), Block + 0xF7,
+                                                      box("BrowsePropertySystemWidget", "液晶锁定", 1, 0)});
+    out << qMakePair(QStringLiteral("zero delay"), Edit{QStringLiteral("设置零帧延迟"), 0x02000074,
+                                                        box("BrowsePropertySystemWidget", "零帧延迟", 120, 0)});
+    out << qMakePair(QStringLiteral("3D on"), Edit{QStringLiteral("设置3D"), 0x02000039,
+                                                   box("BrowsePropertySystemWidget", "启用3D", 0xA8, 0)});
+    out << qMakePair(QStringLiteral("eye order"),
+                     Edit{QStringLiteral("3D设置"), 0x02000041,
+                          radio("BrowsePropertySystemWidget", {{"右眼优先", 0x32}, {"左眼优先", 0}})});
+    out << qMakePair(QStringLiteral("3D mode"),
+                     Edit{QStringLiteral("设置3D模式"), 0x02000042,
+                          radio("BrowsePropertySystemWidget", {{"续帧", 24}, {"上下", 8}, {"左右", 0}})});
+    out << qMakePair(QStringLiteral("channel effect"),
+                     Edit{QStringLiteral("设置特效切换"), Block + 0x29, combo("BrowsePropertySystemWidget", 0)});
+    out << qMakePair(QStringLiteral("denoise"),
+                     Edit{QStringLiteral("设置3D降噪"), Block + 0xF1, combo("BrowsePropertySystemWidget", 1)});
+    out << qMakePair(QStringLiteral("audio on"), Edit{QStringLiteral("启用或者禁用音频"), Block + 0xA0,
+                                                      box("BrowsePropertyAudioWidget", "启用音频输出", 1, 0)});
+    out << qMakePair(QStringLiteral("audio volume at release"),
+                     Edit{QStringLiteral("调节音量"), Block + 0xA1, slider("BrowsePropertyAudioWidget", 0, 55)});
+    out << qMakePair(QStringLiteral("audio mode"),
+                     Edit{QStringLiteral("设置音频模式"), Block + 0xA2, combo("BrowsePropertyAudioWidget", 0)});
+    out << qMakePair(QStringLiteral("USB sound"), Edit{QStringLiteral("设置开关声音操作"), Block + 0x110,
+                                                       box("BrowsePropertyAudioWidget", "USB源音频输出", 1, 0)});
+    out << qMakePair(QStringLiteral("USB volume at release"),
+                     Edit{QStringLiteral("设置U盘播放音量大小"), Block + 0x111, slider("BrowsePropertyAudioWidget", 1, 42)});
+    out << qMakePair(QStringLiteral("video source sync"), Edit{QStringLiteral("同步视频源"), Block + 0xF4,
+                                                               box("BrowsePropertyOutputWidget", "视频源同步", 1, 0)});
+    out << qMakePair(QStringLiteral("splicing"), Edit{QStringLiteral("设置拼接参数"), Block + 0x15, [](T* t) {
+                                                          QWidget* output = t->showPage("BrowsePropertyOutputWidget");
+                                                          auto* splice = byText<QAbstractButton>(output, QStringLiteral("拼接带载"));
+                                                          if (splice && !splice->isChecked())
+                                                              splice->click();
+                                                          QWidget* p = KRelayE2E::widgetOfClass(output, "SpliceShowWidget");
+                                                          byText<QAbstractButton>(p, QStringLiteral("不等分"))->click();
+                                                          const QList<QSpinBox*> s = p->findChildren<QSpinBox*>();
+                                                          // Unequal: totals, area size, start.
+                                                          const int values[] = {3840, 2160, 1920, 1080, 640, 360};
+                                                          for (int i = 0; i < 6; ++i)
+                                                              s.at(5 + i)->setValue(values[i]);
+                                                          QByteArray expected(1, char(1));
+                                                          for (int i = 0; i < 6; ++i) {
+                                                              const int v = s.at(5 + i)->value();
+                                                              expected.append(char(v & 0xFF)).append(char(v >> 8));
+                                                          }
+                                                          byText<QAbstractButton>(p, QStringLiteral("应用"))->click();
+                                                          return expected;
+                                                      }});
+    out << qMakePair(QStringLiteral("main picture"), Edit{QStringLiteral("设置主画面参数"), Block + 0x00, [](T* t) {
+                                                              QWidget* p = KRelayE2E::widgetOfClass(
+                                                                  t->showPage("BrowsePropertyOutputWidget"), "OutPutMainScreenWidget");
+                                                              if (!clickText(p, QStringLiteral("自动全屏缩放")) || !clickText(p, QStringLiteral("应用")))
+                                                                  return QByteArray("no control");
+                                                              return QByteArray(1, char(2));
+                                                          }});
+    out << qMakePair(QStringLiteral("rename"), Edit{QStringLiteral("设备重命名"), NameBlock, [](T* t) {
+                                                        QWidget* p = t->showPage("BrowsePropertyPriviewWidget");
+                                                        QList<QLineEdit*> edits = p->findChildren<QLineEdit*>(
+                                                            QStringLiteral("LineEditWithUnderLine"));
+                                                        if (edits.size() < 2)
+                                                            return QByteArray("no control");
+                                                        edits.at(1)->setText(QStringLiteral("AB中屏"));
+                                                        byText<QAbstractButton>(p, QStringLiteral("更改"))->click();
+                                                        QByteArray name;
+                                                        for (QChar c : QStringLiteral("AB中屏"))
+                                                            name.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+                                                        return name;
+                                                    }});
+    return out;
+}
+
+void TestEndToEndKRelayTabs::eachSettingReachesTheRig_data()
+{
+    QTest::addColumn<int>("row");
+    const auto all = edits();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all.at(i).first)) << i;
+}
+
+void TestEndToEndKRelayTabs::eachSettingReachesTheRig()
+{
+    QFETCH(int, row);
+    const Edit edit = edits().at(row).second;
+    sendtest::Boxes boxes;
+    QVERIFY(AdapterTest::clearRequestLog());
+    const int before = results(edit.label);
+    const QByteArray expected = edit.act(this);
+    QVERIFY2(expected != "no control", "the control is on its tab");
+    // The register is written and the operation ends with one result.
+    QTRY_VERIFY2_WITH_TIMEOUT(!writes(edit.address).isEmpty(), qPrintable(m_road.statusText()), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(results(edit.label) == before + 1, qPrintable(m_road.statusText()), 15000);
+    QTest::qWait(200);
+    QCOMPARE(results(edit.label), before + 1);
+    QVERIFY2(lastResult(edit.label).contains(QStringLiteral("成功")), qPrintable(lastResult(edit.label)));
+    const QVector<RigLogEntry> sent = writes(edit.address);
+    QVERIFY2(!sent.isEmpty(), "the setting was written to its register");
+    if (edit.label != QStringLiteral("设置主画面参数")) // the picture chain writes the register twice by design
+        QCOMPARE(sent.size(), 1);
+    const quint32 at = edit.address == Colour ? Colour + 1 : edit.address;
+    QCOMPARE(rig(at, expected.size()).toHex(), expected.toHex());
+    if (edit.address == NameBlock)
+        QCOMPARE(writes(GlyphFile).size(), 1);
+    qInfo("check: %s reached the rig at 0x%08x once (%s), one result: %s", QTest::currentDataTag(), edit.address,
+          expected.toHex().constData(), qPrintable(lastResult(edit.label)));
+}
+
+void TestEndToEndKRelayTabs::vgaAdjustNeedsAVgaSource()
+{
+    // The rig's processor shows no VGA source: the two VGA commands are offered
+    // but cannot be pressed, and nothing reaches the device.
+    QWidget* system = showPage("BrowsePropertySystemWidget");
+    QVERIFY(AdapterTest::clearRequestLog());
+    for (const QString& text : {QStringLiteral("VGA自动调整"), QStringLiteral("ADC校准")}) {
+        QAbstractButton* b = byText<QAbstractButton>(system, text);
+        QVERIFY(b);
+        QVERIFY(b->isVisibleTo(system));
+        QVERIFY(!b->isEnabled());
+        b->click();
+    }
+    QTest::qWait(300);
+    QVERIFY(writes(Block + 0xEF).isEmpty());
+    QVERIFY(writes(Block + 0xF0).isEmpty());
+    check("without a VGA source the VGA adjustment and ADC calibration are shown disabled and send nothing");
+}
+
+// The detailed timing (bytes 54-71) of a bank: active width and height.
+static QSize timingOf(const QByteArray& edid)
+{
+    if (edid.size() < 72)
+        return QSize();
+    const auto at = [&](int i) { return int(quint8(edid.at(i))); };
+    return QSize(at(56) | ((at(58) >> 4) << 8), at(59) | ((at(61) >> 4) << 8));
+}
+
+static bool checksumsHold(const QByteArray& edid)
+{
+    if (edid.size() < 256)
+        return false;
+    int first = 0;
+    int second = 0;
+    for (int i = 0; i < 128; ++i) {
+        first += quint8(edid.at(i));
+        second += quint8(edid.at(128 + i));
+    }
+    return first % 256 == 0 && second % 256 == 0;
+}
+
+void TestEndToEndKRelayTabs::inputEdidReachesTheBank()
+{
+    sendtest::Boxes boxes;
+    QVERIFY(AdapterTest::clearRequestLog());
+    QWidget* input = showPage("BrowsePropertyInputWidget");
+    QAbstractButton* custom = byText<QAbstractButton>(input, QStringLiteral("自定义"));
+    QVERIFY(custom);
+    if (!custom->isChecked())
+        custom->click();
+    QWidget* editor = KRelayE2E::widgetOfClass(input, "CustomWidget");
+    QVERIFY(editor);
+    const QList<QSpinBox*> size = editor->findChildren<QSpinBox*>();
+    QVERIFY(size.size() >= 2);
+    size.at(0)->setValue(1280);
+    emit size.at(0)->editingFinished();
+    size.at(1)->setValue(720);
+    emit size.at(1)->editingFinished();
+    const int before = results(QStringLiteral("设置EDID"));
+    QAbstractButton* apply = nullptr;
+    for (QAbstractButton* b : input->findChildren<QAbstractButton*>()) {
+        if (b->text() == QStringLiteral("应用") && !editor->isAncestorOf(b))
+            apply = b;
+    }
+    QVERIFY(apply);
+    apply->click();
+    const auto bankHolds = [this] {
+        for (int bank = 0x10; bank < 0x20; ++bank) {
+            const QByteArray edid = rig(RigEdidBanks::bankAddress(bank), 256);
+            if (timingOf(edid) == QSize(1280, 720) && checksumsHold(edid))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!writes(EdidWindow).isEmpty(), 15000);
+    bool found = false;
+    QTRY_VERIFY_WITH_TIMEOUT((found = bankHolds()), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置EDID")) == before + 1, 15000);
+    QTest::qWait(300);
+    QCOMPARE(results(QStringLiteral("设置EDID")), before + 1);
+    QVERIFY2(lastResult(QStringLiteral("设置EDID")).contains(QStringLiteral("成功")),
+             qPrintable(lastResult(QStringLiteral("设置EDID"))));
+    QVERIFY2(found, qPrintable(lastResult(QStringLiteral("设置EDID"))));
+    QCOMPARE(size.at(0)->value(), 1280);
+    qInfo("check: the custom 1280x720 of the input tab is in the rig's EDID bank with both checksums (%s)",
+          qPrintable(lastResult(QStringLiteral("设置EDID"))));
+}
+
+void TestEndToEndKRelayTabs::applyFaults_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<quint32>("address");
+    // A failure code is reported twice by the device road: "不支持" with a box, then the failure itself.
+    QTest::addColumn<int>("reports");
+    const auto select = [](quint32 address) {
+        return QStringLiteral(R"("select":{"target":"COM6|0","addr":"0x%1","op":"write"})").arg(address, 8, 16, QLatin1Char('0'));
+    };
+    for (const auto& tab : QList<QPair<QString, quint32>>{{QStringLiteral("设置颜色"), Colour},
+                                                           {QStringLiteral("设置拼接参数"), Block + 0x15},
+                                                           {QStringLiteral("设置主画面参数"), Block + 0x15}}) {
+        QTest::newRow(qPrintable(tab.first + QStringLiteral(" silent")))
+            << (QStringLiteral(R"({"kind":"silence",)") + select(tab.second) + QStringLiteral("}")).toUtf8()
+            << tab.first << tab.second << 1;
+        QTest::newRow(qPrintable(tab.first + QStringLiteral(" refused")))
+            << (QStringLiteral(R"({"kind":"refuse",)") + select(tab.second) + QStringLiteral("}")).toUtf8()
+            << tab.first << tab.second << 1;
+        QTest::newRow(qPrintable(tab.first + QStringLiteral(" failure code")))
+            << (QStringLiteral(R"({"reply":{"ack":4},)") + select(tab.second) + QStringLiteral("}")).toUtf8()
+            << tab.first << tab.second << 2;
+    }
+}
+
+void TestEndToEndKRelayTabs::applyFaults()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(QString, label);
+    QFETCH(int, reports);
+    sendtest::Boxes boxes;
+    QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    QVERIFY2(AdapterTest::armFault(fault) > 0, fault.constData());
+    QVERIFY(AdapterTest::clearRequestLog());
+    const int before = results(label);
+    QWidget* p = nullptr;
+    QList<QSpinBox*> spins;
+    QList<int> typed;
+    if (label == QStringLiteral("设置颜色")) {
+        p = showPage("BrowsePropertyColortWidget");
+        spins = p->findChildren<QSpinBox*>();
+        spins.at(0)->setValue(33);
+        spins.at(1)->setValue(44);
+    } else if (label == QStringLiteral("设置拼接参数")) {
+        p = KRelayE2E::widgetOfClass(showPage("BrowsePropertyOutputWidget"), "SpliceShowWidget");
+        spins = p->findChildren<QSpinBox*>().mid(5, 6);
+        spins.at(2)->setValue(1280);
+        spins.at(3)->setValue(720);
+    } else {
+        p = KRelayE2E::widgetOfClass(showPage("BrowsePropertyOutputWidget"), "OutPutMainScreenWidget");
+        byText<QAbstractButton>(p, QStringLiteral("自定义缩放"))->click();
+    }
+    for (QSpinBox* s : qAsConst(spins))
+        typed << s->value();
+    QVERIFY(p);
+    byText<QAbstractButton>(p, QStringLiteral("应用"))->click();
+    // The panel waits for nothing.
+    QVERIFY(p->isEnabled());
+    if (!QTest::qWaitFor([&] { return results(label) == before + reports; }, 20000)) {
+        for (const RigLogEntry& e : AdapterTest::requestLog())
+            if (e.request.portName == QLatin1String(Port))
+                qWarning("  %s answered %d faults %s", qPrintable(e.request.toString()), int(e.answered()), qPrintable(e.faults.join(",")));
+        qWarning("log %s", qPrintable(KRelayE2E::Road::userLog().right(400)));
+    }
+    QTest::qWait(300);
+    QCOMPARE(results(label), before + reports);
+    QVERIFY2(lastResult(label).contains(QStringLiteral("失败")), qPrintable(lastResult(label)));
+    if (reports == 2)
+        QVERIFY(KRelayE2E::Road::userLog().contains(QStringLiteral("operation=") + label + QStringLiteral("-失败-不支持")));
+    QVERIFY(p->isEnabled());
+    for (int i = 0; i < spins.size(); ++i)
+        QCOMPARE(spins.at(i)->value(), typed.at(i));
+    if (label == QStringLiteral("设置主画面参数"))
+        QVERIFY(byText<QAbstractButton>(p, QStringLiteral("自定义缩放"))->isChecked());
+    QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    qInfo("check: %s ended with one result \"%s\", the panel usable with the operator's values", QTest::currentDataTag(),
+          qPrintable(lastResult(label)));
+}
+
+bool TestEndToEndKRelayTabs::openTabs(bool online)
+{
+    const auto failed = [this](int step) {
+        qWarning("opening the tabs failed at step %d, status \"%s\" log %s", step, qPrintable(m_road.statusText()), qPrintable(KRelayE2E::Road::userLog().right(600)));
+        return false;
+    };
+    m_tabs = nullptr;
+    MainWindow* w = m_road.design(true);
+    DeviceBaseInfo* d = w ? m_road.device(w, QString::fromLatin1(Port), 0) : nullptr;
+    if (!d)
+        return failed(1);
+    if (online) {
+        // Opened from the first processor (the plug-in selects it first), then the operator picks COM6.
+        if (!m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0))
+            return failed(2);
+    } else {
+        d->setDevOnlineState(0);
+        w->openKRelayDevice(d);
+        d->setDevOnlineState(1);
+        if (!m_road.waitForWindow())
+            return failed(3);
+    }
+    m_road.scalePluginTime(0.05);
+    // The plug-in's first selection and its read end first.
+    if (!QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, 20000)
+        || (online && !QTest::qWaitFor([&] { return readEnded(QStringLiteral("COM5")); }, 40000)))
+        return failed(4);
+    QTest::qWait(500);
+    m_tabs = KRelayE2E::hostPropertyTabs(m_road);
+    auto* list = m_road.pluginWindow()->findChild<QListWidget*>(QStringLiteral("deviceList"));
+    if (!m_tabs || !list)
+        return failed(5);
+    // The operator's click on the processor's row: it is read and shown in the tabs.
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().endsWith(QStringLiteral("-1,COM6")))
+            row = i;
+    }
+    if (row < 0)
+        return failed(6);
+    AdapterTest::clearRequestLog();
+    list->setCurrentRow(-1);
+    list->setCurrentRow(row);
+    QWidget* overview = panel("BrowsePropertyPriviewWidget");
+    // Offline the selection is answered at once from the aggregate the main program handed over.
+    if (!online)
+        QTest::qWait(300);
+    else if (!QTest::qWaitFor([&] { return readEnded(QString::fromLatin1(Port)) && byText<QLabel>(overview, QString::fromLatin1(Port)); }, 20000))
+        return failed(7);
+    if (!m_road.selectedDevice().endsWith(QStringLiteral("-1,COM6")))
+        return failed(10);
+    return true;
+}
+
+void TestEndToEndKRelayTabs::offlineEditsGoIntoTheSavedParameters()
+{
+    sendtest::Boxes boxes;
+    QVERIFY(openTabs(false));
+    QFile::remove(KRelaySharedFiles::parameterFilePath());
+    QVERIFY(AdapterTest::clearRequestLog());
+    QWidget* colour = showPage("BrowsePropertyColortWidget");
+    QVERIFY(colour);
+    colour->findChildren<QSpinBox*>().at(0)->setValue(77);
+    QAbstractButton* grey = byText<QAbstractButton>(showPage("BrowsePropertySystemWidget"), QStringLiteral("智能灰阶"));
+    QVERIFY(grey);
+    grey->click();
+    const bool greyOn = grey->isChecked();
+    QAbstractButton* audio = byText<QAbstractButton>(showPage("BrowsePropertyAudioWidget"), QStringLiteral("启用音频输出"));
+    QVERIFY(audio);
+    audio->click();
+    const bool audioOn = audio->isChecked();
+    QTest::qWait(500);
+    int requests = 0;
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        requests += e.request.portName == QLatin1String(Port) ? 1 : 0;
+    QCOMPARE(requests, 0);
+    check("offline, the colour, system and audio edits sent no request to the rig's processor");
+    QVERIFY(m_road.invoke("slot_saveMainForm"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    const QByteArray saved = KRelayE2E::commandText(KRelaySharedFiles::parameterFilePath()).toUtf8();
+    QVERIFY(saved.contains("<DeviceSendCardParas>"));
+    QVERIFY2(saved.contains("<Contrast>77</Contrast>"), saved.left(400).constData());
+    QVERIFY(saved.contains(greyOn ? "<SmartGrey>true</SmartGrey>" : "<SmartGrey>false</SmartGrey>"));
+    QVERIFY(saved.contains(audioOn ? "<IsAudioOpen>true</IsAudioOpen>" : "<IsAudioOpen>false</IsAudioOpen>"));
+    check("the offline edits are in the current aggregate, as the saved parameter file shows");
+}
+
+void TestEndToEndKRelayTabs::serverKilled()
+{
+    sendtest::Boxes boxes;
+    QVERIFY(openTabs(true));
+    m_road.folder().killServers();
+    QTest::qWait(500);
+    QWidget* colour = showPage("BrowsePropertyColortWidget");
+    const int before = results(QStringLiteral("设置颜色"));
+    colour->findChildren<QSpinBox*>().at(0)->setValue(21);
+    byText<QAbstractButton>(colour, QStringLiteral("应用"))->click();
+    QVERIFY(colour->isEnabled());
+    QTRY_VERIFY2_WITH_TIMEOUT(results(QStringLiteral("设置颜色")) == before + 1, qPrintable(m_road.statusText()), 30000);
+    QTest::qWait(500);
+    QCOMPARE(results(QStringLiteral("设置颜色")), before + 1);
+    QVERIFY2(lastResult(QStringLiteral("设置颜色")).contains(QStringLiteral("失败")),
+             qPrintable(lastResult(QStringLiteral("设置颜色"))));
+    QCOMPARE(colour->findChildren<QSpinBox*>().at(0)->value(), 21);
+    // The system tab's next change ends as well, the panel still usable.
+    QWidget* system = showPage("BrowsePropertySystemWidget");
+    QAbstractButton* grey = byText<QAbstractButton>(system, QStringLiteral("智能灰阶"));
+    const bool was = grey->isChecked();
+    const int greyBefore = results(QStringLiteral("设置智能灰阶"));
+    grey->click();
+    QVERIFY(system->isEnabled());
+    QCOMPARE(grey->isChecked(), !was);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置智能灰阶")) == greyBefore + 1, 30000);
+    QTest::qWait(500);
+    QCOMPARE(results(QStringLiteral("设置智能灰阶")), greyBefore + 1);
+    QVERIFY2(lastResult(QStringLiteral("设置智能灰阶")).contains(QStringLiteral("失败")),
+             qPrintable(lastResult(QStringLiteral("设置智能灰阶"))));
+    check("with the server killed, an apply ends with a failure shown and the panels keep the operator's values");
+}
+
+QTEST_MAIN(TestEndToEndKRelayTabs)
+#include "tst_e2e_krelay_tabs.moc"
