@@ -331,10 +331,25 @@ void TestEndToEndKRelay::sendAsksThePluginFirst()
     qInfo("check: the plug-in answered \"%s\"", qPrintable(answer));
     QVERIFY(sendtest::waitIdle(w, 60000));
     QCOMPARE(answer, KRelaySharedFiles::sendDone());
-    // This model's description asks for no write group (its registers are
-    // the plug-in's apply tests' matter): the apply reads, writes nothing.
-    for (const RigLogEntry& e : AdapterTest::requestLog())
-        QVERIFY2(!(e.request.portName == QLatin1String("COM5") && e.request.isWrite()), qPrintable(e.request.tag));
+    // The apply writes the saved input group of this model; each write to the
+    // processor is read back from the rig equal to what went out.
+    QStringList writes;
+    QMap<quint32, QPair<int, QByteArray>> last;
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        if (e.request.portName != QLatin1String("COM5") || !e.request.isWrite())
+            continue;
+        writes << e.request.tag;
+        if (e.request.data.isEmpty() || e.request.deviceType != 0)
+            continue;
+        last[e.request.address] = {e.request.desAddr, e.request.data};
+    }
+    QVERIFY(!writes.isEmpty());
+    for (auto it = last.cbegin(); it != last.cend(); ++it) {
+        const QByteArray held = AdapterTest::peek(m_road.folder(), RigTarget::deviceSpace(QStringLiteral("COM5"), it.value().first),
+                                                  it.key(), it.value().second.size());
+        QVERIFY2(held == it.value().second, qPrintable(QString::number(it.key(), 16)));
+    }
+    qInfo("check: the apply wrote %s to COM5, each held by the rig", qPrintable(writes.join(QLatin1Char(','))));
     // The main program went on with its own send and ended it with its own
     // result (the design's cabinets decide which), not the plug-in's failure.
     QVERIFY2(QTest::qWaitFor([&] { return !boxes.texts().isEmpty(); }, 60000), "no result of the main program's send");

@@ -10,7 +10,8 @@
 QString glyphFontFamily()
 {
     static const QString family = [] {
-        const QString name = QStringLiteral("宋体");
+        // Owned text: the substitution table outlives the plug-in and its literals.
+        const QString name = QString::fromUtf8("宋体");
         // The device's glyphs are drawn in a Song face; any installed CJK face stands in.
         const QStringList installed = QFontDatabase().families(QFontDatabase::SimplifiedChinese);
         if (!installed.contains(name) && !installed.isEmpty())

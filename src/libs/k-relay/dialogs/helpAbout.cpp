@@ -9,7 +9,8 @@
 namespace {
 QFont yaheiFont(int points)
 {
-    QFont font(QStringLiteral("微软雅黑"), points);
+    // Owned text: the font cache outlives the plug-in, whose literals go with its unload.
+    QFont font(QString::fromUtf8("微软雅黑"), points);
     font.setWeight(QFont::Normal);
     return font;
 }

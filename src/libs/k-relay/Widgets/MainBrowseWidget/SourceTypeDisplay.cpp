@@ -29,7 +29,8 @@ SourceTypeDisplay::SourceTypeDisplay(const QString& normalImage, const QString& 
     m_textButton->setPalette(palette);
     m_textButton->setAutoRaise(true);
     QFont font = m_textButton->font();
-    font.setFamily(QStringLiteral("SimSun Arial"));
+    // Owned text: the font cache outlives the plug-in, whose literals go with its unload.
+    font.setFamily(QString::fromLatin1("SimSun Arial"));
     m_textButton->setFont(font);
     connect(m_imageButton, &QToolButton::clicked, this, &SourceTypeDisplay::slot_imageBtnClicked);
     connect(m_textButton, &QToolButton::clicked, this, &SourceTypeDisplay::slot_textBtnClicked);

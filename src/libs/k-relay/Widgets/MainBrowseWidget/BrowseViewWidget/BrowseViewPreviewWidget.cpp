@@ -70,7 +70,8 @@ void PixItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     const QRect picture = KRelayLayoutRules::previewPictureRect(m_iWidth, m_pixmap.size());
     painter->drawPixmap(picture, m_pixmap);
     painter->save();
-    QFont font(QStringLiteral("Arial"), 12, 57, false);
+    // Owned text: the font cache outlives the plug-in, whose literals go with its unload.
+    QFont font(QString::fromLatin1("Arial"), 12, 57, false);
     painter->setFont(font);
     const int fh = QFontMetrics(font).height();
     // Names and descriptions come from the device list: plain text only.
