@@ -41,6 +41,13 @@
 // 14.4x whole); server 41.0-46.4 s for 400 records, 2.06-2.33x the 19,950 ms
 // floor: every record's wait (45-46 ms) plus its round trip passes one send
 // tick, so each record takes two.
+//
+// Server breakdown (2026-12-19, quartiles of one run): a record's slot of
+// 102 ms is 51.5 ms from hand-over to its reply and 50.8 ms of wait (45.5 ms
+// asked; an idle 45 ms wait ends 0.4-0.9 ms late). With --server-tick 1 the
+// hand-over to reply still takes 44.6 ms, with --notify-tick 1 too 41.7 ms:
+// the round trip through the link and the server, not the send tick, is
+// what passes the tick.
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"
