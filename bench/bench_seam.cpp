@@ -1,6 +1,6 @@
 // Seam adjustment at screen scale.
 //
-//   bench_seam [--runs N] [--view-only | --records-only | --server-only]
+//   bench_seam [--runs N] [--view-only | --records-only | --server-only] [--server-tick MS] [--notify-tick MS]
 //              (default 3 runs; each --*-only runs that part alone)
 //
 // view      the zone view of N = 2,500 and 25,000 cabinets of 64 x 64, whole
@@ -41,6 +41,13 @@
 // 14.4x whole); server 41.0-46.4 s for 400 records, 2.06-2.33x the 19,950 ms
 // floor: every record's wait (45-46 ms) plus its round trip passes one send
 // tick, so each record takes two.
+//
+// Server breakdown (2026-12-19, quartiles of one run): a record's slot of
+// 102 ms is 51.5 ms from hand-over to its reply and 50.8 ms of wait (45.5 ms
+// asked; an idle 45 ms wait ends 0.4-0.9 ms late). With --server-tick 1 the
+// hand-over to reply still takes 44.6 ms, with --notify-tick 1 too 41.7 ms:
+// the round trip through the link and the server, not the send tick, is
+// what passes the tick.
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"
@@ -65,6 +72,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -220,12 +228,21 @@ public:
     }
 };
 
+// When each record of a run was handed over, answered and its wait over.
+struct Timeline
+{
+    QElapsedTimer clock;
+    QVector<qint64> handedOver, replied, waited;
+    qint64 now() const { return clock.nsecsElapsed(); }
+};
+
 // Sums the waits of a run and waits them for real, on the queue's own timers.
 class SummingClock : public SeamQueueClock
 {
 public:
     qint64 total = 0;
     qint64 tickFloor = 0;
+    Timeline* timeline = nullptr;
     void wait(int ms, QObject* context, std::function<void()> then) override
     {
         total += ms;
@@ -233,7 +250,16 @@ public:
         // least one tick, and a wait past a tick lasts until a later one.
         const int tick = LinkSettings::sendTickMs();
         tickFloor += qint64(std::max(1, (ms + tick - 1) / tick)) * tick;
-        SeamQueueClock::wait(ms, context, std::move(then));
+        if (!timeline) {
+            SeamQueueClock::wait(ms, context, std::move(then));
+            return;
+        }
+        timeline->replied << timeline->now();
+        Timeline* t = timeline;
+        SeamQueueClock::wait(ms, context, [t, then = std::move(then)] {
+            t->waited << t->now();
+            then();
+        });
     }
 };
 
@@ -287,13 +313,44 @@ class CountingServerProxy : public PaxServerMessageProxy
 {
 public:
     int areaWrites = 0;
+    Timeline* timeline = nullptr;
     bool SendRequestWriteData(PackageRequestWriteData* package) override
     {
-        if (package && package->getTag() == QLatin1String("SetAreaAdjustMatrix"))
+        if (package && package->getTag() == QLatin1String("SetAreaAdjustMatrix")) {
             ++areaWrites;
+            if (timeline)
+                timeline->handedOver << timeline->now();
+        }
         return PaxServerMessageProxy::SendRequestWriteData(package);
     }
 };
+
+// Where a record's slot goes: hand-over to the queue's reply handling (the
+// link's wait for its send tick, the server and the reply's way back), the
+// queue's wait after the reply, and its end to the next hand-over.
+void printBreakdown(const Timeline& t)
+{
+    QVector<double> link, wait, next, slot;
+    const int n = std::min({t.handedOver.size(), t.replied.size(), t.waited.size()});
+    for (int i = 0; i < n; ++i) {
+        link << double(t.replied.at(i) - t.handedOver.at(i)) / 1e6;
+        wait << double(t.waited.at(i) - t.replied.at(i)) / 1e6;
+        if (i + 1 < t.handedOver.size()) {
+            next << double(t.handedOver.at(i + 1) - t.waited.at(i)) / 1e6;
+            slot << double(t.handedOver.at(i + 1) - t.handedOver.at(i)) / 1e6;
+        }
+    }
+    auto quartiles = [](QVector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.isEmpty() ? QString()
+                           : QString::asprintf("%.1f/%.1f/%.1f", v.at(v.size() / 4), v.at(v.size() / 2),
+                                               v.at(v.size() * 3 / 4));
+    };
+    std::printf("server    per record (quartiles, ms): slot %s = hand-over to reply %s + wait after reply %s + "
+                "to the next hand-over %s\n",
+                qPrintable(quartiles(slot)), qPrintable(quartiles(link)), qPrintable(quartiles(wait)),
+                qPrintable(quartiles(next)));
+}
 
 struct ApplyFigures
 {
@@ -545,7 +602,17 @@ int main(int argc, char* argv[])
                 return 1;
             }
         }
+        // --server-tick MS runs the link with another send tick, to show
+        // what of a record's slot is the tick and what the round trip.
+        const int tickAt = args.indexOf(QStringLiteral("--server-tick"));
+        if (tickAt > 0 && tickAt + 1 < args.size())
+            LinkSettings::setSendTickMs(std::max(1, args.at(tickAt + 1).toInt()));
+        const int notifyAt = args.indexOf(QStringLiteral("--notify-tick"));
+        if (notifyAt > 0 && notifyAt + 1 < args.size())
+            LinkSettings::setNotifyTickMs(std::max(1, args.at(notifyAt + 1).toInt()));
+        Timeline timeline;
         CountingServerProxy proxy;
+        proxy.timeline = &timeline;
         proxy.Initalize();
         if (!proxy.Register(QString(), nullptr)) {
             std::fprintf(stderr, "bench_seam: the proxy did not register\n");
@@ -557,7 +624,29 @@ int main(int argc, char* argv[])
         SeamAdjustDataModel model(pointers(cabinets), {});
         model.resetRectZones();
         adjustAll(model);
+        // The queue's own timer with the link idle: how late a 45 ms wait ends.
+        {
+            QVector<double> late;
+            SeamQueueClock idle;
+            QObject context;
+            for (int i = 0; i < 20; ++i) {
+                QElapsedTimer w;
+                w.start();
+                double at = 0;
+                QEventLoop loop;
+                idle.wait(45, &context, [&] {
+                    at = double(w.nsecsElapsed()) / 1e6;
+                    loop.quit();
+                });
+                loop.exec();
+                late << at - 45.0;
+            }
+            std::printf("server    a 45 ms queue wait with the link idle ends %.1f ms late (median of 20)\n",
+                        median(late));
+        }
         SummingClock clock;
+        clock.timeline = &timeline;
+        timeline.clock.start();
         ApplyFigures f = applyAll(&proxy, &clock, model);
         f.records = proxy.areaWrites;
         std::printf("server    apply-all of 100 cabinets of 256x256 through HalvServerProvider: %s, %d records in "
@@ -566,6 +655,7 @@ int main(int argc, char* argv[])
                     f.ok ? "ok" : "FAILED", f.records, f.ms, static_cast<long long>(clock.total),
                     f.ms / std::max<qint64>(1, clock.total), LinkSettings::sendTickMs(),
                     static_cast<long long>(clock.tickFloor), f.ms / std::max<qint64>(1, clock.tickFloor));
+        printBreakdown(timeline);
         proxy.Terminate();
         server.terminate();
         if (!server.waitForFinished(5000))

@@ -238,12 +238,6 @@ void MultiBatchAreaStates::Gather::reset(int channels, int slotTotal)
     m_entries.clear();
 }
 
-void MultiBatchAreaStates::Gather::add(int channel, int slot, const QRect& rect)
-{
-    if (slot >= 0 && slot < m_slots && channel >= 0 && channel < m_channels)
-        m_entries.push_back({channel * m_slots + slot, rect});
-}
-
 void MultiBatchAreaStates::Gather::finish()
 {
     // A stable counting sort: each key's rectangles keep the order of add().
@@ -257,15 +251,4 @@ void MultiBatchAreaStates::Gather::finish()
     m_next.assign(m_start.begin(), m_start.end() - 1);
     for (const Entry& e : m_entries)
         m_sorted[size_t(m_next[size_t(e.key)]++)] = e.rect;
-}
-
-const QRect* MultiBatchAreaStates::Gather::rects(int channel, int slot, int* count) const
-{
-    if (slot < 0 || slot >= m_slots || channel < 0 || channel >= m_channels || m_start.empty()) {
-        *count = 0;
-        return nullptr;
-    }
-    const size_t k = size_t(channel) * size_t(m_slots) + size_t(slot);
-    *count = m_start[k + 1] - m_start[k];
-    return m_sorted.data() + m_start[k];
 }

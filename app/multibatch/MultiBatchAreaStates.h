@@ -59,11 +59,24 @@ public:
     {
     public:
         void reset(int channels, int slotTotal);
-        void add(int channel, int slot, const QRect& rect);
+        void add(int channel, int slot, const QRect& rect)
+        {
+            if (slot >= 0 && slot < m_slots && channel >= 0 && channel < m_channels)
+                m_entries.push_back({channel * m_slots + slot, rect});
+        }
         void finish();
         bool isEmpty() const { return m_entries.empty(); }
         // Pointer and count of one channel's rectangles of one slot.
-        const QRect* rects(int channel, int slot, int* count) const;
+        const QRect* rects(int channel, int slot, int* count) const
+        {
+            if (slot < 0 || slot >= m_slots || channel < 0 || channel >= m_channels || m_start.empty()) {
+                *count = 0;
+                return nullptr;
+            }
+            const size_t k = size_t(channel) * size_t(m_slots) + size_t(slot);
+            *count = m_start[k + 1] - m_start[k];
+            return m_sorted.data() + m_start[k];
+        }
 
     private:
         struct Entry
@@ -92,6 +105,11 @@ public:
             if (!same(m_last, rects, count))
                 m_last = toList(rects, count);
             return m_last;
+        }
+        // Whether list is the last list made and holds exactly rects.
+        bool holds(const QList<QRect>& list, const QRect* rects, int count) const
+        {
+            return list.isSharedWith(m_last) && same(m_last, rects, count);
         }
 
     private:

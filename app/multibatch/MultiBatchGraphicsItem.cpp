@@ -65,10 +65,10 @@ QList<QRect> MultiBatchGraphicsItem::stateRects(int state) const
     return state >= 0 && state < StateCount ? m_stateRects[state] : QList<QRect>();
 }
 
-const QList<QRect>& MultiBatchGraphicsItem::stateRectList(int state) const
+const QList<QRect>& MultiBatchGraphicsItem::noRects()
 {
     static const QList<QRect> none;
-    return state >= 0 && state < StateCount ? m_stateRects[state] : none;
+    return none;
 }
 
 void MultiBatchGraphicsItem::setCellState(const int& state, const QList<QRect>& rects)

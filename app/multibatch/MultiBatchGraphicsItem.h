@@ -39,7 +39,10 @@ public:
     void setStateRects(const int& state, const QList<QRect>& rects);
     QList<QRect> stateRects(int state) const;
     // The same without a copy, for bulk comparisons; an empty list out of range.
-    const QList<QRect>& stateRectList(int state) const;
+    const QList<QRect>& stateRectList(int state) const
+    {
+        return state >= 0 && state < StateCount ? m_stateRects[state] : noRects();
+    }
     void setCellState(const int& state, const QList<QRect>& rects);
     int cellState() const { return m_cellState; }
     QList<QRect> cellRects() const { return m_cellRects; }
@@ -49,6 +52,9 @@ public:
     void setDetailClosed(bool closed) { m_detailClosed = closed; }
     // Whether the cabinet texts are drawn: larger than 64 x 64, connected, on a device.
     static bool showsTexts(const CabinetInfo& cabinet);
+
+private:
+    static const QList<QRect>& noRects();
 
 signals:
     void signal_itemDoubleClick(MultiBatchGraphicsItem* item, CabinetInfo* cabinet);

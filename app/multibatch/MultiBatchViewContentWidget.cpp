@@ -504,7 +504,7 @@ void MultiBatchViewContentWidget::updateAllItemAreaStates()
         for (int c = 0; c < 3; ++c)
             rects[c] = g.rects(c, slot, &counts[c]);
         for (int state = 1; state <= 2; ++state)
-            if (counts[state - 1] > 0
+            if (counts[state - 1] > 0 && !lists[state - 1].holds(item->stateRectList(state), rects[state - 1], counts[state - 1])
                 && !MultiBatchAreaStates::same(item->stateRectList(state), rects[state - 1], counts[state - 1]))
                 item->setStateRects(state, lists[state - 1].of(rects[state - 1], counts[state - 1]));
         // Covered means every pixel: overlapping areas count once. One area
@@ -1059,8 +1059,14 @@ void MultiBatchViewContentWidget::paintAreaStates(const QVector<AreaGroup>& grou
             int count = 0;
             const QRect* rects = g.rects(c, slot, &count);
             const int target = targets[size_t(c)];
-            if (!MultiBatchAreaStates::same(item->stateRectList(target), rects, count))
-                item->setStateRects(target, lists[size_t(c)].of(rects, count));
+            // Neighbouring cards mostly hold the very list set last: comparing
+            // with it reads no rectangle of the item.
+            MultiBatchAreaStates::Lists& shared = lists[size_t(c)];
+            const QList<QRect>& have = item->stateRectList(target);
+            if (shared.holds(have, rects, count))
+                continue;
+            if (!MultiBatchAreaStates::same(have, rects, count))
+                item->setStateRects(target, shared.of(rects, count));
         }
     }
 }

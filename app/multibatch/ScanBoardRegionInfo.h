@@ -44,9 +44,9 @@ public:
     void setPortIndex(int v) { m_portIndex = quint16(v); }
     int getSenderIndex() const { return m_senderIndex; }
     void setSenderIndex(int v) { m_senderIndex = quint16(v); }
-    QString getPortName() const { return m_portName; }
+    const QString& getPortName() const { return m_portName; }
     void setPortName(const QString& v) { m_portName = v; }
-    QString getScreenName() const { return m_screenName; }
+    const QString& getScreenName() const { return m_screenName; }
     void setScreenName(const QString& v) { m_screenName = v; }
 
 private:

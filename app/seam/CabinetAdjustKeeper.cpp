@@ -148,12 +148,17 @@ int CabinetAdjustKeeper::firstToCompare(const QList<AdjustRectInfo*>& incoming) 
 {
     // Rectangles held apart from all incoming ones (the other zones of a
     // split cabinet) neither equal nor overlap any of them: the cutting
-    // rule only has to walk what the incoming ones add themselves.
-    QRect held;
+    // rule starts at the first held one that meets their bounds. Its walk
+    // changes nothing before that one, and what it adds lies inside them.
     QRect added;
-    if (m_rects.isEmpty() || incoming.isEmpty() || !boundsOf(m_rects, &held) || !boundsOf(incoming, &added))
+    if (m_rects.isEmpty() || incoming.isEmpty() || !boundsOf(incoming, &added))
         return 0;
-    return intersectRect(held, added).isEmpty() ? m_rects.size() : 0;
+    for (int i = 0; i < m_rects.size(); ++i) {
+        const QRect held = m_rects.at(i)->getRect();
+        if (held.isEmpty() || !intersectRect(held, added).isEmpty())
+            return i;
+    }
+    return m_rects.size();
 }
 
 void CabinetAdjustKeeper::mergeKeeperSplit(const CabinetAdjustKeeper* other)

@@ -61,10 +61,23 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QLi
     QVector<QString> keys;
     keys.reserve(newKeepers.size());
     QSet<QString> newKeys;
+    // The zones of one cabinet come in a row: their key is made once.
+    const CabinetInfo* last = nullptr;
+    QString lastKey;
     for (const CabinetAdjustKeeper* keeper : newKeepers) {
-        keys.append(keeper && keeper->getCabinetInfo() ? makeKeeperKey(keeper->getCabinetInfo()) : QString());
-        if (!keys.last().isNull())
-            newKeys.insert(keys.last());
+        CabinetInfo* cabinet = keeper ? keeper->getCabinetInfo() : nullptr;
+        if (!cabinet) {
+            keys.append(QString());
+            continue;
+        }
+        if (last && SeamCabinetKey::sameKey(last, cabinet)) {
+            keys.append(lastKey);
+            continue;
+        }
+        lastKey = makeKeeperKey(cabinet);
+        last = cabinet;
+        keys.append(lastKey);
+        newKeys.insert(lastKey);
     }
     for (auto it = m_keepers.cbegin(); it != m_keepers.cend(); ++it) {
         if (newKeys.contains(it.key()))

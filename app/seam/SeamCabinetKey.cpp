@@ -17,6 +17,21 @@ QString make(const CabinetInfo* cabinet)
         .arg(uint(cabinet->getUnConnectID()));
 }
 
+bool sameKey(const CabinetInfo* a, const CabinetInfo* b)
+{
+    if (!a || !b)
+        return a == b;
+    const DeviceBaseInfo* da = a->getDeviceInfo();
+    const DeviceBaseInfo* db = b->getDeviceInfo();
+    if (!da || !db) {
+        if (da || db)
+            return false;
+    } else if (da->getDeviceID() != db->getDeviceID() || da->getCommPortName() != db->getCommPortName()) {
+        return false;
+    }
+    return a->getUnPortID() == b->getUnPortID() && a->getUnConnectID() == b->getUnConnectID();
+}
+
 bool isWired(const CabinetInfo* cabinet)
 {
     return cabinet && cabinet->getUnPortID() != static_cast<signed char>(-1) && cabinet->getUnConnectID() != 0xFFFF;

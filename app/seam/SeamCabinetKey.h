@@ -10,6 +10,8 @@ class CabinetInfo;
 // "<port>-<device>--1-65535".
 namespace SeamCabinetKey {
 QString make(const CabinetInfo* cabinet);
+// True when both give the same key (the fields it is made of are equal).
+bool sameKey(const CabinetInfo* a, const CabinetInfo* b);
 // True when the cabinet is wired to an output port and a chain position, so
 // that its key names one receiving card.
 bool isWired(const CabinetInfo* cabinet);

@@ -156,9 +156,7 @@ void SeamDataControl::rebuildTargets(const QList<CabinetInfo*>& cabinets)
 
 void SeamDataControl::clearQueue()
 {
-    qDeleteAll(m_wrDataPackList);
-    m_wrDataPackList.clear();
-    m_delays.clear();
+    m_queue.clear();
     m_sendIndex = 0;
 }
 
@@ -168,12 +166,10 @@ void SeamDataControl::clearWritten()
     m_written.clear();
 }
 
-PackageRequestWriteData* SeamDataControl::makePackage(const QString& port, quint8 sender, quint8 outPort, quint16 card,
-                                                      quint16 high, quint16 low, const QString& tag,
-                                                      const QByteArray& data)
+PackageRequestWriteData* SeamDataControl::makePackage(const Pending& p)
 {
-    return new PackageRequestWriteData(port, SourceAddress, sender, ReceivingCard, outPort, card, high, low, 0,
-                                       PackageTimeoutMs, tag, false, data, data.size());
+    return new PackageRequestWriteData(p.port, SourceAddress, p.sender, ReceivingCard, p.outPort, p.card, p.high,
+                                       p.low, 0, PackageTimeoutMs, p.tag, false, p.data, p.data.size());
 }
 
 void SeamDataControl::appendToTargets(quint16 high, quint16 low, const QString& tag,
@@ -184,9 +180,7 @@ void SeamDataControl::appendToTargets(quint16 high, quint16 low, const QString& 
         const QByteArray data = dataPerTarget.size() == 1 ? dataPerTarget.first() : dataPerTarget.value(i);
         if (data.isEmpty())
             continue;
-        m_wrDataPackList.append(
-            makePackage(target->portName, target->senderIndex, target->outPort, AllCards, high, low, tag, data));
-        m_delays.append(0);
+        m_queue.append(Pending{target->portName, target->senderIndex, target->outPort, AllCards, high, low, tag, data, 0});
     }
 }
 
@@ -197,7 +191,7 @@ bool SeamDataControl::startQueue(Command command)
     ++m_generation;
     m_command = command;
     m_sendIndex = 0;
-    if (m_wrDataPackList.isEmpty() || !sendAt(0)) {
+    if (m_queue.isEmpty() || !sendAt(0)) {
         // Refused at once: nothing is out, nothing will be reported.
         m_lane->newRun();
         ++m_generation;
@@ -211,10 +205,11 @@ bool SeamDataControl::startQueue(Command command)
 
 bool SeamDataControl::sendAt(int index)
 {
-    PackageRequestWriteData* package = m_wrDataPackList.value(index);
-    if (!package)
+    if (index < 0 || index >= m_queue.size() || m_queue.at(index).data.isEmpty())
         return false;
-    m_wrDataPackList[index] = nullptr; // the lane owns it now
+    Pending& pending = m_queue[index];
+    PackageRequestWriteData* package = makePackage(pending); // the lane owns it
+    pending.data = QByteArray();
     m_sendIndex = index;
     const int generation = m_generation;
     return m_lane->send(package,
@@ -234,13 +229,13 @@ void SeamDataControl::onReply(int generation, int index, const RequestReply& rep
     }
     if (!reply.succeeded()) {
         qCWarning(lcSeam).noquote() << "SeamDataControl:" << reply.tag << "package" << index + 1 << "of"
-                                    << m_wrDataPackList.size() << "failed (ack" << reply.ack << "comm"
+                                    << m_queue.size() << "failed (ack" << reply.ack << "comm"
                                     << int(reply.comm) << "package" << int(reply.pack) << ")";
         finish(command, false);
         return;
     }
     const int next = index + 1;
-    if (next < m_wrDataPackList.size()) {
+    if (next < m_queue.size()) {
         switch (command) {
         case Command::Apply:
         case Command::EraseSelected:
@@ -248,7 +243,7 @@ void SeamDataControl::onReply(int generation, int index, const RequestReply& rep
         case Command::Restore:
         case Command::BackOut:
             // The card takes time for the area it just wrote.
-            m_clock->wait(m_delays.value(index, SeamAreaRecord::MinimumDelayMs), this, [this, generation, next] {
+            m_clock->wait(m_queue.at(index).delay, this, [this, generation, next] {
                 if (generation == m_generation && !sendAt(next))
                     ; // a refusal comes back through the lane as a failure
             });
@@ -499,9 +494,9 @@ bool SeamDataControl::recoverToUser()
     ++m_generation;
     m_command = Command::RecoverToUser;
     m_allOk = true;
-    m_outstanding = m_wrDataPackList.size();
+    m_outstanding = m_queue.size();
     // All at once; the finished signal comes when every card has answered.
-    for (int i = 0; i < m_wrDataPackList.size(); ++i)
+    for (int i = 0; i < m_queue.size(); ++i)
         sendAt(i);
     return true;
 }
@@ -516,8 +511,8 @@ bool SeamDataControl::recoverToFactory()
     ++m_generation;
     m_command = Command::RecoverToFactory;
     m_allOk = true;
-    m_outstanding = m_wrDataPackList.size();
-    for (int i = 0; i < m_wrDataPackList.size(); ++i)
+    m_outstanding = m_queue.size();
+    for (int i = 0; i < m_queue.size(); ++i)
         sendAt(i);
     return true;
 }
@@ -667,12 +662,12 @@ bool SeamDataControl::startAreaCommand(Command command, const QString& tag, cons
                                        bool restoreForm)
 {
     clearQueue();
+    m_queue.reserve(records.size());
     for (const Record& record : records) {
         const QByteArray data = restoreForm ? SeamAreaRecord::restore(record.area, record.coefficient)
                                             : SeamAreaRecord::full(record.area, record.coefficient, record.word);
-        m_wrDataPackList.append(
-            makePackage(record.port, record.sender, record.outPort, record.card, 0x0100, 0x0024, tag, data));
-        m_delays.append(SeamAreaRecord::delayMs(data));
+        m_queue.append(Pending{record.port, record.sender, record.outPort, record.card, 0x0100, 0x0024, tag, data,
+                               SeamAreaRecord::delayMs(data)});
     }
     return startQueue(command);
 }

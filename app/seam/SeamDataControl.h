@@ -156,8 +156,21 @@ private:
     bool wiredCabinet(const CabinetInfo* cabinet, const char* what) const;
     void rebuildTargets(const QList<CabinetInfo*>& cabinets);
     void clearQueue();
-    PackageRequestWriteData* makePackage(const QString& port, quint8 sender, quint8 outPort, quint16 card, quint16 high,
-                                         quint16 low, const QString& tag, const QByteArray& data);
+    // One queued write. The package itself is made when it is handed over:
+    // a command of thousands of area records keeps only these values.
+    struct Pending
+    {
+        QString port;
+        quint8 sender = 0;
+        quint8 outPort = 0;
+        quint16 card = 0;
+        quint16 high = 0;
+        quint16 low = 0;
+        QString tag;
+        QByteArray data; // empty once handed over
+        int delay = 0;
+    };
+    static PackageRequestWriteData* makePackage(const Pending& pending);
     void appendToTargets(quint16 high, quint16 low, const QString& tag, const QList<QByteArray>& dataPerTarget);
     // Starts the queue with its first package; false (and nothing pending)
     // when the proxy refused it.
@@ -192,8 +205,7 @@ private:
     QList<AdjustRectZone*>* zoneList = nullptr;
     QByteArray m_defaultGamma;
     QList<QByteArray> m_gammaTables;
-    QList<PackageRequestWriteData*> m_wrDataPackList;
-    QVector<int> m_delays;
+    QVector<Pending> m_queue;
     QList<SendHWInfo*> m_targets;
     int m_sendIndex = 0;
     int m_generation = 0;

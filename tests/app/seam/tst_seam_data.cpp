@@ -9,6 +9,7 @@
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustHWDataSaveModel.h"
+#include "SeamCabinetKey.h"
 #include "SeamFixtures.h"
 
 #include <QSignalSpy>
@@ -471,6 +472,18 @@ void TestSeamData::cabinetKey()
     auto cab = cabinet(10, 10, 0, 0, QStringLiteral("COM3"), device, outPort, connect);
     QCOMPARE(SeamAdjustDataSentModel::makeKeeperKey(cab.get()), key);
     QCOMPARE(SeamAdjustHWDataSaveModel::makeKeeperKey(cab.get()), key);
+    // Equal wiring elsewhere on the screen gives the same key; any other field does not.
+    auto moved = cabinet(20, 20, 64, 32, QStringLiteral("COM3"), device, outPort, connect);
+    QVERIFY(SeamCabinetKey::sameKey(cab.get(), moved.get()));
+    const std::unique_ptr<CabinetInfo> others[] = {
+        cabinet(10, 10, 0, 0, QStringLiteral("COM4"), device, outPort, connect),
+        cabinet(10, 10, 0, 0, QStringLiteral("COM3"), device + 1, outPort, connect),
+        cabinet(10, 10, 0, 0, QStringLiteral("COM3"), device, outPort + 1, connect),
+        cabinet(10, 10, 0, 0, QStringLiteral("COM3"), device, outPort, (connect + 1) % 65536)};
+    for (const auto& other : others) {
+        QVERIFY(SeamAdjustHWDataSaveModel::makeKeeperKey(other.get()) != key);
+        QVERIFY(!SeamCabinetKey::sameKey(cab.get(), other.get()));
+    }
 }
 
 void TestSeamData::mergePreviewWorkedExample()
@@ -531,6 +544,10 @@ void TestSeamData::previewOfSeveralKeepers_data()
         << QString() << QStringList{"0,0-0,9:1.1", "0,5-0,15:0.9 0,12-0,20:1.2"};
     QTest::newRow("a zone apart whose own rectangles overlap")
         << QString() << QStringList{"0,0-0,9:1.1", "20,0-20,9:0.9 20,5-20,15:1.2 20,5-20,15:2"};
+    QTest::newRow("a zone meeting only the second held rectangle")
+        << QString() << QStringList{"0,0-0,9:1.1", "20,0-20,9:0.9", "20,5-20,15:1.2"};
+    QTest::newRow("a saved line apart, a zone cutting the zone before")
+        << QStringLiteral("0,0-0,3:1.1") << QStringList{"20,0-20,9:0.9", "20,5-20,15:1.2"};
     QTest::newRow("an empty area among them")
         << QString() << QStringList{"0,0-0,9:1.1 5,5-4,4:1.5", "20,0-20,9:0.9 5,5-4,4:2"};
 }
