@@ -636,20 +636,26 @@ bool TestEndToEndKRelayTabs::openTabs(bool online)
         return failed(4);
     QTest::qWait(500);
     m_tabs = KRelayE2E::hostPropertyTabs(m_road);
-    auto* list = m_road.pluginWindow()->findChild<QListWidget*>(QStringLiteral("deviceList"));
-    if (!m_tabs || !list)
+    if (!m_tabs)
         return failed(5);
-    // The operator's click on the processor's row: it is read and shown in the tabs.
-    int row = -1;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->text().endsWith(QStringLiteral("-1,COM6")))
-            row = i;
+    // The operator's click on the processor's box in the device tree: it is read and shown in the tabs.
+    QAbstractButton* box = nullptr;
+    for (QWidget* entry : m_road.pluginWindow()->findChildren<QWidget*>()) {
+        if (qstrcmp(entry->metaObject()->className(), "DrawerItemKrelay") != 0
+            || entry->property("portName").toString() != QString::fromLatin1(Port))
+            continue;
+        for (QWidget* content : entry->findChildren<QWidget*>()) {
+            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0) {
+                const QList<QAbstractButton*> boxes = content->findChildren<QAbstractButton*>();
+                if (!boxes.isEmpty())
+                    box = boxes.first();
+            }
+        }
     }
-    if (row < 0)
+    if (!box)
         return failed(6);
     AdapterTest::clearRequestLog();
-    list->setCurrentRow(-1);
-    list->setCurrentRow(row);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
     QWidget* overview = panel("BrowsePropertyPriviewWidget");
     // Offline the selection is answered at once from the aggregate the main program handed over.
     if (!online)

@@ -13,6 +13,8 @@ class DeviceSendCardParas;
 class KRELAY_EXPORT DrawerItemKrelay : public DrawerItem
 {
     Q_OBJECT
+    // Read by the end-to-end roads, which reach the plug-in only through meta-objects.
+    Q_PROPERTY(QString portName READ portName CONSTANT)
 
 public:
     DrawerItemKrelay(QString portName, QMap<int, DeviceSendCardParas*> devices, QWidget* parent);
