@@ -10,6 +10,64 @@
     </message>
 </context>
 <context>
+    <name>BrowseBackupWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="76"/>
+        <source>正在准备备份数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="87"/>
+        <source>请求数据中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="99"/>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="100"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="134"/>
+        <source>备份失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="141"/>
+        <source>开始备份数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="144"/>
+        <source>备份成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="156"/>
+        <source>备份文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
+        <source>备份文件保存失败：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowseDeviceWidget</name>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="34"/>
@@ -31,6 +89,119 @@
     </message>
 </context>
 <context>
+    <name>BrowseFirmwareWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="68"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="77"/>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="78"/>
+        <source>固件程序升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="79"/>
+        <source>版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="80"/>
+        <source>程序路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="107"/>
+        <source>V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="116"/>
+        <source>程序包的描述文件无法读取，请选择正确的程序包路径！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="136"/>
+        <source>选择目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="146"/>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="146"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="152"/>
+        <source>设备参数异常，请重新连接设备！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="159"/>
+        <source>升级包与设备不匹配，请选择正确的程序包路径！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="165"/>
+        <source>设备未连接或正忙，升级未开始。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseFnKeysWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="45"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="62"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="46"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="63"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="56"/>
+        <source>Fn键配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="57"/>
+        <source>将Fn键配置为:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="58"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="514"/>
+        <source>锁定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="59"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="513"/>
+        <source>黑屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="60"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="515"/>
+        <source>正常显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="61"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="516"/>
+        <source>开启双画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowseInfoPreviewWidget</name>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="120"/>
@@ -48,6 +219,47 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="171"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="316"/>
         <source>光纤口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseMirrorFlipWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="257"/>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="271"/>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="309"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="258"/>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="272"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="268"/>
+        <source>镜像翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="269"/>
+        <source>全部网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="270"/>
+        <source>自定义网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="309"/>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="309"/>
+        <source>零帧延迟已开启！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -415,6 +627,412 @@
     </message>
 </context>
 <context>
+    <name>BrowseRestoreWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="125"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="183"/>
+        <source>还原</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
+        <source>还原系统配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
+        <source>还原接收卡配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
+        <source>还原发送卡配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="141"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="208"/>
+        <source>备份文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="164"/>
+        <source>还原操作会将整个系统当前运行状态还原到备份文件备份的状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="184"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="223"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="226"/>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="223"/>
+        <source>备份文件过大，不是本设备的备份文件！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="223"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="226"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="226"/>
+        <source>备份文件已损坏或不属于本设备，未还原！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseSourceWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="126"/>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="141"/>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="216"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="127"/>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="142"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="137"/>
+        <source>输入源备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="138"/>
+        <source>热备使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="139"/>
+        <source>输入源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="140"/>
+        <source>备份源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="211"/>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="229"/>
+        <source>该源已备份！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="216"/>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="253"/>
+        <source>输入源不能备份自身：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseTestWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="125"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="433"/>
+        <source>正常显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="126"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="426"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="127"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="427"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="425"/>
+        <source>自测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="428"/>
+        <source>测试画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="429"/>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="430"/>
+        <source>间距</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="431"/>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="432"/>
+        <source>测试类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="434"/>
+        <source>自测参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="435"/>
+        <source>重置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="219"/>
+        <source>黑色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="220"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="283"/>
+        <source>红色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="221"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="284"/>
+        <source>绿色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="222"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="285"/>
+        <source>蓝色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="223"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="286"/>
+        <source>白色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="224"/>
+        <source>竖条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="225"/>
+        <source>横条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="226"/>
+        <source>棋盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="227"/>
+        <source>水平红色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="228"/>
+        <source>水平绿色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="229"/>
+        <source>水平蓝色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="230"/>
+        <source>水平白色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="231"/>
+        <source>垂直红色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="232"/>
+        <source>垂直绿色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="233"/>
+        <source>垂直蓝色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="234"/>
+        <source>垂直白色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="236"/>
+        <source>白色横线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="237"/>
+        <source>白色竖线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="238"/>
+        <source>白色左斜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="239"/>
+        <source>白色右斜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="240"/>
+        <source>横竖线交叉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="241"/>
+        <source>左斜右斜交叉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="242"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="253"/>
+        <source>定位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="250"/>
+        <source>纯色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="251"/>
+        <source>渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="252"/>
+        <source>网格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="287"/>
+        <source>横线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="288"/>
+        <source>竖线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="289"/>
+        <source>斜扫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="290"/>
+        <source>256灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="291"/>
+        <source>老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="292"/>
+        <source>预存画面显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseThresholdWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="93"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="107"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="171"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="94"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="108"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="104"/>
+        <source>监控阈值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="105"/>
+        <source>正常工作的温度范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="106"/>
+        <source>正常工作的电压范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="171"/>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="333"/>
+        <source>温度的最小值不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="335"/>
+        <source>温度的最大值不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="337"/>
+        <source>电压的最小值不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="339"/>
+        <source>电压的最大值不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="341"/>
+        <source>温度的最小值不能超过最大值！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="343"/>
+        <source>电压的最小值不能超过最大值！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationSettingDialog</name>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="41"/>
@@ -669,22 +1287,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainToolBar.cpp" line="105"/>
+        <location filename="../shell/MainToolBar.cpp" line="67"/>
+        <source>Fn键配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/MainToolBar.cpp" line="70"/>
+        <source>输入源备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/MainToolBar.cpp" line="111"/>
         <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainToolBar.cpp" line="107"/>
+        <location filename="../shell/MainToolBar.cpp" line="113"/>
         <source>备份</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainToolBar.cpp" line="109"/>
+        <location filename="../shell/MainToolBar.cpp" line="115"/>
         <source>还原</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainToolBar.cpp" line="166"/>
+        <location filename="../shell/MainToolBar.cpp" line="173"/>
         <source>语言</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1285,49 +1913,113 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="192"/>
-        <location filename="../shell/MainWindow.cpp" line="585"/>
+        <location filename="../shell/MainWindow.cpp" line="193"/>
+        <location filename="../shell/MainWindow.cpp" line="588"/>
         <source>k-relay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="355"/>
+        <location filename="../shell/MainWindow.cpp" line="354"/>
         <source>设备未连接或正忙</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
-        <location filename="../shell/MainWindow.cpp" line="491"/>
-        <location filename="../shell/MainWindow.cpp" line="510"/>
-        <location filename="../shell/MainWindow.cpp" line="511"/>
+        <location filename="../shell/MainWindow.cpp" line="394"/>
+        <location filename="../shell/MainWindow.cpp" line="493"/>
+        <location filename="../shell/MainWindow.cpp" line="512"/>
+        <location filename="../shell/MainWindow.cpp" line="513"/>
+        <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>提示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
+        <location filename="../shell/MainWindow.cpp" line="394"/>
         <source>确定返回出厂设置吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
-        <location filename="../shell/MainWindow.cpp" line="491"/>
-        <location filename="../shell/MainWindow.cpp" line="511"/>
+        <location filename="../shell/MainWindow.cpp" line="394"/>
+        <location filename="../shell/MainWindow.cpp" line="493"/>
+        <location filename="../shell/MainWindow.cpp" line="513"/>
+        <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="395"/>
+        <location filename="../shell/MainWindow.cpp" line="394"/>
+        <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="765"/>
+        <location filename="../shell/MainWindow.cpp" line="768"/>
         <source>文件保存成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="766"/>
+        <location filename="../shell/MainWindow.cpp" line="769"/>
         <source>文件保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/MainWindowToolDialogs.cpp" line="100"/>
+        <source>是否确认备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/MainWindowToolDialogs.cpp" line="102"/>
+        <source>的系统配置？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MirrorAllPort</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="71"/>
+        <source>不翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="72"/>
+        <source>左右翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="73"/>
+        <source>上下翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="95"/>
+        <source>镜像翻转设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MirrorCustomPort</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="145"/>
+        <source>不翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="145"/>
+        <source>左右翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="145"/>
+        <source>上下翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="201"/>
+        <source>网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="201"/>
+        <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1431,6 +2123,44 @@
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="51"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="99"/>
+        <source>还原失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="105"/>
+        <source>硬件正在写入发送卡数据，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="115"/>
+        <source>还原完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="450"/>
+        <source>正在还原系统配置，请稍候</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="451"/>
+        <source>正在还原接收卡配置，请稍候</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="452"/>
+        <source>正在还原发送卡配置，请稍候</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SendCardAccessOperation</name>
     <message>
         <location filename="../devicemodel/SendCardAccessOperation.cpp" line="154"/>
@@ -1492,22 +2222,22 @@
 <context>
     <name>SendCardforKrelayAccessor</name>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="245"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="247"/>
         <source>服务退出</source>
         <translation>Служба завершила работу</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="268"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="270"/>
         <source>连接控制器失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="277"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="279"/>
         <source>固件升级不可用</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="293"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="300"/>
         <source>固件升级失败</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2001,6 +2731,24 @@
     <message>
         <location filename="../dialogs/helpAbout.cpp" line="105"/>
         <source>Copyright © Tessmate. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>loadProgramAcc</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="129"/>
+        <source>当前更新进度：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="131"/>
+        <source>正在升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="133"/>
+        <source>正在升级设备：</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
