@@ -637,7 +637,7 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
         <source>还原系统配置</source>
-        <translation>System configuration</translation>
+        <translation>System</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
@@ -2020,7 +2020,7 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="201"/>
         <source>设置</source>
-        <translation> settings</translation>
+        <translation>:</translation>
     </message>
 </context>
 <context>

@@ -135,9 +135,15 @@ MirrorCustomPort::MirrorCustomPort(QWidget* parent)
         frameLayout->addLayout(layout);
     }
     retranslateUi();
-    const int lineHeight = m_rows.first().label->sizeHint().height() + 10;
+    const int lineHeight = lineHeightOf(m_rows.first()) + 10;
     m_pFrame->setFixedHeight(MirrorRows / 2 * lineHeight);
     setFixedSize(m_pFrame->width(), m_pFrame->height() + 15);
+}
+
+// A line is as high as its label or its combo box, whichever is higher.
+int MirrorCustomPort::lineHeightOf(const Row& row)
+{
+    return qMax(row.label->sizeHint().height(), row.combo->height());
 }
 
 QStringList MirrorCustomPort::choiceList() const
@@ -163,7 +169,7 @@ void MirrorCustomPort::setDeviceParas(MirrorFlipParas* mirror, DeviceCapability*
         m_rows[i].combo->setVisible(i < m_iRowsInUse);
     }
     const int lines = (m_iRowsInUse + 1) / 2;
-    const int lineHeight = m_rows.first().label->sizeHint().height() + 10;
+    const int lineHeight = lineHeightOf(m_rows.first()) + 10;
     m_pFrame->setFixedHeight(lines * lineHeight);
     setFixedSize(m_pFrame->width(), m_pFrame->height() + 15);
     updateFromParas();

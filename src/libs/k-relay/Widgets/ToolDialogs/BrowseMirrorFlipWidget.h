@@ -61,6 +61,7 @@ private:
         ComboBoxEx* combo = nullptr;
     };
     QStringList choiceList() const;
+    static int lineHeightOf(const Row& row);
 
     QList<Row> m_rows;
     QFrame* m_pFrame = nullptr;

@@ -95,6 +95,7 @@ BrowseSourceWidget::BrowseSourceWidget(QWidget* parent)
     body()->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
     m_pEnable = new CheckBoxEx(body());
     m_pEnable->setStyleSheet(m_strGlobalStyle);
+    m_pEnable->setFixedWidth(300);
     m_pInputHeader = new QLabel(body());
     m_pBackupHeader = new QLabel(body());
     auto* header = new QHBoxLayout;
