@@ -1,6 +1,6 @@
 // The device accessor's frame over a scripted proxy: its tag texts, the
 // failure report, the connect-all cycle, the server's exit, the device list
-// from the equipment table, the target and the firmware loader's stand-in.
+// from the equipment table, the target and the firmware update driver.
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -67,7 +67,7 @@ private slots:
     void serverExitToldOnce();
     void deviceListFromTheEquipmentTable();
     void targetFromTheAggregate();
-    void firmwareLoaderStandIn();
+    void firmwareDriverEndsOnce();
     void proxyStaysTheAdapters();
 };
 
@@ -257,7 +257,7 @@ void tst_krelay_frame::targetFromTheAggregate()
     QCOMPARE(frame.edidAccessor()->deviceParas(), &paras);
 }
 
-void tst_krelay_frame::firmwareLoaderStandIn()
+void tst_krelay_frame::firmwareDriverEndsOnce()
 {
     CountingProxy proxy;
     SendCardforKrelayAccessor frame(&proxy);
@@ -280,15 +280,20 @@ void tst_krelay_frame::firmwareLoaderStandIn()
     QSignalSpy reports(&frame, &IKrelayAccessor::signal_NotifyCompletedApply);
     frame.updateFirmware(list.first());
     loadProgramAcc* loader = frame.loadProgram();
-    QVERIFY(loader->isLoading());
-    QCOMPARE(loader->tag(), Tag_FirmwareUpgrade);
+    QCOMPARE(loader->operationTag(), int(Tag_FirmwareUpgrade));
     QCOMPARE(loader->devices().size(), 2); // the devices of the same model only
-    QCOMPARE(loader->packageFolder(), QStringLiteral("/packages/kr8"));
-    frame.stopLoadProgram();
-    QCOMPARE(ends.count(), 1);
+    // A folder that is no package ends the update at once, with one result.
+    QTRY_COMPARE(ends.count(), 1);
     QVERIFY(!ends.first().at(1).toBool());
     QCOMPARE(reports.count(), 1);
-    QVERIFY(loader->calls().contains(QStringLiteral("stop")));
+    QVERIFY(!loader->isLoading());
+    // The processing dialog's cancel stops nothing once the update is over,
+    // and never ends another operation.
+    frame.setTagApply(Tag_SetFnKey);
+    frame.stopLoadProgram();
+    QTest::qWait(20);
+    QCOMPARE(ends.count(), 1);
+    QCOMPARE(reports.count(), 1);
     proxy.setEquipmentTable({});
     qDeleteAll(keep);
 }

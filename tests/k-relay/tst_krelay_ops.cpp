@@ -519,33 +519,26 @@ void tst_krelay_ops::firmwareUpdateEndsOnceThroughTheLoader()
 {
     DeviceSendCardParas* p = paras(QStringLiteral("COM5")); // two devices of the model on the port
     select(p);
-    p->getFirmwareParas()->setProgramPath(QStringLiteral("/packages/kr8"));
+    // A folder without a package: the loader refuses it at its start, and the
+    // operation ends once, failed, each time it is asked for.
+    QTemporaryDir empty;
+    p->getFirmwareParas()->setProgramPath(empty.path());
     loadProgramAcc* loader = m_adapter->getSendCardAccessor()->loadProgram();
     QList<QPair<int, bool>> ends;
     auto c = connect(m_adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter, this,
                      [&ends](const ST_AdapterSetting& s, bool ok) { ends.append({int(s.m_eTagApply), ok}); });
-    p->getFirmwareParas()->upgradeFirmware();
-    QVERIFY(QTest::qWaitFor([&] { return loader->isLoading(); }, 5000));
-    QCOMPARE(loader->tag(), Tag_FirmwareUpgrade);
-    QCOMPARE(loader->packageFolder(), QStringLiteral("/packages/kr8"));
-    QCOMPARE(loader->devices().size(), 2);
-    for (const DeviceBaseInfo& d : loader->devices())
-        QCOMPARE(d.getCommPortName(), QStringLiteral("COM5"));
-    loader->completeUpdate(true);
-    QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, 5000));
-    QTest::qWait(200);
-    QCOMPARE(ends, (QList<QPair<int, bool>>{{int(Tag_FirmwareUpgrade), true}}));
-
-    // A second update works as well; a stopped one ends once, failed.
-    ends.clear();
-    p->getFirmwareParas()->upgradeFirmware();
-    QVERIFY(QTest::qWaitFor([&] { return loader->isLoading(); }, 5000));
-    m_adapter->getSendCardAccessor()->stopLoadProgram();
-    QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, 5000));
-    QTest::qWait(200);
+    for (int round = 0; round < 2; ++round) {
+        ends.clear();
+        p->getFirmwareParas()->upgradeFirmware();
+        QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, 10000));
+        QTest::qWait(200);
+        QCOMPARE(ends, (QList<QPair<int, bool>>{{int(Tag_FirmwareUpgrade), false}}));
+        QVERIFY(!loader->isLoading());
+    }
     disconnect(c);
-    QCOMPARE(ends, (QList<QPair<int, bool>>{{int(Tag_FirmwareUpgrade), false}}));
-    QVERIFY(!loader->isLoading());
+    // Nothing reached the processors.
+    for (const RigLogEntry& e : requestsOf(QStringLiteral("COM5")))
+        QVERIFY2(!e.request.isWrite(), qPrintable(e.request.toString()));
 }
 
 QTEST_MAIN(tst_krelay_ops)

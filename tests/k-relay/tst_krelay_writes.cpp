@@ -218,7 +218,8 @@ void tst_krelay_writes::perTag_data()
                s.m_pThresholdParas = t;
            })
         << QList<Write>{{Block + 0xE4, b("4b00fbff"), "Temperatureimit"}, {Block + 0xE8, b("38002c00"), "VoltageLimit"}};
-    QTest::newRow("9 Fn key: nothing sent") << vp << int(Tag_SetFnKey) << value(1) << QList<Write>{};
+    QTest::newRow("9 Fn key") << vp << int(Tag_SetFnKey) << value(1)
+                              << QList<Write>{{Block + 0x80, b("01"), "FnKey"}};
     QTest::newRow("10 hot backup table") << vp << int(Tag_SetBackupSource)
                                          << Prepare([](ST_AdapterSetting& s, DeviceSendCardParas*) {
                                                 s.m_listSourceBackup = {};

@@ -21,11 +21,11 @@ SendCardforKrelayAccessor::SendCardforKrelayAccessor(IPaxServerBaseProxy* proxy)
     m_eTagApply = Tag_None;
     m_pEDIDAccessor = new SendCardAccessorEDID(proxy);
     m_pEDIDAccessor->setParent(this);
-    m_pLoadProgramAcc = new loadProgramAcc(this);
+    m_pLoadProgramAcc = new loadProgramAcc(proxy);
     connect(m_pLoadProgramAcc, &loadProgramAcc::signal_NotifyCompletedApply, this,
             &SendCardforKrelayAccessor::signal_NotifyCompletedApply, Qt::DirectConnection);
-    connect(m_pLoadProgramAcc, &loadProgramAcc::signal_CompletedUpdate, this,
-            &SendCardforKrelayAccessor::slot_CompletedUpdate);
+    // The end of a load reaches the accessor only while its update runs
+    // (updateFirmware connects it), so that no other operation is ended by it.
     connect(m_pEDIDAccessor, &HardwareInteractBase::OnNotifyCompletedEvent, this,
             &HardwareInteractBase::OnNotifyCompletedEvent);
     connect(m_pEDIDAccessor, &SendCardAccessorEDID::signal_NotifyCompletedApply, this,
@@ -109,7 +109,7 @@ void SendCardforKrelayAccessor::setTagApply(enum_TagApply tag)
     if (m_pEDIDAccessor)
         m_pEDIDAccessor->setTagApply(tag);
     if (m_pLoadProgramAcc)
-        m_pLoadProgramAcc->setTagApply(tag);
+        m_pLoadProgramAcc->setOperationTag(tag);
 }
 
 void SendCardforKrelayAccessor::setReadBackMode(int mode)
@@ -219,8 +219,10 @@ bool SendCardforKrelayAccessor::reconnectControllers()
 
 void SendCardforKrelayAccessor::stopLoadProgram()
 {
-    if (m_pLoadProgramAcc)
-        m_pLoadProgramAcc->stop();
+    // Only the firmware update is stopped: the processing dialog's cancel
+    // is offered for other operations too.
+    if (m_pLoadProgramAcc && m_eTagApply == Tag_FirmwareUpgrade && m_pLoadProgramAcc->isLoading())
+        m_pLoadProgramAcc->stopUpdate();
 }
 
 // ---- one request ----------------------------------------------------------------------
@@ -284,13 +286,18 @@ void SendCardforKrelayAccessor::updateFirmware(const DeviceBaseInfo& device)
         if (d.getDevModelID() == device.getDevModelID())
             sameModel.append(d);
     }
+    connect(m_pLoadProgramAcc, &loadProgramAcc::signal_CompletedUpdate, this,
+            &SendCardforKrelayAccessor::slot_CompletedUpdate, Qt::UniqueConnection);
     m_pLoadProgramAcc->setUpdataDevList(sameModel);
+    // The folder of the operation's own device (the setting's address chose it).
     const firmwareParas* firmware = m_pDeviceParas ? m_pDeviceParas->getFirmwareParas() : nullptr;
-    m_pLoadProgramAcc->updateFirmware(firmware ? firmware->getProgramPath() : QString());
+    m_pLoadProgramAcc->update(firmware ? firmware->getProgramPath() : QString());
 }
 
 void SendCardforKrelayAccessor::slot_CompletedUpdate(bool success)
 {
+    disconnect(m_pLoadProgramAcc, &loadProgramAcc::signal_CompletedUpdate, this,
+               &SendCardforKrelayAccessor::slot_CompletedUpdate);
     if (!success)
         notifyOperationResult(m_eTagApply, tr("固件升级失败"), false, true);
     endOperation(success);

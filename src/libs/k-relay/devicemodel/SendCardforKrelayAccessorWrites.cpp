@@ -166,10 +166,11 @@ void SendCardforKrelayAccessor::deleteTemplate(int preset)
     runWrites({{Block + 0x72, one(preset), QStringLiteral("PresetDelete")}});
 }
 
-void SendCardforKrelayAccessor::setFnKey(int)
+void SendCardforKrelayAccessor::setFnKey(int function)
 {
-    // The function keys are kept in the record only; nothing goes to the device.
-    runWrites({});
+    // The function of the device's Fn key, one byte (0 black screen, 1 lock,
+    // 2 normal display, 3 dual picture).
+    runWrites({{Block + 0x80, one(function), QStringLiteral("FnKey")}});
 }
 
 void SendCardforKrelayAccessor::setADC()

@@ -4,46 +4,58 @@
 
 #include "DeviceBaseInfo.h"
 #include "KRelayTagApply.h"
+#include "NCDefine.h"
 #include "ST_OperationRes.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
-// The firmware loader as the device accessor uses it: it is told the tag and
-// the devices, starts a load, can be stopped, reports progress and ends with
-// signal_CompletedUpdate. This one records what it is asked and ends a load
-// only when told to (completeUpdate) or stopped; the real loader replaces it.
+class IPaxServerBaseProxy;
+
+namespace Kv {
+namespace Load {
+class NLoadprogram;
+}
+} // namespace Kv
+
+// The firmware update of the plug-in's video processors over the firmware
+// loader: it hands the loader the devices, starts a package folder, turns
+// each progress report into a result record with the user's progress text
+// and reports the end of the update once, through signal_CompletedUpdate.
+// The accessor owns it and reports the operation's final record itself.
 class KRELAY_EXPORT loadProgramAcc : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit loadProgramAcc(QObject* parent = nullptr);
+    explicit loadProgramAcc(IPaxServerBaseProxy* proxy);
     ~loadProgramAcc() override;
 
-    void setTagApply(enum_TagApply tag) { m_eTag = tag; m_listCalls << QStringLiteral("setTagApply"); }
-    void setUpdataDevList(const QList<DeviceBaseInfo>& devices);
-    // Starts a load of the package folder to the devices of the list.
-    void updateFirmware(const QString& packageFolder);
-    // Ends a running load as failed.
-    void stop();
-    void completeUpdate(bool success);
+    void setOperationTag(int tag) { m_iTag = tag; }
+    int operationTag() const { return m_iTag; }
+    void setUpdataDevList(QList<DeviceBaseInfo> devices);
+    // The end arrives through signal_CompletedUpdate, also for a start that fails.
+    void update(QString folder);
+    void stopUpdate();
 
-    bool isLoading() const { return m_bLoading; }
-    enum_TagApply tag() const { return m_eTag; }
-    QList<DeviceBaseInfo> devices() const { return m_listDevice; }
-    QString packageFolder() const { return m_strFolder; }
-    QStringList calls() const { return m_listCalls; }
+    bool isLoading() const;
+    Kv::Load::NLoadprogram* loader() const { return m_pLoader; }
+    QList<Kv::NCDEFINE::load_DeviceBase> devices() const;
+
+public slots:
+    void slot_upDatePercent(Kv::NCDEFINE::ST_DATAPROCESS process);
 
 signals:
     void signal_NotifyCompletedApply(ST_OperationRes result);
     void signal_CompletedUpdate(bool success);
 
 private:
-    enum_TagApply m_eTag = Tag_None;
-    QList<DeviceBaseInfo> m_listDevice;
-    QString m_strFolder;
-    QStringList m_listCalls;
-    bool m_bLoading = false;
+    Kv::Load::NLoadprogram* m_pLoader = nullptr;
+    QList<Kv::NCDEFINE::load_DeviceBase> m_listDevices;
+    int m_iTag = Tag_FirmwareUpgrade;
+    // The last whole percent shown, so that the window redraws once per step.
+    int m_iLastShown = -1;
+    int m_iLastFile = -1;
+    int m_iLastDevice = -1;
 };

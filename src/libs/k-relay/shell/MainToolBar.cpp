@@ -64,6 +64,12 @@ MainToolBar::MainToolBar(int width, int height, QWidget* parent)
     m_pMirrorFlip = makeButton(QT_TR_NOOP("镜像翻转"), pictures + QStringLiteral("btn_mirrorFlip_normalDouble.png"),
                                &MainToolBar::signal_mirrorFlip);
     m_pMirrorFlip->hide();
+    m_pFnKey = makeButton(QT_TR_NOOP("Fn键配置"), pictures + QStringLiteral("btn_selfTest_normalDouble.png"),
+                          &MainToolBar::signal_fnConfiguration);
+    m_pFnKey->hide();
+    m_pInputBackup = makeButton(QT_TR_NOOP("输入源备份"), pictures + QStringLiteral("btn_backup_normalDouble.png"),
+                                &MainToolBar::signal_inputHotBackUp);
+    m_pInputBackup->hide();
 
     const QString down = pictures + QStringLiteral("btn_ArrowDown_normalDouble.png");
     const QString up = pictures + QStringLiteral("btn_ArrowUp_normalDouble.png");
@@ -115,7 +121,8 @@ MainToolBar::MainToolBar(int width, int height, QWidget* parent)
     row->addSpacing(12);
     for (QWidget* control : std::initializer_list<QWidget*>{m_pSave, m_pReconnect, m_pRefresh, m_pFactory,
                                                             m_pSolidify, m_pFirmware, m_pSelfTest, m_pThreshold,
-                                                            m_pMirrorFlip, m_pBackup, m_pRestore, m_pLanguageButton})
+                                                            m_pMirrorFlip, m_pFnKey, m_pInputBackup, m_pBackup,
+                                                            m_pRestore, m_pLanguageButton})
         row->addWidget(control);
     row->addStretch();
     auto* column = new QVBoxLayout(this);
@@ -183,6 +190,16 @@ void MainToolBar::setMonitorThresholdVisible(bool visible)
 void MainToolBar::setMirrorFlipVisible(bool visible)
 {
     m_pMirrorFlip->setVisible(visible);
+}
+
+void MainToolBar::setFnKeyVisible(bool visible)
+{
+    m_pFnKey->setVisible(visible);
+}
+
+void MainToolBar::setInputBackupVisible(bool visible)
+{
+    m_pInputBackup->setVisible(visible);
 }
 
 void MainToolBar::setBackupRestoreVisible(bool visible)

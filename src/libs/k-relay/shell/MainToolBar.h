@@ -40,6 +40,11 @@ public:
     KvToolButton* mirrorFlipButton() const { return m_pMirrorFlip; }
     KvToolButton* backupButton() const { return m_pBackup; }
     KvToolButton* restoreButton() const { return m_pRestore; }
+    KvToolButton* fnKeyButton() const { return m_pFnKey; }
+    KvToolButton* inputBackupButton() const { return m_pInputBackup; }
+    // The Fn key and input backup buttons follow the current device's model.
+    void setFnKeyVisible(bool visible);
+    void setInputBackupVisible(bool visible);
     QPushButton* languageButton() const { return m_pLanguageButton; }
 
     static QString unavailableText();
@@ -56,6 +61,8 @@ signals:
     void signal_saveMainForm();
     void signal_backup();
     void signal_restore();
+    void signal_fnConfiguration();
+    void signal_inputHotBackUp();
 
 public slots:
     void slot_btnLanguageSelected();
@@ -76,6 +83,8 @@ private:
     KvToolButton* m_pMirrorFlip = nullptr;
     KvToolButton* m_pBackup = nullptr;
     KvToolButton* m_pRestore = nullptr;
+    KvToolButton* m_pFnKey = nullptr;
+    KvToolButton* m_pInputBackup = nullptr;
     QPushButton* m_pLanguageButton = nullptr;
     ComboBoxEx* m_pLanguageComboBox = nullptr;
     LabelEx* m_pLanguageLabel = nullptr;

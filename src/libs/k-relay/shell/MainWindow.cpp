@@ -29,6 +29,7 @@
 #include "SendCardforKrelayAccessor.h"
 #include "ST_AdapterSetting.h"
 #include "TessmateConfig.h"
+#include "ToolDialogApply.h"
 #include "dialogs/Dialog_Processing.h"
 #include "dialogs/helpAbout.h"
 
@@ -200,11 +201,7 @@ void MainWindow::setupWidgets()
     m_pToolBar->setFixedHeight(70);
     m_pStatusBar->setFixedSize(qMax(m_iAvailableWidth, 1), m_iStatusBarHeight);
 
-    // Dialogs of later versions: shown, not offered.
-    for (KvToolButton* button : {m_pToolBar->firmwareButton(), m_pToolBar->selfTestButton(),
-                                 m_pToolBar->thresholdButton(), m_pToolBar->mirrorFlipButton(),
-                                 m_pToolBar->backupButton(), m_pToolBar->restoreButton()})
-        m_pToolBar->setUnavailable(button);
+    setupToolDialogs();
 
     connect(m_pToolBar, &MainToolBar::signal_reconnectMainForm, this, &MainWindow::slot_reconnectMainForm);
     connect(m_pToolBar, &MainToolBar::signal_refreshMainForm, this, &MainWindow::slot_refreshMainForm);
@@ -293,6 +290,7 @@ void MainWindow::slot_CurrentDeviceChange(DeviceSendCardAssociateBase* handle)
     if (!handle->getParas()) {
         m_pCurrentParas = nullptr;
         m_pCurrentCapability = nullptr;
+        updateToolButtons();
         return;
     }
     m_pCurrentParas = handle->getParas();
@@ -301,6 +299,7 @@ void MainWindow::slot_CurrentDeviceChange(DeviceSendCardAssociateBase* handle)
     // The adapter's current device (the save's and the apply's) follows the list.
     DeviceDataAdapterForKrelay::getInstance()->setCurrentDevice(m_pCurrentParas->getDeviceBaseInfo());
     m_pCurrentCapability = m_pCurrentParas->getDeviceCapability();
+    updateToolButtons();
     if (m_pTopWindow) {
         m_pTopWindow->initData(m_pCurrentCapability);
         emit signal_versionError(QList<qreal>(), true);
@@ -453,6 +452,9 @@ bool MainWindow::isWindowShown() const
 void MainWindow::slot_NotifyCompletedApply(ST_OperationRes report)
 {
     m_lastResult = report;
+    // The long transfers' pause of the monitor server ends with their result.
+    if (!report.m_bInProgress && ToolDialogApply::MonitorPause::isLong(report.m_eTag))
+        ToolDialogApply::MonitorPause::release(report.m_eTag);
     const QString label = KRelayResultText::label(report.m_eTag);
     // The send list's own operation: its end answers the main program.
     // The accessor goes through the adapter's apply list itself; the list's
@@ -590,6 +592,7 @@ void MainWindow::updateLanguage()
         m_pToolBar->updateLanguage();
     if (m_pBrowseWidget)
         m_pBrowseWidget->updateLanguage(m_strCurrentLanguage);
+    updateToolDialogLanguage();
     setWindowTitle(tr("k-relay"));
     // A running operation's wait text follows the language; finished results
     // are not shown or logged again.

@@ -31,6 +31,8 @@ class QTimer;
 class QTranslator;
 class QVBoxLayout;
 class helpAbout;
+class BrowseFnKeysWidget;
+class BrowseSourceWidget;
 
 // The plug-in's central widget: tool bar, browse layout and status bar; the
 // device descriptions, the current device, the tool actions, the progress and
@@ -116,6 +118,19 @@ public slots:
     void slot_dataChanged(QString text);
     void slot_languageChanged(QString name);
     void slot_NotifyDeviceAdd(QString json);
+    // The tool dialogs, each run modally for the current device.
+    void slot_firmWareUpdate();
+    void slot_monitorThreshold();
+    void slot_test();
+    void slot_mirrorFlip();
+    void slot_backup();
+    void slot_restore();
+    void slot_fnConfiguration();
+    void slot_inputHotBackUp();
+
+public:
+    BrowseFnKeysWidget* fnKeysDialog() const { return m_pFnKeysDialog; }
+    BrowseSourceWidget* sourceDialog() const { return m_pSourceDialog; }
 
 protected:
     bool event(QEvent* event) override;
@@ -126,6 +141,9 @@ protected:
 
 private:
     void setupWidgets();
+    void setupToolDialogs();
+    void updateToolButtons();
+    void updateToolDialogLanguage();
     void connectAdapter();
     bool queueOperation(int tag, DeviceSendCardParas* paras);
     void reportNotQueued(int tag);
@@ -175,4 +193,6 @@ private:
     QTimer* m_pSendTimer = nullptr;
     QTimer* m_pFirstWaitTimer = nullptr;
     bool m_bRefreshPending = false;
+    BrowseFnKeysWidget* m_pFnKeysDialog = nullptr;
+    BrowseSourceWidget* m_pSourceDialog = nullptr;
 };

@@ -10,6 +10,64 @@
     </message>
 </context>
 <context>
+    <name>BrowseBackupWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="76"/>
+        <source>正在准备备份数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="87"/>
+        <source>请求数据中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="99"/>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="100"/>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="134"/>
+        <source>备份失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="141"/>
+        <source>开始备份数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="144"/>
+        <source>备份成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="156"/>
+        <source>备份文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
+        <source>备份文件保存失败：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
     <name>BrowseDeviceTreeWidget</name>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceTreeWidget.cpp" line="484"/>
@@ -36,6 +94,119 @@
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="107"/>
         <source>发现新设备</source>
         <translation>发现新设备</translation>
+    </message>
+</context>
+<context>
+    <name>BrowseFirmwareWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="68"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="77"/>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="78"/>
+        <source>固件程序升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="79"/>
+        <source>版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="80"/>
+        <source>程序路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="107"/>
+        <source>V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="116"/>
+        <source>程序包的描述文件无法读取，请选择正确的程序包路径！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="136"/>
+        <source>选择目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="146"/>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="146"/>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="152"/>
+        <source>设备参数异常，请重新连接设备！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="159"/>
+        <source>升级包与设备不匹配，请选择正确的程序包路径！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="165"/>
+        <source>设备未连接或正忙，升级未开始。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseFnKeysWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="45"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="62"/>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="46"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="63"/>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="56"/>
+        <source>Fn键配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="57"/>
+        <source>将Fn键配置为:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="58"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="514"/>
+        <source>锁定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="59"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="513"/>
+        <source>黑屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="60"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="515"/>
+        <source>正常显示</source>
+        <translation type="unfinished">正常显示</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="61"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="516"/>
+        <source>开启双画面</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -326,6 +497,47 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="153"/>
         <source>模板</source>
         <translation>模板</translation>
+    </message>
+</context>
+<context>
+    <name>BrowseMirrorFlipWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="263"/>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="277"/>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="315"/>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="264"/>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="278"/>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="274"/>
+        <source>镜像翻转</source>
+        <translation type="unfinished">镜像翻转</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="275"/>
+        <source>全部网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="276"/>
+        <source>自定义网口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="315"/>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="315"/>
+        <source>零帧延迟已开启！</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -692,6 +904,412 @@
     </message>
 </context>
 <context>
+    <name>BrowseRestoreWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="125"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="183"/>
+        <source>还原</source>
+        <translation type="unfinished">还原</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
+        <source>还原系统配置</source>
+        <translation type="unfinished">还原系统配置</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
+        <source>还原接收卡配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
+        <source>还原发送卡配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="141"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="208"/>
+        <source>备份文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="164"/>
+        <source>还原操作会将整个系统当前运行状态还原到备份文件备份的状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="184"/>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="223"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="226"/>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="223"/>
+        <source>备份文件过大，不是本设备的备份文件！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="223"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="226"/>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="226"/>
+        <source>备份文件已损坏或不属于本设备，未还原！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseSourceWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="127"/>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="142"/>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="217"/>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="128"/>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="143"/>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="138"/>
+        <source>输入源备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="139"/>
+        <source>热备使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="140"/>
+        <source>输入源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="141"/>
+        <source>备份源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="212"/>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="230"/>
+        <source>该源已备份！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="217"/>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="254"/>
+        <source>输入源不能备份自身：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseTestWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="125"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="433"/>
+        <source>正常显示</source>
+        <translation type="unfinished">正常显示</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="126"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="426"/>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="127"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="427"/>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="425"/>
+        <source>自测试</source>
+        <translation type="unfinished">自测试</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="428"/>
+        <source>测试画面</source>
+        <translation type="unfinished">测试画面</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="429"/>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="430"/>
+        <source>间距</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="431"/>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="432"/>
+        <source>测试类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="434"/>
+        <source>自测参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="435"/>
+        <source>重置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="219"/>
+        <source>黑色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="220"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="283"/>
+        <source>红色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="221"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="284"/>
+        <source>绿色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="222"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="285"/>
+        <source>蓝色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="223"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="286"/>
+        <source>白色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="224"/>
+        <source>竖条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="225"/>
+        <source>横条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="226"/>
+        <source>棋盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="227"/>
+        <source>水平红色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="228"/>
+        <source>水平绿色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="229"/>
+        <source>水平蓝色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="230"/>
+        <source>水平白色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="231"/>
+        <source>垂直红色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="232"/>
+        <source>垂直绿色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="233"/>
+        <source>垂直蓝色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="234"/>
+        <source>垂直白色渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="236"/>
+        <source>白色横线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="237"/>
+        <source>白色竖线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="238"/>
+        <source>白色左斜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="239"/>
+        <source>白色右斜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="240"/>
+        <source>横竖线交叉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="241"/>
+        <source>左斜右斜交叉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="242"/>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="253"/>
+        <source>定位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="250"/>
+        <source>纯色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="251"/>
+        <source>渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="252"/>
+        <source>网格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="287"/>
+        <source>横线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="288"/>
+        <source>竖线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="289"/>
+        <source>斜扫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="290"/>
+        <source>256灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="291"/>
+        <source>老化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="292"/>
+        <source>预存画面显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseThresholdWidget</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="93"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="107"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="171"/>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="94"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="108"/>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="104"/>
+        <source>监控阈值</source>
+        <translation type="unfinished">监控阈值</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="105"/>
+        <source>正常工作的温度范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="106"/>
+        <source>正常工作的电压范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="171"/>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="333"/>
+        <source>温度的最小值不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="335"/>
+        <source>温度的最大值不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="337"/>
+        <source>电压的最小值不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="339"/>
+        <source>电压的最大值不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="341"/>
+        <source>温度的最小值不能超过最大值！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="343"/>
+        <source>电压的最小值不能超过最大值！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowseViewPipBtnWidget</name>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="27"/>
@@ -827,222 +1445,222 @@
 <context>
     <name>BrowseViewPreviewWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="131"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="132"/>
         <source>CorvaS HD</source>
         <translation>CorvaS HD</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="132"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="133"/>
         <source>Deep的设备介绍</source>
         <translation>Deep的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="133"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="134"/>
         <source>KelpA</source>
         <translation>KelpA</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="134"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="135"/>
         <source>KelpA的设备介绍</source>
         <translation>KelpA的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="135"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="136"/>
         <source>KelpB</source>
         <translation>KelpB</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="136"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="137"/>
         <source>KelpB的设备介绍</source>
         <translation>KelpB的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="137"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="138"/>
         <source>CorvaU</source>
         <translation>CorvaU</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="138"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="139"/>
         <source>CorvaU的设备介绍</source>
         <translation>CorvaU的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="139"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="140"/>
         <source>CorvaL</source>
         <translation>CorvaL</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="140"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="141"/>
         <source>CorvaL的设备介绍</source>
         <translation>CorvaL的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="141"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="142"/>
         <source>CorvaM</source>
         <translation>CorvaM</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="142"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="143"/>
         <source>CorvaM的设备介绍</source>
         <translation>CorvaM的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="143"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="144"/>
         <source>CorvaP/CorvaN</source>
         <translation>CorvaP/CorvaN</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="144"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="145"/>
         <source>CorvaP/CorvaN的设备介绍</source>
         <translation>CorvaP/CorvaN的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="145"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="146"/>
         <source>Velora HD</source>
         <translation>Velora HD</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="146"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="147"/>
         <source>Velora HD的设备介绍</source>
         <translation>Velora HD的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="147"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="148"/>
         <source>TarnA</source>
         <translation>TarnA</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="148"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="149"/>
         <source>TarnA的设备介绍</source>
         <translation>TarnA的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="149"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="150"/>
         <source>TarnB</source>
         <translation>TarnB</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="150"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="151"/>
         <source>TarnB的设备介绍</source>
         <translation>TarnB的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="151"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="152"/>
         <source>TarnC</source>
         <translation>TarnC</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="152"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="153"/>
         <source>TarnC的设备介绍</source>
         <translation>TarnC的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="153"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="154"/>
         <source>PrylA</source>
         <translation>PrylA</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="154"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="155"/>
         <source>PrylA的设备介绍</source>
         <translation>PrylA的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="155"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="156"/>
         <source>PrylB</source>
         <translation>PrylB</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="156"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="157"/>
         <source>PrylB的设备介绍</source>
         <translation>PrylB的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="157"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="158"/>
         <source>PrylD</source>
         <translation>PrylD</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="158"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="159"/>
         <source>PrylD的设备介绍</source>
         <translation>PrylD的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="159"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="160"/>
         <source>PrylE</source>
         <translation>PrylE</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="160"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="161"/>
         <source>PrylE的设备介绍</source>
         <translation>PrylE的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="161"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="162"/>
         <source>PrylF</source>
         <translation>PrylF</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="162"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="163"/>
         <source>PrylF的设备介绍</source>
         <translation>PrylF的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="163"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="164"/>
         <source>KelpC</source>
         <translation>KelpC</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="164"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="165"/>
         <source>KelpC的设备介绍</source>
         <translation>KelpC的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="165"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="166"/>
         <source>KelpD</source>
         <translation>KelpD</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="166"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="167"/>
         <source>KelpD的设备介绍</source>
         <translation>KelpD的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="167"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="168"/>
         <source>CorvaP PRO</source>
         <translation>CorvaP PRO</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="168"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="169"/>
         <source>CorvaP PRO的设备介绍</source>
         <translation>CorvaP PRO的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="169"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="170"/>
         <source>CorvaP QUEN</source>
         <translation>CorvaP QUEN</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="170"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="171"/>
         <source>CorvaP QUEN的设备介绍</source>
         <translation>CorvaP QUEN的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="171"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="172"/>
         <source>CorvaT</source>
         <translation>CorvaT</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="172"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="173"/>
         <source>CorvaT的设备介绍</source>
         <translation>CorvaT的设备介绍</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="173"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="174"/>
         <source>CorvaW</source>
         <translation>CorvaW</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="174"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="175"/>
         <source>CorvaW的设备介绍</source>
         <translation>CorvaW的设备介绍</translation>
     </message>
@@ -1368,24 +1986,34 @@
         <translation>镜像翻转</translation>
     </message>
     <message>
-        <location filename="../shell/MainToolBar.cpp" line="105"/>
+        <location filename="../shell/MainToolBar.cpp" line="111"/>
         <source>保存</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../shell/MainToolBar.cpp" line="107"/>
+        <location filename="../shell/MainToolBar.cpp" line="113"/>
         <source>备份</source>
         <translation>备份</translation>
     </message>
     <message>
-        <location filename="../shell/MainToolBar.cpp" line="109"/>
+        <location filename="../shell/MainToolBar.cpp" line="115"/>
         <source>还原</source>
         <translation>还原</translation>
     </message>
     <message>
-        <location filename="../shell/MainToolBar.cpp" line="166"/>
+        <location filename="../shell/MainToolBar.cpp" line="173"/>
         <source>语言</source>
         <translation>语言</translation>
+    </message>
+    <message>
+        <location filename="../shell/MainToolBar.cpp" line="67"/>
+        <source>Fn键配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/MainToolBar.cpp" line="70"/>
+        <source>输入源备份</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1984,50 +2612,115 @@
         <translation>参数正在固化到硬件，请稍候。</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="193"/>
-        <location filename="../shell/MainWindow.cpp" line="593"/>
+        <location filename="../shell/MainWindow.cpp" line="194"/>
+        <location filename="../shell/MainWindow.cpp" line="596"/>
         <source>k-relay</source>
         <translation>k-relay</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="357"/>
+        <location filename="../shell/MainWindow.cpp" line="356"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelSupport.cpp" line="74"/>
         <source>设备未连接或正忙</source>
         <translation>设备未连接或正忙</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="397"/>
-        <location filename="../shell/MainWindow.cpp" line="499"/>
-        <location filename="../shell/MainWindow.cpp" line="518"/>
-        <location filename="../shell/MainWindow.cpp" line="519"/>
+        <location filename="../shell/MainWindow.cpp" line="396"/>
+        <location filename="../shell/MainWindow.cpp" line="501"/>
+        <location filename="../shell/MainWindow.cpp" line="520"/>
+        <location filename="../shell/MainWindow.cpp" line="521"/>
+        <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>提示</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="397"/>
+        <location filename="../shell/MainWindow.cpp" line="396"/>
         <source>确定返回出厂设置吗？</source>
         <translation>确定返回出厂设置吗？</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="397"/>
-        <location filename="../shell/MainWindow.cpp" line="499"/>
-        <location filename="../shell/MainWindow.cpp" line="519"/>
+        <location filename="../shell/MainWindow.cpp" line="396"/>
+        <location filename="../shell/MainWindow.cpp" line="501"/>
+        <location filename="../shell/MainWindow.cpp" line="521"/>
+        <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>确定</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="397"/>
+        <location filename="../shell/MainWindow.cpp" line="396"/>
+        <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>取消</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="796"/>
+        <location filename="../shell/MainWindow.cpp" line="799"/>
         <source>文件保存成功</source>
         <translation>文件保存成功</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="797"/>
+        <location filename="../shell/MainWindow.cpp" line="800"/>
         <source>文件保存失败</source>
         <translation>文件保存失败</translation>
+    </message>
+    <message>
+        <location filename="../shell/MainWindowToolDialogs.cpp" line="100"/>
+        <source>是否确认备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/MainWindowToolDialogs.cpp" line="102"/>
+        <source>的系统配置？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MirrorAllPort</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="71"/>
+        <source>不翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="72"/>
+        <source>左右翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="73"/>
+        <source>上下翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="95"/>
+        <source>镜像翻转设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MirrorCustomPort</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="151"/>
+        <source>不翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="151"/>
+        <source>左右翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="151"/>
+        <source>上下翻转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="207"/>
+        <source>网口</source>
+        <translation type="unfinished">网口</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="207"/>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2160,6 +2853,44 @@
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="51"/>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="99"/>
+        <source>还原失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="105"/>
+        <source>硬件正在写入发送卡数据，请稍候。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="115"/>
+        <source>还原完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="450"/>
+        <source>正在还原系统配置，请稍候</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="451"/>
+        <source>正在还原接收卡配置，请稍候</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="452"/>
+        <source>正在还原发送卡配置，请稍候</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SendCardAccessOperation</name>
     <message>
         <location filename="../devicemodel/SendCardAccessOperation.cpp" line="154"/>
@@ -2221,22 +2952,22 @@
 <context>
     <name>SendCardforKrelayAccessor</name>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="245"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="247"/>
         <source>服务退出</source>
         <translation>服务退出</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="270"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="272"/>
         <source>连接控制器失败</source>
         <translation>连接控制器失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="279"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="281"/>
         <source>固件升级不可用</source>
         <translation>固件升级不可用</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="295"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="302"/>
         <source>固件升级失败</source>
         <translation>固件升级失败</translation>
     </message>
@@ -2435,7 +3166,7 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="41"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="986"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="141"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="650"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="651"/>
         <source>不支持</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2487,116 +3218,116 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="315"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="316"/>
         <source>显示控制模式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="324"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="757"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="325"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="758"/>
         <source>当前设备不支持音频的开启/关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="366"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="367"/>
         <source>设置温度阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="368"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="369"/>
         <source>设置电压阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="380"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="381"/>
         <source>设置1-3网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="382"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="383"/>
         <source>设置4-6网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="389"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="405"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="390"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="406"/>
         <source>自测试参数无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="418"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="426"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="419"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="427"/>
         <source>设置拼接所有参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="442"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="443"/>
         <source>副画面参数无效！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="460"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="461"/>
         <source>设置副画面窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="462"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="463"/>
         <source>设置副画面截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="464"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="465"/>
         <source>设置副画面截取开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="466"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="467"/>
         <source>设置副画面功能开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="470"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="471"/>
         <source>设置屏幕截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="472"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="473"/>
         <source>设置窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="474"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="475"/>
         <source>设置缩放模式失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="497"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="498"/>
         <source>解析加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="502"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="512"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="503"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="513"/>
         <source>读取加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="548"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="549"/>
         <source>设备名称无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="554"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="555"/>
         <source>设备名称过长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="632"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="633"/>
         <source>服务正在处理其他请求</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="673"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="674"/>
         <source>当前版本不支持此操作</source>
         <translation type="unfinished">当前版本不支持此操作</translation>
     </message>
@@ -2726,19 +3457,37 @@
 <context>
     <name>helpAbout</name>
     <message>
-        <location filename="../dialogs/helpAbout.cpp" line="68"/>
+        <location filename="../dialogs/helpAbout.cpp" line="69"/>
         <source>K-Relay</source>
         <translation>K-Relay</translation>
     </message>
     <message>
-        <location filename="../dialogs/helpAbout.cpp" line="76"/>
+        <location filename="../dialogs/helpAbout.cpp" line="77"/>
         <source>V1.0</source>
         <translation>V1.0</translation>
     </message>
     <message>
-        <location filename="../dialogs/helpAbout.cpp" line="105"/>
+        <location filename="../dialogs/helpAbout.cpp" line="106"/>
         <source>Copyright © Tessmate. All rights reserved.</source>
         <translation>Copyright © Tessmate. All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>loadProgramAcc</name>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="129"/>
+        <source>当前更新进度：</source>
+        <translation type="unfinished">当前更新进度：</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="131"/>
+        <source>正在升级</source>
+        <translation type="unfinished">正在升级</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="133"/>
+        <source>正在升级设备：</source>
+        <translation type="unfinished">正在升级设备：</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,148 @@
+#include "ToolDialogApply.h"
+
+#include "DeviceDataAdapterForKrelay.h"
+#include "DeviceSendCardParas.h"
+#include "KRelayLog.h"
+#include "MonitorConfig.h"
+#include "MirrorFlipParas.h"
+#include "ST_AdapterSetting.h"
+#include "selfTestParas.h"
+#include "selfTestParasPrylOther.h"
+#include "thresholdParas.h"
+
+#include <QSet>
+
+#include <functional>
+
+namespace ToolDialogApply {
+
+namespace {
+
+bool queue(enum_TagApply tag, DeviceSendCardParas* paras, const std::function<void(ST_AdapterSetting&)>& fill = {})
+{
+    if (!paras)
+        return false;
+    ST_AdapterSetting setting;
+    setting.m_eTagApply = tag;
+    setting.m_eRollbackType = Rollback_None;
+    setting.m_pDeviceParas = paras;
+    setting.m_device = paras->getDeviceBaseInfo();
+    if (fill)
+        fill(setting);
+    const bool longRun = MonitorPause::isLong(tag);
+    if (longRun)
+        MonitorPause::hold(tag);
+    const bool queued = DeviceDataAdapterForKrelay::getInstance()->queueAdapterSetting(setting);
+    if (!queued && longRun)
+        MonitorPause::release(tag);
+    return queued;
+}
+
+QSet<int>& holders()
+{
+    static QSet<int> set;
+    return set;
+}
+
+QString& lastWritten()
+{
+    static QString text;
+    return text;
+}
+
+void writeCommand(const QString& command)
+{
+    lastWritten() = command;
+    const QString path = MonitorConfig::getMonitorConfigFilePath();
+    if (path.isEmpty() || !MonitorConfig::writeMonitorConfig(path, command))
+        qCWarning(lcKRelay).noquote() << "the monitor server's command file took no" << command;
+}
+
+} // namespace
+
+bool applySelfTest(DeviceSendCardParas* paras)
+{
+    return queue(Tag_SetSelfTest, paras,
+                 [paras](ST_AdapterSetting& s) { s.m_pSelfTestParas = paras->getSelfTestParas(); });
+}
+
+bool applySelfTestMode(DeviceSendCardParas* paras)
+{
+    return queue(Tag_SetSelfTestOther, paras,
+                 [paras](ST_AdapterSetting& s) { s.m_pSelfTestParasOther = paras->getSelfTestParasPrylOther(); });
+}
+
+bool setDisplayMode(DeviceSendCardParas* paras, int mode)
+{
+    return queue(Tag_SetDisplayMode, paras, [mode](ST_AdapterSetting& s) { s.m_iValue = mode; });
+}
+
+bool applyThreshold(DeviceSendCardParas* paras)
+{
+    return queue(Tag_SetThreshold, paras,
+                 [paras](ST_AdapterSetting& s) { s.m_pThresholdParas = paras->getThresholdParas(); });
+}
+
+bool setFnKeyFunction(DeviceSendCardParas* paras, int code)
+{
+    return queue(Tag_SetFnKey, paras, [code](ST_AdapterSetting& s) { s.m_iValue = code; });
+}
+
+bool setSourceBackupList(DeviceSendCardParas* paras, const QList<SourceBackup>& list)
+{
+    return queue(Tag_SetBackupSource, paras, [&list](ST_AdapterSetting& s) { s.m_listSourceBackup = list; });
+}
+
+bool applyMirrorFlip(DeviceSendCardParas* paras)
+{
+    return queue(Tag_SetMirrorFlip, paras,
+                 [paras](ST_AdapterSetting& s) { s.m_pMirrorFlipParas = paras->getMirrorFlipParas(); });
+}
+
+bool applyFirmwareUpdate(DeviceSendCardParas* paras)
+{
+    return queue(Tag_FirmwareUpgrade, paras);
+}
+
+bool startOneKeyBackup(DeviceSendCardParas* paras)
+{
+    return queue(Tag_OneKeyBackup, paras, [](ST_AdapterSetting& s) { s.m_bValue = true; });
+}
+
+bool restoreConfig(DeviceSendCardParas* paras, int part)
+{
+    return queue(Tag_RestoreSystemConfig, paras, [part](ST_AdapterSetting& s) { s.m_iValue = part; });
+}
+
+bool MonitorPause::isLong(enum_TagApply tag)
+{
+    return tag == Tag_FirmwareUpgrade || tag == Tag_OneKeyBackup || tag == Tag_RestoreSystemConfig;
+}
+
+void MonitorPause::hold(enum_TagApply tag)
+{
+    const bool first = holders().isEmpty();
+    holders().insert(int(tag));
+    if (first)
+        writeCommand(QStringLiteral("StopMonitorDataSend"));
+}
+
+void MonitorPause::release(enum_TagApply tag)
+{
+    if (!holders().remove(int(tag)))
+        return;
+    if (holders().isEmpty())
+        writeCommand(QStringLiteral("ResumeMonitorDataSend"));
+}
+
+bool MonitorPause::isHeld()
+{
+    return !holders().isEmpty();
+}
+
+QString MonitorPause::lastCommand()
+{
+    return lastWritten();
+}
+
+} // namespace ToolDialogApply
