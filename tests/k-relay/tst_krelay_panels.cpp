@@ -107,6 +107,12 @@ void tst_krelay_panels::init()
 {
     KRelayGlobals::setOnline(true);
     KRelayGlobals::setScreenSize(1920, 1080);
+    // The adapter's offline aggregate outlives a test function; the capability
+    // a function gave it goes with that function.
+    if (DeviceSendCardParas* current = DeviceDataAdapterForKrelay::getInstance()->getCurrentDeviceSendCardParas()) {
+        if (m_cap && current->getDeviceCapability() == m_cap.get())
+            current->setDeviceCapability(nullptr);
+    }
     m_cap = capability(Kind::Everything);
 }
 

@@ -50,7 +50,8 @@ void loadScreen(StatusModelController& controller, QList<CabinetInScreenModelDat
     screen->setStrScreenName(QStringLiteral("S"));
     screen->setListModelScanCardUnion(cabinets);
     QList<ScreenUnitModelData*> screens{screen};
-    controller.getScreenModeData()->setListScreenUnitModelData(screens, false);
+    // The model takes the screen over and frees the one it held.
+    controller.getScreenModeData()->setListScreenUnitModelData(screens, true);
     controller.initMonitorConfigData();
     controller.initMonitorCabinetInfo();
 }
