@@ -38,8 +38,9 @@ inline int distinctColours(const QPixmap& shot)
     return colours.size();
 }
 
-// Shows the widget, saves its picture as <area>/<file> and checks that it painted.
-inline void saveShot(QWidget* widget, const QString& area, const QString& file)
+// Shows the widget, saves its picture as <area>/<file> and checks that it
+// painted (more than minColours colours).
+inline void saveShot(QWidget* widget, const QString& area, const QString& file, int minColours = 8)
 {
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
@@ -47,7 +48,7 @@ inline void saveShot(QWidget* widget, const QString& area, const QString& file)
     const QPixmap shot = widget->grab();
     const QString target = path(area, file);
     QVERIFY2(shot.save(target), qPrintable(target));
-    QVERIFY2(distinctColours(shot) > 8, qPrintable(file + ": nearly flat picture"));
+    QVERIFY2(distinctColours(shot) > minColours, qPrintable(file + ": nearly flat picture"));
 }
 
 // The language rows of a gallery: Chinese (the source texts) and English.

@@ -39,34 +39,14 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "GallerySupport.h"
+
 using namespace KRelayPanelFixtures;
 
 namespace {
-QString shotPath(const QString& file)
-{
-    const QDir folder(QStringLiteral(TESSMATE_BIN_DIR "/../gallery/k-relay"));
-    QDir().mkpath(folder.path());
-    return folder.absoluteFilePath(file);
-}
-
-int distinctColours(const QPixmap& shot)
-{
-    const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
-}
-
 void saveShot(QWidget* widget, const QString& file, int minColours = 8)
 {
-    widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget));
-    QTest::qWait(20);
-    const QPixmap shot = widget->grab();
-    QVERIFY2(shot.save(shotPath(file)), qPrintable(file));
-    QVERIFY2(distinctColours(shot) > minColours, qPrintable(file + ": nearly flat picture"));
+    gallery::saveShot(widget, QStringLiteral("k-relay"), file, minColours);
 }
 
 void fillDevice(DeviceSendCardParas& paras)
