@@ -538,6 +538,12 @@ void PrestoreDataControl::stepDone()
     case Step::View:
         if (failed && m_viewReports) {
             const bool shown = m_viewShow;
+            // A view-off the countdown queued meanwhile would fail again with a
+            // second message: the quiet switch-back below takes its place.
+            if (shown && m_afterView && m_afterViewTask == Task::View) {
+                m_afterView = nullptr;
+                m_afterViewTask = Task::None;
+            }
             finishTask();
             emit signal_prestorePic(tr("查看预存画面失败！请重试！"), true);
             if (shown) {
