@@ -47,7 +47,7 @@ class RefusingProxy : public RigTestProxy
 public:
     std::function<bool(const PackageBase*)> refuse;
     std::atomic<int> accepted{0};
-    std::atomic<int> completed{0};
+    std::atomic<int> completions{0};
     std::atomic<int> refused{0};
 
     bool SendRequestReadData(PackageRequestReadData* package) override
@@ -59,7 +59,7 @@ public:
         return pass(package) && counted(package, RigTestProxy::SendRequestWriteData(package));
     }
     // Every accepted request has completed and its completion is posted.
-    bool quiet() const { return accepted.load() == completed.load() && pendingRequestCount() == 0; }
+    bool quiet() const { return accepted.load() == completions.load() && pendingRequestCount() == 0; }
 
 private:
     bool pass(PackageBase* package)
@@ -68,20 +68,12 @@ private:
             ++refused;
             return false;
         }
-        if (!package)
-            return true;
-        // Connected after the caller's slot: when this runs, theirs is
-        // posted. A reply that nobody else takes (its receiver is gone) is
-        // freed here, as the real link does.
-        auto self = std::make_shared<QMetaObject::Connection>();
-        *self = QObject::connect(package, &PackageBase::CompleteRequestEvent,
-                                 [this, package, self](void*, PackageBase* reply) {
-                                     QObject::disconnect(*self);
-                                     if (!package->hasCompletionReceivers())
-                                         PackageBase::clear(reply);
-                                     ++completed;
-                                 });
         return true;
+    }
+    void completed(PackageBase* package) override
+    {
+        Q_UNUSED(package)
+        ++completions;
     }
     bool counted(PackageBase* package, bool sent)
     {

@@ -299,6 +299,7 @@ void RigTestProxy::complete(const std::shared_ptr<Pending>& pending, const RigRe
     // As the real proxy: a receiver that went away cannot free the answer.
     const bool received = pending->package->hasCompletionReceivers();
     emit pending->package->CompleteRequestEvent(this, answer);
+    completed(pending->package);
     PackageBase::clear(pending->package);
     if (!received)
         PackageBase::clear(answer);

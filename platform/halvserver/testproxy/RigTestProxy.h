@@ -77,6 +77,12 @@ public:
 
     int pendingRequestCount() const;
 
+protected:
+    // Runs on the worker thread after a completion was emitted, before the
+    // request is deleted: lets a test count completions without connecting,
+    // which would make every request look received.
+    virtual void completed(PackageBase* package) { Q_UNUSED(package) }
+
 private:
     struct Pending;
 
