@@ -318,6 +318,7 @@ private:
     void runWrites(const QList<WriteStep>& steps);
     void runWriteStep();
     void writeFailed(const RequestReply& reply, const char* text);
+    void reportWriteFailure(const RequestReply& reply, const QString& text);
     bool isProcessor() const;
     void readPresetLoadState();
     void completedPresetState(const RequestReply& reply);

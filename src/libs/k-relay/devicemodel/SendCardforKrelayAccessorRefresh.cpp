@@ -131,8 +131,10 @@ void SendCardforKrelayAccessor::refreshFail(const QString& message)
 void SendCardforKrelayAccessor::refreshSucceeded()
 {
     if (m_bSideReadFailed) {
-        // A side read failed: everything else was read, the refresh still fails, once.
+        // A side read failed: everything else was read, the refresh still
+        // fails, with one report however many side reads failed.
         m_bSideReadFailed = false;
+        notifyOperationResult(m_eTagApply, QString(), false, true);
         if (m_bChainReadBack) {
             m_bChainReadBack = false;
             endReadBack(false);
