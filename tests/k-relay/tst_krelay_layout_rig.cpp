@@ -284,8 +284,7 @@ void tst_krelay_layout_rig::pictureApplyFaults()
     const ST_OperationRes end = waitForEnd(reports, Tag_SetPipParas);
     QTest::qWait(200);
     QVERIFY(!end.m_bSuccess);
-    // One failure; a refusal with the code "not supported" names that first
-    // and then the failing step, both as failures of the one operation.
+    // One failure, a refusal with the code "not supported" too.
     int finals = 0;
     for (const QList<QVariant>& r : qAsConst(reports)) {
         const ST_OperationRes res = r.first().value<ST_OperationRes>();
@@ -294,7 +293,7 @@ void tst_krelay_layout_rig::pictureApplyFaults()
         ++finals;
         QVERIFY(!res.m_bSuccess);
     }
-    QCOMPARE(finals, QByteArray(QTest::currentDataTag()) == "failure code" ? 2 : 1);
+    QCOMPARE(finals, 1);
     // Nothing written after the failing step.
     bool reached = false;
     for (const RigLogEntry& e : requestsOf(Port)) {

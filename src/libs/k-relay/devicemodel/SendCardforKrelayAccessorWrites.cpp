@@ -137,13 +137,21 @@ void SendCardforKrelayAccessor::writeFailed(const RequestReply& reply, const cha
 {
     m_listWrites.clear();
     m_bSpliceFirst = false;
-    if (reply.ack == 4)
-        notifyOperationResult(m_eTagApply, tr("不支持"), false, false);
-    notifyOperationResult(m_eTagApply, text && *text ? tr(text) : QString(), false, true);
+    reportWriteFailure(reply, text && *text ? tr(text) : QString());
     endOperation(false);
     // The main program holds its own sending until it hears how the apply went.
     if (m_eTagApply == Tag_ApplyConfigFile)
         tellMainProgram(sendFailText());
+}
+
+void SendCardforKrelayAccessor::reportWriteFailure(const RequestReply& reply, const QString& text)
+{
+    // One result per operation: a refusal with the code "not supported" says
+    // why, with a box, in place of the failing step's own text.
+    if (reply.ack == 4)
+        notifyOperationResult(m_eTagApply, tr("不支持"), false, false);
+    else
+        notifyOperationResult(m_eTagApply, text, false, true);
 }
 
 // ---- single writes ------------------------------------------------------------------------
