@@ -7,6 +7,8 @@
 // canvas shows the rig's windows as one undo step), an undo. Failing
 // devices end each operation with one result, nothing written after the
 // failing step, the operator's values kept, and the monitoring never paused.
+// Offline the canvas is the handed screen cut to whole pixels and the edits
+// go into the current aggregate without a request.
 // The 8-port processor is described as one with a PIP page; its output is
 // 1920 x 1080 with the PIP on.
 
@@ -111,6 +113,21 @@ QRect windowOf(const QGraphicsItem* item)
     return item ? QRectF(item->pos(), item->shape().boundingRect().size()).toRect() : QRect();
 }
 
+// The screen size the main program hands the plug-in, set again in the
+// plug-in (the design's cabinets give whole sizes only).
+bool handScreen(double width, double height)
+{
+    void* handle = dlopen(QFile::encodeName(KRelayE2E::builtLibrary()).constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (!handle)
+        return false;
+    using SetSize = void (*)(double, double);
+    auto set = reinterpret_cast<SetSize>(dlsym(handle, "_ZN13KRelayGlobals13setScreenSizeEdd"));
+    if (set)
+        set(width, height);
+    dlclose(handle);
+    return set != nullptr;
+}
+
 // The plug-in's own monitor pause (the tool dialogs' long transfers).
 bool pluginPauseHeld()
 {
@@ -141,6 +158,7 @@ private slots:
     void pictureApplyFaults_data();
     void pictureApplyFaults();
     void presetAnsweredFailure();
+    void offlineEditsTheCurrentAggregate();
 
 private:
     QWidget* part(const char* className) const { return KRelayE2E::widgetOfClass(m_road.pluginWindow(), className); }
@@ -538,6 +556,58 @@ void TestEndToEndKRelayLayout::presetAnsweredFailure()
     QVERIFY(!m_road.window()->monitorPause().isPaused());
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     qInfo("check: a preset answered ack 4 ended with one result \"%s\", the canvas unchanged", qPrintable(result));
+}
+
+void TestEndToEndKRelayLayout::offlineEditsTheCurrentAggregate()
+{
+    // The processor opened offline from a new design.
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    DeviceBaseInfo* d = m_road.device(w, QString::fromLatin1(Port), 0);
+    QVERIFY(d);
+    d->setDevOnlineState(0);
+    w->openKRelayDevice(d);
+    d->setDevOnlineState(1);
+    QVERIFY(m_road.waitForWindow());
+    m_road.scalePluginTime(0.05);
+    QVERIFY(QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, 20000));
+    m_tabs = KRelayE2E::hostPropertyTabs(m_road);
+    QVERIFY(m_tabs);
+    // A screen of 1920.5 x 1080 handed over; canvas and panels take it at
+    // their next load, the scaling mode's change.
+    QVERIFY(handScreen(1920.5, 1080));
+    QVERIFY(AdapterTest::clearRequestLog());
+    showOutputTab();
+    QWidget* main = part("OutPutMainScreenWidget");
+    QVERIFY(main);
+    byText<QAbstractButton>(main, QStringLiteral("禁用缩放"))->click();
+    byText<QAbstractButton>(main, QStringLiteral("自定义缩放"))->click();
+    QCOMPARE(canvas()->scene()->sceneRect(), QRectF(0, 0, 1920, 1080));
+    // The custom panel's edits show on the canvas and go into the current aggregate.
+    const QList<QSpinBox*> c = boxes("OutPutCustomWidget");
+    QCOMPARE(c.size(), 8);
+    QCOMPARE(c.at(4)->maximum(), 1920);
+    c.at(6)->setValue(0);
+    c.at(4)->setValue(1000);
+    c.at(5)->setValue(600);
+    c.at(6)->setValue(920);
+    c.at(7)->setValue(480);
+    QCOMPARE(c.at(6)->maximum(), 920);
+    QCOMPARE(windowOf(window(false)), QRect(920, 480, 1000, 600));
+    QTest::qWait(500);
+    int requests = 0;
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        requests += e.request.portName == QLatin1String(Port) ? 1 : 0;
+    QCOMPARE(requests, 0);
+    QFile::remove(KRelaySharedFiles::parameterFilePath());
+    QVERIFY(m_road.invoke("slot_saveMainForm"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    const QByteArray saved = KRelayE2E::commandText(KRelaySharedFiles::parameterFilePath()).toUtf8();
+    for (const QByteArray& field : {QByteArray("<m_iWindowWidth>1000</m_iWindowWidth>"), QByteArray("<m_iWindowHeight>600</m_iWindowHeight>"),
+                                    QByteArray("<m_iWindowOffsetX>920</m_iWindowOffsetX>"),
+                                    QByteArray("<m_iWindowOffsetY>480</m_iWindowOffsetY>")})
+        QVERIFY2(saved.contains(field), field.constData());
+    check("offline: a 1920 x 1080 canvas for a 1920.5 x 1080 screen, the custom window in the saved aggregate, no request");
 }
 
 QTEST_MAIN(TestEndToEndKRelayLayout)
