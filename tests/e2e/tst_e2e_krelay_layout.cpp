@@ -128,15 +128,16 @@ bool handScreen(double width, double height)
     return set != nullptr;
 }
 
-// The plug-in's own monitor pause (the tool dialogs' long transfers).
-bool pluginPauseHeld()
+// The plug-in's own monitor pause (the tool dialogs' long transfers): 1 held,
+// 0 not, -1 when the plug-in does not say.
+int pluginPause()
 {
     void* handle = dlopen(QFile::encodeName(KRelayE2E::builtLibrary()).constData(), RTLD_NOW | RTLD_NOLOAD);
     if (!handle)
-        return false;
+        return -1;
     using IsHeld = bool (*)();
     auto isHeld = reinterpret_cast<IsHeld>(dlsym(handle, "_ZN15ToolDialogApply12MonitorPause6isHeldEv"));
-    const bool held = isHeld && isHeld();
+    const int held = isHeld ? int(isHeld()) : -1;
     dlclose(handle);
     return held;
 }
@@ -509,7 +510,7 @@ void TestEndToEndKRelayLayout::pictureApplyFaults()
     // No monitoring pause while the chain runs.
     QTest::qWait(100);
     QVERIFY(!m_road.window()->monitorPause().isPaused());
-    QVERIFY(!pluginPauseHeld());
+    QCOMPARE(pluginPause(), 0);
     const QString result = waitForResult(QStringLiteral("设置副画面参数"), before, 30000);
     QTest::qWait(300);
     QVERIFY2(result.contains(QStringLiteral("失败")), qPrintable(result));
@@ -525,7 +526,7 @@ void TestEndToEndKRelayLayout::pictureApplyFaults()
     QCOMPARE(second.at(6)->value(), x);
     QCOMPARE(windowOf(window(true)).x(), x);
     QVERIFY(!m_road.window()->monitorPause().isPaused());
-    QVERIFY(!pluginPauseHeld());
+    QCOMPARE(pluginPause(), 0);
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     qInfo("check: %s ended with one result \"%s\", the operator's x %d kept, no monitoring pause",
           QTest::currentDataTag(), qPrintable(result), x);
