@@ -87,6 +87,7 @@ private slots:
     void languageGoesBothWays();
     void closeHidesAndTheNextOpenShowsIt();
     void releaseUnloadsThePlugin();
+    void releaseWithADelayedCallPending();
     void offlineSaveKeptWithTheProject();
     void sendAsksThePluginFirst();
     void modelMismatchFailsOnce();
@@ -279,6 +280,24 @@ void TestEndToEndKRelay::releaseUnloadsThePlugin()
     QVERIFY(KRelayE2E::libraryMapped());
     m_road.release();
     QVERIFY(!KRelayE2E::libraryMapped());
+}
+
+void TestEndToEndKRelay::releaseWithADelayedCallPending()
+{
+    QVERIFY(m_road.design(true));
+    QVERIFY(openHosted());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    // A successful reconnection asks for the device list a moment later.
+    QVERIFY(m_road.scalePluginTime(0.5));
+    const int before = m_road.userLog().count(QStringLiteral("operation=重连设备-"));
+    QVERIFY(m_road.invoke("slot_reconnectMainForm"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.userLog().count(QStringLiteral("operation=重连设备-")) == before + 1, 60000);
+    m_road.release();
+    QVERIFY(!KRelayE2E::libraryMapped());
+    // Had that call outlived the library, it would run unloaded code now.
+    QTest::qWait(1500);
+    check("a release with the plug-in's delayed call pending left nothing of it behind");
 }
 
 void TestEndToEndKRelay::offlineSaveKeptWithTheProject()

@@ -1,4 +1,5 @@
 #include "SendCardforKrelayAccessor.h"
+#include "KRelayLater.h"
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -272,7 +273,7 @@ void SendCardforKrelayAccessor::connectAllControllers()
         m_bConnecting = false;
         const quint64 generation = m_uGeneration;
         const QString message = tr("连接控制器失败");
-        QTimer::singleShot(0, this, [this, generation, message] {
+        krelayLater(this, 0, [this, generation, message] {
             if (generation != m_uGeneration)
                 return;
             notifyOperationResult(Tag_ReconnectDevice, message, false, true);

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "KRelayLater.h"
 
 #include "CustomMegBox.h"
 #include "DevXmlserialize.h"
@@ -670,7 +671,7 @@ void MainWindow::releaseSendListLater()
     dropApplyList();
     m_sendListDone.append(m_sendList);
     m_sendList.clear();
-    QTimer::singleShot(0, this, [this] {
+    krelayLater(this, 0, [this] {
         qDeleteAll(m_sendListDone);
         m_sendListDone.clear();
     });

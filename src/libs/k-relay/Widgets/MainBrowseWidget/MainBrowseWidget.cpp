@@ -1,4 +1,5 @@
 #include "MainBrowseWidget.h"
+#include "KRelayLater.h"
 
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
@@ -59,7 +60,7 @@ MainBrowseWidget::MainBrowseWidget(int width, int height, QWidget* parent)
     // After the accessor has ended its own handling of the completion (a
     // reconnection ends with it): a read queued at once would be dropped.
     connect(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::sig_completeConnectAllController,
-            this, [this] { QTimer::singleShot(0, this, &MainBrowseWidget::connectAllEnded); });
+            this, [this] { krelayLater(this, 0, [this] { connectAllEnded(); }); });
 }
 
 MainBrowseWidget::~MainBrowseWidget() = default;
