@@ -581,6 +581,7 @@ void MainWindow::slot_languageChanged(QString name)
         delete translator;
     }
     m_strCurrentLanguage = name;
+    KRELAY_LOG(QStringLiteral("语言切换:") + name);
     updateLanguage();
 }
 
