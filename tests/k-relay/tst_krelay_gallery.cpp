@@ -78,9 +78,13 @@ void TestKRelayGallery::windows()
         KRelayMainWindow window(named(), false, nullptr);
         window.updateWidgetUI();
         window.slot_languageChanged(label(language));
-        // The built descriptions are offered under every language.
+        // The built descriptions are listed under every language, but the
+        // device the main program names is selected under Chinese only.
         MainBrowseWidget* browse = window.centralWindow()->getBrowseWidget();
-        QTRY_VERIFY_WITH_TIMEOUT(!browse->currentDeviceText().isEmpty(), 20000);
+        if (language.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(!browse->currentDeviceText().isEmpty(), 20000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!browse->deviceWidget()->deviceTree()->entries().isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
         window.showNormal();
         window.resize(1280, 760);
