@@ -78,13 +78,9 @@ void TestKRelayGallery::windows()
         KRelayMainWindow window(named(), false, nullptr);
         window.updateWidgetUI();
         window.slot_languageChanged(label(language));
-        // The built descriptions are listed under every language, but the
-        // device the main program names is selected under Chinese only.
+        // The built descriptions are offered under every language.
         MainBrowseWidget* browse = window.centralWindow()->getBrowseWidget();
-        if (language.isEmpty())
-            QTRY_VERIFY_WITH_TIMEOUT(!browse->currentDeviceText().isEmpty(), 20000);
-        else
-            QTRY_VERIFY_WITH_TIMEOUT(!browse->deviceWidget()->deviceTree()->entries().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!browse->currentDeviceText().isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
         window.showNormal();
         window.resize(1280, 760);
@@ -123,6 +119,9 @@ void TestKRelayGallery::windows()
     for (const ProcessEntry& e : ProcessControl::findByNameUnder(
              ProcessControl::executableName(QStringLiteral("HalvServerProvider")), QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC")))
         ProcessControl::terminate(e.pid, 2000);
+    // Its restart stopped the test's own server: the next row needs it.
+    m_folder.killServers();
+    QVERIFY(m_folder.startServer());
 }
 
 void TestKRelayGallery::dialogs_data()
