@@ -549,6 +549,10 @@ void TestEndToEndKRelay::faultsEndWithOneResult()
           qPrintable(send ? KRelayE2E::commandText(answerFile) : lastResult(label)));
 
     // The device answers again: the same operation goes through, on the rig.
+    // A silent device's requests hold its port at the server until their own
+    // time-out, longer than the plug-in's scaled watch: let them end first.
+    if (fault.contains("silence"))
+        QTest::qWait(6000);
     QVERIFY2(run(false), qPrintable(send ? KRelayE2E::commandText(answerFile) : lastResult(label)));
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 10000);
     const QString port = QStringLiteral("COM5");

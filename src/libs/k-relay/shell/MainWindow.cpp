@@ -126,7 +126,7 @@ MainWindow::MainWindow(QList<DeviceBaseInfo> devices, bool standaloneStart, QWid
     m_pLinkTimer->setSingleShot(true);
     connect(m_pLinkTimer, &QTimer::timeout, this, &MainWindow::startServerLink);
     // Counted from the event loop's first turn, not from a slow construction.
-    QTimer::singleShot(0, m_pLinkTimer, [this] { m_pLinkTimer->start(LinkFallbackMs); });
+    krelayLater(m_pLinkTimer, 0, [this] { m_pLinkTimer->start(LinkFallbackMs); });
 
     setupWidgets();
     connectAdapter();
@@ -824,7 +824,7 @@ bool MainWindow::event(QEvent* event)
 {
     // Queued: the painted window reaches the screen before the link blocks.
     if (event->type() == QEvent::Paint && !m_bLinkStarted)
-        QTimer::singleShot(0, this, &MainWindow::startServerLink);
+        krelayLater(this, 0, [this] { startServerLink(); });
     setFocusPolicy(Qt::StrongFocus);
     return QWidget::event(event);
 }
