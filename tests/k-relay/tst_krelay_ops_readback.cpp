@@ -11,6 +11,7 @@
 #include "AudioParas.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
+#include "FnParas.h"
 #include "InputSourceEDIDParam.h"
 #include "InputSourceParam.h"
 #include "KRelayEdidCodec.h"
@@ -76,6 +77,7 @@ QString describedFolder(const QTemporaryDir& dir)
   <Display3D>true</Display3D><LeftFirst3D>true</LeftFirst3D><ZeroFrameDelay>true</ZeroFrameDelay>
   <MirrorMode>true</MirrorMode>
  </SystemProperty>
+ <VideoProcessProperty><ChannelSwitchEffect>true</ChannelSwitchEffect></VideoProcessProperty>
  <Color>
   <Brightness>true</Brightness><Hue>true</Hue><Saturation>true</Saturation><Contrast>true</Contrast>
   <Sharpness>true</Sharpness>
@@ -117,11 +119,13 @@ private slots:
 
     void writtenThenReadIntoAFreshAggregate_data();
     void writtenThenReadIntoAFreshAggregate();
+    void applyThenReadIntoAFreshAggregate();
 
 private:
     DeviceSendCardParas* paras(const QString& port) const { return m_map.value(port).value(0); }
     // Queues one setting; the worker's ends.
     QList<bool> queue(const QString& port, enum_TagApply tag, DeviceSendCardParas* target, const Prepare& prepare);
+    DeviceSendCardParas* refreshedCopy(const QString& port);
 
     Environment m_env;
     QTemporaryDir m_descriptionDir;
@@ -325,6 +329,8 @@ void tst_krelay_ops_readback::writtenThenReadIntoAFreshAggregate_data()
          "3,2,205,200,4,9", Block + 0x50, b("030205c80409")},
         {"6 preset save", Vp, Tag_SaveTemplate, value(12), presets, "0000000000010000", Block + 0x79, b("08")},
         {"7 preset delete", Vp, Tag_DeleteTemplate, value(12), presets, "0000000000000000", Block + 0x79, b("00")},
+        {"9 Fn key", Vp, Tag_SetFnKey, value(3),
+         [](DeviceSendCardParas* p) { return QString::number(p->getFnParas()->getFnFunction()); }, "3", Block + 0x80, b("03")},
         {"8 thresholds", Vp, Tag_SetThreshold,
          [](ST_AdapterSetting& s, DeviceSendCardParas* p) {
              thresholdParas* t = p->getThresholdParas();
@@ -482,6 +488,53 @@ void tst_krelay_ops_readback::writtenThenReadIntoAFreshAggregate()
     QCOMPARE(read(fresh), expected);
     // What the fresh aggregate holds came from the device, not from its defaults.
     QVERIFY2(before != expected, qPrintable(before));
+}
+
+DeviceSendCardParas* tst_krelay_ops_readback::refreshedCopy(const QString& port)
+{
+    DeviceSendCardParas* p = paras(port);
+    m_fresh.push_back(std::make_unique<DeviceSendCardParas>(p->getDeviceBaseInfo(), false));
+    DeviceSendCardParas* fresh = m_fresh.back().get();
+    fresh->setDeviceCapability(p->getDeviceCapability());
+    return queue(port, Tag_RefreshDevice, fresh, nullptr) == QList<bool>{true} ? fresh : nullptr;
+}
+
+void tst_krelay_ops_readback::applyThenReadIntoAFreshAggregate()
+{
+    // The offline parameters of one device applied at once (tag 53).
+    DeviceSendCardParas* p = paras(Vp);
+    p->getColorParas()->setContrast(61);
+    p->getColorParas()->setAcutance(7);
+    p->getColorParas()->setSaturation(52);
+    p->getColorParas()->setHue(9);
+    p->getSystemParas()->setChannelEffect(6);
+    p->getSystemParas()->setSmartGrey(false);
+    p->getSystemParas()->setDenoise(5);
+    p->getThresholdParas()->setTemperatureUpperLimit(82);
+    p->getThresholdParas()->setTemperatureLowerLimit(-12);
+    QList<bool> ends;
+    QSignalSpy spy(m_adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter);
+    QVERIFY(m_adapter->applyDevices({p}));
+    QVERIFY(spy.wait(30000));
+    QTest::qWait(200);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(spy.first().at(1).toBool());
+
+    const RigTarget device = RigTarget::deviceSpace(Vp, 0);
+    QCOMPARE(peek(m_folder, device, 0x13050001, 6).toHex(), QByteArray("003d07340900"));
+    QCOMPARE(peek(m_folder, device, Block + 0x29, 1).toHex(), QByteArray("06"));
+    QCOMPARE(peek(m_folder, device, Block + 0xF1, 2).toHex(), QByteArray("0500"));
+    QCOMPARE(peek(m_folder, device, Block + 0xE4, 4).toHex(), QByteArray("5200f4ff"));
+
+    DeviceSendCardParas* fresh = refreshedCopy(Vp);
+    QVERIFY(fresh);
+    const colorParas* c = fresh->getColorParas();
+    QCOMPARE(join({c->getContrast(), c->getAcutance(), c->getSaturation(), c->getHue()}), QStringLiteral("61,7,52,9"));
+    QCOMPARE(fresh->getSystemParas()->getChannelEffect(), 6);
+    QCOMPARE(fresh->getSystemParas()->getDenoise(), 5);
+    QCOMPARE(fresh->getSystemParas()->getSmartGrey(), false);
+    QCOMPARE(fresh->getThresholdParas()->getTemperatureUpperLimit(), 82.0);
+    QCOMPARE(fresh->getThresholdParas()->getTemperatureLowerLimit(), -12.0);
 }
 
 QTEST_MAIN(tst_krelay_ops_readback)

@@ -8,6 +8,7 @@
 
 #include "AdapterSettingThread.h"
 #include "AudioParas.h"
+#include "DeviceBaseInfo.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
@@ -352,6 +353,13 @@ void tst_krelay_writes::perTag_data()
                s.m_pSelfTestParasOther = p->getSelfTestParasPrylOther();
            })
         << QList<Write>{{0x02000101, b("03"), "SelfTestPrylOther", 1}};
+    // The reconnection writes nothing: the device list is the rig's table
+    // as it stands, here without a device the rig lets die meanwhile.
+    QTest::newRow("41 reconnect") << vp << int(Tag_ReconnectDevice)
+                                  << Prepare([](ST_AdapterSetting&, DeviceSendCardParas*) {
+                                         armFault(R"({"kind":"dead","select":{"target":"COM5|0"}})");
+                                     })
+                                  << QList<Write>{};
     QTest::newRow("42 save to flash") << vp << int(Tag_Solidify) << value(0)
                                       << QList<Write>{{0x01000001, b("00"), "m_Set_Saveallparas"}};
     QTest::newRow("43 window swap") << vp << int(Tag_SwapMainBack) << value(0)
@@ -407,6 +415,22 @@ void tst_krelay_writes::perTag()
                  last.bytes.toHex());
     }
     QVERIFY(!m_adapter->getSendCardAccessor()->spliceFirst());
+    if (tag == Tag_ReconnectDevice) {
+        const auto ports = [this] {
+            QList<DeviceBaseInfo> devices;
+            m_adapter->readDeviceBaseInfoList(&devices);
+            QStringList names;
+            for (const DeviceBaseInfo& d : qAsConst(devices))
+                names.append(d.getCommPortName());
+            return names;
+        };
+        QVERIFY2(!ports().contains(QStringLiteral("COM5")) && ports().contains(QStringLiteral("COM6")),
+                 qPrintable(ports().join(',')));
+        // The device back in the rig, a second reconnection finds it again.
+        QVERIFY(clearFaults());
+        QCOMPARE(apply(port, Tag_ReconnectDevice, nullptr).ends, QList<bool>{true});
+        QVERIFY2(ports().contains(QStringLiteral("COM5")), qPrintable(ports().join(',')));
+    }
 }
 
 void tst_krelay_writes::refreshReadsTheWritesBack()

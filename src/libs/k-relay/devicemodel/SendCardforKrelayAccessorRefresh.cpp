@@ -18,6 +18,7 @@
 #include "RequestLane.h"
 #include "ScalingParas.h"
 #include "SendCardAccessorEDID.h"
+#include "FnParas.h"
 #include "SystemProperty.h"
 #include "UDiskParas.h"
 #include "TGProtocolParser.h"
@@ -657,6 +658,10 @@ bool SendCardforKrelayAccessor::decodeAllParameters(const QByteArray& b)
         presets->setTemplateValue(k, (u8(120) >> k) & 1);
         presets->setTemplateValue(k + 8, (u8(121) >> k) & 1);
     }
+
+    // The Fn key's function lives in the block too (register 0x02200080, where its setting writes it).
+    if (FnParas* fn = p->getFnParas())
+        fn->setFnFunction(u8(128));
 
     AudioParas* audio = p->getAudioParas();
     audio->setAudioOpen(u8(160) == 1);

@@ -2972,201 +2972,200 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="163"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="166"/>
         <source>设备未连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="183"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="281"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="297"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="336"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="186"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="284"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="300"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="339"/>
         <source>程序版本不匹配</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="216"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="219"/>
         <source>读取硬件版本标志失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="270"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="325"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="273"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="328"/>
         <source>协议版本解析失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="275"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="330"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="278"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="333"/>
         <source>协议版本读取错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="356"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="359"/>
         <source>程序列表为空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="371"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="389"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="394"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="374"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="392"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="397"/>
         <source>读取程序版本和备注失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="383"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="386"/>
         <source>解析程序版本和备注失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="426"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="429"/>
         <source>读取颜色参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="454"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="457"/>
         <source>读取DVI信号失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="475"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="478"/>
         <source>当前DVI解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="485"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="488"/>
         <source>当前DVI获取失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="544"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="553"/>
         <source>解析Pryl设备参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="550"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="554"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="559"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="563"/>
         <source>读取Pryl设备参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="682"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="706"/>
         <source>1-4网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="683"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="707"/>
         <source>1-4网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="684"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="708"/>
         <source>1-4网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="685"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="709"/>
         <source>1-4网口连接状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="687"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="711"/>
         <source>5-8网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="688"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="712"/>
         <source>5-8网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="689"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="713"/>
         <source>5-8网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="690"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="714"/>
         <source>5-8网口连接状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="692"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="716"/>
         <source>9-16网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="693"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="717"/>
         <source>9-16网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="694"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="718"/>
         <source>9-16网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="695"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="719"/>
         <source>9-16网口状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="706"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="730"/>
         <source>1-4网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="707"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="731"/>
         <source>1-4网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="708"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="732"/>
         <source>5-8网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="709"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="733"/>
         <source>5-8网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="710"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="734"/>
         <source>9-16网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="711"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="735"/>
         <source>9-16网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="725"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="921"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="749"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="945"/>
         <source>网口个数错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="836"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="860"/>
         <source>获取热备解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="844"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="868"/>
         <source>获取热备获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="890"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="907"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="914"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="931"/>
         <source>读取3D参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="72"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="41"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="986"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="141"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="651"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="1010"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="152"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="659"/>
         <source>不支持</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3213,130 +3212,140 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="986"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="1010"/>
         <source>热备设置失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="316"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="324"/>
         <source>显示控制模式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="325"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="758"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="333"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="766"/>
         <source>当前设备不支持音频的开启/关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="367"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="375"/>
         <source>设置温度阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="369"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="377"/>
         <source>设置电压阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="381"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="389"/>
         <source>设置1-3网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="383"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="391"/>
         <source>设置4-6网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="390"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="406"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="398"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="414"/>
         <source>自测试参数无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="419"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="427"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="435"/>
         <source>设置拼接所有参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="443"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="451"/>
         <source>副画面参数无效！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="461"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="469"/>
         <source>设置副画面窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="463"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="471"/>
         <source>设置副画面截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="465"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="473"/>
         <source>设置副画面截取开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="467"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="475"/>
         <source>设置副画面功能开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="471"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="479"/>
         <source>设置屏幕截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="473"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="481"/>
         <source>设置窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="475"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="483"/>
         <source>设置缩放模式失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="498"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="506"/>
         <source>解析加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="503"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="513"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="511"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="521"/>
         <source>读取加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="549"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="557"/>
         <source>设备名称无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="555"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="563"/>
         <source>设备名称过长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="633"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="641"/>
         <source>服务正在处理其他请求</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="674"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="682"/>
         <source>当前版本不支持此操作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="109"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="148"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="153"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="107"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="146"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="151"/>
         <source>读取EDID错误</source>
         <translation type="unfinished">Ошибка чтения EDID</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="116"/>
+        <source>音频模式解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="121"/>
+        <source>音频模式获取错误！</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
