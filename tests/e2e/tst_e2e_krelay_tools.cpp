@@ -15,6 +15,7 @@
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -78,11 +79,11 @@ QByteArray toolsDescription()
     text.replace("<SetInput>true</SetInput>", "<SetInput>true</SetInput>\n  <IsSupportHotBack>true</IsSupportHotBack>");
     const QByteArray features = R"(
  <MonitorProperty><Temperature>true</Temperature><Voltage>true</Voltage></MonitorProperty>
- <SelfTestCfg>
+ <SelfTestScreen>
   <IsSupportTestProperty>true</IsSupportTestProperty><Spacing>5</Spacing><Brightness>3</Brightness><Speed>2</Speed>
   <IsSupportSpacing>true</IsSupportSpacing><IsSupportBrighting>true</IsSupportBrighting><IsSupportSpeed>true</IsSupportSpeed>
   <IsSupportRed>true</IsSupportRed><IsSupportWhite>true</IsSupportWhite><IsSupportGrid>true</IsSupportGrid>
- </SelfTestCfg>
+ </SelfTestScreen>
 </DeviceCapability>)";
     text.replace("</DeviceCapability>", features.mid(1));
     return text;
@@ -189,6 +190,7 @@ private slots:
 private:
     bool openHosted();
     bool refresh();
+    bool quiet();
     // force: clicked even when the pane names it (its records were replaced).
     bool selectDevice(const QString& port, int index, bool force = false);
     // The user log's results of an operation (its "<label>-" lines).
@@ -220,8 +222,7 @@ bool TestEndToEndKRelayTools::refresh()
     if (!m_road.invoke("slot_refreshMainForm"))
         return false;
     const bool ended = QTest::qWaitFor([&] { return results(QStringLiteral("刷新设备")) > before; }, 30000);
-    QTest::qWait(200);
-    return ended;
+    return ended && quiet();
 }
 
 // The operator's click on the device's box in the plug-in's device tree.
@@ -244,7 +245,30 @@ bool TestEndToEndKRelayTools::selectDevice(const QString& port, int index, bool 
         return false;
     QTest::mouseClick(boxes.at(index), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
     return QTest::qWaitFor([&] { return m_road.selectedDevice().endsWith(wanted); }, 20000)
-           && QTest::qWaitFor([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 30000);
+           && QTest::qWaitFor([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 30000)
+           && quiet();
+}
+
+// The selection's read of the device is over: the rig's log stands still
+// (a read ending after a dialog's edit would put the device's values back).
+bool TestEndToEndKRelayTools::quiet()
+{
+    int last = -1;
+    QElapsedTimer still;
+    still.start();
+    QElapsedTimer bound;
+    bound.start();
+    while (bound.elapsed() < 30000) {
+        const int now = AdapterTest::requestLog().size();
+        if (now != last) {
+            last = now;
+            still.restart();
+        } else if (still.elapsed() > 400) {
+            return true;
+        }
+        QTest::qWait(50);
+    }
+    return false;
 }
 
 bool TestEndToEndKRelayTools::openHosted()
@@ -461,7 +485,7 @@ void TestEndToEndKRelayTools::thresholdsLandAndReadBack()
         });
         QVERIFY(m_road.invoke("slot_monitorThreshold"));
         std::sort(shown.begin(), shown.end());
-        QCOMPARE(shown, (QList<double>{-10, 70, 4.5, 5.5}));
+        QCOMPARE(shown, (QList<double>{-10, 4.5, 5.5, 70}));
     }
     QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0xE4, 8).toHex(),
                               QByteArray("5500fbff41002800"), 20000);
@@ -469,7 +493,7 @@ void TestEndToEndKRelayTools::thresholdsLandAndReadBack()
     Script again([&](QDialog* dialog) { readBoxes(dialog); });
     QVERIFY(m_road.invoke("slot_monitorThreshold"));
     std::sort(shown.begin(), shown.end());
-    QCOMPARE(shown, (QList<double>{-5, 85, 4.0, 6.5}));
+    QCOMPARE(shown, (QList<double>{-5, 4.0, 6.5, 85}));
 }
 
 void TestEndToEndKRelayTools::mirrorLandsAndReadsBack()
@@ -495,7 +519,7 @@ void TestEndToEndKRelayTools::mirrorLandsAndReadsBack()
         QVERIFY(m_road.invoke("slot_mirrorFlip"));
     }
     QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x0200003A, 1).toHex(), QByteArray("c3"), 20000);
-    QCOMPARE(AdapterTest::peek(m_road.folder(), device, 0x02000087, 1).toHex(), QByteArray("c8"));
+    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x02000087, 1).toHex(), QByteArray("c8"), 20000);
     QVERIFY(refresh());
     QList<int> indexes;
     Script again([&](QDialog* dialog) {
@@ -558,6 +582,21 @@ void TestEndToEndKRelayTools::backupSavedAndRestoredOntoTheSecondDevice()
         }
         return saved;
     });
+    {
+        // The first device's block made to differ from the second's: its Fn key.
+        Script fn([](QDialog* dialog) {
+            QList<QAbstractButton*> choices;
+            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+                if (qstrcmp(b->metaObject()->className(), "RadioButtonEx") == 0)
+                    choices << b;
+            }
+            QCOMPARE(choices.size(), 4);
+            choices.at(2)->setChecked(true);
+            QVERIFY(call(dialog, "slot_confirmClicked"));
+        });
+        QVERIFY(m_road.invoke("slot_fnConfiguration"));
+        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), first, Block + 0x80, 1), QByteArray(1, '\x02'), 20000);
+    }
     const QByteArray block = AdapterTest::peek(m_road.folder(), first, Block, 249);
     {
         Script script([&](QDialog* dialog) {
@@ -582,7 +621,17 @@ void TestEndToEndKRelayTools::backupSavedAndRestoredOntoTheSecondDevice()
     QVERIFY(AdapterTest::peek(m_road.folder(), second, Block, 0xE0) != block.left(0xE0));
     const int restores = results(QStringLiteral("还原系统配置"));
     {
+        // The sending-card part: the whole system (part 0) adds the receiving
+        // card's large area in 4096 pieces, one round trip each.
+        AdapterTest::clearRequestLog();
         Script script([&](QDialog* dialog) {
+            QAbstractButton* part = nullptr;
+            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+                if (qstrcmp(b->metaObject()->className(), "RadioButtonEx") == 0)
+                    part = b;
+            }
+            QVERIFY(part);
+            part->click();
             QVERIFY(call(dialog, "slot_filePathBtnClicked"));
             QVERIFY(call(dialog, "slot_restoreBtnClicked"));
         });
@@ -601,6 +650,9 @@ void TestEndToEndKRelayTools::backupSavedAndRestoredOntoTheSecondDevice()
     QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), second, Block, 0xE0).toHex(), block.left(0xE0).toHex(), 20000);
     QCOMPARE(AdapterTest::peek(m_road.folder(), second, Block + 0xE4, 8).toHex(), block.mid(0xE4, 8).toHex());
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
+    // Only the sending part went: no receiving-card write.
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        QVERIFY2(!(e.request.isWrite() && e.request.deviceType == 1), qPrintable(e.request.tag));
     QVERIFY(selectDevice(QStringLiteral("COM5"), 0));
 }
 
