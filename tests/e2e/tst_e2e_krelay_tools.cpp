@@ -11,6 +11,7 @@
 #include "../fwloader/FirmwareTestSupport.h"
 
 #include "MonitorConfig.h"
+#include "RigDeviceBackup.h"
 #include "RigTarget.h"
 
 #include <QAbstractSpinBox>
@@ -613,9 +614,19 @@ void TestEndToEndKRelayTools::backupSavedAndRestoredOntoTheSecondDevice()
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray pbk = file.readAll();
-    // The processor's video block is the file's sending-card section.
-    QVERIFY(pbk.size() > 256 + block.size());
-    QCOMPARE(pbk.mid(256, 0xE0), block.left(0xE0));
+    // The file is the device's own image: its video block (but the live
+    // temperature, which drifts) and its first card's block and large area,
+    // with the header, trailers and checks the rig's backup gives.
+    const RigTarget card = RigTarget::cardSpace(QStringLiteral("COM5"), 0, 0, 0);
+    QByteArray video = AdapterTest::peek(m_road.folder(), first, Block, 512);
+    QCOMPARE(video.size(), 512);
+    QCOMPARE(pbk.mid(256, 0xE0).toHex(), video.left(0xE0).toHex());
+    video.replace(0xE0, 4, pbk.mid(256 + 0xE0, 4));
+    const QByteArray expected = RigDeviceBackup::image(
+        video, AdapterTest::peek(m_road.folder(), card, 0x02000000, 512),
+        AdapterTest::peek(m_road.folder(), card, 0x04000000, RigDeviceBackup::LargeAreaBytes), 0x6105);
+    QCOMPARE(pbk.size(), expected.size());
+    QVERIFY2(pbk == expected, "the saved .pbk is not the device's image");
 
     QVERIFY(selectDevice(QStringLiteral("COM5"), 1));
     QVERIFY(AdapterTest::peek(m_road.folder(), second, Block, 0xE0) != block.left(0xE0));
