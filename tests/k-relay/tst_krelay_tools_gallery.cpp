@@ -13,6 +13,7 @@
 #include "BrowseSourceWidget.h"
 #include "BrowseTestWidget.h"
 #include "BrowseThresholdWidget.h"
+#include "ComboBoxEx.h"
 #include "RadioButtonEx.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
@@ -27,6 +28,7 @@
 #include "sendProperty.h"
 #include "sourceParas.h"
 
+#include <QAbstractItemView>
 #include <QTranslator>
 #include <QtTest>
 
@@ -111,6 +113,18 @@ void tst_krelay_tools_gallery::dialogs()
         device.capability.IsSupport0220Address = true;
         d.setCurrentDevice(&device.capability, &device.paras);
         shot(&d, QStringLiteral("selftest_pattern"));
+        // The screens the operator picks from: the picture list open over the dialog.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.pictureList()->showPopup();
+        QWidget* popup = d.pictureList()->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::qWait(50);
+        const QPixmap screens = popup->grab();
+        QVERIFY(screens.save(gallery::path(Area, QStringLiteral("selftest_screens_%1.png").arg(suffix))));
+        QVERIFY(gallery::distinctColours(screens) > 8);
+        d.pictureList()->hidePopup();
+        d.hide();
         BrowseTestWidget simple;
         simple.updateLanguage();
         device.capability.IsSupport0220Address = false;

@@ -17,17 +17,20 @@ BrowseFnKeysWidget::BrowseFnKeysWidget(QWidget* parent)
     setObjectName(QStringLiteral("BrowseFnKeysWidget"));
     body()->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
     m_pPrompt = new QLabel(body());
-    for (int code = 0; code < 4; ++code)
+    // The radios elide to their width when the text is set: the width first.
+    for (int code = 0; code < 4; ++code) {
         m_pChoices[code] = new RadioButtonEx(body());
+        m_pChoices[code]->setFixedWidth(150);
+    }
     m_pChoices[0]->setChecked(true);
     auto* first = new QHBoxLayout;
-    first->setSpacing(100);
+    first->setSpacing(40);
     first->setContentsMargins(35, 0, 0, 0);
     first->addWidget(m_pChoices[0]);
     first->addWidget(m_pChoices[1]);
     first->addStretch();
     auto* second = new QHBoxLayout;
-    second->setSpacing(75);
+    second->setSpacing(40);
     second->setContentsMargins(35, 0, 0, 0);
     second->addWidget(m_pChoices[2]);
     second->addWidget(m_pChoices[3]);

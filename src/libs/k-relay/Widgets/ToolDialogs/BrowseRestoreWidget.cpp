@@ -36,6 +36,8 @@ RestoreDialog::RestoreDialog(QWidget* parent)
     const QString text = QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;");
     m_pStatus = new QLabel(frame);
     m_pStatus->setStyleSheet(text);
+    m_pStatus->setFixedWidth(340);
+    m_pStatus->setWordWrap(true);
     m_pBar = new QProgressBar(frame);
     m_pBar->setObjectName(QStringLiteral("ProgressBar"));
     m_pBar->setFixedSize(295, 6);
@@ -143,7 +145,11 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget* parent)
     m_pPathEdit = new QLineEdit(body());
     m_pPathEdit->setFixedSize(286, 30);
     m_pPathEdit->setFocusPolicy(Qt::NoFocus);
-    m_pPathEdit->setStyleSheet(m_strGlobalStyle);
+    // The shared sheet styles only the underlined line edits: the path field
+    // takes the dark look of the dialog's other fields itself.
+    m_pPathEdit->setStyleSheet(m_strGlobalStyle
+                               + QStringLiteral("QLineEdit{background:rgb(36,36,43);color:rgb(230,230,230);border:1px "
+                                                "solid rgb(75,80,87);border-radius:2px;padding-left:6px;}"));
     m_pBrowseButton = new QPushButton(body());
     m_pBrowseButton->setFixedSize(30, 30);
     m_pBrowseButton->setStyleSheet(

@@ -82,7 +82,7 @@ BrowseTestWidget::BrowseTestWidget(QWidget* parent)
     const TestParam params[3] = {TestParam::Brightness, TestParam::Spacing, TestParam::Speed};
     for (int i = 0; i < 3; ++i) {
         ParamRow& row = m_rows[i];
-        row.label = rowLabel(m_pParamPanel, 65, Qt::AlignRight);
+        row.label = rowLabel(m_pParamPanel, 85, Qt::AlignRight);
         row.slider = new SliderEx(m_pParamPanel);
         row.slider->setOrientation(Qt::Horizontal);
         row.slider->setFixedWidth(160);
@@ -123,6 +123,7 @@ BrowseTestWidget::BrowseTestWidget(QWidget* parent)
     layout->addStretch();
 
     m_pNormalButton = addBottomButton(tr("正常显示"), true);
+    m_pNormalButton->setFixedWidth(110); // "Normal display" in English
     m_pConfirmButton = addBottomButton(tr("确定"), true);
     m_pCancelButton = addBottomButton(tr("取消"), false);
     connect(m_pNormalButton, &QPushButton::clicked, this, &BrowseTestWidget::slot_normalBtnClicked);

@@ -23,7 +23,12 @@ BrowseThresholdWidget::BrowseThresholdWidget(QWidget* parent)
     : ToolDialogFrame(Dialog::Threshold, parent)
 {
     setObjectName(QStringLiteral("BrowseThresholdWidget"));
-    body()->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
+    // The boxes take the dialog's dark fields: the body's light text would
+    // otherwise sit on the style's white.
+    body()->setStyleSheet(QStringLiteral("*{color:rgb(230,230,230);font:SimSun Arial;}"
+                                         "QSpinBox,QDoubleSpinBox{background:rgb(36,36,43);color:rgb(230,230,230);"
+                                         "border:1px solid rgb(75,80,87);}"
+                                         "QSpinBox:disabled,QDoubleSpinBox:disabled{color:rgb(120,120,120);}"));
     m_pTempTitle = new QLabel(body());
     m_pMinTemp = new SpinBoxEx(body());
     m_pMaxTemp = new SpinBoxEx(body());
@@ -34,6 +39,8 @@ BrowseThresholdWidget::BrowseThresholdWidget(QWidget* parent)
         box->setValue(0);
     }
     m_pVoltTitle = new LabelEx(body());
+    // The label elides to its width when the text is set: the whole row's width.
+    m_pVoltTitle->setFixedWidth(255);
     m_pMinVolt = new DoubleSpinBoxEx(body());
     m_pMaxVolt = new DoubleSpinBoxEx(body());
     for (DoubleSpinBoxEx* box : {m_pMinVolt, m_pMaxVolt}) {
