@@ -538,8 +538,6 @@ void TestEndToEndKRelay::faultsEndWithOneResult()
     const bool ended = run(true);
     const bool fired = faultFired(QStringLiteral("COM5"));
     QVERIFY(clearFaults());
-    QEXPECT_FAIL("solidify, failure code", "the accessor reports a failure code twice: \"-失败-不支持\" with a box, then \"-失败\"",
-                 Continue);
     QVERIFY2(ended, qPrintable(send ? KRelayE2E::commandText(answerFile) : lastResult(label)));
     QVERIFY2(fired, "the fault never met a request");
     if (!send)
