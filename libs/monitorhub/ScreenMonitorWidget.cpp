@@ -951,23 +951,8 @@ void ScreenMonitorWidget::slot_returnToolBtnClicked()
     m_canvas->slot_zoomTofit();
 }
 
-QSize ScreenMonitorWidget::sizeHint() const
-{
-    return m_everShown ? QFrame::sizeHint() : QSize();
-}
-
-QSize ScreenMonitorWidget::minimumSizeHint() const
-{
-    return m_everShown ? QFrame::minimumSizeHint() : QSize();
-}
-
 void ScreenMonitorWidget::showEvent(QShowEvent* event)
 {
-    if (!m_everShown) {
-        m_everShown = true;
-        // Its hints count from now on.
-        updateGeometry();
-    }
     QFrame::showEvent(event);
     m_canvas->slot_zoomTofit();
 }

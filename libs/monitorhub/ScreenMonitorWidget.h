@@ -87,12 +87,6 @@ public slots:
     void slot_itemHoverLeave();
     void slot_shrinkBtnClicked();
 
-    // Nothing while the page was never shown: the tab stack asks every page,
-    // and answering would style a hidden page's whole tree. The page on show
-    // answers for the stack (all pages are built alike).
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -176,7 +170,6 @@ private:
     int m_statisticsWidth = 225;
     int m_titleWidth = 160;
     bool m_firstUpdate = true;
-    bool m_everShown = false;
     // One entry per item of the current scene, in the scene's order, so that an
     // update walks them without a lookup; cleared with every rebuild.
     QVector<HoverContent> m_hover;
