@@ -38,8 +38,11 @@ CabinetInScreenModelData& CabinetInScreenModelData::operator=(const CabinetInScr
     m_isRedundancyEffect = other.m_isRedundancyEffect;
     m_isOnline = other.m_isOnline;
     m_deviceModelId = other.m_deviceModelId;
-    if (m_dataSetHandedOut) {
+    if (m_dataSetHandedOut || (m_dataSet && m_dataSet.use_count() == 1 && other.m_dataSet
+                               && other.m_dataSet != m_dataSet)) {
         // Callers may hold the set or its children: the values go into them.
+        // A set of this record's alone takes them too, in its own records:
+        // the next reading of the same shape then makes and frees nothing.
         if (other.m_dataSet) {
             *m_dataSet = *other.m_dataSet;
         } else {

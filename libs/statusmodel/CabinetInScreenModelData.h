@@ -71,7 +71,9 @@ public:
     // The owned value set, made on first use (until then it reads as defaults).
     // Copies share one set until either side asks for it here: from then on
     // the record has a set of its own, which keeps its object through every
-    // later assignment (the caller may hold its pointer).
+    // later assignment (the caller may hold its pointer). A record that is
+    // the only holder of its set also keeps it when assigned over, and takes
+    // the values into it instead of sharing the other's.
     StatusModelDataSet* getMonitorDataModel() const;
     // The value set for reading only, possibly shared with copies of this
     // record: asking for it copies nothing. Nothing may be written through it,

@@ -29,7 +29,7 @@ CableConnectModelData& CableConnectModelData::operator=(const CableConnectModelD
     m_isCtrlOk = other.m_isCtrlOk;
     m_isABCDOk = other.m_isABCDOk;
     m_isValid = other.m_isValid;
-    RecordLists::assignCopies(m_lsRGBStatus, other.m_lsRGBStatus);
+    RecordLists::assignInPlace(m_lsRGBStatus, other.m_lsRGBStatus);
     return *this;
 }
 

@@ -38,16 +38,16 @@ MonitorDataModel& MonitorDataModel::operator=(const MonitorDataModel& other)
     RecordLists::assignLazy(m_version, other.m_version);
     RecordLists::assignLazy(m_humidity, other.m_humidity);
     RecordLists::assignLazy(m_work, other.m_work);
-    RecordLists::assignCopies(m_fans, other.m_fans);
+    RecordLists::assignInPlace(m_fans, other.m_fans);
     RecordLists::assignLazy(m_voltage, other.m_voltage);
-    RecordLists::assignCopies(m_voltageExp, other.m_voltageExp);
+    RecordLists::assignInPlace(m_voltageExp, other.m_voltageExp);
     RecordLists::assignLazy(m_temperature, other.m_temperature);
     RecordLists::assignLazy(m_smoke, other.m_smoke);
     RecordLists::assignLazy(m_modelID, other.m_modelID);
     RecordLists::assignLazy(m_errorRate, other.m_errorRate);
     RecordLists::assignLazy(m_gate, other.m_gate);
     RecordLists::assignLazy(m_workTime, other.m_workTime);
-    RecordLists::assignCopies(m_cables, other.m_cables);
+    RecordLists::assignInPlace(m_cables, other.m_cables);
     return *this;
 }
 

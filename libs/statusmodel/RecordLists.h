@@ -37,6 +37,32 @@ void assignCopies(QList<T*>& held, const QList<T*>& given)
     held = fresh;
 }
 
+// As assignCopies, but a list of the same length takes the values into the
+// records it holds: a reading of the same shape every notification then
+// allocates and frees nothing. Used for leaf lists, whose records nobody
+// keys by identity. Falls back to fresh copies when the lengths differ, a
+// given entry is null or the lists share a record (values would be
+// overwritten before they are read).
+template <typename T>
+void assignInPlace(QList<T*>& held, const QList<T*>& given)
+{
+    const int n = held.size();
+    bool same = n == given.size();
+    for (int i = 0; same && i < n; ++i) {
+        const T* record = given.at(i);
+        if (!record)
+            same = false;
+        for (int j = 0; same && j < n; ++j)
+            same = held.at(j) != record || i == j;
+    }
+    if (!same) {
+        assignCopies(held, given);
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        *held[i] = *given.at(i);
+}
+
 // As assignCopies, and the given records are deleted too (those that were
 // not held, which are gone already).
 template <typename T>

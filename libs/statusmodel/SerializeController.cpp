@@ -7,11 +7,13 @@
 #include "LoadDeviceScanCardXml.h"
 #include "MonitorConfigData.h"
 #include "MonitorRefreshResultMode.h"
+#include "MonitorStatisticsModelData.h"
 #include "RecordFactories.h"
 #include "RecordLists.h"
 #include "RecordRelinker.h"
 #include "RecordText.h"
 #include "ScreenModelData.h"
+#include "ScreenUnitModelData.h"
 #include "SendCardModelData.h"
 #include "StatusModelController.h"
 #include "StatusModelLog.h"
@@ -184,6 +186,77 @@ struct ErrorRateCounts
     int collectType = collectErrorRate;
 };
 
+// One screen as loaded: the record and its cabinets, values in place.
+struct LoadedScreen
+{
+    ScreenUnitModelData* screen = nullptr;
+    QList<CabinetInScreenModelData*> cabinets;
+};
+
+// What a cabinet's readings are made of: the card model and, per card, the
+// numbers of fans, supply channels and cable groups.
+bool sameKind(const CabinetInScreenModelData* held, const CabinetInScreenModelData* loaded)
+{
+    if (held->getDeviceModelId() != loaded->getDeviceModelId())
+        return false;
+    const StatusModelDataSet* a = held->monitorData();
+    const StatusModelDataSet* b = loaded->monitorData();
+    const MonitorDataModel* cardsA[] = {a->scannerData(), a->monitorCardData(), a->hubData(), a->smartModuleData()};
+    const MonitorDataModel* cardsB[] = {b->scannerData(), b->monitorCardData(), b->hubData(), b->smartModuleData()};
+    for (int i = 0; i < 4; ++i) {
+        if (cardsA[i]->getListFanInfo().size() != cardsB[i]->getListFanInfo().size()
+            || cardsA[i]->getListVoltageExp().size() != cardsB[i]->getListVoltageExp().size()
+            || cardsA[i]->getListCableConnectModelData().size() != cardsB[i]->getListCableConnectModelData().size())
+            return false;
+    }
+    return true;
+}
+
+// True when the loaded screens are the held ones: the same screens in the
+// same order, each with the same cabinets (port, device, net port, connect
+// index) in the same order and of the same kinds.
+bool sameShape(const QList<ScreenUnitModelData*>& held, const QList<LoadedScreen>& loaded)
+{
+    if (held.size() != loaded.size())
+        return false;
+    for (int s = 0; s < held.size(); ++s) {
+        const ScreenUnitModelData* screen = held.at(s);
+        const LoadedScreen& other = loaded.at(s);
+        if (!screen || screen->getStrScreenName() != other.screen->getStrScreenName())
+            return false;
+        const QList<CabinetInScreenModelData*> cabinets = screen->getListModelScanCardUnion();
+        if (cabinets.size() != other.cabinets.size())
+            return false;
+        for (int c = 0; c < cabinets.size(); ++c) {
+            const CabinetInScreenModelData* a = cabinets.at(c);
+            const CabinetInScreenModelData* b = other.cabinets.at(c);
+            if (a->getConnnectID() != b->getConnnectID() || a->getDeviceID() != b->getDeviceID()
+                || a->getNetPortID() != b->getNetPortID() || a->getStrComName() != b->getStrComName()
+                || !sameKind(a, b))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The loaded values written into the held records, which keep their
+// objects (and the order their screens sorted them in).
+void writeInPlace(const QList<ScreenUnitModelData*>& held, const QList<LoadedScreen>& loaded)
+{
+    for (int s = 0; s < held.size(); ++s) {
+        ScreenUnitModelData* screen = held.at(s);
+        const LoadedScreen& other = loaded.at(s);
+        screen->setCheckValue(other.screen->getCheckValue());
+        const QList<CabinetInScreenModelData*> cabinets = screen->getListModelScanCardUnion();
+        for (int c = 0; c < cabinets.size(); ++c)
+            *cabinets.at(c) = *other.cabinets.at(c);
+        // As a rebuilt screen: the statistics are derived again from the new values.
+        const QList<MonitorStatisticsModelData*> statistics = screen->getListMonitorStatisticsModelData();
+        screen->setListMonitorStatisticsModelData({}, false);
+        qDeleteAll(statistics);
+    }
+}
+
 } // namespace
 
 SerializeController::SerializeController()
@@ -299,9 +372,10 @@ void SerializeController::deserializeScreenData(const QByteArray& payload, bool 
     }
 
     for (ScreenModelData* model : models) {
-        QList<ScreenUnitModelData*> screens;
+        QList<LoadedScreen> loaded;
         for (ScreenUnitModelData* screen : RecordRelinker::find<ScreenUnitModelData>(model, QStringLiteral("ScreenUnitModelData"))) {
-            QList<CabinetInScreenModelData*> cabinets;
+            LoadedScreen entry;
+            entry.screen = screen;
             for (CabinetInScreenModelData* cabinet :
                  RecordRelinker::find<CabinetInScreenModelData>(screen, QStringLiteral("CabinetInScreenModelData"))) {
                 StatusModelDataSet* own = cabinet->getMonitorDataModel();
@@ -318,16 +392,28 @@ void SerializeController::deserializeScreenData(const QByteArray& payload, bool 
                     }
                     *own = *set;
                 }
-                cabinets.append(cabinet);
+                entry.cabinets.append(cabinet);
             }
+            loaded.append(entry);
+        }
+        // A reading of the screens already held goes into their records; any
+        // other shape replaces them.
+        ScreenModelData* target = modelController->getScreenModeData();
+        const QList<ScreenUnitModelData*> held = target->getListScreenUnitModelData();
+        if (sameShape(held, loaded)) {
+            writeInPlace(held, loaded);
+            continue;
+        }
+        QList<ScreenUnitModelData*> screens;
+        for (LoadedScreen& entry : loaded) {
             // The screen's cabinets become copies of the loaded ones; the
             // loaded ones stay below the root, which frees them.
-            QList<CabinetInScreenModelData*> copies = RecordLists::copies(cabinets);
-            screen->setListModelScanCardUnion(copies);
-            screens.append(screen);
+            QList<CabinetInScreenModelData*> copies = RecordLists::copies(entry.cabinets);
+            entry.screen->setListModelScanCardUnion(copies);
+            screens.append(entry.screen);
         }
         QList<ScreenUnitModelData*> copies = RecordLists::copies(screens);
-        modelController->getScreenModeData()->setListScreenUnitModelData(copies, true);
+        target->setListScreenUnitModelData(copies, true);
     }
 }
 

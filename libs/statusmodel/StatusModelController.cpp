@@ -323,9 +323,17 @@ CabinetMonitorConfig* StatusModelController::getCabinetMonitorConfig(CabinetInSc
 
 QHash<StatusModelController::CabinetKey, CabinetMonitorConfig*> StatusModelController::cabinetConfigIndex() const
 {
+    // Lists held by name, not walked as temporaries: a temporary would be
+    // detached, its whole array copied, on every pass.
+    const QList<ScreenMonitorConfig*> screens = m_monitorConfig->getLsScreenConfigData();
+    int total = 0;
+    for (const ScreenMonitorConfig* screen : screens)
+        total += screen->getListCabinetsInScreen().size();
     QHash<CabinetKey, CabinetMonitorConfig*> index;
-    for (ScreenMonitorConfig* screen : m_monitorConfig->getLsScreenConfigData()) {
-        for (CabinetMonitorConfig* config : screen->getListCabinetsInScreen())
+    index.reserve(total);
+    for (const ScreenMonitorConfig* screen : screens) {
+        const QList<CabinetMonitorConfig*> configs = screen->getListCabinetsInScreen();
+        for (CabinetMonitorConfig* config : configs)
             index.insert(keyOf(config), config);
     }
     return index;
@@ -649,7 +657,8 @@ void StatusModelController::initDeviceStatus()
 void StatusModelController::initMonitorStatisticsModelData()
 {
     const QHash<CabinetKey, CabinetMonitorConfig*> index = cabinetConfigIndex();
-    for (ScreenUnitModelData* screen : m_screenModel->getListScreenUnitModelData()) {
+    const QList<ScreenUnitModelData*> screens = m_screenModel->getListScreenUnitModelData();
+    for (ScreenUnitModelData* screen : screens) {
         if (ScreenMonitorConfig* config = getScreenMonitorConfig(screen->getStrScreenName()))
             countScreen(screen, config, index);
     }

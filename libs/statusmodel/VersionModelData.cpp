@@ -23,7 +23,7 @@ VersionModelData& VersionModelData::operator=(const VersionModelData& other)
     if (this == &other)
         return *this;
     m_collectType = other.m_collectType;
-    RecordLists::assignCopies(m_listProgramInfo, other.m_listProgramInfo);
+    RecordLists::assignInPlace(m_listProgramInfo, other.m_listProgramInfo);
     return *this;
 }
 

@@ -522,8 +522,10 @@ void TestE2eMonitorPages::thePagesShowWhatTheRigWasTold()
     check("the device pane: the card without signal and with a redundant output in warning, both in its tip");
     QTRY_COMPARE_WITH_TIMEOUT(deviceButton(m_hub, Port)->toolButton()->property("class").toString(),
                               QStringLiteral("DeviceWarning"), 10000);
-    QCOMPARE(deviceButton(m_hub, Port)->toolButton()->toolTip(),
-             QStringLiteral("冗余生效\n\n信号源无信号\n\n单击查看详情"));
+    // Both states make the warning; a pass that read one before the other
+    // was told shows the warning with one line, the next pass both.
+    QTRY_COMPARE_WITH_TIMEOUT(deviceButton(m_hub, Port)->toolButton()->toolTip(),
+                              QStringLiteral("冗余生效\n\n信号源无信号\n\n单击查看详情"), 10000);
 
     // Three reads: the card whose counter was told a list answers one value per read.
     QVERIFY(status(Port + QStringLiteral("|0|0|3"), {{QStringLiteral("bitErrors"), QJsonArray{51, 52, 255}}}));

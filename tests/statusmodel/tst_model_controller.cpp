@@ -144,6 +144,8 @@ private slots:
     void signalSourcesFromCapabilities();
     void notifyDispatch();
     void screenPayloadKeepsErrorRates();
+    void screenReadingInPlaceOrRebuilt_data();
+    void screenReadingInPlaceOrRebuilt();
     void everyCardTravels_data();
     void everyCardTravels();
     void userConfigurationAnswer();
@@ -499,6 +501,109 @@ void TestModelController::screenPayloadKeepsErrorRates()
     list = cabinetsOf(client);
     QCOMPARE(list.at(0)->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->getFirstErrorCount(), 50);
     QCOMPARE(list.at(1)->getIsOnline(), false);
+}
+
+void TestModelController::screenReadingInPlaceOrRebuilt_data()
+{
+    QTest::addColumn<QVector<int>>("connects"); // the next reading's cabinets
+    QTest::addColumn<int>("changedModel");      // a card model for the second cabinet, -1 none
+    QTest::addColumn<bool>("truncated");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("same shape") << QVector<int>{0, 1} << -1 << false << true;
+    QTest::newRow("a cabinet more") << QVector<int>{0, 1, 2} << -1 << false << false;
+    QTest::newRow("a cabinet less") << QVector<int>{0} << -1 << false << false;
+    QTest::newRow("another cabinet") << QVector<int>{0, 5} << -1 << false << false;
+    QTest::newRow("a changed kind") << QVector<int>{0, 1} << 0x45 << false << false;
+    QTest::newRow("truncated") << QVector<int>{0, 1} << -1 << true << false;
+}
+
+// A screen reading of the cabinets already held goes into their records,
+// which keep their objects (a fan record too); any other shape replaces them,
+// and a reading that cannot be loaded leaves the model as it was.
+void TestModelController::screenReadingInPlaceOrRebuilt()
+{
+    QFETCH(QVector<int>, connects);
+    QFETCH(int, changedModel);
+    QFETCH(bool, truncated);
+    QFETCH(bool, inPlace);
+    const auto reading = [](const QVector<int>& ids, double temperature, int model) {
+        StatusModelController server;
+        QList<CabinetInScreenModelData*> cabinets;
+        for (int id : ids)
+            cabinets << cabinet(id);
+        loadScreen(server, cabinets);
+        int n = 0;
+        for (CabinetInScreenModelData* one : cabinetsOf(server)) {
+            MonitorDataModel* card = one->getMonitorDataModel()->scannerMonitorData();
+            setTemperature(card, true, temperature + n);
+            QList<FansModelData*> fans{new FansModelData};
+            fans.first()->setFanVeloty(int(temperature) * 10);
+            card->setListFanInfo(fans);
+            if (n == 1 && model >= 0)
+                one->setDeviceModelId(model);
+            ++n;
+        }
+        SerializeController writer;
+        writer.modelController = &server;
+        return writer.serializeServerMonitorData(Cmd_ScreenData);
+    };
+    const auto temperatures = [](StatusModelController& controller) {
+        QVector<double> out;
+        for (CabinetInScreenModelData* one : cabinetsOf(controller))
+            out << one->monitorData()->scannerData()->temperature()->getDTempearature();
+        return out;
+    };
+
+    StatusModelController client;
+    SerializeController reader;
+    reader.modelController = &client;
+    reader.monitorClientDeserializeJsonData(Cmd_ScreenData, reading({0, 1}, 40, -1));
+    QCOMPARE(temperatures(client), (QVector<double>{40, 41}));
+    ScreenUnitModelData* screen = client.getScreenModeData()->getListScreenUnitModelData().first();
+    const QPointer<ScreenUnitModelData> heldScreen(screen);
+    const QPointer<CabinetInScreenModelData> heldCabinet(cabinetsOf(client).first());
+    const QPointer<FansModelData> heldFan(heldCabinet->monitorData()->scannerData()->getListFanInfo().first());
+    SerializeController writer;
+    writer.modelController = &client;
+    const QByteArray before = writer.serializeScreenData();
+
+    QByteArray next = reading(connects, 70, changedModel);
+    if (truncated)
+        next.chop(next.size() / 2);
+    reader.monitorClientDeserializeJsonData(Cmd_ScreenData, next);
+
+    QVector<double> expected;
+    for (int i = 0; i < connects.size(); ++i)
+        expected << (truncated ? 40.0 + i : 70.0 + i);
+    QCOMPARE(temperatures(client), expected);
+    QVector<int> ids;
+    for (CabinetInScreenModelData* one : cabinetsOf(client))
+        ids << one->getConnnectID();
+    QCOMPARE(ids, connects);
+    QCOMPARE(cabinetsOf(client).first()->monitorData()->scannerData()->getListFanInfo().first()->getFanVeloty(),
+             truncated ? 400 : 700);
+    // Kept objects in place or untouched; all of them new when rebuilt.
+    const bool kept = inPlace || truncated;
+    QCOMPARE(!heldScreen.isNull(), kept);
+    QCOMPARE(!heldCabinet.isNull(), kept);
+    QCOMPARE(!heldFan.isNull(), kept);
+    if (kept) {
+        QCOMPARE(client.getScreenModeData()->getListScreenUnitModelData().first(), heldScreen.data());
+        QCOMPARE(cabinetsOf(client).first(), heldCabinet.data());
+    }
+    // In place or not, the model writes what a fresh one given the reading
+    // writes; a refused reading changed nothing.
+    if (truncated) {
+        QCOMPARE(writer.serializeScreenData(), before);
+    } else {
+        StatusModelController copy;
+        SerializeController copyReader;
+        copyReader.modelController = &copy;
+        copyReader.monitorClientDeserializeJsonData(Cmd_ScreenData, next);
+        SerializeController copyWriter;
+        copyWriter.modelController = &copy;
+        QCOMPARE(writer.serializeScreenData(), copyWriter.serializeScreenData());
+    }
 }
 
 void TestModelController::everyCardTravels_data()

@@ -3,6 +3,8 @@
 // a wrong delete shows there).
 #include "AppointRefreshModel.h"
 #include "CabinetInScreenModelData.h"
+#include "CableConnectModelData.h"
+#include "OneGroupRGBStatus.h"
 #include "ConfigureProperty.h"
 #include "ConnectionRuleModelData.h"
 #include "FirmwareVersionInfo.h"
@@ -64,6 +66,8 @@ private slots:
     void assignmentIsDeepAndSelfSafe();
     void valuesNeverReadCopyAsDefaults();
     void copiesShareValuesUntilWritten();
+    void soleSetTakesValuesInPlace_data();
+    void soleSetTakesValuesInPlace();
     void rangesAreKept();
 };
 
@@ -516,6 +520,83 @@ void TestStatusModelRecords::copiesShareValuesUntilWritten()
     CabinetInScreenModelData shared(second);
     QCOMPARE(json(shared), json(deep));
     QCOMPARE(temperature(second), 40.0);
+}
+
+void TestStatusModelRecords::soleSetTakesValuesInPlace_data()
+{
+    QTest::addColumn<int>("fans");   // fans of the values assigned over
+    QTest::addColumn<int>("cables"); // cable groups, each with two colour groups
+    QTest::addColumn<bool>("kept");  // the first fan and cable records keep their objects
+    QTest::newRow("same shape") << 2 << 1 << true;
+    QTest::newRow("a fan more") << 3 << 1 << false;
+    QTest::newRow("no fans") << 0 << 1 << false;
+}
+
+// A record alone with its value set takes the values of a record assigned
+// over it into that set, down to the fans and cable groups when their lists
+// are as long: pointers into it stay valid and read the new values. A set
+// still shared with a copy is never written through.
+void TestStatusModelRecords::soleSetTakesValuesInPlace()
+{
+    QFETCH(int, fans);
+    QFETCH(int, cables);
+    QFETCH(bool, kept);
+    const auto values = [](double temperature, int fanCount, int cableCount) {
+        StatusModelDataSet set;
+        MonitorDataModel* card = set.scannerMonitorData();
+        card->getTemperatureModelData()->setDTempearature(temperature);
+        QList<FansModelData*> list;
+        for (int i = 0; i < fanCount; ++i) {
+            list << new FansModelData;
+            list.last()->setFanVeloty(int(temperature) * 10 + i);
+        }
+        card->setListFanInfo(list);
+        QList<CableConnectModelData*> groups;
+        for (int i = 0; i < cableCount; ++i) {
+            auto* cable = new CableConnectModelData;
+            cable->setBIsOEOk(temperature > 50);
+            QList<OneGroupRGBStatus*> colours{new OneGroupRGBStatus, new OneGroupRGBStatus};
+            colours.last()->setBIsRedOk(temperature > 50);
+            cable->setLsRGBStatus(colours, false);
+            groups << cable;
+        }
+        card->setListCableConnectModelData(groups);
+        CabinetInScreenModelData record;
+        record.setMonitorDataModel(&set);
+        return record;
+    };
+    const auto scanner = [](const CabinetInScreenModelData& record) { return record.monitorData()->scannerData(); };
+
+    CabinetInScreenModelData own = values(40, 2, 1);
+    const StatusModelDataSet* set = own.monitorData();
+    const QPointer<FansModelData> fan(scanner(own)->getListFanInfo().first());
+    const QPointer<CableConnectModelData> cable(scanner(own)->getListCableConnectModelData().first());
+    const QPointer<OneGroupRGBStatus> colour(cable->getLsRGBStatus().last());
+
+    const CabinetInScreenModelData next = values(70, fans, cables);
+    own = next;
+    QCOMPARE(own.monitorData(), set);
+    QVERIFY(own.monitorData() != next.monitorData());
+    QCOMPARE(scanner(own)->temperature()->getDTempearature(), 70.0);
+    QCOMPARE(scanner(own)->getListFanInfo().size(), fans);
+    for (int i = 0; i < fans; ++i)
+        QCOMPARE(scanner(own)->getListFanInfo().at(i)->getFanVeloty(), 700 + i);
+    QVERIFY(scanner(own)->getListCableConnectModelData().first()->getBIsOEOk());
+    QVERIFY(scanner(own)->getListCableConnectModelData().first()->getLsRGBStatus().last()->getBIsRedOk());
+    QCOMPARE(!fan.isNull(), kept);
+    QVERIFY(!cable.isNull());
+    QVERIFY(!colour.isNull());
+    if (kept)
+        QCOMPARE(scanner(own)->getListFanInfo().first(), fan.data());
+    QCOMPARE(scanner(own)->getListCableConnectModelData().first(), cable.data());
+
+    // Shared with a copy, the set is left to the copy.
+    CabinetInScreenModelData copy(own);
+    QCOMPARE(copy.monitorData(), own.monitorData());
+    own = values(20, fans, cables);
+    QCOMPARE(scanner(own)->temperature()->getDTempearature(), 20.0);
+    QCOMPARE(scanner(copy)->temperature()->getDTempearature(), 70.0);
+    QCOMPARE(copy.monitorData(), set);
 }
 
 void TestStatusModelRecords::rangesAreKept()
