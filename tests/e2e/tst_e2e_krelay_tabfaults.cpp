@@ -2,9 +2,15 @@
 // the input, overview, system, audio and output tabs with the processor
 // silent, refusing or answering a failure code, then with the server killed,
 // ends with one result in the status bar and leaves a usable panel with the
-// operator's values.
+// operator's values. And offline splicing: the division edited in the
+// current device sends nothing and is kept, and the next send writes it to
+// the processor, read back from the rig.
 
 #include "KRelayTabsRoad.h"
+
+#include "KRelaySendExchange.h"
+
+#include <QSignalSpy>
 
 using namespace KRelayTabs;
 
@@ -49,6 +55,7 @@ private slots:
     void cleanupTestCase();
     void applyFaults_data();
     void applyFaults();
+    void offlineSplicingIsKeptForTheSend();
     void serverKilled();
 
 private:
@@ -221,6 +228,66 @@ void TestEndToEndKRelayTabFaults::applyFaults()
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     qInfo("check: %s ended with one result \"%s\", the panel usable with the operator's values",
           QTest::currentDataTag(), qPrintable(lastResult(apply.label)));
+}
+
+void TestEndToEndKRelayTabFaults::offlineSplicingIsKeptForTheSend()
+{
+    sendtest::Boxes boxes;
+    QVERIFY(openTabs(false));
+    QFile::remove(KRelaySharedFiles::parameterFilePath());
+    QVERIFY(AdapterTest::clearRequestLog());
+    QWidget* output = showPage("BrowsePropertyOutputWidget");
+    QVERIFY(output && output->isEnabled());
+    auto* splice = byText<QAbstractButton>(output, QStringLiteral("拼接带载"));
+    QVERIFY(splice);
+    if (!splice->isChecked())
+        splice->click();
+    QWidget* editor = KRelayE2E::widgetOfClass(output, "SpliceShowWidget");
+    QVERIFY(editor && editor->isVisibleTo(output));
+    // Equal division: 3840 x 2160 in 2 rows and 3 columns, this processor loads area 5.
+    QAbstractButton* equal = byText<QAbstractButton>(editor, QStringLiteral("等分"));
+    QVERIFY(equal);
+    QVERIFY2(equal->isEnabled() && equal->isVisibleTo(output), "the division radios can be used offline");
+    equal->click();
+    const QList<QSpinBox*> s = editor->findChildren<QSpinBox*>();
+    QVERIFY(s.size() >= 5);
+    const int values[] = {3840, 2160, 2, 3, 5};
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY2(s.at(i)->isEnabled() && s.at(i)->isVisibleTo(output), qPrintable(QString::number(i)));
+        s.at(i)->setValue(values[i]);
+        emit s.at(i)->editingFinished();
+    }
+    QTest::qWait(300);
+    int requests = 0;
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        requests += e.request.portName == QLatin1String(Port) ? 1 : 0;
+    QCOMPARE(requests, 0);
+    check("offline, the equal division typed in the output tab sent no request to the rig's processor");
+    QVERIFY(m_road.invoke("slot_saveMainForm"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    const QByteArray saved = KRelayE2E::commandText(KRelaySharedFiles::parameterFilePath()).toUtf8();
+    for (const char* field : {"<MosaicMode>2</MosaicMode>", "<MosaicTotalWidth>3840</MosaicTotalWidth>",
+                              "<MosaicTotalHeight>2160</MosaicTotalHeight>", "<MosaicAreaWidth>2</MosaicAreaWidth>",
+                              "<MosaicAreaHeight>3</MosaicAreaHeight>", "<MosaicAreaOffsetX>5</MosaicAreaOffsetX>"})
+        QVERIFY2(saved.contains(field), field);
+    check("the division is in the current aggregate, as the saved parameter file shows");
+
+    // The main program's next send names this processor; the plug-in writes the saved values.
+    QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    QVERIFY(AdapterTest::clearRequestLog());
+    KRelaySendExchange exchange;
+    QSignalSpy answered(&exchange, &KRelaySendExchange::answered);
+    QVERIFY(exchange.ask(QStringLiteral("[%1,%2]").arg(0x6116).arg(QLatin1String(Port))));
+    QVERIFY(answered.wait(30000) || answered.count() == 1);
+    QCOMPARE(answered.count(), 1);
+    QCOMPARE(answered.first().first().value<uchar>(), uchar(0));
+    QByteArray expected(1, char(2));
+    for (int v : {3840, 2160, 2, 3, 5})
+        expected.append(char(v & 0xFF)).append(char(v >> 8));
+    QVERIFY(!writes(Block + 0x15).isEmpty());
+    QCOMPARE(rig(Block + 0x15, 11).toHex(), expected.toHex());
+    qInfo("check: the send wrote the offline division to COM6 at 0x02200015 (%s), held by the rig",
+          rig(Block + 0x15, 13).toHex().constData());
 }
 
 void TestEndToEndKRelayTabFaults::serverKilled()

@@ -95,6 +95,7 @@ private slots:
     void inputApplyAndSwitch();
     void customEditorMaxima();
     void outputSpliceAndPicture();
+    void outputSpliceOffline();
     void containerTabs();
     void containerPipCoupling();
     void refusedRequestsKeepThePanels();
@@ -639,6 +640,104 @@ void tst_krelay_panels::outputSpliceAndPicture()
     main->updateOffsetRangeOffline();
     QCOMPARE(main->offsetX()->minimum(), 0);
     QCOMPARE(main->offsetX()->maximum(), 0);
+}
+
+void tst_krelay_panels::outputSpliceOffline()
+{
+    // Offline the division is edited in the adapter's current device and
+    // kept there for the next send; nothing is asked, the selected device's
+    // own record is not touched.
+    Requests requests;
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    MosaicParas* kept = current->getOutputParas()->getMosaicParas();
+    kept->setMosaicMode(0);
+    Device device(m_cap.get());
+    MosaicParas* own = device.paras.getOutputParas()->getMosaicParas();
+    MosaicParas before;
+    before = *own;
+    BrowsePropertyOutputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    SpliceShowWidget* splice = panel.spliceWidget();
+    QVERIFY(!panel.spliceBox()->isChecked());
+    click(panel.spliceBox());
+    QVERIFY(!splice->isHidden());
+    QCOMPARE(kept->getMosaicMode(), 1);
+    QVERIFY(splice->equalRadio()->isEnabled() && !splice->equalRadio()->isHidden());
+    click(splice->equalRadio());
+    QCOMPARE(kept->getMosaicMode(), 2);
+    const auto type = [&](SpliceShowWidget::Spin spin, int value) {
+        splice->spinBox(spin)->setValue(value);
+        emit splice->spinBox(spin)->editingFinished();
+    };
+    using S = SpliceShowWidget;
+    type(S::EqualWidth, 3840);
+    type(S::EqualHeight, 2160);
+    type(S::Rows, 2);
+    type(S::Columns, 3);
+    type(S::AreaNumber, 5);
+    QCOMPARE(kept->getMosaicTotalWidth(), 3840);
+    QCOMPARE(kept->getMosaicTotalHeight(), 2160);
+    QCOMPARE(kept->getMosaicAreaWidth(), 2);
+    QCOMPARE(kept->getMosaicAreaHeight(), 3);
+    QCOMPARE(kept->getMosaicAreaOffsetX(), 5);
+    // A smaller total clamps the columns and the area number: the record
+    // holds what the screen shows, never a division the total cannot carry.
+    type(S::EqualWidth, 256);
+    QCOMPARE(splice->spinBox(S::Columns)->value(), 2);
+    QCOMPARE(splice->spinBox(S::AreaNumber)->value(), 4);
+    QCOMPARE(kept->getMosaicTotalWidth(), 256);
+    QCOMPARE(kept->getMosaicAreaHeight(), 2);
+    QCOMPARE(kept->getMosaicAreaOffsetX(), 4);
+    QCOMPARE(kept->getMosaicMode(), 2);
+    // Unequal division: the area and its start; typing changes no mode.
+    click(splice->unequalRadio());
+    QCOMPARE(kept->getMosaicMode(), 1);
+    type(S::UnequalWidth, 1920);
+    type(S::AreaWidth, 1000);
+    type(S::StartX, 900);
+    type(S::UnequalHeight, 1080);
+    type(S::AreaHeight, 500);
+    type(S::StartY, 580);
+    QCOMPARE(kept->getMosaicMode(), 1);
+    QCOMPARE(kept->getMosaicTotalWidth(), 1920);
+    QCOMPARE(kept->getMosaicAreaWidth(), 1000);
+    QCOMPARE(kept->getMosaicAreaOffsetX(), 900);
+    QCOMPARE(kept->getMosaicAreaHeight(), 500);
+    QCOMPARE(kept->getMosaicAreaOffsetY(), 580);
+    // A wider area clamps the start beside it.
+    type(S::AreaWidth, 1500);
+    QCOMPARE(kept->getMosaicAreaOffsetX(), 420);
+    QVERIFY(requests.list.isEmpty());
+    QCOMPARE(own->getMosaicMode(), before.getMosaicMode());
+    QCOMPARE(own->getMosaicTotalWidth(), before.getMosaicTotalWidth());
+    // The next selection shows the kept division.
+    BrowsePropertyOutputWidget again;
+    again.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(again.spliceBox()->isChecked());
+    QVERIFY(again.spliceWidget()->unequalRadio()->isChecked());
+    QCOMPARE(again.spliceWidget()->spinBox(S::AreaWidth)->value(), 1500);
+    QCOMPARE(again.spliceWidget()->spinBox(S::StartY)->value(), 580);
+    // Switching splicing off keeps the division but stores mode 0.
+    click(again.spliceBox());
+    QCOMPARE(kept->getMosaicMode(), 0);
+    QCOMPARE(kept->getMosaicAreaWidth(), 1500);
+    QVERIFY(requests.list.isEmpty());
+    // Online a typed value stores nothing before apply.
+    KRelayGlobals::setOnline(true);
+    again.slotCurrentDeviceChange(&device.handle);
+    type(S::UnequalWidth, 3000);
+    QCOMPARE(kept->getMosaicTotalWidth(), 1920);
+    QCOMPARE(own->getMosaicTotalWidth(), before.getMosaicTotalWidth());
+    // Without equal division in the description: no radios, no equal values.
+    auto noEqual = capability(Kind::Everything);
+    noEqual->m_videoProcessProperty->AverageMosaic = false;
+    Device plain(noEqual.get());
+    again.slotCurrentDeviceChange(&plain.handle);
+    QVERIFY(again.spliceWidget()->equalRadio()->isHidden());
+    QVERIFY(again.spliceWidget()->unequalRadio()->isHidden());
+    QVERIFY(!again.spliceWidget()->spinBox(S::Rows)->isEnabled());
+    QVERIFY(again.spliceWidget()->spinBox(S::UnequalWidth)->isEnabled());
 }
 
 void tst_krelay_panels::containerTabs()

@@ -176,6 +176,8 @@ void BrowsePropertyOutputWidget::slotCurrentDeviceChange(DeviceSendCardAssociate
         setSectionsVisible(true);
         outputParas* own = m_pParas->getOutputParas();
         m_pSplice->setMosaicParas(own ? own->getMosaicParas() : nullptr);
+        m_pSplice->setAverageMosaic(m_pCapability && m_pCapability->m_videoProcessProperty
+                                    && m_pCapability->m_videoProcessProperty->AverageMosaic);
         m_pSplice->refresh();
         m_pMain->setDeviceParas(m_pParas);
         m_pMain->refresh();
