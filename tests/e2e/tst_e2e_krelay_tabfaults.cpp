@@ -2,9 +2,10 @@
 // the input, overview, system, audio and output tabs with the processor
 // silent, refusing or answering a failure code, then with the server killed,
 // ends with one result in the status bar and leaves a usable panel with the
-// operator's values. And offline splicing: the division edited in the
-// current device sends nothing and is kept, and the next send writes it to
-// the processor, read back from the rig.
+// operator's values. And the output tab offline: the splicing division, then
+// splicing off, the main picture's scaling and the source sync, edited in
+// the current device, send nothing and are kept, and the next send writes
+// them to the processor, read back from the rig.
 
 #include "KRelayTabsRoad.h"
 
@@ -288,6 +289,35 @@ void TestEndToEndKRelayTabFaults::offlineSplicingIsKeptForTheSend()
     QCOMPARE(rig(Block + 0x15, 11).toHex(), expected.toHex());
     qInfo("check: the send wrote the offline division to COM6 at 0x02200015 (%s), held by the rig",
           rig(Block + 0x15, 13).toHex().constData());
+
+    // Splicing off, the main picture at full screen and the source sync
+    // switched: kept offline, written at the next send.
+    QVERIFY(AdapterTest::clearRequestLog());
+    splice->click();
+    QVERIFY(!splice->isChecked());
+    QWidget* picture = KRelayE2E::widgetOfClass(output, "OutPutMainScreenWidget");
+    QVERIFY(clickText(picture, QStringLiteral("自动全屏缩放")));
+    QAbstractButton* sync = byText<QAbstractButton>(output, QStringLiteral("视频源同步"));
+    QVERIFY(sync && sync->isEnabled());
+    sync->click();
+    const bool synced = sync->isChecked();
+    QTest::qWait(300);
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        QVERIFY2(e.request.portName != QLatin1String(Port), qPrintable(e.request.toString()));
+    QVERIFY(m_road.invoke("slot_saveMainForm"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    answered.clear();
+    QVERIFY(exchange.ask(QStringLiteral("[%1,%2]").arg(0x6116).arg(QLatin1String(Port))));
+    QVERIFY(answered.wait(30000) || answered.count() == 1);
+    QCOMPARE(answered.count(), 1);
+    QCOMPARE(answered.first().first().value<uchar>(), uchar(0));
+    QCOMPARE(rig(Block + 0x15, 1).toHex(), QByteArray("00"));
+    QCOMPARE(rig(Block + 0x00, 1).toHex(), QByteArray("02"));
+    QCOMPARE(rig(Block + 0xF4, 1).toHex(), QByteArray(synced ? "01" : "00"));
+    QVERIFY(!writes(Block + 0x00).isEmpty());
+    QVERIFY(!writes(Block + 0xF4).isEmpty());
+    check("splicing off, full-screen scaling and the source sync edited offline were written by the next send");
 }
 
 void TestEndToEndKRelayTabFaults::serverKilled()
