@@ -58,7 +58,7 @@ inline QByteArray everythingOn()
  </SystemProperty>
  <LCDProperty><Lock>true</Lock></LCDProperty>
  <VideoProcessProperty>
-  <AChannel>true</AChannel><ApplyMainSetToAllInput>true</ApplyMainSetToAllInput><Mosaic>true</Mosaic>
+  <AChannel>true</AChannel><BChannel>true</BChannel><ApplyMainSetToAllInput>true</ApplyMainSetToAllInput><Mosaic>true</Mosaic>
   <ChannelSwitchEffect>true</ChannelSwitchEffect><AverageMosaic>true</AverageMosaic>
  </VideoProcessProperty>
  <SwitchEffect>

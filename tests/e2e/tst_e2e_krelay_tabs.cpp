@@ -205,6 +205,23 @@ QList<QPair<QString, TestEndToEndKRelayTabs::Edit>> TestEndToEndKRelayTabs::edit
                                                                   return QByteArray("no control");
                                                               return QByteArray(1, char(2));
                                                           }});
+    out << qMakePair(QStringLiteral("second picture off"), Edit{QStringLiteral("设置副画面参数"), Block + 0x30, [](T* t) {
+                                                                    QWidget* output = t->showPage("BrowsePropertyOutputWidget");
+                                                                    auto* second = byText<QAbstractButton>(output, QStringLiteral("副画面"));
+                                                                    if (!second)
+                                                                        return QByteArray("no control");
+                                                                    if (second->isChecked())
+                                                                        second->click();
+                                                                    // The section's own apply, offered while the box is unchecked.
+                                                                    for (QAbstractButton* b : output->findChildren<QAbstractButton*>()) {
+                                                                        if (b->parentWidget() == output && b->text() == QStringLiteral("应用")
+                                                                            && b->isVisibleTo(output)) {
+                                                                            b->click();
+                                                                            return QByteArray(1, char(0));
+                                                                        }
+                                                                    }
+                                                                    return QByteArray("no control");
+                                                                }});
     out << qMakePair(QStringLiteral("rename"), Edit{QStringLiteral("设备重命名"), NameBlock, [](T* t) {
                                                         QWidget* p = t->showPage("BrowsePropertyPriviewWidget");
                                                         QList<QLineEdit*> edits = p->findChildren<QLineEdit*>(

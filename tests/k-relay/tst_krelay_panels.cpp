@@ -21,6 +21,8 @@
 #include "MirrorFlipParas.h"
 #include "MosaicParas.h"
 #include "OutPutMainScreenWidget.h"
+#include "OutPutSecondScreenWidget.h"
+#include "PipParas.h"
 #include "PreinstallWidget.h"
 #include "SpliceShowWidget.h"
 #include "UDiskParas.h"
@@ -96,6 +98,7 @@ private slots:
     void customEditorMaxima();
     void outputSpliceAndPicture();
     void outputSpliceOffline();
+    void outputSecondPictureSwitch();
     void containerTabs();
     void containerPipCoupling();
     void refusedRequestsKeepThePanels();
@@ -738,6 +741,52 @@ void tst_krelay_panels::outputSpliceOffline()
     QVERIFY(again.spliceWidget()->unequalRadio()->isHidden());
     QVERIFY(!again.spliceWidget()->spinBox(S::Rows)->isEnabled());
     QVERIFY(again.spliceWidget()->spinBox(S::UnequalWidth)->isEnabled());
+}
+
+void tst_krelay_panels::outputSecondPictureSwitch()
+{
+    Requests requests;
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(16);
+    outputParas* own = device.paras.getOutputParas();
+    own->setShowPipParas(nullptr, false);
+    BrowsePropertyOutputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    // Off on the device: the editor hidden, online the apply offered.
+    QVERIFY(!panel.secondBox()->isChecked());
+    QVERIFY(panel.secondScreenWidget()->isHidden());
+    QVERIFY(!panel.secondApplyButton()->isHidden());
+    click(panel.secondBox());
+    QVERIFY(!panel.secondScreenWidget()->isHidden());
+    QVERIFY(panel.secondApplyButton()->isHidden());
+    QVERIFY(own->isShowPipParas());
+    QVERIFY(requests.list.isEmpty());
+    // Unchecked and applied: the second picture goes off on the device.
+    click(panel.secondBox());
+    QVERIFY(!own->isShowPipParas());
+    QVERIFY(requests.list.isEmpty());
+    click(panel.secondApplyButton());
+    QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_SetPipParas});
+    QCOMPARE(requests.list.first().m_pPipParas, own->getPipParas());
+    QVERIFY(!own->isShowPipParas());
+    // A main source above 255 keeps the record's switch.
+    device.paras.getControlParas()->setMainScreenSource(0x170);
+    click(panel.secondBox());
+    QVERIFY(panel.secondBox()->isChecked());
+    QVERIFY(!own->isShowPipParas());
+    // Offline: the current device takes the switch, nothing is asked, no apply.
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    current->getOutputParas()->setShowPipParas(nullptr, true);
+    panel.updateApplyButtonVisible();
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.secondBox()->isChecked());
+    click(panel.secondBox());
+    QVERIFY(!current->getOutputParas()->isShowPipParas());
+    QVERIFY(current->getOutputParas()->getPipParas()->property("ShowPipParas") == false);
+    QVERIFY(panel.secondApplyButton()->isHidden());
+    QCOMPARE(requests.list.size(), 1);
+    QVERIFY(!own->isShowPipParas());
 }
 
 void tst_krelay_panels::containerTabs()

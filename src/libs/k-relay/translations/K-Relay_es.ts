@@ -643,22 +643,28 @@
 <context>
     <name>BrowsePropertyOutputWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="100"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="117"/>
         <source>拼接带载</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="101"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="118"/>
+        <source>副画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="120"/>
         <source>视频源同步</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="102"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="121"/>
         <source>画面偏移</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="103"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="119"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="122"/>
         <source>应用</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3389,17 +3395,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="102"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="103"/>
         <source>等分</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="103"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="104"/>
         <source>不等分</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="106"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="107"/>
         <source>应用</source>
         <translation type="unfinished"></translation>
     </message>
