@@ -2,10 +2,11 @@
 // the input, overview, system, audio and output tabs with the processor
 // silent, refusing or answering a failure code, then with the server killed,
 // ends with one result in the status bar and leaves a usable panel with the
-// operator's values. And the output tab offline: the splicing division, then
-// splicing off, the main picture's scaling and the source sync, edited in
-// the current device, send nothing and are kept, and the next send writes
-// them to the processor, read back from the rig.
+// operator's values. And offline: the splicing division and the input's
+// custom size, then splicing off, the main picture's scaling and the source
+// sync, edited in the current device, send nothing and are kept; the next
+// send writes the output tab's values to the processor, read back from the
+// rig.
 
 #include "KRelayTabsRoad.h"
 
@@ -258,12 +259,28 @@ void TestEndToEndKRelayTabFaults::offlineSplicingIsKeptForTheSend()
         s.at(i)->setValue(values[i]);
         emit s.at(i)->editingFinished();
     }
+    // The input's custom size, kept in the current device's record of the shown source.
+    QWidget* input = showPage("BrowsePropertyInputWidget");
+    QAbstractButton* custom = byText<QAbstractButton>(input, QStringLiteral("自定义"));
+    QVERIFY(custom && custom->isEnabled());
+    if (!custom->isChecked())
+        custom->click();
+    QWidget* customEditor = KRelayE2E::widgetOfClass(input, "CustomWidget");
+    QVERIFY(customEditor);
+    const QList<QSpinBox*> size = customEditor->findChildren<QSpinBox*>();
+    QVERIFY(size.size() >= 2);
+    size.at(0)->setValue(1336);
+    emit size.at(0)->editingFinished();
+    size.at(1)->setValue(712);
+    emit size.at(1)->editingFinished();
+    const QByteArray width = "<ValWidth>" + QByteArray::number(size.at(0)->value()) + "</ValWidth>";
+    const QByteArray height = "<ValHeight>" + QByteArray::number(size.at(1)->value()) + "</ValHeight>";
     QTest::qWait(300);
     int requests = 0;
     for (const RigLogEntry& e : AdapterTest::requestLog())
         requests += e.request.portName == QLatin1String(Port) ? 1 : 0;
     QCOMPARE(requests, 0);
-    check("offline, the equal division typed in the output tab sent no request to the rig's processor");
+    check("offline, the equal division and the input's custom size sent no request to the rig's processor");
     QVERIFY(m_road.invoke("slot_saveMainForm"));
     QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
     const QByteArray saved = KRelayE2E::commandText(KRelaySharedFiles::parameterFilePath()).toUtf8();
@@ -271,7 +288,8 @@ void TestEndToEndKRelayTabFaults::offlineSplicingIsKeptForTheSend()
                               "<MosaicTotalHeight>2160</MosaicTotalHeight>", "<MosaicAreaWidth>2</MosaicAreaWidth>",
                               "<MosaicAreaHeight>3</MosaicAreaHeight>", "<MosaicAreaOffsetX>5</MosaicAreaOffsetX>"})
         QVERIFY2(saved.contains(field), field);
-    check("the division is in the current aggregate, as the saved parameter file shows");
+    QVERIFY2(saved.contains(width) && saved.contains(height), width + height);
+    check("the division and the custom size are in the current aggregate, as the saved parameter file shows");
 
     // The main program's next send names this processor; the plug-in writes the saved values.
     QFile::remove(TessmateConfig::getTessmateConfigFilePath());

@@ -94,6 +94,7 @@ private slots:
     void audioOffline();
     void overviewHeightsAndRename();
     void inputLoadingWritesNothing();
+    void inputOfflineSource();
     void inputApplyAndSwitch();
     void customEditorMaxima();
     void outputSpliceAndPicture();
@@ -485,6 +486,44 @@ void tst_krelay_panels::inputLoadingWritesNothing()
     QCOMPARE(custom->getValWidth(), 1280);
     QCOMPARE(custom->getValHeight(), 720);
     QVERIFY(requests.list.isEmpty());
+}
+
+void tst_krelay_panels::inputOfflineSource()
+{
+    // Offline the source is the current device's, whose input may hold no
+    // record for it yet: the records are made, so that the operator's size
+    // is kept; the selected device is not touched, nothing is asked.
+    Requests requests;
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    current->getInputParas()->setSourceType(32);
+    QVERIFY(!current->getInputParas()->sourceParam(32));
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(16);
+    BrowsePropertyInputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QCOMPARE(panel.sourceBox()->currentData().toInt(), 32);
+    InputSourceParam* source = current->getInputParas()->sourceParam(32);
+    QVERIFY(source);
+    InputSourceEDIDParam* record = source->edidMap().value(32, nullptr);
+    QVERIFY(record);
+    click(panel.customRadio());
+    panel.customWidget()->widthBox()->setValue(1336);
+    emit panel.customWidget()->widthBox()->editingFinished();
+    panel.customWidget()->heightBox()->setValue(712);
+    emit panel.customWidget()->heightBox()->editingFinished();
+    QCOMPARE(record->getValWidth(), panel.customWidget()->widthBox()->value());
+    QCOMPARE(record->getValHeight(), 712);
+    // Another source chosen offline becomes the current device's.
+    const int dvi = panel.sourceBox()->findData(16);
+    QVERIFY(dvi >= 0);
+    panel.sourceBox()->setCurrentIndex(dvi);
+    emit panel.sourceBox()->activated(dvi);
+    QCOMPARE(current->getInputParas()->getSourceType(), 16);
+    QVERIFY(current->getInputParas()->sourceParam(16));
+    QVERIFY(requests.list.isEmpty());
+    QVERIFY(!device.paras.getInputParas()->sourceParam(32));
+    QCOMPARE(device.paras.getControlParas()->getMainScreenSource(), 16);
 }
 
 void tst_krelay_panels::inputApplyAndSwitch()
