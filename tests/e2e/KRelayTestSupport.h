@@ -92,14 +92,8 @@ public:
             return false;
         if (!m_folder.create(rig))
             return false;
-        AdapterTest::CapabilityModel vp8;
-        vp8.modelId = 0x6105;
-        vp8.deviceType = 1;
-        AdapterTest::CapabilityModel vp16 = vp8;
-        vp16.modelId = 0x6116;
         bool linked = false;
-        m_adapter = AdapterTest::startAdapter(
-            m_folder, AdapterTest::loadCapabilities(m_caps.path(), {AdapterTest::CapabilityModel(), vp8, vp16}), &linked);
+        m_adapter = AdapterTest::startAdapter(m_folder, AdapterTest::loadCapabilities(m_caps.path(), models()), &linked);
         if (!linked)
             return false;
         // The adapter's own list, read once as the start window does.
@@ -108,6 +102,17 @@ public:
         const bool any = !known.isEmpty();
         qDeleteAll(known);
         return any;
+    }
+
+    // The main program's models: the sending card and the rig's two processors.
+    static QList<AdapterTest::CapabilityModel> models()
+    {
+        AdapterTest::CapabilityModel vp8;
+        vp8.modelId = 0x6105;
+        vp8.deviceType = 1;
+        AdapterTest::CapabilityModel vp16 = vp8;
+        vp16.modelId = 0x6116;
+        return {AdapterTest::CapabilityModel(), vp8, vp16};
     }
 
     void tearDown()

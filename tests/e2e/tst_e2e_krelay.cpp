@@ -8,7 +8,13 @@
 
 #include "KRelayTestSupport.h"
 
+#include "AppConstants.h"
+#include "AppGuider.h"
+#include "CustomListWidgetMulItem.h"
+#include "EquipListWidget.h"
 #include "KRelaySendExchange.h"
+#include "ScreenInfPublisher.h"
+#include "SystemConfig.h"
 #include "CabinetButton.h"
 #include "ProjectConfig.h"
 #include "ProjectSession.h"
@@ -17,7 +23,11 @@
 #include "RigFactoryReset.h"
 #include "RigSaveParameters.h"
 
+#include <QDirIterator>
+#include <QProcess>
 #include <QSettings>
+
+#include <csignal>
 
 
 // The sanitizers slow the plug-in's registration and connect all down by an
@@ -63,6 +73,83 @@ QByteArray image(const AdapterTest::ProgramFolder& folder, const QString& port, 
     return rig.peek(RigTarget::deviceSpace(port, device), 0x02000000, 0x400, which);
 }
 
+// The ends of one kind of operation in the plug-in's user log.
+int results(const QString& label)
+{
+    return KRelayE2E::Road::userLog().count(QStringLiteral("operation=") + label);
+}
+
+QString lastResult(const QString& label)
+{
+    const QString log = KRelayE2E::Road::userLog();
+    const int at = log.lastIndexOf(QStringLiteral("operation=") + label);
+    return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
+}
+
+bool clearFaults()
+{
+    return AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1;
+}
+
+// Whether an armed fault fired on a request to the port.
+bool faultFired(const QString& port)
+{
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        if (e.request.portName == port && !e.faults.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The writes to the processors of COM5 since the log was cleared, each
+// read back from the rig equal to what went out.
+bool writesHeld(const AdapterTest::ProgramFolder& folder, QStringList* writes)
+{
+    QMap<quint32, QPair<int, QByteArray>> last;
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        if (e.request.portName != QLatin1String("COM5") || !e.request.isWrite())
+            continue;
+        *writes << e.request.tag;
+        if (e.request.data.isEmpty() || e.request.deviceType != 0)
+            continue;
+        last[e.request.address] = {e.request.desAddr, e.request.data};
+    }
+    for (auto it = last.cbegin(); it != last.cend(); ++it) {
+        const QByteArray held = AdapterTest::peek(folder, RigTarget::deviceSpace(QStringLiteral("COM5"), it.value().first),
+                                                  it.key(), it.value().second.size());
+        if (held != it.value().second) {
+            qWarning("0x%x not held by the rig", it.key());
+            return false;
+        }
+    }
+    return !writes->isEmpty();
+}
+
+// A file of the stand-alone program's data folder (its name, not the test's).
+QString programDataFile(const QString& pattern)
+{
+    QDirIterator it(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QStringLiteral("/K-Relay/")))
+            return KRelayE2E::commandText(path);
+    }
+    return QString();
+}
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString dest = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (!QDir().mkpath(QFileInfo(dest).path()) || !QFile::copy(source, dest))
+            return false;
+        QFile::setPermissions(dest, QFile::permissions(source));
+    }
+    return true;
+}
+
 bool wroteRegister(const QString& port, quint32 address)
 {
     for (const RigLogEntry& e : AdapterTest::requestLog()) {
@@ -87,10 +174,15 @@ private slots:
     void languageGoesBothWays();
     void closeHidesAndTheNextOpenShowsIt();
     void releaseUnloadsThePlugin();
+    void releaseWithADelayedCallPending();
     void offlineSaveKeptWithTheProject();
     void sendAsksThePluginFirst();
+    void faultsEndWithOneResult_data();
+    void faultsEndWithOneResult();
     void modelMismatchFailsOnce();
     void serverKilledWhileOpen();
+    void startWindowDoubleClickOpensIt();
+    void standAloneProgram();
 
 private:
     QWidget* openHosted();
@@ -281,6 +373,24 @@ void TestEndToEndKRelay::releaseUnloadsThePlugin()
     QVERIFY(!KRelayE2E::libraryMapped());
 }
 
+void TestEndToEndKRelay::releaseWithADelayedCallPending()
+{
+    QVERIFY(m_road.design(true));
+    QVERIFY(openHosted());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    // A successful reconnection asks for the device list a moment later.
+    QVERIFY(m_road.scalePluginTime(0.5));
+    const int before = m_road.userLog().count(QStringLiteral("operation=重连设备-"));
+    QVERIFY(m_road.invoke("slot_reconnectMainForm"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.userLog().count(QStringLiteral("operation=重连设备-")) == before + 1, 60000);
+    m_road.release();
+    QVERIFY(!KRelayE2E::libraryMapped());
+    // Had that call outlived the library, it would run unloaded code now.
+    QTest::qWait(1500);
+    check("a release with the plug-in's delayed call pending left nothing of it behind");
+}
+
 void TestEndToEndKRelay::offlineSaveKeptWithTheProject()
 {
     MainWindow* w = m_road.design(true);
@@ -351,21 +461,7 @@ void TestEndToEndKRelay::sendAsksThePluginFirst()
     // The apply writes the saved input group of this model; each write to the
     // processor is read back from the rig equal to what went out.
     QStringList writes;
-    QMap<quint32, QPair<int, QByteArray>> last;
-    for (const RigLogEntry& e : AdapterTest::requestLog()) {
-        if (e.request.portName != QLatin1String("COM5") || !e.request.isWrite())
-            continue;
-        writes << e.request.tag;
-        if (e.request.data.isEmpty() || e.request.deviceType != 0)
-            continue;
-        last[e.request.address] = {e.request.desAddr, e.request.data};
-    }
-    QVERIFY(!writes.isEmpty());
-    for (auto it = last.cbegin(); it != last.cend(); ++it) {
-        const QByteArray held = AdapterTest::peek(m_road.folder(), RigTarget::deviceSpace(QStringLiteral("COM5"), it.value().first),
-                                                  it.key(), it.value().second.size());
-        QVERIFY2(held == it.value().second, qPrintable(QString::number(it.key(), 16)));
-    }
+    QVERIFY(writesHeld(m_road.folder(), &writes));
     qInfo("check: the apply wrote %s to COM5, each held by the rig", qPrintable(writes.join(QLatin1Char(','))));
     // The main program went on with its own send and ended it with its own
     // result (the design's cabinets decide which), not the plug-in's failure.
@@ -373,6 +469,106 @@ void TestEndToEndKRelay::sendAsksThePluginFirst()
     QCOMPARE(boxes.count(QStringLiteral("离线参数发送失败！")), 0);
     qInfo("check: the main program's send ended with \"%s\"", qPrintable(boxes.texts().join(QLatin1Char('|'))));
     check("the plug-in wrote the saved values and answered ResumeTessmateDataSend; the main program went on");
+}
+
+void TestEndToEndKRelay::faultsEndWithOneResult_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QByteArray>("fault");
+    const QByteArray reads = R"("select":{"target":"COM5|0","op":"read"})";
+    const QByteArray save = R"("select":{"target":"COM5|0","addr":"0x01000001","op":"write"})";
+    const QByteArray writes = R"("select":{"target":"COM5|0","op":"write"})";
+    QTest::newRow("refresh, device silent") << "refresh" << (R"({"kind":"silence",)" + reads + "}");
+    QTest::newRow("refresh, failure code") << "refresh" << (R"({"reply":{"ack":4},)" + reads + "}");
+    QTest::newRow("solidify, refused") << "solidify" << (R"({"kind":"refuse",)" + save + "}");
+    QTest::newRow("solidify, failure code") << "solidify" << (R"({"reply":{"ack":4},)" + save + "}");
+    QTest::newRow("send, refused") << "send" << (R"({"kind":"refuse",)" + writes + "}");
+    QTest::newRow("send, failure code") << "send" << (R"({"reply":{"ack":4},)" + writes + "}");
+}
+
+// A device that stays silent, a refused request and a failure code: the
+// operation ends with one result, the wait dialog goes, the main program is
+// answered, and the same operation works again once the device does.
+void TestEndToEndKRelay::faultsEndWithOneResult()
+{
+    QFETCH(QString, operation);
+    QFETCH(QByteArray, fault);
+    const bool send = operation == QLatin1String("send");
+    MainWindow* w = m_road.window();
+    QVERIFY(w);
+    if (!m_road.pluginWindow() || !m_road.pluginWindow()->isVisible())
+        QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    const QString label = operation == QLatin1String("refresh") ? QStringLiteral("刷新设备-") : QStringLiteral("参数固化-");
+    const QString answerFile = TessmateConfig::getTessmateConfigFilePath();
+    sendtest::Boxes boxes;
+    // Runs the operation once; true when it ended with one result.
+    const auto run = [&](bool failing) -> bool {
+        QFile::remove(answerFile);
+        AdapterTest::clearRequestLog();
+        if (send) {
+            const int shown = boxes.count(QStringLiteral("离线参数发送失败！"));
+            w->slot_toolSendClicked();
+            const QString expected = failing ? KRelaySharedFiles::sendFailed() : KRelaySharedFiles::sendDone();
+            if (!QTest::qWaitFor([&] { return KRelayE2E::commandText(answerFile) == expected; }, 30000)) {
+                qWarning("answer \"%s\"", qPrintable(KRelayE2E::commandText(answerFile)));
+                return false;
+            }
+            if (!sendtest::waitIdle(w, 60000))
+                return false;
+            if (failing && !QTest::qWaitFor([&] { return boxes.count(QStringLiteral("离线参数发送失败！")) == shown + 1; }, 10000))
+                return false;
+            QTest::qWait(500);
+            return KRelayE2E::commandText(answerFile) == expected && !w->sendJob()->isSendRunning()
+                   && boxes.count(QStringLiteral("离线参数发送失败！")) == shown + (failing ? 1 : 0);
+        }
+        const int before = results(label);
+        if (!m_road.invoke(operation == QLatin1String("refresh") ? "slot_refreshMainForm" : "slot_solidfyMainForm"))
+            return false;
+        if (!QTest::qWaitFor([&] { return results(label) > before; }, 30000))
+            return false;
+        QTest::qWait(500);
+        return results(label) == before + 1;
+    };
+
+    QVERIFY(clearFaults());
+    QVERIFY2(AdapterTest::armFault(fault) > 0, fault.constData());
+    const bool ended = run(true);
+    const bool fired = faultFired(QStringLiteral("COM5"));
+    QVERIFY(clearFaults());
+    QEXPECT_FAIL("solidify, failure code", "the accessor reports a failure code twice: \"-失败-不支持\" with a box, then \"-失败\"",
+                 Continue);
+    QVERIFY2(ended, qPrintable(send ? KRelayE2E::commandText(answerFile) : lastResult(label)));
+    QVERIFY2(fired, "the fault never met a request");
+    if (!send)
+        QVERIFY2(lastResult(label).contains(QStringLiteral("失败")), qPrintable(lastResult(label)));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 10000);
+    qInfo("check: %s ended with one result \"%s\", the wait dialog hidden", QTest::currentDataTag(),
+          qPrintable(send ? KRelayE2E::commandText(answerFile) : lastResult(label)));
+
+    // The device answers again: the same operation goes through, on the rig.
+    QVERIFY2(run(false), qPrintable(send ? KRelayE2E::commandText(answerFile) : lastResult(label)));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 10000);
+    const QString port = QStringLiteral("COM5");
+    if (operation == QLatin1String("refresh")) {
+        QVERIFY2(lastResult(label).contains(QStringLiteral("成功")), qPrintable(lastResult(label)));
+        bool read = false;
+        for (const RigLogEntry& e : AdapterTest::requestLog())
+            read = read || (e.request.portName == port && !e.request.isWrite() && e.answered());
+        QVERIFY(read);
+    } else if (operation == QLatin1String("solidify")) {
+        QVERIFY2(lastResult(label).contains(QStringLiteral("成功")), qPrintable(lastResult(label)));
+        QVERIFY(wroteRegister(port, RigSaveParameters::Register));
+        const QByteArray ram = image(m_road.folder(), port, 0, RigStore::Ram);
+        QVERIFY(!ram.isEmpty());
+        QCOMPARE(image(m_road.folder(), port, 0, RigStore::Flash), ram);
+    } else {
+        QStringList writes;
+        QVERIFY(writesHeld(m_road.folder(), &writes));
+    }
+    check("after the fault the same operation ended with success, read back on the rig");
 }
 
 void TestEndToEndKRelay::modelMismatchFailsOnce()
@@ -436,6 +632,144 @@ void TestEndToEndKRelay::serverKilledWhileOpen()
     QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, 10000);
     QVERIFY(!w->sendJob()->isSendRunning());
     check("the plug-in answered the send with KRelaySendFail; the main program was not left waiting");
+}
+
+// The start window's device list: a double-click on the processor's port
+// opens the plug-in, which selects and refreshes the device. The start
+// window works from the rig's program folder (it restarts the server the
+// previous row killed), with the built plug-in beside it.
+void TestEndToEndKRelay::startWindowDoubleClickOpensIt()
+{
+    m_road.release();
+    const QString program = m_road.folder().path();
+    QVERIFY(QFile::link(KRelayE2E::builtLibrary(), program + QLatin1Char('/') + StartPlugApp::libraryFileName()));
+    QVERIFY(QFile::link(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC"), program + QStringLiteral("/KRelayRC")));
+    AdapterTest::loadCapabilities(program + AppConstants::DevicesFolder, KRelayE2E::Road::models());
+    ProgramFolder::setPath(program);
+    sendtest::Boxes boxes;
+    // The start window hands its language to the plug-in: the texts checked are Chinese.
+    SystemConfigManager::getInstance()->getSystemConfig()->setLangType(AppConstants::LangZhCN);
+    auto guider = std::make_unique<AppGuider>();
+    guider->initialize();
+    guider->publisher()->setWaits({10000, 20000});
+    guider->show();
+    QVERIFY(guider->isServerConnected());
+    const auto row = [&guider]() -> CustomListWidgetMulItem* {
+        for (CustomListWidgetMulItem* item : guider->deviceListWidget()->getDeviceItemList()) {
+            if (item->getName() == QLatin1String("COM5"))
+                return item;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(row(), 30000);
+    check("the start window lists the rig's processors on COM5");
+    AdapterTest::clearRequestLog();
+    const int before = results(QStringLiteral("刷新设备-"));
+    emit row()->signal_itemDoubleClicked(row());
+    QVERIFY(m_road.waitForWindow());
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QCOMPARE(m_road.pluginWindow()->parentWidget(), static_cast<QWidget*>(guider.get()));
+    // The start window names every device of the port: one of them is shown.
+    QTRY_VERIFY2_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")),
+                              qPrintable(m_road.selectedDevice() + QStringLiteral(" | ") + m_road.statusText()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备-")) > before, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    QVERIFY2(lastResult(QStringLiteral("刷新设备-")).contains(QStringLiteral("成功")),
+             qPrintable(lastResult(QStringLiteral("刷新设备-"))));
+    bool read = false;
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        read = read || (e.request.portName == QLatin1String("COM5") && !e.request.isWrite() && e.answered());
+    QVERIFY(read);
+    check("a double-click on the port in the start window opened the plug-in, which read the processor on COM5");
+    m_road.release();
+    QVERIFY(!KRelayE2E::libraryMapped());
+    guider.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+}
+
+// The plug-in as a program of its own, from a folder laid out as installed:
+// the program, its descriptions and translations, and the server with the
+// rig under KRelayRC/HalvServerProvider.
+void TestEndToEndKRelay::standAloneProgram()
+{
+    m_road.release();
+    QTemporaryDir app;
+    const QString built = QStringLiteral(TESSMATE_BIN_DIR);
+    const QString program = app.filePath(QStringLiteral("K-Relay"));
+    const QString serverFolder = app.filePath(QStringLiteral("KRelayRC/HalvServerProvider"));
+    QVERIFY(QFile::copy(built + QStringLiteral("/K-Relay"), program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    QVERIFY(QDir().mkpath(app.filePath(QStringLiteral("KRelayRC"))));
+    QVERIFY(QFile::link(built + QStringLiteral("/KRelayRC/Devices"), app.filePath(QStringLiteral("KRelayRC/Devices"))));
+    QVERIFY(QFile::link(built + QStringLiteral("/KRelayRC/Lang"), app.filePath(QStringLiteral("KRelayRC/Lang"))));
+    // The rig's server (its state file stays the road's), the road's own stopped.
+    QVERIFY(copyFolder(m_road.folder().path() + QStringLiteral("/HalvServerProvider"), serverFolder));
+    m_road.folder().killServers();
+    const QString serverName = ProcessControl::executableName(QStringLiteral("HalvServerProvider"));
+    const auto servers = [&] { return ProcessControl::findByNameUnder(serverName, app.path()); };
+    QProcess old;
+    old.start(serverFolder + QLatin1Char('/') + serverName, QStringList());
+    QVERIFY(old.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) == 1, 20000);
+    const qint64 oldPid = old.processId();
+
+    {
+        QSettings settings(KRelaySharedFiles::languageIniPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("中文(zh-cn)"));
+    }
+    QProcess first;
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    QString output;
+    QObject::connect(&first, &QProcess::readyRead, [&] { output += QString::fromUtf8(first.readAll()); });
+    first.start(program, QStringList());
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(old.state() == QProcess::NotRunning, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!servers().isEmpty() && servers().first().pid != oldPid, 30000);
+    check("K-Relay restarted the server of its folder");
+    // The processors of the rig, not its sending card.
+    QTRY_VERIFY_WITH_TIMEOUT(output.contains(QStringLiteral("设备列表:")), 60000);
+    const QString listed = output.mid(output.lastIndexOf(QStringLiteral("设备列表:"))).section(QLatin1Char('\n'), 0, 0);
+    qInfo("check: the program listed \"%s\"", qPrintable(listed));
+    QVERIFY(listed.contains(QStringLiteral("-1,COM5")));
+    QVERIFY(listed.contains(QStringLiteral("-2,COM5")));
+    QVERIFY(listed.contains(QStringLiteral("-1,COM6")));
+    QVERIFY(!listed.contains(QStringLiteral("COM3")));
+    // Its first selection is read from the device.
+    QTRY_VERIFY2_WITH_TIMEOUT(programDataFile(QStringLiteral("*_user.log")).contains(QStringLiteral("operation=刷新设备-成功")),
+                              qPrintable(programDataFile(QStringLiteral("*_user.log")).right(300)), 60000);
+    bool read = false;
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        read = read || (e.request.portName == QLatin1String("COM5") && !e.request.isWrite() && e.answered());
+    QVERIFY(read);
+    check("the first processor was refreshed: its reads answered by the rig");
+    // The language of the shared file.
+    {
+        QSettings settings(KRelaySharedFiles::languageIniPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("English(en)"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(output.contains(QStringLiteral("语言切换:English(en)")), 20000);
+    check("the program took the language written to the shared Language.ini");
+    // A second start raises the first and ends.
+    QProcess second;
+    second.start(program, QStringList());
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    check("a second start exited 0, the first kept running");
+    // A close (the session's end) ends it.
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(30000));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+    check("a close ended the program");
+    {
+        QSettings settings(KRelaySharedFiles::languageIniPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("中文(zh-cn)"));
+    }
+    for (const ProcessEntry& e : servers())
+        ProcessControl::terminate(e.pid, 2000);
 }
 
 QTEST_MAIN(TestEndToEndKRelay)

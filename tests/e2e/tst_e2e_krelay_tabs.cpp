@@ -366,7 +366,7 @@ void TestEndToEndKRelayTabs::applyFaults_data()
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<QString>("label");
     QTest::addColumn<quint32>("address");
-    // A failure code is reported twice by the device road: "不支持" with a box, then the failure itself.
+    // A failure code is reported once: "不支持" with a box.
     QTest::addColumn<int>("reports");
     const auto select = [](quint32 address) {
         return QStringLiteral(R"("select":{"target":"COM6|0","addr":"0x%1","op":"write"})").arg(address, 8, 16, QLatin1Char('0'));
@@ -382,7 +382,7 @@ void TestEndToEndKRelayTabs::applyFaults_data()
             << tab.first << tab.second << 1;
         QTest::newRow(qPrintable(tab.first + QStringLiteral(" failure code")))
             << (QStringLiteral(R"({"reply":{"ack":4},)") + select(tab.second) + QStringLiteral("}")).toUtf8()
-            << tab.first << tab.second << 2;
+            << tab.first << tab.second << 1;
     }
 }
 
@@ -428,7 +428,7 @@ void TestEndToEndKRelayTabs::applyFaults()
     QTest::qWait(300);
     QCOMPARE(results(label), before + reports);
     QVERIFY2(lastResult(label).contains(QStringLiteral("失败")), qPrintable(lastResult(label)));
-    if (reports == 2)
+    if (QByteArray(QTest::currentDataTag()).endsWith("failure code"))
         QVERIFY(KRelayE2E::Road::userLog().contains(QStringLiteral("operation=") + label + QStringLiteral("-失败-不支持")));
     QVERIFY(p->isEnabled());
     for (int i = 0; i < spins.size(); ++i)

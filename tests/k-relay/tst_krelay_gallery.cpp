@@ -78,11 +78,9 @@ void TestKRelayGallery::windows()
         KRelayMainWindow window(named(), false, nullptr);
         window.updateWidgetUI();
         window.slot_languageChanged(label(language));
-        // The rig's descriptions name no country: the device list shows
-        // them under the Chinese interface only.
+        // The built descriptions are offered under every language.
         MainBrowseWidget* browse = window.centralWindow()->getBrowseWidget();
-        if (language.isEmpty())
-            QTRY_VERIFY_WITH_TIMEOUT(!browse->currentDeviceText().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!browse->currentDeviceText().isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
         window.showNormal();
         window.resize(1280, 760);
@@ -109,8 +107,7 @@ void TestKRelayGallery::windows()
         window.updateWidgetUI();
         window.slot_languageChanged(label(language));
         BrowseDeviceTreeWidget* tree = window.centralWindow()->getBrowseWidget()->deviceWidget()->deviceTree();
-        if (language.isEmpty())
-            QTRY_VERIFY_WITH_TIMEOUT(!tree->entries().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tree->entries().isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
         window.showNormal();
         window.resize(1280, 760);
@@ -122,6 +119,9 @@ void TestKRelayGallery::windows()
     for (const ProcessEntry& e : ProcessControl::findByNameUnder(
              ProcessControl::executableName(QStringLiteral("HalvServerProvider")), QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC")))
         ProcessControl::terminate(e.pid, 2000);
+    // Its restart stopped the test's own server: the next row needs it.
+    m_folder.killServers();
+    QVERIFY(m_folder.startServer());
 }
 
 void TestKRelayGallery::dialogs_data()

@@ -10,6 +10,9 @@
 
 #include "AdapterSettingThread.h"
 #include "BrowseViewPipWidget.h"
+#include "ConfigurationSettingDialog.h"
+#include "InputSourceParam.h"
+#include "inputParas.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
@@ -27,6 +30,7 @@
 #include "outputParas.h"
 
 #include "CheckBoxEx.h"
+#include "ComboBoxEx.h"
 #include "SliderEx.h"
 #include "PushButtonEx.h"
 #include "SpinBoxEx.h"
@@ -77,6 +81,7 @@ private slots:
     void pictureApplyFaults_data();
     void pictureApplyFaults();
     void presetRefusedByTheDevice();
+    void spliceReachesTheDeviceAtTheNextSend();
     void pictureApplyServerKilled();
 
 private:
@@ -284,8 +289,7 @@ void tst_krelay_layout_rig::pictureApplyFaults()
     const ST_OperationRes end = waitForEnd(reports, Tag_SetPipParas);
     QTest::qWait(200);
     QVERIFY(!end.m_bSuccess);
-    // One failure; a refusal with the code "not supported" names that first
-    // and then the failing step, both as failures of the one operation.
+    // One failure, a refusal with the code "not supported" too.
     int finals = 0;
     for (const QList<QVariant>& r : qAsConst(reports)) {
         const ST_OperationRes res = r.first().value<ST_OperationRes>();
@@ -294,7 +298,7 @@ void tst_krelay_layout_rig::pictureApplyFaults()
         ++finals;
         QVERIFY(!res.m_bSuccess);
     }
-    QCOMPARE(finals, QByteArray(QTest::currentDataTag()) == "failure code" ? 2 : 1);
+    QCOMPARE(finals, 1);
     // Nothing written after the failing step.
     bool reached = false;
     for (const RigLogEntry& e : requestsOf(Port)) {
@@ -326,6 +330,58 @@ void tst_krelay_layout_rig::presetRefusedByTheDevice()
     QVERIFY(clearFaults());
 }
 
+void tst_krelay_layout_rig::spliceReachesTheDeviceAtTheNextSend()
+{
+    // The 4-output processor on COM8: its DVI source joins four inputs.
+    DeviceSendCardParas* d = m_map.value(QStringLiteral("COM8")).value(0, nullptr);
+    QVERIFY(d && d->getDeviceCapability());
+    DeviceCapability* cap = d->getDeviceCapability();
+    int source = -1;
+    for (auto it = cap->m_videoSourceInputs.cbegin(); it != cap->m_videoSourceInputs.cend(); ++it) {
+        if (it.value().number == 4)
+            source = it.key();
+    }
+    QVERIFY(source >= 0);
+    QSignalSpy reports(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
+    QVERIFY(KRelayPanelSupport::requestOperation(d, Tag_RefreshDevice, [d](ST_AdapterSetting& s) { s.m_pDeviceParas = d; }));
+    QVERIFY(waitForEnd(reports, Tag_RefreshDevice, 40000).m_bSuccess);
+    // Four parts of 1920 x 1080 as the input pane holds them, arranged 2x2 online.
+    InputSourceParam* record = d->getInputParas()->sourceRecord(source);
+    const QRect part(0, 0, 1920, 1080);
+    record->setSpliceBlock(1920, 1080, {part, part, part, part}, {1, 2, 3, 4});
+    record->setSplices(3);
+    ConfigurationSettingDialog dialog;
+    dialog.setInputSourceParas(d->getInputParas(), source, cap, d->getInfoParas());
+    dialog.layoutBox()->setCurrentIndex(0); // "2x2"
+    QCOMPARE(dialog.layoutBox()->getItemText(0), QStringLiteral("2x2"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // Accepting sends nothing: the block goes with the input pane's next send.
+    const RigTarget space = RigTarget::deviceSpace(QStringLiteral("COM8"), 0);
+    const QByteArray before = peek(m_folder, space, 0x02000178, 47);
+    QCOMPARE(before.size(), 47);
+    QVERIFY(before.left(4) != words({3840, 2160}));
+    reports.clear();
+    QVERIFY(KRelayPanelSupport::requestOperation(d, Tag_SetEDID, [source](ST_AdapterSetting& s) {
+        s.m_iValue = source;
+        s.m_eRollbackType = Rollback_ReadAll;
+    }));
+    const ST_OperationRes end = waitForEnd(reports, Tag_SetEDID, 40000);
+    QVERIFY2(end.m_bSuccess, qPrintable(end.m_strMessage));
+    const QByteArray block = peek(m_folder, space, 0x02000178, 47);
+    QCOMPARE(block.left(4).toHex(), words({3840, 2160}).toHex());
+    const QList<QPoint> places{{0, 0}, {1920, 0}, {0, 1080}, {1920, 1080}};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(block.mid(4 + 10 * i, 10).toHex(), words({places.at(i).x(), places.at(i).y(), 1920, 1080, i + 1}).toHex());
+    QCOMPARE(int(quint8(block.at(44))), 0); // the arrangement "2x2"
+    // Read back (the send ends with a read of the device): the record equals it.
+    QTRY_COMPARE(record->getFirstSpliceValue(), 3840);
+    QCOMPARE(record->getSecondSpliceValue(), 2160);
+    QCOMPARE(record->getChannelRects(), (QList<QRect>{part, part.translated(1920, 0), part.translated(0, 1080),
+                                                       part.translated(1920, 1080)}));
+    QCOMPARE(record->getSplices(), 0);
+}
+
 void tst_krelay_layout_rig::pictureApplyServerKilled()
 {
     // The chain held at its third write, then the server goes away.
@@ -342,8 +398,29 @@ void tst_krelay_layout_rig::pictureApplyServerKilled()
     const ST_OperationRes end = waitForEnd(reports, Tag_SetPipParas, 60000);
     QVERIFY(!end.m_bSuccess);
     QCOMPARE(end.m_eTag, Tag_SetPipParas);
+    QTest::qWait(300);
+    // One result of the Apply (the server's exit is reported apart, as its own).
+    int finals = 0;
+    for (const QList<QVariant>& r : qAsConst(reports)) {
+        const ST_OperationRes res = r.first().value<ST_OperationRes>();
+        finals += !res.m_bInProgress && res.m_eTag == Tag_SetPipParas ? 1 : 0;
+    }
+    QCOMPARE(finals, 1);
     QCOMPARE(panel.yBox()->value(), 400);
     QCOMPARE(view.secondItem()->pos().y(), 400.0);
+    QVERIFY(panel.isEnabled());
+    // The server back: the next Apply sends the operator's window.
+    QVERIFY(m_folder.startServer());
+    QSignalSpy connected(m_adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController);
+    m_adapter->reconnectServer();
+    QVERIFY(connected.count() > 0 || connected.wait(40000));
+    m_adapter->getSendCardAccessor()->setCurrentDevice(device());
+    reports.clear();
+    panel.applyButton()->click();
+    const ST_OperationRes next = waitForEnd(reports, Tag_SetPipParas, 40000);
+    QVERIFY2(next.m_bSuccess, qPrintable(next.m_strMessage));
+    const QByteArray window = peek(m_folder, RigTarget::deviceSpace(Port, 0), Block + 0x33, 8);
+    QCOMPARE(window.mid(6, 2).toHex(), words({400}).toHex());
 }
 
 QTEST_MAIN(tst_krelay_layout_rig)

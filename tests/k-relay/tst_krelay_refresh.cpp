@@ -38,7 +38,8 @@ const QStringList RefreshTags{"readHWVersionFlag", "IsSupportDeviceRename", "Com
                               "NetworkMasterAndSlaveNextPrylOther", "NetworkLinkNextPrylOther",
                               "NetworkMasterAndSlaveLastPrylOther", "NetworkLinkLastPrylOther", "HotBackdata",
                               "m_Read_3DParasPrylOther", "m_Read_3DOpenFlg", "RedundantStatus1_4",
-                              "RedundantStatus5_8", "RedundantStatus9_16"};
+                              "RedundantStatus5_8", "RedundantStatus9_16", "ReadOPTPortState", "ReadMirrorFlip1_3",
+                              "ReadMirrorFlip4_6", "ReadZeroFrameDelay", "m_Read_AudioPrylOther"};
 
 } // namespace
 
@@ -152,16 +153,18 @@ void tst_krelay_refresh::requestOrder_data()
                            "readDviModel"};
     QTest::newRow("8 ports, no video block: port groups 1-4 and 5-8")
         << QStringLiteral("COM5")
-        << head + QStringList{"NetworkMasterAndSlavePrylOther", "NetworkLinkPrylOther",
-                              "NetworkMasterAndSlaveNextPrylOther", "NetworkLinkNextPrylOther",
-                              "RedundantStatus1_4", "RedundantStatus5_8"}
+        << head + QStringList{"ReadOPTPortState", "ReadZeroFrameDelay", "NetworkMasterAndSlavePrylOther",
+                              "NetworkLinkPrylOther", "NetworkMasterAndSlaveNextPrylOther", "NetworkLinkNextPrylOther",
+                              "m_Read_AudioPrylOther", "RedundantStatus1_4", "RedundantStatus5_8"}
         << 0;
     QTest::newRow("16 ports, video block with USB part")
         << QStringLiteral("COM6")
-        << head + QStringList{"readVideoAllData", "RedundantStatus1_4", "RedundantStatus5_8", "RedundantStatus9_16"}
+        << head + QStringList{"ReadOPTPortState", "ReadZeroFrameDelay", "readVideoAllData", "RedundantStatus1_4",
+                              "RedundantStatus5_8", "RedundantStatus9_16"}
         << 498;
     QTest::newRow("device type 1, 4 ports")
-        << QStringLiteral("COM7") << head + QStringList{"readVideoAllData", "RedundantStatus1_4"} << 249;
+        << QStringLiteral("COM7") << head + QStringList{"ReadOPTPortState", "ReadZeroFrameDelay", "readVideoAllData", "RedundantStatus1_4"}
+        << 249;
 }
 
 void tst_krelay_refresh::requestOrder()

@@ -518,7 +518,7 @@ void tst_krelay_writes::failures_data()
 
     QTest::newRow("not supported (ack 4)")
         << "COM6" << int(Tag_SetDeInterlace) << 1 << QByteArray(R"({"reply":{"ack":4},"select":{"tag":"DeInterlace"}})")
-        << QStringList{QStringLiteral("不支持"), QString()} << 1;
+        << QStringList{QStringLiteral("不支持")} << 1;
     QTest::newRow("refused") << "COM6" << int(Tag_SetSmartGrey) << 1
                              << QByteArray(R"({"kind":"refuse","select":{"tag":"SmartGery"}})") << QStringList{QString()}
                              << 1;

@@ -27,7 +27,27 @@ KRelayMainWindow::KRelayMainWindow(QList<DeviceBaseInfo> devices, bool standalon
     : Kv::Widgets::FramelessWindow(true, parent)
     , m_bStandalone(standalone)
 {
-    m_pCentralWindow = new MainWindow(devices, standalone, this);
+    // The window's style sheet and frame come before its hundreds of
+    // widgets: set afterwards, each would polish every widget again.
+    QFile style(QStringLiteral(":/qss/global_style.css"));
+    if (style.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QByteArray bytes = style.readAll();
+        const int zero = bytes.indexOf('\0');
+        if (zero >= 0)
+            bytes.truncate(zero);
+        m_strStyleSheet = QString::fromUtf8(bytes);
+        setStyleSheet(m_strStyleSheet);
+    }
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setObjectName(QStringLiteral("mainFrame"));
+    frame->setStyleSheet(QStringLiteral("#mainFrame{background:rgb(8,7,12);}"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setCentralWidget(frame);
+
+    m_pCentralWindow = new MainWindow(devices, standalone, frame);
     m_pCentralWindow->setTopWindow(this);
     setWindowFlags(windowFlags() | Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setMinimumSize(1200, 700);
@@ -53,27 +73,8 @@ KRelayMainWindow::KRelayMainWindow(QList<DeviceBaseInfo> devices, bool standalon
     bar->setStyleSheet(QStringLiteral("QStatusBar{background:rgb(48,50,56);font:SimSun Arial;}QStatusBar::item{border: 0px;}"));
     bar->setSizeGripEnabled(false);
     buildLanguageMenu();
-
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setObjectName(QStringLiteral("mainFrame"));
-    frame->setStyleSheet(QStringLiteral("#mainFrame{background:rgb(8,7,12);}"));
-    auto* layout = new QVBoxLayout(frame);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pCentralWindow);
     layout->addSpacing(2);
-    setCentralWidget(frame);
-
-    QFile style(QStringLiteral(":/qss/global_style.css"));
-    if (style.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QByteArray bytes = style.readAll();
-        const int zero = bytes.indexOf('\0');
-        if (zero >= 0)
-            bytes.truncate(zero);
-        m_strStyleSheet = QString::fromUtf8(bytes);
-        setStyleSheet(m_strStyleSheet);
-    }
     showMaximized();
     m_pTitleBar->setMaximized(isMaximized());
 }

@@ -1,4 +1,5 @@
 #include "AdapterSettingThread.h"
+#include "KRelayLater.h"
 
 #include "KRelayLog.h"
 #include "KRelayTimeScale.h"
@@ -130,7 +131,7 @@ void AdapterSettingThread::excuteAdapterSetting(const ST_AdapterSetting& setting
     operation->setCurrentDevice(setting.m_device);
     if (!operation->excuteAdapterSetting(setting)) {
         // No accessor: the setting cannot start; it ends as failed at once.
-        QTimer::singleShot(0, this, [this, setting, generation] {
+        krelayLater(this, 0, [this, setting, generation] {
             if (generation == m_uRunning && m_bBusy)
                 slot_compltedExcuteAdapter(setting, false);
         });

@@ -1,4 +1,5 @@
 #include "DeviceDataAdapterForKrelay.h"
+#include "KRelayLater.h"
 
 #include "TessmateConfig.h"
 
@@ -269,7 +270,7 @@ void DeviceDataAdapterForKrelay::slot_compltedExcuteAdapterReconnect(enum_TagApp
         ++m_iReconnectCount;
         endReconnectWatch();
         m_bReconnecting = true;
-        QTimer::singleShot(KRelayTimeScale::scaled(m_waits.retryMs), this, &DeviceDataAdapterForKrelay::slot_ReconnectTimeout);
+        krelayLater(this, KRelayTimeScale::scaled(m_waits.retryMs), [this] { slot_ReconnectTimeout(); });
         return;
     }
     endReconnectWatch();
@@ -282,7 +283,7 @@ void DeviceDataAdapterForKrelay::slot_compltedExcuteAdapterReconnect(enum_TagApp
         return;
     }
     reportReconnect(true, false);
-    QTimer::singleShot(KRelayTimeScale::scaled(m_waits.autoUpdateMs), this, [this] { emit sig_autoUpdateController(); });
+    krelayLater(this, KRelayTimeScale::scaled(m_waits.autoUpdateMs), [this] { emit sig_autoUpdateController(); });
 }
 
 void DeviceDataAdapterForKrelay::slot_ReconnectTimeout()

@@ -1,4 +1,5 @@
 #include "IKrelayAccessor.h"
+#include "KRelayLater.h"
 
 #include "KRelayLog.h"
 
@@ -70,7 +71,7 @@ void IKrelayAccessor::failLater(const QString& message)
     const quint64 generation = m_uGeneration;
     const enum_TagApply tag = m_eTagApply;
     const bool readingBack = m_bReadingBack;
-    QTimer::singleShot(0, this, [this, generation, tag, readingBack, message] {
+    krelayLater(this, 0, [this, generation, tag, readingBack, message] {
         if (generation != m_uGeneration)
             return;
         notifyOperationResult(tag, message, false, true);

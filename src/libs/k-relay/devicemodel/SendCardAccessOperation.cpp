@@ -1,4 +1,5 @@
 #include "SendCardAccessOperation.h"
+#include "KRelayLater.h"
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -268,7 +269,7 @@ void SendCardAccessOperation::advance()
 void SendCardAccessOperation::finishLater(bool success)
 {
     const quint64 generation = m_uGeneration;
-    QTimer::singleShot(0, this, [this, generation, success] {
+    krelayLater(this, 0, [this, generation, success] {
         if (generation == m_uGeneration)
             finish(success);
     });

@@ -1,4 +1,5 @@
 #include "SendCardAccessorEDID.h"
+#include "KRelayLater.h"
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -180,7 +181,7 @@ void SendCardAccessorEDID::updateSourceEDID(int sourceType)
         // Nothing to read: ends at once, from the event loop.
         cancel();
         const int run = m_lane->run();
-        QTimer::singleShot(0, this, [this, run] {
+        krelayLater(this, 0, [this, run] {
             if (run == m_lane->run())
                 emit sigCompletedReadSourceEDID(true);
         });

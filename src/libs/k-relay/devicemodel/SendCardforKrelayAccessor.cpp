@@ -1,4 +1,5 @@
 #include "SendCardforKrelayAccessor.h"
+#include "KRelayLater.h"
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -264,12 +265,20 @@ void SendCardforKrelayAccessor::connectAllControllers()
     if (m_bConnecting)
         return;
     m_bConnecting = true;
-    IKrelayAccessor::setTagApply(Tag_ReconnectDevice);
-    IKrelayAccessor::setReadBackMode(Rollback_None);
+    // An operation still running (a selection's refresh) keeps its tag: the
+    // re-registration fails its requests, and that end is the refresh's own,
+    // not the reconnection's. The reconnection reports under its own tag.
     if (!m_pServerProxy || !m_pServerProxy->ConnectController()) {
         // Nothing was asked of the server: the reconnection ends as failed.
         m_bConnecting = false;
-        failLater(tr("连接控制器失败"));
+        const quint64 generation = m_uGeneration;
+        const QString message = tr("连接控制器失败");
+        krelayLater(this, 0, [this, generation, message] {
+            if (generation != m_uGeneration)
+                return;
+            notifyOperationResult(Tag_ReconnectDevice, message, false, true);
+            emit sig_compltedExcuteAdapter(Tag_ReconnectDevice, false);
+        });
     }
 }
 

@@ -301,6 +301,11 @@ private:
     void readThresholdStep(int step, const std::function<void()>& next);
     void completedThreshold(int step, const RequestReply& reply, const std::function<void()>& next);
     void sendOffsetWrite(PackageRequestWriteData* request, const QString& tag);
+    void readOPTPortState(const std::function<void()>& next);
+    void readMirrorFlip(int group, const std::function<void()>& next);
+    void readZeroFrameDelay(const std::function<void()>& next);
+    // The audio of a device without the video block, after its port groups.
+    void readAudioOther();
     bool m_bSideReadFailed = false;
     int m_iFailedOffsetWrites = 0;
 
@@ -318,6 +323,7 @@ private:
     void runWrites(const QList<WriteStep>& steps);
     void runWriteStep();
     void writeFailed(const RequestReply& reply, const char* text);
+    void reportWriteFailure(const RequestReply& reply, const QString& text);
     bool isProcessor() const;
     void readPresetLoadState();
     void completedPresetState(const RequestReply& reply);

@@ -4,6 +4,7 @@
 // file first and writes nothing unless every part of it agrees.
 
 #include "SendCardforKrelayAccessor.h"
+#include "KRelayLater.h"
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -79,7 +80,7 @@ bool SendCardforKrelayAccessor::sendBackupRequest(PackageBase* request, const QS
 void SendCardforKrelayAccessor::afterDelay(int ms, const std::function<void()>& next)
 {
     const int run = m_lane->run();
-    QTimer::singleShot(KRelayTimeScale::modelled(ms), this, [this, run, next] {
+    krelayLater(this, KRelayTimeScale::modelled(ms), [this, run, next] {
         if (run == m_lane->run())
             next();
     });

@@ -37,9 +37,7 @@ bool SendCardforKrelayAccessor::sendApplyEdidStep(PackageBase* request, const QS
 
 void SendCardforKrelayAccessor::applyEdidFailed(const RequestReply& reply, const QString& text)
 {
-    if (reply.ack == 4)
-        notifyOperationResult(m_eTagApply, tr("不支持"), false, false);
-    notifyOperationResult(m_eTagApply, text, false, true);
+    reportWriteFailure(reply, text);
     endOperation(false);
     // The device stays first in the apply list; the main program hears of the failure.
     tellMainProgram(sendFailText());

@@ -157,8 +157,7 @@ void SendCardforKrelayAccessor::completedThreshold(int step, const RequestReply&
     QByteArray b;
     if (!reply.succeeded() || !data || !TGProtocolParser::parseThresholdValueCorvaPX(data, &b, r.length)
         || b.size() < r.length) {
-        // Reported now; the refresh still ends once, as failed, when its chain is through.
-        notifyOperationResult(m_eTagApply, QString(), false, true);
+        // The refresh still ends once, as failed, when its chain is through.
         m_bSideReadFailed = true;
         next();
         return;

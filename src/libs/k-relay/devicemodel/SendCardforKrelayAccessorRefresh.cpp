@@ -19,6 +19,7 @@
 #include "ScalingParas.h"
 #include "SendCardAccessorEDID.h"
 #include "SystemProperty.h"
+#include "UDiskParas.h"
 #include "TGProtocolParser.h"
 #include "colorParas.h"
 #include "commuParas.h"
@@ -131,8 +132,10 @@ void SendCardforKrelayAccessor::refreshFail(const QString& message)
 void SendCardforKrelayAccessor::refreshSucceeded()
 {
     if (m_bSideReadFailed) {
-        // A side read failed: everything else was read, the refresh still fails, once.
+        // A side read failed: everything else was read, the refresh still
+        // fails, with one report however many side reads failed.
         m_bSideReadFailed = false;
+        notifyOperationResult(m_eTagApply, QString(), false, true);
         if (m_bChainReadBack) {
             m_bChainReadBack = false;
             endReadBack(false);
@@ -516,12 +519,18 @@ void SendCardforKrelayAccessor::completedDVIModelAndSelect(const RequestReply& r
             readNetworkStatusStep(0);
         }
     };
-    // The port groups of a device without the video block come with the DVI offsets.
+    // The side reads go first, one after the other: the optical ports (with
+    // the outputs' mirror and flip), the zero frame delay, and on a device
+    // without the video block the DVI offsets.
     const std::function<void()> offsets = [this, processor, main] {
-        if (processor)
-            main();
-        else
-            readDVIOffsetX(main);
+        readOPTPortState([this, processor, main] {
+            readZeroFrameDelay([this, processor, main] {
+                if (processor)
+                    main();
+                else
+                    readDVIOffsetX(main);
+            });
+        });
     };
     if (model == 0x1107 || model == 0x1108)
         readDeviceTemperature(offsets);
@@ -655,6 +664,21 @@ bool SendCardforKrelayAccessor::decodeAllParameters(const QByteArray& b)
     audio->setVoiceMode(u8(162) < 2 ? u8(162) : 0xFF);
     p->getCommuParas()->setValue1(u8(172) < 2 ? u8(172) : 0xFF);
 
+    if (m_pDeviceCapability && m_pDeviceCapability->IsSupportUSBAddress) {
+        control->setMainUsbSignal(u8(258) == 0);
+        control->setBackUsbSignal(u8(258) == 0);
+        if (UDiskParas* disk = p->getUDiskParas()) {
+            disk->setPlayStatus(u8(257));
+            disk->setPlayOperation(u8(258));
+            disk->setSoundSwitch(u8(272) == 1);
+            disk->setUDiskVolume(static_cast<unsigned char>(u8(273)));
+            disk->setLoopMode(u8(276));
+            // The port as it was written (1 front, 2 rear), not a flag.
+            disk->setUDiskPort(static_cast<unsigned char>(u8(277)));
+            disk->setUDiskState(u8(278));
+        }
+    }
+
     thresholdParas* limits = p->getThresholdParas();
     limits->setTemperatureUpperLimit(s16(228));
     limits->setTemperatureLowerLimit(s16(230));
@@ -727,7 +751,7 @@ void SendCardforKrelayAccessor::readNetworkStatusStep(int group)
     }
     if (group > 2 || !groupExists(group, ports)) {
         // The groups that exist are read: the audio and the hot backup follow.
-        readHotBackup();
+        readAudioOther();
         return;
     }
     m_iPortGroup = group;

@@ -3,6 +3,7 @@
 // first failed write and ends the operation once, with its own text.
 
 #include "SendCardforKrelayAccessor.h"
+#include "KRelayLater.h"
 
 #include "AudioParas.h"
 #include "DeviceCapability.h"
@@ -79,7 +80,7 @@ void SendCardforKrelayAccessor::runWrites(const QList<WriteStep>& steps)
     if (m_listWrites.isEmpty()) {
         // Nothing to send: the setting is done as it stands.
         const quint64 generation = m_uGeneration;
-        QTimer::singleShot(0, this, [this, generation] {
+        krelayLater(this, 0, [this, generation] {
             if (generation != m_uGeneration)
                 return;
             if (m_eTagApply == Tag_ApplyConfigFile)
@@ -99,7 +100,7 @@ void SendCardforKrelayAccessor::runWriteStep()
         // A timer, not a wait inside the completion: the link stays free meanwhile.
         m_listWrites[m_iWriteIndex].waitBeforeMs = 0;
         const int run = m_lane->run();
-        QTimer::singleShot(KRelayTimeScale::modelled(step.waitBeforeMs), this, [this, run] {
+        krelayLater(this, KRelayTimeScale::modelled(step.waitBeforeMs), [this, run] {
             if (run == m_lane->run() && m_iWriteIndex < m_listWrites.size())
                 runWriteStep();
         });
@@ -137,13 +138,21 @@ void SendCardforKrelayAccessor::writeFailed(const RequestReply& reply, const cha
 {
     m_listWrites.clear();
     m_bSpliceFirst = false;
-    if (reply.ack == 4)
-        notifyOperationResult(m_eTagApply, tr("不支持"), false, false);
-    notifyOperationResult(m_eTagApply, text && *text ? tr(text) : QString(), false, true);
+    reportWriteFailure(reply, text && *text ? tr(text) : QString());
     endOperation(false);
     // The main program holds its own sending until it hears how the apply went.
     if (m_eTagApply == Tag_ApplyConfigFile)
         tellMainProgram(sendFailText());
+}
+
+void SendCardforKrelayAccessor::reportWriteFailure(const RequestReply& reply, const QString& text)
+{
+    // One result per operation: a refusal with the code "not supported" says
+    // why, with a box, in place of the failing step's own text.
+    if (reply.ack == 4)
+        notifyOperationResult(m_eTagApply, tr("不支持"), false, false);
+    else
+        notifyOperationResult(m_eTagApply, text, false, true);
 }
 
 // ---- single writes ------------------------------------------------------------------------
@@ -515,7 +524,7 @@ void SendCardforKrelayAccessor::completedPresetState(const RequestReply& reply)
         return;
     }
     const int run = m_lane->run();
-    QTimer::singleShot(KRelayTimeScale::scaled(PresetPollMs), this, [this, run] {
+    krelayLater(this, KRelayTimeScale::scaled(PresetPollMs), [this, run] {
         if (run == m_lane->run())
             readPresetLoadState();
     });
@@ -642,7 +651,7 @@ void SendCardforKrelayAccessor::resetDevice()
         const DeviceCapability* cap = m_pDeviceParas ? m_pDeviceParas->getDeviceCapability() : nullptr;
         const int wait = ok ? (cap && (cap->ModelID == 0x1103 || cap->ModelID == 0x1105) ? LongResetWaitMs : ResetWaitMs) : 0;
         const int run = m_lane->run();
-        QTimer::singleShot(KRelayTimeScale::modelled(wait), this, [this, run, ok, ack] {
+        krelayLater(this, KRelayTimeScale::modelled(wait), [this, run, ok, ack] {
             // The mode is closed on every end, the cancelled one included.
             SpecialPacketMode(ResetSpecialId, 5).end(m_pServerProxy);
             if (run != m_lane->run())

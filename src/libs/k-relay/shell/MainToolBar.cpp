@@ -165,8 +165,9 @@ void MainToolBar::setUnavailable(KvToolButton* button)
 
 void MainToolBar::updateLanguage()
 {
+    // The caption sizes the button (42 to 64 px); a longer one is cut, in full as the tool tip.
     for (const auto& caption : qAsConst(m_captions)) {
-        caption.first->setText(tr(caption.second));
+        caption.first->setStrDownText(tr(caption.second));
         if (!caption.first->isEnabled())
             caption.first->setToolTip(unavailableText());
     }

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "KRelayLater.h"
 
 #include "CustomMegBox.h"
 #include "DevXmlserialize.h"
@@ -120,7 +121,12 @@ MainWindow::MainWindow(QList<DeviceBaseInfo> devices, bool standaloneStart, QWid
     loadDevicesFromXML(programFolder() + QStringLiteral("/KRelayRC/Devices"));
     DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
     adapter->setDeviceCapabilityMap(m_capabilityMap);
-    adapter->initServerLink(serverPath(), standaloneStart);
+    // The link's registration waits for the server: the window paints first.
+    m_pLinkTimer = new QTimer(this);
+    m_pLinkTimer->setSingleShot(true);
+    connect(m_pLinkTimer, &QTimer::timeout, this, &MainWindow::startServerLink);
+    // Counted from the event loop's first turn, not from a slow construction.
+    QTimer::singleShot(0, m_pLinkTimer, [this] { m_pLinkTimer->start(LinkFallbackMs); });
 
     setupWidgets();
     connectAdapter();
@@ -581,6 +587,7 @@ void MainWindow::slot_languageChanged(QString name)
         delete translator;
     }
     m_strCurrentLanguage = name;
+    KRELAY_LOG(QStringLiteral("语言切换:") + name);
     updateLanguage();
 }
 
@@ -670,7 +677,7 @@ void MainWindow::releaseSendListLater()
     dropApplyList();
     m_sendListDone.append(m_sendList);
     m_sendList.clear();
-    QTimer::singleShot(0, this, [this] {
+    krelayLater(this, 0, [this] {
         qDeleteAll(m_sendListDone);
         m_sendListDone.clear();
     });
@@ -804,8 +811,20 @@ void MainWindow::slot_saveMainForm()
 
 // ---- events ---------------------------------------------------------------------------
 
+void MainWindow::startServerLink()
+{
+    if (m_bLinkStarted)
+        return;
+    m_bLinkStarted = true;
+    m_pLinkTimer->stop();
+    DeviceDataAdapterForKrelay::getInstance()->initServerLink(serverPath(), m_bStandaloneStart);
+}
+
 bool MainWindow::event(QEvent* event)
 {
+    // Queued: the painted window reaches the screen before the link blocks.
+    if (event->type() == QEvent::Paint && !m_bLinkStarted)
+        QTimer::singleShot(0, this, &MainWindow::startServerLink);
     setFocusPolicy(Qt::StrongFocus);
     return QWidget::event(event);
 }

@@ -81,6 +81,8 @@ public:
     static QString languageFile(const QString& label);
     // The longest wait for one entry of an offline send (scaled).
     static constexpr int SendEntryTimeoutMs = 120000;
+    // A window never shown (hosted hidden) links after this much.
+    static constexpr int LinkFallbackMs = 300;
 
     // Applies the parameter file: true for a send request (device
     // information), false for a device-list update. The send list it builds
@@ -150,6 +152,9 @@ private:
     bool isWindowShown() const;
     void showProcessing(const QString& text);
     void hideFirstWait();
+    // The adapter's link to the server (its registration waits for the
+    // server): once, after the first paint or shortly when never shown.
+    void startServerLink();
     // The send exchange: one answer per request.
     void answerSend(const QString& answer);
     void sendNextEntry();
@@ -192,6 +197,8 @@ private:
     QList<DeviceSendCardParas*> m_sendListDone;
     QTimer* m_pSendTimer = nullptr;
     QTimer* m_pFirstWaitTimer = nullptr;
+    QTimer* m_pLinkTimer = nullptr;
+    bool m_bLinkStarted = false;
     bool m_bRefreshPending = false;
     BrowseFnKeysWidget* m_pFnKeysDialog = nullptr;
     BrowseSourceWidget* m_pSourceDialog = nullptr;

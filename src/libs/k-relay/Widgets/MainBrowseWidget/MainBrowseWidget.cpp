@@ -1,4 +1,5 @@
 #include "MainBrowseWidget.h"
+#include "KRelayLater.h"
 
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
@@ -8,6 +9,7 @@
 #include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
+#include "Loger/Loger.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -59,7 +61,7 @@ MainBrowseWidget::MainBrowseWidget(int width, int height, QWidget* parent)
     // After the accessor has ended its own handling of the completion (a
     // reconnection ends with it): a read queued at once would be dropped.
     connect(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::sig_completeConnectAllController,
-            this, [this] { QTimer::singleShot(0, this, &MainBrowseWidget::connectAllEnded); });
+            this, [this] { krelayLater(this, 0, [this] { connectAllEnded(); }); });
 }
 
 MainBrowseWidget::~MainBrowseWidget() = default;
@@ -306,8 +308,10 @@ void MainBrowseWidget::connectAllEnded()
     if (!KRelayGlobals::isOnline() || !m_pDeviceMap)
         return;
     // Later ends of a connect all (a reconnection) are the tree's own.
-    if (!m_pDeviceWidget->deviceTree()->deviceMap().isEmpty())
+    if (!m_pDeviceWidget->deviceTree()->deviceMap().isEmpty()) {
+        logDeviceList();
         return;
+    }
     DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
     QList<DeviceBaseInfo> present;
     adapter->readDeviceBaseInfoList(&present);
@@ -330,6 +334,27 @@ void MainBrowseWidget::connectAllEnded()
     keep(*m_pDeviceMap);
     emit sigUpdateDeviceChange(*m_pDeviceMap);
     keep(m_pDeviceWidget->deviceTree()->deviceMap());
+    logDeviceList();
+}
+
+// The devices of the list, once per connect all, for the program's log.
+void MainBrowseWidget::logDeviceList()
+{
+    QStringList listed;
+    const KRelayDeviceMap& map = m_pDeviceWidget->deviceTree()->deviceMap();
+    for (auto port = map.cbegin(); port != map.cend(); ++port) {
+        for (const DeviceSendCardParas* paras : port.value()) {
+            if (!paras)
+                continue;
+            const DeviceBaseInfo& identity = paras->getDeviceBaseInfo();
+            const DeviceCapability* capability = paras->getDeviceCapability();
+            listed << QStringLiteral("%1-%2,%3")
+                          .arg(capability ? capability->Name : QStringLiteral("0x") + QString::number(identity.getDevModelID(), 16))
+                          .arg(int(identity.getDeviceID()) + 1)
+                          .arg(identity.getCommPortName());
+        }
+    }
+    KRELAY_LOG(QStringLiteral("设备列表:") + listed.join(QLatin1Char(';')));
 }
 
 void MainBrowseWidget::addDevice(QStringList devices)

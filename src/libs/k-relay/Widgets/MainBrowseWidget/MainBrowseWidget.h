@@ -97,6 +97,7 @@ private:
     void initInfoFrame();
     void retranslateTip();
     void connectAllEnded();
+    void logDeviceList();
     void keep(const KRelayDeviceMap& map);
 
     int m_iWidth;

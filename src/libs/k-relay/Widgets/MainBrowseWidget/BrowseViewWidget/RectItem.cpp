@@ -121,9 +121,11 @@ void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     const QColor fill = (option->state & QStyle::State_Selected) ? m_selected : m_unselected;
     painter->save();
     painter->setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    const QPainterPath path = shape();
-    painter->drawPath(path);
-    painter->fillPath(path, fill);
+    // The shape is this rectangle: drawn and filled as one, the painter
+    // takes its rectangle road instead of rasterising a path, same pixels.
+    const QRectF rect(0, 0, m_dWidth, m_dHeight);
+    painter->drawRect(rect);
+    painter->fillRect(rect, fill);
     painter->setPen(Qt::black);
     painter->drawText(QPointF(1, QFont().pointSize() + 2),
                       KRelayLayoutRules::windowLabel(objectName(), m_dWidth, m_dHeight));

@@ -2,6 +2,7 @@
 
 #include "KRelayLayoutRules.h"
 #include "KRelayPanelSupport.h"
+#include "WindowBoxRanges.h"
 
 #include "DeviceSendCardParas.h"
 #include "InputSourceEDIDParam.h"
@@ -23,12 +24,8 @@
 
 namespace LR = KRelayLayoutRules;
 
-namespace {
-void setCustomRange(SpinBoxEx* b, const LR::Range& r)
-{
-    b->setRange(r.minimum, qMax(r.minimum, r.maximum));
-}
-} // namespace
+using WindowBoxRanges::followOffset;
+using WindowBoxRanges::followSize;
 
 OutPutCustomWidget::OutPutCustomWidget(QWidget* parent) : QFrame(parent)
 {
@@ -172,35 +169,27 @@ void OutPutCustomWidget::load()
     // writes a clamped value back.
     QSignalBlocker b0(m_pCutW), b1(m_pCutH), b2(m_pCutX), b3(m_pCutY), b4(m_pWinW), b5(m_pWinH), b6(m_pWinX),
         b7(m_pWinY);
-    for (SpinBoxEx* b : {m_pCutW, m_pCutX})
-        b->setRange(0, qMax(0, int(m_dInputW)));
-    for (SpinBoxEx* b : {m_pCutH, m_pCutY})
-        b->setRange(0, qMax(0, int(m_dInputH)));
-    for (SpinBoxEx* b : {m_pWinW, m_pWinX})
-        b->setRange(0, qMax(0, int(m_dLimitW)));
-    for (SpinBoxEx* b : {m_pWinH, m_pWinY})
-        b->setRange(0, qMax(0, int(m_dLimitH)));
-    m_pCutW->setValue(record->getInputCutWidth());
-    m_pCutH->setValue(record->getInputCutHeight());
-    m_pCutX->setValue(record->getInputCutOffsetX());
-    m_pCutY->setValue(record->getInputCutOffsetY());
-    m_pWinW->setValue(record->getWindowWidth());
-    m_pWinH->setValue(record->getWindowHeight());
-    m_pWinX->setValue(record->getWindowOffsetX());
-    m_pWinY->setValue(record->getWindowOffsetY());
+    WindowBoxRanges::showValue(m_pCutW, record->getInputCutWidth(), int(m_dInputW));
+    WindowBoxRanges::showValue(m_pCutH, record->getInputCutHeight(), int(m_dInputH));
+    WindowBoxRanges::showValue(m_pCutX, record->getInputCutOffsetX(), int(m_dInputW));
+    WindowBoxRanges::showValue(m_pCutY, record->getInputCutOffsetY(), int(m_dInputH));
+    WindowBoxRanges::showValue(m_pWinW, record->getWindowWidth(), int(m_dLimitW));
+    WindowBoxRanges::showValue(m_pWinH, record->getWindowHeight(), int(m_dLimitH));
+    WindowBoxRanges::showValue(m_pWinX, record->getWindowOffsetX(), int(m_dLimitW));
+    WindowBoxRanges::showValue(m_pWinY, record->getWindowOffsetY(), int(m_dLimitH));
     updateRanges();
 }
 
 void OutPutCustomWidget::updateRanges()
 {
-    setCustomRange(m_pWinW, LR::sizeRange(m_dLimitW, 0, 128));
-    setCustomRange(m_pWinH, LR::sizeRange(m_dLimitH, 0, 64));
-    setCustomRange(m_pWinX, LR::offsetRange(m_dLimitW, m_pWinW->value()));
-    setCustomRange(m_pWinY, LR::offsetRange(m_dLimitH, m_pWinH->value()));
-    setCustomRange(m_pCutW, LR::sizeRange(m_dInputW, m_pCutX->value(), 64));
-    setCustomRange(m_pCutH, LR::sizeRange(m_dInputH, m_pCutY->value(), 48));
-    setCustomRange(m_pCutX, LR::offsetRange(m_dInputW, m_pCutW->value()));
-    setCustomRange(m_pCutY, LR::offsetRange(m_dInputH, m_pCutH->value()));
+    WindowBoxRanges::setRange(m_pWinW, LR::sizeRange(m_dLimitW, 0, 128));
+    WindowBoxRanges::setRange(m_pWinH, LR::sizeRange(m_dLimitH, 0, 64));
+    WindowBoxRanges::setRange(m_pWinX, LR::offsetRange(m_dLimitW, m_pWinW->value()));
+    WindowBoxRanges::setRange(m_pWinY, LR::offsetRange(m_dLimitH, m_pWinH->value()));
+    WindowBoxRanges::setRange(m_pCutW, LR::sizeRange(m_dInputW, m_pCutX->value(), 64));
+    WindowBoxRanges::setRange(m_pCutH, LR::sizeRange(m_dInputH, m_pCutY->value(), 48));
+    WindowBoxRanges::setRange(m_pCutX, LR::offsetRange(m_dInputW, m_pCutW->value()));
+    WindowBoxRanges::setRange(m_pCutY, LR::offsetRange(m_dInputH, m_pCutH->value()));
 }
 
 void OutPutCustomWidget::resetOutputWindow()
@@ -221,40 +210,28 @@ void OutPutCustomWidget::slot_cutWidthValueChanged(int value)
         m_pCutW->setValue(even);
         return;
     }
-    {
-        QSignalBlocker b(m_pCutX);
-        setCustomRange(m_pCutX, LR::offsetRange(m_dInputW, value));
-    }
+    followSize(m_pCutX, m_dInputW, value);
     if (ScalingParas* t = target())
         t->setInputCutWidth(this, value);
 }
 
 void OutPutCustomWidget::slot_cutHeightValueChanged(int value)
 {
-    {
-        QSignalBlocker b(m_pCutY);
-        setCustomRange(m_pCutY, LR::offsetRange(m_dInputH, value));
-    }
+    followSize(m_pCutY, m_dInputH, value);
     if (ScalingParas* t = target())
         t->setInputCutHeight(this, value);
 }
 
 void OutPutCustomWidget::slot_cutXValueChanged(int value)
 {
-    {
-        QSignalBlocker b(m_pCutW);
-        setCustomRange(m_pCutW, LR::sizeRange(m_dInputW, value, 64));
-    }
+    followOffset(m_pCutW, m_dInputW, value, 64);
     if (ScalingParas* t = target())
         t->setInputCutOffsetX(this, value);
 }
 
 void OutPutCustomWidget::slot_cutYValueChanged(int value)
 {
-    {
-        QSignalBlocker b(m_pCutH);
-        setCustomRange(m_pCutH, LR::sizeRange(m_dInputH, value, 48));
-    }
+    followOffset(m_pCutH, m_dInputH, value, 48);
     if (ScalingParas* t = target())
         t->setInputCutOffsetY(this, value);
 }
@@ -266,10 +243,7 @@ void OutPutCustomWidget::slot_sizeWidthValueChanged(int value)
         m_pWinW->setValue(even);
         return;
     }
-    {
-        QSignalBlocker b(m_pWinX);
-        setCustomRange(m_pWinX, LR::offsetRange(m_dLimitW, value));
-    }
+    followSize(m_pWinX, m_dLimitW, value);
     ScalingParas* t = target();
     if (t && writing())
         t->setWindowWidth(this, value);
@@ -282,8 +256,7 @@ void OutPutCustomWidget::slot_sizeHeightValueChanged(int value)
         return;
     if (writing())
         t->setWindowHeight(this, value);
-    QSignalBlocker b(m_pWinY);
-    setCustomRange(m_pWinY, LR::offsetRange(m_dLimitH, value));
+    followSize(m_pWinY, m_dLimitH, value);
 }
 
 void OutPutCustomWidget::slot_posXValueChanged(int value)
@@ -291,10 +264,7 @@ void OutPutCustomWidget::slot_posXValueChanged(int value)
     ScalingParas* t = target();
     if (!t)
         return;
-    {
-        QSignalBlocker b(m_pWinW);
-        setCustomRange(m_pWinW, LR::sizeRange(m_dLimitW, value, 128));
-    }
+    followOffset(m_pWinW, m_dLimitW, value, 128);
     if (writing())
         t->setWindowOffsetX(this, value);
 }
@@ -304,10 +274,7 @@ void OutPutCustomWidget::slot_posYValueChanged(int value)
     ScalingParas* t = target();
     if (!t)
         return;
-    {
-        QSignalBlocker b(m_pWinH);
-        setCustomRange(m_pWinH, LR::sizeRange(m_dLimitH, value, 64));
-    }
+    followOffset(m_pWinH, m_dLimitH, value, 64);
     if (writing())
         t->setWindowOffsetY(this, value);
 }

@@ -2,6 +2,7 @@
 
 #include "KRelayLayoutRules.h"
 #include "KRelayPanelSupport.h"
+#include "WindowBoxRanges.h"
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -36,12 +37,10 @@ SpinBoxEx* secondBox(QWidget* parent, int max, int step = 1)
     b->setSingleStep(step);
     return b;
 }
-
-void setBoxRange(SpinBoxEx* b, const LR::Range& r)
-{
-    b->setRange(r.minimum, qMax(r.minimum, r.maximum));
-}
 } // namespace
+
+using WindowBoxRanges::followOffset;
+using WindowBoxRanges::followSize;
 
 OutPutSecondScreenWidget::OutPutSecondScreenWidget(QWidget* parent) : QFrame(parent)
 {
@@ -267,24 +266,16 @@ void OutPutSecondScreenWidget::load()
     const bool cut = record->getPIPCropDisabl();
     m_pCutSwitch->setChecked(cut);
     if (cut) {
-        m_pCutW->setRange(0, qMax(0, m_iInputW));
-        m_pCutH->setRange(0, qMax(0, m_iInputH));
-        m_pCutX->setRange(0, qMax(0, m_iInputW));
-        m_pCutY->setRange(0, qMax(0, m_iInputH));
-        m_pCutW->setValue(record->getPIPCropWidth());
-        m_pCutH->setValue(record->getPIPCropHeight());
-        m_pCutX->setValue(record->getPIPCropOffsetX());
-        m_pCutY->setValue(record->getPIPCropOffsetY());
+        WindowBoxRanges::showValue(m_pCutW, record->getPIPCropWidth(), m_iInputW);
+        WindowBoxRanges::showValue(m_pCutH, record->getPIPCropHeight(), m_iInputH);
+        WindowBoxRanges::showValue(m_pCutX, record->getPIPCropOffsetX(), m_iInputW);
+        WindowBoxRanges::showValue(m_pCutY, record->getPIPCropOffsetY(), m_iInputH);
     }
     setCutVisible(cut);
-    m_pWinW->setRange(0, qMax(0, int(m_dLimitW)));
-    m_pWinH->setRange(0, qMax(0, int(m_dLimitH)));
-    m_pWinX->setRange(0, qMax(0, int(m_dLimitW)));
-    m_pWinY->setRange(0, qMax(0, int(m_dLimitH)));
-    m_pWinW->setValue(record->getIPWindowWidth());
-    m_pWinH->setValue(record->getIPWindowHeight());
-    m_pWinX->setValue(record->getIPWindowOffsetX());
-    m_pWinY->setValue(record->getIPWindowOffsetY());
+    WindowBoxRanges::showValue(m_pWinW, record->getIPWindowWidth(), int(m_dLimitW));
+    WindowBoxRanges::showValue(m_pWinH, record->getIPWindowHeight(), int(m_dLimitH));
+    WindowBoxRanges::showValue(m_pWinX, record->getIPWindowOffsetX(), int(m_dLimitW));
+    WindowBoxRanges::showValue(m_pWinY, record->getIPWindowOffsetY(), int(m_dLimitH));
     if (opacity) {
         m_pSlider->setValue(record->getIpTransparency());
         m_pOpacity->setValue(record->getIpTransparency());
@@ -298,10 +289,10 @@ void OutPutSecondScreenWidget::updateWindowRanges()
 {
     if (!m_pInfo)
         return;
-    setBoxRange(m_pWinW, LR::sizeRange(m_dLimitW, 0, 128));
-    setBoxRange(m_pWinH, LR::sizeRange(m_dLimitH, 0, 64));
-    setBoxRange(m_pWinX, LR::offsetRange(m_dLimitW, m_pWinW->value()));
-    setBoxRange(m_pWinY, LR::offsetRange(m_dLimitH, m_pWinH->value()));
+    WindowBoxRanges::setRange(m_pWinW, LR::sizeRange(m_dLimitW, 0, 128));
+    WindowBoxRanges::setRange(m_pWinH, LR::sizeRange(m_dLimitH, 0, 64));
+    WindowBoxRanges::setRange(m_pWinX, LR::offsetRange(m_dLimitW, m_pWinW->value()));
+    WindowBoxRanges::setRange(m_pWinY, LR::offsetRange(m_dLimitH, m_pWinH->value()));
 }
 
 void OutPutSecondScreenWidget::updateCutRanges()
@@ -313,10 +304,10 @@ void OutPutSecondScreenWidget::updateCutRanges()
         m_iInputW = w;
         m_iInputH = h;
     }
-    setBoxRange(m_pCutW, LR::sizeRange(m_iInputW, m_pCutX->value(), 64));
-    setBoxRange(m_pCutH, LR::sizeRange(m_iInputH, m_pCutY->value(), 48));
-    setBoxRange(m_pCutX, LR::offsetRange(m_iInputW, m_pCutW->value()));
-    setBoxRange(m_pCutY, LR::offsetRange(m_iInputH, m_pCutH->value()));
+    WindowBoxRanges::setRange(m_pCutW, LR::sizeRange(m_iInputW, m_pCutX->value(), 64));
+    WindowBoxRanges::setRange(m_pCutH, LR::sizeRange(m_iInputH, m_pCutY->value(), 48));
+    WindowBoxRanges::setRange(m_pCutX, LR::offsetRange(m_iInputW, m_pCutW->value()));
+    WindowBoxRanges::setRange(m_pCutY, LR::offsetRange(m_iInputH, m_pCutH->value()));
 }
 
 void OutPutSecondScreenWidget::updateFixedHeight()
@@ -336,50 +327,34 @@ void OutPutSecondScreenWidget::slot_cutWidthValueChanged(int value)
         m_pCutW->setValue(even);
         return;
     }
-    PipParas* t = target();
-    if (!t)
-        return;
-    {
-        QSignalBlocker b(m_pCutX);
-        setBoxRange(m_pCutX, LR::offsetRange(m_iInputW, value));
+    if (PipParas* t = target()) {
+        followSize(m_pCutX, m_iInputW, value);
+        t->setPIPCropWidth(this, value);
     }
-    t->setPIPCropWidth(this, value);
 }
 
 void OutPutSecondScreenWidget::slot_cutHeightValueChanged(int value)
 {
-    PipParas* t = target();
-    if (!t)
-        return;
-    {
-        QSignalBlocker b(m_pCutY);
-        setBoxRange(m_pCutY, LR::offsetRange(m_iInputH, value));
+    if (PipParas* t = target()) {
+        followSize(m_pCutY, m_iInputH, value);
+        t->setPIPCropHeight(this, value);
     }
-    t->setPIPCropHeight(this, value);
 }
 
 void OutPutSecondScreenWidget::slot_cutXValueChanged(int value)
 {
-    PipParas* t = target();
-    if (!t)
-        return;
-    {
-        QSignalBlocker b(m_pCutW);
-        setBoxRange(m_pCutW, LR::sizeRange(m_iInputW, value, 64));
+    if (PipParas* t = target()) {
+        followOffset(m_pCutW, m_iInputW, value, 64);
+        t->setPIPCropOffsetX(this, value);
     }
-    t->setPIPCropOffsetX(this, value);
 }
 
 void OutPutSecondScreenWidget::slot_cutYValueChanged(int value)
 {
-    PipParas* t = target();
-    if (!t)
-        return;
-    {
-        QSignalBlocker b(m_pCutH);
-        setBoxRange(m_pCutH, LR::sizeRange(m_iInputH, value, 48));
+    if (PipParas* t = target()) {
+        followOffset(m_pCutH, m_iInputH, value, 48);
+        t->setPIPCropOffsetY(this, value);
     }
-    t->setPIPCropOffsetY(this, value);
 }
 
 void OutPutSecondScreenWidget::slot_sizeWidthValueChanged(int value)
@@ -394,8 +369,7 @@ void OutPutSecondScreenWidget::slot_sizeWidthValueChanged(int value)
         return;
     if (writing())
         t->setIPWindowWidth(this, value);
-    QSignalBlocker b(m_pWinX);
-    setBoxRange(m_pWinX, LR::offsetRange(m_dLimitW, value));
+    followSize(m_pWinX, m_dLimitW, value);
 }
 
 void OutPutSecondScreenWidget::slot_sizeHeightValueChanged(int value)
@@ -405,8 +379,7 @@ void OutPutSecondScreenWidget::slot_sizeHeightValueChanged(int value)
         return;
     if (writing())
         t->setIPWindowHeight(this, value);
-    QSignalBlocker b(m_pWinY);
-    setBoxRange(m_pWinY, LR::offsetRange(m_dLimitH, value));
+    followSize(m_pWinY, m_dLimitH, value);
 }
 
 void OutPutSecondScreenWidget::slot_posXValueChanged(int value)
@@ -416,8 +389,7 @@ void OutPutSecondScreenWidget::slot_posXValueChanged(int value)
         return;
     if (writing())
         t->setIPWindowOffsetX(this, value);
-    QSignalBlocker b(m_pWinW);
-    setBoxRange(m_pWinW, LR::sizeRange(m_dLimitW, value, 128));
+    followOffset(m_pWinW, m_dLimitW, value, 128);
 }
 
 void OutPutSecondScreenWidget::slot_posYValueChanged(int value)
@@ -427,8 +399,7 @@ void OutPutSecondScreenWidget::slot_posYValueChanged(int value)
         return;
     if (writing())
         t->setIPWindowOffsetY(this, value);
-    QSignalBlocker b(m_pWinH);
-    setBoxRange(m_pWinH, LR::sizeRange(m_dLimitH, value, 64));
+    followOffset(m_pWinH, m_dLimitH, value, 64);
 }
 
 void OutPutSecondScreenWidget::slot_opcitySliderValueChanged(int value)

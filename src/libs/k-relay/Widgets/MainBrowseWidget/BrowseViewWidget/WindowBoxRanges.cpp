@@ -1,0 +1,36 @@
+#include "WindowBoxRanges.h"
+
+#include "SpinBoxEx.h"
+
+#include <QSignalBlocker>
+
+namespace WindowBoxRanges {
+
+void setRange(SpinBoxEx* box, const KRelayLayoutRules::Range& range)
+{
+    const int maximum = qMax(range.minimum, range.maximum);
+    if (box->minimum() != range.minimum || box->maximum() != maximum)
+        box->setRange(range.minimum, maximum);
+}
+
+void showValue(SpinBoxEx* box, int value, int limit)
+{
+    if (value < box->minimum() || value > box->maximum())
+        box->setRange(0, qMax(0, limit));
+    if (box->value() != value)
+        box->setValue(value);
+}
+
+void followSize(SpinBoxEx* offsetBox, double limit, int size)
+{
+    const QSignalBlocker silent(offsetBox);
+    setRange(offsetBox, KRelayLayoutRules::offsetRange(limit, size));
+}
+
+void followOffset(SpinBoxEx* sizeBox, double limit, int offset, int minimum)
+{
+    const QSignalBlocker silent(sizeBox);
+    setRange(sizeBox, KRelayLayoutRules::sizeRange(limit, offset, minimum));
+}
+
+} // namespace WindowBoxRanges
