@@ -4,7 +4,7 @@
 <context>
     <name>AdapterSettingThread</name>
     <message>
-        <location filename="../devicemodel/AdapterSettingThread.cpp" line="186"/>
+        <location filename="../devicemodel/AdapterSettingThread.cpp" line="187"/>
         <source>超时</source>
         <translation>超时</translation>
     </message>
@@ -1790,27 +1790,27 @@
 <context>
     <name>DeviceDataAdapterForKrelay</name>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="242"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="243"/>
         <source>服务未连接</source>
         <translation>服务未连接</translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="248"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="249"/>
         <source>注册服务失败</source>
         <translation>注册服务失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="277"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="278"/>
         <source>连接控制器失败</source>
         <translation>连接控制器失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="281"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="282"/>
         <source>未找到设备</source>
         <translation>未找到设备</translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="301"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="302"/>
         <source>超时</source>
         <translation>超时</translation>
     </message>
@@ -1827,22 +1827,22 @@
 <context>
     <name>IKrelayAccessor</name>
     <message>
-        <location filename="../devicemodel/IKrelayAccessor.cpp" line="47"/>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="48"/>
         <source>回读所有参数失败</source>
         <translation>回读所有参数失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/IKrelayAccessor.cpp" line="48"/>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="49"/>
         <source>回读主画面参数失败</source>
         <translation>回读主画面参数失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/IKrelayAccessor.cpp" line="49"/>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="50"/>
         <source>回读副画面参数失败</source>
         <translation>回读副画面参数失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/IKrelayAccessor.cpp" line="89"/>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="90"/>
         <source>当前版本不支持此操作</source>
         <translation>当前版本不支持此操作</translation>
     </message>
@@ -1893,27 +1893,27 @@
 <context>
     <name>KRelayMainWindow</name>
     <message>
-        <location filename="../KRelayMainWindow.cpp" line="44"/>
+        <location filename="../KRelayMainWindow.cpp" line="64"/>
         <source>最小化</source>
         <translation>最小化</translation>
     </message>
     <message>
-        <location filename="../KRelayMainWindow.cpp" line="45"/>
+        <location filename="../KRelayMainWindow.cpp" line="65"/>
         <source>最大化</source>
         <translation>最大化</translation>
     </message>
     <message>
-        <location filename="../KRelayMainWindow.cpp" line="46"/>
+        <location filename="../KRelayMainWindow.cpp" line="66"/>
         <source>关闭</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../KRelayMainWindow.cpp" line="47"/>
+        <location filename="../KRelayMainWindow.cpp" line="67"/>
         <source>向下还原</source>
         <translation>向下还原</translation>
     </message>
     <message>
-        <location filename="../KRelayMainWindow.cpp" line="91"/>
+        <location filename="../KRelayMainWindow.cpp" line="92"/>
         <source>语言</source>
         <translation>语言</translation>
     </message>
@@ -1921,17 +1921,17 @@
 <context>
     <name>MainBrowseWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="398"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="423"/>
         <source>当前程序版本不匹配，请升级至</source>
         <translation>当前程序版本不匹配，请升级至</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="401"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="426"/>
         <source>升级</source>
         <translation>升级</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="421"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="446"/>
         <source>或以上版本。</source>
         <translation>或以上版本。</translation>
     </message>
@@ -2007,7 +2007,7 @@
         <translation>还原</translation>
     </message>
     <message>
-        <location filename="../shell/MainToolBar.cpp" line="173"/>
+        <location filename="../shell/MainToolBar.cpp" line="174"/>
         <source>语言</source>
         <translation>语言</translation>
     </message>
@@ -2618,52 +2618,52 @@
         <translation>参数正在固化到硬件，请稍候。</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="194"/>
-        <location filename="../shell/MainWindow.cpp" line="596"/>
+        <location filename="../shell/MainWindow.cpp" line="200"/>
+        <location filename="../shell/MainWindow.cpp" line="603"/>
         <source>k-relay</source>
         <translation>k-relay</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="356"/>
+        <location filename="../shell/MainWindow.cpp" line="362"/>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelSupport.cpp" line="74"/>
         <source>设备未连接或正忙</source>
         <translation>设备未连接或正忙</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="396"/>
-        <location filename="../shell/MainWindow.cpp" line="501"/>
-        <location filename="../shell/MainWindow.cpp" line="520"/>
-        <location filename="../shell/MainWindow.cpp" line="521"/>
+        <location filename="../shell/MainWindow.cpp" line="402"/>
+        <location filename="../shell/MainWindow.cpp" line="507"/>
+        <location filename="../shell/MainWindow.cpp" line="526"/>
+        <location filename="../shell/MainWindow.cpp" line="527"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>提示</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="396"/>
+        <location filename="../shell/MainWindow.cpp" line="402"/>
         <source>确定返回出厂设置吗？</source>
         <translation>确定返回出厂设置吗？</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="396"/>
-        <location filename="../shell/MainWindow.cpp" line="501"/>
-        <location filename="../shell/MainWindow.cpp" line="521"/>
+        <location filename="../shell/MainWindow.cpp" line="402"/>
+        <location filename="../shell/MainWindow.cpp" line="507"/>
+        <location filename="../shell/MainWindow.cpp" line="527"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>确定</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="396"/>
+        <location filename="../shell/MainWindow.cpp" line="402"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>取消</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="799"/>
+        <location filename="../shell/MainWindow.cpp" line="806"/>
         <source>文件保存成功</source>
         <translation>文件保存成功</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="800"/>
+        <location filename="../shell/MainWindow.cpp" line="807"/>
         <source>文件保存失败</source>
         <translation>文件保存失败</translation>
     </message>
@@ -2732,17 +2732,17 @@
 <context>
     <name>OutPutCustomWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="97"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="94"/>
         <source>截取</source>
         <translation>截取</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="98"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="95"/>
         <source>输出大小</source>
         <translation>输出大小</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="99"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
         <source>输出位置</source>
         <translation>输出位置</translation>
     </message>
@@ -2798,27 +2798,27 @@
 <context>
     <name>OutPutSecondScreenWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="148"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="147"/>
         <source>截取</source>
         <translation>截取</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="149"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="148"/>
         <source>大小</source>
         <translation>大小</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="150"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="149"/>
         <source>位置</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="151"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="150"/>
         <source>透明度</source>
         <translation>透明度</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="152"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="151"/>
         <source>应用</source>
         <translation>应用</translation>
     </message>
@@ -2899,7 +2899,7 @@
 <context>
     <name>SendCardAccessOperation</name>
     <message>
-        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="154"/>
+        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="155"/>
         <source>参数无效</source>
         <translation>参数无效</translation>
     </message>
@@ -2907,50 +2907,50 @@
 <context>
     <name>SendCardAccessorEDID</name>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="155"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="156"/>
         <source>回读主画面参数失败</source>
         <translation>回读主画面参数失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="156"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="157"/>
         <source>回读所有参数失败</source>
         <translation>回读所有参数失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="157"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="158"/>
         <source>回读副画面参数失败</source>
         <translation>回读副画面参数失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="208"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="232"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="209"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="233"/>
         <source>读取EDID时参数无效,无法获取源预定数目</source>
         <translation>读取EDID时参数无效,无法获取源预定数目</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="222"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="223"/>
         <source>读取EDID时无法得到正确的源类型</source>
         <translation>读取EDID时无法得到正确的源类型</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="272"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="273"/>
         <source>读取位深时数据解析错误</source>
         <translation>读取位深时数据解析错误</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="317"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="558"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="318"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="559"/>
         <source>设置当前要操作的源失败</source>
         <translation>设置当前要操作的源失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="345"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="361"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="346"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="362"/>
         <source>读取EDID错误</source>
         <translation>读取EDID错误</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="397"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="398"/>
         <source>数据解析错误</source>
         <translation>数据解析错误</translation>
     </message>
@@ -2958,391 +2958,400 @@
 <context>
     <name>SendCardforKrelayAccessor</name>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="247"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="248"/>
         <source>服务退出</source>
         <translation>服务退出</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="272"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="275"/>
         <source>连接控制器失败</source>
         <translation>连接控制器失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="281"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="290"/>
         <source>固件升级不可用</source>
         <translation>固件升级不可用</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="302"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="311"/>
         <source>固件升级失败</source>
         <translation>固件升级失败</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="163"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="166"/>
         <source>设备未连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="183"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="281"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="297"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="336"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="186"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="284"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="300"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="339"/>
         <source>程序版本不匹配</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="216"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="219"/>
         <source>读取硬件版本标志失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="270"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="325"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="273"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="328"/>
         <source>协议版本解析失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="275"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="330"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="278"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="333"/>
         <source>协议版本读取错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="356"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="359"/>
         <source>程序列表为空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="371"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="389"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="394"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="374"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="392"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="397"/>
         <source>读取程序版本和备注失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="383"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="386"/>
         <source>解析程序版本和备注失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="426"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="429"/>
         <source>读取颜色参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="454"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="457"/>
         <source>读取DVI信号失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="475"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="478"/>
         <source>当前DVI解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="485"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="488"/>
         <source>当前DVI获取失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="544"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="553"/>
         <source>解析Pryl设备参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="550"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="554"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="559"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="563"/>
         <source>读取Pryl设备参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="682"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="706"/>
         <source>1-4网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="683"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="707"/>
         <source>1-4网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="684"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="708"/>
         <source>1-4网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="685"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="709"/>
         <source>1-4网口连接状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="687"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="711"/>
         <source>5-8网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="688"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="712"/>
         <source>5-8网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="689"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="713"/>
         <source>5-8网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="690"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="714"/>
         <source>5-8网口连接状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="692"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="716"/>
         <source>9-16网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="693"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="717"/>
         <source>9-16网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="694"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="718"/>
         <source>9-16网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="695"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="719"/>
         <source>9-16网口状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="706"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="730"/>
         <source>1-4网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="707"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="731"/>
         <source>1-4网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="708"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="732"/>
         <source>5-8网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="709"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="733"/>
         <source>5-8网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="710"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="734"/>
         <source>9-16网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="711"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="735"/>
         <source>9-16网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="725"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="921"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="749"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="945"/>
         <source>网口个数错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="836"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="860"/>
         <source>获取热备解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="844"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="868"/>
         <source>获取热备获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="890"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="907"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="914"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="931"/>
         <source>读取3D参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="72"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="41"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="986"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="141"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="651"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="73"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="1010"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="153"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="660"/>
         <source>不支持</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="140"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="141"/>
         <source>接收卡不存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="144"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="145"/>
         <source>硬件备份过程出错</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="149"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="150"/>
         <source>硬件备份超时</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="168"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="211"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="235"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="169"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="212"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="236"/>
         <source>文件校验出错</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="203"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="204"/>
         <source>发送卡校验值错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="207"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="208"/>
         <source>接收卡校验值错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="216"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="217"/>
         <source>备份文件保存失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="303"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="304"/>
         <source>校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="986"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="1010"/>
         <source>热备设置失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="316"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="325"/>
         <source>显示控制模式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="325"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="758"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="334"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="767"/>
         <source>当前设备不支持音频的开启/关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="367"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="376"/>
         <source>设置温度阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="369"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="378"/>
         <source>设置电压阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="381"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="390"/>
         <source>设置1-3网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="383"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="392"/>
         <source>设置4-6网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="390"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="406"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="399"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="415"/>
         <source>自测试参数无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="419"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="427"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="428"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="436"/>
         <source>设置拼接所有参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="443"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="452"/>
         <source>副画面参数无效！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="461"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="470"/>
         <source>设置副画面窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="463"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="472"/>
         <source>设置副画面截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="465"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="474"/>
         <source>设置副画面截取开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="467"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="476"/>
         <source>设置副画面功能开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="471"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="480"/>
         <source>设置屏幕截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="473"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="482"/>
         <source>设置窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="475"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="484"/>
         <source>设置缩放模式失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="498"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="507"/>
         <source>解析加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="503"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="513"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="512"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="522"/>
         <source>读取加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="549"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="558"/>
         <source>设备名称无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="555"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="564"/>
         <source>设备名称过长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="633"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="642"/>
         <source>服务正在处理其他请求</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="674"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="683"/>
         <source>当前版本不支持此操作</source>
         <translation type="unfinished">当前版本不支持此操作</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="109"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="148"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="153"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="107"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="146"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="151"/>
         <source>读取EDID错误</source>
         <translation type="unfinished">读取EDID错误</translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="116"/>
+        <source>音频模式解析错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="121"/>
+        <source>音频模式获取错误！</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
