@@ -21,6 +21,8 @@
 #include "MirrorFlipParas.h"
 #include "MosaicParas.h"
 #include "OutPutMainScreenWidget.h"
+#include "OutPutSecondScreenWidget.h"
+#include "PipParas.h"
 #include "PreinstallWidget.h"
 #include "SpliceShowWidget.h"
 #include "UDiskParas.h"
@@ -92,9 +94,12 @@ private slots:
     void audioOffline();
     void overviewHeightsAndRename();
     void inputLoadingWritesNothing();
+    void inputOfflineSource();
     void inputApplyAndSwitch();
     void customEditorMaxima();
     void outputSpliceAndPicture();
+    void outputSpliceOffline();
+    void outputSecondPictureSwitch();
     void containerTabs();
     void containerPipCoupling();
     void refusedRequestsKeepThePanels();
@@ -483,6 +488,44 @@ void tst_krelay_panels::inputLoadingWritesNothing()
     QVERIFY(requests.list.isEmpty());
 }
 
+void tst_krelay_panels::inputOfflineSource()
+{
+    // Offline the source is the current device's, whose input may hold no
+    // record for it yet: the records are made, so that the operator's size
+    // is kept; the selected device is not touched, nothing is asked.
+    Requests requests;
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    current->getInputParas()->setSourceType(32);
+    QVERIFY(!current->getInputParas()->sourceParam(32));
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(16);
+    BrowsePropertyInputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QCOMPARE(panel.sourceBox()->currentData().toInt(), 32);
+    InputSourceParam* source = current->getInputParas()->sourceParam(32);
+    QVERIFY(source);
+    InputSourceEDIDParam* record = source->edidMap().value(32, nullptr);
+    QVERIFY(record);
+    click(panel.customRadio());
+    panel.customWidget()->widthBox()->setValue(1336);
+    emit panel.customWidget()->widthBox()->editingFinished();
+    panel.customWidget()->heightBox()->setValue(712);
+    emit panel.customWidget()->heightBox()->editingFinished();
+    QCOMPARE(record->getValWidth(), panel.customWidget()->widthBox()->value());
+    QCOMPARE(record->getValHeight(), 712);
+    // Another source chosen offline becomes the current device's.
+    const int dvi = panel.sourceBox()->findData(16);
+    QVERIFY(dvi >= 0);
+    panel.sourceBox()->setCurrentIndex(dvi);
+    emit panel.sourceBox()->activated(dvi);
+    QCOMPARE(current->getInputParas()->getSourceType(), 16);
+    QVERIFY(current->getInputParas()->sourceParam(16));
+    QVERIFY(requests.list.isEmpty());
+    QVERIFY(!device.paras.getInputParas()->sourceParam(32));
+    QCOMPARE(device.paras.getControlParas()->getMainScreenSource(), 16);
+}
+
 void tst_krelay_panels::inputApplyAndSwitch()
 {
     Requests requests;
@@ -639,6 +682,150 @@ void tst_krelay_panels::outputSpliceAndPicture()
     main->updateOffsetRangeOffline();
     QCOMPARE(main->offsetX()->minimum(), 0);
     QCOMPARE(main->offsetX()->maximum(), 0);
+}
+
+void tst_krelay_panels::outputSpliceOffline()
+{
+    // Offline the division is edited in the adapter's current device and
+    // kept there for the next send; nothing is asked, the selected device's
+    // own record is not touched.
+    Requests requests;
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    MosaicParas* kept = current->getOutputParas()->getMosaicParas();
+    kept->setMosaicMode(0);
+    Device device(m_cap.get());
+    MosaicParas* own = device.paras.getOutputParas()->getMosaicParas();
+    MosaicParas before;
+    before = *own;
+    BrowsePropertyOutputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    SpliceShowWidget* splice = panel.spliceWidget();
+    QVERIFY(!panel.spliceBox()->isChecked());
+    click(panel.spliceBox());
+    QVERIFY(!splice->isHidden());
+    QCOMPARE(kept->getMosaicMode(), 1);
+    QVERIFY(splice->equalRadio()->isEnabled() && !splice->equalRadio()->isHidden());
+    click(splice->equalRadio());
+    QCOMPARE(kept->getMosaicMode(), 2);
+    const auto type = [&](SpliceShowWidget::Spin spin, int value) {
+        splice->spinBox(spin)->setValue(value);
+        emit splice->spinBox(spin)->editingFinished();
+    };
+    using S = SpliceShowWidget;
+    type(S::EqualWidth, 3840);
+    type(S::EqualHeight, 2160);
+    type(S::Rows, 2);
+    type(S::Columns, 3);
+    type(S::AreaNumber, 5);
+    QCOMPARE(kept->getMosaicTotalWidth(), 3840);
+    QCOMPARE(kept->getMosaicTotalHeight(), 2160);
+    QCOMPARE(kept->getMosaicAreaWidth(), 2);
+    QCOMPARE(kept->getMosaicAreaHeight(), 3);
+    QCOMPARE(kept->getMosaicAreaOffsetX(), 5);
+    // A smaller total clamps the columns and the area number: the record
+    // holds what the screen shows, never a division the total cannot carry.
+    type(S::EqualWidth, 256);
+    QCOMPARE(splice->spinBox(S::Columns)->value(), 2);
+    QCOMPARE(splice->spinBox(S::AreaNumber)->value(), 4);
+    QCOMPARE(kept->getMosaicTotalWidth(), 256);
+    QCOMPARE(kept->getMosaicAreaHeight(), 2);
+    QCOMPARE(kept->getMosaicAreaOffsetX(), 4);
+    QCOMPARE(kept->getMosaicMode(), 2);
+    // Unequal division: the area and its start; typing changes no mode.
+    click(splice->unequalRadio());
+    QCOMPARE(kept->getMosaicMode(), 1);
+    type(S::UnequalWidth, 1920);
+    type(S::AreaWidth, 1000);
+    type(S::StartX, 900);
+    type(S::UnequalHeight, 1080);
+    type(S::AreaHeight, 500);
+    type(S::StartY, 580);
+    QCOMPARE(kept->getMosaicMode(), 1);
+    QCOMPARE(kept->getMosaicTotalWidth(), 1920);
+    QCOMPARE(kept->getMosaicAreaWidth(), 1000);
+    QCOMPARE(kept->getMosaicAreaOffsetX(), 900);
+    QCOMPARE(kept->getMosaicAreaHeight(), 500);
+    QCOMPARE(kept->getMosaicAreaOffsetY(), 580);
+    // A wider area clamps the start beside it.
+    type(S::AreaWidth, 1500);
+    QCOMPARE(kept->getMosaicAreaOffsetX(), 420);
+    QVERIFY(requests.list.isEmpty());
+    QCOMPARE(own->getMosaicMode(), before.getMosaicMode());
+    QCOMPARE(own->getMosaicTotalWidth(), before.getMosaicTotalWidth());
+    // The next selection shows the kept division.
+    BrowsePropertyOutputWidget again;
+    again.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(again.spliceBox()->isChecked());
+    QVERIFY(again.spliceWidget()->unequalRadio()->isChecked());
+    QCOMPARE(again.spliceWidget()->spinBox(S::AreaWidth)->value(), 1500);
+    QCOMPARE(again.spliceWidget()->spinBox(S::StartY)->value(), 580);
+    // Switching splicing off keeps the division but stores mode 0.
+    click(again.spliceBox());
+    QCOMPARE(kept->getMosaicMode(), 0);
+    QCOMPARE(kept->getMosaicAreaWidth(), 1500);
+    QVERIFY(requests.list.isEmpty());
+    // Online a typed value stores nothing before apply.
+    KRelayGlobals::setOnline(true);
+    again.slotCurrentDeviceChange(&device.handle);
+    type(S::UnequalWidth, 3000);
+    QCOMPARE(kept->getMosaicTotalWidth(), 1920);
+    QCOMPARE(own->getMosaicTotalWidth(), before.getMosaicTotalWidth());
+    // Without equal division in the description: no radios, no equal values.
+    auto noEqual = capability(Kind::Everything);
+    noEqual->m_videoProcessProperty->AverageMosaic = false;
+    Device plain(noEqual.get());
+    again.slotCurrentDeviceChange(&plain.handle);
+    QVERIFY(again.spliceWidget()->equalRadio()->isHidden());
+    QVERIFY(again.spliceWidget()->unequalRadio()->isHidden());
+    QVERIFY(!again.spliceWidget()->spinBox(S::Rows)->isEnabled());
+    QVERIFY(again.spliceWidget()->spinBox(S::UnequalWidth)->isEnabled());
+}
+
+void tst_krelay_panels::outputSecondPictureSwitch()
+{
+    Requests requests;
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(16);
+    outputParas* own = device.paras.getOutputParas();
+    own->setShowPipParas(nullptr, false);
+    BrowsePropertyOutputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    // Off on the device: the editor hidden, online the apply offered.
+    QVERIFY(!panel.secondBox()->isChecked());
+    QVERIFY(panel.secondScreenWidget()->isHidden());
+    QVERIFY(!panel.secondApplyButton()->isHidden());
+    click(panel.secondBox());
+    QVERIFY(!panel.secondScreenWidget()->isHidden());
+    QVERIFY(panel.secondApplyButton()->isHidden());
+    QVERIFY(own->isShowPipParas());
+    QVERIFY(requests.list.isEmpty());
+    // Unchecked and applied: the second picture goes off on the device.
+    click(panel.secondBox());
+    QVERIFY(!own->isShowPipParas());
+    QVERIFY(requests.list.isEmpty());
+    click(panel.secondApplyButton());
+    QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_SetPipParas});
+    QCOMPARE(requests.list.first().m_pPipParas, own->getPipParas());
+    QVERIFY(!own->isShowPipParas());
+    // A main source above 255 keeps the record's switch.
+    device.paras.getControlParas()->setMainScreenSource(0x170);
+    click(panel.secondBox());
+    QVERIFY(panel.secondBox()->isChecked());
+    QVERIFY(!own->isShowPipParas());
+    // Offline: the current device takes the switch, nothing is asked, no apply.
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    current->getOutputParas()->setShowPipParas(nullptr, true);
+    panel.updateApplyButtonVisible();
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.secondBox()->isChecked());
+    click(panel.secondBox());
+    QVERIFY(!current->getOutputParas()->isShowPipParas());
+    QVERIFY(current->getOutputParas()->getPipParas()->property("ShowPipParas") == false);
+    QVERIFY(panel.secondApplyButton()->isHidden());
+    QCOMPARE(requests.list.size(), 1);
+    QVERIFY(!own->isShowPipParas());
 }
 
 void tst_krelay_panels::containerTabs()

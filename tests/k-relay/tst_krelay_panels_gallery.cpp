@@ -6,18 +6,23 @@
 #include "KRelayPanelFixtures.h"
 
 #include "BrowsePropertyInputWidget.h"
+#include "BrowsePropertyOutputWidget.h"
 #include "BrowsePropertyWidget.h"
 #include "CustomWidget.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "InputSourceEDIDParam.h"
 #include "InputSourceParam.h"
 #include "KRelayGlobals.h"
+#include "MosaicParas.h"
+#include "SpliceShowWidget.h"
 #include "WindowFrame.h"
 #include "WindowTitle.h"
 #include "controlParas.h"
+#include "outputParas.h"
 #include "inputParas.h"
 #include "propertyParas.h"
 
+#include "CheckBoxEx.h"
 #include "KvTabWidget.h"
 #include "RadioButtonEx.h"
 
@@ -151,6 +156,25 @@ void tst_krelay_panels_gallery::customEditorAndFrame()
     container.inputWidget()->customWidget()->setTimingRowsOpen(true);
     container.inputWidget()->adjustSize();
     saveShot(&container, QStringLiteral("krelay_custom_timing_%1.png").arg(lang));
+
+    // The splicing editor open, in both divisions, and the second picture's editor.
+    MosaicParas* mosaic = device.paras.getOutputParas()->getMosaicParas();
+    mosaic->setMosaicMode(2);
+    mosaic->setMosaicTotalWidth(3840);
+    mosaic->setMosaicTotalHeight(2160);
+    mosaic->setMosaicAreaWidth(2);
+    mosaic->setMosaicAreaHeight(3);
+    mosaic->setMosaicAreaOffsetX(5);
+    // The second picture on: its editor in place of the apply.
+    device.paras.getOutputParas()->setShowPipParas(nullptr, true);
+    emit container.sigCurrentDeviceChange(&device.handle);
+    container.tabWidget()->setCurrentWidget(container.page(BrowsePropertyWidget::Output));
+    BrowsePropertyOutputWidget* output = container.outputWidget();
+    QVERIFY(output->spliceBox()->isChecked());
+    QVERIFY(output->spliceWidget()->equalRadio()->isChecked());
+    saveShot(&container, QStringLiteral("krelay_splice_equal_%1.png").arg(lang));
+    output->spliceWidget()->unequalRadio()->click();
+    saveShot(&container, QStringLiteral("krelay_splice_unequal_%1.png").arg(lang));
 
     WindowFrame frame(QSizeF(480, 300), QSizeF(640, 400), QSizeF(128, 64));
     frame.getTitleWidget()->setTitleText(QStringLiteral("PIP 1"));

@@ -4,7 +4,7 @@
 <context>
     <name>AdapterSettingThread</name>
     <message>
-        <location filename="../devicemodel/AdapterSettingThread.cpp" line="186"/>
+        <location filename="../devicemodel/AdapterSettingThread.cpp" line="187"/>
         <source>超时</source>
         <translation>Время ожидания истекло</translation>
     </message>
@@ -163,47 +163,47 @@
 <context>
     <name>BrowseFnKeysWidget</name>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="45"/>
-        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="62"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="48"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="65"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="46"/>
-        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="63"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="49"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="66"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="56"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="59"/>
         <source>Fn键配置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="57"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="60"/>
         <source>将Fn键配置为:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="58"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="61"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="514"/>
         <source>锁定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="59"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="62"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="513"/>
         <source>黑屏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="60"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="63"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="515"/>
         <source>正常显示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="61"/>
+        <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="64"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="516"/>
         <source>开启双画面</source>
         <translation type="unfinished"></translation>
@@ -643,23 +643,29 @@
 <context>
     <name>BrowsePropertyOutputWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="100"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="117"/>
         <source>拼接带载</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="101"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="120"/>
         <source>视频源同步</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="102"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="121"/>
         <source>画面偏移</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="103"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="119"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="122"/>
         <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="118"/>
+        <source>副画面</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -906,61 +912,61 @@
 <context>
     <name>BrowseRestoreWidget</name>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="125"/>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="183"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="127"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="189"/>
         <source>还原</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="128"/>
         <source>还原系统配置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="128"/>
         <source>还原接收卡配置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="126"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="128"/>
         <source>还原发送卡配置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="141"/>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="208"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="143"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="214"/>
         <source>备份文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="164"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="170"/>
         <source>还原操作会将整个系统当前运行状态还原到备份文件备份的状态</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="184"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="190"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="223"/>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="226"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>提示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="223"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <source>备份文件过大，不是本设备的备份文件！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="223"/>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="226"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="226"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>备份文件已损坏或不属于本设备，未还原！</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1021,59 +1027,59 @@
     <name>BrowseTestWidget</name>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="125"/>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="433"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="434"/>
         <source>正常显示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="126"/>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="426"/>
-        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="127"/>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="427"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="128"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="428"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="425"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="426"/>
         <source>自测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="428"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="429"/>
         <source>测试画面</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="429"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="430"/>
         <source>亮度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="430"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="431"/>
         <source>间距</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="431"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="432"/>
         <source>速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="432"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="433"/>
         <source>测试类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="434"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="435"/>
         <source>自测参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="435"/>
+        <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="436"/>
         <source>重置</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1246,35 +1252,35 @@
 <context>
     <name>BrowseThresholdWidget</name>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="93"/>
-        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="107"/>
-        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="171"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="100"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="114"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="178"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="94"/>
-        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="108"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="101"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="115"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="104"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="111"/>
         <source>监控阈值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="105"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="112"/>
         <source>正常工作的温度范围</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="106"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="113"/>
         <source>正常工作的电压范围</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="171"/>
+        <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="178"/>
         <source>提示</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1784,27 +1790,27 @@
 <context>
     <name>DeviceDataAdapterForKrelay</name>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="242"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="243"/>
         <source>服务未连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="248"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="249"/>
         <source>注册服务失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="277"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="278"/>
         <source>连接控制器失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="281"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="282"/>
         <source>未找到设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="301"/>
+        <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="302"/>
         <source>超时</source>
         <translation>Время ожидания истекло</translation>
     </message>
@@ -1821,22 +1827,22 @@
 <context>
     <name>IKrelayAccessor</name>
     <message>
-        <location filename="../devicemodel/IKrelayAccessor.cpp" line="47"/>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="48"/>
         <source>回读所有参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/IKrelayAccessor.cpp" line="48"/>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="49"/>
         <source>回读主画面参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/IKrelayAccessor.cpp" line="49"/>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="50"/>
         <source>回读副画面参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/IKrelayAccessor.cpp" line="89"/>
+        <location filename="../devicemodel/IKrelayAccessor.cpp" line="90"/>
         <source>当前版本不支持此操作</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1887,27 +1893,27 @@
 <context>
     <name>KRelayMainWindow</name>
     <message>
-        <location filename="../KRelayMainWindow.cpp" line="44"/>
+        <location filename="../KRelayMainWindow.cpp" line="64"/>
         <source>最小化</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../KRelayMainWindow.cpp" line="45"/>
+        <location filename="../KRelayMainWindow.cpp" line="65"/>
         <source>最大化</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../KRelayMainWindow.cpp" line="46"/>
+        <location filename="../KRelayMainWindow.cpp" line="66"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../KRelayMainWindow.cpp" line="47"/>
+        <location filename="../KRelayMainWindow.cpp" line="67"/>
         <source>向下还原</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../KRelayMainWindow.cpp" line="91"/>
+        <location filename="../KRelayMainWindow.cpp" line="92"/>
         <source>语言</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1915,17 +1921,17 @@
 <context>
     <name>MainBrowseWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="398"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="423"/>
         <source>当前程序版本不匹配，请升级至</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="401"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="426"/>
         <source>升级</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="421"/>
+        <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="446"/>
         <source>或以上版本。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2001,7 +2007,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainToolBar.cpp" line="173"/>
+        <location filename="../shell/MainToolBar.cpp" line="174"/>
         <source>语言</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2612,52 +2618,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="194"/>
-        <location filename="../shell/MainWindow.cpp" line="596"/>
+        <location filename="../shell/MainWindow.cpp" line="200"/>
+        <location filename="../shell/MainWindow.cpp" line="603"/>
         <source>k-relay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="356"/>
+        <location filename="../shell/MainWindow.cpp" line="362"/>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelSupport.cpp" line="74"/>
         <source>设备未连接或正忙</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="396"/>
-        <location filename="../shell/MainWindow.cpp" line="501"/>
-        <location filename="../shell/MainWindow.cpp" line="520"/>
-        <location filename="../shell/MainWindow.cpp" line="521"/>
+        <location filename="../shell/MainWindow.cpp" line="402"/>
+        <location filename="../shell/MainWindow.cpp" line="507"/>
+        <location filename="../shell/MainWindow.cpp" line="526"/>
+        <location filename="../shell/MainWindow.cpp" line="527"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>提示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="396"/>
+        <location filename="../shell/MainWindow.cpp" line="402"/>
         <source>确定返回出厂设置吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="396"/>
-        <location filename="../shell/MainWindow.cpp" line="501"/>
-        <location filename="../shell/MainWindow.cpp" line="521"/>
+        <location filename="../shell/MainWindow.cpp" line="402"/>
+        <location filename="../shell/MainWindow.cpp" line="507"/>
+        <location filename="../shell/MainWindow.cpp" line="527"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="396"/>
+        <location filename="../shell/MainWindow.cpp" line="402"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="799"/>
+        <location filename="../shell/MainWindow.cpp" line="806"/>
         <source>文件保存成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="800"/>
+        <location filename="../shell/MainWindow.cpp" line="807"/>
         <source>文件保存失败</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2726,17 +2732,17 @@
 <context>
     <name>OutPutCustomWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="97"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="94"/>
         <source>截取</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="98"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="95"/>
         <source>输出大小</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="99"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
         <source>输出位置</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2792,27 +2798,27 @@
 <context>
     <name>OutPutSecondScreenWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="148"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="147"/>
         <source>截取</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="149"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="148"/>
         <source>大小</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="150"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="149"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="151"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="150"/>
         <source>透明度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="152"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="151"/>
         <source>应用</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2855,22 +2861,22 @@
 <context>
     <name>RestoreDialog</name>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="51"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="53"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="99"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="101"/>
         <source>还原失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="105"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="107"/>
         <source>硬件正在写入发送卡数据，请稍候。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="115"/>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="117"/>
         <source>还原完成</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2893,7 +2899,7 @@
 <context>
     <name>SendCardAccessOperation</name>
     <message>
-        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="154"/>
+        <location filename="../devicemodel/SendCardAccessOperation.cpp" line="155"/>
         <source>参数无效</source>
         <translation>Недопустимые параметры</translation>
     </message>
@@ -2901,50 +2907,50 @@
 <context>
     <name>SendCardAccessorEDID</name>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="155"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="156"/>
         <source>回读主画面参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="156"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="157"/>
         <source>回读所有参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="157"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="158"/>
         <source>回读副画面参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="208"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="232"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="209"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="233"/>
         <source>读取EDID时参数无效,无法获取源预定数目</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="222"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="223"/>
         <source>读取EDID时无法得到正确的源类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="272"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="273"/>
         <source>读取位深时数据解析错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="317"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="558"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="318"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="559"/>
         <source>设置当前要操作的源失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="345"/>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="361"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="346"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="362"/>
         <source>读取EDID错误</source>
         <translation>Ошибка чтения EDID</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="397"/>
+        <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="398"/>
         <source>数据解析错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2952,381 +2958,381 @@
 <context>
     <name>SendCardforKrelayAccessor</name>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="247"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="248"/>
         <source>服务退出</source>
         <translation>Служба завершила работу</translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="272"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="275"/>
         <source>连接控制器失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="281"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="290"/>
         <source>固件升级不可用</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="302"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="311"/>
         <source>固件升级失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="166"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="167"/>
         <source>设备未连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="186"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="284"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="300"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="339"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="187"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="285"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="301"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="340"/>
         <source>程序版本不匹配</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="219"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="220"/>
         <source>读取硬件版本标志失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="273"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="328"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="274"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="329"/>
         <source>协议版本解析失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="278"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="333"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="279"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="334"/>
         <source>协议版本读取错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="359"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="360"/>
         <source>程序列表为空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="374"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="392"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="397"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="375"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="393"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="398"/>
         <source>读取程序版本和备注失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="386"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="387"/>
         <source>解析程序版本和备注失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="429"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="430"/>
         <source>读取颜色参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="457"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="458"/>
         <source>读取DVI信号失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="478"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="479"/>
         <source>当前DVI解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="488"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="489"/>
         <source>当前DVI获取失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="553"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="554"/>
         <source>解析Pryl设备参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="559"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="563"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="560"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="564"/>
         <source>读取Pryl设备参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="706"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="711"/>
         <source>1-4网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="707"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="712"/>
         <source>1-4网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="708"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="713"/>
         <source>1-4网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="709"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="714"/>
         <source>1-4网口连接状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="711"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="716"/>
         <source>5-8网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="712"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="717"/>
         <source>5-8网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="713"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="718"/>
         <source>5-8网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="714"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="719"/>
         <source>5-8网口连接状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="716"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="721"/>
         <source>9-16网口主从状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="717"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="722"/>
         <source>9-16网口主从状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="718"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="723"/>
         <source>9-16网口连接状态解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="719"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="724"/>
         <source>9-16网口状态获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="730"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="735"/>
         <source>1-4网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="731"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="736"/>
         <source>1-4网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="732"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="737"/>
         <source>5-8网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="733"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="738"/>
         <source>5-8网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="734"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="739"/>
         <source>9-16网口冗余解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="735"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="740"/>
         <source>9-16网口冗余获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="749"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="945"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="754"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="950"/>
         <source>网口个数错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="860"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="865"/>
         <source>获取热备解析错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="868"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="873"/>
         <source>获取热备获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="914"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="931"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="919"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="936"/>
         <source>读取3D参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="72"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="1010"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="152"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="659"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="73"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="1015"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="153"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="660"/>
         <source>不支持</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="140"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="141"/>
         <source>接收卡不存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="144"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="145"/>
         <source>硬件备份过程出错</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="149"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="150"/>
         <source>硬件备份超时</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="168"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="211"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="235"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="169"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="212"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="236"/>
         <source>文件校验出错</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="203"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="204"/>
         <source>发送卡校验值错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="207"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="208"/>
         <source>接收卡校验值错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="216"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="217"/>
         <source>备份文件保存失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="303"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="304"/>
         <source>校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="1010"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="1015"/>
         <source>热备设置失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="324"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="325"/>
         <source>显示控制模式无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="333"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="766"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="334"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="767"/>
         <source>当前设备不支持音频的开启/关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="375"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="376"/>
         <source>设置温度阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="377"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="378"/>
         <source>设置电压阈值失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="389"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="390"/>
         <source>设置1-3网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="391"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="392"/>
         <source>设置4-6网口镜像翻转失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="398"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="414"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="399"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="415"/>
         <source>自测试参数无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="427"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="435"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="428"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="436"/>
         <source>设置拼接所有参数失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="451"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="452"/>
         <source>副画面参数无效！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="469"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="470"/>
         <source>设置副画面窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="471"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="472"/>
         <source>设置副画面截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="473"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="474"/>
         <source>设置副画面截取开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="475"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="476"/>
         <source>设置副画面功能开关失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="479"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="480"/>
         <source>设置屏幕截取区域失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="481"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="482"/>
         <source>设置窗体区域失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="483"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="484"/>
         <source>设置缩放模式失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="506"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="507"/>
         <source>解析加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="511"/>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="521"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="512"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="522"/>
         <source>读取加载模板状态失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="557"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="558"/>
         <source>设备名称无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="563"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="564"/>
         <source>设备名称过长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="641"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="642"/>
         <source>服务正在处理其他请求</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="682"/>
+        <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="683"/>
         <source>当前版本不支持此操作</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3398,17 +3404,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="102"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="103"/>
         <source>等分</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="103"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="104"/>
         <source>不等分</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="106"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="107"/>
         <source>应用</source>
         <translation type="unfinished"></translation>
     </message>

@@ -213,8 +213,12 @@ void BrowsePropertyInputWidget::slotCurrentDeviceChange(DeviceSendCardAssociateB
     fillDataBits();
     const inputProperty* in = m_pCapability ? m_pCapability->m_inputProperty : nullptr;
     controlParas* control = m_pParas->getControlParas();
+    DeviceSendCardParas* current = isOnline() ? nullptr : currentParas();
     if (in && !in->SetInput) {
         m_iSource = R::NoSource;
+    } else if (current && current->getInputParas()) {
+        // Offline the source is the one the current device's input holds.
+        m_iSource = current->getInputParas()->getSourceType();
     } else if (control) {
         m_iSource = control->getMainScreenSource();
     }
@@ -226,7 +230,22 @@ void BrowsePropertyInputWidget::slotCurrentDeviceChange(DeviceSendCardAssociateB
         const QSignalBlocker blocker(m_pSourceBox);
         m_pSourceBox->setCurrentIndex(listed ? m_pSourceBox->findData(m_iSource) : -1);
     }
+    if (listed)
+        takeOfflineSource();
     showSource(true);
+}
+
+void BrowsePropertyInputWidget::takeOfflineSource()
+{
+    DeviceSendCardParas* current = isOnline() ? nullptr : currentParas();
+    inputParas* input = current ? current->getInputParas() : nullptr;
+    if (!input || m_iSource == R::NoSource)
+        return;
+    writeLocked(input, "SourceType", m_iSource);
+    InputSourceParam* source = input->sourceRecord(m_iSource);
+    source->edidRecord(m_iSource);
+    if (sourceNumber(m_iSource) > 1)
+        source->edidRecord(m_iSource + 1);
 }
 
 void BrowsePropertyInputWidget::showSource(bool loading)
@@ -273,6 +292,7 @@ void BrowsePropertyInputWidget::slot_sourceActivated(int index)
     if (!m_pParas || !m_pCapability || index < 0)
         return;
     m_iSource = m_pSourceBox->itemData(index).toInt();
+    takeOfflineSource();
     showSource(false);
     if (isOnline()) {
         const int source = m_iSource;

@@ -54,6 +54,9 @@ private:
     void fillSources();
     void fillDataBits();
     void showSource(bool loading);
+    // Offline: the current device's input takes the source, with its
+    // per-source and timing records made where it has none yet.
+    void takeOfflineSource();
     // The timing record shown for the current source: a joined source keeps
     // its own under code + 1.
     InputSourceEDIDParam* shownRecord(DeviceSendCardParas* paras) const;

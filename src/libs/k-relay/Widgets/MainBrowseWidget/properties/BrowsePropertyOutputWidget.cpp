@@ -4,6 +4,8 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayPanelSupport.h"
 #include "MosaicParas.h"
+#include "PipParas.h"
+#include "controlParas.h"
 #include "OutPutMainScreenWidget.h"
 #include "OutPutSecondScreenWidget.h"
 #include "SpliceShowWidget.h"
@@ -39,8 +41,19 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget* parent) : QFrame
     m_pLine1 = outputSeparator(this);
     m_pMain = new OutPutMainScreenWidget(this);
     m_pLine2 = outputSeparator(this);
+    m_pSecondBox = new CheckBoxEx(this);
+    m_pSecondBox->setFixedWidth(200);
+    m_pSecondBox->setChecked(true);
     m_pSecond = new OutPutSecondScreenWidget(this);
     m_pSecond->setParentPanel(this);
+    m_pSecondApply = new PushButtonEx(this);
+    m_pSecondApply->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_pSecondApply->setFixedSize(80, 30);
+    m_pSecondApply->setVisible(false);
+    auto* secondApplyRow = new QHBoxLayout;
+    secondApplyRow->setContentsMargins(0, 0, 10, 0);
+    secondApplyRow->addStretch();
+    secondApplyRow->addWidget(m_pSecondApply);
     m_pSyncBox = new CheckBoxEx(this);
     m_pSpliceBox->setFixedWidth(200);
     m_pSyncBox->setFixedWidth(200);
@@ -77,12 +90,16 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget* parent) : QFrame
     layout->addWidget(m_pLine1);
     layout->addWidget(m_pMain);
     layout->addWidget(m_pLine2);
+    layout->addWidget(m_pSecondBox);
     layout->addWidget(m_pSecond);
+    layout->addLayout(secondApplyRow);
     layout->addWidget(m_pSyncBox);
     layout->addStretch();
 
     connect(m_pSpliceBox, &QAbstractButton::clicked, this, &BrowsePropertyOutputWidget::slot_spliceShowChecked);
     connect(m_pSyncBox, &QAbstractButton::clicked, this, &BrowsePropertyOutputWidget::slot_syncChecked);
+    connect(m_pSecondBox, &QAbstractButton::clicked, this, &BrowsePropertyOutputWidget::slot_secondScreenCheckBoxClicked);
+    connect(m_pSecondApply, &QPushButton::clicked, this, &BrowsePropertyOutputWidget::slot_secondScreenApplyBtnClicked);
     connect(m_pOffsetApply, &QPushButton::clicked, this, &BrowsePropertyOutputWidget::slot_offsetApplyClicked);
     connect(m_pSplice, &SpliceShowWidget::signals_radioBtnVisible, this, &BrowsePropertyOutputWidget::adjustHeight);
     connect(m_pMain, &OutPutMainScreenWidget::signals_radioBtnClicked, this, &BrowsePropertyOutputWidget::adjustHeight);
@@ -98,6 +115,8 @@ BrowsePropertyOutputWidget::~BrowsePropertyOutputWidget() = default;
 void BrowsePropertyOutputWidget::updateLanguage()
 {
     m_pSpliceBox->setText(tr("拼接带载"));
+    m_pSecondBox->setText(tr("副画面"));
+    m_pSecondApply->setText(tr("应用"));
     m_pSyncBox->setText(tr("视频源同步"));
     m_pOffsetLabel->setText(tr("画面偏移"));
     m_pOffsetApply->setText(tr("应用"));
@@ -110,6 +129,29 @@ void BrowsePropertyOutputWidget::updateApplyButtonVisible()
 {
     m_pSplice->updateApplyButtonVisible();
     m_pMain->updateApplyButtonVisible();
+    showSecondSection();
+}
+
+void BrowsePropertyOutputWidget::saveScreenParas()
+{
+    m_pSecond->savePipParas();
+}
+
+bool BrowsePropertyOutputWidget::secondSupported() const
+{
+    return m_pCapability && m_pCapability->DeviceType != 0 && m_pCapability->m_videoProcessProperty
+        && m_pCapability->m_videoProcessProperty->BChannel;
+}
+
+// Checked: the second picture's editor; unchecked online: the apply that
+// switches it off.
+void BrowsePropertyOutputWidget::showSecondSection()
+{
+    const bool section = secondSupported();
+    const bool checked = m_pSecondBox->isChecked();
+    m_pSecondBox->setVisible(section);
+    m_pSecond->setVisible(section && checked);
+    m_pSecondApply->setVisible(section && !checked && isOnline());
 }
 
 DeviceSendCardParas* BrowsePropertyOutputWidget::edited() const
@@ -128,7 +170,9 @@ void BrowsePropertyOutputWidget::setSectionsVisible(bool visible)
     const bool second = visible && m_pCapability && m_pCapability->m_videoProcessProperty
         && m_pCapability->m_videoProcessProperty->BChannel;
     m_pLine2->setVisible(second);
-    m_pSecond->setVisible(second);
+    m_pSecondBox->setVisible(second);
+    m_pSecond->setVisible(second && m_pSecondBox->isChecked());
+    m_pSecondApply->setVisible(second && !m_pSecondBox->isChecked() && isOnline());
     m_pSyncBox->setVisible(visible && m_pCapability && m_pCapability->m_sendProperty
                            && m_pCapability->m_sendProperty->VideoSourceSync);
 }
@@ -176,12 +220,48 @@ void BrowsePropertyOutputWidget::slotCurrentDeviceChange(DeviceSendCardAssociate
         setSectionsVisible(true);
         outputParas* own = m_pParas->getOutputParas();
         m_pSplice->setMosaicParas(own ? own->getMosaicParas() : nullptr);
+        m_pSplice->setAverageMosaic(m_pCapability && m_pCapability->m_videoProcessProperty
+                                    && m_pCapability->m_videoProcessProperty->AverageMosaic);
         m_pSplice->refresh();
         m_pMain->setDeviceParas(m_pParas);
         m_pMain->refresh();
+        m_pSecondBox->setChecked(out && out->isShowPipParas());
         m_pSecond->setDeviceParas(paras);
+        showSecondSection();
     }
     adjustHeight();
+}
+
+void BrowsePropertyOutputWidget::slot_secondScreenCheckBoxClicked()
+{
+    const bool checked = m_pSecondBox->isChecked();
+    showSecondSection();
+    adjustHeight();
+    if (!m_pParas)
+        return;
+    // The switch alone is stored; nothing is sent.
+    if (!isOnline()) {
+        DeviceSendCardParas* current = currentParas();
+        outputParas* out = current ? current->getOutputParas() : nullptr;
+        if (out && out->getPipParas())
+            out->setShowPipParas(out->getPipParas(), checked);
+        return;
+    }
+    outputParas* own = m_pParas->getOutputParas();
+    const controlParas* control = m_pParas->getControlParas();
+    if (own && control && control->getMainScreenSource() <= 255)
+        own->setShowPipParas(own, checked);
+}
+
+void BrowsePropertyOutputWidget::slot_secondScreenApplyBtnClicked()
+{
+    outputParas* own = m_pParas && isOnline() ? m_pParas->getOutputParas() : nullptr;
+    if (!own)
+        return;
+    saveScreenParas();
+    own->setShowPipParas(own, false);
+    if (PipParas* pip = own->getPipParas())
+        requestOperation(m_pParas, Tag_SetPipParas, [pip](ST_AdapterSetting& s) { s.m_pPipParas = pip; });
 }
 
 void BrowsePropertyOutputWidget::slot_spliceShowChecked(bool checked)

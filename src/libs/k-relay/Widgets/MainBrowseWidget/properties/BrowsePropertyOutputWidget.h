@@ -17,6 +17,8 @@ class SpliceShowWidget;
 
 // The output tab: splicing, the main picture, the second picture and the
 // video source sync; a model of DeviceType 0 has only a picture offset.
+// "副画面" unchecked online offers an apply that switches the second
+// picture off on the device; offline the switch goes to the current device.
 class KRELAY_EXPORT BrowsePropertyOutputWidget : public QFrame
 {
     Q_OBJECT
@@ -27,12 +29,16 @@ public:
 
     void updateLanguage();
     void updateApplyButtonVisible();
+    // The second picture's controls into its record; nothing is sent.
+    void saveScreenParas();
 
     CheckBoxEx* spliceBox() const { return m_pSpliceBox; }
     SpliceShowWidget* spliceWidget() const { return m_pSplice; }
     OutPutMainScreenWidget* mainScreenWidget() const { return m_pMain; }
     OutPutSecondScreenWidget* secondScreenWidget() const { return m_pSecond; }
     CheckBoxEx* syncBox() const { return m_pSyncBox; }
+    CheckBoxEx* secondBox() const { return m_pSecondBox; }
+    PushButtonEx* secondApplyButton() const { return m_pSecondApply; }
     QFrame* offsetFrame() const { return m_pOffsetFrame; }
     SpinBoxEx* horOffset() const { return m_pHorOffset; }
     SpinBoxEx* verOffset() const { return m_pVerOffset; }
@@ -41,10 +47,14 @@ public slots:
     void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
     void slot_spliceShowChecked(bool checked);
     void slot_syncChecked(bool checked);
+    void slot_secondScreenCheckBoxClicked();
+    void slot_secondScreenApplyBtnClicked();
     void slot_offsetApplyClicked();
 
 private:
     void setSectionsVisible(bool visible);
+    bool secondSupported() const;
+    void showSecondSection();
     void adjustHeight();
     DeviceSendCardParas* edited() const;
 
@@ -55,7 +65,9 @@ private:
     QLabel* m_pLine1 = nullptr;
     OutPutMainScreenWidget* m_pMain = nullptr;
     QLabel* m_pLine2 = nullptr;
+    CheckBoxEx* m_pSecondBox = nullptr;
     OutPutSecondScreenWidget* m_pSecond = nullptr;
+    PushButtonEx* m_pSecondApply = nullptr;
     CheckBoxEx* m_pSyncBox = nullptr;
     QFrame* m_pOffsetFrame = nullptr;
     QLabel* m_pOffsetLabel = nullptr;

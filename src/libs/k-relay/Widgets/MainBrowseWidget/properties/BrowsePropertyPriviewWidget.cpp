@@ -221,8 +221,11 @@ void BrowsePropertyPriviewWidget::refreshDeviceInfo()
 {
     propertyParas* p = m_pPropertyParas;
     m_pTypeEdit->setText(p->getModelName());
+    // A long model name shows from its start, not scrolled to its end.
+    m_pTypeEdit->setCursorPosition(0);
     const QString name = p->getNewName();
     m_pNameEdit->setText(name.isEmpty() ? defaultDeviceName() : name);
+    m_pNameEdit->setCursorPosition(0);
     m_pPortValue->setText(p->getCommPortName());
     m_pIdValue->setText(QString::number(p->getDeviceNumber()));
     m_pProtocolValue->setText(KRelayPanelRules::protocolVersionText(p->getVersion()));

@@ -74,8 +74,12 @@ void BrowsePropertyWidget::initUI()
     m_pTabWidget->setTabsClosable(false);
     m_pTabBar = m_pTabWidget->getTabBar();
     m_pTabBar->setObjectName(QStringLiteral("KvTabBar"));
-    if (m_pTabBar->getTabBar())
+    if (m_pTabBar->getTabBar()) {
         m_pTabBar->getTabBar()->setObjectName(QStringLiteral("TabBarRd"));
+        // The tabs' own rules: six titles share 382 pixels, the default
+        // tab padding would elide most of them.
+        m_pTabBar->getTabBar()->setStyleSheet(KRelayPanelSupport::globalStyle());
+    }
     m_pTabWidget->setStackedWidgetColor(QColor(48, 50, 56, 255));
     m_pTabWidget->setElideMode(Qt::ElideRight);
     m_pTabWidget->setTabBarType(static_cast<TabBarRd::TabBarType>(1));

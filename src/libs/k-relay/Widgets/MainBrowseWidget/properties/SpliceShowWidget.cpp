@@ -70,6 +70,7 @@ SpliceShowWidget::SpliceShowWidget(QWidget* parent) : QFrame(parent)
         grid->addWidget(m_spins[i], row, 1);
         const Spin spin = static_cast<Spin>(i);
         connect(m_spins[i], QOverload<int>::of(&QSpinBox::valueChanged), this, [this, spin](int v) { coupleRanges(spin, v); });
+        connect(m_spins[i], &QAbstractSpinBox::editingFinished, this, [this, spin] { storeOfflineEntry(spin); });
     }
     for (Spin s : {EqualWidth, EqualHeight, UnequalWidth, UnequalHeight})
         m_spins[s]->setRange(128, 24576);
@@ -149,13 +150,23 @@ void SpliceShowWidget::setMosaicParas(MosaicParas* record)
     m_pMosaicParas = record;
 }
 
+void SpliceShowWidget::setAverageMosaic(bool supported)
+{
+    m_pEqualRadio->setVisible(supported);
+    m_pUnequalRadio->setVisible(supported);
+    for (Spin s : {EqualWidth, EqualHeight, Rows, Columns, AreaNumber})
+        m_spins[s]->setEnabled(supported);
+}
+
+MosaicParas* SpliceShowWidget::offlineRecord()
+{
+    DeviceSendCardParas* current = currentParas();
+    return current && current->getOutputParas() ? current->getOutputParas()->getMosaicParas() : nullptr;
+}
+
 void SpliceShowWidget::refresh()
 {
-    MosaicParas* record = m_pMosaicParas;
-    if (!isOnline()) {
-        DeviceSendCardParas* current = currentParas();
-        record = current && current->getOutputParas() ? current->getOutputParas()->getMosaicParas() : nullptr;
-    }
+    MosaicParas* record = isOnline() ? m_pMosaicParas.data() : offlineRecord();
     if (!record)
         return;
     const bool equal = record->getMosaicMode() == EqualMode;
@@ -204,10 +215,37 @@ void SpliceShowWidget::storeOfflineDivision()
 {
     if (isOnline())
         return;
-    DeviceSendCardParas* current = currentParas();
-    MosaicParas* record = current && current->getOutputParas() ? current->getOutputParas()->getMosaicParas() : nullptr;
-    if (record)
+    if (MosaicParas* record = offlineRecord())
         writeTo(record, m_pEqualRadio->isChecked());
+}
+
+// Offline, a finished entry goes into the current aggregate with the values
+// its ranges clamped beside it (a total bounds the columns or rows, the area
+// size its start), so the stored division is always the one on screen. The
+// mode changes only through the radios and the splice check box.
+void SpliceShowWidget::storeOfflineEntry(Spin spin)
+{
+    if (isOnline())
+        return;
+    MosaicParas* record = offlineRecord();
+    if (!record)
+        return;
+    const QSignalBlocker blocker(record);
+    const auto v = [this](Spin s) { return m_spins[s]->value(); };
+    if (spin <= AreaNumber) {
+        record->setMosaicTotalWidth(v(EqualWidth));
+        record->setMosaicTotalHeight(v(EqualHeight));
+        record->setMosaicAreaWidth(v(Rows));
+        record->setMosaicAreaHeight(v(Columns));
+        record->setMosaicAreaOffsetX(v(AreaNumber));
+    } else {
+        record->setMosaicTotalWidth(v(UnequalWidth));
+        record->setMosaicTotalHeight(v(UnequalHeight));
+        record->setMosaicAreaWidth(v(AreaWidth));
+        record->setMosaicAreaHeight(v(AreaHeight));
+        record->setMosaicAreaOffsetX(v(StartX));
+        record->setMosaicAreaOffsetY(v(StartY));
+    }
 }
 
 void SpliceShowWidget::slot_divideEquallyRadioClicked()

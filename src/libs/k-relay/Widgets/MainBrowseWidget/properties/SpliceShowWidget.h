@@ -15,7 +15,8 @@ class SpinBoxEx;
 // and the area number this device loads) or unequal (the area's size and
 // start). The two pairs of totals always agree; the ranges keep an area at
 // least 128 x 64, inside the total. Online "应用" sends the division;
-// offline each choice is stored in the current aggregate.
+// offline each choice and each finished entry is stored in the current
+// aggregate, which the next send writes to the device.
 class KRELAY_EXPORT SpliceShowWidget : public QFrame
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     explicit SpliceShowWidget(QWidget* parent = nullptr);
 
     void setMosaicParas(MosaicParas* record);
+    // Without equal division in the description the radios are hidden and
+    // the equal editor's values cannot be entered.
+    void setAverageMosaic(bool supported);
     void refresh();
     void updateLanguage();
     void updateApplyButtonVisible();
@@ -48,6 +52,8 @@ public slots:
 
 private:
     void coupleRanges(Spin spin, int value);
+    void storeOfflineEntry(Spin spin);
+    static MosaicParas* offlineRecord();
     void writeTo(MosaicParas* record, bool equal) const;
 
     QPointer<MosaicParas> m_pMosaicParas;

@@ -1,0 +1,271 @@
+#pragma once
+
+// The property tabs of one video processor on the plug-in's road from the
+// main program: the settings button opens the plug-in hosted on the rig, and
+// the operator picks the processor on COM6 in the device tree. That
+// processor is described with every feature on, so that all six tabs are
+// offered. A test class derives from Bench and calls setUp() first.
+
+#include "KRelayTestSupport.h"
+
+#include "CheckBoxEx.h"
+#include "KvTabWidget.h"
+#include "RadioButtonEx.h"
+
+#include "RigEdidBanks.h"
+#include "RigLogEntry.h"
+#include "RigTarget.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <functional>
+#include <memory>
+
+namespace KRelayTabs {
+
+constexpr quint32 Block = 0x02200000;
+constexpr quint32 EdidWindow = 0x08000000;
+constexpr quint32 Colour = 0x13050001;
+constexpr quint32 NameBlock = 0x0F800100;
+constexpr quint32 GlyphFile = 0x0F801000;
+constexpr const char* Port = "COM6";
+
+inline void check(const char* what)
+{
+    qInfo("check: %s", what);
+}
+
+// The 16-port processor with every tab's feature on.
+inline QByteArray everythingOn()
+{
+    QFile file(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices/VideoProcessor_6116.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray text = file.readAll();
+    text.replace("<DeviceType>0</DeviceType>", "<DeviceType>1</DeviceType>");
+    text.replace("<SupportScreen>true</SupportScreen>",
+                 "<SupportScreen>true</SupportScreen>\n  <VideoSourceSync>true</VideoSourceSync>");
+    const QByteArray features = R"(
+ <SystemProperty>
+  <GenLock>true</GenLock><SmartGrey>true</SmartGrey><DeInterlace>true</DeInterlace><Denoise3D>true</Denoise3D>
+  <ADCAuto>true</ADCAuto><VGAAuto>true</VGAAuto><Display3D>true</Display3D><LeftFirst3D>true</LeftFirst3D>
+  <ZeroFrameDelay>true</ZeroFrameDelay><MirrorMode>true</MirrorMode>
+ </SystemProperty>
+ <LCDProperty><Lock>true</Lock></LCDProperty>
+ <VideoProcessProperty>
+  <AChannel>true</AChannel><BChannel>true</BChannel><ApplyMainSetToAllInput>true</ApplyMainSetToAllInput><Mosaic>true</Mosaic>
+  <ChannelSwitchEffect>true</ChannelSwitchEffect><AverageMosaic>true</AverageMosaic>
+ </VideoProcessProperty>
+ <SwitchEffect>
+  <IsSupportChannel_Off>true</IsSupportChannel_Off><IsSupportChannel_Cut>true</IsSupportChannel_Cut>
+  <IsSupportChannel_Fade>true</IsSupportChannel_Fade><IsSupportChannel_Popup>true</IsSupportChannel_Popup>
+  <IsSupportChannel_CenterMin>true</IsSupportChannel_CenterMin><IsSupportChannel_CenterMax>true</IsSupportChannel_CenterMax>
+  <IsSupportChannel_LeftMin>true</IsSupportChannel_LeftMin><IsSupportChannel_LeftMax>true</IsSupportChannel_LeftMax>
+ </SwitchEffect>
+ <audioInputProperty>
+  <AudioInput>true</AudioInput><HDMIAudio>true</HDMIAudio><OutlineAudio>true</OutlineAudio>
+  <EnableDisable>true</EnableDisable><Volume>true</Volume>
+ </audioInputProperty>
+ <Color>
+  <Brightness>true</Brightness><Hue>true</Hue><Saturation>true</Saturation><Contrast>true</Contrast>
+  <Sharpness>true</Sharpness><Sharpnessmin>0</Sharpnessmin><Sharpnessmax>24</Sharpnessmax><Sharpnessdefault>12</Sharpnessdefault>
+ </Color>
+ <ResolutionParam>
+  <Resolution>1024*768|1280*720|1920*1080</Resolution><RefresRate>50|60</RefresRate>
+  <hBlankPix>100</hBlankPix><vBlankPix>40</vBlankPix>
+ </ResolutionParam>
+</DeviceCapability>)";
+    text.replace("</DeviceCapability>", features.mid(1));
+    return text;
+}
+
+// Clicks the button with the text; false when the page has none.
+inline bool clickText(QWidget* in, const QString& text);
+
+// The caption the operator reads: the kit's check and radio boxes keep their
+// full text apart from the (possibly elided) one they paint.
+template <class T> QString captionOf(T* w)
+{
+    if (auto* radio = qobject_cast<RadioButtonEx*>(w))
+        return radio->text();
+    if (auto* box = qobject_cast<CheckBoxEx*>(w))
+        return box->text();
+    return w->text();
+}
+
+template <class T> T* byText(QWidget* in, const QString& text)
+{
+    for (T* w : in ? in->findChildren<T*>() : QList<T*>()) {
+        if (captionOf(w) == text)
+            return w;
+    }
+    return nullptr;
+}
+
+inline bool clickText(QWidget* in, const QString& text)
+{
+    auto* b = byText<QAbstractButton>(in, text);
+    if (!b) {
+        qWarning("no button \"%s\" on %s", qPrintable(text), in ? in->metaObject()->className() : "no page");
+        return false;
+    }
+    if (!b->isEnabled() || !b->isVisibleTo(in))
+        qWarning("button \"%s\" enabled %d visible %d", qPrintable(text), int(b->isEnabled()), int(b->isVisibleTo(in)));
+    b->click();
+    return true;
+}
+
+class Bench
+{
+public:
+    // The rig, the plug-in's folder with the description, the tabs open online.
+    bool setUp()
+    {
+        if (!m_road.setUp())
+            return false;
+        m_boxes = std::make_unique<sendtest::Boxes>();
+        return m_plugin.create({{QStringLiteral("VideoProcessor_6116.xml"), everythingOn()}}) && m_plugin.pin()
+               && openTabs(true);
+    }
+    void tearDown()
+    {
+        m_road.tearDown();
+        m_boxes.reset();
+        m_plugin.unpin();
+    }
+
+    QWidget* panel(const char* className) const { return KRelayE2E::widgetOfClass(m_tabs, className); }
+    QWidget* showPage(const char* className);
+    QByteArray rig(quint32 address, int length) const
+    {
+        return AdapterTest::peek(m_road.folder(), RigTarget::deviceSpace(QString::fromLatin1(Port), 0), address, length);
+    }
+    static QVector<RigLogEntry> writes(quint32 address)
+    {
+        QVector<RigLogEntry> out;
+        for (const RigLogEntry& e : AdapterTest::requestLog()) {
+            if (e.request.portName == QLatin1String(Port) && e.request.isWrite() && e.request.address == address)
+                out << e;
+        }
+        return out;
+    }
+    static int results(const QString& label)
+    {
+        return KRelayE2E::Road::userLog().count(QStringLiteral("operation=") + label + QStringLiteral("-"));
+    }
+    QString lastResult(const QString& label) const
+    {
+        const QString log = KRelayE2E::Road::userLog();
+        const int at = log.lastIndexOf(QStringLiteral("operation=") + label + QStringLiteral("-"));
+        return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
+    }
+    bool refresh();
+    static bool readEnded(const QString& port);
+    // Opens the plug-in on COM6 of a new design (online or as an offline design holds it) with the tabs hosted.
+    bool openTabs(bool online);
+
+protected:
+    KRelayE2E::Road m_road;
+    KRelayE2E::PluginFolder m_plugin;
+    // Every end of an operation shows a box: answered all along.
+    std::unique_ptr<sendtest::Boxes> m_boxes;
+    QWidget* m_tabs = nullptr;
+};
+
+// Whether a read of the whole device on the port has reached its last request.
+inline bool Bench::readEnded(const QString& port)
+{
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        if (e.request.portName == port && e.request.tag.startsWith(QLatin1String("RedundantStatus5")) && e.answered())
+            return true;
+    }
+    return false;
+}
+
+inline bool Bench::refresh()
+{
+    AdapterTest::clearRequestLog();
+    if (!m_road.invoke("slot_refreshMainForm"))
+        return false;
+    const bool ended = QTest::qWaitFor([&] { return readEnded(QString::fromLatin1(Port)); }, 20000);
+    QTest::qWait(300);
+    return ended;
+}
+
+inline QWidget* Bench::showPage(const char* className)
+{
+    QWidget* p = panel(className);
+    auto* tabs = m_tabs ? m_tabs->findChild<KvTabWidget*>() : nullptr;
+    for (int i = 0; p && tabs && i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(p) || tabs->widget(i) == p)
+            tabs->setCurrentIndex(i);
+    }
+    return p;
+}
+
+inline bool Bench::openTabs(bool online)
+{
+    const auto failed = [this](int step) {
+        qWarning("opening the tabs failed at step %d, status \"%s\" log %s", step, qPrintable(m_road.statusText()), qPrintable(KRelayE2E::Road::userLog().right(600)));
+        return false;
+    };
+    m_tabs = nullptr;
+    MainWindow* w = m_road.design(true);
+    DeviceBaseInfo* d = w ? m_road.device(w, QString::fromLatin1(Port), 0) : nullptr;
+    if (!d)
+        return failed(1);
+    if (online) {
+        // Opened from the first processor (the plug-in selects it first), then the operator picks COM6.
+        if (!m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0))
+            return failed(2);
+    } else {
+        d->setDevOnlineState(0);
+        w->openKRelayDevice(d);
+        d->setDevOnlineState(1);
+        if (!m_road.waitForWindow())
+            return failed(3);
+    }
+    m_road.scalePluginTime(0.05);
+    // The plug-in's first selection and its read end first.
+    if (!QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, 20000)
+        || (online && !QTest::qWaitFor([&] { return readEnded(QStringLiteral("COM5")); }, 40000)))
+        return failed(4);
+    QTest::qWait(500);
+    m_tabs = KRelayE2E::hostPropertyTabs(m_road);
+    if (!m_tabs)
+        return failed(5);
+    // The operator's click on the processor's box in the device tree: it is read and shown in the tabs.
+    QAbstractButton* box = nullptr;
+    for (QWidget* entry : m_road.pluginWindow()->findChildren<QWidget*>()) {
+        if (qstrcmp(entry->metaObject()->className(), "DrawerItemKrelay") != 0
+            || entry->property("portName").toString() != QString::fromLatin1(Port))
+            continue;
+        for (QWidget* content : entry->findChildren<QWidget*>()) {
+            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0) {
+                const QList<QAbstractButton*> boxes = content->findChildren<QAbstractButton*>();
+                if (!boxes.isEmpty())
+                    box = boxes.first();
+            }
+        }
+    }
+    if (!box)
+        return failed(6);
+    AdapterTest::clearRequestLog();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QWidget* overview = panel("BrowsePropertyPriviewWidget");
+    // Offline the selection is answered at once from the aggregate the main program handed over.
+    if (!online)
+        QTest::qWait(300);
+    else if (!QTest::qWaitFor([&] { return readEnded(QString::fromLatin1(Port)) && byText<QLabel>(overview, QString::fromLatin1(Port)); }, 20000))
+        return failed(7);
+    if (!m_road.selectedDevice().endsWith(QStringLiteral("-1,COM6")))
+        return failed(10);
+    return true;
+}
+
+} // namespace KRelayTabs
