@@ -81,8 +81,9 @@ inline QString commandText(const QString& path)
 class Road
 {
 public:
-    // The plug-in's rig, or another description of its own.
-    bool setUp(const QByteArray& rig = rigText())
+    // The plug-in's rig, or another description of its own; more models
+    // the main program admits beside its two processors.
+    bool setUp(const QByteArray& rig = rigText(), const QList<AdapterTest::CapabilityModel>& more = {})
     {
         if (!m_env.setUp())
             return false;
@@ -99,7 +100,8 @@ public:
         vp16.modelId = 0x6116;
         bool linked = false;
         m_adapter = AdapterTest::startAdapter(
-            m_folder, AdapterTest::loadCapabilities(m_caps.path(), {AdapterTest::CapabilityModel(), vp8, vp16}), &linked);
+            m_folder, AdapterTest::loadCapabilities(m_caps.path(), QList<AdapterTest::CapabilityModel>{AdapterTest::CapabilityModel(), vp8, vp16} + more),
+            &linked);
         if (!linked)
             return false;
         // The adapter's own list, read once as the start window does.
