@@ -8,6 +8,7 @@
 #include "KRelayTestSupport.h"
 
 #include <QAbstractButton>
+#include <QJsonObject>
 #include <QTableWidget>
 
 namespace {
@@ -102,6 +103,13 @@ void settle()
     }
 }
 
+// Ends of the refresh in the user log (each result the status bar shows is logged).
+int refreshResults()
+{
+    const QString log = KRelayE2E::Road::userLog();
+    return log.count(QStringLiteral("operation=刷新设备-成功")) + log.count(QStringLiteral("operation=刷新设备-失败"));
+}
+
 bool arm(const char* json)
 {
     return AdapterTest::armFault(json) > 0;
@@ -118,7 +126,10 @@ private slots:
     void cleanupTestCase();
     void treeFollowsLanguageAndClicks();
     void newPortIsAnnouncedAndAdded();
+    void refreshFaultsOfANewlyCheckedDevice_data();
+    void refreshFaultsOfANewlyCheckedDevice();
     void devicesGoneAtTheNextConnect();
+    void serverKilledDuringTheRefresh();
 
 private:
     bool setLanguage(const QString& name);
@@ -282,6 +293,91 @@ void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
           "notice goes out");
 }
 
+void TestEndToEndKRelayDeviceTree::refreshFaultsOfANewlyCheckedDevice_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    const char* at = R"("select":{"target":"COM10|0","addr":"0x00000004","op":"read"})";
+    QTest::newRow("silent") << QByteArray(R"({"kind":"silence",)") + at + "}";
+    QTest::newRow("refused") << QByteArray(R"({"kind":"refuse",)") + at + "}";
+    QTest::newRow("failure code") << QByteArray(R"({"reply":{"comm":3},)") + at + "}";
+}
+
+// The operator checks COM10's device while its refresh fails: one result,
+// the panes and the adapter stay with the device shown before, and the next
+// click reads COM10 after all.
+void TestEndToEndKRelayDeviceTree::refreshFaultsOfANewlyCheckedDevice()
+{
+    QFETCH(QByteArray, fault);
+    QWidget* top = m_road.pluginWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10")), 10000);
+    const QString before = m_road.selectedDevice();
+    QVERIFY(!before.isEmpty() && !before.endsWith(QStringLiteral(",COM10")));
+    const QString beforePort = before.section(QLatin1Char(','), 1);
+    settle();
+    const int results = refreshResults();
+    QVERIFY(arm(fault.constData()));
+    AdapterTest::clearRequestLog();
+    QList<QAbstractButton*> boxes = boxesOf(entries(top).value(QStringLiteral("COM10")));
+    QVERIFY(!boxes.isEmpty());
+    QTest::mouseClick(boxes.first(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QTRY_VERIFY_WITH_TIMEOUT(refreshResults() > results, 20000);
+    QTest::qWait(800);
+    QCOMPARE(refreshResults(), results + 1);
+    QVERIFY2(KRelayE2E::Road::userLog().trimmed().endsWith(QStringLiteral("失败")) || 
+                 KRelayE2E::Road::userLog().contains(QStringLiteral("operation=刷新设备-失败")),
+             "the result is a failure");
+    QCOMPARE(m_road.selectedDevice(), before);
+    QVERIFY(!m_road.waitDialog() || !m_road.waitDialog()->isVisible());
+    boxes = boxesOf(entries(top).value(QStringLiteral("COM10")));
+    QVERIFY(!boxes.first()->isChecked());
+    bool shownChecked = false;
+    for (QAbstractButton* b : boxesOf(entries(top).value(beforePort)))
+        shownChecked = shownChecked || b->isChecked();
+    QVERIFY(shownChecked);
+    // The adapter's current device is the one shown: a refresh from the tool bar reads it.
+    AdapterTest::clearRequestLog();
+    QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    QVERIFY(m_road.invoke("slot_refreshMainForm"));
+    QTRY_VERIFY_WITH_TIMEOUT(refreshEnded(beforePort), 20000);
+    QCOMPARE(refreshes().keys().size(), 1);
+    QVERIFY(refreshes().keys().first().startsWith(beforePort + QLatin1Char('|')));
+    AdapterTest::clearRequestLog();
+    QVERIFY(click(QStringLiteral("COM10"), 0));
+    QTest::qWait(300);
+    QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM10|0"), 1}}), qPrintable(text(refreshes())));
+    // Back to the device of before, for the next row.
+    QVERIFY(click(beforePort, before.section(QLatin1Char(','), 0, 0).section(QLatin1Char('-'), -1).toInt() - 1));
+    qInfo("check: %s: one failed refresh, %s still shown and current, the next click reads COM10", QTest::currentDataTag(),
+          qPrintable(before));
+}
+
+void TestEndToEndKRelayDeviceTree::serverKilledDuringTheRefresh()
+{
+    QWidget* top = m_road.pluginWindow();
+    settle();
+    const QString before = m_road.selectedDevice();
+    QVERIFY(!before.isEmpty());
+    const QString target = before.endsWith(QStringLiteral(",COM10")) ? QStringLiteral("COM9") : QStringLiteral("COM10");
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(target), 10000);
+    const int results = refreshResults();
+    QVERIFY(arm(QStringLiteral(R"({"kind":"silence","select":{"target":"%1|0","addr":"0x00000004","op":"read"}})")
+                    .arg(target)
+                    .toUtf8()
+                    .constData()));
+    QList<QAbstractButton*> boxes = boxesOf(entries(top).value(target));
+    QVERIFY(!boxes.isEmpty());
+    QTest::mouseClick(boxes.first(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QTest::qWait(300);
+    m_road.folder().killServers();
+    QTRY_VERIFY_WITH_TIMEOUT(refreshResults() > results, 30000);
+    QTest::qWait(1000);
+    QCOMPARE(refreshResults(), results + 1);
+    QCOMPARE(m_road.selectedDevice(), before);
+    QVERIFY(!m_road.waitDialog() || !m_road.waitDialog()->isVisible());
+    QVERIFY(!boxesOf(entries(top).value(target)).first()->isChecked());
+    check("the server killed during the refresh of a newly checked device: one failure, the device of before shown");
+}
+
 void TestEndToEndKRelayDeviceTree::devicesGoneAtTheNextConnect()
 {
     QWidget* top = m_road.pluginWindow();
@@ -306,6 +402,11 @@ void TestEndToEndKRelayDeviceTree::devicesGoneAtTheNextConnect()
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM11")));
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     QVERIFY(setLanguage(QStringLiteral("中文(zh-cn)")));
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10")) && !entries(top).contains(QStringLiteral("COM11")),
+                             10000);
+    // COM11 is hidden here: the tree chooses a shown device of its own.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().endsWith(QStringLiteral(",COM11")), 20000);
+    settle();
     check("COM12 gone at the next connect leaves the tree; the next click works");
 }
 
