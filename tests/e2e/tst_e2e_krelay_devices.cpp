@@ -8,6 +8,7 @@
 #include "CabinetButton.h"
 
 #include <QDropEvent>
+#include <QTabWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -176,6 +177,25 @@ QByteArray devicesRig()
     return QJsonDocument(root).toJson();
 }
 
+// Final results of an operation in the plug-in's user log (each one the status bar showed).
+// The operation's lines of the user log, for a failure's message.
+QString resultLines(const QString& label)
+{
+    QStringList out;
+    for (const QString& line : KRelayE2E::Road::userLog().split(QLatin1Char('\n'))) {
+        if (line.contains(QStringLiteral("operation=") + label + QLatin1Char('-')))
+            out << line.trimmed();
+    }
+    return out.join(QStringLiteral(" | "));
+}
+
+int results(const QString& label)
+{
+    const QString log = KRelayE2E::Road::userLog();
+    return log.count(QStringLiteral("operation=") + label + QStringLiteral("-成功"))
+         + log.count(QStringLiteral("operation=") + label + QStringLiteral("-失败"));
+}
+
 } // namespace
 
 class TestEndToEndKRelayDevices : public QObject
@@ -187,6 +207,9 @@ private slots:
     void cleanupTestCase();
     void lowerPaneReachesTheRig();
     void corvaUReadsBackFromTheRig();
+    void corvaUSwitchRefusedEndsOnce();
+    void corvaUPresetNeverReadyEndsOnce();
+    void offlineShowsRecordsOnly();
 
 private:
     KRelayE2E::Road m_road;
@@ -418,5 +441,118 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
     QCOMPARE(boxes.texts().size(), 1);
     check("stored slot 5 loads: 4 at 0x02200070 after the operator's yes, the state polled at 0x02200073 to its end");
 }
+// Continues on the 0x1103 of the case above (its main picture on DVI, slot 5 stored).
+void TestEndToEndKRelayDevices::corvaUSwitchRefusedEndsOnce()
+{
+    sendtest::Boxes boxes;
+    const QString port = QStringLiteral("COM7");
+    const RigTarget vp = RigTarget::deviceSpace(port, 0);
+    QWidget* top = m_road.pluginWindow();
+    QWidget* control = byClass(top, "BrowseInfoConrtolWidget");
+    QWidget* presets = byClass(top, "BrowseInfoTemplateWidget");
+    QVERIFY(control && presets && m_road.selectedDevice().endsWith(QStringLiteral(",COM7")));
+    QMap<QString, QWidget*> mainRow = sourceButtons(control, true);
+    QVERIFY(pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("DVI_noSignal.png")));
+
+    // The switch refused by the device (ack 4): one failure, the old source shown again.
+    const int switches = results(QStringLiteral("切换主通道源"));
+    QVERIFY(AdapterTest::armFault(R"({"reply":{"ack":4},"select":{"target":"COM7|0","addr":"0x0220002D","op":"write"}})") > 0);
+    AdapterTest::clearRequestLog();
+    clickSource(mainRow.value(QStringLiteral("HDMI")));
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("切换主通道源")) > switches, 20000);
+    QTest::qWait(800);
+    QVERIFY2(results(QStringLiteral("切换主通道源")) == switches + 1, qPrintable(resultLines(QStringLiteral("切换主通道源"))));
+    QVERIFY(resultLines(QStringLiteral("切换主通道源")).section(QStringLiteral(" | "), -1).contains(QStringLiteral("-失败")));
+    QCOMPARE(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x2D, 1).at(0)), quint8(0x10));
+    QTRY_VERIFY_WITH_TIMEOUT(pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("DVI_noSignal.png")), 5000);
+    QVERIFY(pictureOf(mainRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("/HDMI.png")));
+    QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral(",COM7")) && control->isEnabled());
+    QVERIFY(!m_road.waitDialog() || !m_road.waitDialog()->isVisible());
+    QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    clickSource(mainRow.value(QStringLiteral("HDMI")));
+    QTRY_COMPARE_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x2D, 1).at(0)), quint8(0xA0), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        resultLines(QStringLiteral("切换主通道源")).section(QStringLiteral(" | "), -1).contains(QStringLiteral("-成功")), 20000);
+    check("a switch answered ack 4: one failure, DVI shown again as the rig keeps it; the next switch works");
+}
+
+// Continues on the same 0x1103 (slot 5 stored).
+void TestEndToEndKRelayDevices::corvaUPresetNeverReadyEndsOnce()
+{
+    sendtest::Boxes boxes;
+    const QString port = QStringLiteral("COM7");
+    const RigTarget vp = RigTarget::deviceSpace(port, 0);
+    QWidget* top = m_road.pluginWindow();
+    QWidget* presets = byClass(top, "BrowseInfoTemplateWidget");
+    QVERIFY(presets && m_road.selectedDevice().endsWith(QStringLiteral(",COM7")));
+    QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+
+    // The rig loses its presets behind the plug-in: slot 5 still looks stored,
+    // its load never reaches state 2.
+    QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("reset")}}) == 1);
+    QCOMPARE(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x10, 0);
+    QList<CabinetButton*> slotButtons;
+    for (QToolButton* b : presets->findChildren<QToolButton*>()) {
+        if (qstrcmp(b->metaObject()->className(), "CabinetButton") == 0)
+            slotButtons << static_cast<CabinetButton*>(b);
+    }
+    QCOMPARE(slotButtons.size(), 16);
+    QVERIFY(slotButtons.at(4)->styleSheet().contains(QStringLiteral("template_normal")));
+    const int loads = results(QStringLiteral("加载模板"));
+    AdapterTest::clearRequestLog();
+    slotButtons.at(4)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("加载模板")) > loads, 20000);
+    QTest::qWait(800);
+    QVERIFY2(results(QStringLiteral("加载模板")) == loads + 1, qPrintable(resultLines(QStringLiteral("加载模板"))));
+    QVERIFY2(resultLines(QStringLiteral("加载模板")).section(QStringLiteral(" | "), -1).contains(QStringLiteral("operation=加载模板-失败")),
+             qPrintable(m_road.statusText() + QStringLiteral(" / ") + resultLines(QStringLiteral("加载模板"))));
+    QVERIFY(reads(port, Block + 0x73) >= 1);
+    QVERIFY(!m_road.waitDialog() || !m_road.waitDialog()->isVisible());
+    QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral(",COM7")) && presets->isEnabled());
+    // The panes still work: a save reaches the rig.
+    QWidget* save = byClass(presets, "BrowseInfoTemplateLeftSave");
+    QVERIFY(save);
+    dropSlot(save, QStringLiteral("2"));
+    QTRY_VERIFY_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x02, 20000);
+    check("a load whose state never reaches 2: one failure, no wait left open; the next save works");
+}
+
+void TestEndToEndKRelayDevices::offlineShowsRecordsOnly()
+{
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    DeviceBaseInfo* d = m_road.device(w, QStringLiteral("COM7"), 0);
+    QVERIFY(d);
+    d->setDevOnlineState(0);
+    QTest::qWait(300);
+    AdapterTest::clearRequestLog();
+    w->openKRelayDevice(d);
+    d->setDevOnlineState(1);
+    QVERIFY(m_road.waitForWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM7")), 10000);
+    QTest::qWait(1000);
+    QWidget* top = m_road.pluginWindow();
+    QWidget* control = byClass(top, "BrowseInfoConrtolWidget");
+    QWidget* info = byClass(top, "BrowseInfoWidget");
+    QVERIFY(control && info);
+    QToolButton* blank = byTip(control, QString::fromUtf8("画面黑屏"));
+    QVERIFY(blank);
+    QVERIFY(!blank->isVisibleTo(control));
+    auto* tabs = info->findChild<QTabWidget*>();
+    QVERIFY(tabs);
+    QStringList names;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->isTabVisible(i))
+            names << tabs->tabText(i);
+    }
+    QVERIFY2(!names.contains(QStringLiteral("模板")) && names.contains(QStringLiteral("信息")),
+             qPrintable(names.join(QLatin1Char(' '))));
+    int plugin = 0;
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        plugin += e.request.portName == QLatin1String("COM7") ? 1 : 0;
+    QCOMPARE(plugin, 0);
+    check("offline: the named device's records, no request to the rig, no picture control and no preset tab");
+}
+
 QTEST_MAIN(TestEndToEndKRelayDevices)
 #include "tst_e2e_krelay_devices.moc"
