@@ -445,17 +445,6 @@ void BrowseDeviceTreeWidget::slot_drawItemContentStateChandged(DrawerItem* entry
         }
         entry->setDrawItemPressed(true);
     }
-    // Ports hidden under this language have no boxes to uncheck: their
-    // records are released here, or the next rebuild would bring them back.
-    const QString port = portOf(entry);
-    for (auto it = m_deviceMap.constBegin(); it != m_deviceMap.constEnd(); ++it) {
-        if (it.key() == port)
-            continue;
-        for (DeviceSendCardParas* record : it.value()) {
-            if (record)
-                record->setAvailable(false);
-        }
-    }
     QList<DeviceBaseInfo> devices;
     QList<signed char> ids;
     DeviceSendCardParas* current = nullptr;
