@@ -81,8 +81,9 @@ inline QString commandText(const QString& path)
 class Road
 {
 public:
-    // The plug-in's rig, or another description of its own.
-    bool setUp(const QByteArray& rig = rigText())
+    // The plug-in's rig, or another description of its own; more models
+    // the main program admits beside its two processors.
+    bool setUp(const QByteArray& rig = rigText(), const QList<AdapterTest::CapabilityModel>& more = {})
     {
         if (!m_env.setUp())
             return false;
@@ -93,7 +94,7 @@ public:
         if (!m_folder.create(rig))
             return false;
         bool linked = false;
-        m_adapter = AdapterTest::startAdapter(m_folder, AdapterTest::loadCapabilities(m_caps.path(), models()), &linked);
+        m_adapter = AdapterTest::startAdapter(m_folder, AdapterTest::loadCapabilities(m_caps.path(), models() + more), &linked);
         if (!linked)
             return false;
         // The adapter's own list, read once as the start window does.
