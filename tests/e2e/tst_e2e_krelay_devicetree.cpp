@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace {
@@ -24,12 +25,26 @@ QByteArray countryModel(int modelId, int country)
     QFile file(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices/VideoProcessor_6105.xml"));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
-    QByteArray text = file.readAll();
+    QString description = QString::fromUtf8(file.readAll());
+    // The shipped description's own country gives way to the one asked for.
+    description.remove(QRegularExpression(QStringLiteral("\\s*<Country>[^<]*</Country>")));
+    QByteArray text = description.toUtf8();
     text.replace("<ModelID>24837</ModelID>", "<ModelID>" + QByteArray::number(modelId) + "</ModelID>\n <Country>"
                                                  + QByteArray::number(country) + "</Country>");
     text.replace("<Name>KR-8 video processor</Name>", "<Name>KR-C" + QByteArray::number(country) + "</Name>");
     text.replace("<NetPortCount>8</NetPortCount>", "<NetPortCount>4</NetPortCount>");
     return text;
+}
+
+// A shipped description as the Chinese tree alone would list it (no country).
+QByteArray chineseOnly(const QString& file)
+{
+    QFile f(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices/") + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QString description = QString::fromUtf8(f.readAll());
+    description.remove(QRegularExpression(QStringLiteral("\\s*<Country>[^<]*</Country>")));
+    return description.toUtf8();
 }
 
 // The entries of the tree by port.
@@ -144,7 +159,9 @@ void TestEndToEndKRelayDeviceTree::initTestCase()
     QVERIFY(m_road.setUp(KRelayE2E::devicesRigText()));
     QVERIFY(m_plugin.create({{QStringLiteral("VideoProcessor_2100.xml"), countryModel(0x2100, 0)},
                              {QStringLiteral("VideoProcessor_2101.xml"), countryModel(0x2101, 1)},
-                             {QStringLiteral("VideoProcessor_2102.xml"), countryModel(0x2102, 2)}}));
+                             {QStringLiteral("VideoProcessor_2102.xml"), countryModel(0x2102, 2)},
+                             {QStringLiteral("VideoProcessor_6105.xml"), chineseOnly(QStringLiteral("VideoProcessor_6105.xml"))},
+                             {QStringLiteral("VideoProcessor_6116.xml"), chineseOnly(QStringLiteral("VideoProcessor_6116.xml"))}}));
     QVERIFY(m_plugin.pin());
     // COM8 is switched off until the operator looks for new devices.
     QVERIFY(arm(R"({"kind":"dead","select":{"target":"COM8|0"}})"));
