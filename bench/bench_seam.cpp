@@ -373,7 +373,15 @@ ApplyFigures applyAll(IPaxServerBaseProxy* proxy, SeamQueueClock* clock, SeamAdj
     t.start();
     if (!control.applyAllSeamData())
         return f;
-    (void)QTest::qWaitFor([&done] { return done.count() > 0; }, 30 * 60 * 1000);
+    // The GUI thread's own event loop, as in the program: it blocks until an
+    // event comes. QTest::qWaitFor sleeps 10 ms between its passes, which
+    // would add up to 10 ms to every hop of a record through this thread.
+    if (done.isEmpty()) {
+        QEventLoop loop;
+        QObject::connect(&control, &SeamDataControl::signal_applyFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30 * 60 * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     f.ms = double(t.nsecsElapsed()) / 1e6;
     f.ok = done.count() == 1 && done.first().at(1).toBool();
     f.records = each.count();
