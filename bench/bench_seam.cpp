@@ -352,6 +352,20 @@ void printBreakdown(const Timeline& t)
                 qPrintable(quartiles(next)));
 }
 
+// Runs the GUI thread's own event loop until the apply has finished, as in
+// the program: it blocks until an event comes. QTest::qWaitFor sleeps 10 ms
+// between its passes, which would add up to 10 ms to every hop of a record
+// through this thread.
+void waitForApply(SeamDataControl& control, const QSignalSpy& done, int ms)
+{
+    if (!done.isEmpty())
+        return;
+    QEventLoop loop;
+    QObject::connect(&control, &SeamDataControl::signal_applyFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 struct ApplyFigures
 {
     double ms = 0;
@@ -373,15 +387,7 @@ ApplyFigures applyAll(IPaxServerBaseProxy* proxy, SeamQueueClock* clock, SeamAdj
     t.start();
     if (!control.applyAllSeamData())
         return f;
-    // The GUI thread's own event loop, as in the program: it blocks until an
-    // event comes. QTest::qWaitFor sleeps 10 ms between its passes, which
-    // would add up to 10 ms to every hop of a record through this thread.
-    if (done.isEmpty()) {
-        QEventLoop loop;
-        QObject::connect(&control, &SeamDataControl::signal_applyFinished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(30 * 60 * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    waitForApply(control, done, 30 * 60 * 1000);
     f.ms = double(t.nsecsElapsed()) / 1e6;
     f.ok = done.count() == 1 && done.first().at(1).toBool();
     f.records = each.count();
@@ -571,7 +577,7 @@ int main(int argc, char* argv[])
             if (!control.applyAllSeamData())
                 std::printf("records: the apply did not start\n");
             built << double(t.nsecsElapsed()) / 1e6;
-            (void)QTest::qWaitFor([&done] { return done.count() > 0; }, 600000);
+            waitForApply(control, done, 600000);
             records = proxy.areaWrites;
             t.restart();
             QList<QByteArray> loop;
