@@ -38,16 +38,22 @@
 //
 // Figures (2026-12-19, a loaded 15-core machine, --runs 5): band within
 // 2.2-2.4x the plain scene, band growth 10.6x whole and 10.8x split (was
-// 14.4x whole); server 41.0-46.4 s for 400 records, 2.06-2.33x the 19,950 ms
-// floor: every record's wait (45-46 ms) plus its round trip passes one send
-// tick, so each record takes two.
+// 14.4x whole).
 //
-// Server breakdown (2026-12-19, quartiles of one run): a record's slot of
-// 102 ms is 51.5 ms from hand-over to its reply and 50.8 ms of wait (45.5 ms
-// asked; an idle 45 ms wait ends 0.4-0.9 ms late). With --server-tick 1 the
-// hand-over to reply still takes 44.6 ms, with --notify-tick 1 too 41.7 ms:
-// the round trip through the link and the server, not the send tick, is
-// what passes the tick.
+// Server (2026-12-19, five runs at load 3-12): 21.3-23.7 s for 400 records,
+// median 22.0 s, 1.07-1.19x the 19,950 ms floor (was 41-50 s). A record's
+// slot is one send tick (quartiles 49.9/50.2/51.4 ms) when its round trip,
+// 1.0-1.9 ms typically, fits in the 4 ms the tick leaves after the 46 ms
+// wait; a round trip held up past that costs a second tick. The 42 ms of
+// round trip before were the harness sleeping 10 ms at a time in
+// QTest::qWaitFor (every hop through the GUI thread waited for its next
+// pass) and the rig serialising its state on its own thread every 200 ms.
+//
+// Records (2026-12-19, --runs 5, three runs): 3.5 ms against a plain loop
+// of 0.6-0.85 ms, 4.2-5.7x (goal 3x, not met); 36.1 M instructions before,
+// 27.5 M after the per-zone keepers went. What is left is the rectangle
+// objects themselves (12,800 QObjects, 4.7 M), the cutting rule's walk
+// over the rectangles held (5.4 M) and the allocator.
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"

@@ -589,6 +589,7 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
         const CabinetInfo* cabinet = nullptr;
         QVector<Line> lines;
         int next = 0;
+        Record address;
     };
     QVector<Work> work;
     work.reserve(preview.size());
@@ -651,12 +652,14 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
             if (w.next >= w.lines.size())
                 continue;
             const Line& line = w.lines.at(w.next++);
-            const CabinetInfo* cabinet = w.cabinet;
-            Record record;
-            record.port = cabinet->getDeviceInfo()->getCommPortName();
-            record.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
-            record.outPort = quint8(cabinet->getUnPortID());
-            record.card = cabinet->getUnConnectID();
+            if (w.next == 1) { // the cabinet's address, read once
+                const CabinetInfo* cabinet = w.cabinet;
+                w.address.port = cabinet->getDeviceInfo()->getCommPortName();
+                w.address.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
+                w.address.outPort = quint8(cabinet->getUnPortID());
+                w.address.card = cabinet->getUnConnectID();
+            }
+            Record record = w.address;
             record.area = QRect(line.x, line.y, line.width, line.height);
             record.factor = line.value;
             records.append(record);
