@@ -40,8 +40,9 @@
 // 2.2-2.4x the plain scene, band growth 10.6x whole and 10.8x split (was
 // 14.4x whole).
 //
-// Server (2026-12-19, five runs at load 3-12): 21.3-23.7 s for 400 records,
-// median 22.0 s, 1.07-1.19x the 19,950 ms floor (was 41-50 s). A record's
+// Server (2026-12-19, five runs at load 4-12): 21.1-21.8 s for 400 records,
+// median 21.5 s, 1.06-1.09x the 19,950 ms floor (was 47.6-49.9 s); at load
+// 12-14, 1.17-1.19x. A record's
 // slot is one send tick (quartiles 49.9/50.2/51.4 ms) when its round trip,
 // 1.0-1.9 ms typically, fits in the 4 ms the tick leaves after the 46 ms
 // wait; a round trip held up past that costs a second tick. The 42 ms of
@@ -49,9 +50,10 @@
 // QTest::qWaitFor (every hop through the GUI thread waited for its next
 // pass) and the rig serialising its state on its own thread every 200 ms.
 //
-// Records (2026-12-19, --runs 5, three runs): 3.5 ms against a plain loop
-// of 0.6-0.85 ms, 4.2-5.7x (goal 3x, not met); 36.1 M instructions before,
-// 27.5 M after the per-zone keepers went. What is left is the rectangle
+// Records (2026-12-19, --runs 5, three runs): 3.5-3.9 ms against a plain
+// loop of 0.75-0.87 ms, 4.5-4.8x (goal 3x, not met; the same runs of the
+// code before: 7.1-7.9 ms, 9.0-11.0x); 36.1 M instructions before, 27.3 M
+// after the per-zone keepers went. What is left is the rectangle
 // objects themselves (12,800 QObjects, 4.7 M), the cutting rule's walk
 // over the rectangles held (5.4 M) and the allocator.
 
