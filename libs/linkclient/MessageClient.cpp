@@ -56,6 +56,15 @@ HWND MessageClient::lookUpServerWindow()
     return found;
 }
 
+HWND MessageClient::usableServerWindow()
+{
+    const HWND remembered = serverWindow();
+    if (remembered && IsWindow(remembered))
+        return remembered;
+    const HWND found = lookUpServerWindow();
+    return IsWindow(found) ? found : 0;
+}
+
 bool MessageClient::ServerWindowUnchanged(HWND* previous)
 {
     const HWND remembered = serverWindow();
@@ -94,12 +103,7 @@ bool MessageClient::SendCopyDataBytes(int messageId, const QByteArray& bytes)
 
 bool MessageClient::sendCopyData(int messageId, const QByteArray& buffer)
 {
-    // The remembered window is sent to without asking first whether it is
-    // still there: a send to a window that is gone delivers nothing and
-    // says so, and only then is the title looked up again.
-    HWND server = serverWindow();
-    if (!server)
-        server = lookUpServerWindow();
+    const HWND server = usableServerWindow();
     if (!server) {
         qCWarning(lcLinkClient, "MessageClient: message %d not sent: no server window titled %s", messageId,
                                 qUtf8Printable(m_serverTitle));
@@ -109,21 +113,9 @@ bool MessageClient::sendCopyData(int messageId, const QByteArray& buffer)
     // each send has its own, as sends may come from several threads.
     QByteArray data = buffer;
     COPYDATASTRUCT copyData{OwnWindowHandle(), quint32(data.size()), data.data()};
-    LRESULT answer =
+    const LRESULT answer =
         SendMessageW(server, WM_COPYDATA, WPARAM(quint32(messageId)), reinterpret_cast<LPARAM>(&copyData));
-    SendError error = lastError();
-    if (error == SendError::InvalidWindow || error == SendError::Refused) {
-        const HWND found = lookUpServerWindow();
-        if (!found) {
-            qCWarning(lcLinkClient, "MessageClient: message %d not sent: no server window titled %s", messageId,
-                                    qUtf8Printable(m_serverTitle));
-            return false;
-        }
-        if (found != server) {
-            answer = SendMessageW(found, WM_COPYDATA, WPARAM(quint32(messageId)), reinterpret_cast<LPARAM>(&copyData));
-            error = lastError();
-        }
-    }
+    const SendError error = lastError();
     if (error != SendError::None) {
         qCWarning(lcLinkClient, "MessageClient: message %d to the server failed: %s", messageId, errorText(error));
         return false;

@@ -54,6 +54,9 @@ protected:
     bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
 
 private:
+    // The server window to send to, looked up again when the remembered
+    // one is gone; 0 when there is none.
+    winmsg::HWND usableServerWindow();
     winmsg::HWND lookUpServerWindow();
     bool sendCopyData(int messageId, const QByteArray& buffer);
 
