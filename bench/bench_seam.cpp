@@ -40,8 +40,8 @@
 // 2.2-2.4x the plain scene, band growth 10.6x whole and 10.8x split (was
 // 14.4x whole).
 //
-// Server (2026-12-19, five runs at load 4-12): 21.1-21.8 s for 400 records,
-// median 21.5 s, 1.06-1.09x the 19,950 ms floor (was 47.6-49.9 s); at load
+// Server (2026-12-19, five runs at load 2-7): 20.8-22.9 s for 400 records,
+// median 21.6 s, 1.04-1.15x the 19,950 ms floor (was 47.6-49.9 s); at load
 // 12-14, 1.17-1.19x. A record's
 // slot is one send tick (quartiles 49.9/50.2/51.4 ms) when its round trip,
 // 1.0-1.9 ms typically, fits in the 4 ms the tick leaves after the 46 ms
