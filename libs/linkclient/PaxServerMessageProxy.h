@@ -146,7 +146,6 @@ private:
     void post(QEvent::Type type, Record* record);
 
     void sendOneCommand();
-    void handleQueuedReplies();
     void handleReply(NotifyStruct* reply);
     void failOverdueRequests();
     PackageBase* takePendingBySerial(int serial);
@@ -171,8 +170,6 @@ private:
     MsgThread* m_sendWorker = nullptr;
     MsgThread* m_handshakeWorker = nullptr;
     std::atomic<bool> m_notifyStop{false};
-    // A call of handleQueuedReplies is posted and has not started yet.
-    std::atomic<bool> m_replyDrainPosted{false};
     std::atomic<bool> m_sendStop{false};
     std::atomic<int> m_missCount{0};
 

@@ -216,18 +216,7 @@ bool PaxServerMessageProxy::ReceivedMessage(int type, QString text, QByteArray b
             QMutexLocker lock(&m_replyMutex);
             m_replies.append(reply);
         }
-        // Handed on as it arrives, on the proxy's thread, from its event
-        // loop: a round through the notify worker's thread would cost two
-        // thread switches. The worker's ticks still check the overdue.
-        if (!m_replyDrainPosted.exchange(true)) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_replyDrainPosted = false;
-                    handleQueuedReplies();
-                },
-                Qt::QueuedConnection);
-        }
+        wakeWorker(&PaxServerMessageProxy::m_notifyWorker);
         break;
     }
     }
@@ -338,8 +327,9 @@ void PaxServerMessageProxy::sendOneCommand()
         failRequest(package, Failure::SendFailed);
 }
 
-void PaxServerMessageProxy::handleQueuedReplies()
+void PaxServerMessageProxy::NotifyThreadFun(bool last)
 {
+    Q_UNUSED(last)
     while (!m_notifyStop) {
         NotifyStruct* reply = nullptr;
         {
@@ -351,12 +341,6 @@ void PaxServerMessageProxy::handleQueuedReplies()
         std::unique_ptr<NotifyStruct> release(reply);
         handleReply(reply);
     }
-}
-
-void PaxServerMessageProxy::NotifyThreadFun(bool last)
-{
-    Q_UNUSED(last)
-    handleQueuedReplies();
     if (!m_notifyStop)
         failOverdueRequests();
     bool more;
