@@ -167,6 +167,7 @@ private slots:
     void modelMismatchFailsOnce();
     void serverKilledWhileOpen();
     void startWindowDoubleClickOpensIt();
+    void standAloneProgram_data();
     void standAloneProgram();
 
 private:
@@ -675,11 +676,39 @@ void TestEndToEndKRelay::startWindowDoubleClickOpensIt()
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
 }
 
+void TestEndToEndKRelay::standAloneProgram_data()
+{
+    QTest::addColumn<bool>("processors");
+    QTest::newRow("the plug-in's rig") << true;
+    // The rig's sending card alone: nothing the plug-in can work on.
+    QTest::newRow("a sending card only") << false;
+}
+
+// The rig of the server folder with only its sending card's port.
+static bool keepSendingCardOnly(const QString& serverFolder)
+{
+    QFile file(serverFolder + QStringLiteral("/rigs/default.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray ports;
+    for (const QJsonValue& port : root.value(QStringLiteral("ports")).toArray()) {
+        if (port.toObject().value(QStringLiteral("name")).toString() == QLatin1String("COM3"))
+            ports.append(port);
+    }
+    root.insert(QStringLiteral("ports"), ports);
+    root.remove(QStringLiteral("stateFile"));
+    return ports.size() == 1 && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(QJsonDocument(root).toJson()) > 0;
+}
+
 // The plug-in as a program of its own, from a folder laid out as installed:
 // the program, its descriptions and translations, and the server with the
 // rig under KRelayRC/HalvServerProvider.
 void TestEndToEndKRelay::standAloneProgram()
 {
+    QFETCH(bool, processors);
     m_road.release();
     QTemporaryDir app;
     const QString built = QStringLiteral(TESSMATE_BIN_DIR);
@@ -692,6 +721,8 @@ void TestEndToEndKRelay::standAloneProgram()
     QVERIFY(QFile::link(built + QStringLiteral("/KRelayRC/Lang"), app.filePath(QStringLiteral("KRelayRC/Lang"))));
     // The rig's server (its state file stays the road's), the road's own stopped.
     QVERIFY(copyFolder(m_road.folder().path() + QStringLiteral("/HalvServerProvider"), serverFolder));
+    if (!processors)
+        QVERIFY(keepSendingCardOnly(serverFolder));
     m_road.folder().killServers();
     const QString serverName = ProcessControl::executableName(QStringLiteral("HalvServerProvider"));
     const auto servers = [&] { return ProcessControl::findByNameUnder(serverName, app.path()); };
@@ -705,6 +736,7 @@ void TestEndToEndKRelay::standAloneProgram()
         QSettings settings(KRelaySharedFiles::languageIniPath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Language"), QStringLiteral("中文(zh-cn)"));
     }
+    const int userLogBefore = programDataFile(QStringLiteral("*_user.log")).size();
     QProcess first;
     first.setProcessChannelMode(QProcess::MergedChannels);
     QString output;
@@ -715,7 +747,22 @@ void TestEndToEndKRelay::standAloneProgram()
     QTRY_VERIFY_WITH_TIMEOUT(!servers().isEmpty() && servers().first().pid != oldPid, 30000);
     check("K-Relay restarted the server of its folder");
     // The processors of the rig, not its sending card.
-    QTRY_VERIFY_WITH_TIMEOUT(output.contains(QStringLiteral("设备列表:")), 60000);
+    if (!processors) {
+        // The rig's processors are listed and refreshed within about a
+        // second: in that time and more no record of the sending card is
+        // made, listed or read.
+        QTest::qWait(4000);
+        QVERIFY2(!output.contains(QStringLiteral("COM3")), qPrintable(output.right(1000)));
+        QVERIFY(!programDataFile(QStringLiteral("*_user.log")).mid(userLogBefore).contains(QStringLiteral("刷新设备")));
+        check("a sending card alone is not listed");
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        for (const ProcessEntry& e : servers())
+            ProcessControl::terminate(e.pid, 2000);
+        return;
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(output.contains(QStringLiteral("设备列表:")), qPrintable(output.right(2000)), 60000);
     const QString listed = output.mid(output.lastIndexOf(QStringLiteral("设备列表:"))).section(QLatin1Char('\n'), 0, 0);
     qInfo("check: the program listed \"%s\"", qPrintable(listed));
     QVERIFY(listed.contains(QStringLiteral("-1,COM5")));

@@ -21,6 +21,21 @@
 
 namespace {
 
+// The plug-in's files of the build (descriptions, translations) in the test's
+// program folder, which the plug-in uses while the scope lasts.
+class ProgramFolderScope
+{
+public:
+    explicit ProgramFolderScope(const QString& folder)
+    {
+        for (const QString& name : {QStringLiteral("Devices"), QStringLiteral("Lang")})
+            QFile::link(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/") + name, folder + QStringLiteral("/KRelayRC/") + name);
+        MainWindow::setProgramFolder(folder);
+    }
+    ~ProgramFolderScope() { MainWindow::setProgramFolder(QString()); }
+    Q_DISABLE_COPY(ProgramFolderScope)
+};
+
 QList<DeviceBaseInfo> named()
 {
     return {DeviceBaseInfo(0x6105, QStringLiteral("COM5"), 0, true, 8)};
@@ -102,7 +117,10 @@ void TestKRelayGallery::windows()
         gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("hosted_offline_%1.png").arg(suffix));
     }
     {
+        // Stand-alone the window restarts its folder's server: the test's
+        // own folder, so that one server of the rig answers.
         KRelayGlobals::setOnline(true);
+        const ProgramFolderScope scope(m_folder.path());
         KRelayMainWindow window({}, true, nullptr);
         window.updateWidgetUI();
         window.slot_languageChanged(label(language));
@@ -113,13 +131,9 @@ void TestKRelayGallery::windows()
         window.resize(1280, 760);
         gallery::saveShot(&window, QStringLiteral("k-relay"), QStringLiteral("standalone_%1.png").arg(suffix));
     }
-    // The stand-alone window restarted the program folder's own server: it
-    // goes with the row, not with the test run.
+    // The server the stand-alone window restarted goes with the row; the
+    // next row starts the folder's server again.
     DeviceDataAdapterForKrelay::deleteInstance();
-    for (const ProcessEntry& e : ProcessControl::findByNameUnder(
-             ProcessControl::executableName(QStringLiteral("HalvServerProvider")), QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC")))
-        ProcessControl::terminate(e.pid, 2000);
-    // Its restart stopped the test's own server: the next row needs it.
     m_folder.killServers();
     QVERIFY(m_folder.startServer());
 }

@@ -38,6 +38,9 @@ KRelayMainWindow::KRelayMainWindow(QList<DeviceBaseInfo> devices, bool standalon
         m_strStyleSheet = QString::fromUtf8(bytes);
         setStyleSheet(m_strStyleSheet);
     }
+    // A change of the flags sets the window's parent again, which passes the
+    // style on through every child: before there are any.
+    setWindowFlags(windowFlags() | Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::NoFrame);
     frame->setObjectName(QStringLiteral("mainFrame"));
@@ -49,7 +52,6 @@ KRelayMainWindow::KRelayMainWindow(QList<DeviceBaseInfo> devices, bool standalon
 
     m_pCentralWindow = new MainWindow(devices, standalone, frame);
     m_pCentralWindow->setTopWindow(this);
-    setWindowFlags(windowFlags() | Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setMinimumSize(1200, 700);
     m_pTitleBar = getTitleBar();
     move(0, 0);

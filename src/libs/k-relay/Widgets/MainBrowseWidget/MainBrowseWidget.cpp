@@ -221,10 +221,12 @@ void MainBrowseWidget::initInfoFrame()
     m_pInfoFrame->setObjectName(QStringLiteral("Infoframe"));
     m_pInfoFrame->setStyleSheet(QStringLiteral(
         "#Infoframe{border-style:solid;border-color:rgb(8,7,12);border-width:2px 0px 0px 0px;font:SimSun Arial;}"));
-    m_pInfoWidget = new BrowseInfoWidget(this);
+    // Built in the frame that lays it out: moved there later, its ~300
+    // widgets would be polished twice.
+    m_pInfoWidget = new BrowseInfoWidget(m_pInfoFrame);
     connect(m_pInfoWidget, &BrowseInfoWidget::signal_downShrink, this, &MainBrowseWidget::signal_downShrink);
     connect(m_pInfoWidget, &BrowseInfoWidget::signals_testScreen, this, &MainBrowseWidget::signals_testScreen);
-    m_pDownButton = new QToolButton(this);
+    m_pDownButton = new QToolButton(m_pInfoFrame);
     m_pDownButton->setObjectName(QStringLiteral("downShrinkButton"));
     m_pDownButton->setFixedSize(16, 29);
     m_pDownButton->setStyleSheet(arrowSheet(true, QStringLiteral("down")));

@@ -22,6 +22,10 @@ BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
     m_strGlobalStyle = KRelayPanelSupport::globalStyle();
     setObjectName(QStringLiteral("BrowseInfoWidget"));
     setCursor(Qt::ArrowCursor);
+    // The style sheets first and each page built where it stays: a page
+    // polished and then moved (into a scroll area, into the tabs) or put under
+    // a new sheet is polished again, widget by widget.
+    setStyleSheet(m_strGlobalStyle);
     m_pLayout = new QHBoxLayout;
     m_pLayout->setSpacing(0);
     m_pLayout->setContentsMargins(2, 0, 0, 0);
@@ -29,17 +33,20 @@ BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
     m_pTabWidget->setTabPosition(QTabWidget::West);
     m_pLayout->addWidget(m_pTabWidget);
     m_pTabWidget->setTabPanelWidth(30);
-
-    m_pPreview = new BrowseInfoPreviewWidget(nullptr);
-    m_pInfoArea = makeArea(QStringLiteral("infoScrollArea"), m_pPreview);
-    m_pTabWidget->addTab(m_pInfoArea, tr("信息"));
-    m_pControl = new BrowseInfoConrtolWidget(nullptr);
-    m_pControlArea = makeArea(QStringLiteral("controlScrollArea"), m_pControl);
-    m_pTabWidget->addTab(m_pControlArea, tr("控制"));
-    m_pTemplate = new BrowseInfoTemplateWidget(nullptr);
-    m_pTemplateArea = makeArea(QStringLiteral("templateScrollArea"), m_pTemplate);
-    m_pTabWidget->addTab(m_pTemplateArea, tr("模板"));
     setTabLength(3);
+
+    m_pInfoArea = makeArea(QStringLiteral("infoScrollArea"), nullptr);
+    m_pTabWidget->addTab(m_pInfoArea, tr("信息"));
+    m_pPreview = new BrowseInfoPreviewWidget(m_pInfoArea->viewport());
+    m_pInfoArea->setWidget(m_pPreview);
+    m_pControlArea = makeArea(QStringLiteral("controlScrollArea"), nullptr);
+    m_pTabWidget->addTab(m_pControlArea, tr("控制"));
+    m_pControl = new BrowseInfoConrtolWidget(m_pControlArea->viewport());
+    m_pControlArea->setWidget(m_pControl);
+    m_pTemplateArea = makeArea(QStringLiteral("templateScrollArea"), nullptr);
+    m_pTabWidget->addTab(m_pTemplateArea, tr("模板"));
+    m_pTemplate = new BrowseInfoTemplateWidget(m_pTemplateArea->viewport());
+    m_pTemplateArea->setWidget(m_pTemplate);
 
     connect(this, &BrowseInfoWidget::sigCurrentDeviceChange, this, &BrowseInfoWidget::slotCurrentDeviceChange);
     connect(this, &BrowseInfoWidget::sigCurrentDeviceChange, m_pPreview,
@@ -54,7 +61,6 @@ BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
     m_pTabWidget->setTabText(1, tr("控制"));
     m_pTabWidget->setTabText(2, tr("模板"));
     setLayout(m_pLayout);
-    setStyleSheet(m_strGlobalStyle);
 }
 
 BrowseInfoWidget::~BrowseInfoWidget()
@@ -70,7 +76,8 @@ QScrollArea* BrowseInfoWidget::makeArea(const QString& name, QWidget* page)
     auto* area = new QScrollArea(this);
     area->setObjectName(name);
     area->setStyleSheet(QStringLiteral("#%1{background:rgb(48,50,56);border:0px;font:SimSun Arial;}").arg(name));
-    area->setWidget(page);
+    if (page)
+        area->setWidget(page);
     area->verticalScrollBar()->setStyleSheet(m_strGlobalStyle);
     area->horizontalScrollBar()->setStyleSheet(m_strGlobalStyle);
     return area;

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QToolButton>
 
 using namespace KRelayPanelSupport;
@@ -54,10 +55,11 @@ QString BrowsePropertyWidget::title(Page page) const
 
 QScrollArea* BrowsePropertyWidget::scrollPage(const char* name, QWidget* panel)
 {
-    auto* area = new QScrollArea(this);
+    auto* area = new QScrollArea(m_pTabWidget->getStackWidget());
     area->setObjectName(QString::fromLatin1(name));
     area->setStyleSheet(QStringLiteral("#%1{background:rgb(48,50,56);border:0px;font:SimSun Arial;}").arg(QLatin1String(name)));
-    area->setWidget(panel);
+    if (panel)
+        area->setWidget(panel);
     area->setContentsMargins(0, 0, 0, 0);
     area->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithPadding"));
     area->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithPadding"));
@@ -86,18 +88,29 @@ void BrowsePropertyWidget::initUI()
     m_pTabWidget->setFixedWidth(TabWidth);
     m_pLayout->addWidget(m_pTabWidget);
 
-    m_pPriview = new BrowsePropertyPriviewWidget(this);
-    m_pInput = new BrowsePropertyInputWidget(this);
-    m_pColour = new BrowsePropertyColortWidget(this);
-    m_pOutput = new BrowsePropertyOutputWidget(this);
-    m_pSystem = new BrowsePropertySystemWidget(this);
-    m_pAudio = new BrowsePropertyAudioWidget(this);
-    m_pages[Properties] = scrollPage("BrowsePropertyPriviewScrollArea", m_pPriview);
-    m_pages[Input] = scrollPage("BrowsePropertyInputScrollArea", m_pInput);
+    // Each panel is built where it stays, in the tabs' stack: one polished
+    // and then moved there is polished again, widget by widget.
+    QWidget* stack = m_pTabWidget->getStackWidget();
+    const auto area = [this](Page p, const char* name) {
+        QScrollArea* page = scrollPage(name, nullptr);
+        m_pages[p] = page;
+        return page;
+    };
+    QScrollArea* properties = area(Properties, "BrowsePropertyPriviewScrollArea");
+    m_pPriview = new BrowsePropertyPriviewWidget(properties->viewport());
+    properties->setWidget(m_pPriview);
+    QScrollArea* input = area(Input, "BrowsePropertyInputScrollArea");
+    m_pInput = new BrowsePropertyInputWidget(input->viewport());
+    input->setWidget(m_pInput);
+    m_pColour = new BrowsePropertyColortWidget(stack);
     m_pages[Colour] = m_pColour;
     // The output page shares the input page's name, and so its style rules.
-    m_pages[Output] = scrollPage("BrowsePropertyInputScrollArea", m_pOutput);
+    QScrollArea* output = area(Output, "BrowsePropertyInputScrollArea");
+    m_pOutput = new BrowsePropertyOutputWidget(output->viewport());
+    output->setWidget(m_pOutput);
+    m_pSystem = new BrowsePropertySystemWidget(stack);
     m_pages[System] = m_pSystem;
+    m_pAudio = new BrowsePropertyAudioWidget(stack);
     m_pages[Audio] = m_pAudio;
     for (int p = 0; p < PageCount; ++p)
         m_pTabWidget->addTab(m_pages[p], title(static_cast<Page>(p)));
