@@ -610,34 +610,49 @@
 <context>
     <name>BrowsePropertyInputWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="116"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="205"/>
         <source>源类型</source>
         <translation>Source type</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="117"/>
-        <source>数据位</source>
-        <translation>Data bits</translation>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="206"/>
+        <source>排布设置</source>
+        <translation>Arrangement</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="118"/>
-        <source>分辨率</source>
-        <translation>Resolution</translation>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="207"/>
+        <source>输入源位数</source>
+        <translation>Bit depth</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="119"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="208"/>
         <source>预设</source>
         <translation>Preset</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="120"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="209"/>
         <source>自定义</source>
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="121"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="210"/>
         <source>应用</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="211"/>
+        <source>源配置</source>
+        <translation>Source settings</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="214"/>
+        <source>当前源</source>
+        <translation>Current source</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="215"/>
+        <source>当前分辨率</source>
+        <translation>Current res.</translation>
     </message>
 </context>
 <context>
