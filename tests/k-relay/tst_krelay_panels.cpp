@@ -530,6 +530,11 @@ void tst_krelay_panels::inputOfflineSource()
     emit panel.sourceBox()->activated(dvi);
     QCOMPARE(current->getInputParas()->getSourceType(), 16);
     QVERIFY(current->getInputParas()->sourceParam(16));
+    // Its bit depth is kept there at once; loading it wrote none.
+    QCOMPARE(current->getInputParas()->sourceParam(16)->getDataBits(), InputSourceParam().getDataBits());
+    selectCombo(panel.dataBitsBox(), QStringLiteral("12"));
+    QCOMPARE(current->getInputParas()->sourceParam(16)->getDataBits(), 120);
+    QVERIFY(!device.paras.getInputParas()->sourceParam(16));
     QVERIFY(requests.list.isEmpty());
     QVERIFY(!device.paras.getInputParas()->sourceParam(32));
     QCOMPARE(device.paras.getControlParas()->getMainScreenSource(), 16);

@@ -189,6 +189,7 @@ void BrowsePropertyInputWidget::initUI()
     // activated: only an operator's choice, never a refill or a load.
     connect(m_pSourceBox, QOverload<int>::of(&QComboBox::activated), this,
             &BrowsePropertyInputWidget::slot_sourceActivated);
+    connect(m_pDataBitsBox, &QComboBox::currentTextChanged, this, &BrowsePropertyInputWidget::slot_dataBitChanged);
     connect(m_pConfigBtn, &QPushButton::clicked, this, &BrowsePropertyInputWidget::slot_setConfigurationBtnClicked);
     connect(m_pPresetRadio, &QAbstractButton::clicked, this, &BrowsePropertyInputWidget::slot_preinstallRadioClicked);
     connect(m_pCustomRadio, &QAbstractButton::clicked, this, &BrowsePropertyInputWidget::slot_customRadioClicked);
@@ -498,6 +499,19 @@ void BrowsePropertyInputWidget::slot_sourceActivated(int index)
             s.m_eRollbackType = Rollback_SwitchEDID;
         });
     }
+}
+
+void BrowsePropertyInputWidget::slot_dataBitChanged(const QString& text)
+{
+    // Online the bit depth goes with the next apply.
+    if (isOnline() || !m_pParas)
+        return;
+    DeviceSendCardParas* current = currentParas();
+    inputParas* input = current ? current->getInputParas() : nullptr;
+    InputSourceParam* source = input ? input->sourceParam(m_iSource) : nullptr;
+    const int bits = R::dataBitsCode(text);
+    if (source && bits >= 0)
+        source->setDataBits(bits);
 }
 
 void BrowsePropertyInputWidget::slot_preinstallRadioClicked()

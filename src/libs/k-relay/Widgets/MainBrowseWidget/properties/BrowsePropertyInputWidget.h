@@ -51,6 +51,7 @@ public:
 public slots:
     void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
     void slot_sourceActivated(int index);
+    void slot_dataBitChanged(const QString& text);
     void slot_preinstallRadioClicked();
     void slot_customRadioClicked();
     void slot_moreBtnClicked();
