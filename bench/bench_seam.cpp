@@ -38,16 +38,24 @@
 //
 // Figures (2026-12-19, a loaded 15-core machine, --runs 5): band within
 // 2.2-2.4x the plain scene, band growth 10.6x whole and 10.8x split (was
-// 14.4x whole); server 41.0-46.4 s for 400 records, 2.06-2.33x the 19,950 ms
-// floor: every record's wait (45-46 ms) plus its round trip passes one send
-// tick, so each record takes two.
+// 14.4x whole).
 //
-// Server breakdown (2026-12-19, quartiles of one run): a record's slot of
-// 102 ms is 51.5 ms from hand-over to its reply and 50.8 ms of wait (45.5 ms
-// asked; an idle 45 ms wait ends 0.4-0.9 ms late). With --server-tick 1 the
-// hand-over to reply still takes 44.6 ms, with --notify-tick 1 too 41.7 ms:
-// the round trip through the link and the server, not the send tick, is
-// what passes the tick.
+// Server (2026-12-19, five runs at load 2-7): 20.8-22.9 s for 400 records,
+// median 21.6 s, 1.04-1.15x the 19,950 ms floor (was 47.6-49.9 s); at load
+// 12-14, 1.17-1.19x. A record's
+// slot is one send tick (quartiles 49.9/50.2/51.4 ms) when its round trip,
+// 1.0-1.9 ms typically, fits in the 4 ms the tick leaves after the 46 ms
+// wait; a round trip held up past that costs a second tick. The 42 ms of
+// round trip before were the harness sleeping 10 ms at a time in
+// QTest::qWaitFor (every hop through the GUI thread waited for its next
+// pass) and the rig serialising its state on its own thread every 200 ms.
+//
+// Records (2026-12-19, --runs 5, three runs): 3.5-3.9 ms against a plain
+// loop of 0.75-0.87 ms, 4.5-4.8x (goal 3x, not met; the same runs of the
+// code before: 7.1-7.9 ms, 9.0-11.0x); 36.1 M instructions before, 27.3 M
+// after the per-zone keepers went. What is left is the rectangle
+// objects themselves (12,800 QObjects, 4.7 M), the cutting rule's walk
+// over the rectangles held (5.4 M) and the allocator.
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"
@@ -352,6 +360,20 @@ void printBreakdown(const Timeline& t)
                 qPrintable(quartiles(next)));
 }
 
+// Runs the GUI thread's own event loop until the apply has finished, as in
+// the program: it blocks until an event comes. QTest::qWaitFor sleeps 10 ms
+// between its passes, which would add up to 10 ms to every hop of a record
+// through this thread.
+void waitForApply(SeamDataControl& control, const QSignalSpy& done, int ms)
+{
+    if (!done.isEmpty())
+        return;
+    QEventLoop loop;
+    QObject::connect(&control, &SeamDataControl::signal_applyFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 struct ApplyFigures
 {
     double ms = 0;
@@ -373,7 +395,7 @@ ApplyFigures applyAll(IPaxServerBaseProxy* proxy, SeamQueueClock* clock, SeamAdj
     t.start();
     if (!control.applyAllSeamData())
         return f;
-    (void)QTest::qWaitFor([&done] { return done.count() > 0; }, 30 * 60 * 1000);
+    waitForApply(control, done, 30 * 60 * 1000);
     f.ms = double(t.nsecsElapsed()) / 1e6;
     f.ok = done.count() == 1 && done.first().at(1).toBool();
     f.records = each.count();
@@ -563,7 +585,7 @@ int main(int argc, char* argv[])
             if (!control.applyAllSeamData())
                 std::printf("records: the apply did not start\n");
             built << double(t.nsecsElapsed()) / 1e6;
-            (void)QTest::qWaitFor([&done] { return done.count() > 0; }, 600000);
+            waitForApply(control, done, 600000);
             records = proxy.areaWrites;
             t.restart();
             QList<QByteArray> loop;

@@ -58,16 +58,21 @@ void CabinetAdjustKeeper::appendRects(const QList<AdjustRectInfo*>& rects)
 
 void CabinetAdjustKeeper::addRect(AdjustRectInfo* rect)
 {
+    addRectTo(m_rects, rect);
+}
+
+void CabinetAdjustKeeper::addRectTo(QList<AdjustRectInfo*>& rects, AdjustRectInfo* rect)
+{
     if (!rect)
         return;
-    for (AdjustRectInfo* existing : qAsConst(m_rects)) {
+    for (AdjustRectInfo* existing : qAsConst(rects)) {
         if (existing->getRect() == rect->getRect()) {
             existing->AdjustValue *= rect->AdjustValue;
             delete rect;
             return;
         }
     }
-    m_rects.append(rect);
+    rects.append(rect);
 }
 
 CabinetAdjustKeeper* CabinetAdjustKeeper::mergeKeeper(const CabinetAdjustKeeper* other)
@@ -176,7 +181,14 @@ void CabinetAdjustKeeper::takeKeeperSplit(CabinetAdjustKeeper* other)
         return;
     QList<AdjustRectInfo*> rects;
     rects.swap(other->m_rects);
+    takeRectsSplit(std::move(rects));
+}
+
+void CabinetAdjustKeeper::takeRectsSplit(QList<AdjustRectInfo*> rects)
+{
     const int first = firstToCompare(rects);
+    // Most rectangles of another zone go in whole.
+    m_rects.reserve(m_rects.size() + rects.size());
     for (AdjustRectInfo* rect : qAsConst(rects))
         addRectSplitFrom(rect, first);
 }

@@ -33,12 +33,16 @@ public:
     void setProcessed(bool processed) { m_processed = processed; }
 
     void addRect(AdjustRectInfo* rect);
+    // addRect's rule on a list of rectangles of no keeper.
+    static void addRectTo(QList<AdjustRectInfo*>& rects, AdjustRectInfo* rect);
     CabinetAdjustKeeper* mergeKeeper(const CabinetAdjustKeeper* other);
     void addRectSplit(AdjustRectInfo* rect);
     void mergeKeeperSplit(const CabinetAdjustKeeper* other);
     // As mergeKeeperSplit, with the other's rectangles themselves rather
     // than copies; the other is left without rectangles.
     void takeKeeperSplit(CabinetAdjustKeeper* other);
+    // The same with rectangles of no keeper, which it takes over.
+    void takeRectsSplit(QList<AdjustRectInfo*> rects);
 
     static QRect intersectRect(QRect a, QRect b);
     static QList<QRect> subtractRect(QRect outer, QRect inner);

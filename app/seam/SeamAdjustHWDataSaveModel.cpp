@@ -44,28 +44,46 @@ void SeamAdjustHWDataSaveModel::removeKeeper(const QString& key)
 QMap<QString, CabinetAdjustKeeper*>
 SeamAdjustHWDataSaveModel::mergePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const
 {
-    return preview(newKeepers, false);
+    return preview(keeperZones(newKeepers), false);
 }
 
 QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::takePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const
 {
-    return preview(newKeepers, true);
+    return preview(keeperZones(newKeepers), true);
 }
 
-QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QList<CabinetAdjustKeeper*>& newKeepers,
-                                                                       bool take) const
+QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::takePreview(const QVector<ZoneRects>& zones) const
+{
+    QVector<Zone> all;
+    all.reserve(zones.size());
+    for (const ZoneRects& zone : zones)
+        all.append(Zone{zone.cabinet, nullptr, zone.rects});
+    return preview(all, true);
+}
+
+QVector<SeamAdjustHWDataSaveModel::Zone>
+SeamAdjustHWDataSaveModel::keeperZones(const QList<CabinetAdjustKeeper*>& keepers)
+{
+    QVector<Zone> zones;
+    zones.reserve(keepers.size());
+    for (CabinetAdjustKeeper* keeper : keepers)
+        zones.append(Zone{keeper ? keeper->getCabinetInfo() : nullptr, keeper, {}});
+    return zones;
+}
+
+QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QVector<Zone>& zones, bool take) const
 {
     QMap<QString, CabinetAdjustKeeper*> result;
-    if (newKeepers.isEmpty())
+    if (zones.isEmpty())
         return result;
     QVector<QString> keys;
-    keys.reserve(newKeepers.size());
+    keys.reserve(zones.size());
     QSet<QString> newKeys;
     // The zones of one cabinet come in a row: their key is made once.
     const CabinetInfo* last = nullptr;
     QString lastKey;
-    for (const CabinetAdjustKeeper* keeper : newKeepers) {
-        CabinetInfo* cabinet = keeper ? keeper->getCabinetInfo() : nullptr;
+    for (const Zone& zone : zones) {
+        const CabinetInfo* cabinet = zone.cabinet;
         if (!cabinet) {
             keys.append(QString());
             continue;
@@ -74,7 +92,7 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QLi
             keys.append(lastKey);
             continue;
         }
-        lastKey = makeKeeperKey(cabinet);
+        lastKey = SeamCabinetKey::make(cabinet);
         last = cabinet;
         keys.append(lastKey);
         newKeys.insert(lastKey);
@@ -83,21 +101,30 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QLi
         if (newKeys.contains(it.key()))
             result.insert(it.key(), new CabinetAdjustKeeper(*it.value()));
     }
-    for (int i = 0; i < newKeepers.size(); ++i) {
-        CabinetAdjustKeeper* keeper = newKeepers.at(i);
+    for (int i = 0; i < zones.size(); ++i) {
+        const Zone& zone = zones.at(i);
         if (keys.at(i).isNull()) {
-            if (take)
-                delete keeper;
+            if (take) {
+                delete zone.keeper;
+                qDeleteAll(zone.rects);
+            }
             continue;
         }
         auto found = result.find(keys.at(i));
         if (found == result.end()) {
+            CabinetAdjustKeeper* keeper = zone.keeper;
+            if (!keeper) {
+                keeper = new CabinetAdjustKeeper(zone.cabinet);
+                keeper->appendRects(zone.rects);
+            }
             result.insert(keys.at(i), keeper);
-        } else if (take) {
-            found.value()->takeKeeperSplit(keeper);
-            delete keeper;
+        } else if (!take) {
+            found.value()->mergeKeeperSplit(zone.keeper);
+        } else if (zone.keeper) {
+            found.value()->takeKeeperSplit(zone.keeper);
+            delete zone.keeper;
         } else {
-            found.value()->mergeKeeperSplit(keeper);
+            found.value()->takeRectsSplit(zone.rects);
         }
     }
     return result;

@@ -4,7 +4,9 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
+class AdjustRectInfo;
 class CabinetAdjustKeeper;
 class CabinetInfo;
 
@@ -18,6 +20,14 @@ class SeamAdjustHWDataSaveModel : public QObject
     Q_OBJECT
 
 public:
+    // The new rectangles of one zone, as a keeper of that zone would hold
+    // them, without the keeper and its copy of the cabinet record.
+    struct ZoneRects
+    {
+        const CabinetInfo* cabinet = nullptr;
+        QList<AdjustRectInfo*> rects;
+    };
+
     explicit SeamAdjustHWDataSaveModel(const QList<CabinetAdjustKeeper*>& keepers = {}, QObject* parent = nullptr);
 
     void insertKeeper(CabinetAdjustKeeper* keeper);
@@ -35,10 +45,22 @@ public:
     // rectangles move into the result, and every new keeper the result does
     // not hold is freed.
     QMap<QString, CabinetAdjustKeeper*> takePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const;
+    // The same preview from zones as the keepers of those zones would give:
+    // the rectangles move into the result, a cabinet new to the copy gets a
+    // keeper of its own, and the rectangles of a zone without a cabinet are freed.
+    QMap<QString, CabinetAdjustKeeper*> takePreview(const QVector<ZoneRects>& zones) const;
     static QString makeKeeperKey(CabinetInfo* cabinet);
 
 private:
-    QMap<QString, CabinetAdjustKeeper*> preview(const QList<CabinetAdjustKeeper*>& newKeepers, bool take) const;
+    // One zone of new corrections: a keeper of it, or its rectangles alone.
+    struct Zone
+    {
+        const CabinetInfo* cabinet = nullptr;
+        CabinetAdjustKeeper* keeper = nullptr;
+        QList<AdjustRectInfo*> rects;
+    };
+    static QVector<Zone> keeperZones(const QList<CabinetAdjustKeeper*>& keepers);
+    QMap<QString, CabinetAdjustKeeper*> preview(const QVector<Zone>& zones, bool take) const;
 
     QMap<QString, CabinetAdjustKeeper*> m_keepers;
 };

@@ -22,6 +22,8 @@
 #include "PaxServerMessageProxy.h"
 #include "RequestLane.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint8 SourceAddress = 0xFE;
@@ -530,11 +532,12 @@ bool SeamDataControl::saveSentDataToFlash()
 
 // --- area records ---------------------------------------------------------
 
-QList<CabinetAdjustKeeper*> SeamDataControl::buildCabinetAdjustKeepers(bool useAdjustSeams) const
+QVector<SeamAdjustHWDataSaveModel::ZoneRects> SeamDataControl::buildZoneRects(bool useAdjustSeams) const
 {
-    QList<CabinetAdjustKeeper*> keepers;
+    QVector<SeamAdjustHWDataSaveModel::ZoneRects> zones;
     if (!zoneList)
-        return keepers;
+        return zones;
+    zones.reserve(zoneList->size());
     QSet<QString> warned;
     for (const AdjustRectZone* zone : qAsConst(*zoneList)) {
         const QList<SeamAdjustDataInLine*> seams
@@ -550,17 +553,19 @@ QList<CabinetAdjustKeeper*> SeamDataControl::buildCabinetAdjustKeepers(bool useA
             }
             continue;
         }
-        auto* keeper = new CabinetAdjustKeeper(cabinet);
+        SeamAdjustHWDataSaveModel::ZoneRects rects;
+        rects.cabinet = cabinet;
+        rects.rects.reserve(seams.size());
         for (const SeamAdjustDataInLine* seam : seams) {
             bool known = false;
             const QRect area = seamRect(zone, seam, &known);
             if (!known)
                 continue;
-            keeper->addRect(new AdjustRectInfo(area, seam->AdjustValue));
+            CabinetAdjustKeeper::addRectTo(rects.rects, new AdjustRectInfo(area, seam->AdjustValue));
         }
-        keepers.append(keeper);
+        zones.append(std::move(rects));
     }
-    return keepers;
+    return zones;
 }
 
 QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAdjustSeams)
@@ -570,7 +575,7 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
     if (!m_saveModel)
         return records;
     // The new keepers are spent on the preview: what it does not hold is freed.
-    QMap<QString, CabinetAdjustKeeper*> preview = m_saveModel->takePreview(buildCabinetAdjustKeepers(useAdjustSeams));
+    QMap<QString, CabinetAdjustKeeper*> preview = m_saveModel->takePreview(buildZoneRects(useAdjustSeams));
 
     // The widening and the passes work on copies of the rectangles' figures,
     // so the combined keepers stay as they are and go to the copies whole.
@@ -584,6 +589,7 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
         const CabinetInfo* cabinet = nullptr;
         QVector<Line> lines;
         int next = 0;
+        Record address;
     };
     QVector<Work> work;
     work.reserve(preview.size());
@@ -609,18 +615,21 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
         // it adjoins: right before the line's first column or right after
         // its last (signed tests; a point inside the line is no neighbour).
         if (!points.isEmpty()) {
+            // Sorted by row, then column: two lookups a line rather than a
+            // walk over every point of the cabinet.
+            const auto before = [](const QPoint& a, const QPoint& b) {
+                return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+            };
+            std::sort(points.begin(), points.end(), before);
+            const auto has = [&](int x, int y) {
+                return std::binary_search(points.cbegin(), points.cend(), QPoint(x, y), before);
+            };
             for (int i = 0; i < w.lines.size(); ++i) {
                 Line& line = w.lines[i];
                 if (line.width == 1 || widened.at(i))
                     continue;
-                bool left = false;
-                bool right = false;
-                for (const QPoint& point : qAsConst(points)) {
-                    if (point.y() != line.y)
-                        continue;
-                    left = left || point.x() == line.x - 1;
-                    right = right || point.x() == line.x + line.width;
-                }
+                const bool left = has(line.x - 1, line.y);
+                const bool right = has(line.x + line.width, line.y);
                 if (left) {
                     line.x -= 1;
                     line.width += 1;
@@ -643,12 +652,14 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
             if (w.next >= w.lines.size())
                 continue;
             const Line& line = w.lines.at(w.next++);
-            const CabinetInfo* cabinet = w.cabinet;
-            Record record;
-            record.port = cabinet->getDeviceInfo()->getCommPortName();
-            record.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
-            record.outPort = quint8(cabinet->getUnPortID());
-            record.card = cabinet->getUnConnectID();
+            if (w.next == 1) { // the cabinet's address, read once
+                const CabinetInfo* cabinet = w.cabinet;
+                w.address.port = cabinet->getDeviceInfo()->getCommPortName();
+                w.address.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
+                w.address.outPort = quint8(cabinet->getUnPortID());
+                w.address.card = cabinet->getUnConnectID();
+            }
+            Record record = w.address;
             record.area = QRect(line.x, line.y, line.width, line.height);
             record.factor = line.value;
             records.append(record);

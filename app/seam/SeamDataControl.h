@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeamAdjustHWDataSaveModel.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -23,7 +25,6 @@ class RequestLane;
 struct RequestReply;
 class SeamAdjustDataModel;
 class SeamAdjustDataSentModel;
-class SeamAdjustHWDataSaveModel;
 class SeamQueueClock;
 class SendHWInfo;
 
@@ -184,7 +185,8 @@ private:
     bool readGammaAt(int target);
     void onGammaRead(int generation, int target, const RequestReply& reply);
 
-    QList<CabinetAdjustKeeper*> buildCabinetAdjustKeepers(bool useAdjustSeams) const;
+    // The rectangles of the chosen seams, zone by zone.
+    QVector<SeamAdjustHWDataSaveModel::ZoneRects> buildZoneRects(bool useAdjustSeams) const;
     // Records of the chosen seams, combined with the saved copy, in passes,
     // each with the factor of its rectangle; m_written takes the combined
     // keepers (unwidened) for the copies.

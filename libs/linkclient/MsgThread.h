@@ -17,10 +17,9 @@
 // the worker waits on a condition for at most interval milliseconds, so it
 // never spins a core. Stopping wakes it at once.
 //
-// A worker whose work must not wait for the next tick (the notify worker:
-// a reply should be handed on as soon as it arrives) can be told to tick on
-// wake() in normal mode too, once the receiver has taken the last tick; the
-// interval stays the upper bound between ticks.
+// A worker whose work must not wait for the next tick can be told to tick
+// on wake() in normal mode too, once the receiver has taken the last tick;
+// the interval stays the upper bound between ticks.
 class LINKCLIENT_EXPORT MsgThread : public QThread
 {
     Q_OBJECT

@@ -87,9 +87,9 @@ void PaxServerMessageProxy::Initalize()
     m_notifyStop = false;
     m_sendStop = false;
 
+    // Replies are handed on as they arrive (ReceivedMessage) and the notify
+    // ticks fail the overdue; the sends stay paced by the send tick.
     auto* notifyWorker = new MsgThread(LinkSettings::notifyTickMs());
-    // A reply is handed on when it arrives, not a tick later; sends stay paced.
-    notifyWorker->setNormalWake(MsgThread::NormalWake::IntervalOrWork);
     auto* sendWorker = new MsgThread(LinkSettings::sendTickMs());
     auto* handshakeWorker = new MsgThread(LinkSettings::handshakeMs());
     connect(notifyWorker, &MsgThread::doInfo, this, &PaxServerMessageProxy::NotifyThreadFun, Qt::QueuedConnection);

@@ -146,6 +146,7 @@ private:
     void post(QEvent::Type type, Record* record);
 
     void sendOneCommand();
+    void handleQueuedReplies();
     void handleReply(NotifyStruct* reply);
     void failOverdueRequests();
     PackageBase* takePendingBySerial(int serial);
@@ -170,6 +171,8 @@ private:
     MsgThread* m_sendWorker = nullptr;
     MsgThread* m_handshakeWorker = nullptr;
     std::atomic<bool> m_notifyStop{false};
+    // A call of handleQueuedReplies is posted and has not started yet.
+    std::atomic<bool> m_replyDrainPosted{false};
     std::atomic<bool> m_sendStop{false};
     std::atomic<int> m_missCount{0};
 

@@ -216,7 +216,18 @@ bool PaxServerMessageProxy::ReceivedMessage(int type, QString text, QByteArray b
             QMutexLocker lock(&m_replyMutex);
             m_replies.append(reply);
         }
-        wakeWorker(&PaxServerMessageProxy::m_notifyWorker);
+        // Handed on as it arrives, on the proxy's thread, from its event
+        // loop: a round through the notify worker's thread would cost two
+        // thread switches. The worker's ticks still check the overdue.
+        if (!m_replyDrainPosted.exchange(true)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_replyDrainPosted = false;
+                    handleQueuedReplies();
+                },
+                Qt::QueuedConnection);
+        }
         break;
     }
     }
@@ -327,9 +338,8 @@ void PaxServerMessageProxy::sendOneCommand()
         failRequest(package, Failure::SendFailed);
 }
 
-void PaxServerMessageProxy::NotifyThreadFun(bool last)
+void PaxServerMessageProxy::handleQueuedReplies()
 {
-    Q_UNUSED(last)
     while (!m_notifyStop) {
         NotifyStruct* reply = nullptr;
         {
@@ -341,6 +351,12 @@ void PaxServerMessageProxy::NotifyThreadFun(bool last)
         std::unique_ptr<NotifyStruct> release(reply);
         handleReply(reply);
     }
+}
+
+void PaxServerMessageProxy::NotifyThreadFun(bool last)
+{
+    Q_UNUSED(last)
+    handleQueuedReplies();
     if (!m_notifyStop)
         failOverdueRequests();
     bool more;

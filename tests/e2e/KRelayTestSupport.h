@@ -43,6 +43,20 @@
 
 namespace KRelayE2E {
 
+// The sanitizers slow the plug-in and the server program down by about an
+// order of magnitude.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SlowBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SlowBuild = true;
+#else
+constexpr bool SlowBuild = false;
+#endif
+#else
+constexpr bool SlowBuild = false;
+#endif
+
 inline QString builtLibrary()
 {
     return QStringLiteral(TESSMATE_BIN_DIR "/") + StartPlugApp::libraryFileName();
@@ -81,8 +95,9 @@ inline QString commandText(const QString& path)
 class Road
 {
 public:
-    // The plug-in's rig, or another description of its own.
-    bool setUp(const QByteArray& rig = rigText())
+    // The plug-in's rig, or another description of its own; more models
+    // the main program admits beside its two processors.
+    bool setUp(const QByteArray& rig = rigText(), const QList<AdapterTest::CapabilityModel>& more = {})
     {
         if (!m_env.setUp())
             return false;
@@ -93,7 +108,7 @@ public:
         if (!m_folder.create(rig))
             return false;
         bool linked = false;
-        m_adapter = AdapterTest::startAdapter(m_folder, AdapterTest::loadCapabilities(m_caps.path(), models()), &linked);
+        m_adapter = AdapterTest::startAdapter(m_folder, AdapterTest::loadCapabilities(m_caps.path(), models() + more), &linked);
         if (!linked)
             return false;
         // The adapter's own list, read once as the start window does.
@@ -259,9 +274,13 @@ public:
         return nullptr;
     }
 
-    // The plug-in's waits shortened, through its exported time scale.
+    // The plug-in's waits shortened, through its exported time scale. Under
+    // the sanitizers everything runs several times slower: the watches get
+    // four times the time, so that only a real silence reaches them.
     bool scalePluginTime(double factor) const
     {
+        if (SlowBuild)
+            factor = qMin(1.0, factor * 4);
         void* handle = dlopen(QFile::encodeName(builtLibrary()).constData(), RTLD_NOW | RTLD_NOLOAD);
         if (!handle)
             return false;

@@ -29,21 +29,6 @@
 
 #include <csignal>
 
-
-// The sanitizers slow the plug-in's registration and connect all down by an
-// order of magnitude: a reconnection then outlasts the test's time limit.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SlowBuild = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SlowBuild = true;
-#else
-constexpr bool SlowBuild = false;
-#endif
-#else
-constexpr bool SlowBuild = false;
-#endif
-
 namespace {
 
 void check(const char* what)
@@ -267,7 +252,7 @@ void TestEndToEndKRelay::toolBarCommandsReachTheRig()
     // A reconnection's watch waits for the server's connect all of every
     // device: on a loaded machine a twentieth of it is too short.
     const bool reconnect = slot == "slot_reconnectMainForm";
-    if (reconnect && SlowBuild)
+    if (reconnect && KRelayE2E::SlowBuild)
         QSKIP("the sanitizers slow the reconnection past the test's time limit");
     if (reconnect)
         QVERIFY(m_road.scalePluginTime(0.5));

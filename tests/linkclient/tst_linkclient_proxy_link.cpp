@@ -75,6 +75,7 @@ private slots:
     void handshakeMissesDeregisterFromTheThirdOn();
     void goodHandshakesClearTheMisses();
     void replacedServerIsReportedOnceAndFailsWhatItWasSent();
+    void sendAfterARestartGoesToTheNewWindow();
 
 private:
     void startLink();
@@ -299,6 +300,26 @@ void TestLinkClientProxyLink::replacedServerIsReportedOnceAndFailsWhatItWasSent(
     const int seen = restarted->window()->handshakes();
     QTRY_VERIFY_WITH_TIMEOUT(restarted->window()->handshakes() >= seen + 3, kWaitMs);
     QCOMPARE(spies.errors, QStringList{QStringLiteral("ServerProviderChanged")});
+    m_server = std::move(restarted);
+}
+
+// A send goes to the remembered window without asking first whether it is
+// still there; when it is gone, the line goes to the window now holding the
+// title, once, with no handshake in between to remember it.
+void TestLinkClientProxyLink::sendAfterARestartGoesToTheNewWindow()
+{
+    startLink();
+    QCOMPARE(m_server->window()->copiesOf(7), 0);
+    auto restarted = std::make_unique<FakeServer>(LinkSettings::serverWindowTitle());
+    m_server->stop();
+    Completions done;
+    PackageRequestReadData* request = newRead(2, QStringLiteral("after"));
+    done.watch(request);
+    QVERIFY(m_proxy->SendRequestReadData(request));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kWaitMs);
+    QVERIFY(done.reply(0)->isPackageSuccess());
+    QCOMPARE(done.reply(0)->getTag(), QStringLiteral("after"));
+    QCOMPARE(restarted->window()->copiesOf(7), 1);
     m_server = std::move(restarted);
 }
 

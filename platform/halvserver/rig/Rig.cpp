@@ -82,11 +82,23 @@ Rig::Rig(QThread* worker, QObject* parent) : QObject(parent), m_core(new RigCore
     m_scheduler->moveToThread(m_thread);
     if (m_ownsThread)
         m_thread->start();
+    m_saveThread = new QThread;
+    m_saveThread->setObjectName(QStringLiteral("halvrig-save"));
+    m_saver = new QObject;
+    m_saver->moveToThread(m_saveThread);
+    m_saveThread->start();
 }
 
 Rig::~Rig()
 {
     stopScheduler();
+    // A save in progress ends first; one still queued is the write below.
+    m_saveThread->quit();
+    m_saveThread->wait();
+    if (!m_scheduler) { // a scheduler left behind may still queue a save
+        delete m_saver;
+        delete m_saveThread;
+    }
     saveIfDirty();
 }
 
@@ -236,17 +248,21 @@ bool Rig::flushState(QString* error)
 bool Rig::writeState(bool onlyIfDirty, QString* error)
 {
     QMutexLocker fileLock(&m_fileMutex);
-    QByteArray content;
+    QByteArray fingerprint;
+    RigStateFile::Snapshot stores;
     QString path;
     {
+        // Only the snapshot holds up the requests: the text is made from it.
         QMutexLocker lock(&m_mutex);
         m_saveQueued = false;
         path = m_statePath;
         if (path.isEmpty() || (onlyIfDirty && !m_dirty))
             return true;
-        content = RigStateFile::serialise(m_core->description().fingerprint, m_core->topology());
+        fingerprint = m_core->description().fingerprint;
+        stores = RigStateFile::snapshot(m_core->topology());
         m_dirty = false;
     }
+    const QByteArray content = RigStateFile::serialise(fingerprint, stores);
     QString why;
     if (!RigStateFile::write(path, content, &why)) {
         qCWarning(lcHalvRig).noquote() << "rig:" << why;
@@ -269,7 +285,11 @@ void Rig::markDirtyLocked()
     if (m_statePath.isEmpty() || m_saveQueued || !m_scheduler)
         return;
     m_saveQueued = true;
-    m_scheduler->runLater(SaveDebounceMs, [this] { saveIfDirty(); });
+    // Written on a thread of its own: a save takes milliseconds, which the
+    // replies due meanwhile must not wait for.
+    m_scheduler->runLater(SaveDebounceMs, [this] {
+        QMetaObject::invokeMethod(m_saver, [this] { saveIfDirty(); }, Qt::QueuedConnection);
+    });
 }
 
 RigOutcome Rig::process(const RigRequest& request)

@@ -147,6 +147,9 @@ private:
     QThread* m_thread = nullptr;
     bool m_ownsThread = false;
 
+    // The debounced saves run here, off the rig's thread.
+    QThread* m_saveThread = nullptr;
+    QObject* m_saver = nullptr;
     QMutex m_fileMutex; // taken before m_mutex
     QString m_statePath;
     bool m_dirty = false;

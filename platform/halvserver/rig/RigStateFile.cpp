@@ -13,13 +13,25 @@ namespace {
 constexpr int Format = 1;
 }
 
-QByteArray RigStateFile::serialise(const QByteArray& fingerprint, const RigTopology& topology)
+RigStateFile::Snapshot RigStateFile::snapshot(const RigTopology& topology)
+{
+    Snapshot stores;
+    const QVector<RigTarget> targets = topology.targets();
+    stores.reserve(targets.size());
+    for (const RigTarget& target : targets) {
+        if (const RigStore* store = topology.store(target))
+            stores.append(qMakePair(target, *store));
+    }
+    return stores;
+}
+
+QByteArray RigStateFile::serialise(const QByteArray& fingerprint, const Snapshot& stores)
 {
     QJsonObject targets;
-    for (const RigTarget& target : topology.targets()) {
-        const RigStore* store = topology.store(target);
-        if (store && !(store->ram.isBlank() && store->flash.isBlank() && store->factory.isBlank()))
-            targets.insert(target.toString(), store->toJson());
+    for (const auto& entry : stores) {
+        const RigStore& store = entry.second;
+        if (!(store.ram.isBlank() && store.flash.isBlank() && store.factory.isBlank()))
+            targets.insert(entry.first.toString(), store.toJson());
     }
     QJsonObject root;
     root.insert(QStringLiteral("format"), Format);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "RigStore.h"
+#include "RigTarget.h"
+
 #include <QByteArray>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class RigTopology;
 
@@ -11,7 +16,10 @@ class RigTopology;
 class RigStateFile
 {
 public:
-    static QByteArray serialise(const QByteArray& fingerprint, const RigTopology& topology);
+    // The stores of every target; their pages are shared, so taking one is cheap.
+    using Snapshot = QVector<QPair<RigTarget, RigStore>>;
+    static Snapshot snapshot(const RigTopology& topology);
+    static QByteArray serialise(const QByteArray& fingerprint, const Snapshot& stores);
     static bool write(const QString& path, const QByteArray& content, QString* error);
     // Applies the file to the topology only when all of it reads and the
     // fingerprint matches; otherwise the topology is left as it was.

@@ -601,6 +601,22 @@ void TestSeamData::previewOfSeveralKeepers()
     QCOMPARE(taken.size(), 1);
     QCOMPARE(describe(*taken.first()), describe(expected));
     qDeleteAll(taken);
+
+    // Zone by zone, without a keeper per zone: the same.
+    QVector<SeamAdjustHWDataSaveModel::ZoneRects> zones;
+    for (const QString& rects : keepers) {
+        CabinetAdjustKeeper zone(cab.get());
+        fillKeeper(zone, rects, false);
+        SeamAdjustHWDataSaveModel::ZoneRects z;
+        z.cabinet = cab.get();
+        for (const AdjustRectInfo* rect : zone.getRectList())
+            z.rects << new AdjustRectInfo(*rect);
+        zones << z;
+    }
+    const auto zoned = save.takePreview(zones);
+    QCOMPARE(zoned.size(), 1);
+    QCOMPARE(describe(*zoned.first()), describe(expected));
+    qDeleteAll(zoned);
     if (savedKeeper)
         QCOMPARE(describe(*savedKeeper), describe(*save.getKeeperList().first()));
 }

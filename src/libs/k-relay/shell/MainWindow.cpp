@@ -208,6 +208,7 @@ void MainWindow::setupWidgets()
     m_pStatusBar->setFixedSize(qMax(m_iAvailableWidth, 1), m_iStatusBarHeight);
 
     setupToolDialogs();
+    setupAddDeviceDialog();
 
     connect(m_pToolBar, &MainToolBar::signal_reconnectMainForm, this, &MainWindow::slot_reconnectMainForm);
     connect(m_pToolBar, &MainToolBar::signal_refreshMainForm, this, &MainWindow::slot_refreshMainForm);

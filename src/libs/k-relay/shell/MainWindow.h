@@ -17,6 +17,7 @@
 
 class DevXmlserialize;
 class DeviceCapability;
+class addDeviceDialog;
 class DeviceInfoWatcher;
 class DeviceSendCardAssociateBase;
 class DeviceSendCardParas;
@@ -129,6 +130,9 @@ public slots:
     void slot_restore();
     void slot_fnConfiguration();
     void slot_inputHotBackUp();
+    // The device list's "添加设备": the server's devices offered under the language.
+    void slot_addDeviceMainForm();
+    void slot_addDevice(QStringList portNames);
 
 public:
     BrowseFnKeysWidget* fnKeysDialog() const { return m_pFnKeysDialog; }
@@ -144,6 +148,7 @@ protected:
 private:
     void setupWidgets();
     void setupToolDialogs();
+    void setupAddDeviceDialog();
     void updateToolButtons();
     void updateToolDialogLanguage();
     void connectAdapter();
@@ -163,6 +168,7 @@ private:
     void releaseSendListLater();
 
     CapabilityMap m_capabilityMap;
+    addDeviceDialog* m_pAddDeviceDialog = nullptr;
     std::unique_ptr<DevXmlserialize> m_pDescriptions;
     DeviceMap m_deviceMap;
     DeviceCapability* m_pCurrentCapability = nullptr;

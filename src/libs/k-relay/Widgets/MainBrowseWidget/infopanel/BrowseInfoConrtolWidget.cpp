@@ -2,6 +2,7 @@
 
 #include "CustomMegBox.h"
 #include "DeviceCapability.h"
+#include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
 #include "DualDVIInput.h"
@@ -86,6 +87,10 @@ BrowseInfoConrtolWidget::BrowseInfoConrtolWidget(QWidget* parent)
     m_strEnabledSourceStyle = QStringLiteral("color:rgb(230,230,230);font-family:SimSun Arial;");
     m_strDisabledSourceStyle = QStringLiteral(
         "background:rgb(79,79,79);border-radius:5px;color:rgb(112,112,112);font-family:SimSun Arial;");
+    // A switch's end: the record then holds what the device read back (or,
+    // after a failure, the source it had), and the rows show it.
+    connect(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply, this,
+            &BrowseInfoConrtolWidget::slot_operationResult);
 }
 
 BrowseInfoConrtolWidget::~BrowseInfoConrtolWidget()
@@ -783,10 +788,15 @@ void BrowseInfoConrtolWidget::slot_mainScreenSourceClicked()
     auto* button = qobject_cast<SourceTypeDisplay*>(sender());
     if (button && m_listShownMain.contains(button) && m_pControlParas && m_pCapability) {
         const int code = krelayMainSwitchCode(m_pCapability->ModelID, button->getUserData().toInt());
+        if (m_pSwitchDevice != m_pDevice || m_iMainBefore < 0)
+            m_iMainBefore = m_pControlParas->getMainScreenSource();
+        m_pSwitchDevice = m_pDevice;
         m_pControlParas->setMainScreenSource(code);
+        // Read back whole, as the adapter queues a switch: the accessor has no
+        // picture-only read-back of its own.
         KRelayPanelSupport::requestOperation(m_pDevice, Tag_SwitchMainSource, [code](ST_AdapterSetting& s) {
             s.m_iValue = code;
-            s.m_eRollbackType = Rollback_ReadMainPicture;
+            s.m_eRollbackType = Rollback_ReadAll;
         });
     }
     refreshSourceState();
@@ -797,12 +807,34 @@ void BrowseInfoConrtolWidget::slot_backScreenSourceClicked()
     auto* button = qobject_cast<SourceTypeDisplay*>(sender());
     if (button && m_listShownBack.contains(button) && m_pControlParas) {
         const int code = button->getUserData().toInt();
+        if (m_pSwitchDevice != m_pDevice || m_iBackBefore < 0)
+            m_iBackBefore = m_pControlParas->getBackScreenSource();
+        m_pSwitchDevice = m_pDevice;
         m_pControlParas->setBackScreenSource(code);
         KRelayPanelSupport::requestOperation(m_pDevice, Tag_SwitchBackSource, [code](ST_AdapterSetting& s) {
             s.m_iValue = code;
-            s.m_eRollbackType = Rollback_ReadSecondPicture;
+            s.m_eRollbackType = Rollback_ReadAll;
         });
     }
+    refreshSourceState();
+}
+
+void BrowseInfoConrtolWidget::slot_operationResult(ST_OperationRes result)
+{
+    const bool main = result.m_eTag == Tag_SwitchMainSource;
+    if ((!main && result.m_eTag != Tag_SwitchBackSource) || result.m_bInProgress || !m_pSwitchDevice)
+        return;
+    controlParas* control = m_pSwitchDevice->getControlParas();
+    int& before = main ? m_iMainBefore : m_iBackBefore;
+    if (!result.m_bSuccess && control && before >= 0) {
+        if (main)
+            control->setMainScreenSource(before);
+        else
+            control->setBackScreenSource(before);
+    }
+    before = -1;
+    if (m_iMainBefore < 0 && m_iBackBefore < 0)
+        m_pSwitchDevice = nullptr;
     refreshSourceState();
 }
 

@@ -3,6 +3,7 @@
 #include "k-relay_export.h"
 
 #include "DeviceBaseInfo.h"
+#include "ST_OperationRes.h"
 #include "VideoSourceInput.h"
 
 #include <QFrame>
@@ -94,6 +95,7 @@ public slots:
     void slot_previousUSBBtnClicked();
     void slot_nextUSBBtnClicked();
     void slot_ParasChanged(void* sender);
+    void slot_operationResult(ST_OperationRes result);
 
 private:
     void initLayout();
@@ -172,6 +174,11 @@ private:
     // The device the rows were built for: known by identity and model, not
     // by the record's address, which a new device may reuse.
     DeviceSendCardParas* m_pDevice = nullptr;
+    // A source switch in flight: its device and the source the record held
+    // before, shown again when the switch fails.
+    QPointer<DeviceSendCardParas> m_pSwitchDevice;
+    int m_iMainBefore = -1;
+    int m_iBackBefore = -1;
     DeviceBaseInfo m_rowsDevice;
     const DeviceCapability* m_pRowsCapability = nullptr;
     bool m_bRowsBuilt = false;

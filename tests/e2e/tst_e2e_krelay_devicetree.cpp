@@ -1,0 +1,431 @@
+// The plug-in's device tree as the operator uses it from the main program,
+// against the server program: the ports under "中文(zh-cn)" and
+// "English(en)", a click on another device read once, a language change or
+// rebuild that keeps the device reading nothing, a port that appears
+// announced and added through the add-device dialog, and devices gone at
+// the next connect. The plug-in is reached through its widgets' meta-objects.
+
+#include "KRelayTestSupport.h"
+
+#include <QAbstractButton>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+namespace {
+
+void check(const char* what)
+{
+    qInfo("check: %s", what);
+}
+
+// A description of the models the rig's language ports carry.
+QByteArray countryModel(int modelId, int country)
+{
+    QFile file(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices/VideoProcessor_6105.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QString description = QString::fromUtf8(file.readAll());
+    // The shipped description's own country gives way to the one asked for.
+    description.remove(QRegularExpression(QStringLiteral("\\s*<Country>[^<]*</Country>")));
+    QByteArray text = description.toUtf8();
+    text.replace("<ModelID>24837</ModelID>", "<ModelID>" + QByteArray::number(modelId) + "</ModelID>\n <Country>"
+                                                 + QByteArray::number(country) + "</Country>");
+    text.replace("<Name>KR-8 video processor</Name>", "<Name>KR-C" + QByteArray::number(country) + "</Name>");
+    text.replace("<NetPortCount>8</NetPortCount>", "<NetPortCount>4</NetPortCount>");
+    return text;
+}
+
+// A shipped description as the Chinese tree alone would list it (no country).
+QByteArray chineseOnly(const QString& file)
+{
+    QFile f(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices/") + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QString description = QString::fromUtf8(f.readAll());
+    description.remove(QRegularExpression(QStringLiteral("\\s*<Country>[^<]*</Country>")));
+    return description.toUtf8();
+}
+
+// The entries of the tree by port.
+QMap<QString, QWidget*> entries(QWidget* top)
+{
+    QMap<QString, QWidget*> out;
+    for (QWidget* w : top ? top->findChildren<QWidget*>() : QList<QWidget*>()) {
+        if (qstrcmp(w->metaObject()->className(), "DrawerItemKrelay") == 0)
+            out.insert(w->property("portName").toString(), w);
+    }
+    return out;
+}
+
+QList<QAbstractButton*> boxesOf(QWidget* entry)
+{
+    for (QWidget* content : entry ? entry->findChildren<QWidget*>() : QList<QWidget*>()) {
+        if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0)
+            return content->findChildren<QAbstractButton*>();
+    }
+    return {};
+}
+
+// Refreshes the rig saw per port: each begins with the protocol version read.
+QMap<QString, int> refreshes()
+{
+    QMap<QString, int> out;
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        if (!e.request.isWrite() && e.request.address == 0x00000004)
+            out[e.request.portName + QLatin1Char('|') + QString::number(e.request.desAddr)] += 1;
+    }
+    return out;
+}
+
+bool refreshEnded(const QString& port)
+{
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        if (e.request.portName == port && e.request.tag.startsWith(QLatin1String("RedundantStatus1_4")) && e.answered())
+            return true;
+    }
+    return false;
+}
+
+QLabel* newDeviceNotice(QWidget* top)
+{
+    for (QLabel* l : top ? top->findChildren<QLabel*>() : QList<QLabel*>()) {
+        if (l->text() == QStringLiteral("发现新设备") || l->text() == QStringLiteral("New device found"))
+            return l;
+    }
+    return nullptr;
+}
+
+QString text(const QMap<QString, int>& counts)
+{
+    QStringList out;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        out << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
+    return out.join(QLatin1Char(' '));
+}
+
+// Until the rig has seen no request for a while: the plug-in's own reads of
+// the start are over.
+void settle()
+{
+    int seen = -1;
+    for (int i = 0; i < 40; ++i) {
+        const int now = AdapterTest::requestLog().size();
+        if (now == seen)
+            return;
+        seen = now;
+        QTest::qWait(500);
+    }
+}
+
+// Ends of the refresh in the user log (each result the status bar shows is logged).
+int refreshResults()
+{
+    const QString log = KRelayE2E::Road::userLog();
+    return log.count(QStringLiteral("operation=刷新设备-成功")) + log.count(QStringLiteral("operation=刷新设备-失败"));
+}
+
+bool arm(const char* json)
+{
+    return AdapterTest::armFault(json) > 0;
+}
+
+} // namespace
+
+class TestEndToEndKRelayDeviceTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void treeFollowsLanguageAndClicks();
+    void newPortIsAnnouncedAndAdded();
+    void refreshFaultsOfANewlyCheckedDevice_data();
+    void refreshFaultsOfANewlyCheckedDevice();
+    void devicesGoneAtTheNextConnect();
+    void serverKilledDuringTheRefresh();
+
+private:
+    bool setLanguage(const QString& name);
+    bool click(const QString& port, int index);
+
+    KRelayE2E::Road m_road;
+    KRelayE2E::PluginFolder m_plugin;
+};
+
+void TestEndToEndKRelayDeviceTree::initTestCase()
+{
+    QVERIFY(m_road.setUp(KRelayE2E::devicesRigText()));
+    QVERIFY(m_plugin.create({{QStringLiteral("VideoProcessor_2100.xml"), countryModel(0x2100, 0)},
+                             {QStringLiteral("VideoProcessor_2101.xml"), countryModel(0x2101, 1)},
+                             {QStringLiteral("VideoProcessor_2102.xml"), countryModel(0x2102, 2)},
+                             {QStringLiteral("VideoProcessor_6105.xml"), chineseOnly(QStringLiteral("VideoProcessor_6105.xml"))},
+                             {QStringLiteral("VideoProcessor_6116.xml"), chineseOnly(QStringLiteral("VideoProcessor_6116.xml"))}}));
+    QVERIFY(m_plugin.pin());
+    // COM8 is switched off until the operator looks for new devices.
+    QVERIFY(arm(R"({"kind":"dead","select":{"target":"COM8|0"}})"));
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText() == QStringLiteral("刷新设备-成功"), 20000);
+    settle();
+}
+
+void TestEndToEndKRelayDeviceTree::cleanupTestCase()
+{
+    m_road.tearDown();
+    m_plugin.unpin();
+}
+
+bool TestEndToEndKRelayDeviceTree::setLanguage(const QString& name)
+{
+    ComboBoxEx* box = m_road.languageBox();
+    for (int i = 0; box && i < box->count(); ++i) {
+        if (box->getItemText(i) == name) {
+            box->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The operator's plain click on a device's box; true once its refresh ended.
+bool TestEndToEndKRelayDeviceTree::click(const QString& port, int index)
+{
+    const QList<QAbstractButton*> boxes = boxesOf(entries(m_road.pluginWindow()).value(port));
+    if (index >= boxes.size())
+        return false;
+    QTest::mouseClick(boxes.at(index), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            return refreshEnded(port)
+                && m_road.selectedDevice().endsWith(QStringLiteral("-%1,%2").arg(index + 1).arg(port));
+        },
+        20000);
+    if (!ended)
+        qWarning() << "no refresh of" << port << index << refreshes() << m_road.statusText() << m_road.selectedDevice();
+    return ended;
+}
+
+void TestEndToEndKRelayDeviceTree::treeFollowsLanguageAndClicks()
+{
+    QWidget* top = m_road.pluginWindow();
+    QMap<QString, QWidget*> shown = entries(top);
+    // Country 0 (and models described without one) and 2 under Chinese; a
+    // port whose model has no description is no entry.
+    QVERIFY(shown.contains(QStringLiteral("COM10")) && shown.contains(QStringLiteral("COM12")));
+    QVERIFY(shown.contains(QStringLiteral("COM5")));
+    QVERIFY(!shown.contains(QStringLiteral("COM11")) && !shown.contains(QStringLiteral("COM13")));
+    QVERIFY(!shown.contains(QStringLiteral("COM8")));
+    check("中文(zh-cn): the ports of Country 0 and 2, not Country 1 nor the model without description");
+
+    AdapterTest::clearRequestLog();
+    QVERIFY(click(QStringLiteral("COM12"), 0));
+    QTest::qWait(300);
+    QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM12|0"), 1}}), qPrintable(text(refreshes())));
+    QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM12")));
+    check("a click on COM12's device makes it current after one refresh, of it alone");
+
+    AdapterTest::clearRequestLog();
+    QVERIFY(setLanguage(QStringLiteral("English(en)")));
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM11")) && !entries(top).contains(QStringLiteral("COM10")),
+                             10000);
+    shown = entries(top);
+    QVERIFY(shown.contains(QStringLiteral("COM12")));
+    QVERIFY(!shown.contains(QStringLiteral("COM5")));
+    QCOMPARE(boxesOf(shown.value(QStringLiteral("COM11"))).size(), 3);
+    QTest::qWait(800);
+    QVERIFY2(refreshes().isEmpty(), qPrintable(text(refreshes())));
+    QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM12")));
+    check("English(en): Country 1 and 2; the current COM12 stays, and the change queued no refresh");
+
+    AdapterTest::clearRequestLog();
+    QVERIFY(click(QStringLiteral("COM11"), 2));
+    QTest::qWait(300);
+    QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM11|2"), 1}}), qPrintable(text(refreshes())));
+    QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-3,COM11")));
+    QVERIFY(!boxesOf(entries(top).value(QStringLiteral("COM12"))).first()->isChecked());
+    check("a click on COM11's third device: one refresh of it; COM12's box released");
+
+    AdapterTest::clearRequestLog();
+    QVERIFY(click(QStringLiteral("COM12"), 0));
+    AdapterTest::clearRequestLog();
+    QVERIFY(setLanguage(QStringLiteral("中文(zh-cn)")));
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10")) && !entries(top).contains(QStringLiteral("COM11")),
+                             10000);
+    QTest::qWait(800);
+    QVERIFY2(refreshes().isEmpty(), qPrintable(text(refreshes())));
+    QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM12")));
+    check("back to 中文(zh-cn) with COM12 current: no refresh");
+}
+
+void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
+{
+    QWidget* top = m_road.pluginWindow();
+    QLabel* notice = newDeviceNotice(top);
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    // COM8 comes on; the operator looks for devices again.
+    QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    QVERIFY(m_road.invoke("slot_reconnectMainForm"));
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 20000);
+    QVERIFY(!entries(top).contains(QStringLiteral("COM8")));
+    check("a port that appeared lights 发现新设备 and is not yet in the tree");
+
+    QStringList offered;
+    bool answered = false;
+    ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+        if (qstrcmp(dialog->metaObject()->className(), "addDeviceDialog") != 0)
+            return 1;
+        answered = true;
+        QTableWidget* table = dialog->findChild<QTableWidget*>();
+        for (int row = 0; table && row < table->rowCount(); ++row) {
+            offered << table->item(row, 0)->text();
+            if (table->item(row, 0)->text() == QStringLiteral("COM8"))
+                table->selectRow(row);
+        }
+        QMetaObject::invokeMethod(dialog, "accept");
+        return int(QDialog::Accepted);
+    });
+    AdapterTest::clearRequestLog();
+    QAbstractButton* add = m_road.pluginWindow()->findChild<QAbstractButton*>(QStringLiteral("AddDeviceToolBtn"));
+    QVERIFY(add);
+    add->click();
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+    QVERIFY(answered);
+    QVERIFY2(offered.contains(QStringLiteral("COM8")) && offered.contains(QStringLiteral("COM12"))
+                 && !offered.contains(QStringLiteral("COM11")),
+             qPrintable(offered.join(QLatin1Char(' '))));
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM8")), 10000);
+    QCOMPARE(boxesOf(entries(top).value(QStringLiteral("COM8"))).size(), 1);
+    // The added port's devices are the new selection: read, and no other device.
+    QTRY_VERIFY_WITH_TIMEOUT(refreshEnded(QStringLiteral("COM8")) && m_road.selectedDevice().endsWith(QStringLiteral("-1,COM8")),
+                             20000);
+    QTest::qWait(500);
+    QVERIFY2(refreshes().keys() == QStringList({QStringLiteral("COM8|0")}), qPrintable(text(refreshes())));
+    QVERIFY(!notice->isVisible());
+    check("the add-device dialog offers the language's ports; COM8 chosen is added and made current; the "
+          "notice goes out");
+}
+
+void TestEndToEndKRelayDeviceTree::refreshFaultsOfANewlyCheckedDevice_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    const char* at = R"("select":{"target":"COM10|0","addr":"0x00000004","op":"read"})";
+    QTest::newRow("silent") << QByteArray(R"({"kind":"silence",)") + at + "}";
+    QTest::newRow("refused") << QByteArray(R"({"kind":"refuse",)") + at + "}";
+    QTest::newRow("failure code") << QByteArray(R"({"reply":{"comm":3},)") + at + "}";
+}
+
+// The operator checks COM10's device while its refresh fails: one result,
+// the panes and the adapter stay with the device shown before, and the next
+// click reads COM10 after all.
+void TestEndToEndKRelayDeviceTree::refreshFaultsOfANewlyCheckedDevice()
+{
+    QFETCH(QByteArray, fault);
+    QWidget* top = m_road.pluginWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10")), 10000);
+    const QString before = m_road.selectedDevice();
+    QVERIFY(!before.isEmpty() && !before.endsWith(QStringLiteral(",COM10")));
+    const QString beforePort = before.section(QLatin1Char(','), 1);
+    settle();
+    const int results = refreshResults();
+    QVERIFY(arm(fault.constData()));
+    AdapterTest::clearRequestLog();
+    QList<QAbstractButton*> boxes = boxesOf(entries(top).value(QStringLiteral("COM10")));
+    QVERIFY(!boxes.isEmpty());
+    QTest::mouseClick(boxes.first(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QTRY_VERIFY_WITH_TIMEOUT(refreshResults() > results, 20000);
+    QTest::qWait(800);
+    QCOMPARE(refreshResults(), results + 1);
+    QVERIFY2(KRelayE2E::Road::userLog().trimmed().endsWith(QStringLiteral("失败")) || 
+                 KRelayE2E::Road::userLog().contains(QStringLiteral("operation=刷新设备-失败")),
+             "the result is a failure");
+    QCOMPARE(m_road.selectedDevice(), before);
+    QVERIFY(!m_road.waitDialog() || !m_road.waitDialog()->isVisible());
+    boxes = boxesOf(entries(top).value(QStringLiteral("COM10")));
+    QVERIFY(!boxes.first()->isChecked());
+    bool shownChecked = false;
+    for (QAbstractButton* b : boxesOf(entries(top).value(beforePort)))
+        shownChecked = shownChecked || b->isChecked();
+    QVERIFY(shownChecked);
+    // The adapter's current device is the one shown: a refresh from the tool bar reads it.
+    AdapterTest::clearRequestLog();
+    QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    QVERIFY(m_road.invoke("slot_refreshMainForm"));
+    QTRY_VERIFY_WITH_TIMEOUT(refreshEnded(beforePort), 20000);
+    QCOMPARE(refreshes().keys().size(), 1);
+    QVERIFY(refreshes().keys().first().startsWith(beforePort + QLatin1Char('|')));
+    AdapterTest::clearRequestLog();
+    QVERIFY(click(QStringLiteral("COM10"), 0));
+    QTest::qWait(300);
+    QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM10|0"), 1}}), qPrintable(text(refreshes())));
+    // Back to the device of before, for the next row.
+    QVERIFY(click(beforePort, before.section(QLatin1Char(','), 0, 0).section(QLatin1Char('-'), -1).toInt() - 1));
+    qInfo("check: %s: one failed refresh, %s still shown and current, the next click reads COM10", QTest::currentDataTag(),
+          qPrintable(before));
+}
+
+void TestEndToEndKRelayDeviceTree::serverKilledDuringTheRefresh()
+{
+    QWidget* top = m_road.pluginWindow();
+    settle();
+    const QString before = m_road.selectedDevice();
+    QVERIFY(!before.isEmpty());
+    const QString target = before.endsWith(QStringLiteral(",COM10")) ? QStringLiteral("COM9") : QStringLiteral("COM10");
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(target), 10000);
+    const int results = refreshResults();
+    QVERIFY(arm(QStringLiteral(R"({"kind":"silence","select":{"target":"%1|0","addr":"0x00000004","op":"read"}})")
+                    .arg(target)
+                    .toUtf8()
+                    .constData()));
+    QList<QAbstractButton*> boxes = boxesOf(entries(top).value(target));
+    QVERIFY(!boxes.isEmpty());
+    QTest::mouseClick(boxes.first(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QTest::qWait(300);
+    m_road.folder().killServers();
+    QTRY_VERIFY_WITH_TIMEOUT(refreshResults() > results, 30000);
+    QTest::qWait(1000);
+    QCOMPARE(refreshResults(), results + 1);
+    QCOMPARE(m_road.selectedDevice(), before);
+    QVERIFY(!m_road.waitDialog() || !m_road.waitDialog()->isVisible());
+    QVERIFY(!boxesOf(entries(top).value(target)).first()->isChecked());
+    check("the server killed during the refresh of a newly checked device: one failure, the device of before shown");
+}
+
+void TestEndToEndKRelayDeviceTree::devicesGoneAtTheNextConnect()
+{
+    QWidget* top = m_road.pluginWindow();
+    QVERIFY(setLanguage(QStringLiteral("English(en)")));
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM11")) && !entries(top).contains(QStringLiteral("COM10")),
+                             10000);
+    AdapterTest::clearRequestLog();
+    QVERIFY(click(QStringLiteral("COM11"), 2));
+    // The current device goes, then a whole port.
+    QVERIFY(arm(R"({"kind":"dead","select":{"target":"COM11|2"}})"));
+    QVERIFY(m_road.invoke("slot_reconnectMainForm"));
+    QTRY_COMPARE_WITH_TIMEOUT(boxesOf(entries(top).value(QStringLiteral("COM11"))).size(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().endsWith(QStringLiteral("-3,COM11")), 20000);
+    check("COM11's third device gone at the next connect: two boxes left, it is no longer shown as current");
+
+    QVERIFY(arm(R"({"kind":"dead","select":{"target":"COM12|0"}})"));
+    QVERIFY(m_road.invoke("slot_reconnectMainForm"));
+    QTRY_VERIFY_WITH_TIMEOUT(!entries(top).contains(QStringLiteral("COM12")), 20000);
+    QTest::qWait(500);
+    AdapterTest::clearRequestLog();
+    QVERIFY(click(QStringLiteral("COM11"), 0));
+    QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM11")));
+    QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    QVERIFY(setLanguage(QStringLiteral("中文(zh-cn)")));
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10")) && !entries(top).contains(QStringLiteral("COM11")),
+                             10000);
+    // COM11 is hidden here: the tree chooses a shown device of its own.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().endsWith(QStringLiteral(",COM11")), 20000);
+    settle();
+    check("COM12 gone at the next connect leaves the tree; the next click works");
+}
+
+QTEST_MAIN(TestEndToEndKRelayDeviceTree)
+#include "tst_e2e_krelay_devicetree.moc"
