@@ -168,6 +168,7 @@ public:
     static bool readEnded(const QString& port);
     // Opens the plug-in on COM6 of a new design (online or as an offline design holds it) with the tabs hosted.
     bool openTabs(bool online);
+    bool selectPort(const QString& port, bool online = true);
 
 protected:
     KRelayE2E::Road m_road;
@@ -184,6 +185,72 @@ inline bool Bench::readEnded(const QString& port)
         if (e.request.portName == port && e.request.tag.startsWith(QLatin1String("RedundantStatus5")) && e.answered())
             return true;
     }
+    return false;
+}
+
+// The operator's click on the processor's box in the device tree: online it
+// is read and shown in the tabs.
+inline bool Bench::selectPort(const QString& port, bool online)
+{
+    QAbstractButton* box = nullptr;
+    for (QWidget* entry : m_road.pluginWindow()->findChildren<QWidget*>()) {
+        if (qstrcmp(entry->metaObject()->className(), "DrawerItemKrelay") != 0
+            || entry->property("portName").toString() != port)
+            continue;
+        for (QWidget* content : entry->findChildren<QWidget*>()) {
+            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0) {
+                const QList<QAbstractButton*> boxes = content->findChildren<QAbstractButton*>();
+                if (!boxes.isEmpty())
+                    box = boxes.first();
+            }
+        }
+    }
+    if (!box) {
+        qWarning("no box for %s in the device tree", qPrintable(port));
+        return false;
+    }
+    AdapterTest::clearRequestLog();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QWidget* overview = panel("BrowsePropertyPriviewWidget");
+    // Offline the selection is answered at once from the aggregate the main program handed over.
+    if (!online) {
+        QTest::qWait(300);
+        return true;
+    }
+    if (port == QLatin1String(Port))
+        return QTest::qWaitFor([&] { return readEnded(port) && byText<QLabel>(overview, port); }, 20000);
+    // Another model ends its read with its own status block: wait for a
+    // status read, then for the port to go quiet.
+    const auto requestsOf = [&port] {
+        int n = 0;
+        bool status = false;
+        for (const RigLogEntry& e : AdapterTest::requestLog()) {
+            if (e.request.portName == port) {
+                ++n;
+                status |= e.request.tag.startsWith(QLatin1String("RedundantStatus")) && e.answered();
+            }
+        }
+        return status ? n : -1;
+    };
+    int last = -1;
+    const bool quiet = QTest::qWaitFor([&] {
+        const int n = requestsOf();
+        if (n < 0 || n != last) {
+            last = n;
+            QTest::qWait(700);
+            return false;
+        }
+        return byText<QLabel>(overview, port) != nullptr;
+    }, 20000);
+    if (quiet)
+        return true;
+    QStringList tags;
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        if (e.request.portName == port)
+            tags << e.request.tag;
+    qWarning("selecting %s: read ended %d, overview shows it %d, selected \"%s\", requests %s", qPrintable(port),
+             int(readEnded(port)), int(byText<QLabel>(overview, port) != nullptr), qPrintable(m_road.selectedDevice()),
+             qPrintable(tags.mid(qMax(0, tags.size() - 5)).join(QLatin1Char(' '))));
     return false;
 }
 
@@ -239,29 +306,7 @@ inline bool Bench::openTabs(bool online)
     m_tabs = KRelayE2E::hostPropertyTabs(m_road);
     if (!m_tabs)
         return failed(5);
-    // The operator's click on the processor's box in the device tree: it is read and shown in the tabs.
-    QAbstractButton* box = nullptr;
-    for (QWidget* entry : m_road.pluginWindow()->findChildren<QWidget*>()) {
-        if (qstrcmp(entry->metaObject()->className(), "DrawerItemKrelay") != 0
-            || entry->property("portName").toString() != QString::fromLatin1(Port))
-            continue;
-        for (QWidget* content : entry->findChildren<QWidget*>()) {
-            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0) {
-                const QList<QAbstractButton*> boxes = content->findChildren<QAbstractButton*>();
-                if (!boxes.isEmpty())
-                    box = boxes.first();
-            }
-        }
-    }
-    if (!box)
-        return failed(6);
-    AdapterTest::clearRequestLog();
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-    QWidget* overview = panel("BrowsePropertyPriviewWidget");
-    // Offline the selection is answered at once from the aggregate the main program handed over.
-    if (!online)
-        QTest::qWait(300);
-    else if (!QTest::qWaitFor([&] { return readEnded(QString::fromLatin1(Port)) && byText<QLabel>(overview, QString::fromLatin1(Port)); }, 20000))
+    if (!selectPort(QString::fromLatin1(Port), online))
         return failed(7);
     if (!m_road.selectedDevice().endsWith(QStringLiteral("-1,COM6")))
         return failed(10);

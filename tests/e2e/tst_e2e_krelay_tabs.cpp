@@ -23,6 +23,7 @@ private slots:
     void eachSettingReachesTheRig_data();
     void eachSettingReachesTheRig();
     void inputEdidReachesTheBank();
+    void arrangementReachesTheSpliceBlock();
     void vgaAdjustNeedsAVgaSource();
     void applyFaults_data();
     void applyFaults();
@@ -359,6 +360,101 @@ void TestEndToEndKRelayTabs::inputEdidReachesTheBank()
     QCOMPARE(size.at(0)->value(), 1280);
     qInfo("check: the custom 1280x720 of the input tab is in the rig's EDID bank with both checksums (%s)",
           qPrintable(lastResult(QStringLiteral("设置EDID"))));
+}
+
+static QByteArray littleWords(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values) {
+        b.append(char(v & 0xFF));
+        b.append(char((v >> 8) & 0xFF));
+    }
+    return b;
+}
+
+void TestEndToEndKRelayTabs::arrangementReachesTheSpliceBlock()
+{
+    // The 4-output processor on COM8: its DVI source joins four inputs.
+    const QString com8 = QStringLiteral("COM8");
+    QVERIFY(selectPort(com8));
+    sendtest::Boxes boxes;
+    QWidget* input = showPage("BrowsePropertyInputWidget");
+    QComboBox* sources = nullptr;
+    for (QComboBox* c : input->findChildren<QComboBox*>()) {
+        if (c->objectName() == QLatin1String("DifferListViewComBox") && c->findText(QStringLiteral("DVI")) >= 0)
+            sources = c;
+    }
+    QVERIFY(sources);
+    const int dvi = sources->findText(QStringLiteral("DVI"));
+    if (sources->currentIndex() != dvi) {
+        const int switches = results(QStringLiteral("切换EDID"));
+        sources->setCurrentIndex(dvi);
+        emit sources->activated(dvi);
+        QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("切换EDID")) > switches, 20000);
+    }
+    QAbstractButton* arrange = byText<QAbstractButton>(input, QStringLiteral("排布设置"));
+    QVERIFY(arrange);
+    QVERIFY(arrange->isVisibleTo(input));
+    // The operator picks 2x2 and gives each of the four parts 1920 x 1080.
+    int offered = 0;
+    int parts = 0;
+    boxes.answer([&](const QString&, QDialog* d) {
+        if (qstrcmp(d->metaObject()->className(), "ConfigurationSettingDialog") != 0)
+            return 1;
+        QComboBox* layout = nullptr;
+        QComboBox* part = nullptr;
+        for (QComboBox* c : d->findChildren<QComboBox*>()) {
+            if (qstrcmp(c->metaObject()->className(), "ComboBoxEx") == 0)
+                layout = c;
+            else
+                part = c;
+        }
+        const QList<QSpinBox*> sizes = d->findChildren<QSpinBox*>();
+        if (!layout || !part || sizes.size() != 2)
+            return 0;
+        offered = layout->count();
+        layout->setCurrentIndex(0); // "2x2", the first of "2x2", "4x1", "1x4"
+        parts = part->count();
+        for (int k = 0; k < part->count(); ++k) {
+            part->setCurrentIndex(k);
+            sizes.at(0)->setValue(1920);
+            sizes.at(1)->setValue(1080);
+        }
+        clickText(d, QStringLiteral("确定"));
+        return d->result();
+    });
+    arrange->click();
+    boxes.answer({});
+    QCOMPARE(offered, 3);
+    QCOMPARE(parts, 4);
+    const RigTarget space = RigTarget::deviceSpace(com8, 0);
+    QVERIFY(AdapterTest::peek(m_road.folder(), space, 0x02000178, 4) != littleWords({3840, 2160}));
+    // Apply sends the source's EDID with its splice block.
+    const int before = results(QStringLiteral("设置EDID"));
+    QAbstractButton* apply = nullptr;
+    QWidget* editor = KRelayE2E::widgetOfClass(input, "CustomWidget");
+    for (QAbstractButton* b : input->findChildren<QAbstractButton*>()) {
+        if (b->text() == QStringLiteral("应用") && !(editor && editor->isAncestorOf(b)))
+            apply = b;
+    }
+    QVERIFY(apply);
+    apply->click();
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置EDID")) == before + 1, 30000);
+    QVERIFY2(lastResult(QStringLiteral("设置EDID")).contains(QStringLiteral("成功")),
+             qPrintable(lastResult(QStringLiteral("设置EDID"))));
+    const QByteArray block = AdapterTest::peek(m_road.folder(), space, 0x02000178, 47);
+    QCOMPARE(block.size(), 47);
+    QCOMPARE(block.left(4).toHex(), littleWords({3840, 2160}).toHex());
+    const QList<QPoint> places{{0, 0}, {1920, 0}, {0, 1080}, {1920, 1080}};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(block.mid(4 + 10 * i, 4).toHex(), littleWords({places.at(i).x(), places.at(i).y()}).toHex());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(block.mid(8 + 10 * i, 4).toHex(), littleWords({1920, 1080}).toHex());
+    QCOMPARE(int(quint8(block.at(44))), 0); // the arrangement "2x2"
+    qInfo("check: 2x2 of 1920x1080 chosen in the input tab's arrangement dialog is COM8's splice block (%s)",
+          qPrintable(lastResult(QStringLiteral("设置EDID"))));
+    // The other rows work on COM6.
+    QVERIFY(selectPort(QString::fromLatin1(Port)));
 }
 
 void TestEndToEndKRelayTabs::applyFaults_data()

@@ -13,6 +13,8 @@
 #include "BrowsePropertyPriviewWidget.h"
 #include "BrowsePropertySystemWidget.h"
 #include "BrowsePropertyWidget.h"
+#include "ComboBoxEx.h"
+#include "ConfigurationSettingDialog.h"
 #include "CustomWidget.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "InputSourceEDIDParam.h"
@@ -37,6 +39,7 @@
 
 #include "CheckBoxEx.h"
 #include "KvTabWidget.h"
+#include "LabelEx.h"
 #include "LineEditEx.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
@@ -96,6 +99,12 @@ private slots:
     void inputLoadingWritesNothing();
     void inputOfflineSource();
     void inputApplyAndSwitch();
+    void inputArrangementButton_data();
+    void inputArrangementButton();
+    void inputArrangementDialog();
+    void inputCurrentResolution_data();
+    void inputCurrentResolution();
+    void inputRowsAndHeights();
     void customEditorMaxima();
     void outputSpliceAndPicture();
     void outputSpliceOffline();
@@ -521,6 +530,11 @@ void tst_krelay_panels::inputOfflineSource()
     emit panel.sourceBox()->activated(dvi);
     QCOMPARE(current->getInputParas()->getSourceType(), 16);
     QVERIFY(current->getInputParas()->sourceParam(16));
+    // Its bit depth is kept there at once; loading it wrote none.
+    QCOMPARE(current->getInputParas()->sourceParam(16)->getDataBits(), InputSourceParam().getDataBits());
+    selectCombo(panel.dataBitsBox(), QStringLiteral("12"));
+    QCOMPARE(current->getInputParas()->sourceParam(16)->getDataBits(), 120);
+    QVERIFY(!device.paras.getInputParas()->sourceParam(16));
     QVERIFY(requests.list.isEmpty());
     QVERIFY(!device.paras.getInputParas()->sourceParam(32));
     QCOMPARE(device.paras.getControlParas()->getMainScreenSource(), 16);
@@ -577,6 +591,226 @@ void tst_krelay_panels::inputApplyAndSwitch()
     QCOMPARE(panel.currentSource(), 255);
     click(panel.applyButton());
     QCOMPARE(requests.list.size(), before);
+}
+
+void tst_krelay_panels::inputArrangementButton_data()
+{
+    QTest::addColumn<bool>("setInput");
+    QTest::addColumn<int>("number");
+    for (bool setInput : {true, false})
+        for (int number : {1, 2, 4})
+            QTest::newRow(qPrintable(QStringLiteral("SetInput %1, %2 parts").arg(setInput).arg(number)))
+                << setInput << number;
+}
+
+void tst_krelay_panels::inputArrangementButton()
+{
+    QFETCH(bool, setInput);
+    QFETCH(int, number);
+    Requests requests;
+    m_cap->m_inputProperty->SetInput = setInput;
+    m_cap->m_videoSourceInputs[16].number = number;
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(16);
+    timing(device.paras, 16, number > 1 ? 17 : 16, 1920, 1080, 60);
+    BrowsePropertyInputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    PushButtonEx* button = panel.configurationButton();
+    QCOMPARE(button->objectName(), QStringLiteral("NoActivedPushButton"));
+    QCOMPARE(button->size(), QSize(90, 30));
+    QCOMPARE(button->text(), QStringLiteral("排布设置"));
+    QCOMPARE(button->isVisibleTo(&panel), setInput && number >= 2);
+    if (setInput) {
+        // A single-part source chosen afterwards hides it again.
+        const int hdmi = panel.sourceBox()->findData(96);
+        panel.sourceBox()->setCurrentIndex(hdmi);
+        emit panel.sourceBox()->activated(hdmi);
+        QVERIFY(!button->isVisibleTo(&panel));
+    }
+    // One dialog, the pane's own child, whatever was shown.
+    QCOMPARE(panel.findChildren<ConfigurationSettingDialog*>().size(), 1);
+    QCOMPARE(panel.configurationDialog()->parent(), &panel);
+}
+
+void tst_krelay_panels::inputArrangementDialog()
+{
+    Requests requests;
+    m_cap->m_videoSourceInputs[16].number = 4;
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(16);
+    timing(device.paras, 16, 17, 1920, 1080, 60);
+    InputSourceParam* record = device.paras.getInputParas()->sourceRecord(16);
+    const QRect part(0, 0, 1920, 1080);
+    record->setSpliceBlock(1920, 1080, {part, part, part, part}, {1, 2, 3, 4});
+    record->setSplices(3);
+    BrowsePropertyInputWidget panel;
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.configurationButton()->isVisibleTo(&panel));
+
+    // Online: the dialog holds the device's records, 2x2 accepted writes the parts.
+    int asked = 0;
+    QStringList offered;
+    QStringList parts;
+    ModalSeam::setDialogAnswerer([&](QDialog* d) {
+        ++asked;
+        auto* dialog = qobject_cast<ConfigurationSettingDialog*>(d);
+        if (dialog != panel.configurationDialog())
+            return int(QDialog::Rejected);
+        for (int i = 0; i < dialog->layoutBox()->count(); ++i)
+            offered << dialog->layoutBox()->getItemText(i);
+        for (int i = 0; i < dialog->sourceBox()->count(); ++i)
+            parts << dialog->sourceBox()->itemText(i);
+        dialog->layoutBox()->setCurrentIndex(0);
+        dialog->accept();
+        return dialog->result();
+    });
+    click(panel.configurationButton());
+    ModalSeam::setDialogAnswerer({});
+    QCOMPARE(asked, 1);
+    QCOMPARE(offered, (QStringList{QStringLiteral("2x2"), QStringLiteral("4x1"), QStringLiteral("1x4")}));
+    QCOMPARE(parts, (QStringList{QStringLiteral("DVI-1"), QStringLiteral("DVI-2"), QStringLiteral("DVI-3"), QStringLiteral("DVI-4")}));
+    QCOMPARE(record->getSplices(), 0);
+    QCOMPARE(record->getFirstSpliceValue(), 3840);
+    QCOMPARE(record->getSecondSpliceValue(), 2160);
+    QCOMPARE(record->getChannelRects().at(3), part.translated(1920, 1080));
+    QVERIFY(requests.list.isEmpty());
+
+    // Offline: accepted, the editor takes the arrangement; cancelled, nothing changes.
+    KRelayGlobals::setOnline(false);
+    DeviceSendCardParas* current = offlineCurrent();
+    current->setDeviceCapability(m_cap.get());
+    current->getInputParas()->setSourceType(16);
+    panel.slotCurrentDeviceChange(&device.handle);
+    QCOMPARE(panel.customWidget()->getArrangement(), 3);
+    const QList<QRect> rects = record->getChannelRects();
+    const auto choose = [&](const QString& caption, bool accept) {
+        ModalSeam::setDialogAnswerer([=](QDialog* d) {
+            auto* dialog = static_cast<ConfigurationSettingDialog*>(d);
+            for (int i = 0; i < dialog->layoutBox()->count(); ++i)
+                if (dialog->layoutBox()->getItemText(i) == caption)
+                    dialog->layoutBox()->setCurrentIndex(i);
+            if (!accept) {
+                dialog->reject();
+                return int(QDialog::Rejected);
+            }
+            dialog->accept();
+            return dialog->result();
+        });
+        click(panel.configurationButton());
+        ModalSeam::setDialogAnswerer({});
+    };
+    choose(QStringLiteral("1x4"), false);
+    QCOMPARE(panel.customWidget()->getArrangement(), 3);
+    choose(QStringLiteral("1x4"), true);
+    QCOMPARE(panel.customWidget()->getArrangement(), 2);
+    choose(QStringLiteral("4x1"), false);
+    QCOMPARE(panel.customWidget()->getArrangement(), 2);
+    // The dialog writes no record offline, and nothing is asked.
+    QCOMPARE(record->getChannelRects(), rects);
+    QCOMPARE(record->getSplices(), 0);
+    QVERIFY(requests.list.isEmpty());
+    current->setDeviceCapability(nullptr);
+}
+
+void tst_krelay_panels::inputCurrentResolution_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<bool>("mainSignal");
+    QTest::addColumn<bool>("showPip");
+    QTest::addColumn<bool>("backSignal");
+    QTest::addColumn<QString>("shown");
+    const QString res = QStringLiteral("1920 * 1080 @60Hz");
+    const QString none = QStringLiteral("----");
+    QTest::newRow("main signal") << 1 << true << false << false << res;
+    QTest::newRow("no signal") << 1 << false << false << false << none;
+    QTest::newRow("second picture, back signal") << 1 << false << true << true << res;
+    QTest::newRow("second picture hidden, back signal") << 1 << false << false << true << none;
+    QTest::newRow("second picture, no back signal") << 1 << false << true << false << none;
+    QTest::newRow("DeviceType 0, main signal") << 0 << true << false << false << res;
+    QTest::newRow("DeviceType 0, second picture, back signal") << 0 << false << true << true << none;
+}
+
+void tst_krelay_panels::inputCurrentResolution()
+{
+    QFETCH(int, deviceType);
+    QFETCH(bool, mainSignal);
+    QFETCH(bool, showPip);
+    QFETCH(bool, backSignal);
+    QFETCH(QString, shown);
+    Requests requests;
+    m_cap->DeviceType = deviceType;
+    Device device(m_cap.get());
+    controlParas* control = device.paras.getControlParas();
+    control->setMainScreenSource(16);
+    control->setMainSourceSignal(mainSignal);
+    control->setBackSourceSignal(backSignal);
+    device.paras.getOutputParas()->setShowPipParas(nullptr, showPip);
+    timing(device.paras, 16, 16, 1920, 1080, 60);
+    BrowsePropertyInputWidget panel;
+    QCOMPARE(panel.resolutionValue()->text(), QStringLiteral("----"));
+    panel.slotCurrentDeviceChange(&device.handle);
+    QCOMPARE(panel.resolutionValue()->text(), shown);
+    QVERIFY(requests.list.isEmpty());
+}
+
+void tst_krelay_panels::inputRowsAndHeights()
+{
+    Requests requests;
+    Device device(m_cap.get());
+    device.paras.getControlParas()->setMainScreenSource(16);
+    timing(device.paras, 16, 16, 1920, 1080, 60);
+    BrowsePropertyInputWidget panel;
+    QVERIFY(!panel.isEnabled());
+    panel.slotCurrentDeviceChange(&device.handle);
+    QVERIFY(panel.isEnabled());
+    // Captions as the operator reads them.
+    QStringList captions;
+    for (QLabel* l : panel.findChildren<QLabel*>()) {
+        auto* ex = qobject_cast<LabelEx*>(l);
+        captions << (ex ? ex->text() : l->text());
+    }
+    for (const char* text : {"源类型", "输入源位数", "当前分辨率", "源配置"})
+        QVERIFY2(captions.contains(QString::fromUtf8(text)), text);
+    // Preset view: the three rows (120), two lines, the resolution frame
+    // (20 + 20 + 75 + 30), the apply button, 30 and six spacings of 20.
+    QVERIFY(panel.presetRadio()->isChecked());
+    QCOMPARE(panel.width(), 382);
+    QCOMPARE(panel.height(), 120 + 1 + 145 + 1 + 30 + 30 + 120);
+    // Custom view grows by the editor, and again when its timing rows open.
+    click(panel.customRadio());
+    const int custom = panel.height();
+    QCOMPARE(custom, 120 + 1 + 70 + panel.customWidget()->height() + 1 + 30 + 30 + 120);
+    panel.customWidget()->setTimingRowsOpen(true);
+    QVERIFY(panel.customWidget()->height() > 100);
+    QCOMPARE(panel.height(), 120 + 1 + 70 + panel.customWidget()->height() + 1 + 30 + 30 + 120);
+    panel.customWidget()->setTimingRowsOpen(false);
+    QCOMPARE(panel.height(), custom);
+
+    // SetInput false: online the device's source is named in place of the list.
+    auto noInput = capability(Kind::NoSetInput);
+    Device fixed(noInput.get());
+    fixed.paras.getControlParas()->setMainScreenSource(96);
+    panel.slotCurrentDeviceChange(&fixed.handle);
+    QVERIFY(!panel.sourceBox()->isVisibleTo(&panel));
+    QVERIFY(panel.currentSourceLabel()->isVisibleTo(&panel));
+    QCOMPARE(panel.currentSourceLabel()->text(), QStringLiteral("HDMI1.4"));
+    // Offline the row is gone and takes no room in the frame.
+    KRelayGlobals::setOnline(false);
+    offlineCurrent();
+    panel.updateWidgetUI();
+    panel.slotCurrentDeviceChange(&fixed.handle);
+    QVERIFY(!panel.currentSourceLabel()->isVisibleTo(&panel));
+    QVERIFY(!panel.applyButton()->isVisibleTo(&panel));
+    const int offline = panel.height();
+    // Neither chosen nor switchable: the list takes no height either.
+    noInput->m_inputProperty->SupportInputSwitch = false;
+    KRelayGlobals::setOnline(true);
+    panel.updateWidgetUI();
+    panel.slotCurrentDeviceChange(&fixed.handle);
+    QVERIFY(!panel.currentSourceLabel()->isVisibleTo(&panel));
+    QCOMPARE(panel.sourceBox()->height(), 0);
+    QCOMPARE(panel.height(), offline);
+    QVERIFY(requests.list.isEmpty());
 }
 
 void tst_krelay_panels::customEditorMaxima()

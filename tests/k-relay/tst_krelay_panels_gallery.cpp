@@ -6,6 +6,10 @@
 #include "KRelayPanelFixtures.h"
 
 #include "BrowsePropertyInputWidget.h"
+#include "ComboBoxEx.h"
+#include "ConfigurationSettingDialog.h"
+#include "ModalSeam.h"
+#include "PushButtonEx.h"
 #include "BrowsePropertyOutputWidget.h"
 #include "BrowsePropertyWidget.h"
 #include "CustomWidget.h"
@@ -67,6 +71,8 @@ private slots:
     void tabs();
     void customEditorAndFrame_data();
     void customEditorAndFrame();
+    void arrangement_data() { customEditorAndFrame_data(); }
+    void arrangement();
 
 private:
     bool install(QTranslator& translator, const QString& language)
@@ -183,6 +189,56 @@ void tst_krelay_panels_gallery::customEditorAndFrame()
     QCOMPARE(frame.size(), QSize(128, 64));
     QVERIFY(frame.isNormalState());
     saveShot(&frame, QStringLiteral("krelay_windowframe_restored_%1.png").arg(lang));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_krelay_panels_gallery::arrangement()
+{
+    // A source of four joined inputs: the input tab with its arrangement
+    // button, then the arrangement dialog opened from it.
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(install(translator, language));
+    const QString lang = language.isEmpty() ? QStringLiteral("zh") : language;
+    KRelayGlobals::setOnline(true);
+    auto cap = capability(Kind::Everything);
+    cap->m_videoSourceInputs[16].number = 4;
+    Device device(cap.get());
+    fillDevice(device.paras);
+    device.paras.getControlParas()->setMainSourceSignal(true);
+    InputSourceParam* source = device.paras.getInputParas()->sourceRecord(16);
+    InputSourceEDIDParam* first = source->edidRecord(17);
+    first->setValWidth(1920);
+    first->setValHeight(1080);
+    first->setValRate(60);
+    const QRect part(0, 0, 1920, 1080);
+    source->setSpliceBlock(3840, 2160, {part, part, part, part}, {1, 2, 3, 4});
+    source->setSplices(0);
+    BrowsePropertyWidget container;
+    container.resize(400, 720);
+    container.updateLanguage();
+    container.updateWidgetUI();
+    emit container.sigCurrentDeviceChange(&device.handle);
+    container.tabWidget()->setCurrentWidget(container.page(BrowsePropertyWidget::Input));
+    BrowsePropertyInputWidget* input = container.inputWidget();
+    QVERIFY(input->configurationButton()->isVisibleTo(input));
+    saveShot(&container, QStringLiteral("krelay_input_arrangement_button_%1.png").arg(lang));
+    bool shot = false;
+    const auto previous = ModalSeam::setDialogAnswerer([&](QDialog* d) {
+        auto* dialog = qobject_cast<ConfigurationSettingDialog*>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->show();
+        QTest::qWait(20);
+        saveShot(dialog, QStringLiteral("krelay_input_arrangement_dialog_%1.png").arg(lang));
+        shot = dialog->layoutBox()->count() == 3;
+        dialog->reject();
+        return int(QDialog::Rejected);
+    });
+    input->configurationButton()->click();
+    ModalSeam::setDialogAnswerer(previous);
+    QVERIFY(shot);
+    device.paras.setDeviceCapability(nullptr);
     QCoreApplication::removeTranslator(&translator);
 }
 

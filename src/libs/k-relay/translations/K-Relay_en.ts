@@ -212,150 +212,150 @@
 <context>
     <name>BrowseInfoConrtolWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="118"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="285"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="123"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="290"/>
         <source>主画面</source>
         <translation>Main</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="118"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="286"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="123"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="291"/>
         <source>副画面</source>
         <translation>Second</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="173"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="290"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="178"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="295"/>
         <source>画面控制</source>
         <translation>Picture</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="183"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="287"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="188"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="292"/>
         <source>画面黑屏</source>
         <translation>Blank screen</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="184"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="288"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="189"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="293"/>
         <source>画面冻结</source>
         <translation>Freeze picture</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="185"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="289"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="190"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="294"/>
         <source>正常显示</source>
         <translation>Normal display</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="186"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="291"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="191"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="296"/>
         <source>测试画面</source>
         <translation>Test screen</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="203"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="292"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="208"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="297"/>
         <source>播放控制</source>
         <translation>Playback</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="204"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="312"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="314"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="413"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="519"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="209"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="317"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="319"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="418"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="524"/>
         <source>播放</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="205"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="297"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="210"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="302"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="206"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="305"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="398"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="453"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="466"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="524"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="211"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="310"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="403"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="458"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="471"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="529"/>
         <source>快进</source>
         <translation>Fast forward</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="207"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="304"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="397"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="455"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="464"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="524"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="212"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="309"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="402"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="460"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="469"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="529"/>
         <source>快退</source>
         <translation>Rewind</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="208"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="293"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="213"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="298"/>
         <source>上一曲</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="209"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="294"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="214"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="299"/>
         <source>下一曲</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="213"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="295"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="218"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="300"/>
         <source>前USB</source>
         <translation>Front</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="217"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="296"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="222"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="301"/>
         <source>后USB</source>
         <translation>Rear</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="307"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="482"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="536"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="312"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="487"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="541"/>
         <source>列表循环</source>
         <translation>List loop</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="307"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="482"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="533"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="312"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="487"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="538"/>
         <source>单曲循环</source>
         <translation>Single loop</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="310"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="417"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="516"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="315"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="422"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="521"/>
         <source>暂停</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="547"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="552"/>
         <source>副画面已开启</source>
         <translation>Second picture on</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="547"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="552"/>
         <source>副画面已关闭</source>
         <translation>Second picture off</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="778"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="783"/>
         <source>提示</source>
         <translation>Tip</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="778"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="783"/>
         <source>独立发送已开启！</source>
         <translation>Independent sending is on!</translation>
     </message>
@@ -610,34 +610,49 @@
 <context>
     <name>BrowsePropertyInputWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="116"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="206"/>
         <source>源类型</source>
         <translation>Source type</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="117"/>
-        <source>数据位</source>
-        <translation>Data bits</translation>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="207"/>
+        <source>排布设置</source>
+        <translation>Arrangement</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="118"/>
-        <source>分辨率</source>
-        <translation>Resolution</translation>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="208"/>
+        <source>输入源位数</source>
+        <translation>Bit depth</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="119"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="209"/>
         <source>预设</source>
         <translation>Preset</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="120"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="210"/>
         <source>自定义</source>
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="121"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="211"/>
         <source>应用</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="212"/>
+        <source>源配置</source>
+        <translation>Source settings</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="215"/>
+        <source>当前源</source>
+        <translation>Current source</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="216"/>
+        <source>当前分辨率</source>
+        <translation>Current res.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +709,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="185"/>
         <source>协议版本</source>
-        <translation>Protocol version</translation>
+        <translation>Protocol ver.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="188"/>
@@ -704,7 +719,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="189"/>
         <source>程序版本</source>
-        <translation>Program version</translation>
+        <translation>Program ver.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="190"/>
@@ -757,7 +772,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="203"/>
         <source>续帧</source>
-        <translation>Frame sequential</translation>
+        <translation>Sequential</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="204"/>
@@ -881,7 +896,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
         <source>属性</source>
-        <translation>Properties</translation>
+        <translation>General</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
@@ -2619,51 +2634,51 @@
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="200"/>
-        <location filename="../shell/MainWindow.cpp" line="603"/>
+        <location filename="../shell/MainWindow.cpp" line="604"/>
         <source>k-relay</source>
         <translation>K-Relay</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="362"/>
+        <location filename="../shell/MainWindow.cpp" line="363"/>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelSupport.cpp" line="74"/>
         <source>设备未连接或正忙</source>
         <translation>The device is not connected or is busy</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="402"/>
-        <location filename="../shell/MainWindow.cpp" line="507"/>
-        <location filename="../shell/MainWindow.cpp" line="526"/>
+        <location filename="../shell/MainWindow.cpp" line="403"/>
+        <location filename="../shell/MainWindow.cpp" line="508"/>
         <location filename="../shell/MainWindow.cpp" line="527"/>
+        <location filename="../shell/MainWindow.cpp" line="528"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>提示</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="402"/>
+        <location filename="../shell/MainWindow.cpp" line="403"/>
         <source>确定返回出厂设置吗？</source>
         <translation>Restore the factory settings?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="402"/>
-        <location filename="../shell/MainWindow.cpp" line="507"/>
-        <location filename="../shell/MainWindow.cpp" line="527"/>
+        <location filename="../shell/MainWindow.cpp" line="403"/>
+        <location filename="../shell/MainWindow.cpp" line="508"/>
+        <location filename="../shell/MainWindow.cpp" line="528"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="402"/>
+        <location filename="../shell/MainWindow.cpp" line="403"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="806"/>
+        <location filename="../shell/MainWindow.cpp" line="807"/>
         <source>文件保存成功</source>
         <translation>File saved</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="807"/>
+        <location filename="../shell/MainWindow.cpp" line="808"/>
         <source>文件保存失败</source>
         <translation>Saving the file failed</translation>
     </message>
@@ -2762,12 +2777,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="138"/>
         <source>自定义缩放</source>
-        <translation>Custom scaling</translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="139"/>
         <source>自动全屏缩放</source>
-        <translation>Auto full-screen scaling</translation>
+        <translation>Full screen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="140"/>
@@ -2782,7 +2797,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>
         <source>输出位置</source>
-        <translation>Output position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="143"/>
@@ -3381,7 +3396,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
         <source>带载区域位置</source>
-        <translation>Load area position</translation>
+        <translation>Area number</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>

@@ -212,150 +212,150 @@
 <context>
     <name>BrowseInfoConrtolWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="118"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="285"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="123"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="290"/>
         <source>主画面</source>
         <translation>主画面</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="118"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="286"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="123"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="291"/>
         <source>副画面</source>
         <translation>副画面</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="173"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="290"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="178"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="295"/>
         <source>画面控制</source>
         <translation>画面控制</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="183"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="287"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="188"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="292"/>
         <source>画面黑屏</source>
         <translation>画面黑屏</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="184"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="288"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="189"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="293"/>
         <source>画面冻结</source>
         <translation>画面冻结</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="185"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="289"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="190"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="294"/>
         <source>正常显示</source>
         <translation>正常显示</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="186"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="291"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="191"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="296"/>
         <source>测试画面</source>
         <translation>测试画面</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="203"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="292"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="208"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="297"/>
         <source>播放控制</source>
         <translation>播放控制</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="204"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="312"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="314"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="413"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="519"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="209"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="317"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="319"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="418"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="524"/>
         <source>播放</source>
         <translation>播放</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="205"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="297"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="210"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="302"/>
         <source>停止</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="206"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="305"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="398"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="453"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="466"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="524"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="211"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="310"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="403"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="458"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="471"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="529"/>
         <source>快进</source>
         <translation>快进</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="207"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="304"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="397"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="455"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="464"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="524"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="212"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="309"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="402"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="460"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="469"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="529"/>
         <source>快退</source>
         <translation>快退</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="208"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="293"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="213"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="298"/>
         <source>上一曲</source>
         <translation>上一曲</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="209"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="294"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="214"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="299"/>
         <source>下一曲</source>
         <translation>下一曲</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="213"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="295"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="218"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="300"/>
         <source>前USB</source>
         <translation>前USB</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="217"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="296"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="222"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="301"/>
         <source>后USB</source>
         <translation>后USB</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="307"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="482"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="536"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="312"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="487"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="541"/>
         <source>列表循环</source>
         <translation>列表循环</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="307"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="482"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="533"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="312"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="487"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="538"/>
         <source>单曲循环</source>
         <translation>单曲循环</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="310"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="417"/>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="516"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="315"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="422"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="521"/>
         <source>暂停</source>
         <translation>暂停</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="547"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="552"/>
         <source>副画面已开启</source>
         <translation>副画面已开启</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="547"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="552"/>
         <source>副画面已关闭</source>
         <translation>副画面已关闭</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="778"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="783"/>
         <source>提示</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="778"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="783"/>
         <source>独立发送已开启！</source>
         <translation>独立发送已开启！</translation>
     </message>
@@ -610,34 +610,49 @@
 <context>
     <name>BrowsePropertyInputWidget</name>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="116"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="206"/>
         <source>源类型</source>
         <translation>源类型</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="117"/>
-        <source>数据位</source>
-        <translation>数据位</translation>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="207"/>
+        <source>排布设置</source>
+        <translation>排布设置</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="118"/>
-        <source>分辨率</source>
-        <translation>分辨率</translation>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="208"/>
+        <source>输入源位数</source>
+        <translation>输入源位数</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="119"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="209"/>
         <source>预设</source>
         <translation>预设</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="120"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="210"/>
         <source>自定义</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="121"/>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="211"/>
         <source>应用</source>
         <translation>应用</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="212"/>
+        <source>源配置</source>
+        <translation>源配置</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="215"/>
+        <source>当前源</source>
+        <translation>当前源</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="216"/>
+        <source>当前分辨率</source>
+        <translation>当前分辨率</translation>
     </message>
 </context>
 <context>
@@ -2619,51 +2634,51 @@
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="200"/>
-        <location filename="../shell/MainWindow.cpp" line="603"/>
+        <location filename="../shell/MainWindow.cpp" line="604"/>
         <source>k-relay</source>
         <translation>k-relay</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="362"/>
+        <location filename="../shell/MainWindow.cpp" line="363"/>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelSupport.cpp" line="74"/>
         <source>设备未连接或正忙</source>
         <translation>设备未连接或正忙</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="402"/>
-        <location filename="../shell/MainWindow.cpp" line="507"/>
-        <location filename="../shell/MainWindow.cpp" line="526"/>
+        <location filename="../shell/MainWindow.cpp" line="403"/>
+        <location filename="../shell/MainWindow.cpp" line="508"/>
         <location filename="../shell/MainWindow.cpp" line="527"/>
+        <location filename="../shell/MainWindow.cpp" line="528"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>提示</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="402"/>
+        <location filename="../shell/MainWindow.cpp" line="403"/>
         <source>确定返回出厂设置吗？</source>
         <translation>确定返回出厂设置吗？</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="402"/>
-        <location filename="../shell/MainWindow.cpp" line="507"/>
-        <location filename="../shell/MainWindow.cpp" line="527"/>
+        <location filename="../shell/MainWindow.cpp" line="403"/>
+        <location filename="../shell/MainWindow.cpp" line="508"/>
+        <location filename="../shell/MainWindow.cpp" line="528"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>确定</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="402"/>
+        <location filename="../shell/MainWindow.cpp" line="403"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>取消</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="806"/>
+        <location filename="../shell/MainWindow.cpp" line="807"/>
         <source>文件保存成功</source>
         <translation>文件保存成功</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="807"/>
+        <location filename="../shell/MainWindow.cpp" line="808"/>
         <source>文件保存失败</source>
         <translation>文件保存失败</translation>
     </message>

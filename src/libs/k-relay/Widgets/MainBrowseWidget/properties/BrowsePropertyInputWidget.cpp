@@ -11,6 +11,11 @@
 #include "controlParas.h"
 #include "inputParas.h"
 
+#include "ConfigurationSettingDialog.h"
+#include "ModalSeam.h"
+#include "outputParas.h"
+
+#include "LabelEx.h"
 #include "PushButtonEx.h"
 #include "RadioButtonEx.h"
 
@@ -18,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -25,21 +31,45 @@ using namespace KRelayPanelSupport;
 namespace R = KRelayPanelRules;
 
 namespace {
+constexpr int CaptionWidth = 80;
+constexpr int ListHeight = 30;
+constexpr int PresetHeight = 75;
+
 QComboBox* inputListBox(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setView(new QListView(box));
-    box->setFixedSize(180, 30);
+    box->setFixedSize(160, ListHeight);
     box->setObjectName(QStringLiteral("DifferListViewComBox"));
+    box->setStyleSheet(globalStyle());
+    if (QScrollBar* bar = box->view()->verticalScrollBar()) {
+        bar->setObjectName(QStringLiteral("ComBoboxScrollBar"));
+        bar->setStyleSheet(globalStyle());
+    }
     return box;
 }
 
-QLabel* inputCaption(QWidget* parent)
+LabelEx* inputCaption(QWidget* parent, Qt::Alignment horizontal = Qt::AlignRight)
+{
+    auto* l = new LabelEx(parent);
+    l->setFixedWidth(CaptionWidth);
+    l->setAlignment(horizontal | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* separator(QWidget* parent)
 {
     auto* l = new QLabel(parent);
-    l->setFixedWidth(90);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFixedHeight(1);
+    l->setStyleSheet(QStringLiteral("background:rgb(75,80,87);"));
     return l;
+}
+
+QFrame* plainFrame(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::NoFrame);
+    return f;
 }
 } // namespace
 
@@ -48,8 +78,13 @@ BrowsePropertyInputWidget::BrowsePropertyInputWidget(QWidget* parent) : QFrame(p
     setStyleSheet(QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;") + globalStyle());
     initUI();
     updateLanguage();
+    m_bBuilt = true;
     updateWidgetUI();
-    setFixedWidth(382);
+    applyResolutionFrameRule();
+    applySourceFrameRule();
+    // One dialog for the pane's life, opened modally from the arrangement button.
+    m_pConfigDialog = new ConfigurationSettingDialog(this);
+    setEnabled(false);
 }
 
 BrowsePropertyInputWidget::~BrowsePropertyInputWidget() = default;
@@ -57,43 +92,95 @@ BrowsePropertyInputWidget::~BrowsePropertyInputWidget() = default;
 void BrowsePropertyInputWidget::initUI()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(15);
-    layout->setContentsMargins(15, 30, 5, 20);
-    auto addRow = [layout](QWidget* a, QWidget* b) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(15);
-        row->addWidget(a);
-        if (b)
-            row->addWidget(b);
-        row->addStretch();
-        layout->addLayout(row);
-    };
-    m_pSourceLabel = inputCaption(this);
-    m_pSourceBox = inputListBox(this);
-    addRow(m_pSourceLabel, m_pSourceBox);
-    m_pDataBitsLabel = inputCaption(this);
-    m_pDataBitsBox = inputListBox(this);
-    addRow(m_pDataBitsLabel, m_pDataBitsBox);
-    m_pResolutionLabel = inputCaption(this);
-    auto* radios = new QFrame(this);
-    auto* radioRow = new QHBoxLayout(radios);
-    radioRow->setContentsMargins(0, 0, 0, 0);
-    m_pPresetRadio = new RadioButtonEx(radios);
-    m_pCustomRadio = new RadioButtonEx(radios);
-    m_pPresetRadio->setFixedWidth(90);
-    m_pCustomRadio->setFixedWidth(90);
+    layout->setSpacing(20);
+    layout->setContentsMargins(15, 30, 5, 0);
+
+    // Source, bit depth and the resolution received.
+    m_pSourceFrame = plainFrame(this);
+    m_pSourceFrame->setFixedHeight(120);
+    auto* sourceLayout = new QVBoxLayout(m_pSourceFrame);
+    sourceLayout->setSpacing(15);
+    sourceLayout->setContentsMargins(0, 0, 0, 0);
+    m_pSourceLabel = inputCaption(m_pSourceFrame);
+    m_pSourceBox = inputListBox(m_pSourceFrame);
+    m_pCurrentSource = inputCaption(m_pSourceFrame, Qt::AlignLeft);
+    m_pCurrentSource->setVisible(false);
+    m_pConfigBtn = new PushButtonEx(m_pSourceFrame);
+    m_pConfigBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_pConfigBtn->setFixedSize(90, 30);
+    m_pConfigBtn->setVisible(false);
+    auto* row1 = new QHBoxLayout;
+    row1->setSpacing(0);
+    row1->setContentsMargins(0, 0, 0, 0);
+    row1->addWidget(m_pSourceLabel);
+    row1->addSpacing(15);
+    row1->addWidget(m_pSourceBox);
+    row1->addSpacing(15);
+    row1->addWidget(m_pCurrentSource);
+    row1->addSpacing(10);
+    row1->addWidget(m_pConfigBtn);
+    row1->addStretch();
+    sourceLayout->addLayout(row1);
+    m_pDataBitsLabel = inputCaption(m_pSourceFrame);
+    m_pDataBitsBox = inputListBox(m_pSourceFrame);
+    auto* row2 = new QHBoxLayout;
+    row2->setSpacing(15);
+    row2->addWidget(m_pDataBitsLabel);
+    row2->addWidget(m_pDataBitsBox);
+    row2->addStretch();
+    sourceLayout->addLayout(row2);
+    m_pCurrentResolutionLabel = inputCaption(m_pSourceFrame);
+    m_pResolutionValue = new QLabel(QStringLiteral("----"), m_pSourceFrame);
+    m_pResolutionValue->setFixedHeight(30);
+    auto* row3 = new QHBoxLayout;
+    row3->setSpacing(15);
+    row3->addWidget(m_pCurrentResolutionLabel);
+    row3->addWidget(m_pResolutionValue);
+    row3->addStretch();
+    sourceLayout->addLayout(row3);
+    layout->addWidget(m_pSourceFrame);
+
+    m_pUpperLine = separator(this);
+    layout->addWidget(m_pUpperLine);
+
+    // Preset or custom resolution.
+    m_pResolutionFrame = plainFrame(this);
+    auto* resolutionLayout = new QVBoxLayout(m_pResolutionFrame);
+    resolutionLayout->setSpacing(15);
+    resolutionLayout->setContentsMargins(30, 0, 0, 0);
+    m_pSourceConfigLabel = new QLabel(m_pResolutionFrame);
+    m_pSourceConfigLabel->setFixedHeight(20);
+    resolutionLayout->addWidget(m_pSourceConfigLabel);
+    m_pRadioRow = plainFrame(m_pResolutionFrame);
+    m_pRadioRow->setFixedHeight(20);
+    auto* radioRow = new QHBoxLayout(m_pRadioRow);
+    radioRow->setSpacing(60);
+    radioRow->setContentsMargins(10, 0, 10, 0);
+    m_pPresetRadio = new RadioButtonEx(m_pRadioRow);
+    m_pCustomRadio = new RadioButtonEx(m_pRadioRow);
+    m_pPresetRadio->setChecked(true);
     radioRow->addWidget(m_pPresetRadio);
     radioRow->addWidget(m_pCustomRadio);
-    addRow(m_pResolutionLabel, radios);
-    m_pPreset = new PreinstallWidget(this);
-    m_pCustom = new CustomWidget(this);
-    layout->addWidget(m_pPreset);
-    layout->addWidget(m_pCustom);
+    radioRow->addStretch();
+    resolutionLayout->addWidget(m_pRadioRow);
+    m_pPreset = new PreinstallWidget(m_pResolutionFrame);
+    m_pPreset->setFixedHeight(PresetHeight);
+    resolutionLayout->addWidget(m_pPreset);
+    m_pCustom = new CustomWidget(m_pResolutionFrame);
     m_pCustom->setVisible(false);
+    resolutionLayout->addWidget(m_pCustom);
+    resolutionLayout->addStretch();
+    layout->addWidget(m_pResolutionFrame);
+
+    m_pLowerLine = separator(this);
+    layout->addWidget(m_pLowerLine);
+
     m_pApplyBtn = new PushButtonEx(this);
     m_pApplyBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_pApplyBtn->setFixedSize(80, 30);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->setContentsMargins(0, 10, 0, 0);
     buttons->addStretch();
     buttons->addWidget(m_pApplyBtn);
     layout->addLayout(buttons);
@@ -102,8 +189,11 @@ void BrowsePropertyInputWidget::initUI()
     // activated: only an operator's choice, never a refill or a load.
     connect(m_pSourceBox, QOverload<int>::of(&QComboBox::activated), this,
             &BrowsePropertyInputWidget::slot_sourceActivated);
+    connect(m_pDataBitsBox, &QComboBox::currentTextChanged, this, &BrowsePropertyInputWidget::slot_dataBitChanged);
+    connect(m_pConfigBtn, &QPushButton::clicked, this, &BrowsePropertyInputWidget::slot_setConfigurationBtnClicked);
     connect(m_pPresetRadio, &QAbstractButton::clicked, this, &BrowsePropertyInputWidget::slot_preinstallRadioClicked);
     connect(m_pCustomRadio, &QAbstractButton::clicked, this, &BrowsePropertyInputWidget::slot_customRadioClicked);
+    connect(m_pCustom, &CustomWidget::siganls_moreBtnClicked, this, &BrowsePropertyInputWidget::slot_moreBtnClicked);
     connect(m_pApplyBtn, &QPushButton::clicked, this, &BrowsePropertyInputWidget::slot_applyBtnClicked);
     connect(m_pPreset, &PreinstallWidget::sigRefreshRateChanged, this, [this](const QString& rate) {
         const QString keep = m_pPreset->currentResolution();
@@ -114,18 +204,62 @@ void BrowsePropertyInputWidget::initUI()
 void BrowsePropertyInputWidget::updateLanguage()
 {
     m_pSourceLabel->setText(tr("源类型"));
-    m_pDataBitsLabel->setText(tr("数据位"));
-    m_pResolutionLabel->setText(tr("分辨率"));
+    m_pConfigBtn->setText(tr("排布设置"));
+    m_pDataBitsLabel->setText(tr("输入源位数"));
     m_pPresetRadio->setText(tr("预设"));
     m_pCustomRadio->setText(tr("自定义"));
     m_pApplyBtn->setText(tr("应用"));
+    m_pSourceConfigLabel->setText(tr("源配置"));
+    // The label names the device's source once a list refresh has shown one.
+    if (!m_pParas)
+        m_pCurrentSource->setText(tr("当前源"));
+    m_pCurrentResolutionLabel->setText(tr("当前分辨率"));
     m_pPreset->updateLanguage();
     m_pCustom->updateLanguage();
+    if (m_pConfigDialog)
+        m_pConfigDialog->updateLanguage();
 }
 
 void BrowsePropertyInputWidget::updateWidgetUI()
 {
     m_pApplyBtn->setVisible(isOnline());
+    m_pLowerLine->setVisible(isOnline());
+    if (m_pParas)
+        updateRows();
+}
+
+void BrowsePropertyInputWidget::setPresetView(bool preset)
+{
+    m_pPreset->setVisible(preset);
+    m_pPreset->setFixedHeight(preset ? PresetHeight : 0);
+    m_pCustom->setVisible(!preset);
+}
+
+void BrowsePropertyInputWidget::applyResolutionFrameRule()
+{
+    int h = m_pSourceConfigLabel->height() + m_pRadioRow->height() + m_pPreset->height() + 30;
+    if (m_pCustomRadio->isChecked())
+        h += m_pCustom->height();
+    m_pResolutionFrame->setFixedHeight(h);
+    if (m_bBuilt)
+        applyPanelSizeRule();
+}
+
+void BrowsePropertyInputWidget::applySourceFrameRule()
+{
+    int h = m_pDataBitsBox->height() + m_pResolutionValue->height() + 30;
+    if (isOnline() || !m_pSourceBox->isHidden())
+        h += m_pSourceBox->height();
+    m_pSourceFrame->setFixedHeight(h);
+    applyPanelSizeRule();
+}
+
+void BrowsePropertyInputWidget::applyPanelSizeRule()
+{
+    const int spacing = static_cast<QVBoxLayout*>(layout())->spacing();
+    const int h = m_pSourceFrame->height() + m_pUpperLine->height() + m_pResolutionFrame->height()
+                  + m_pLowerLine->height() + m_pApplyBtn->height() + 30 + 6 * spacing;
+    setFixedSize(382, h);
 }
 
 DeviceSendCardParas* BrowsePropertyInputWidget::editedParas() const
@@ -205,10 +339,13 @@ void BrowsePropertyInputWidget::slotCurrentDeviceChange(DeviceSendCardAssociateB
     if (!m_pParas) {
         setEnabled(false);
         m_pCapability = nullptr;
+        m_bShowPip = false;
         return;
     }
     setEnabled(true);
     m_pCapability = m_pParas->getDeviceCapability();
+    outputParas* output = m_pParas->getOutputParas();
+    m_bShowPip = output && output->getPipParas() && output->isShowPipParas();
     fillSources();
     fillDataBits();
     const inputProperty* in = m_pCapability ? m_pCapability->m_inputProperty : nullptr;
@@ -223,16 +360,71 @@ void BrowsePropertyInputWidget::slotCurrentDeviceChange(DeviceSendCardAssociateB
         m_iSource = control->getMainScreenSource();
     }
     const bool listed = m_mapSources.contains(m_iSource);
-    m_pSourceLabel->setVisible(!(in && !in->SetInput));
-    m_pSourceBox->setVisible(!(in && !in->SetInput));
     {
         // A source outside the list keeps the device's input; nothing is switched.
         const QSignalBlocker blocker(m_pSourceBox);
         m_pSourceBox->setCurrentIndex(listed ? m_pSourceBox->findData(m_iSource) : -1);
     }
+    updateRows();
     if (listed)
         takeOfflineSource();
     showSource(true);
+    showCurrentResolution();
+}
+
+void BrowsePropertyInputWidget::updateRows()
+{
+    const inputProperty* in = m_pCapability ? m_pCapability->m_inputProperty : nullptr;
+    const bool setInput = !in || in->SetInput;
+    const bool switchable = !in || in->SupportInputSwitch;
+    const bool online = isOnline();
+    m_pSourceBox->setFixedHeight(ListHeight);
+    if (!setInput) {
+        // The device's input is not chosen here: online its name is shown instead.
+        m_pSourceBox->setVisible(false);
+        m_pCurrentSource->setVisible(online);
+        m_pSourceLabel->setVisible(online);
+        if (online) {
+            controlParas* control = m_pParas ? m_pParas->getControlParas() : nullptr;
+            const auto& table = m_pCapability->m_videoSourceInputs;
+            const int main = control ? control->getMainScreenSource() : -1;
+            m_pCurrentSource->setText(table.contains(main) ? table.value(main).name : QString());
+        }
+        if (!switchable) {
+            m_pSourceLabel->setVisible(false);
+            m_pCurrentSource->setVisible(false);
+            m_pSourceBox->setFixedHeight(0);
+        }
+    } else {
+        m_pSourceLabel->setVisible(true);
+        m_pSourceBox->setVisible(true);
+        m_pCurrentSource->setVisible(false);
+    }
+    updateConfigurationButton();
+    applySourceFrameRule();
+}
+
+void BrowsePropertyInputWidget::updateConfigurationButton()
+{
+    const inputProperty* in = m_pCapability ? m_pCapability->m_inputProperty : nullptr;
+    m_pConfigBtn->setVisible(in && in->SetInput && sourceNumber(m_iSource) >= 2);
+}
+
+void BrowsePropertyInputWidget::showCurrentResolution()
+{
+    InputSourceEDIDParam* record = shownRecord(m_pParas);
+    controlParas* control = m_pParas ? m_pParas->getControlParas() : nullptr;
+    if (!record || !control || !m_pCapability)
+        return;
+    const bool main = control->getMainSourceSignal();
+    const bool back = m_pCapability->DeviceType != 0 && m_bShowPip && control->getBackSourceSignal();
+    if (main || back)
+        m_pResolutionValue->setText(QStringLiteral("%1 * %2 @%3Hz")
+                                        .arg(record->getValWidth())
+                                        .arg(record->getValHeight())
+                                        .arg(QString::number(m_dRefreshRate, 'g', 6)));
+    else
+        m_pResolutionValue->setText(QStringLiteral("----"));
 }
 
 void BrowsePropertyInputWidget::takeOfflineSource()
@@ -266,6 +458,7 @@ void BrowsePropertyInputWidget::showSource(bool loading)
     }
     const QStringList rates = res ? res->RefresRate.split(QLatin1Char('|'), Qt::SkipEmptyParts) : QStringList();
     const double rate = record ? record->getValRate() : 60.0;
+    m_dRefreshRate = int(rate);
     m_pPreset->setRecord(record);
     m_pPreset->setRefreshRateList(rates);
     m_pPreset->setRefreshRate(QString::number(int(rate)));
@@ -283,8 +476,9 @@ void BrowsePropertyInputWidget::showSource(bool loading)
     const bool preset = record && m_pPreset->resolutions().contains(current);
     m_pPresetRadio->setChecked(preset);
     m_pCustomRadio->setChecked(!preset);
-    m_pPreset->setVisible(preset);
-    m_pCustom->setVisible(!preset);
+    setPresetView(preset);
+    m_pCustom->updateHeight();
+    applyResolutionFrameRule();
 }
 
 void BrowsePropertyInputWidget::slot_sourceActivated(int index)
@@ -292,6 +486,10 @@ void BrowsePropertyInputWidget::slot_sourceActivated(int index)
     if (!m_pParas || !m_pCapability || index < 0)
         return;
     m_iSource = m_pSourceBox->itemData(index).toInt();
+    updateConfigurationButton();
+    // Offline a newly chosen source starts from the default arrangement.
+    if (!isOnline())
+        m_pCustom->setArrangement(ConfigurationSettingDialog::DefaultArrangement);
     takeOfflineSource();
     showSource(false);
     if (isOnline()) {
@@ -303,16 +501,50 @@ void BrowsePropertyInputWidget::slot_sourceActivated(int index)
     }
 }
 
+void BrowsePropertyInputWidget::slot_dataBitChanged(const QString& text)
+{
+    // Online the bit depth goes with the next apply.
+    if (isOnline() || !m_pParas)
+        return;
+    DeviceSendCardParas* current = currentParas();
+    inputParas* input = current ? current->getInputParas() : nullptr;
+    InputSourceParam* source = input ? input->sourceParam(m_iSource) : nullptr;
+    const int bits = R::dataBitsCode(text);
+    if (source && bits >= 0)
+        source->setDataBits(bits);
+}
+
 void BrowsePropertyInputWidget::slot_preinstallRadioClicked()
 {
-    m_pPreset->setVisible(true);
-    m_pCustom->setVisible(false);
+    setPresetView(m_pPresetRadio->isChecked());
+    applyResolutionFrameRule();
 }
 
 void BrowsePropertyInputWidget::slot_customRadioClicked()
 {
-    m_pPreset->setVisible(false);
-    m_pCustom->setVisible(true);
+    setPresetView(!m_pCustomRadio->isChecked());
+    m_pCustom->updateHeight();
+    applyResolutionFrameRule();
+}
+
+void BrowsePropertyInputWidget::slot_moreBtnClicked()
+{
+    applyResolutionFrameRule();
+}
+
+void BrowsePropertyInputWidget::slot_setConfigurationBtnClicked()
+{
+    if (!m_pParas)
+        return;
+    m_pConfigDialog->setParams(m_pParas->getInputParas(), m_iSource, m_pCapability, m_pParas->getInfoParas());
+    if (ModalSeam::exec(m_pConfigDialog) != QDialog::Accepted)
+        return;
+    if (!isOnline()) {
+        m_pCustom->setArrangement(m_pConfigDialog->getArrangement());
+        applyResolutionFrameRule();
+    }
+    // Online the dialog wrote the parts into the source's record: show them.
+    showSource(false);
 }
 
 void BrowsePropertyInputWidget::slot_applyBtnClicked()

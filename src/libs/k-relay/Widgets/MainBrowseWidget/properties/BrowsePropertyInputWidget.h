@@ -5,11 +5,13 @@
 #include <QFrame>
 #include <QMap>
 
+class ConfigurationSettingDialog;
 class CustomWidget;
 class DeviceCapability;
 class DeviceSendCardAssociateBase;
 class DeviceSendCardParas;
 class InputSourceEDIDParam;
+class LabelEx;
 class PreinstallWidget;
 class PushButtonEx;
 class QComboBox;
@@ -38,6 +40,10 @@ public:
     PreinstallWidget* presetWidget() const { return m_pPreset; }
     CustomWidget* customWidget() const { return m_pCustom; }
     PushButtonEx* applyButton() const { return m_pApplyBtn; }
+    PushButtonEx* configurationButton() const { return m_pConfigBtn; }
+    ConfigurationSettingDialog* configurationDialog() const { return m_pConfigDialog; }
+    LabelEx* currentSourceLabel() const { return m_pCurrentSource; }
+    QLabel* resolutionValue() const { return m_pResolutionValue; }
     int currentSource() const { return m_iSource; }
     // The preset resolutions that fit the source's pixel clock at the rate.
     QStringList filteredResolutions(double rate) const;
@@ -45,12 +51,22 @@ public:
 public slots:
     void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
     void slot_sourceActivated(int index);
+    void slot_dataBitChanged(const QString& text);
     void slot_preinstallRadioClicked();
     void slot_customRadioClicked();
+    void slot_moreBtnClicked();
+    void slot_setConfigurationBtnClicked();
     void slot_applyBtnClicked();
 
 private:
     void initUI();
+    void updateRows();
+    void updateConfigurationButton();
+    void showCurrentResolution();
+    void setPresetView(bool preset);
+    void applyResolutionFrameRule();
+    void applySourceFrameRule();
+    void applyPanelSizeRule();
     void fillSources();
     void fillDataBits();
     void showSource(bool loading);
@@ -65,16 +81,29 @@ private:
 
     DeviceSendCardParas* m_pParas = nullptr;
     DeviceCapability* m_pCapability = nullptr;
+    bool m_bShowPip = false;
     int m_iSource = 255;
+    double m_dRefreshRate = 0.0;
     QMap<int, QString> m_mapSources;
-    QLabel* m_pSourceLabel = nullptr;
+    QFrame* m_pSourceFrame = nullptr;
+    LabelEx* m_pSourceLabel = nullptr;
     QComboBox* m_pSourceBox = nullptr;
-    QLabel* m_pDataBitsLabel = nullptr;
+    LabelEx* m_pCurrentSource = nullptr;
+    PushButtonEx* m_pConfigBtn = nullptr;
+    LabelEx* m_pDataBitsLabel = nullptr;
     QComboBox* m_pDataBitsBox = nullptr;
-    QLabel* m_pResolutionLabel = nullptr;
+    LabelEx* m_pCurrentResolutionLabel = nullptr;
+    QLabel* m_pResolutionValue = nullptr;
+    QLabel* m_pUpperLine = nullptr;
+    QFrame* m_pResolutionFrame = nullptr;
+    QLabel* m_pSourceConfigLabel = nullptr;
+    QFrame* m_pRadioRow = nullptr;
+    QLabel* m_pLowerLine = nullptr;
     RadioButtonEx* m_pPresetRadio = nullptr;
     RadioButtonEx* m_pCustomRadio = nullptr;
     PreinstallWidget* m_pPreset = nullptr;
     CustomWidget* m_pCustom = nullptr;
     PushButtonEx* m_pApplyBtn = nullptr;
+    ConfigurationSettingDialog* m_pConfigDialog = nullptr;
+    bool m_bBuilt = false;
 };

@@ -42,6 +42,10 @@ public:
     ~ConfigurationSettingDialog() override;
 
     void setInputSourceParas(inputParas* input, int sourceKey, DeviceCapability* capability, infoParas* info);
+    void setParams(inputParas* input, int sourceKey, DeviceCapability* capability, infoParas* info)
+    {
+        setInputSourceParas(input, sourceKey, capability, info);
+    }
     int getConfigurationIndex() const { return m_iResultIndex; }
     int getArrangement() const { return m_iResultIndex; }
     void retranslateUi();

@@ -138,6 +138,7 @@ void CustomWidget::setSubInputs(const QStringList& names, int firstCode)
     m_iFirstSubCode = firstCode;
     m_pSubInputLabel->setVisible(!names.isEmpty());
     m_pSubInputBox->setVisible(!names.isEmpty());
+    updateHeight();
 }
 
 int CustomWidget::currentSubInputCode() const
@@ -224,9 +225,21 @@ void CustomWidget::setTimingRowsOpen(bool open)
         const QSignalBlocker blocker(m_pMoreBtn);
         m_pMoreBtn->setChecked(open);
     }
+    const bool changed = m_pMore->isHidden() == open;
     m_pMore->setVisible(open);
     if (open)
         m_pMore->showRecord();
+    if (changed) {
+        updateHeight();
+        emit siganls_moreBtnClicked();
+    }
+}
+
+void CustomWidget::updateHeight()
+{
+    // Hidden rows (sub-input, timing) take no room.
+    layout()->activate();
+    setFixedHeight(layout()->sizeHint().height());
 }
 
 bool CustomWidget::timingRowsOpen() const

@@ -38,6 +38,12 @@ public:
     void applyToParams(InputSourceEDIDParam* record);
     void setTimingRowsOpen(bool open);
     bool timingRowsOpen() const;
+    // The arrangement index the input pane's arrangement dialog chose (3 until then).
+    void setArrangement(int arrangement) { m_iArrangement = arrangement; }
+    int getArrangement() const { return m_iArrangement; }
+    // Fixes the editor's height to what its shown rows need.
+    void updateHeight();
+    int getHeight() const { return height(); }
     void updateLanguage();
 
     SpinBoxEx* widthBox() const { return m_pWidth; }
@@ -49,6 +55,8 @@ public:
 
 signals:
     void sigRefreshRateChanged(const QString& text);
+    // The timing rows were opened or closed: the editor's height changed.
+    void siganls_moreBtnClicked();
 
 private:
     void updateSizeLimits(bool widthChanged);
@@ -63,6 +71,7 @@ private:
     int m_iHBlank = 100;
     int m_iVBlank = 40;
     int m_iFirstSubCode = 0;
+    int m_iArrangement = 3;
     QString m_strAcceptedRate = QStringLiteral("60");
     QLabel* m_pWidthLabel = nullptr;
     QLabel* m_pHeightLabel = nullptr;
