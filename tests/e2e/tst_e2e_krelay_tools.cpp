@@ -16,7 +16,6 @@
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -64,7 +64,12 @@ QByteArray toolsRigText()
         ports.replace(i, port);
     }
     root.insert(QStringLiteral("ports"), ports);
-    return QJsonDocument(root).toJson();
+    // The second device's card differs from the first's in its block and its
+    // large area, so that a restore of the first's backup shows.
+    const QString secondCard = RigTarget::cardSpace(QStringLiteral("COM5"), 1, 0, 0).toString();
+    return AdapterTest::withBlobs(QJsonDocument(root).toJson(),
+                                  {AdapterTest::blob(secondCard, 0x02000100, QByteArray(16, '\x5A')),
+                                   AdapterTest::blob(secondCard, 0x04000000 + 100, QByteArray(64, '\xA5'))});
 }
 
 // The 0x6105 description with the self test of the video block, both limits
@@ -164,6 +169,31 @@ private:
     QTimer m_timer;
 };
 
+// The rig's server stopped (SIGSTOP) until destruction: the requests sent
+// meanwhile get their replies only afterwards, well within their time-outs.
+class HeldServer
+{
+public:
+    explicit HeldServer(const AdapterTest::ProgramFolder& folder)
+    {
+        for (const ProcessEntry& e : folder.servers()) {
+            if (::kill(pid_t(e.pid), SIGSTOP) == 0)
+                m_pids << e.pid;
+        }
+    }
+    ~HeldServer() { release(); }
+    bool held() const { return !m_pids.isEmpty(); }
+    void release()
+    {
+        for (qint64 pid : qAsConst(m_pids))
+            ::kill(pid_t(pid), SIGCONT);
+        m_pids.clear();
+    }
+
+private:
+    QList<qint64> m_pids;
+};
+
 } // namespace
 
 class TestEndToEndKRelayTools : public QObject
@@ -181,9 +211,15 @@ private slots:
     void thresholdsLandAndReadBack();
     void mirrorLandsAndReadsBack();
     void inputBackupLandsAndReadsBack();
-    void backupSavedAndRestoredOntoTheSecondDevice();
+    void editWinsOverARunningRead_data();
+    void editWinsOverARunningRead();
+    void backupSavedAsTheDevicesImage();
+    void restoreOntoTheSecondDevice_data();
+    void restoreOntoTheSecondDevice();
     void backupFaultRows_data();
     void backupFaultRows();
+    void restoreFaultRows_data();
+    void restoreFaultRows();
     void restoreRefusesABrokenFile();
     // Last: the server does not come back within the run.
     void firmwareServerKilled();
@@ -191,16 +227,28 @@ private slots:
 private:
     bool openHosted();
     bool refresh();
-    bool quiet();
     // force: clicked even when the pane names it (its records were replaced).
     bool selectDevice(const QString& port, int index, bool force = false);
     // The user log's results of an operation (its "<label>-" lines).
     int results(const QString& label) const { return logCount(QStringLiteral("operation=") + label + QLatin1Char('-')); }
     int logCount(const QString& text) const { return m_road.userLog().count(text); }
+    // Runs the restore dialog on the saved backup with part; the texts its progress dialog ended with.
+    QString restore(int part);
+    QString savedBackup() const { return m_files.filePath(QStringLiteral("CorvaPX_1.pbk")); }
+    struct Areas
+    {
+        QByteArray block; // the video block up to the live temperature
+        QByteArray limits;
+        QByteArray cardBlock;
+        QByteArray cardArea;
+    };
+    Areas areas(int device) const;
 
     KRelayE2E::Road m_road;
     KRelayE2E::PluginFolder m_plugin;
     QTemporaryDir m_files;
+    // The first device's areas as the backup took them.
+    Areas m_backedUp;
 };
 
 void TestEndToEndKRelayTools::initTestCase()
@@ -223,7 +271,7 @@ bool TestEndToEndKRelayTools::refresh()
     if (!m_road.invoke("slot_refreshMainForm"))
         return false;
     const bool ended = QTest::qWaitFor([&] { return results(QStringLiteral("刷新设备")) > before; }, 30000);
-    return ended && quiet();
+    return ended;
 }
 
 // The operator's click on the device's box in the plug-in's device tree.
@@ -246,30 +294,7 @@ bool TestEndToEndKRelayTools::selectDevice(const QString& port, int index, bool 
         return false;
     QTest::mouseClick(boxes.at(index), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
     return QTest::qWaitFor([&] { return m_road.selectedDevice().endsWith(wanted); }, 20000)
-           && QTest::qWaitFor([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 30000)
-           && quiet();
-}
-
-// The selection's read of the device is over: the rig's log stands still
-// (a read ending after a dialog's edit would put the device's values back).
-bool TestEndToEndKRelayTools::quiet()
-{
-    int last = -1;
-    QElapsedTimer still;
-    still.start();
-    QElapsedTimer bound;
-    bound.start();
-    while (bound.elapsed() < 30000) {
-        const int now = AdapterTest::requestLog().size();
-        if (now != last) {
-            last = now;
-            still.restart();
-        } else if (still.elapsed() > 400) {
-            return true;
-        }
-        QTest::qWait(50);
-    }
-    return false;
+           && QTest::qWaitFor([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 30000);
 }
 
 bool TestEndToEndKRelayTools::openHosted()
@@ -568,13 +593,97 @@ void TestEndToEndKRelayTools::inputBackupLandsAndReadsBack()
     QCOMPARE(shown, chosen);
 }
 
-void TestEndToEndKRelayTools::backupSavedAndRestoredOntoTheSecondDevice()
+void TestEndToEndKRelayTools::editWinsOverARunningRead_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<QByteArray>("written");
+    // Values none of the earlier cases left in the rig.
+    QTest::newRow("self test") << "test" << quint32(Block + 0x50) << QByteArray("030204010302");
+    QTest::newRow("thresholds") << "threshold" << quint32(Block + 0xE4) << QByteArray("5000f8ff3c002a00");
+    QTest::newRow("mirror, ports 1 to 3") << "mirror" << quint32(0x0200003A) << QByteArray("c8");
+}
+
+// A refresh is under way (its replies held in the rig) while the operator
+// confirms a dialog: the refresh puts the device's old values into the
+// device's records before the dialog's write goes out; the write still
+// carries the operator's values.
+void TestEndToEndKRelayTools::editWinsOverARunningRead()
+{
+    QFETCH(QString, dialog);
+    QFETCH(quint32, address);
+    QFETCH(QByteArray, written);
+    QVERIFY(openHosted());
+    QVERIFY(selectDevice(QStringLiteral("COM5"), 0));
+    const RigTarget device = RigTarget::deviceSpace(QStringLiteral("COM5"), 0);
+    const int length = written.size() / 2;
+    QVERIFY(AdapterTest::peek(m_road.folder(), device, address, length).toHex() != written);
+    const int refreshes = results(QStringLiteral("刷新设备"));
+    HeldServer held(m_road.folder());
+    QVERIFY(held.held());
+    QVERIFY(m_road.invoke("slot_refreshMainForm"));
+    bool confirmed = false;
+    Script script([&](QDialog* d) {
+        if (dialog == QLatin1String("test")) {
+            for (QComboBox* box : d->findChildren<QComboBox*>()) {
+                if (qstrcmp(box->metaObject()->className(), "ComboBoxEx") != 0)
+                    box->setCurrentIndex(box->count() - 1); // the grid's group
+            }
+            const QList<QSlider*> sliders = d->findChildren<QSlider*>();
+            QCOMPARE(sliders.size(), 3);
+            sliders.at(0)->setValue(1);
+            sliders.at(1)->setValue(3);
+            sliders.at(2)->setValue(2);
+        } else if (dialog == QLatin1String("threshold")) {
+            const QList<QSpinBox*> temps = d->findChildren<QSpinBox*>();
+            const QList<QDoubleSpinBox*> volts = d->findChildren<QDoubleSpinBox*>();
+            QCOMPARE(temps.size(), 2);
+            QCOMPARE(volts.size(), 2);
+            const bool firstUpper = temps.at(0)->value() > temps.at(1)->value();
+            temps.at(firstUpper ? 0 : 1)->setValue(80);
+            temps.at(firstUpper ? 1 : 0)->setValue(-8);
+            const bool firstVoltUpper = volts.at(0)->value() > volts.at(1)->value();
+            volts.at(firstVoltUpper ? 0 : 1)->setValue(6.0);
+            volts.at(firstVoltUpper ? 1 : 0)->setValue(4.2);
+        } else {
+            QVERIFY(call(d, "slot_customFlipBtn"));
+            QWidget* custom = childOfClass(d, "MirrorCustomPort");
+            QVERIFY(custom);
+            const QList<QComboBox*> combos = custom->findChildren<QComboBox*>();
+            QCOMPARE(combos.size(), 6);
+            for (QComboBox* combo : combos)
+                combo->setCurrentIndex(0);
+            combos.at(1)->setCurrentIndex(2); // port 2: up-down
+            combos.at(5)->setCurrentIndex(1); // port 6: left-right
+        }
+        const char* confirm = dialog == QLatin1String("mirror") ? "slot_confirmBtn" : "slot_confirmBtnClicked";
+        QVERIFY(call(d, confirm));
+        confirmed = true;
+    });
+    if (dialog == QLatin1String("test")) {
+        QWidget* control = childOfClass(m_road.pluginWindow(), "BrowseInfoConrtolWidget");
+        QVERIFY(control);
+        QVERIFY(call(control, "slot_testScreen"));
+    } else {
+        QVERIFY(m_road.invoke(dialog == QLatin1String("mirror") ? "slot_mirrorFlip" : "slot_monitorThreshold"));
+    }
+    QVERIFY(confirmed);
+    // Nothing of the refresh has come back yet.
+    QTest::qWait(100);
+    QCOMPARE(results(QStringLiteral("刷新设备")), refreshes);
+    held.release();
+    QVERIFY(QTest::qWaitFor([&] { return results(QStringLiteral("刷新设备")) > refreshes; }, 20000));
+    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, address, length).toHex(), written, 10000);
+    if (dialog == QLatin1String("mirror"))
+        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x02000087, 1).toHex(), QByteArray("f0"), 10000);
+}
+
+void TestEndToEndKRelayTools::backupSavedAsTheDevicesImage()
 {
     QVERIFY(openHosted());
     QVERIFY(selectDevice(QStringLiteral("COM5"), 0));
     const RigTarget first = RigTarget::deviceSpace(QStringLiteral("COM5"), 0);
-    const RigTarget second = RigTarget::deviceSpace(QStringLiteral("COM5"), 1);
-    const QString saved = m_files.filePath(QStringLiteral("CorvaPX_1.pbk"));
+    const QString saved = savedBackup();
     QString proposed;
     const ModalSeam::FileAnswerer previous = ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion& q) {
         if (q.kind == ModalSeam::FileKind::Save) {
@@ -598,7 +707,6 @@ void TestEndToEndKRelayTools::backupSavedAndRestoredOntoTheSecondDevice()
         QVERIFY(m_road.invoke("slot_fnConfiguration"));
         QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), first, Block + 0x80, 1), QByteArray(1, '\x02'), 20000);
     }
-    const QByteArray block = AdapterTest::peek(m_road.folder(), first, Block, 249);
     {
         Script script([&](QDialog* dialog) {
             QVERIFY(QTest::qWaitFor([&] { return labelTexts(dialog).join(QLatin1Char('|')).contains(QStringLiteral("备份成功"))
@@ -627,44 +735,96 @@ void TestEndToEndKRelayTools::backupSavedAndRestoredOntoTheSecondDevice()
         AdapterTest::peek(m_road.folder(), card, 0x04000000, RigDeviceBackup::LargeAreaBytes), 0x6105);
     QCOMPARE(pbk.size(), expected.size());
     QVERIFY2(pbk == expected, "the saved .pbk is not the device's image");
-
-    QVERIFY(selectDevice(QStringLiteral("COM5"), 1));
-    QVERIFY(AdapterTest::peek(m_road.folder(), second, Block, 0xE0) != block.left(0xE0));
-    const int restores = results(QStringLiteral("还原系统配置"));
-    {
-        // The sending-card part: the whole system (part 0) adds the receiving
-        // card's large area in 4096 pieces, one round trip each.
-        AdapterTest::clearRequestLog();
-        Script script([&](QDialog* dialog) {
-            QAbstractButton* part = nullptr;
-            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-                if (qstrcmp(b->metaObject()->className(), "RadioButtonEx") == 0)
-                    part = b;
-            }
-            QVERIFY(part);
-            part->click();
-            QVERIFY(call(dialog, "slot_filePathBtnClicked"));
-            QVERIFY(call(dialog, "slot_restoreBtnClicked"));
-        });
-        script.nested = [&](QDialog* progress) {
-            const bool ended = QTest::qWaitFor([&] {
-                const QString texts = labelTexts(progress).join(QLatin1Char('|'));
-                return texts.contains(QStringLiteral("还原完成")) || texts.contains(QStringLiteral("还原失败"));
-            }, 30000);
-            return ended ? 1 : 0;
-        };
-        QVERIFY(m_road.invoke("slot_restore"));
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("还原系统配置")) > restores, 20000);
     ModalSeam::setFileAnswerer(previous);
-    // The backed-up area (but the live temperature) is the first device's.
-    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), second, Block, 0xE0).toHex(), block.left(0xE0).toHex(), 20000);
-    QCOMPARE(AdapterTest::peek(m_road.folder(), second, Block + 0xE4, 8).toHex(), block.mid(0xE4, 8).toHex());
+    m_backedUp = areas(0);
+}
+
+TestEndToEndKRelayTools::Areas TestEndToEndKRelayTools::areas(int device) const
+{
+    const RigTarget video = RigTarget::deviceSpace(QStringLiteral("COM5"), device);
+    const RigTarget card = RigTarget::cardSpace(QStringLiteral("COM5"), device, 0, 0);
+    Areas a;
+    a.block = AdapterTest::peek(m_road.folder(), video, Block, 0xE0);
+    a.limits = AdapterTest::peek(m_road.folder(), video, Block + 0xE4, 8);
+    a.cardBlock = AdapterTest::peek(m_road.folder(), card, 0x02000000, 512);
+    a.cardArea = AdapterTest::peek(m_road.folder(), card, 0x04000000, RigDeviceBackup::LargeAreaBytes);
+    return a;
+}
+
+QString TestEndToEndKRelayTools::restore(int part)
+{
+    const QString saved = savedBackup();
+    const ModalSeam::FileAnswerer previous =
+        ModalSeam::setFileAnswerer([&saved](const ModalSeam::FileQuestion&) { return saved; });
+    QString ended;
+    Script script([&](QDialog* dialog) {
+        QList<QAbstractButton*> parts;
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+            if (qstrcmp(b->metaObject()->className(), "RadioButtonEx") == 0)
+                parts << b;
+        }
+        QCOMPARE(parts.size(), 3);
+        parts.at(part)->click();
+        QVERIFY(call(dialog, "slot_filePathBtnClicked"));
+        QVERIFY(call(dialog, "slot_restoreBtnClicked"));
+    });
+    script.nested = [&](QDialog* progress) {
+        const bool over = QTest::qWaitFor([&] {
+            ended = labelTexts(progress).join(QLatin1Char('|'));
+            return ended.contains(QStringLiteral("还原完成")) || ended.contains(QStringLiteral("还原失败"));
+        }, 45000);
+        return over ? 1 : 0;
+    };
+    m_road.invoke("slot_restore");
+    ModalSeam::setFileAnswerer(previous);
+    return ended;
+}
+
+void TestEndToEndKRelayTools::restoreOntoTheSecondDevice_data()
+{
+    QTest::addColumn<int>("part");
+    // The whole system (0) and the receiving-card records (1) send the card's
+    // large area in 4096 pieces, one round trip of about 20 ms each on this
+    // link: over a minute per row. The card records' road is covered by the
+    // broken-off row of restoreFaultRows.
+    QTest::newRow("the sending card") << 2;
+}
+
+// The first device's backup restored onto the second: the parts chosen take
+// the backed-up values, the others keep the second device's own.
+void TestEndToEndKRelayTools::restoreOntoTheSecondDevice()
+{
+    QFETCH(int, part);
+    QVERIFY(QFileInfo::exists(savedBackup()));
+    QVERIFY(openHosted());
+    // Each row from the rig as described: the second device differs from the backup in both parts.
+    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("reset")}}), 1);
+    QVERIFY(selectDevice(QStringLiteral("COM5"), 1, true));
+    const Areas before = areas(1);
+    QVERIFY(before.block != m_backedUp.block);
+    QVERIFY(before.cardBlock != m_backedUp.cardBlock);
+    QVERIFY(before.cardArea != m_backedUp.cardArea);
+    AdapterTest::clearRequestLog();
+    const int restores = results(QStringLiteral("还原系统配置"));
+    const QString ended = restore(part);
+    QVERIFY2(ended.contains(QStringLiteral("还原完成")), qPrintable(ended));
+    QTRY_COMPARE_WITH_TIMEOUT(results(QStringLiteral("还原系统配置")), restores + 1, 20000);
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
-    // Only the sending part went: no receiving-card write.
-    for (const RigLogEntry& e : AdapterTest::requestLog())
-        QVERIFY2(!(e.request.isWrite() && e.request.deviceType == 1), qPrintable(e.request.tag));
-    QVERIFY(selectDevice(QStringLiteral("COM5"), 0));
+    const Areas after = areas(1);
+    const bool sending = part != 1;
+    const bool receiving = part != 2;
+    QCOMPARE(after.block.toHex(), (sending ? m_backedUp.block : before.block).toHex());
+    QCOMPARE(after.limits.toHex(), (sending ? m_backedUp.limits : before.limits).toHex());
+    QCOMPARE(after.cardBlock.toHex(), (receiving ? m_backedUp.cardBlock : before.cardBlock).toHex());
+    QVERIFY(after.cardArea == (receiving ? m_backedUp.cardArea : before.cardArea));
+    bool cardWrites = false;
+    bool backupStream = false;
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        cardWrites = cardWrites || (e.request.isWrite() && e.request.deviceType == 1);
+        backupStream = backupStream || (e.request.isWrite() && e.request.address == 0x1A000101);
+    }
+    QCOMPARE(cardWrites, receiving);
+    QCOMPARE(backupStream, sending);
 }
 
 void TestEndToEndKRelayTools::backupFaultRows_data()
@@ -713,10 +873,64 @@ void TestEndToEndKRelayTools::backupFaultRows()
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
 }
 
+void TestEndToEndKRelayTools::restoreFaultRows_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<bool>("partlyWritten");
+    QTest::newRow("the device silent mid-stream") << 2
+        << QByteArray(R"({"kind": "silence", "select": {"addr": "0x1A000101", "op": "write"}, "nth": 2, "count": 1})") << false;
+    QTest::newRow("a part refused") << 2
+        << QByteArray(R"({"kind": "refuse", "select": {"addr": "0x1A000101", "op": "write"}, "nth": 2, "count": 1})") << false;
+    QTest::newRow("a failure code") << 2
+        << QByteArray(R"({"kind": "reply", "select": {"addr": "0x1A000101", "op": "write"}, "nth": 2, "count": 1, "ack": 4})") << false;
+    QTest::newRow("the card silent mid-area") << 1
+        << QByteArray(R"({"kind": "silence", "select": {"tag": "0400"}, "nth": 20, "count": 1})") << true;
+}
+
+// A restore broken off: one failed result, the monitor resumed, the file
+// kept, and the sending part (applied only once the device has the whole
+// stream) left as it was.
+void TestEndToEndKRelayTools::restoreFaultRows()
+{
+    QFETCH(int, part);
+    QFETCH(QByteArray, fault);
+    QFETCH(bool, partlyWritten);
+    QVERIFY(QFileInfo::exists(savedBackup()));
+    QVERIFY(openHosted());
+    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("reset")}}), 1);
+    QVERIFY(selectDevice(QStringLiteral("COM5"), 1, true));
+    const Areas before = areas(1);
+    QFile file(savedBackup());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    const int restores = results(QStringLiteral("还原系统配置"));
+    const int failed = logCount(QStringLiteral("operation=还原系统配置-失败"));
+    QVERIFY(AdapterTest::armFault(fault) > 0);
+    const QString ended = restore(part);
+    AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}});
+    QVERIFY2(ended.contains(QStringLiteral("还原失败")), qPrintable(ended));
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("还原系统配置")) > restores, 20000);
+    QTest::qWait(300);
+    QCOMPARE(results(QStringLiteral("还原系统配置")), restores + 1);
+    QCOMPARE(logCount(QStringLiteral("operation=还原系统配置-失败")), failed + 1);
+    QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == kept);
+    const Areas after = areas(1);
+    QCOMPARE(after.block.toHex(), before.block.toHex());
+    QCOMPARE(after.limits.toHex(), before.limits.toHex());
+    if (!partlyWritten) {
+        QCOMPARE(after.cardBlock.toHex(), before.cardBlock.toHex());
+        QVERIFY(after.cardArea == before.cardArea);
+    }
+}
+
 void TestEndToEndKRelayTools::restoreRefusesABrokenFile()
 {
     QVERIFY(openHosted());
-    const QString saved = m_files.filePath(QStringLiteral("CorvaPX_1.pbk"));
+    const QString saved = savedBackup();
     QFile whole(saved);
     QVERIFY(whole.open(QIODevice::ReadOnly));
     const QString broken = m_files.filePath(QStringLiteral("cut.pbk"));
