@@ -395,12 +395,22 @@ int main(int argc, char* argv[])
     const int halfAt = args.indexOf(QStringLiteral("--half"));
     const QString half = halfAt > 0 && halfAt + 1 < args.size() ? args.at(halfAt + 1) : QString();
     qRegisterMetaType<ST_AdapterSetting>();
-    if (half != QLatin1String("backup")) {
-        const int firmware = firmwareHalf(part, runs);
-        if (firmware != 0 || half == QLatin1String("firmware"))
-            return firmware;
+    if (half == QLatin1String("firmware"))
+        return firmwareHalf(part, runs);
+    if (half == QLatin1String("backup"))
+        return backupHalf(runs);
+    // Each half in a process of its own: the link keeps the socket folder it
+    // first opened.
+    int failed = 0;
+    for (const char* name : {"firmware", "backup"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), {QStringLiteral("--half"), QString::fromLatin1(name), QStringLiteral("--part"),
+                                                QString::number(part), QStringLiteral("--runs"), QString::number(runs)});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            ++failed;
     }
-    return backupHalf(runs);
+    return failed == 0 ? 0 : 1;
 }
 
 namespace {

@@ -1,208 +1,18 @@
-// The plug-in's tool dialogs on the user's road: the plug-in opened from the
-// drawer's settings button over the K-Relay rig (two 0x6105 processors on
-// COM5, one 0x6116 on COM6), the dialogs run through the modal seam and
-// driven through their meta-objects, what they did read back from the rig.
-// The rig's processors get what the dialogs need of them: a receiving card
-// behind each COM5 processor (a backup needs one), a restart on firmware;
-// the 0x6105 description the self test, monitoring and hot-backup flags.
+// The plug-in's tool dialogs on the user's road (see KRelayToolsRoad.h):
+// firmware, self test, limits, mirror, Fn key and input backup landing in the
+// rig and read back; backup and restore live in tst_e2e_krelay_backup.
 
-#include "KRelayTestSupport.h"
+#include "KRelayToolsRoad.h"
 
-#include "../fwloader/FirmwareTestSupport.h"
+using namespace KRelayTools;
 
-#include "MonitorConfig.h"
-#include "RigDeviceBackup.h"
-#include "RigTarget.h"
-
-#include <QAbstractSpinBox>
-#include <QDoubleSpinBox>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSpinBox>
-#include <QTemporaryDir>
-#include <QTimer>
-
-#include <signal.h>
-#include <unistd.h>
-
-namespace {
-
-constexpr quint32 Block = 0x02200000;
-
-// The plug-in's rig with a receiving card behind each COM5 processor and
-// the 0x6105 processors restarting (B11) on a write to the restart register.
-QByteArray toolsRigText()
-{
-    QJsonObject root = QJsonDocument::fromJson(KRelayE2E::rigText()).object();
-    QJsonObject models = root.value(QStringLiteral("models")).toObject();
-    QJsonObject vp8 = models.value(QStringLiteral("vp8")).toObject();
-    vp8.insert(QStringLiteral("actions"),
-               QJsonArray{QJsonObject{{QStringLiteral("addr"), QStringLiteral("0x04080000")},
-                                      {QStringLiteral("kind"), QStringLiteral("reboot")},
-                                      {QStringLiteral("reply"), QStringLiteral("ok")},
-                                      {QStringLiteral("rebootMs"), 400}}});
-    models.insert(QStringLiteral("vp8"), vp8);
-    models.insert(QStringLiteral("rcTools"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("receiver")},
-                                                         {QStringLiteral("modelId"), QStringLiteral("0x4509")}});
-    root.insert(QStringLiteral("models"), models);
-    QJsonArray ports = root.value(QStringLiteral("ports")).toArray();
-    for (int i = 0; i < ports.size(); ++i) {
-        QJsonObject port = ports.at(i).toObject();
-        if (port.value(QStringLiteral("name")).toString() != QLatin1String("COM5"))
-            continue;
-        QJsonArray devices = port.value(QStringLiteral("devices")).toArray();
-        for (int d = 0; d < devices.size(); ++d) {
-            QJsonObject device = devices.at(d).toObject();
-            device.insert(QStringLiteral("chains"),
-                          QJsonArray{QJsonObject{{QStringLiteral("out"), 0},
-                                                 {QStringLiteral("model"), QStringLiteral("rcTools")},
-                                                 {QStringLiteral("count"), 1}}});
-            devices.replace(d, device);
-        }
-        port.insert(QStringLiteral("devices"), devices);
-        ports.replace(i, port);
-    }
-    root.insert(QStringLiteral("ports"), ports);
-    // The second device's card differs from the first's in its block and its
-    // large area, so that a restore of the first's backup shows.
-    const QString secondCard = RigTarget::cardSpace(QStringLiteral("COM5"), 1, 0, 0).toString();
-    return AdapterTest::withBlobs(QJsonDocument(root).toJson(),
-                                  {AdapterTest::blob(secondCard, 0x02000100, QByteArray(16, '\x5A')),
-                                   AdapterTest::blob(secondCard, 0x04000000 + 100, QByteArray(64, '\xA5'))});
-}
-
-// The 0x6105 description with the self test of the video block, both limits
-// watched and the inputs' hot backup.
-QByteArray toolsDescription()
-{
-    QFile file(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices/VideoProcessor_6105.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray text = file.readAll();
-    text.replace("<IsSupport0220Address>false</IsSupport0220Address>",
-                 "<IsSupport0220Address>true</IsSupport0220Address>");
-    text.replace("<SetInput>true</SetInput>", "<SetInput>true</SetInput>\n  <IsSupportHotBack>true</IsSupportHotBack>");
-    const QByteArray features = R"(
- <MonitorProperty><Temperature>true</Temperature><Voltage>true</Voltage></MonitorProperty>
- <SelfTestScreen>
-  <IsSupportTestProperty>true</IsSupportTestProperty><Spacing>5</Spacing><Brightness>3</Brightness><Speed>2</Speed>
-  <IsSupportSpacing>true</IsSupportSpacing><IsSupportBrighting>true</IsSupportBrighting><IsSupportSpeed>true</IsSupportSpeed>
-  <IsSupportRed>true</IsSupportRed><IsSupportWhite>true</IsSupportWhite><IsSupportGrid>true</IsSupportGrid>
- </SelfTestScreen>
-</DeviceCapability>)";
-    text.replace("</DeviceCapability>", features.mid(1));
-    return text;
-}
-
-QStringList labelTexts(QWidget* in)
-{
-    QStringList texts;
-    for (QLabel* label : in ? in->findChildren<QLabel*>() : QList<QLabel*>()) {
-        if (!label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
-
-QWidget* childOfClass(QWidget* in, const char* className)
-{
-    return KRelayE2E::widgetOfClass(in, className);
-}
-
-// Every modal dialog of a run: the tool dialog gets its scripted actions,
-// message boxes are answered "确定" and their texts kept.
-struct Script
-{
-    explicit Script(std::function<void(QDialog*)> tool)
-        : m_tool(std::move(tool))
-    {
-        m_previous = ModalSeam::setDialogAnswerer([this](QDialog* dialog) {
-            const QString cls = QString::fromLatin1(dialog->metaObject()->className());
-            if (cls.startsWith(QLatin1String("Browse"))) {
-                m_tool(dialog);
-                return 0;
-            }
-            if (cls == QLatin1String("RestoreDialog") && nested)
-                return nested(dialog);
-            QStringList texts;
-            for (QLabel* label : dialog->findChildren<QLabel*>())
-                texts << label->text();
-            boxes << texts.join(QLatin1Char('|'));
-            return 1;
-        });
-    }
-    ~Script() { ModalSeam::setDialogAnswerer(m_previous); }
-    QStringList boxes;
-    std::function<int(QDialog*)> nested;
-
-private:
-    std::function<void(QDialog*)> m_tool;
-    ModalSeam::DialogAnswerer m_previous;
-};
-
-bool call(QObject* object, const char* slot)
-{
-    return QMetaObject::invokeMethod(object, slot, Qt::DirectConnection);
-}
-
-// The progress texts the processing dialog shows while a wait runs.
-class ProgressWatch
-{
-public:
-    explicit ProgressWatch(const KRelayE2E::Road& road)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, &road] {
-            QWidget* wait = road.waitDialog();
-            if (!wait || !wait->isVisible())
-                return;
-            for (const QString& text : labelTexts(wait)) {
-                if (texts.isEmpty() || texts.last() != text)
-                    texts << text;
-            }
-        });
-        m_timer.start(5);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
-// The rig's server stopped (SIGSTOP) until destruction: the requests sent
-// meanwhile get their replies only afterwards, well within their time-outs.
-class HeldServer
-{
-public:
-    explicit HeldServer(const AdapterTest::ProgramFolder& folder)
-    {
-        for (const ProcessEntry& e : folder.servers()) {
-            if (::kill(pid_t(e.pid), SIGSTOP) == 0)
-                m_pids << e.pid;
-        }
-    }
-    ~HeldServer() { release(); }
-    bool held() const { return !m_pids.isEmpty(); }
-    void release()
-    {
-        for (qint64 pid : qAsConst(m_pids))
-            ::kill(pid_t(pid), SIGCONT);
-        m_pids.clear();
-    }
-
-private:
-    QList<qint64> m_pids;
-};
-
-} // namespace
-
-class TestEndToEndKRelayTools : public QObject
+class TestEndToEndKRelayTools : public QObject, public KRelayToolsFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void initTestCase() { QVERIFY(setUpRoad()); }
+    void cleanupTestCase() { tearDownRoad(); }
     void fnKeyLandsInItsRegister();
     void firmwareUpdateReachesEveryDeviceOfTheModel();
     void firmwareFaultRows_data();
@@ -213,101 +23,9 @@ private slots:
     void inputBackupLandsAndReadsBack();
     void editWinsOverARunningRead_data();
     void editWinsOverARunningRead();
-    void backupSavedAsTheDevicesImage();
-    void restoreOntoTheSecondDevice_data();
-    void restoreOntoTheSecondDevice();
-    void backupFaultRows_data();
-    void backupFaultRows();
-    void restoreFaultRows_data();
-    void restoreFaultRows();
-    void restoreRefusesABrokenFile();
     // Last: the server does not come back within the run.
     void firmwareServerKilled();
-
-private:
-    bool openHosted();
-    bool refresh();
-    // force: clicked even when the pane names it (its records were replaced).
-    bool selectDevice(const QString& port, int index, bool force = false);
-    // The user log's results of an operation (its "<label>-" lines).
-    int results(const QString& label) const { return logCount(QStringLiteral("operation=") + label + QLatin1Char('-')); }
-    int logCount(const QString& text) const { return m_road.userLog().count(text); }
-    // Runs the restore dialog on the saved backup with part; the texts its progress dialog ended with.
-    QString restore(int part);
-    QString savedBackup() const { return m_files.filePath(QStringLiteral("CorvaPX_1.pbk")); }
-    struct Areas
-    {
-        QByteArray block; // the video block up to the live temperature
-        QByteArray limits;
-        QByteArray cardBlock;
-        QByteArray cardArea;
-    };
-    Areas areas(int device) const;
-
-    KRelayE2E::Road m_road;
-    KRelayE2E::PluginFolder m_plugin;
-    QTemporaryDir m_files;
-    // The first device's areas as the backup took them.
-    Areas m_backedUp;
 };
-
-void TestEndToEndKRelayTools::initTestCase()
-{
-    QVERIFY(m_road.setUp(toolsRigText()));
-    QVERIFY(QFileInfo::exists(KRelayE2E::builtLibrary()));
-    QVERIFY(m_plugin.create({{QStringLiteral("VideoProcessor_6105.xml"), toolsDescription()}}));
-    QVERIFY(m_plugin.pin());
-}
-
-void TestEndToEndKRelayTools::cleanupTestCase()
-{
-    m_road.tearDown();
-    m_plugin.unpin();
-}
-
-bool TestEndToEndKRelayTools::refresh()
-{
-    const int before = results(QStringLiteral("刷新设备"));
-    if (!m_road.invoke("slot_refreshMainForm"))
-        return false;
-    const bool ended = QTest::qWaitFor([&] { return results(QStringLiteral("刷新设备")) > before; }, 30000);
-    return ended;
-}
-
-// The operator's click on the device's box in the plug-in's device tree.
-bool TestEndToEndKRelayTools::selectDevice(const QString& port, int index, bool force)
-{
-    const QString wanted = QStringLiteral("-%1,%2").arg(index + 1).arg(port);
-    if (!force && m_road.selectedDevice().endsWith(wanted))
-        return true;
-    QList<QAbstractButton*> boxes;
-    for (QWidget* entry : m_road.pluginWindow()->findChildren<QWidget*>()) {
-        if (qstrcmp(entry->metaObject()->className(), "DrawerItemKrelay") != 0
-            || entry->property("portName").toString() != port)
-            continue;
-        for (QWidget* content : entry->findChildren<QWidget*>()) {
-            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0)
-                boxes << content->findChildren<QAbstractButton*>();
-        }
-    }
-    if (index >= boxes.size())
-        return false;
-    QTest::mouseClick(boxes.at(index), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-    return QTest::qWaitFor([&] { return m_road.selectedDevice().endsWith(wanted); }, 20000)
-           && QTest::qWaitFor([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 30000);
-}
-
-bool TestEndToEndKRelayTools::openHosted()
-{
-    if (m_road.pluginWindow() && m_road.pluginWindow()->isVisible())
-        return true;
-    MainWindow* w = m_road.window() ? m_road.window() : m_road.design(true);
-    if (!w || !m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0))
-        return false;
-    m_road.scalePluginTime(0.05);
-    return QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, 20000)
-           && QTest::qWaitFor([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 20000);
-}
 
 void TestEndToEndKRelayTools::fnKeyLandsInItsRegister()
 {
@@ -420,7 +138,7 @@ void TestEndToEndKRelayTools::firmwareUpdateReachesEveryDeviceOfTheModel()
     ProgressWatch watch(m_road);
     QVERIFY(m_road.invoke("slot_firmWareUpdate"));
     ModalSeam::setFileAnswerer(previous);
-    QVERIFY2(QTest::qWaitFor([&] { return results(QStringLiteral("升级")) > done; }, 60000),
+    QVERIFY2(spinUntil([&] { return results(QStringLiteral("升级")) > done; }, 60000),
              qPrintable(watch.texts.join(QLatin1Char('|'))));
     QTest::qWait(300);
     QCOMPARE(results(QStringLiteral("升级")), done + 1);
@@ -468,7 +186,7 @@ void TestEndToEndKRelayTools::selfTestFromTheLowerPane()
         sliders.at(2)->setValue(1);
         QVERIFY(call(dialog, "slot_confirmBtnClicked"));
         QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0x50, 1), QByteArray(1, '\x03'), 20000);
-        QVERIFY(QTest::qWaitFor([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 20000));
+        QVERIFY(spinUntil([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 20000));
         QVERIFY(call(dialog, "slot_normalBtnClicked"));
         QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0x50, 1), QByteArray(1, '\0'), 20000);
     });
@@ -672,288 +390,10 @@ void TestEndToEndKRelayTools::editWinsOverARunningRead()
     QTest::qWait(100);
     QCOMPARE(results(QStringLiteral("刷新设备")), refreshes);
     held.release();
-    QVERIFY(QTest::qWaitFor([&] { return results(QStringLiteral("刷新设备")) > refreshes; }, 20000));
+    QVERIFY(spinUntil([&] { return results(QStringLiteral("刷新设备")) > refreshes; }, 20000));
     QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, address, length).toHex(), written, 10000);
     if (dialog == QLatin1String("mirror"))
         QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x02000087, 1).toHex(), QByteArray("f0"), 10000);
-}
-
-void TestEndToEndKRelayTools::backupSavedAsTheDevicesImage()
-{
-    QVERIFY(openHosted());
-    QVERIFY(selectDevice(QStringLiteral("COM5"), 0));
-    const RigTarget first = RigTarget::deviceSpace(QStringLiteral("COM5"), 0);
-    const QString saved = savedBackup();
-    QString proposed;
-    const ModalSeam::FileAnswerer previous = ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion& q) {
-        if (q.kind == ModalSeam::FileKind::Save) {
-            proposed = q.dir;
-            return saved;
-        }
-        return saved;
-    });
-    {
-        // The first device's block made to differ from the second's: its Fn key.
-        Script fn([](QDialog* dialog) {
-            QList<QAbstractButton*> choices;
-            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-                if (qstrcmp(b->metaObject()->className(), "RadioButtonEx") == 0)
-                    choices << b;
-            }
-            QCOMPARE(choices.size(), 4);
-            choices.at(2)->setChecked(true);
-            QVERIFY(call(dialog, "slot_confirmClicked"));
-        });
-        QVERIFY(m_road.invoke("slot_fnConfiguration"));
-        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), first, Block + 0x80, 1), QByteArray(1, '\x02'), 20000);
-    }
-    {
-        Script script([&](QDialog* dialog) {
-            QVERIFY(QTest::qWaitFor([&] { return labelTexts(dialog).join(QLatin1Char('|')).contains(QStringLiteral("备份成功"))
-                                                 || labelTexts(dialog).join(QLatin1Char('|')).contains(QStringLiteral("备份失败")); },
-                                    30000));
-            QVERIFY2(labelTexts(dialog).contains(QStringLiteral("100%")), qPrintable(labelTexts(dialog).join(QLatin1Char('|'))));
-            QVERIFY(call(dialog, "slot_saveBtnClicked"));
-        });
-        QVERIFY(m_road.invoke("slot_backup"));
-    }
-    QCOMPARE(proposed, QStringLiteral("CorvaPX_1"));
-    QVERIFY(QFileInfo::exists(saved));
-    QFile file(saved);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pbk = file.readAll();
-    // The file is the device's own image: its video block (but the live
-    // temperature, which drifts) and its first card's block and large area,
-    // with the header, trailers and checks the rig's backup gives.
-    const RigTarget card = RigTarget::cardSpace(QStringLiteral("COM5"), 0, 0, 0);
-    QByteArray video = AdapterTest::peek(m_road.folder(), first, Block, 512);
-    QCOMPARE(video.size(), 512);
-    QCOMPARE(pbk.mid(256, 0xE0).toHex(), video.left(0xE0).toHex());
-    video.replace(0xE0, 4, pbk.mid(256 + 0xE0, 4));
-    const QByteArray expected = RigDeviceBackup::image(
-        video, AdapterTest::peek(m_road.folder(), card, 0x02000000, 512),
-        AdapterTest::peek(m_road.folder(), card, 0x04000000, RigDeviceBackup::LargeAreaBytes), 0x6105);
-    QCOMPARE(pbk.size(), expected.size());
-    QVERIFY2(pbk == expected, "the saved .pbk is not the device's image");
-    ModalSeam::setFileAnswerer(previous);
-    m_backedUp = areas(0);
-}
-
-TestEndToEndKRelayTools::Areas TestEndToEndKRelayTools::areas(int device) const
-{
-    const RigTarget video = RigTarget::deviceSpace(QStringLiteral("COM5"), device);
-    const RigTarget card = RigTarget::cardSpace(QStringLiteral("COM5"), device, 0, 0);
-    Areas a;
-    a.block = AdapterTest::peek(m_road.folder(), video, Block, 0xE0);
-    a.limits = AdapterTest::peek(m_road.folder(), video, Block + 0xE4, 8);
-    a.cardBlock = AdapterTest::peek(m_road.folder(), card, 0x02000000, 512);
-    a.cardArea = AdapterTest::peek(m_road.folder(), card, 0x04000000, RigDeviceBackup::LargeAreaBytes);
-    return a;
-}
-
-QString TestEndToEndKRelayTools::restore(int part)
-{
-    const QString saved = savedBackup();
-    const ModalSeam::FileAnswerer previous =
-        ModalSeam::setFileAnswerer([&saved](const ModalSeam::FileQuestion&) { return saved; });
-    QString ended;
-    Script script([&](QDialog* dialog) {
-        QList<QAbstractButton*> parts;
-        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-            if (qstrcmp(b->metaObject()->className(), "RadioButtonEx") == 0)
-                parts << b;
-        }
-        QCOMPARE(parts.size(), 3);
-        parts.at(part)->click();
-        QVERIFY(call(dialog, "slot_filePathBtnClicked"));
-        QVERIFY(call(dialog, "slot_restoreBtnClicked"));
-    });
-    script.nested = [&](QDialog* progress) {
-        const bool over = QTest::qWaitFor([&] {
-            ended = labelTexts(progress).join(QLatin1Char('|'));
-            return ended.contains(QStringLiteral("还原完成")) || ended.contains(QStringLiteral("还原失败"));
-        }, 45000);
-        return over ? 1 : 0;
-    };
-    m_road.invoke("slot_restore");
-    ModalSeam::setFileAnswerer(previous);
-    return ended;
-}
-
-void TestEndToEndKRelayTools::restoreOntoTheSecondDevice_data()
-{
-    QTest::addColumn<int>("part");
-    // The whole system (0) and the receiving-card records (1) send the card's
-    // large area in 4096 pieces, one round trip of about 20 ms each on this
-    // link: over a minute per row. The card records' road is covered by the
-    // broken-off row of restoreFaultRows.
-    QTest::newRow("the sending card") << 2;
-}
-
-// The first device's backup restored onto the second: the parts chosen take
-// the backed-up values, the others keep the second device's own.
-void TestEndToEndKRelayTools::restoreOntoTheSecondDevice()
-{
-    QFETCH(int, part);
-    QVERIFY(QFileInfo::exists(savedBackup()));
-    QVERIFY(openHosted());
-    // Each row from the rig as described: the second device differs from the backup in both parts.
-    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("reset")}}), 1);
-    QVERIFY(selectDevice(QStringLiteral("COM5"), 1, true));
-    const Areas before = areas(1);
-    QVERIFY(before.block != m_backedUp.block);
-    QVERIFY(before.cardBlock != m_backedUp.cardBlock);
-    QVERIFY(before.cardArea != m_backedUp.cardArea);
-    AdapterTest::clearRequestLog();
-    const int restores = results(QStringLiteral("还原系统配置"));
-    const QString ended = restore(part);
-    QVERIFY2(ended.contains(QStringLiteral("还原完成")), qPrintable(ended));
-    QTRY_COMPARE_WITH_TIMEOUT(results(QStringLiteral("还原系统配置")), restores + 1, 20000);
-    QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
-    const Areas after = areas(1);
-    const bool sending = part != 1;
-    const bool receiving = part != 2;
-    QCOMPARE(after.block.toHex(), (sending ? m_backedUp.block : before.block).toHex());
-    QCOMPARE(after.limits.toHex(), (sending ? m_backedUp.limits : before.limits).toHex());
-    QCOMPARE(after.cardBlock.toHex(), (receiving ? m_backedUp.cardBlock : before.cardBlock).toHex());
-    QVERIFY(after.cardArea == (receiving ? m_backedUp.cardArea : before.cardArea));
-    bool cardWrites = false;
-    bool backupStream = false;
-    for (const RigLogEntry& e : AdapterTest::requestLog()) {
-        cardWrites = cardWrites || (e.request.isWrite() && e.request.deviceType == 1);
-        backupStream = backupStream || (e.request.isWrite() && e.request.address == 0x1A000101);
-    }
-    QCOMPARE(cardWrites, receiving);
-    QCOMPARE(backupStream, sending);
-}
-
-void TestEndToEndKRelayTools::backupFaultRows_data()
-{
-    QTest::addColumn<QByteArray>("fault");
-    QTest::newRow("the device silent mid-stream")
-        << QByteArray(R"({"kind": "silence", "select": {"addr": "0x1A000101"}, "nth": 2, "count": 1})");
-    QTest::newRow("a part refused") << QByteArray(R"({"kind": "refuse", "select": {"addr": "0x1A000101"}, "nth": 2, "count": 1})");
-    QTest::newRow("a failure code") << QByteArray(R"({"kind": "reply", "select": {"addr": "0x1A000101"}, "nth": 2, "count": 1, "ack": 4})");
-}
-
-void TestEndToEndKRelayTools::backupFaultRows()
-{
-    QFETCH(QByteArray, fault);
-    QVERIFY(openHosted());
-    QVERIFY(selectDevice(QStringLiteral("COM5"), 0));
-    const QString target = m_files.filePath(QStringLiteral("faulty.pbk"));
-    QFile::remove(target);
-    const QString temporary = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                  .filePath(QStringLiteral("CorvaPX-%1.pbk").arg(uint(getuid())));
-    const ModalSeam::FileAnswerer previous =
-        ModalSeam::setFileAnswerer([&target](const ModalSeam::FileQuestion&) { return target; });
-    const int before = results(QStringLiteral("设置一键备份"));
-    QVERIFY(AdapterTest::armFault(fault) > 0);
-    QString shown;
-    {
-        Script script([&](QDialog* dialog) {
-            QVERIFY(QTest::qWaitFor([&] {
-                shown = labelTexts(dialog).join(QLatin1Char('|'));
-                return shown.contains(QStringLiteral("备份成功")) || shown.contains(QStringLiteral("备份失败"));
-            }, 30000));
-            // Save is offered only for a whole backup.
-            QVERIFY(call(dialog, "slot_saveBtnClicked"));
-        });
-        QVERIFY(m_road.invoke("slot_backup"));
-    }
-    ModalSeam::setFileAnswerer(previous);
-    AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}});
-    QVERIFY2(shown.contains(QStringLiteral("备份失败")), qPrintable(shown));
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置一键备份")) > before, 20000);
-    QTest::qWait(300);
-    QCOMPARE(results(QStringLiteral("设置一键备份")), before + 1);
-    QVERIFY(!QFileInfo::exists(target));
-    QVERIFY(!QFileInfo::exists(target + QStringLiteral(".tmp")));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(temporary), 5000);
-    QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
-}
-
-void TestEndToEndKRelayTools::restoreFaultRows_data()
-{
-    QTest::addColumn<int>("part");
-    QTest::addColumn<QByteArray>("fault");
-    QTest::addColumn<bool>("partlyWritten");
-    QTest::newRow("the device silent mid-stream") << 2
-        << QByteArray(R"({"kind": "silence", "select": {"addr": "0x1A000101", "op": "write"}, "nth": 2, "count": 1})") << false;
-    QTest::newRow("a part refused") << 2
-        << QByteArray(R"({"kind": "refuse", "select": {"addr": "0x1A000101", "op": "write"}, "nth": 2, "count": 1})") << false;
-    QTest::newRow("a failure code") << 2
-        << QByteArray(R"({"kind": "reply", "select": {"addr": "0x1A000101", "op": "write"}, "nth": 2, "count": 1, "ack": 4})") << false;
-    QTest::newRow("the card silent mid-area") << 1
-        << QByteArray(R"({"kind": "silence", "select": {"tag": "0400"}, "nth": 20, "count": 1})") << true;
-}
-
-// A restore broken off: one failed result, the monitor resumed, the file
-// kept, and the sending part (applied only once the device has the whole
-// stream) left as it was.
-void TestEndToEndKRelayTools::restoreFaultRows()
-{
-    QFETCH(int, part);
-    QFETCH(QByteArray, fault);
-    QFETCH(bool, partlyWritten);
-    QVERIFY(QFileInfo::exists(savedBackup()));
-    QVERIFY(openHosted());
-    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("reset")}}), 1);
-    QVERIFY(selectDevice(QStringLiteral("COM5"), 1, true));
-    const Areas before = areas(1);
-    QFile file(savedBackup());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray kept = file.readAll();
-    file.close();
-    const int restores = results(QStringLiteral("还原系统配置"));
-    const int failed = logCount(QStringLiteral("operation=还原系统配置-失败"));
-    QVERIFY(AdapterTest::armFault(fault) > 0);
-    const QString ended = restore(part);
-    AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}});
-    QVERIFY2(ended.contains(QStringLiteral("还原失败")), qPrintable(ended));
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("还原系统配置")) > restores, 20000);
-    QTest::qWait(300);
-    QCOMPARE(results(QStringLiteral("还原系统配置")), restores + 1);
-    QCOMPARE(logCount(QStringLiteral("operation=还原系统配置-失败")), failed + 1);
-    QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll() == kept);
-    const Areas after = areas(1);
-    QCOMPARE(after.block.toHex(), before.block.toHex());
-    QCOMPARE(after.limits.toHex(), before.limits.toHex());
-    if (!partlyWritten) {
-        QCOMPARE(after.cardBlock.toHex(), before.cardBlock.toHex());
-        QVERIFY(after.cardArea == before.cardArea);
-    }
-}
-
-void TestEndToEndKRelayTools::restoreRefusesABrokenFile()
-{
-    QVERIFY(openHosted());
-    const QString saved = savedBackup();
-    QFile whole(saved);
-    QVERIFY(whole.open(QIODevice::ReadOnly));
-    const QString broken = m_files.filePath(QStringLiteral("cut.pbk"));
-    QFile cut(broken);
-    QVERIFY(cut.open(QIODevice::WriteOnly));
-    cut.write(whole.read(whole.size() / 2));
-    cut.close();
-    const ModalSeam::FileAnswerer previous =
-        ModalSeam::setFileAnswerer([&broken](const ModalSeam::FileQuestion&) { return broken; });
-    AdapterTest::clearRequestLog();
-    const int before = results(QStringLiteral("还原系统配置"));
-    Script script([&](QDialog* dialog) {
-        QVERIFY(call(dialog, "slot_filePathBtnClicked"));
-        QVERIFY(call(dialog, "slot_restoreBtnClicked"));
-    });
-    QVERIFY(m_road.invoke("slot_restore"));
-    ModalSeam::setFileAnswerer(previous);
-    QCOMPARE(script.boxes.size(), 1);
-    QVERIFY2(script.boxes.first().contains(QStringLiteral("未还原")), qPrintable(script.boxes.first()));
-    QTest::qWait(300);
-    QCOMPARE(results(QStringLiteral("还原系统配置")), before);
-    for (const RigLogEntry& e : AdapterTest::requestLog())
-        QVERIFY2(!(e.request.address >= 0x1A000000 && e.request.address < 0x1B000000), qPrintable(e.request.tag));
 }
 
 void TestEndToEndKRelayTools::firmwareServerKilled()
@@ -974,9 +414,9 @@ void TestEndToEndKRelayTools::firmwareServerKilled()
     ProgressWatch watch(m_road);
     QVERIFY(m_road.invoke("slot_firmWareUpdate"));
     ModalSeam::setFileAnswerer(previous);
-    QVERIFY(QTest::qWaitFor([&] { return !watch.texts.filter(QStringLiteral("当前更新进度")).isEmpty(); }, 20000));
+    QVERIFY(spinUntil([&] { return !watch.texts.filter(QStringLiteral("当前更新进度")).isEmpty(); }, 20000));
     m_road.folder().killServers();
-    QVERIFY(QTest::qWaitFor([&] { return results(QStringLiteral("升级")) > done; }, 60000));
+    QVERIFY(spinUntil([&] { return results(QStringLiteral("升级")) > done; }, 60000));
     QTest::qWait(500);
     QCOMPARE(results(QStringLiteral("升级")), done + 1);
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
