@@ -4,6 +4,8 @@
 
 #include "KRelayToolsRoad.h"
 
+#include <QRegularExpression>
+
 using namespace KRelayTools;
 
 class TestEndToEndKRelayBackup : public QObject, public KRelayToolsFixture
@@ -21,10 +23,13 @@ private slots:
     void restoreFaultRows_data();
     void restoreFaultRows();
     void restoreRefusesABrokenFile();
+    // Last: the server does not come back within the run.
+    void restoreServerKilled();
 
 private:
-    // Runs the restore dialog on the saved backup with part; the texts its progress dialog ended with.
-    QString restore(int part);
+    // Runs the restore dialog on the saved backup with part; the texts its
+    // progress dialog ended with. midway runs once it shows a percentage past 0.
+    QString restore(int part, const std::function<void()>& midway = {});
     QString savedBackup() const { return m_files.filePath(QStringLiteral("CorvaPX_1.pbk")); }
     struct Areas
     {
@@ -112,7 +117,7 @@ TestEndToEndKRelayBackup::Areas TestEndToEndKRelayBackup::areas(int device) cons
     return a;
 }
 
-QString TestEndToEndKRelayBackup::restore(int part)
+QString TestEndToEndKRelayBackup::restore(int part, const std::function<void()>& midway)
 {
     const QString saved = savedBackup();
     const ModalSeam::FileAnswerer previous =
@@ -130,7 +135,13 @@ QString TestEndToEndKRelayBackup::restore(int part)
         QVERIFY(call(dialog, "slot_restoreBtnClicked"));
     });
     script.nested = [&](QDialog* progress) {
+        bool underWay = !midway;
+        const QRegularExpression percent(QStringLiteral("^[1-9][0-9]?%$"));
         const bool over = spinUntil([&] {
+            if (!underWay && !labelTexts(progress).filter(percent).isEmpty()) {
+                underWay = true;
+                midway();
+            }
             ended = labelTexts(progress).join(QLatin1Char('|'));
             return ended.contains(QStringLiteral("还原完成")) || ended.contains(QStringLiteral("还原失败"));
         }, 45000);
@@ -313,6 +324,47 @@ void TestEndToEndKRelayBackup::restoreRefusesABrokenFile()
     QCOMPARE(results(QStringLiteral("还原系统配置")), before);
     for (const RigLogEntry& e : AdapterTest::requestLog())
         QVERIFY2(!(e.request.address >= 0x1A000000 && e.request.address < 0x1B000000), qPrintable(e.request.tag));
+}
+
+
+// The server gone in the middle of the receiving-card area: one failed
+// result, the monitor resumed, the saved file kept, the sending part (applied
+// only after the whole stream) never reached the device.
+void TestEndToEndKRelayBackup::restoreServerKilled()
+{
+    QVERIFY(QFileInfo::exists(savedBackup()));
+    QVERIFY(openHosted());
+    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("reset")}}), 1);
+    QVERIFY(selectDevice(QStringLiteral("COM5"), 1, true));
+    const Areas before = areas(1);
+    QFile file(savedBackup());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    const int restores = results(QStringLiteral("还原系统配置"));
+    bool killed = false;
+    const QString ended = restore(0, [&] {
+        m_road.folder().killServers();
+        killed = true;
+    });
+    QVERIFY(killed);
+    QVERIFY2(ended.contains(QStringLiteral("还原失败")), qPrintable(ended));
+    QVERIFY(spinUntil([&] { return results(QStringLiteral("还原系统配置")) > restores; }, 20000));
+    QTest::qWait(500);
+    QCOMPARE(results(QStringLiteral("还原系统配置")), restores + 1);
+    QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == kept);
+    // The rig's state as the server saved it on its way out.
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath(QStringLiteral("state.json"));
+    QVERIFY(QFile::copy(m_road.folder().statePath(), copy));
+    Rig rig;
+    QVERIFY(rig.load(m_road.folder().rigPath()) && rig.attachStateFile(copy));
+    const RigTarget second = RigTarget::deviceSpace(QStringLiteral("COM5"), 1);
+    QCOMPARE(rig.peek(second, Block, 0xE0).toHex(), before.block.toHex());
+    QCOMPARE(rig.peek(second, Block + 0xE4, 8).toHex(), before.limits.toHex());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
 }
 
 QTEST_MAIN(TestEndToEndKRelayBackup)
