@@ -1,13 +1,35 @@
-// A firmware update of a 4 MiB program image on a device of the rig through
-// the plug-in's update driver (loadProgramAcc: the devices handed over, the
-// folder started, each progress report turned into the processing dialog's
-// record and text, the one end), beside the loader's own run of the same
-// package on the same link. The driver adds the progress records (one per
-// whole percent) and their texts. Goal: within 1.1x. Best of --runs each.
+// Two halves, --runs each, best and medians:
+//  - firmware: a 4 MiB program image on a device of the rig through the
+//    plug-in's update driver (loadProgramAcc: the devices handed over, the
+//    folder started, each progress report turned into the processing
+//    dialog's record and text, the one end), beside the loader's own run of
+//    the same package on the same link. The driver adds the progress records
+//    (one per whole percent) and their texts. Goal: within 1.1x.
+//  - backup: a 2 MiB backup (a receiving card with a 2 MiB large area) taken
+//    through the dialogs' operations, saved as the backup dialog saves it and
+//    restored whole from the saved file as the restore dialog reads it,
+//    beside the raw round trips of the very requests both sent (read from the
+//    rig's request log, one after another through a request lane) and a
+//    QFile::copy of the file. The waits that model the device are off;
+//    time-outs keep their real length. Goal: within 1.2x.
 //
-//   bench_krelay_tools [--part BYTES] [--runs N]     (defaults 1024, 5)
+//   bench_krelay_tools [--part BYTES] [--runs N] [--half firmware|backup]
+//                      (defaults 1024, 5, both)
 
 #include "FirmwareTestSupport.h"
+#include "KRelayRigSupport.h"
+
+#include "AdapterSettingThread.h"
+#include "DeviceDataAdapterForKrelay.h"
+#include "DeviceSendCardParas.h"
+#include "EventArgs.h"
+#include "KRelayGlobals.h"
+#include "PackageRequestReadData.h"
+#include "PackageRequestWriteData.h"
+#include "RequestLane.h"
+#include "SendCardforKrelayAccessor.h"
+#include "ToolDialogApply.h"
+#include "systemParas.h"
 
 #include "DeviceBaseInfo.h"
 #include "NLoadprogram.h"
@@ -23,6 +45,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -152,6 +175,211 @@ qint64 driverRun(Link& link, const QString& package, int* records)
     return ok && !last.isEmpty() ? t.elapsed() : -1;
 }
 
+// ---- backup half ----------------------------------------------------------------------
+
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+// Runs queue() and waits for the apply worker's end; ms, or -1 when it failed.
+double operation(DeviceDataAdapterForKrelay* adapter, const std::function<bool()>& queue)
+{
+    bool ended = false;
+    bool ok = false;
+    auto c = QObject::connect(adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter,
+                              [&](const ST_AdapterSetting&, bool success) {
+                                  ended = true;
+                                  ok = success;
+                              });
+    QElapsedTimer t;
+    t.start();
+    if (!queue())
+        return -1;
+    waitFor([&] { return ended; }, 600000);
+    const double ms = t.nsecsElapsed() / 1e6;
+    QObject::disconnect(c);
+    return ok ? ms : -1;
+}
+
+// The same requests, one after another, through a lane, the transfers in
+// high-speed mode as the plug-in moves them.
+double raw(IPaxServerBaseProxy* proxy, const QVector<RigLogEntry>& log)
+{
+    QObject owner;
+    auto* lane = new RequestLane(proxy, &owner);
+    int next = 0;
+    bool done = false;
+    std::function<void()> sendNext = [&] {
+        if (next == log.size()) {
+            done = true;
+            return;
+        }
+        const RigRequest& r = log.at(next++).request;
+        const auto high = static_cast<unsigned short>(r.address >> 16);
+        const auto low = static_cast<unsigned short>(r.address & 0xFFFF);
+        PackageBase* p = nullptr;
+        if (r.isWrite())
+            p = new PackageRequestWriteData(r.portName, 0xFE, static_cast<unsigned char>(r.desAddr),
+                                            static_cast<unsigned char>(r.deviceType), r.outputPort, r.cardIndex, high,
+                                            low, static_cast<unsigned char>(r.reserved2), r.timeoutMs, r.tag, false,
+                                            r.data, r.data.size());
+        else
+            p = new PackageRequestReadData(r.portName, 0xFE, static_cast<unsigned char>(r.desAddr),
+                                           static_cast<unsigned char>(r.deviceType), r.outputPort, r.cardIndex, high,
+                                           low, static_cast<unsigned char>(r.reserved2), r.timeoutMs, r.tag, r.length);
+        const bool transferFollows =
+            r.tag == QLatin1String("readBackupFileHeader") || r.tag == QLatin1String("readRestoreConfig");
+        if (r.tag == QLatin1String("m_writeRestoreFinishFlag"))
+            proxy->IsHighSpeed(false);
+        lane->send(p, [&, transferFollows](const RequestReply&) {
+            if (transferFollows)
+                proxy->IsHighSpeed(true);
+            sendNext();
+        });
+    };
+    QElapsedTimer t;
+    t.start();
+    sendNext();
+    waitFor([&] { return done; }, 600000);
+    const double ms = t.nsecsElapsed() / 1e6;
+    proxy->IsHighSpeed(false);
+    return ms;
+}
+
+QByteArray rigWithBackupCard(int kib)
+{
+    QJsonObject root = QJsonDocument::fromJson(KRelayTest::krelayRigText()).object();
+    QJsonArray ports = root.value(QStringLiteral("ports")).toArray();
+    for (int i = 0; i < ports.size(); ++i) {
+        QJsonObject port = ports.at(i).toObject();
+        if (port.value(QStringLiteral("name")).toString() != QLatin1String("COM5"))
+            continue;
+        QJsonArray devices = port.value(QStringLiteral("devices")).toArray();
+        QJsonObject device = devices.at(0).toObject();
+        device.insert(QStringLiteral("chains"), QJsonArray{QJsonObject{{"out", 0}, {"model", "receiver"}, {"count", 1}}});
+        devices[0] = device;
+        port.insert(QStringLiteral("devices"), devices);
+        ports[i] = port;
+    }
+    root.insert(QStringLiteral("ports"), ports);
+    QByteArray area(kib * 1024, '\0');
+    for (int i = 0; i < area.size(); ++i)
+        area[i] = char(1 + i % 251); // no zero: the area is one run
+    return KRelayTest::withBlobs(QJsonDocument(root).toJson(),
+                                 {KRelayTest::blob(QStringLiteral("COM5|0|0|0"), 0x04000000, area)});
+}
+
+int backupHalf(int runs)
+{
+    constexpr int Kib = 2048;
+    KRelayTest::Environment env;
+    if (!env.setUp(1.0)) {
+        std::fprintf(stderr, "bench_krelay_tools: no environment\n");
+        return 1;
+    }
+    KRelayTimeScale::setModelledWaits(false);
+    LinkSettings::reset(); // the link as shipped
+    KRelayTest::Descriptions descriptions;
+    const auto capabilities = descriptions.load();
+    KRelayTest::ProgramFolder folder;
+    if (!folder.create(rigWithBackupCard(Kib))) {
+        std::fprintf(stderr, "bench_krelay_tools: no server folder\n");
+        return 1;
+    }
+    KRelayGlobals::setOnline(true);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->setDeviceCapabilityMap(capabilities);
+    bool connected = false;
+    QObject::connect(adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController,
+                     [&connected](void*, EventArgs*) { connected = true; });
+    adapter->initServerLink(folder.serverPath(), true);
+    waitFor([&] { return connected; }, 20000);
+    DeviceDataAdapterForKrelay::ParasMap map;
+    adapter->getDeviceSendCardParasMap(map);
+    DeviceSendCardParas* device = map.value(QStringLiteral("COM5")).value(0, nullptr);
+    QTemporaryDir files;
+    const QString temporary = files.filePath(QStringLiteral("model.pbk"));
+    const QString saved = files.filePath(QStringLiteral("CorvaPX_1.pbk"));
+    const QString copied = files.filePath(QStringLiteral("copy.pbk"));
+    adapter->getSendCardAccessor()->setBackupFilePath(temporary);
+    const int model = device && device->getDeviceCapability() ? int(device->getDeviceCapability()->ModelID) : -1;
+    if (!device || !device->getSystemParas() || model < 0) {
+        std::fprintf(stderr, "bench_krelay_tools: no COM5 device\n");
+        return 1;
+    }
+    QVector<double> plugin;
+    QVector<double> bare;
+    qint64 fileBytes = 0;
+    int requests = 0;
+    for (int i = 0; i < runs; ++i) {
+        KRelayTest::clearRequestLog();
+        const double backup = operation(adapter, [&] { return ToolDialogApply::startOneKeyBackup(device); });
+        const QVector<RigLogEntry> backupLog = KRelayTest::requestsOf(QStringLiteral("COM5"));
+        QElapsedTimer t;
+        t.start();
+        QFile::remove(saved);
+        QString why;
+        const bool savedOk = ToolDialogRules::copyWhole(temporary, saved, &why);
+        const double save = t.nsecsElapsed() / 1e6;
+        KRelayTest::clearRequestLog();
+        t.restart();
+        QByteArray bytes;
+        const bool readOk = ToolDialogRules::readRestoreFile(saved, model, &bytes) == ToolDialogRules::RestoreFileError::None;
+        device->getSystemParas()->setRestoreFileBytes(bytes);
+        const double read = t.nsecsElapsed() / 1e6;
+        const double restore =
+            readOk ? operation(adapter, [&] { return ToolDialogApply::restoreConfig(device, 0); }) : -1;
+        const QVector<RigLogEntry> restoreLog = KRelayTest::requestsOf(QStringLiteral("COM5"));
+        if (backup < 0 || !savedOk || restore < 0) {
+            std::fprintf(stderr, "bench_krelay_tools: backup run %d failed (backup %.1f, save %s, restore %.1f)\n", i,
+                         backup, qPrintable(why), restore);
+            return 1;
+        }
+        fileBytes = QFileInfo(saved).size();
+        requests = backupLog.size() + restoreLog.size();
+        const double rawBackup = raw(adapter->getServerProxy(), backupLog);
+        QFile::remove(copied);
+        t.restart();
+        QFile::copy(temporary, copied);
+        const double copy = t.nsecsElapsed() / 1e6;
+        const double rawRestore = raw(adapter->getServerProxy(), restoreLog);
+        const double through = backup + save + read + restore;
+        const double beside = rawBackup + copy + rawRestore;
+        plugin << through;
+        bare << beside;
+        std::printf("run %d: backup %.1f + save %.1f + read %.1f + restore %.1f = %.1f ms; raw %.1f + copy %.1f + raw "
+                    "%.1f = %.1f ms\n",
+                    i, backup, save, read, restore, through, rawBackup, copy, rawRestore, beside);
+        std::fflush(stdout);
+    }
+    std::sort(plugin.begin(), plugin.end());
+    std::sort(bare.begin(), bare.end());
+    const double medianPlugin = plugin.at(plugin.size() / 2);
+    const double medianBare = bare.at(bare.size() / 2);
+    std::printf("backup of %d KiB saved (%lld bytes) and restored whole, %d requests, %d runs\n", Kib,
+                static_cast<long long>(fileBytes), requests, runs);
+    std::printf("  through the dialogs' operations, median   %10.1f ms\n", medianPlugin);
+    std::printf("  raw round trips and QFile::copy, median   %10.1f ms\n", medianBare);
+    std::printf("  plug-in / raw, medians (goal <= 1.2)      %10.3f\n", medianBare > 0 ? medianPlugin / medianBare : 0.0);
+    std::printf("  plug-in / raw, best                       %10.3f\n", bare.first() > 0 ? plugin.first() / bare.first() : 0.0);
+    DeviceDataAdapterForKrelay::deleteInstance();
+    for (auto& port : map)
+        qDeleteAll(port);
+    folder.killServers();
+    return 0;
+}
+
+int firmwareHalf(int part, int runs);
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -164,7 +392,31 @@ int main(int argc, char* argv[])
     };
     const int part = qBound(512, option("--part", 1024), 60000);
     const int runs = option("--runs", 5);
+    const int halfAt = args.indexOf(QStringLiteral("--half"));
+    const QString half = halfAt > 0 && halfAt + 1 < args.size() ? args.at(halfAt + 1) : QString();
+    qRegisterMetaType<ST_AdapterSetting>();
+    if (half == QLatin1String("firmware"))
+        return firmwareHalf(part, runs);
+    if (half == QLatin1String("backup"))
+        return backupHalf(runs);
+    // Each half in a process of its own: the link keeps the socket folder it
+    // first opened.
+    int failed = 0;
+    for (const char* name : {"firmware", "backup"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), {QStringLiteral("--half"), QString::fromLatin1(name), QStringLiteral("--part"),
+                                                QString::number(part), QStringLiteral("--runs"), QString::number(runs)});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            ++failed;
+    }
+    return failed == 0 ? 0 : 1;
+}
 
+namespace {
+
+int firmwareHalf(int part, int runs)
+{
     QTemporaryDir runtime;
     QTemporaryDir files;
     if (!runtime.isValid() || !files.isValid())
@@ -231,3 +483,5 @@ int main(int argc, char* argv[])
                 medianLoader > 0 ? double(drivers.at(drivers.size() / 2)) / double(medianLoader) : 0.0);
     return 0;
 }
+
+} // namespace

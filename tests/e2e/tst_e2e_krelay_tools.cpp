@@ -1,178 +1,18 @@
-// The plug-in's tool dialogs on the user's road: the plug-in opened from the
-// drawer's settings button over the K-Relay rig (two 0x6105 processors on
-// COM5, one 0x6116 on COM6), the dialogs run through the modal seam and
-// driven through their meta-objects, what they did read back from the rig.
-// The rig's processors get what the dialogs need of them: a receiving card
-// behind each COM5 processor (a backup needs one), a restart on firmware;
-// the 0x6105 description the self test, monitoring and hot-backup flags.
+// The plug-in's tool dialogs on the user's road (see KRelayToolsRoad.h):
+// firmware, self test, limits, mirror, Fn key and input backup landing in the
+// rig and read back; backup and restore live in tst_e2e_krelay_backup.
 
-#include "KRelayTestSupport.h"
+#include "KRelayToolsRoad.h"
 
-#include "../fwloader/FirmwareTestSupport.h"
+using namespace KRelayTools;
 
-#include "MonitorConfig.h"
-#include "RigDeviceBackup.h"
-#include "RigTarget.h"
-
-#include <QAbstractSpinBox>
-#include <QDoubleSpinBox>
-#include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSpinBox>
-#include <QTemporaryDir>
-#include <QTimer>
-
-#include <unistd.h>
-
-namespace {
-
-constexpr quint32 Block = 0x02200000;
-
-// The plug-in's rig with a receiving card behind each COM5 processor and
-// the 0x6105 processors restarting (B11) on a write to the restart register.
-QByteArray toolsRigText()
-{
-    QJsonObject root = QJsonDocument::fromJson(KRelayE2E::rigText()).object();
-    QJsonObject models = root.value(QStringLiteral("models")).toObject();
-    QJsonObject vp8 = models.value(QStringLiteral("vp8")).toObject();
-    vp8.insert(QStringLiteral("actions"),
-               QJsonArray{QJsonObject{{QStringLiteral("addr"), QStringLiteral("0x04080000")},
-                                      {QStringLiteral("kind"), QStringLiteral("reboot")},
-                                      {QStringLiteral("reply"), QStringLiteral("ok")},
-                                      {QStringLiteral("rebootMs"), 400}}});
-    models.insert(QStringLiteral("vp8"), vp8);
-    models.insert(QStringLiteral("rcTools"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("receiver")},
-                                                         {QStringLiteral("modelId"), QStringLiteral("0x4509")}});
-    root.insert(QStringLiteral("models"), models);
-    QJsonArray ports = root.value(QStringLiteral("ports")).toArray();
-    for (int i = 0; i < ports.size(); ++i) {
-        QJsonObject port = ports.at(i).toObject();
-        if (port.value(QStringLiteral("name")).toString() != QLatin1String("COM5"))
-            continue;
-        QJsonArray devices = port.value(QStringLiteral("devices")).toArray();
-        for (int d = 0; d < devices.size(); ++d) {
-            QJsonObject device = devices.at(d).toObject();
-            device.insert(QStringLiteral("chains"),
-                          QJsonArray{QJsonObject{{QStringLiteral("out"), 0},
-                                                 {QStringLiteral("model"), QStringLiteral("rcTools")},
-                                                 {QStringLiteral("count"), 1}}});
-            devices.replace(d, device);
-        }
-        port.insert(QStringLiteral("devices"), devices);
-        ports.replace(i, port);
-    }
-    root.insert(QStringLiteral("ports"), ports);
-    return QJsonDocument(root).toJson();
-}
-
-// The 0x6105 description with the self test of the video block, both limits
-// watched and the inputs' hot backup.
-QByteArray toolsDescription()
-{
-    QFile file(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices/VideoProcessor_6105.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray text = file.readAll();
-    text.replace("<IsSupport0220Address>false</IsSupport0220Address>",
-                 "<IsSupport0220Address>true</IsSupport0220Address>");
-    text.replace("<SetInput>true</SetInput>", "<SetInput>true</SetInput>\n  <IsSupportHotBack>true</IsSupportHotBack>");
-    const QByteArray features = R"(
- <MonitorProperty><Temperature>true</Temperature><Voltage>true</Voltage></MonitorProperty>
- <SelfTestScreen>
-  <IsSupportTestProperty>true</IsSupportTestProperty><Spacing>5</Spacing><Brightness>3</Brightness><Speed>2</Speed>
-  <IsSupportSpacing>true</IsSupportSpacing><IsSupportBrighting>true</IsSupportBrighting><IsSupportSpeed>true</IsSupportSpeed>
-  <IsSupportRed>true</IsSupportRed><IsSupportWhite>true</IsSupportWhite><IsSupportGrid>true</IsSupportGrid>
- </SelfTestScreen>
-</DeviceCapability>)";
-    text.replace("</DeviceCapability>", features.mid(1));
-    return text;
-}
-
-QStringList labelTexts(QWidget* in)
-{
-    QStringList texts;
-    for (QLabel* label : in ? in->findChildren<QLabel*>() : QList<QLabel*>()) {
-        if (!label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
-
-QWidget* childOfClass(QWidget* in, const char* className)
-{
-    return KRelayE2E::widgetOfClass(in, className);
-}
-
-// Every modal dialog of a run: the tool dialog gets its scripted actions,
-// message boxes are answered "确定" and their texts kept.
-struct Script
-{
-    explicit Script(std::function<void(QDialog*)> tool)
-        : m_tool(std::move(tool))
-    {
-        m_previous = ModalSeam::setDialogAnswerer([this](QDialog* dialog) {
-            const QString cls = QString::fromLatin1(dialog->metaObject()->className());
-            if (cls.startsWith(QLatin1String("Browse"))) {
-                m_tool(dialog);
-                return 0;
-            }
-            if (cls == QLatin1String("RestoreDialog") && nested)
-                return nested(dialog);
-            QStringList texts;
-            for (QLabel* label : dialog->findChildren<QLabel*>())
-                texts << label->text();
-            boxes << texts.join(QLatin1Char('|'));
-            return 1;
-        });
-    }
-    ~Script() { ModalSeam::setDialogAnswerer(m_previous); }
-    QStringList boxes;
-    std::function<int(QDialog*)> nested;
-
-private:
-    std::function<void(QDialog*)> m_tool;
-    ModalSeam::DialogAnswerer m_previous;
-};
-
-bool call(QObject* object, const char* slot)
-{
-    return QMetaObject::invokeMethod(object, slot, Qt::DirectConnection);
-}
-
-// The progress texts the processing dialog shows while a wait runs.
-class ProgressWatch
-{
-public:
-    explicit ProgressWatch(const KRelayE2E::Road& road)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, &road] {
-            QWidget* wait = road.waitDialog();
-            if (!wait || !wait->isVisible())
-                return;
-            for (const QString& text : labelTexts(wait)) {
-                if (texts.isEmpty() || texts.last() != text)
-                    texts << text;
-            }
-        });
-        m_timer.start(5);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
-} // namespace
-
-class TestEndToEndKRelayTools : public QObject
+class TestEndToEndKRelayTools : public QObject, public KRelayToolsFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void initTestCase() { QVERIFY(setUpRoad()); }
+    void cleanupTestCase() { tearDownRoad(); }
     void fnKeyLandsInItsRegister();
     void firmwareUpdateReachesEveryDeviceOfTheModel();
     void firmwareFaultRows_data();
@@ -181,108 +21,11 @@ private slots:
     void thresholdsLandAndReadBack();
     void mirrorLandsAndReadsBack();
     void inputBackupLandsAndReadsBack();
-    void backupSavedAndRestoredOntoTheSecondDevice();
-    void backupFaultRows_data();
-    void backupFaultRows();
-    void restoreRefusesABrokenFile();
+    void editWinsOverARunningRead_data();
+    void editWinsOverARunningRead();
     // Last: the server does not come back within the run.
     void firmwareServerKilled();
-
-private:
-    bool openHosted();
-    bool refresh();
-    bool quiet();
-    // force: clicked even when the pane names it (its records were replaced).
-    bool selectDevice(const QString& port, int index, bool force = false);
-    // The user log's results of an operation (its "<label>-" lines).
-    int results(const QString& label) const { return logCount(QStringLiteral("operation=") + label + QLatin1Char('-')); }
-    int logCount(const QString& text) const { return m_road.userLog().count(text); }
-
-    KRelayE2E::Road m_road;
-    KRelayE2E::PluginFolder m_plugin;
-    QTemporaryDir m_files;
 };
-
-void TestEndToEndKRelayTools::initTestCase()
-{
-    QVERIFY(m_road.setUp(toolsRigText()));
-    QVERIFY(QFileInfo::exists(KRelayE2E::builtLibrary()));
-    QVERIFY(m_plugin.create({{QStringLiteral("VideoProcessor_6105.xml"), toolsDescription()}}));
-    QVERIFY(m_plugin.pin());
-}
-
-void TestEndToEndKRelayTools::cleanupTestCase()
-{
-    m_road.tearDown();
-    m_plugin.unpin();
-}
-
-bool TestEndToEndKRelayTools::refresh()
-{
-    const int before = results(QStringLiteral("刷新设备"));
-    if (!m_road.invoke("slot_refreshMainForm"))
-        return false;
-    const bool ended = QTest::qWaitFor([&] { return results(QStringLiteral("刷新设备")) > before; }, 30000);
-    return ended && quiet();
-}
-
-// The operator's click on the device's box in the plug-in's device tree.
-bool TestEndToEndKRelayTools::selectDevice(const QString& port, int index, bool force)
-{
-    const QString wanted = QStringLiteral("-%1,%2").arg(index + 1).arg(port);
-    if (!force && m_road.selectedDevice().endsWith(wanted))
-        return true;
-    QList<QAbstractButton*> boxes;
-    for (QWidget* entry : m_road.pluginWindow()->findChildren<QWidget*>()) {
-        if (qstrcmp(entry->metaObject()->className(), "DrawerItemKrelay") != 0
-            || entry->property("portName").toString() != port)
-            continue;
-        for (QWidget* content : entry->findChildren<QWidget*>()) {
-            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0)
-                boxes << content->findChildren<QAbstractButton*>();
-        }
-    }
-    if (index >= boxes.size())
-        return false;
-    QTest::mouseClick(boxes.at(index), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-    return QTest::qWaitFor([&] { return m_road.selectedDevice().endsWith(wanted); }, 20000)
-           && QTest::qWaitFor([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 30000)
-           && quiet();
-}
-
-// The selection's read of the device is over: the rig's log stands still
-// (a read ending after a dialog's edit would put the device's values back).
-bool TestEndToEndKRelayTools::quiet()
-{
-    int last = -1;
-    QElapsedTimer still;
-    still.start();
-    QElapsedTimer bound;
-    bound.start();
-    while (bound.elapsed() < 30000) {
-        const int now = AdapterTest::requestLog().size();
-        if (now != last) {
-            last = now;
-            still.restart();
-        } else if (still.elapsed() > 400) {
-            return true;
-        }
-        QTest::qWait(50);
-    }
-    return false;
-}
-
-bool TestEndToEndKRelayTools::openHosted()
-{
-    if (m_road.pluginWindow() && m_road.pluginWindow()->isVisible())
-        return true;
-    MainWindow* w = m_road.window() ? m_road.window() : m_road.design(true);
-    if (!w || !m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0))
-        return false;
-    m_road.scalePluginTime(0.05);
-    return QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, 20000)
-           && QTest::qWaitFor([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 20000);
-}
 
 void TestEndToEndKRelayTools::fnKeyLandsInItsRegister()
 {
@@ -395,7 +138,7 @@ void TestEndToEndKRelayTools::firmwareUpdateReachesEveryDeviceOfTheModel()
     ProgressWatch watch(m_road);
     QVERIFY(m_road.invoke("slot_firmWareUpdate"));
     ModalSeam::setFileAnswerer(previous);
-    QVERIFY2(QTest::qWaitFor([&] { return results(QStringLiteral("升级")) > done; }, 60000),
+    QVERIFY2(spinUntil([&] { return results(QStringLiteral("升级")) > done; }, 60000),
              qPrintable(watch.texts.join(QLatin1Char('|'))));
     QTest::qWait(300);
     QCOMPARE(results(QStringLiteral("升级")), done + 1);
@@ -443,7 +186,7 @@ void TestEndToEndKRelayTools::selfTestFromTheLowerPane()
         sliders.at(2)->setValue(1);
         QVERIFY(call(dialog, "slot_confirmBtnClicked"));
         QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0x50, 1), QByteArray(1, '\x03'), 20000);
-        QVERIFY(QTest::qWaitFor([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 20000));
+        QVERIFY(spinUntil([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 20000));
         QVERIFY(call(dialog, "slot_normalBtnClicked"));
         QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0x50, 1), QByteArray(1, '\0'), 20000);
     });
@@ -568,178 +311,89 @@ void TestEndToEndKRelayTools::inputBackupLandsAndReadsBack()
     QCOMPARE(shown, chosen);
 }
 
-void TestEndToEndKRelayTools::backupSavedAndRestoredOntoTheSecondDevice()
+void TestEndToEndKRelayTools::editWinsOverARunningRead_data()
 {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<QByteArray>("written");
+    // Values none of the earlier cases left in the rig.
+    QTest::newRow("self test") << "test" << quint32(Block + 0x50) << QByteArray("030204010302");
+    QTest::newRow("thresholds") << "threshold" << quint32(Block + 0xE4) << QByteArray("5000f8ff3c002a00");
+    QTest::newRow("mirror, ports 1 to 3") << "mirror" << quint32(0x0200003A) << QByteArray("c8");
+}
+
+// A refresh is under way (its replies held in the rig) while the operator
+// confirms a dialog: the refresh puts the device's old values into the
+// device's records before the dialog's write goes out; the write still
+// carries the operator's values.
+void TestEndToEndKRelayTools::editWinsOverARunningRead()
+{
+    QFETCH(QString, dialog);
+    QFETCH(quint32, address);
+    QFETCH(QByteArray, written);
     QVERIFY(openHosted());
     QVERIFY(selectDevice(QStringLiteral("COM5"), 0));
-    const RigTarget first = RigTarget::deviceSpace(QStringLiteral("COM5"), 0);
-    const RigTarget second = RigTarget::deviceSpace(QStringLiteral("COM5"), 1);
-    const QString saved = m_files.filePath(QStringLiteral("CorvaPX_1.pbk"));
-    QString proposed;
-    const ModalSeam::FileAnswerer previous = ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion& q) {
-        if (q.kind == ModalSeam::FileKind::Save) {
-            proposed = q.dir;
-            return saved;
+    const RigTarget device = RigTarget::deviceSpace(QStringLiteral("COM5"), 0);
+    const int length = written.size() / 2;
+    QVERIFY(AdapterTest::peek(m_road.folder(), device, address, length).toHex() != written);
+    const int refreshes = results(QStringLiteral("刷新设备"));
+    HeldServer held(m_road.folder());
+    QVERIFY(held.held());
+    QVERIFY(m_road.invoke("slot_refreshMainForm"));
+    bool confirmed = false;
+    Script script([&](QDialog* d) {
+        if (dialog == QLatin1String("test")) {
+            for (QComboBox* box : d->findChildren<QComboBox*>()) {
+                if (qstrcmp(box->metaObject()->className(), "ComboBoxEx") != 0)
+                    box->setCurrentIndex(box->count() - 1); // the grid's group
+            }
+            const QList<QSlider*> sliders = d->findChildren<QSlider*>();
+            QCOMPARE(sliders.size(), 3);
+            sliders.at(0)->setValue(1);
+            sliders.at(1)->setValue(3);
+            sliders.at(2)->setValue(2);
+        } else if (dialog == QLatin1String("threshold")) {
+            const QList<QSpinBox*> temps = d->findChildren<QSpinBox*>();
+            const QList<QDoubleSpinBox*> volts = d->findChildren<QDoubleSpinBox*>();
+            QCOMPARE(temps.size(), 2);
+            QCOMPARE(volts.size(), 2);
+            const bool firstUpper = temps.at(0)->value() > temps.at(1)->value();
+            temps.at(firstUpper ? 0 : 1)->setValue(80);
+            temps.at(firstUpper ? 1 : 0)->setValue(-8);
+            const bool firstVoltUpper = volts.at(0)->value() > volts.at(1)->value();
+            volts.at(firstVoltUpper ? 0 : 1)->setValue(6.0);
+            volts.at(firstVoltUpper ? 1 : 0)->setValue(4.2);
+        } else {
+            QVERIFY(call(d, "slot_customFlipBtn"));
+            QWidget* custom = childOfClass(d, "MirrorCustomPort");
+            QVERIFY(custom);
+            const QList<QComboBox*> combos = custom->findChildren<QComboBox*>();
+            QCOMPARE(combos.size(), 6);
+            for (QComboBox* combo : combos)
+                combo->setCurrentIndex(0);
+            combos.at(1)->setCurrentIndex(2); // port 2: up-down
+            combos.at(5)->setCurrentIndex(1); // port 6: left-right
         }
-        return saved;
+        const char* confirm = dialog == QLatin1String("mirror") ? "slot_confirmBtn" : "slot_confirmBtnClicked";
+        QVERIFY(call(d, confirm));
+        confirmed = true;
     });
-    {
-        // The first device's block made to differ from the second's: its Fn key.
-        Script fn([](QDialog* dialog) {
-            QList<QAbstractButton*> choices;
-            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-                if (qstrcmp(b->metaObject()->className(), "RadioButtonEx") == 0)
-                    choices << b;
-            }
-            QCOMPARE(choices.size(), 4);
-            choices.at(2)->setChecked(true);
-            QVERIFY(call(dialog, "slot_confirmClicked"));
-        });
-        QVERIFY(m_road.invoke("slot_fnConfiguration"));
-        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), first, Block + 0x80, 1), QByteArray(1, '\x02'), 20000);
+    if (dialog == QLatin1String("test")) {
+        QWidget* control = childOfClass(m_road.pluginWindow(), "BrowseInfoConrtolWidget");
+        QVERIFY(control);
+        QVERIFY(call(control, "slot_testScreen"));
+    } else {
+        QVERIFY(m_road.invoke(dialog == QLatin1String("mirror") ? "slot_mirrorFlip" : "slot_monitorThreshold"));
     }
-    const QByteArray block = AdapterTest::peek(m_road.folder(), first, Block, 249);
-    {
-        Script script([&](QDialog* dialog) {
-            QVERIFY(QTest::qWaitFor([&] { return labelTexts(dialog).join(QLatin1Char('|')).contains(QStringLiteral("备份成功"))
-                                                 || labelTexts(dialog).join(QLatin1Char('|')).contains(QStringLiteral("备份失败")); },
-                                    30000));
-            QVERIFY2(labelTexts(dialog).contains(QStringLiteral("100%")), qPrintable(labelTexts(dialog).join(QLatin1Char('|'))));
-            QVERIFY(call(dialog, "slot_saveBtnClicked"));
-        });
-        QVERIFY(m_road.invoke("slot_backup"));
-    }
-    QCOMPARE(proposed, QStringLiteral("CorvaPX_1"));
-    QVERIFY(QFileInfo::exists(saved));
-    QFile file(saved);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pbk = file.readAll();
-    // The file is the device's own image: its video block (but the live
-    // temperature, which drifts) and its first card's block and large area,
-    // with the header, trailers and checks the rig's backup gives.
-    const RigTarget card = RigTarget::cardSpace(QStringLiteral("COM5"), 0, 0, 0);
-    QByteArray video = AdapterTest::peek(m_road.folder(), first, Block, 512);
-    QCOMPARE(video.size(), 512);
-    QCOMPARE(pbk.mid(256, 0xE0).toHex(), video.left(0xE0).toHex());
-    video.replace(0xE0, 4, pbk.mid(256 + 0xE0, 4));
-    const QByteArray expected = RigDeviceBackup::image(
-        video, AdapterTest::peek(m_road.folder(), card, 0x02000000, 512),
-        AdapterTest::peek(m_road.folder(), card, 0x04000000, RigDeviceBackup::LargeAreaBytes), 0x6105);
-    QCOMPARE(pbk.size(), expected.size());
-    QVERIFY2(pbk == expected, "the saved .pbk is not the device's image");
-
-    QVERIFY(selectDevice(QStringLiteral("COM5"), 1));
-    QVERIFY(AdapterTest::peek(m_road.folder(), second, Block, 0xE0) != block.left(0xE0));
-    const int restores = results(QStringLiteral("还原系统配置"));
-    {
-        // The sending-card part: the whole system (part 0) adds the receiving
-        // card's large area in 4096 pieces, one round trip each.
-        AdapterTest::clearRequestLog();
-        Script script([&](QDialog* dialog) {
-            QAbstractButton* part = nullptr;
-            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-                if (qstrcmp(b->metaObject()->className(), "RadioButtonEx") == 0)
-                    part = b;
-            }
-            QVERIFY(part);
-            part->click();
-            QVERIFY(call(dialog, "slot_filePathBtnClicked"));
-            QVERIFY(call(dialog, "slot_restoreBtnClicked"));
-        });
-        script.nested = [&](QDialog* progress) {
-            const bool ended = QTest::qWaitFor([&] {
-                const QString texts = labelTexts(progress).join(QLatin1Char('|'));
-                return texts.contains(QStringLiteral("还原完成")) || texts.contains(QStringLiteral("还原失败"));
-            }, 30000);
-            return ended ? 1 : 0;
-        };
-        QVERIFY(m_road.invoke("slot_restore"));
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("还原系统配置")) > restores, 20000);
-    ModalSeam::setFileAnswerer(previous);
-    // The backed-up area (but the live temperature) is the first device's.
-    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), second, Block, 0xE0).toHex(), block.left(0xE0).toHex(), 20000);
-    QCOMPARE(AdapterTest::peek(m_road.folder(), second, Block + 0xE4, 8).toHex(), block.mid(0xE4, 8).toHex());
-    QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
-    // Only the sending part went: no receiving-card write.
-    for (const RigLogEntry& e : AdapterTest::requestLog())
-        QVERIFY2(!(e.request.isWrite() && e.request.deviceType == 1), qPrintable(e.request.tag));
-    QVERIFY(selectDevice(QStringLiteral("COM5"), 0));
-}
-
-void TestEndToEndKRelayTools::backupFaultRows_data()
-{
-    QTest::addColumn<QByteArray>("fault");
-    QTest::newRow("the device silent mid-stream")
-        << QByteArray(R"({"kind": "silence", "select": {"addr": "0x1A000101"}, "nth": 2, "count": 1})");
-    QTest::newRow("a part refused") << QByteArray(R"({"kind": "refuse", "select": {"addr": "0x1A000101"}, "nth": 2, "count": 1})");
-    QTest::newRow("a failure code") << QByteArray(R"({"kind": "reply", "select": {"addr": "0x1A000101"}, "nth": 2, "count": 1, "ack": 4})");
-}
-
-void TestEndToEndKRelayTools::backupFaultRows()
-{
-    QFETCH(QByteArray, fault);
-    QVERIFY(openHosted());
-    QVERIFY(selectDevice(QStringLiteral("COM5"), 0));
-    const QString target = m_files.filePath(QStringLiteral("faulty.pbk"));
-    QFile::remove(target);
-    const QString temporary = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                  .filePath(QStringLiteral("CorvaPX-%1.pbk").arg(uint(getuid())));
-    const ModalSeam::FileAnswerer previous =
-        ModalSeam::setFileAnswerer([&target](const ModalSeam::FileQuestion&) { return target; });
-    const int before = results(QStringLiteral("设置一键备份"));
-    QVERIFY(AdapterTest::armFault(fault) > 0);
-    QString shown;
-    {
-        Script script([&](QDialog* dialog) {
-            QVERIFY(QTest::qWaitFor([&] {
-                shown = labelTexts(dialog).join(QLatin1Char('|'));
-                return shown.contains(QStringLiteral("备份成功")) || shown.contains(QStringLiteral("备份失败"));
-            }, 30000));
-            // Save is offered only for a whole backup.
-            QVERIFY(call(dialog, "slot_saveBtnClicked"));
-        });
-        QVERIFY(m_road.invoke("slot_backup"));
-    }
-    ModalSeam::setFileAnswerer(previous);
-    AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}});
-    QVERIFY2(shown.contains(QStringLiteral("备份失败")), qPrintable(shown));
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置一键备份")) > before, 20000);
-    QTest::qWait(300);
-    QCOMPARE(results(QStringLiteral("设置一键备份")), before + 1);
-    QVERIFY(!QFileInfo::exists(target));
-    QVERIFY(!QFileInfo::exists(target + QStringLiteral(".tmp")));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(temporary), 5000);
-    QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
-}
-
-void TestEndToEndKRelayTools::restoreRefusesABrokenFile()
-{
-    QVERIFY(openHosted());
-    const QString saved = m_files.filePath(QStringLiteral("CorvaPX_1.pbk"));
-    QFile whole(saved);
-    QVERIFY(whole.open(QIODevice::ReadOnly));
-    const QString broken = m_files.filePath(QStringLiteral("cut.pbk"));
-    QFile cut(broken);
-    QVERIFY(cut.open(QIODevice::WriteOnly));
-    cut.write(whole.read(whole.size() / 2));
-    cut.close();
-    const ModalSeam::FileAnswerer previous =
-        ModalSeam::setFileAnswerer([&broken](const ModalSeam::FileQuestion&) { return broken; });
-    AdapterTest::clearRequestLog();
-    const int before = results(QStringLiteral("还原系统配置"));
-    Script script([&](QDialog* dialog) {
-        QVERIFY(call(dialog, "slot_filePathBtnClicked"));
-        QVERIFY(call(dialog, "slot_restoreBtnClicked"));
-    });
-    QVERIFY(m_road.invoke("slot_restore"));
-    ModalSeam::setFileAnswerer(previous);
-    QCOMPARE(script.boxes.size(), 1);
-    QVERIFY2(script.boxes.first().contains(QStringLiteral("未还原")), qPrintable(script.boxes.first()));
-    QTest::qWait(300);
-    QCOMPARE(results(QStringLiteral("还原系统配置")), before);
-    for (const RigLogEntry& e : AdapterTest::requestLog())
-        QVERIFY2(!(e.request.address >= 0x1A000000 && e.request.address < 0x1B000000), qPrintable(e.request.tag));
+    QVERIFY(confirmed);
+    // Nothing of the refresh has come back yet.
+    QTest::qWait(100);
+    QCOMPARE(results(QStringLiteral("刷新设备")), refreshes);
+    held.release();
+    QVERIFY(spinUntil([&] { return results(QStringLiteral("刷新设备")) > refreshes; }, 20000));
+    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, address, length).toHex(), written, 10000);
+    if (dialog == QLatin1String("mirror"))
+        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x02000087, 1).toHex(), QByteArray("f0"), 10000);
 }
 
 void TestEndToEndKRelayTools::firmwareServerKilled()
@@ -760,9 +414,9 @@ void TestEndToEndKRelayTools::firmwareServerKilled()
     ProgressWatch watch(m_road);
     QVERIFY(m_road.invoke("slot_firmWareUpdate"));
     ModalSeam::setFileAnswerer(previous);
-    QVERIFY(QTest::qWaitFor([&] { return !watch.texts.filter(QStringLiteral("当前更新进度")).isEmpty(); }, 20000));
+    QVERIFY(spinUntil([&] { return !watch.texts.filter(QStringLiteral("当前更新进度")).isEmpty(); }, 20000));
     m_road.folder().killServers();
-    QVERIFY(QTest::qWaitFor([&] { return results(QStringLiteral("升级")) > done; }, 60000));
+    QVERIFY(spinUntil([&] { return results(QStringLiteral("升级")) > done; }, 60000));
     QTest::qWait(500);
     QCOMPARE(results(QStringLiteral("升级")), done + 1);
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));

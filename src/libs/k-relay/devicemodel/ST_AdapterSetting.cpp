@@ -40,6 +40,7 @@ ST_AdapterSetting& ST_AdapterSetting::operator=(const ST_AdapterSetting& other)
     m_pRenameParas = other.m_pRenameParas;
     m_pMirrorFlipParas = other.m_pMirrorFlipParas;
     m_device = other.m_device;
+    m_pSnapshot = other.m_pSnapshot;
     return *this;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QPointer>
+#include <QSharedPointer>
 
 class DeviceSendCardParas;
 class MirrorFlipParas;
@@ -50,6 +51,10 @@ struct KRELAY_EXPORT ST_AdapterSetting
     QPointer<MirrorFlipParas> m_pMirrorFlipParas;
     // The device the setting is applied to.
     DeviceBaseInfo m_device;
+    // A record standing alone that a record pointer above may name instead of
+    // the aggregate's: the values as they were when the setting was queued,
+    // alive while any copy of the setting is.
+    QSharedPointer<QObject> m_pSnapshot;
 };
 
 Q_DECLARE_METATYPE(ST_AdapterSetting)

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,42 +27,6 @@ QHBoxLayout* rowOf(QWidget* first, QWidget* second = nullptr, int spacing = 0)
         row->addWidget(second);
     row->addStretch();
     return row;
-}
-
-// The whole of one file into another, committed only when all of it is there.
-bool copyWhole(const QString& from, const QString& to, QString* why)
-{
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *why = in.errorString();
-        return false;
-    }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *why = out.errorString();
-        return false;
-    }
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            *why = in.errorString();
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            *why = out.errorString();
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        *why = out.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -158,7 +121,7 @@ void BrowseBackupWidget::slot_saveBtnClicked()
         return;
     const QString temporary = temporaryBackupPath();
     QString why;
-    if (!copyWhole(temporary, target, &why)) {
+    if (!ToolDialogRules::copyWhole(temporary, target, &why)) {
         // The backup stays where it is, so that another try can save it.
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("备份文件保存失败：") + why, tr("确定"));
         return;

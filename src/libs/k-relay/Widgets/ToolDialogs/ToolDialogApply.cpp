@@ -38,6 +38,46 @@ bool queue(enum_TagApply tag, DeviceSendCardParas* paras, const std::function<vo
     return queued;
 }
 
+// The operator's values travel with the setting: a device read queued ahead
+// of it (the selection's refresh) puts the device's values into the
+// aggregate's record before the write goes out.
+template <typename Record>
+Record* snapshot(ST_AdapterSetting& setting, Record* record)
+{
+    if (!record)
+        return nullptr;
+    auto* copy = new Record;
+    *copy = *record;
+    setting.m_pSnapshot.reset(copy);
+    return copy;
+}
+
+template <>
+selfTestParas* snapshot(ST_AdapterSetting& setting, selfTestParas* record)
+{
+    if (!record)
+        return nullptr;
+    auto* copy = new selfTestParas;
+    copy->setTestType(record->getTestType());
+    copy->setTestPicture(record->getTestPicture());
+    copy->setBrightness(record->getBrightness());
+    copy->setSpacing(record->getSpacing());
+    copy->setSpeed(record->getSpeed());
+    setting.m_pSnapshot.reset(copy);
+    return copy;
+}
+
+template <>
+selfTestParasPrylOther* snapshot(ST_AdapterSetting& setting, selfTestParasPrylOther* record)
+{
+    if (!record)
+        return nullptr;
+    auto* copy = new selfTestParasPrylOther;
+    copy->setTestPicture(record->getTestPicture());
+    setting.m_pSnapshot.reset(copy);
+    return copy;
+}
+
 QSet<int>& holders()
 {
     static QSet<int> set;
@@ -63,13 +103,13 @@ void writeCommand(const QString& command)
 bool applySelfTest(DeviceSendCardParas* paras)
 {
     return queue(Tag_SetSelfTest, paras,
-                 [paras](ST_AdapterSetting& s) { s.m_pSelfTestParas = paras->getSelfTestParas(); });
+                 [paras](ST_AdapterSetting& s) { s.m_pSelfTestParas = snapshot(s, paras->getSelfTestParas()); });
 }
 
 bool applySelfTestMode(DeviceSendCardParas* paras)
 {
     return queue(Tag_SetSelfTestOther, paras,
-                 [paras](ST_AdapterSetting& s) { s.m_pSelfTestParasOther = paras->getSelfTestParasPrylOther(); });
+                 [paras](ST_AdapterSetting& s) { s.m_pSelfTestParasOther = snapshot(s, paras->getSelfTestParasPrylOther()); });
 }
 
 bool setDisplayMode(DeviceSendCardParas* paras, int mode)
@@ -80,7 +120,7 @@ bool setDisplayMode(DeviceSendCardParas* paras, int mode)
 bool applyThreshold(DeviceSendCardParas* paras)
 {
     return queue(Tag_SetThreshold, paras,
-                 [paras](ST_AdapterSetting& s) { s.m_pThresholdParas = paras->getThresholdParas(); });
+                 [paras](ST_AdapterSetting& s) { s.m_pThresholdParas = snapshot(s, paras->getThresholdParas()); });
 }
 
 bool setFnKeyFunction(DeviceSendCardParas* paras, int code)
@@ -96,7 +136,7 @@ bool setSourceBackupList(DeviceSendCardParas* paras, const QList<SourceBackup>& 
 bool applyMirrorFlip(DeviceSendCardParas* paras)
 {
     return queue(Tag_SetMirrorFlip, paras,
-                 [paras](ST_AdapterSetting& s) { s.m_pMirrorFlipParas = paras->getMirrorFlipParas(); });
+                 [paras](ST_AdapterSetting& s) { s.m_pMirrorFlipParas = snapshot(s, paras->getMirrorFlipParas()); });
 }
 
 bool applyFirmwareUpdate(DeviceSendCardParas* paras)

@@ -169,6 +169,9 @@ enum class RestoreFileError { None, Unreadable, TooLarge, Broken };
 // limit) and a file whose parts disagree, or of another model (modelId < 0
 // accepts any), is refused before anything is sent.
 KRELAY_EXPORT RestoreFileError readRestoreFile(const QString& path, int modelId, QByteArray* bytes);
+// The whole of one file into another (a backup saved from the model's
+// temporary file), committed only when all of it is there; why on failure.
+KRELAY_EXPORT bool copyWhole(const QString& from, const QString& to, QString* why);
 
 // ---- input backup ----------------------------------------------------------------------
 
