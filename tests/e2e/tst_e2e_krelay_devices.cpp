@@ -415,7 +415,9 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
     AdapterTest::clearRequestLog();
     QVERIFY(m_road.invoke("slot_refreshMainForm"));
     QTRY_VERIFY2_WITH_TIMEOUT(reads(port, 0x0200001E) > 0 && m_road.statusText() == QStringLiteral("刷新设备-成功"),
-                              qPrintable(QStringLiteral("%1 reads, status \"%2\"").arg(reads(port, 0x0200001E)).arg(m_road.statusText())),
+                              qPrintable(QStringLiteral("%1 reads, status \"%2\"")
+                                             .arg(reads(port, 0x0200001E))
+                                             .arg(m_road.statusText())),
                               20000);
     QTRY_VERIFY_WITH_TIMEOUT(pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("DVI_noSignal.png")), 20000);
     QVERIFY(pictureOf(mainRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("/HDMI.png")));
