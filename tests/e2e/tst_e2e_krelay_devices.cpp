@@ -390,6 +390,10 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
 
     clickSource(backRow.value(QStringLiteral("HDMI")));
     QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x31, port), QList<int>({0xA0}), 20000);
+    // The switch's read-back ends before the rig is changed and read again:
+    // a refresh asked for meanwhile would meet the running switch.
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().startsWith(QStringLiteral("切换副通道源-")), 20000);
+    QCOMPARE(m_road.statusText(), QStringLiteral("切换副通道源-成功"));
     QCOMPARE(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x31, 1).at(0)), quint8(0xA0));
     // The rig's second picture has no signal: the back button shows it so (or red when the PIP is off).
     QTRY_VERIFY_WITH_TIMEOUT(pictureOf(backRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("HDMI_noSignal.png"))
@@ -410,7 +414,11 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
             == 1);
     AdapterTest::clearRequestLog();
     QVERIFY(m_road.invoke("slot_refreshMainForm"));
-    QTRY_VERIFY_WITH_TIMEOUT(reads(port, 0x0200001E) > 0 && m_road.statusText() == QStringLiteral("刷新设备-成功"), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(reads(port, 0x0200001E) > 0 && m_road.statusText() == QStringLiteral("刷新设备-成功"),
+                              qPrintable(QStringLiteral("%1 reads, status \"%2\"")
+                                             .arg(reads(port, 0x0200001E))
+                                             .arg(m_road.statusText())),
+                              20000);
     QTRY_VERIFY_WITH_TIMEOUT(pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("DVI_noSignal.png")), 20000);
     QVERIFY(pictureOf(mainRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("/HDMI.png")));
     const QString back = pictureOf(backRow.value(QStringLiteral("HDMI")));

@@ -219,7 +219,10 @@ void TestEndToEndKRelayDeviceTree::treeFollowsLanguageAndClicks()
     QVERIFY(shown.contains(QStringLiteral("COM5")));
     QVERIFY(!shown.contains(QStringLiteral("COM11")) && !shown.contains(QStringLiteral("COM13")));
     QVERIFY(!shown.contains(QStringLiteral("COM8")));
-    check("中文(zh-cn): the ports of Country 0 and 2, not Country 1 nor the model without description");
+    // The start's connect all ends before the list is built from it: nothing new.
+    QVERIFY(newDeviceNotice(top) && !newDeviceNotice(top)->isVisible());
+    check("中文(zh-cn): the ports of Country 0 and 2, not Country 1 nor the model without description; no "
+          "新设备 notice at the start");
 
     AdapterTest::clearRequestLog();
     QVERIFY(click(QStringLiteral("COM12"), 0));

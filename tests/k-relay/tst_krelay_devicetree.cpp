@@ -173,6 +173,7 @@ private slots:
     void partialSelectionRestoredExactly();
     void failedReadReturnsToTheShownDevice();
     void serverReportsKeepAndDropRecords();
+    void firstReportAnnouncesNoNewPort();
     void paneNoticeAndUpdateGate();
 
     void addDialogRows_data();
@@ -544,6 +545,36 @@ void tst_krelay_devicetree::serverReportsKeepAndDropRecords()
     QCOMPARE(checks(contentOf(tree.entries().at(1))), QStringLiteral("x"));
     QCOMPARE(added.last().first().toBool(), false);
     f.map = tree.deviceMap();
+}
+
+// The server's first connect all can end before the tree holds any map (the
+// shell builds it from that same report afterwards): nothing is new then, and
+// only a port beyond the map taken in lights the notice later.
+void tst_krelay_devicetree::firstReportAnnouncesNoNewPort()
+{
+    Fixture f;
+    f.add("COM2", 0, 0);
+    f.add("COM3", 0, 2);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->setDeviceList(f.devices());
+    BrowseDeviceTreeWidget tree(307, 500, nullptr);
+    tree.updateLanguage(kZh);
+    QSignalSpy added(&tree, &BrowseDeviceTreeWidget::sigDeviceHaveAdded);
+
+    emit adapter->sig_completeConnectAllController(nullptr, nullptr);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(added.last().first().toBool(), false);
+
+    tree.setDeviceMap(f.map);
+    QCOMPARE(portsOf(tree), (QStringList{"COM2", "COM3"}));
+    emit adapter->sig_completeConnectAllController(nullptr, nullptr);
+    QCOMPARE(added.last().first().toBool(), false);
+
+    QList<DeviceBaseInfo> report = f.devices();
+    report.append(DeviceBaseInfo(0x1103, QStringLiteral("COM9"), 0, true, 8));
+    adapter->setDeviceList(report);
+    emit adapter->sig_completeConnectAllController(nullptr, nullptr);
+    QCOMPARE(added.last().first().toBool(), true);
 }
 
 void tst_krelay_devicetree::paneNoticeAndUpdateGate()

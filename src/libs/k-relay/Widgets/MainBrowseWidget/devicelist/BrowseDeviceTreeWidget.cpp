@@ -651,6 +651,10 @@ void BrowseDeviceTreeWidget::serverEvent(bool registrationError)
         emit sigCurrentDeviceChangeFailed(nullptr);
         return;
     }
+    // Before the tree holds a map, the shell takes this very report as the
+    // device list once the event is over (the link starts after the window
+    // is built): none of its ports is new to the operator.
+    const bool firstReport = m_deviceMap.isEmpty();
     QList<DeviceSendCardParas*> removed;
     const bool removedAny = removeMissingDevices(devices, &removed);
     const bool addedAny = addNewDevices(devices);
@@ -664,7 +668,10 @@ void BrowseDeviceTreeWidget::serverEvent(bool registrationError)
             adapter->getDeviceSendCardParasMap(m_deviceMap);
         rebuildTree(m_deviceMap);
     }
-    reportNewPorts(devices);
+    if (firstReport)
+        emit sigDeviceHaveAdded(false);
+    else
+        reportNewPorts(devices);
     checkDevicesLeft();
     // Freed once the adapter holds the new map and the event loop is back.
     for (DeviceSendCardParas* record : qAsConst(removed)) {
