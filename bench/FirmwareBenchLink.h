@@ -1,0 +1,80 @@
+#pragma once
+
+// The firmware benches' link: HalvServerProvider started as a process on a
+// one-port rig of the given part size, and a client proxy registered to it.
+
+#include "FirmwareTestSupport.h"
+
+#include "LinkSettings.h"
+#include "PaxServerMessageProxy.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QUuid>
+
+#include <memory>
+
+namespace FirmwareBench {
+
+using namespace FirmwareTest;
+
+const QString Port = QStringLiteral("COM3");
+constexpr int ImageBytes = 4 * 1024 * 1024;
+
+class Link
+{
+public:
+    bool open(const QString& folder, int part)
+    {
+        const QString rig = QDir(folder).filePath(QStringLiteral("rig.json"));
+        const QByteArray text = QStringLiteral(R"({ "server": { "enumerateMs": 20 },
+          "models": { "sc": { "kind": "sender", "modelId": "0x0101", "ports": 2 } },
+          "ports": [ { "name": "COM3", "maxPacket": %1, "devices": [ { "model": "sc" } ] } ] })")
+                                    .arg(part)
+                                    .toUtf8();
+        if (!writeFile(rig, text))
+            return false;
+        m_title = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        LinkSettings::setServerWindowTitle(m_title);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"),
+                       {QStringLiteral("--title"), m_title, QStringLiteral("--rig"), rig, QStringLiteral("--state"),
+                        QDir(folder).filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});
+        if (!m_server.waitForStarted(10000))
+            return false;
+        while (!m_server.canReadLine()) {
+            if (!m_server.waitForReadyRead(10000))
+                return false;
+        }
+        m_proxy = std::make_unique<PaxServerMessageProxy>();
+        m_proxy->Initalize();
+        if (!m_proxy->Register(QString(), nullptr))
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (!m_proxy->EquipmentTable().contains(Port) && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return m_proxy->EquipmentTable().contains(Port);
+    }
+
+    ~Link()
+    {
+        if (m_proxy)
+            m_proxy->Terminate();
+        m_proxy.reset();
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+    }
+
+    PaxServerMessageProxy* proxy() const { return m_proxy.get(); }
+
+private:
+    QString m_title;
+    QProcess m_server;
+    std::unique_ptr<PaxServerMessageProxy> m_proxy;
+};
+
+} // namespace FirmwareBench
