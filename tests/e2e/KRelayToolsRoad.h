@@ -79,6 +79,49 @@ inline QByteArray toolsRigText()
                                    AdapterTest::blob(secondCard, 0x04000000 + 100, QByteArray(64, '\xA5'))});
 }
 
+// The tools test's rig on top: the 0x6116 on COM6 drives three receiving
+// cards (two on its first output, one on its second; the last one's lock on),
+// which its simple self test writes all at once.
+inline QByteArray simpleTestRigText(const QByteArray& rig)
+{
+    QJsonObject root = QJsonDocument::fromJson(rig).object();
+    QJsonArray ports = root.value(QStringLiteral("ports")).toArray();
+    for (int i = 0; i < ports.size(); ++i) {
+        QJsonObject port = ports.at(i).toObject();
+        if (port.value(QStringLiteral("name")).toString() != QLatin1String("COM6"))
+            continue;
+        QJsonArray devices = port.value(QStringLiteral("devices")).toArray();
+        QJsonObject device = devices.at(0).toObject();
+        device.insert(QStringLiteral("chains"),
+                      QJsonArray{QJsonObject{{QStringLiteral("out"), 0},
+                                             {QStringLiteral("model"), QStringLiteral("rcTools")},
+                                             {QStringLiteral("count"), 2}},
+                                 QJsonObject{{QStringLiteral("out"), 1},
+                                             {QStringLiteral("model"), QStringLiteral("rcTools")},
+                                             {QStringLiteral("count"), 1}}});
+        devices.replace(0, device);
+        port.insert(QStringLiteral("devices"), devices);
+        ports.replace(i, port);
+    }
+    root.insert(QStringLiteral("ports"), ports);
+    const QString locked = RigTarget::cardSpace(QStringLiteral("COM6"), 0, 1, 0).toString();
+    return AdapterTest::withBlobs(QJsonDocument(root).toJson(),
+                                  {AdapterTest::blob(locked, 0x02000102, QByteArray(1, '\xFF'))});
+}
+
+// The 0x6116 described without the video block's registers: its self test is
+// the simple one, ten fixed screens on the receiving cards.
+inline QByteArray simpleTestDescription()
+{
+    QFile file(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices/VideoProcessor_6116.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray text = file.readAll();
+    text.replace("<IsSupport0220Address>true</IsSupport0220Address>",
+                 "<IsSupport0220Address>false</IsSupport0220Address>");
+    return text;
+}
+
 // The 0x6105 description with the self test of the video block, both limits
 // watched and the inputs' hot backup.
 inline QByteArray toolsDescription()
@@ -223,10 +266,14 @@ private:
 class KRelayToolsFixture
 {
 protected:
-    bool setUpRoad()
+    // simpleTest: the COM6 processor with its cards and the simple self test.
+    bool setUpRoad(bool simpleTest = false)
     {
-        return m_road.setUp(toolsRigText()) && QFileInfo::exists(KRelayE2E::builtLibrary())
-               && m_plugin.create({{QStringLiteral("VideoProcessor_6105.xml"), toolsDescription()}}) && m_plugin.pin();
+        QMap<QString, QByteArray> descriptions{{QStringLiteral("VideoProcessor_6105.xml"), toolsDescription()}};
+        if (simpleTest)
+            descriptions.insert(QStringLiteral("VideoProcessor_6116.xml"), simpleTestDescription());
+        return m_road.setUp(simpleTest ? simpleTestRigText(toolsRigText()) : toolsRigText())
+               && QFileInfo::exists(KRelayE2E::builtLibrary()) && m_plugin.create(descriptions) && m_plugin.pin();
     }
     void tearDownRoad()
     {

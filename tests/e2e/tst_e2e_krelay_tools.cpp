@@ -11,13 +11,14 @@ class TestEndToEndKRelayTools : public QObject, public KRelayToolsFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(setUpRoad()); }
+    void initTestCase() { QVERIFY(setUpRoad(true)); }
     void cleanupTestCase() { tearDownRoad(); }
     void fnKeyLandsInItsRegister();
     void firmwareUpdateReachesEveryDeviceOfTheModel();
     void firmwareFaultRows_data();
     void firmwareFaultRows();
     void selfTestFromTheLowerPane();
+    void simpleSelfTestReachesEveryCard();
     void thresholdsLandAndReadBack();
     void mirrorLandsAndReadsBack();
     void inputBackupLandsAndReadsBack();
@@ -197,6 +198,92 @@ void TestEndToEndKRelayTools::selfTestFromTheLowerPane()
     QCOMPARE(types.size(), 2); // plain colours and the grid: the groups the description offers
     // The grid (2 × 100 + 4): group, position, brightness, spacing (at most 7), speed; kept by the normal display.
     QCOMPARE(AdapterTest::peek(m_road.folder(), device, Block + 0x51, 5).toHex(), QByteArray("0204020701"));
+}
+
+// A model without the video block's self test: the dialog offers the ten
+// fixed screens, the chosen one goes to every receiving card behind the
+// processor, and the normal display takes it off them again.
+void TestEndToEndKRelayTools::simpleSelfTestReachesEveryCard()
+{
+    QVERIFY(openHosted());
+    QVERIFY(selectDevice(QStringLiteral("COM6"), 0));
+    const QList<RigTarget> cards{RigTarget::cardSpace(QStringLiteral("COM6"), 0, 0, 0),
+                                 RigTarget::cardSpace(QStringLiteral("COM6"), 0, 0, 1),
+                                 RigTarget::cardSpace(QStringLiteral("COM6"), 0, 1, 0)};
+    const RigTarget processor = RigTarget::deviceSpace(QStringLiteral("COM6"), 0);
+    const QByteArray videoBlock = AdapterTest::peek(m_road.folder(), processor, Block + 0x50, 6);
+    auto modes = [this, &cards](quint32 address) {
+        QByteArray all;
+        for (const RigTarget& card : cards)
+            all += AdapterTest::peek(m_road.folder(), card, address, 1);
+        return all.toHex();
+    };
+    QCOMPARE(modes(0x02000102), QByteArray("0000ff"));
+    auto pictureList = [](QDialog* dialog) {
+        ComboBoxEx* list = nullptr;
+        for (ComboBoxEx* box : dialog->findChildren<ComboBoxEx*>()) {
+            if (box->isVisibleTo(dialog))
+                list = box;
+        }
+        return list;
+    };
+    const int tests = results(QStringLiteral("设置自测试画面"));
+    const int displays = results(QStringLiteral("设置显示模式"));
+    const int testsDone = logCount(QStringLiteral("operation=设置自测试画面-成功"));
+    const int displaysDone = logCount(QStringLiteral("operation=设置显示模式-成功"));
+    QStringList names;
+    QString first;
+    QSize size;
+    {
+        Script script([&](QDialog* dialog) {
+            size = dialog->size();
+            ComboBoxEx* list = pictureList(dialog);
+            QVERIFY(list);
+            for (int i = 0; i < list->count(); ++i)
+                names << list->getItemText(i);
+            first = list->getText();
+            list->setCurrentIndex(names.indexOf(QStringLiteral("老化")));
+            QVERIFY(call(dialog, "slot_confirmBtnClicked"));
+            QVERIFY(spinUntil([&] { return results(QStringLiteral("设置自测试画面")) > tests; }, 20000));
+        });
+        QWidget* control = childOfClass(m_road.pluginWindow(), "BrowseInfoConrtolWidget");
+        QVERIFY(control);
+        QVERIFY(call(control, "slot_testScreen"));
+    }
+    QCOMPARE(size, QSize(450, 300));
+    QCOMPARE(names, (QStringList{QStringLiteral("红色"), QStringLiteral("绿色"), QStringLiteral("蓝色"),
+                                 QStringLiteral("白色"), QStringLiteral("横线"), QStringLiteral("竖线"),
+                                 QStringLiteral("斜扫"), QStringLiteral("256灰度"), QStringLiteral("老化"),
+                                 QStringLiteral("预存画面显示")}));
+    QCOMPARE(first, QStringLiteral("红色")); // nothing chosen yet
+    // Mode 10 on all three cards; one result; the processor's own test register untouched.
+    QCOMPARE(modes(0x02000101), QByteArray("0a0a0a"));
+    QTest::qWait(200);
+    QCOMPARE(results(QStringLiteral("设置自测试画面")), tests + 1);
+    QCOMPARE(logCount(QStringLiteral("operation=设置自测试画面-成功")), testsDone + 1);
+    QCOMPARE(AdapterTest::peek(m_road.folder(), processor, Block + 0x50, 6), videoBlock);
+    // Opened again: the confirmed screen is shown; the normal display clears
+    // the screen, the lock and the black screen of every card.
+    QString shown;
+    {
+        Script script([&](QDialog* dialog) {
+            ComboBoxEx* list = pictureList(dialog);
+            QVERIFY(list);
+            shown = list->getText();
+            QVERIFY(call(dialog, "slot_normalBtnClicked"));
+            QVERIFY(spinUntil([&] { return results(QStringLiteral("设置显示模式")) > displays; }, 20000));
+        });
+        QVERIFY(m_road.invoke("slot_test"));
+    }
+    QCOMPARE(shown, QStringLiteral("老化"));
+    QCOMPARE(modes(0x02000101), QByteArray("000000"));
+    QCOMPARE(modes(0x02000102), QByteArray("000000"));
+    QCOMPARE(modes(0x02000100), QByteArray("000000"));
+    QTest::qWait(200);
+    QCOMPARE(results(QStringLiteral("设置显示模式")), displays + 1);
+    QCOMPARE(logCount(QStringLiteral("operation=设置显示模式-成功")), displaysDone + 1);
+    QCOMPARE(results(QStringLiteral("设置自测试画面")), tests + 1);
+    QCOMPARE(AdapterTest::peek(m_road.folder(), processor, Block + 0x50, 6), videoBlock);
 }
 
 void TestEndToEndKRelayTools::thresholdsLandAndReadBack()
