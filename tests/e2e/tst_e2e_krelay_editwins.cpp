@@ -6,8 +6,6 @@
 
 #include "KRelayTabsRoad.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <signal.h>
 #include <unistd.h>
