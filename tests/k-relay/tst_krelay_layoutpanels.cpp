@@ -197,7 +197,11 @@ void tst_krelay_layoutpanels::secondCutStoreAndApply()
     QCOMPARE(pip->getPIPCropWidth(), 640);
     panel.applyButton()->click();
     QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_SetPipParas});
-    QVERIFY(requests.list.at(0).m_pPipParas == pip);
+    // The setting carries a copy of the record as applied, not the record itself.
+    const PipParas* sent = requests.list.at(0).m_pPipParas;
+    QVERIFY(sent && sent != pip);
+    QCOMPARE(sent->getPIPCropDisabl(), false);
+    QCOMPARE(sent->getPIPCropWidth(), 640);
     QVERIFY(requests.list.at(0).m_pDeviceParas == &dev.paras);
 }
 

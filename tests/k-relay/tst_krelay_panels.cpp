@@ -162,7 +162,11 @@ void tst_krelay_panels::colourApplyAndRows()
     QCOMPARE(device.paras.getColorParas()->getContrast(), 80);
     QCOMPARE(device.paras.getColorParas()->getHue(), 20);
     QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_SetColor});
-    QCOMPARE(requests.list.first().m_pColorParas.data(), device.paras.getColorParas());
+    // A copy of the record as applied travels with the setting.
+    const colorParas* sentColour = requests.list.first().m_pColorParas;
+    QVERIFY(sentColour && sentColour != device.paras.getColorParas());
+    QCOMPARE(sentColour->getContrast(), 80);
+    QCOMPARE(sentColour->getHue(), 20);
     QCOMPARE(requests.list.first().m_device.getCommPortName(), QStringLiteral("COM3"));
     // Default puts the controls back, the device keeps its colour until apply.
     click(panel.defaultButton());
@@ -440,7 +444,9 @@ void tst_krelay_panels::overviewHeightsAndRename()
     click(panel.changeButton());
     QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_RenameDevice});
     QCOMPARE(device.paras.getPropertyParas()->getNewName(), QStringLiteral("Vellumar"));
-    QCOMPARE(requests.list.first().m_pRenameParas.data(), device.paras.getPropertyParas());
+    const propertyParas* sentName = requests.list.first().m_pRenameParas;
+    QVERIFY(sentName && sentName != device.paras.getPropertyParas());
+    QCOMPARE(sentName->getNewName(), QStringLiteral("Vellumar"));
     // No name setting, and no description yet (read before the protocol version): 216, no crash.
     m_cap->IsSupportNameSetting = false;
     panel.slotCurrentDeviceChange(&device.handle);
@@ -1040,7 +1046,9 @@ void tst_krelay_panels::outputSecondPictureSwitch()
     QVERIFY(requests.list.isEmpty());
     click(panel.secondApplyButton());
     QCOMPARE(requests.tags(), QList<enum_TagApply>{Tag_SetPipParas});
-    QCOMPARE(requests.list.first().m_pPipParas, own->getPipParas());
+    const PipParas* sentPip = requests.list.first().m_pPipParas;
+    QVERIFY(sentPip && sentPip != own->getPipParas());
+    QVERIFY(!sentPip->property("ShowPipParas").toBool());
     QVERIFY(!own->isShowPipParas());
     // A main source above 255 keeps the record's switch.
     device.paras.getControlParas()->setMainScreenSource(0x170);

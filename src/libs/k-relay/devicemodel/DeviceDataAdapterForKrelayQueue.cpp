@@ -8,6 +8,7 @@
 #include "DeviceBase.h"
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
+#include "KRelaySnapshot.h"
 #include "MirrorFlipParas.h"
 #include "MosaicParas.h"
 #include "PipParas.h"
@@ -45,19 +46,34 @@ bool DeviceDataAdapterForKrelay::queueValue(const DeviceBaseInfo& device, enum_T
 
 KRELAY_QUEUE_OVERLOAD(int, m_iValue)
 KRELAY_QUEUE_OVERLOAD(bool, m_bValue)
+// The refresh decodes into the aggregate itself.
 KRELAY_QUEUE_OVERLOAD(DeviceSendCardParas*, m_pDeviceParas)
-KRELAY_QUEUE_OVERLOAD(colorParas*, m_pColorParas)
-KRELAY_QUEUE_OVERLOAD(thresholdParas*, m_pThresholdParas)
-KRELAY_QUEUE_OVERLOAD(selfTestParas*, m_pSelfTestParas)
-KRELAY_QUEUE_OVERLOAD(selfTestParasPrylOther*, m_pSelfTestParasOther)
-KRELAY_QUEUE_OVERLOAD(PipParas*, m_pPipParas)
-KRELAY_QUEUE_OVERLOAD(MosaicParas*, m_pMosaicParas)
-KRELAY_QUEUE_OVERLOAD(ScalingParas*, m_pScalingParas)
 KRELAY_QUEUE_OVERLOAD(const QList<SourceBackup>&, m_listSourceBackup)
-KRELAY_QUEUE_OVERLOAD(propertyParas*, m_pRenameParas)
-KRELAY_QUEUE_OVERLOAD(MirrorFlipParas*, m_pMirrorFlipParas)
 
 #undef KRELAY_QUEUE_OVERLOAD
+
+// A record's values go as they are now, in a copy the setting keeps: a read
+// queued ahead would otherwise put the device's old values into the record
+// before the write.
+#define KRELAY_QUEUE_RECORD(Type, field)                                                                         \
+    bool DeviceDataAdapterForKrelay::queueAdapterSetting(const DeviceBaseInfo& device, enum_TagApply tag,        \
+                                                         enum_RollbackType kind, Type* value)                    \
+    {                                                                                                            \
+        return queueValue(device, tag, kind,                                                                     \
+                          [value](ST_AdapterSetting& s) { s.field = KRelaySnapshot::snapshot(s, value); });      \
+    }
+
+KRELAY_QUEUE_RECORD(colorParas, m_pColorParas)
+KRELAY_QUEUE_RECORD(thresholdParas, m_pThresholdParas)
+KRELAY_QUEUE_RECORD(selfTestParas, m_pSelfTestParas)
+KRELAY_QUEUE_RECORD(selfTestParasPrylOther, m_pSelfTestParasOther)
+KRELAY_QUEUE_RECORD(PipParas, m_pPipParas)
+KRELAY_QUEUE_RECORD(MosaicParas, m_pMosaicParas)
+KRELAY_QUEUE_RECORD(ScalingParas, m_pScalingParas)
+KRELAY_QUEUE_RECORD(propertyParas, m_pRenameParas)
+KRELAY_QUEUE_RECORD(MirrorFlipParas, m_pMirrorFlipParas)
+
+#undef KRELAY_QUEUE_RECORD
 
 // The methods of one operation: nothing without a selected device.
 #define KRELAY_QUEUE_METHOD(name, Type, tag, kind)                                                               \

@@ -436,15 +436,25 @@ void SendCardforKrelayAccessor::setMosaicParas(MosaicParas* paras)
                 QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置拼接所有参数失败")}});
 }
 
-void SendCardforKrelayAccessor::applyScalingParas(ScalingParas*)
+// The output record a picture setting's part stands in: the copy the
+// setting carries (or the device's own); the device's without a part.
+static const outputParas* pictureRecords(const QObject* part, const DeviceSendCardParas* device)
 {
-    applyPipParas(nullptr);
+    if (const auto* output = part ? qobject_cast<const outputParas*>(part->parent()) : nullptr)
+        return output;
+    return device ? device->getOutputParas() : nullptr;
 }
 
-void SendCardforKrelayAccessor::applyPipParas(PipParas*)
+void SendCardforKrelayAccessor::applyScalingParas(ScalingParas* paras)
 {
-    // Both run the whole picture chain from the device's own records.
-    const outputParas* output = m_pDeviceParas ? m_pDeviceParas->getOutputParas() : nullptr;
+    const outputParas* output = pictureRecords(paras, m_pDeviceParas);
+    applyPipParas(output ? output->getPipParas() : nullptr);
+}
+
+void SendCardforKrelayAccessor::applyPipParas(PipParas* paras)
+{
+    // Both run the whole picture chain from one output record.
+    const outputParas* output = pictureRecords(paras, m_pDeviceParas);
     const MosaicParas* mosaic = output ? output->getMosaicParas() : nullptr;
     const PipParas* pip = output ? output->getPipParas() : nullptr;
     const ScalingParas* scaling = output ? output->getScalingParas() : nullptr;

@@ -3,6 +3,7 @@
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayLog.h"
+#include "KRelaySnapshot.h"
 #include "MonitorConfig.h"
 #include "MirrorFlipParas.h"
 #include "ST_AdapterSetting.h"
@@ -15,6 +16,8 @@
 #include <functional>
 
 namespace ToolDialogApply {
+
+using KRelaySnapshot::snapshot;
 
 namespace {
 
@@ -36,46 +39,6 @@ bool queue(enum_TagApply tag, DeviceSendCardParas* paras, const std::function<vo
     if (!queued && longRun)
         MonitorPause::release(tag);
     return queued;
-}
-
-// The operator's values travel with the setting: a device read queued ahead
-// of it (the selection's refresh) puts the device's values into the
-// aggregate's record before the write goes out.
-template <typename Record>
-Record* snapshot(ST_AdapterSetting& setting, Record* record)
-{
-    if (!record)
-        return nullptr;
-    auto* copy = new Record;
-    *copy = *record;
-    setting.m_pSnapshot.reset(copy);
-    return copy;
-}
-
-template <>
-selfTestParas* snapshot(ST_AdapterSetting& setting, selfTestParas* record)
-{
-    if (!record)
-        return nullptr;
-    auto* copy = new selfTestParas;
-    copy->setTestType(record->getTestType());
-    copy->setTestPicture(record->getTestPicture());
-    copy->setBrightness(record->getBrightness());
-    copy->setSpacing(record->getSpacing());
-    copy->setSpeed(record->getSpeed());
-    setting.m_pSnapshot.reset(copy);
-    return copy;
-}
-
-template <>
-selfTestParasPrylOther* snapshot(ST_AdapterSetting& setting, selfTestParasPrylOther* record)
-{
-    if (!record)
-        return nullptr;
-    auto* copy = new selfTestParasPrylOther;
-    copy->setTestPicture(record->getTestPicture());
-    setting.m_pSnapshot.reset(copy);
-    return copy;
 }
 
 QSet<int>& holders()

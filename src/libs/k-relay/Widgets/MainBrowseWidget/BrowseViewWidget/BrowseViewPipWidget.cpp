@@ -1,4 +1,5 @@
 #include "BrowseViewPipWidget.h"
+#include "KRelaySnapshot.h"
 
 #include "BrowseViewPipBtnWidget.h"
 #include "KRelayLayoutRules.h"
@@ -447,7 +448,7 @@ void BrowseViewPipWidget::slotSendHardWare()
         return;
     ScalingParas* scaling = m_pOutput->getScalingParas();
     KRelayPanelSupport::requestOperation(m_pDevice, Tag_SetScalingParas,
-                                         [scaling](ST_AdapterSetting& s) { s.m_pScalingParas = scaling; });
+                                         [scaling](ST_AdapterSetting& s) { s.m_pScalingParas = KRelaySnapshot::snapshot(s, scaling); });
 }
 
 void BrowseViewPipWidget::slot_syncMainForm()

@@ -1,4 +1,5 @@
 #include "BrowsePropertyColortWidget.h"
+#include "KRelaySnapshot.h"
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -239,7 +240,7 @@ void BrowsePropertyColortWidget::slot_applayBtnClicked()
         m_pColorParas->setAcutance(m_rows[Sharpness].spin->value());
     colorParas* record = m_pColorParas;
     requestOperation(m_pColorParas->getOwner(), Tag_SetColor,
-                     [record](ST_AdapterSetting& s) { s.m_pColorParas = record; });
+                     [record](ST_AdapterSetting& s) { s.m_pColorParas = KRelaySnapshot::snapshot(s, record); });
 }
 
 void BrowsePropertyColortWidget::slot_resetBtnClicked()

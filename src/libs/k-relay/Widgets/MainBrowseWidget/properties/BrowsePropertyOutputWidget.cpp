@@ -1,4 +1,5 @@
 #include "BrowsePropertyOutputWidget.h"
+#include "KRelaySnapshot.h"
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -261,7 +262,7 @@ void BrowsePropertyOutputWidget::slot_secondScreenApplyBtnClicked()
     saveScreenParas();
     own->setShowPipParas(own, false);
     if (PipParas* pip = own->getPipParas())
-        requestOperation(m_pParas, Tag_SetPipParas, [pip](ST_AdapterSetting& s) { s.m_pPipParas = pip; });
+        requestOperation(m_pParas, Tag_SetPipParas, [pip](ST_AdapterSetting& s) { s.m_pPipParas = KRelaySnapshot::snapshot(s, pip); });
 }
 
 void BrowsePropertyOutputWidget::slot_spliceShowChecked(bool checked)

@@ -1,4 +1,5 @@
 #include "BrowsePropertyPriviewWidget.h"
+#include "KRelaySnapshot.h"
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -247,7 +248,7 @@ void BrowsePropertyPriviewWidget::slot_changeNameBtnClicked()
         name = defaultDeviceName();
     m_pPropertyParas->setNewName(name);
     propertyParas* record = m_pPropertyParas;
-    requestOperation(record->getOwner(), Tag_RenameDevice, [record](ST_AdapterSetting& s) { s.m_pRenameParas = record; });
+    requestOperation(record->getOwner(), Tag_RenameDevice, [record](ST_AdapterSetting& s) { s.m_pRenameParas = KRelaySnapshot::snapshot(s, record); });
 }
 
 void BrowsePropertyPriviewWidget::setVersionEntries(const QList<VersionEntry>& entries)

@@ -1,4 +1,5 @@
 #include "OutPutMainScreenWidget.h"
+#include "KRelaySnapshot.h"
 
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -252,7 +253,7 @@ void OutPutMainScreenWidget::slot_applyBtnClicked()
             s->setScreenOffsetY(this, m_pOffsetY->value());
         }
     }
-    requestOperation(m_pParas, Tag_SetScalingParas, [s](ST_AdapterSetting& st) { st.m_pScalingParas = s; });
+    requestOperation(m_pParas, Tag_SetScalingParas, [s](ST_AdapterSetting& st) { st.m_pScalingParas = KRelaySnapshot::snapshot(st, s); });
     if (m_pApplyAll->isVisible()) {
         const bool all = m_pApplyAll->isChecked();
         writeLocked(s, "IsApplyOtherOpen", all);

@@ -1,4 +1,5 @@
 #include "OutPutSecondScreenWidget.h"
+#include "KRelaySnapshot.h"
 
 #include "KRelayLayoutRules.h"
 #include "KRelayPanelSupport.h"
@@ -480,7 +481,7 @@ void OutPutSecondScreenWidget::slot_applyBtnClicked()
     saveParas();
     DeviceSendCardParas* device = record->getOwner() ? record->getOwner() : m_pDevice.data();
     KRelayPanelSupport::requestOperation(device, Tag_SetPipParas,
-                                         [record](ST_AdapterSetting& s) { s.m_pPipParas = record; });
+                                         [record](ST_AdapterSetting& s) { s.m_pPipParas = KRelaySnapshot::snapshot(s, record); });
 }
 
 void OutPutSecondScreenWidget::slotParasChanged(void* sender)

@@ -1,4 +1,5 @@
 #include "SpliceShowWidget.h"
+#include "KRelaySnapshot.h"
 
 #include "DeviceSendCardParas.h"
 #include "KRelayPanelRules.h"
@@ -272,5 +273,5 @@ void SpliceShowWidget::slot_applyBtnClicked()
         return;
     MosaicParas* record = m_pMosaicParas;
     writeTo(record, m_pEqualRadio->isChecked());
-    requestOperation(record->getOwner(), Tag_SetMosaicParas, [record](ST_AdapterSetting& s) { s.m_pMosaicParas = record; });
+    requestOperation(record->getOwner(), Tag_SetMosaicParas, [record](ST_AdapterSetting& s) { s.m_pMosaicParas = KRelaySnapshot::snapshot(s, record); });
 }
