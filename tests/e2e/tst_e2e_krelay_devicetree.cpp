@@ -303,11 +303,13 @@ void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
              qPrintable(offered.join(QLatin1Char(' '))));
     QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM8")), 10000);
     QCOMPARE(boxesOf(entries(top).value(QStringLiteral("COM8"))).size(), 1);
-    // The added port's devices are the new selection: read, and no other device.
+    // The added port's devices are the new selection: read once, and no other
+    // device. The reconnection's auto update rebuilds the tree during that
+    // read; restoring the selection must not queue the read again.
     QTRY_VERIFY_WITH_TIMEOUT(refreshEnded(QStringLiteral("COM8")) && m_road.selectedDevice().endsWith(QStringLiteral("-1,COM8")),
                              20000);
     QTest::qWait(500);
-    QVERIFY2(refreshes().keys() == QStringList({QStringLiteral("COM8|0")}), qPrintable(text(refreshes())));
+    QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM8|0"), 1}}), qPrintable(text(refreshes())));
     QVERIFY(!notice->isVisible());
     check("the add-device dialog offers the language's ports; COM8 chosen is added and made current; the "
           "notice goes out");

@@ -174,6 +174,7 @@ private slots:
     void failedReadReturnsToTheShownDevice();
     void serverReportsKeepAndDropRecords();
     void firstReportAnnouncesNoNewPort();
+    void rebuildDuringAReadReadsNothingMore();
     void paneNoticeAndUpdateGate();
 
     void addDialogRows_data();
@@ -432,6 +433,40 @@ void tst_krelay_devicetree::rebuildKeepingTheDeviceReadsNothing()
     QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
     QCOMPARE(checks(contentOf(tree.entries().at(1))), QStringLiteral("x."));
     QCOMPARE(tree.entries().at(1)->getItemPressed(), true);
+}
+
+// A rebuild (the auto update after a reconnection, a language change) while
+// the read of the newly checked device is under way restores its check and
+// waits for that read: it queues no second one.
+void tst_krelay_devicetree::rebuildDuringAReadReadsNothingMore()
+{
+    Fixture f;
+    f.add("COM2", 0, 0);
+    f.add("COM2", 1, 0);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->setDeviceList(f.devices());
+    BrowseDeviceTreeWidget tree(307, 500, nullptr);
+    tree.updateLanguage(kZh);
+    tree.setDeviceMap(f.map);
+    tree.show();
+    DrawItemContentKrelay* content = contentOf(tree.entries().first());
+    QTest::mouseClick(content->checkBoxes().at(0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
+    QSignalSpy changed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+    {
+        const QSignalBlocker pending(adapter);
+        QTest::mouseClick(content->checkBoxes().at(1), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    }
+    QCOMPARE(adapter->getSelectedParas(), f.map["COM2"][1]);
+    // Offline a read answers at once: a second one would be announced here.
+    tree.updateLanguage(kZh);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(checks(contentOf(tree.entries().first())), QStringLiteral(".x"));
+    QCOMPARE(adapter->getSelectedParas(), f.map["COM2"][1]);
+    // The first read's answer makes the device current, once.
+    emit adapter->sigGetSendDeviceParasListAcheived(f.map["COM2"][1]);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(tree.shownDevice(), f.map["COM2"][1]);
 }
 
 void tst_krelay_devicetree::partialSelectionRestoredExactly()

@@ -464,11 +464,13 @@ void BrowseDeviceTreeWidget::slot_drawItemContentStateChandged(DrawerItem* entry
         if (reportedDevices().isEmpty())
             return;
         // Every record format may become current. The device the panes show
-        // with the same group needs no new read.
+        // with the same group needs no new read, nor does the one whose read
+        // is still running (a rebuild in the meantime restores its checks).
         DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
         const bool unchanged = current == m_shown.data() && sameDevice(current->getDeviceBaseInfo(), m_shownIdentity)
             && ids == m_shownIds && !m_pending && adapter->getSelectedParas() == current;
-        if (!unchanged) {
+        const bool reading = current == m_pending.data() && ids == m_pendingIds && adapter->getSelectedParas() == current;
+        if (!unchanged && !reading) {
             DeviceSendCardAssociateBase handle;
             handle.setParas(current);
             handle.m_listDeviceId = ids;
