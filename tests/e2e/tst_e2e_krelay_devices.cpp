@@ -196,6 +196,15 @@ int results(const QString& label)
          + log.count(QStringLiteral("operation=") + label + QStringLiteral("-失败"));
 }
 
+// The operation's next result after `before` of them, from the user log (the
+// status bar's clear timer may empty the bar before it is read); its line.
+QString nextResult(const QString& label, int before)
+{
+    if (!QTest::qWaitFor([&] { return results(label) > before; }, 20000))
+        return QString();
+    return resultLines(label).split(QStringLiteral(" | ")).last();
+}
+
 } // namespace
 
 class TestEndToEndKRelayDevices : public QObject
@@ -311,9 +320,11 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
     MainWindow* w = m_road.design(true);
     QVERIFY(w);
     AdapterTest::clearRequestLog();
+    const int opened = results(QStringLiteral("刷新设备"));
     QVERIFY(m_road.openFromSettingsButton(w, port, 0));
     QVERIFY(m_road.scalePluginTime(0.05));
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText() == QStringLiteral("刷新设备-成功"), 20000);
+    const QString first = nextResult(QStringLiteral("刷新设备"), opened);
+    QVERIFY2(first.contains(QStringLiteral("刷新设备-成功")), qPrintable(first));
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral(",COM7")));
     check("the 0x1103 the main program named ends its refresh on the rig");
 
@@ -379,21 +390,23 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
                                                                        {QStringLiteral("backup"), false}}}}}})
             == 1);
     AdapterTest::clearRequestLog();
+    const int mainSwitches = results(QStringLiteral("切换主通道源"));
     clickSource(mainRow.value(QStringLiteral("HDMI")));
     QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x2D, port), QList<int>({0xA0}), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().startsWith(QStringLiteral("切换主通道源-")), 20000);
-    QCOMPARE(m_road.statusText(), QStringLiteral("切换主通道源-成功"));
+    const QString mainSwitch = nextResult(QStringLiteral("切换主通道源"), mainSwitches);
+    QVERIFY2(mainSwitch.contains(QStringLiteral("切换主通道源-成功")), qPrintable(mainSwitch));
     QCOMPARE(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x2D, 1).at(0)), quint8(0xA0));
     QTRY_VERIFY_WITH_TIMEOUT(pictureOf(mainRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("HDMI_signal.png")), 20000);
     QVERIFY(!pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("_signal")));
     check("HDMI in the main row wrote 0xA0 at 0x0220002D; the rig reads it back with a signal: HDMI lit");
 
+    const int backSwitches = results(QStringLiteral("切换副通道源"));
     clickSource(backRow.value(QStringLiteral("HDMI")));
     QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x31, port), QList<int>({0xA0}), 20000);
     // The switch's read-back ends before the rig is changed and read again:
     // a refresh asked for meanwhile would meet the running switch.
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().startsWith(QStringLiteral("切换副通道源-")), 20000);
-    QCOMPARE(m_road.statusText(), QStringLiteral("切换副通道源-成功"));
+    const QString backSwitch = nextResult(QStringLiteral("切换副通道源"), backSwitches);
+    QVERIFY2(backSwitch.contains(QStringLiteral("切换副通道源-成功")), qPrintable(backSwitch));
     QCOMPARE(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x31, 1).at(0)), quint8(0xA0));
     // The rig's second picture has no signal: the back button shows it so (or red when the PIP is off).
     QTRY_VERIFY_WITH_TIMEOUT(pictureOf(backRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("HDMI_noSignal.png"))
@@ -413,12 +426,11 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
                                                                        {QStringLiteral("backSource"), 0xA0}}}}}})
             == 1);
     AdapterTest::clearRequestLog();
+    const int refreshed = results(QStringLiteral("刷新设备"));
     QVERIFY(m_road.invoke("slot_refreshMainForm"));
-    QTRY_VERIFY2_WITH_TIMEOUT(reads(port, 0x0200001E) > 0 && m_road.statusText() == QStringLiteral("刷新设备-成功"),
-                              qPrintable(QStringLiteral("%1 reads, status \"%2\"")
-                                             .arg(reads(port, 0x0200001E))
-                                             .arg(m_road.statusText())),
-                              20000);
+    const QString refresh = nextResult(QStringLiteral("刷新设备"), refreshed);
+    QVERIFY2(reads(port, 0x0200001E) > 0 && refresh.contains(QStringLiteral("刷新设备-成功")),
+             qPrintable(QStringLiteral("%1 reads, result \"%2\"").arg(reads(port, 0x0200001E)).arg(refresh)));
     QTRY_VERIFY_WITH_TIMEOUT(pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("DVI_noSignal.png")), 20000);
     QVERIFY(pictureOf(mainRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("/HDMI.png")));
     const QString back = pictureOf(backRow.value(QStringLiteral("HDMI")));
@@ -441,10 +453,11 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
     QTRY_VERIFY_WITH_TIMEOUT(slotButtons.at(4)->styleSheet().contains(QStringLiteral("template_normal")), 20000);
     AdapterTest::clearRequestLog();
     boxes.clear();
+    const int loads = results(QStringLiteral("加载模板"));
     slotButtons.at(4)->click();
     QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x70, port), QList<int>({4}), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().startsWith(QStringLiteral("加载模板-")), 20000);
-    QVERIFY2(m_road.statusText() == QStringLiteral("加载模板-成功"), qPrintable(m_road.statusText()));
+    const QString load = nextResult(QStringLiteral("加载模板"), loads);
+    QVERIFY2(load.contains(QStringLiteral("加载模板-成功")), qPrintable(load));
     QVERIFY(reads(port, Block + 0x73) >= 1);
     QCOMPARE(boxes.texts().size(), 1);
     check("stored slot 5 loads: 4 at 0x02200070 after the operator's yes, the state polled at 0x02200073 to its end");
