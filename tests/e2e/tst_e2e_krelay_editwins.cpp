@@ -68,7 +68,9 @@ void TestEndToEndKRelayEditWins::editWinsOverARunningRead_data()
         QSpinBox* contrast = p->findChildren<QSpinBox*>().value(0);
         if (!contrast)
             return QByteArray("no control");
-        const int value = t->rig(Colour + 1, 1).at(0) == char(73) ? 74 : 73;
+        // Another value than the one shown (the device's): the held server
+        // cannot be read now.
+        const int value = contrast->value() == 73 ? 74 : 73;
         contrast->setValue(value);
         if (!clickText(p, QStringLiteral("应用")))
             return QByteArray("no control");
