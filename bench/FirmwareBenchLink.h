@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUuid>
 
+#include <cstdio>
 #include <memory>
 
 namespace FirmwareBench {
@@ -22,6 +24,24 @@ using namespace FirmwareTest;
 
 const QString Port = QStringLiteral("COM3");
 constexpr int ImageBytes = 4 * 1024 * 1024;
+
+// A package of one whole 4 MiB FPGA image (header, data, check bytes) written
+// to folder; the image, empty when the package could not be written.
+inline QByteArray writeFpgaPackage(const QString& folder, const QByteArray& version, const char* name, int build)
+{
+    const QByteArray image = withCheck(programImage(ImageBytes - 256 - 2, version, name, build));
+    Package package;
+    File fpga{QStringLiteral("FPGA.dat"), QStringLiteral("FPGA_A"), false, false, false, {}};
+    fpga.commands = {Command{QStringLiteral("StartSpecialPack"), 0, QString(), 0, 3000, 0, SpecialId},
+                     Command{QStringLiteral("SendFileData"), DeviceFpgaArea, QString(), 0, 3000, 0, SpecialId},
+                     Command{QStringLiteral("ProgramSave"), SaveRegister, QStringLiteral("0"), 0, 3000, 0, SpecialId,
+                             true},
+                     Command{QStringLiteral("EndSpecialPack"), 0, QString(), 0, 3000, 0, SpecialId}};
+    package.files = {fpga};
+    if (!writePackage(folder, package, {{QStringLiteral("FPGA.dat"), image}}))
+        return {};
+    return image;
+}
 
 class Link
 {
@@ -75,6 +95,36 @@ private:
     QString m_title;
     QProcess m_server;
     std::unique_ptr<PaxServerMessageProxy> m_proxy;
+};
+
+// A bench's own runtime and scratch folders, its package and the link; what
+// failed is printed.
+struct Setup
+{
+    bool open(const char* bench, const QByteArray& version, const char* name, int build, int part)
+    {
+        if (!runtime.isValid() || !files.isValid())
+            return false;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("TMPDIR", QFile::encodeName(files.path()));
+        package = files.filePath(QStringLiteral("package"));
+        image = writeFpgaPackage(package, version, name, build);
+        if (image.isEmpty()) {
+            std::fprintf(stderr, "%s: the package could not be written\n", bench);
+            return false;
+        }
+        if (!link.open(files.path(), part)) {
+            std::fprintf(stderr, "%s: HalvServerProvider did not start or register\n", bench);
+            return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir runtime;
+    QTemporaryDir files;
+    QString package;
+    QByteArray image;
+    Link link; // last: the server ends before its folders go
 };
 
 } // namespace FirmwareBench

@@ -120,33 +120,12 @@ int main(int argc, char* argv[])
     const int part = qBound(512, option("--part", 1024), 60000);
     const int runs = option("--runs", 3);
 
-    QTemporaryDir runtime;
-    QTemporaryDir files;
-    if (!runtime.isValid() || !files.isValid())
+    FirmwareBench::Setup setup;
+    if (!setup.open("bench_firmware", QByteArray::fromHex("04000001"), "bench FPGA", 4, part))
         return 1;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    qputenv("TMPDIR", QFile::encodeName(files.path()));
-
-    // A whole image of 4 MiB: header, data, check bytes.
-    const QByteArray image =
-        withCheck(programImage(ImageBytes - 256 - 2, QByteArray::fromHex("04000001"), "bench FPGA", 4));
-    Package package;
-    File fpga{QStringLiteral("FPGA.dat"), QStringLiteral("FPGA_A"), false, false, false, {}};
-    fpga.commands = {Command{QStringLiteral("StartSpecialPack"), 0, QString(), 0, 3000, 0, SpecialId},
-                     Command{QStringLiteral("SendFileData"), DeviceFpgaArea, QString(), 0, 3000, 0, SpecialId},
-                     Command{QStringLiteral("ProgramSave"), SaveRegister, QStringLiteral("0"), 0, 3000, 0, SpecialId,
-                             true},
-                     Command{QStringLiteral("EndSpecialPack"), 0, QString(), 0, 3000, 0, SpecialId}};
-    package.files = {fpga};
-    const QString folder = files.filePath(QStringLiteral("package"));
-    if (!writePackage(folder, package, {{QStringLiteral("FPGA.dat"), image}}))
-        return 1;
-
-    Link link;
-    if (!link.open(files.path(), part)) {
-        std::fprintf(stderr, "bench_firmware: HalvServerProvider did not start or register\n");
-        return 1;
-    }
+    Link& link = setup.link;
+    const QString& folder = setup.package;
+    const QByteArray& image = setup.image;
     const int packages = (image.size() + part - 1) / part;
     qint64 bestLoad = -1;
     qint64 bestRaw = -1;

@@ -10,7 +10,7 @@
 //
 //   bench_krelay_link [--runs N]     (default 3 for the link, 2 for the write)
 
-#include "KRelayRigSupport.h"
+#include "KRelayBenchSupport.h"
 
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
@@ -39,25 +39,11 @@ using namespace KRelayTest;
 
 namespace {
 
-double median(QVector<double> values)
-{
-    if (values.isEmpty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
+using KRelayBench::median;
 
 bool waitFor(const std::function<bool()>& done, int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(500);
-    }
-    return true;
+    return KRelayBench::waitFor(done, ms, 500);
 }
 
 // initServerLink to the aggregates; ms, or -1.

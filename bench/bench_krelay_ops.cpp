@@ -12,134 +12,30 @@
 //
 //   bench_krelay_ops [--runs N] [--backup-kib N]     (default 3, 2048)
 
-#include "KRelayRigSupport.h"
+#include "KRelayBenchSupport.h"
 
-#include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
-#include "EventArgs.h"
-#include "PackageRequestReadData.h"
 #include "PaxServerMessageProxy.h"
-#include "PackageRequestWriteData.h"
-#include "RequestLane.h"
 #include "SendCardforKrelayAccessor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 using namespace KRelayTest;
+using KRelayBench::median;
+using KRelayBench::waitFor;
 
 namespace {
-
-double median(QVector<double> values)
-{
-    if (values.isEmpty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-    return true;
-}
 
 // One operation through the apply worker; ms to its end, or -1.
 double operation(DeviceDataAdapterForKrelay* adapter, const ST_AdapterSetting& setting)
 {
-    bool ended = false;
-    bool ok = false;
-    auto c = QObject::connect(adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter,
-                              [&](const ST_AdapterSetting&, bool success) {
-                                  ended = true;
-                                  ok = success;
-                              });
-    QElapsedTimer t;
-    t.start();
-    if (!adapter->queueAdapterSetting(setting))
-        return -1;
-    waitFor([&] { return ended; }, 600000);
-    const double ms = t.nsecsElapsed() / 1e6;
-    QObject::disconnect(c);
-    return ok ? ms : -1;
-}
-
-// The same requests, one after another, through a lane.
-double raw(IPaxServerBaseProxy* proxy, const QVector<RigLogEntry>& log)
-{
-    QObject owner;
-    auto* lane = new RequestLane(proxy, &owner);
-    int next = 0;
-    bool done = false;
-    std::function<void()> sendNext = [&] {
-        if (next == log.size()) {
-            done = true;
-            return;
-        }
-        const RigRequest& r = log.at(next++).request;
-        const auto high = static_cast<unsigned short>(r.address >> 16);
-        const auto low = static_cast<unsigned short>(r.address & 0xFFFF);
-        PackageBase* p = nullptr;
-        if (r.isWrite())
-            p = new PackageRequestWriteData(r.portName, 0xFE, static_cast<unsigned char>(r.desAddr),
-                                            static_cast<unsigned char>(r.deviceType), r.outputPort, r.cardIndex, high,
-                                            low, static_cast<unsigned char>(r.reserved2), r.timeoutMs, r.tag, false,
-                                            r.data, r.data.size());
-        else
-            p = new PackageRequestReadData(r.portName, 0xFE, static_cast<unsigned char>(r.desAddr),
-                                           static_cast<unsigned char>(r.deviceType), r.outputPort, r.cardIndex, high,
-                                           low, static_cast<unsigned char>(r.reserved2), r.timeoutMs, r.tag, r.length);
-        // The plug-in moves the backup's transfer in high-speed mode: so does the replay.
-        const bool transferFollows = r.tag == QLatin1String("readBackupFileHeader");
-        lane->send(p, [&, transferFollows](const RequestReply&) {
-            if (transferFollows)
-                proxy->IsHighSpeed(true);
-            sendNext();
-        });
-    };
-    QElapsedTimer t;
-    t.start();
-    sendNext();
-    waitFor([&] { return done; }, 600000);
-    const double ms = t.nsecsElapsed() / 1e6;
-    proxy->IsHighSpeed(false);
-    return ms;
-}
-
-QByteArray rigWithBackupCard(int kib)
-{
-    QJsonObject root = QJsonDocument::fromJson(krelayRigText()).object();
-    QJsonArray ports = root.value(QStringLiteral("ports")).toArray();
-    for (int i = 0; i < ports.size(); ++i) {
-        QJsonObject port = ports.at(i).toObject();
-        if (port.value(QStringLiteral("name")).toString() != QLatin1String("COM5"))
-            continue;
-        QJsonArray devices = port.value(QStringLiteral("devices")).toArray();
-        QJsonObject device = devices.at(0).toObject();
-        device.insert(QStringLiteral("chains"), QJsonArray{QJsonObject{{"out", 0}, {"model", "receiver"}, {"count", 1}}});
-        devices[0] = device;
-        port.insert(QStringLiteral("devices"), devices);
-        ports[i] = port;
-    }
-    root.insert(QStringLiteral("ports"), ports);
-    QByteArray area(qMax(8, kib) * 1024, '\0');
-    for (int i = 0; i < area.size(); ++i)
-        area[i] = char(1 + i % 251); // no zero: the area is one run
-    return withBlobs(QJsonDocument(root).toJson(), {blob(QStringLiteral("COM5|0|0|0"), 0x04000000, area)});
+    return KRelayBench::operation(adapter, [&] { return adapter->queueAdapterSetting(setting); });
 }
 
 } // namespace
@@ -168,20 +64,13 @@ int main(int argc, char* argv[])
     Descriptions descriptions;
     const auto capabilities = descriptions.load();
     ProgramFolder folder;
-    if (!folder.create(rigWithBackupCard(backupKib))) {
+    if (!folder.create(KRelayBench::rigWithBackupCard(backupKib))) {
         std::fprintf(stderr, "no server folder\n");
         return 1;
     }
     KRelayGlobals::setOnline(true);
-    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
-    adapter->setDeviceCapabilityMap(capabilities);
-    bool connected = false;
-    QObject::connect(adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController,
-                     [&connected](void*, EventArgs*) { connected = true; });
-    adapter->initServerLink(folder.serverPath(), true);
-    waitFor([&] { return connected; }, 20000);
     DeviceDataAdapterForKrelay::ParasMap map;
-    adapter->getDeviceSendCardParasMap(map);
+    DeviceDataAdapterForKrelay* adapter = KRelayBench::connectPlugin(capabilities, folder, map);
     QTemporaryDir files;
     adapter->getSendCardAccessor()->setBackupFilePath(files.filePath(QStringLiteral("bench.pbk")));
 
@@ -232,7 +121,7 @@ int main(int argc, char* argv[])
             const QVector<RigLogEntry> log = requestsOf(c.port);
             requests = log.size();
             plugin << ms;
-            lane << raw(adapter->getServerProxy(), log);
+            lane << KRelayBench::replay(adapter->getServerProxy(), log);
         }
         const double p = median(plugin);
         const double l = median(lane);

@@ -18,16 +18,11 @@
 
 #include "FirmwareBenchLink.h"
 #include "FirmwareTestSupport.h"
-#include "KRelayRigSupport.h"
+#include "KRelayBenchSupport.h"
 
-#include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
-#include "EventArgs.h"
 #include "KRelayGlobals.h"
-#include "PackageRequestReadData.h"
-#include "PackageRequestWriteData.h"
-#include "RequestLane.h"
 #include "SendCardforKrelayAccessor.h"
 #include "ToolDialogApply.h"
 #include "systemParas.h"
@@ -46,7 +41,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
-#include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -125,107 +119,6 @@ qint64 driverRun(Link& link, const QString& package, int* records)
 
 // ---- backup half ----------------------------------------------------------------------
 
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-    return true;
-}
-
-// Runs queue() and waits for the apply worker's end; ms, or -1 when it failed.
-double operation(DeviceDataAdapterForKrelay* adapter, const std::function<bool()>& queue)
-{
-    bool ended = false;
-    bool ok = false;
-    auto c = QObject::connect(adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter,
-                              [&](const ST_AdapterSetting&, bool success) {
-                                  ended = true;
-                                  ok = success;
-                              });
-    QElapsedTimer t;
-    t.start();
-    if (!queue())
-        return -1;
-    waitFor([&] { return ended; }, 600000);
-    const double ms = t.nsecsElapsed() / 1e6;
-    QObject::disconnect(c);
-    return ok ? ms : -1;
-}
-
-// The same requests, one after another, through a lane, the transfers in
-// high-speed mode as the plug-in moves them.
-double raw(IPaxServerBaseProxy* proxy, const QVector<RigLogEntry>& log)
-{
-    QObject owner;
-    auto* lane = new RequestLane(proxy, &owner);
-    int next = 0;
-    bool done = false;
-    std::function<void()> sendNext = [&] {
-        if (next == log.size()) {
-            done = true;
-            return;
-        }
-        const RigRequest& r = log.at(next++).request;
-        const auto high = static_cast<unsigned short>(r.address >> 16);
-        const auto low = static_cast<unsigned short>(r.address & 0xFFFF);
-        PackageBase* p = nullptr;
-        if (r.isWrite())
-            p = new PackageRequestWriteData(r.portName, 0xFE, static_cast<unsigned char>(r.desAddr),
-                                            static_cast<unsigned char>(r.deviceType), r.outputPort, r.cardIndex, high,
-                                            low, static_cast<unsigned char>(r.reserved2), r.timeoutMs, r.tag, false,
-                                            r.data, r.data.size());
-        else
-            p = new PackageRequestReadData(r.portName, 0xFE, static_cast<unsigned char>(r.desAddr),
-                                           static_cast<unsigned char>(r.deviceType), r.outputPort, r.cardIndex, high,
-                                           low, static_cast<unsigned char>(r.reserved2), r.timeoutMs, r.tag, r.length);
-        const bool transferFollows =
-            r.tag == QLatin1String("readBackupFileHeader") || r.tag == QLatin1String("readRestoreConfig");
-        if (r.tag == QLatin1String("m_writeRestoreFinishFlag"))
-            proxy->IsHighSpeed(false);
-        lane->send(p, [&, transferFollows](const RequestReply&) {
-            if (transferFollows)
-                proxy->IsHighSpeed(true);
-            sendNext();
-        });
-    };
-    QElapsedTimer t;
-    t.start();
-    sendNext();
-    waitFor([&] { return done; }, 600000);
-    const double ms = t.nsecsElapsed() / 1e6;
-    proxy->IsHighSpeed(false);
-    return ms;
-}
-
-QByteArray rigWithBackupCard(int kib)
-{
-    QJsonObject root = QJsonDocument::fromJson(KRelayTest::krelayRigText()).object();
-    QJsonArray ports = root.value(QStringLiteral("ports")).toArray();
-    for (int i = 0; i < ports.size(); ++i) {
-        QJsonObject port = ports.at(i).toObject();
-        if (port.value(QStringLiteral("name")).toString() != QLatin1String("COM5"))
-            continue;
-        QJsonArray devices = port.value(QStringLiteral("devices")).toArray();
-        QJsonObject device = devices.at(0).toObject();
-        device.insert(QStringLiteral("chains"), QJsonArray{QJsonObject{{"out", 0}, {"model", "receiver"}, {"count", 1}}});
-        devices[0] = device;
-        port.insert(QStringLiteral("devices"), devices);
-        ports[i] = port;
-    }
-    root.insert(QStringLiteral("ports"), ports);
-    QByteArray area(kib * 1024, '\0');
-    for (int i = 0; i < area.size(); ++i)
-        area[i] = char(1 + i % 251); // no zero: the area is one run
-    return KRelayTest::withBlobs(QJsonDocument(root).toJson(),
-                                 {KRelayTest::blob(QStringLiteral("COM5|0|0|0"), 0x04000000, area)});
-}
-
 int backupHalf(int runs)
 {
     constexpr int Kib = 2048;
@@ -239,20 +132,13 @@ int backupHalf(int runs)
     KRelayTest::Descriptions descriptions;
     const auto capabilities = descriptions.load();
     KRelayTest::ProgramFolder folder;
-    if (!folder.create(rigWithBackupCard(Kib))) {
+    if (!folder.create(KRelayBench::rigWithBackupCard(Kib))) {
         std::fprintf(stderr, "bench_krelay_tools: no server folder\n");
         return 1;
     }
     KRelayGlobals::setOnline(true);
-    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
-    adapter->setDeviceCapabilityMap(capabilities);
-    bool connected = false;
-    QObject::connect(adapter, &DeviceDataAdapterForKrelay::sig_completeConnectAllController,
-                     [&connected](void*, EventArgs*) { connected = true; });
-    adapter->initServerLink(folder.serverPath(), true);
-    waitFor([&] { return connected; }, 20000);
     DeviceDataAdapterForKrelay::ParasMap map;
-    adapter->getDeviceSendCardParasMap(map);
+    DeviceDataAdapterForKrelay* adapter = KRelayBench::connectPlugin(capabilities, folder, map);
     DeviceSendCardParas* device = map.value(QStringLiteral("COM5")).value(0, nullptr);
     QTemporaryDir files;
     const QString temporary = files.filePath(QStringLiteral("model.pbk"));
@@ -270,7 +156,7 @@ int backupHalf(int runs)
     int requests = 0;
     for (int i = 0; i < runs; ++i) {
         KRelayTest::clearRequestLog();
-        const double backup = operation(adapter, [&] { return ToolDialogApply::startOneKeyBackup(device); });
+        const double backup = KRelayBench::operation(adapter, [&] { return ToolDialogApply::startOneKeyBackup(device); });
         const QVector<RigLogEntry> backupLog = KRelayTest::requestsOf(QStringLiteral("COM5"));
         QElapsedTimer t;
         t.start();
@@ -285,7 +171,7 @@ int backupHalf(int runs)
         device->getSystemParas()->setRestoreFileBytes(bytes);
         const double read = t.nsecsElapsed() / 1e6;
         const double restore =
-            readOk ? operation(adapter, [&] { return ToolDialogApply::restoreConfig(device, 0); }) : -1;
+            readOk ? KRelayBench::operation(adapter, [&] { return ToolDialogApply::restoreConfig(device, 0); }) : -1;
         const QVector<RigLogEntry> restoreLog = KRelayTest::requestsOf(QStringLiteral("COM5"));
         if (backup < 0 || !savedOk || restore < 0) {
             std::fprintf(stderr, "bench_krelay_tools: backup run %d failed (backup %.1f, save %s, restore %.1f)\n", i,
@@ -294,12 +180,12 @@ int backupHalf(int runs)
         }
         fileBytes = QFileInfo(saved).size();
         requests = backupLog.size() + restoreLog.size();
-        const double rawBackup = raw(adapter->getServerProxy(), backupLog);
+        const double rawBackup = KRelayBench::replay(adapter->getServerProxy(), backupLog);
         QFile::remove(copied);
         t.restart();
         QFile::copy(temporary, copied);
         const double copy = t.nsecsElapsed() / 1e6;
-        const double rawRestore = raw(adapter->getServerProxy(), restoreLog);
+        const double rawRestore = KRelayBench::replay(adapter->getServerProxy(), restoreLog);
         const double through = backup + save + read + restore;
         const double beside = rawBackup + copy + rawRestore;
         plugin << through;
@@ -365,32 +251,11 @@ namespace {
 
 int firmwareHalf(int part, int runs)
 {
-    QTemporaryDir runtime;
-    QTemporaryDir files;
-    if (!runtime.isValid() || !files.isValid())
+    FirmwareBench::Setup setup;
+    if (!setup.open("bench_krelay_tools", QByteArray::fromHex("04000002"), "bench tools", 6, part))
         return 1;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    qputenv("TMPDIR", QFile::encodeName(files.path()));
-
-    const QByteArray image =
-        withCheck(programImage(ImageBytes - 256 - 2, QByteArray::fromHex("04000002"), "bench tools", 6));
-    Package package;
-    File fpga{QStringLiteral("FPGA.dat"), QStringLiteral("FPGA_A"), false, false, false, {}};
-    fpga.commands = {Command{QStringLiteral("StartSpecialPack"), 0, QString(), 0, 3000, 0, SpecialId},
-                     Command{QStringLiteral("SendFileData"), DeviceFpgaArea, QString(), 0, 3000, 0, SpecialId},
-                     Command{QStringLiteral("ProgramSave"), SaveRegister, QStringLiteral("0"), 0, 3000, 0, SpecialId,
-                             true},
-                     Command{QStringLiteral("EndSpecialPack"), 0, QString(), 0, 3000, 0, SpecialId}};
-    package.files = {fpga};
-    const QString folder = files.filePath(QStringLiteral("package"));
-    if (!writePackage(folder, package, {{QStringLiteral("FPGA.dat"), image}}))
-        return 1;
-
-    Link link;
-    if (!link.open(files.path(), part)) {
-        std::fprintf(stderr, "bench_krelay_tools: HalvServerProvider did not start or register\n");
-        return 1;
-    }
+    Link& link = setup.link;
+    const QString& folder = setup.package;
     qint64 bestLoader = -1;
     qint64 bestDriver = -1;
     int records = 0;
