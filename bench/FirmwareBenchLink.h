@@ -3,6 +3,7 @@
 // The firmware benches' link: HalvServerProvider started as a process on a
 // one-port rig of the given part size, and a client proxy registered to it.
 
+#include "BenchServer.h"
 #include "FirmwareTestSupport.h"
 
 #include "LinkSettings.h"
@@ -48,26 +49,15 @@ class Link
 public:
     bool open(const QString& folder, int part)
     {
-        const QString rig = QDir(folder).filePath(QStringLiteral("rig.json"));
         const QByteArray text = QStringLiteral(R"({ "server": { "enumerateMs": 20 },
           "models": { "sc": { "kind": "sender", "modelId": "0x0101", "ports": 2 } },
           "ports": [ { "name": "COM3", "maxPacket": %1, "devices": [ { "model": "sc" } ] } ] })")
                                     .arg(part)
                                     .toUtf8();
-        if (!writeFile(rig, text))
-            return false;
         m_title = QUuid::createUuid().toString(QUuid::WithoutBraces);
         LinkSettings::setServerWindowTitle(m_title);
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"),
-                       {QStringLiteral("--title"), m_title, QStringLiteral("--rig"), rig, QStringLiteral("--state"),
-                        QDir(folder).filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});
-        if (!m_server.waitForStarted(10000))
+        if (!m_server.start("firmware bench", folder, text, m_title))
             return false;
-        while (!m_server.canReadLine()) {
-            if (!m_server.waitForReadyRead(10000))
-                return false;
-        }
         m_proxy = std::make_unique<PaxServerMessageProxy>();
         m_proxy->Initalize();
         if (!m_proxy->Register(QString(), nullptr))
@@ -84,16 +74,14 @@ public:
         if (m_proxy)
             m_proxy->Terminate();
         m_proxy.reset();
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
+        m_server.stop();
     }
 
     PaxServerMessageProxy* proxy() const { return m_proxy.get(); }
 
 private:
     QString m_title;
-    QProcess m_server;
+    BenchServer m_server;
     std::unique_ptr<PaxServerMessageProxy> m_proxy;
 };
 

@@ -10,6 +10,7 @@
 //
 //   bench_gamut [--runs N]   (default 5)
 
+#include "BenchServer.h"
 #include "CEIEGraphicsScene.h"
 #include "CEIEGraphicsView.h"
 #include "CabinetInfo.h"
@@ -146,32 +147,16 @@ int main(int argc, char** argv)
 
     {
         QTemporaryDir files;
-        const QString rig = files.filePath(QStringLiteral("rig.json"));
-        QFile file(rig);
-        if (!file.open(QIODevice::WriteOnly) || file.write(rigText(4, 50)) <= 0)
-            return 1;
-        file.close();
         const QString title = QStringLiteral("tessmate-bench-gamut-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         qputenv("TESSMATE_SERVER_TITLE", title.toUtf8());
         LinkSettings::setServerWindowTitle(title);
-        QProcess server;
-        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"),
-                     {QStringLiteral("--title"), title, QStringLiteral("--rig"), rig, QStringLiteral("--state"),
-                      files.filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});
-        if (!server.waitForStarted(10000))
+        BenchServer server;
+        if (!server.start("bench_gamut", files.path(), rigText(4, 50), title))
             return 1;
-        while (!server.canReadLine()) {
-            if (!server.waitForReadyRead(10000)) {
-                std::fprintf(stderr, "bench_gamut: HalvServerProvider did not start\n");
-                return 1;
-            }
-        }
         PaxServerMessageProxy proxy;
         proxy.Initalize();
         if (!proxy.Register(QString(), nullptr)) {
             std::fprintf(stderr, "bench_gamut: the proxy did not register\n");
-            server.kill();
             return 1;
         }
         (void)QTest::qWaitFor([&proxy] { return proxy.EquipmentTable().contains(QStringLiteral("COM3")); }, 10000);
@@ -205,9 +190,7 @@ int main(int argc, char** argv)
                     ended && done.first().at(0).toBool() ? "ok" : "FAILED", requests, ms, floorMs,
                     ms / std::max(1, floorMs));
         proxy.Terminate();
-        server.terminate();
-        if (!server.waitForFinished(5000))
-            server.kill();
+        server.stop();
     }
     ColourGamutSupport::setAsker({});
     return 0;

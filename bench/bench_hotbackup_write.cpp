@@ -13,6 +13,7 @@
 // read-back's port states), floor 8,850 ms; 8,850 / 8,871 / 8,933 ms
 // (1.000 / 1.002 / 1.009 x).
 
+#include "BenchServer.h"
 #include "CountingProxy.h"
 #include "SendTestSupport.h"
 #include "RibbonTestSupport.h"
@@ -74,35 +75,14 @@ int runOnlineWrite(int runs)
         return 1;
     }
     SystemConfigManager::getInstance()->getSystemConfig()->setHotBackUpGuiderWidgetVisible(false);
-    const QString rig = files.filePath(QStringLiteral("rig.json"));
-    {
-        QFile file(rig);
-        if (!file.open(QIODevice::WriteOnly) || file.write(rigText()) <= 0)
-            return 1;
-    }
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"),
-                 {QStringLiteral("--title"), title, QStringLiteral("--rig"), rig, QStringLiteral("--state"),
-                  files.filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});
-    if (!server.waitForStarted(10000))
+    BenchServer server;
+    if (!server.start("bench_hotbackup", files.path(), rigText(), title))
         return 1;
-    while (!server.canReadLine()) {
-        if (!server.waitForReadyRead(10000)) {
-            std::fprintf(stderr, "bench_hotbackup: HalvServerProvider did not start\n");
-            return 1;
-        }
-    }
-    const auto stopServer = [&server] {
-        server.terminate();
-        if (!server.waitForFinished(5000))
-            server.kill();
-    };
     CountingProxy proxy;
     proxy.Initalize();
     if (!proxy.Register(QString(), nullptr)) {
         std::fprintf(stderr, "bench_hotbackup: the proxy did not register\n");
-        stopServer();
+        server.stop();
         return 1;
     }
     (void)QTest::qWaitFor([&proxy] { return proxy.EquipmentTable().contains(QStringLiteral("COM3")); }, 10000);
@@ -192,7 +172,7 @@ int runOnlineWrite(int runs)
     DeviceDataAdapter::deleteInstance();
     proxy.UnRegister();
     proxy.Terminate();
-    stopServer();
+    server.stop();
     SystemConfigManager::deleteInstance();
     return failures == 0 && !ratios.isEmpty() ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 //           the floor.
 // Figures are medians in ms.
 
+#include "BenchServer.h"
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
@@ -161,7 +162,6 @@ Release runRelease()
     LinkSettings::reset();
     LinkSettings::setTimeoutFloorMs(500);
     QTemporaryDir files;
-    const QString rig = files.filePath(QStringLiteral("rig.json"));
     const QByteArray rigText = R"({
       "models": { "sc": { "kind": "sender", "modelId": "0x0101", "ports": 4 },
                   "rc": { "kind": "receiver", "modelId": "0x4509" } },
@@ -171,32 +171,16 @@ Release runRelease()
                                                              { "out": 2, "model": "rc", "count": 50 },
                                                              { "out": 3, "model": "rc", "count": 50 } ] } ] } ]
     })";
-    QFile file(rig);
-    if (!file.open(QIODevice::WriteOnly) || file.write(rigText) <= 0)
-        return out;
-    file.close();
     const QString title = QStringLiteral("tessmate-bench-multibatch-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     qputenv("TESSMATE_SERVER_TITLE", title.toUtf8());
     LinkSettings::setServerWindowTitle(title);
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"),
-                 {QStringLiteral("--title"), title, QStringLiteral("--rig"), rig, QStringLiteral("--state"),
-                  files.filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});
-    if (!server.waitForStarted(10000))
+    BenchServer server;
+    if (!server.start("bench_multibatch_window", files.path(), rigText, title))
         return out;
-    while (!server.canReadLine()) {
-        if (!server.waitForReadyRead(10000)) {
-            std::fprintf(stderr, "bench_multibatch_window: HalvServerProvider did not start\n");
-            return out;
-        }
-    }
     CountingServerProxy proxy;
     proxy.Initalize();
     if (!proxy.Register(QString(), nullptr)) {
         std::fprintf(stderr, "bench_multibatch_window: the proxy did not register\n");
-        server.kill();
-        server.waitForFinished(5000);
         return out;
     }
     MultiBatchWait::setHandler(
@@ -263,9 +247,7 @@ Release runRelease()
     MultiBatchWait::setHandler({});
     proxy.Terminate();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    server.terminate();
-    if (!server.waitForFinished(5000))
-        server.kill();
+    server.stop();
     LinkSettings::reset();
     return out;
 }

@@ -27,6 +27,7 @@
 
 #include "SendTestSupport.h"
 
+#include "BenchServer.h"
 #include "CountingProxy.h"
 
 #include "MainWindow.h"
@@ -108,38 +109,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bench_send: no system configuration or no delivered 128 x 128 type\n");
         return 1;
     }
-    const QString rig = files.filePath(QStringLiteral("rig.json"));
-    {
-        QFile file(rig);
-        if (!file.open(QIODevice::WriteOnly)
-            || file.write(sendtest::rigText(cards, baseInfo ? QStringLiteral("0x4509") : QStringLiteral("0x4101")))
-                   <= 0)
-            return 1;
-    }
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider"),
-                 {QStringLiteral("--title"), title, QStringLiteral("--rig"), rig, QStringLiteral("--state"),
-                  files.filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});
-    if (!server.waitForStarted(10000))
+    BenchServer server;
+    const QString receiver = baseInfo ? QStringLiteral("0x4509") : QStringLiteral("0x4101");
+    if (!server.start("bench_send", files.path(), sendtest::rigText(cards, receiver), title))
         return 1;
-    while (!server.canReadLine()) {
-        if (!server.waitForReadyRead(10000)) {
-            std::fprintf(stderr, "bench_send: HalvServerProvider did not start\n");
-            return 1;
-        }
-    }
-    const auto stopServer = [&server] {
-        server.terminate();
-        if (!server.waitForFinished(5000))
-            server.kill();
-    };
 
     CountingProxy proxy;
     proxy.Initalize();
     if (!proxy.Register(QString(), nullptr)) {
         std::fprintf(stderr, "bench_send: the proxy did not register\n");
-        stopServer();
+        server.stop();
         return 1;
     }
     (void)QTest::qWaitFor([&proxy] { return proxy.EquipmentTable().contains(QStringLiteral("COM3")); }, 10000);
@@ -156,7 +135,7 @@ int main(int argc, char* argv[])
     adapter->updateAllDevice();
     if (!QTest::qWaitFor([&refreshed] { return refreshed; }, 600000)) {
         std::fprintf(stderr, "bench_send: the device refresh did not end\n");
-        stopServer();
+        server.stop();
         return 1;
     }
     ScreenSendJob::setSendStageTimeoutMs(600000);
@@ -231,7 +210,7 @@ int main(int argc, char* argv[])
     DeviceDataAdapter::deleteInstance();
     proxy.UnRegister();
     proxy.Terminate();
-    stopServer();
+    server.stop();
     SystemConfigManager::deleteInstance();
     return failures == 0 && best.ms >= 0 ? 0 : 1;
 }
