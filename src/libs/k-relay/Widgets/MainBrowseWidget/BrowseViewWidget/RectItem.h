@@ -78,6 +78,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool strokeOnWholePixels(const QPainter* painter) const;
+    void strokeWholePixels(QPainter* painter) const;
     bool sameAsSaved() const;
     void commit();
 
