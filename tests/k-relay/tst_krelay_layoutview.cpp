@@ -653,7 +653,8 @@ void tst_krelay_layoutview::windowPaintsItsStrokedOutline_data()
 }
 
 // The window is painted as the pen strokes its outline, then filled and
-// labelled: whichever way the pixels are reached, they are those.
+// labelled with its current name and size: whichever way the pixels are
+// reached, they are those.
 void tst_krelay_layoutview::windowPaintsItsStrokedOutline()
 {
     QFETCH(QSizeF, size);
@@ -661,7 +662,21 @@ void tst_krelay_layoutview::windowPaintsItsStrokedOutline()
     QFETCH(double, opacity);
     QFETCH(bool, selected);
     QFETCH(QImage::Format, format);
-    RectItem item(size.width(), size.height());
+    // Painted first with another name, size and font, which the label
+    // must not keep.
+    RectItem item(size.width() + 7, size.height() + 3);
+    item.setObjectName(QStringLiteral("主屏幕"));
+    {
+        QImage scratch(64, 64, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&scratch);
+        QFont large;
+        large.setPointSize(30);
+        p.setFont(large);
+        QStyleOptionGraphicsItem plain;
+        item.paint(&p, &plain, nullptr);
+    }
+    item.setWidth(size.width());
+    item.setHeight(size.height());
     item.setObjectName(QStringLiteral("副屏幕"));
     const QColor normal(117, 193, 166), chosen(115, 190, 165);
     item.setColors(normal, chosen);

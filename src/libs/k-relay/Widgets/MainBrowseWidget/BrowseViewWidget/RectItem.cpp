@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -167,9 +168,43 @@ void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     }
     painter->fillRect(rect, fill);
     painter->setPen(Qt::black);
-    painter->drawText(QPointF(1, QFont().pointSize() + 2),
-                      KRelayLayoutRules::windowLabel(objectName(), m_dWidth, m_dHeight));
+    drawLabel(painter, QPointF(1, QFont().pointSize() + 2));
     painter->restore();
+}
+
+void RectItem::drawLabel(QPainter* painter, const QPointF& baseline) const
+{
+    // The label changes with the name and the size only: its glyphs are laid
+    // out once and drawn from there, the same glyphs at the same positions
+    // as drawing the text lays them out each time.
+    const QString text = KRelayLayoutRules::windowLabel(objectName(), m_dWidth, m_dHeight);
+    // Zoomed, the painter may draw the glyphs apart from their laid-out
+    // positions; only an unscaled canvas takes the cached glyphs.
+    if (painter->deviceTransform().type() > QTransform::TxTranslate) {
+        painter->drawText(baseline, text);
+        return;
+    }
+    const QFont& font = painter->font();
+    const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
+    if (text != m_label.text || dpi != m_label.dpi || painter->layoutDirection() != m_label.direction
+        || !(font == m_label.font)) {
+        QTextLayout layout(text, font);
+        QTextOption option = layout.textOption();
+        option.setTextDirection(painter->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        m_label.text = text;
+        m_label.font = font;
+        m_label.dpi = dpi;
+        m_label.direction = painter->layoutDirection();
+        m_label.ascent = line.isValid() ? line.ascent() : 0;
+        m_label.runs = layout.glyphRuns();
+    }
+    const QPointF origin = baseline - QPointF(0, m_label.ascent);
+    for (const QGlyphRun& run : qAsConst(m_label.runs))
+        painter->drawGlyphRun(origin, run);
 }
 
 QVariant RectItem::itemChange(GraphicsItemChange change, const QVariant& value)
