@@ -136,12 +136,13 @@ void RectItem::strokeWholePixels(QPainter* painter) const
     const double w = std::round(m_dWidth);
     const double h = std::round(m_dHeight);
     const QColor black(Qt::black);
-    painter->fillRect(QRectF(0, -1, w, 2), black);
-    painter->fillRect(QRectF(0, h - 1, w, 2), black);
-    painter->fillRect(QRectF(-1, 0, 1, h), black);
-    painter->fillRect(QRectF(0, 1, 1, h - 2), black);
-    painter->fillRect(QRectF(w, 0, 1, h), black);
-    painter->fillRect(QRectF(w - 1, 1, 1, h - 2), black);
+    // Two columns, each row of them one span, and four single-span rows.
+    painter->fillRect(QRectF(-1, 0, 2, h), black);
+    painter->fillRect(QRectF(w - 1, 0, 2, h), black);
+    painter->fillRect(QRectF(0, -1, w, 1), black);
+    painter->fillRect(QRectF(1, 0, w - 2, 1), black);
+    painter->fillRect(QRectF(1, h - 1, w - 2, 1), black);
+    painter->fillRect(QRectF(0, h, w, 1), black);
     painter->setPen(Qt::NoPen);
     painter->setBrush(black);
     const QPointF corners[4][3] = {{{-1, 0}, {0, -1}, {0, 0}},
