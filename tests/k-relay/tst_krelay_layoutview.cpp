@@ -28,12 +28,17 @@
 #include "InputSourceEDIDParam.h"
 
 #include <QDialog>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <functional>
 
 using namespace KRelayPanelFixtures;
 
@@ -114,6 +119,9 @@ private slots:
     void offlineTarget();
     void tabsFollowDeviceType();
     void previewRows();
+    void windowPaintsItsStrokedOutline_data();
+    void windowPaintsItsStrokedOutline();
+    void canvasPaintsEveryPixel();
 
 private:
     std::unique_ptr<DeviceCapability> m_cap;
@@ -613,6 +621,123 @@ void tst_krelay_layoutview::previewRows()
     QVERIFY(preview.view()->isHidden());
     preview.retranslateUi();
     QVERIFY(preview.item()->deviceName().isEmpty());
+}
+
+void tst_krelay_layoutview::windowPaintsItsStrokedOutline_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("whole pixels") << QSizeF(300, 200) << QTransform::fromTranslate(40, 30) << 1.0 << false
+                                  << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("minimum size, selected") << QSizeF(128, 64) << QTransform::fromTranslate(3, 5) << 1.0 << true
+                                            << QImage::Format_RGB32;
+    // Under an opacity every pixel of the outline shows whether it was
+    // painted once: the inner half lies below the translucent fill.
+    QTest::newRow("translucent") << QSizeF(301, 197) << QTransform::fromTranslate(21, 17) << 0.8 << false
+                                 << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("nearly invisible") << QSizeF(140, 70) << QTransform::fromTranslate(9, 9) << 1.0 / 15 << true
+                                      << QImage::Format_RGB32;
+    QTest::newRow("clipped by the device") << QSizeF(500, 400) << QTransform::fromTranslate(-120, -80) << 0.6
+                                           << false << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("half pixel offset") << QSizeF(300, 200) << QTransform::fromTranslate(40.5, 30.5) << 0.8
+                                       << false << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("fractional size") << QSizeF(300.7, 200.2) << QTransform::fromTranslate(40, 30) << 1.0 << false
+                                     << QImage::Format_RGB32;
+    QTest::newRow("zoomed") << QSizeF(400, 300) << QTransform::fromScale(0.55, 0.55) << 0.8 << true
+                            << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("zoomed in, whole") << QSizeF(150, 80) << QTransform(2, 0, 0, 2, 12, 12) << 1.0 << false
+                                      << QImage::Format_RGB32;
+}
+
+// The window is painted as the pen strokes its outline, then filled and
+// labelled with its current name and size: whichever way the pixels are
+// reached, they are those.
+void tst_krelay_layoutview::windowPaintsItsStrokedOutline()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(QTransform, transform);
+    QFETCH(double, opacity);
+    QFETCH(bool, selected);
+    QFETCH(QImage::Format, format);
+    // Painted first with another name, size and font, which the label
+    // must not keep.
+    RectItem item(size.width() + 7, size.height() + 3);
+    item.setObjectName(QStringLiteral("主屏幕"));
+    {
+        QImage scratch(64, 64, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&scratch);
+        QFont large;
+        large.setPointSize(30);
+        p.setFont(large);
+        QStyleOptionGraphicsItem plain;
+        item.paint(&p, &plain, nullptr);
+    }
+    item.setWidth(size.width());
+    item.setHeight(size.height());
+    item.setObjectName(QStringLiteral("副屏幕"));
+    const QColor normal(117, 193, 166), chosen(115, 190, 165);
+    item.setColors(normal, chosen);
+    QStyleOptionGraphicsItem option;
+    if (selected)
+        option.state |= QStyle::State_Selected;
+
+    auto canvas = [&](const std::function<void(QPainter&)>& draw) {
+        QImage image(420, 300, format);
+        image.fill(QColor(112, 168, 188));
+        QPainter p(&image);
+        p.setTransform(transform);
+        p.setOpacity(opacity);
+        draw(p);
+        return image;
+    };
+    const QImage painted = canvas([&](QPainter& p) { item.paint(&p, &option, nullptr); });
+    const QImage stroked = canvas([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.save();
+        p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        p.drawPath(item.shape());
+        p.fillRect(QRectF(QPointF(0, 0), size), selected ? chosen : normal);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(1, QFont().pointSize() + 2),
+                   QStringLiteral("副屏幕(%1*%2)").arg(uint(size.width())).arg(uint(size.height())));
+        p.restore();
+    });
+    QCOMPARE(painted, stroked);
+}
+
+// The canvas paints all its pixels: the surround around a zoomed-out
+// scene, the grey output area and the windows, with nothing left from an
+// earlier frame.
+void tst_krelay_layoutview::canvasPaintsEveryPixel()
+{
+    Device dev(m_cap.get());
+    setUpDevice(dev.paras, 1920, 1080);
+    BrowseViewPipWidget view(800, 600);
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.slotCurrentDeviceChange(&dev.handle);
+    for (int i = 0; i < 16; ++i)
+        view.slotZoomOut(5);
+    QCoreApplication::processEvents();
+    const QImage far = view.canvas()->viewport()->grab().toImage();
+    const QRect scene = view.canvas()->mapFromScene(view.scene()->sceneRect()).boundingRect();
+    QVERIFY(view.canvas()->viewport()->rect().contains(scene));
+    QCOMPARE(far.pixelColor(2, 2), BroseGraphicsView::surroundColor());
+    QCOMPARE(far.pixelColor(far.width() - 3, far.height() - 3), BroseGraphicsView::surroundColor());
+    QCOMPARE(far.pixelColor(scene.right() - 3, scene.bottom() - 3), QColor(156, 156, 156));
+    // Back at full size the scene covers the viewport: the surround is gone.
+    for (int i = 0; i < 16; ++i)
+        view.slotZoomIn(5);
+    view.canvas()->horizontalScrollBar()->setValue(view.canvas()->horizontalScrollBar()->maximum());
+    view.canvas()->verticalScrollBar()->setValue(view.canvas()->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QImage near = view.canvas()->viewport()->grab().toImage();
+    QCOMPARE(near.pixelColor(2, 2), QColor(156, 156, 156));
+    QCOMPARE(near.pixelColor(near.width() - 3, near.height() - 3), QColor(156, 156, 156));
 }
 
 QTEST_MAIN(tst_krelay_layoutview)

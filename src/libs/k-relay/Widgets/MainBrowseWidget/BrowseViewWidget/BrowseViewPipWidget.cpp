@@ -20,11 +20,14 @@
 #include "CustomMegBox.h"
 
 #include <QDebug>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace LR = KRelayLayoutRules;
 
@@ -40,6 +43,28 @@ const char* const kPipPresetNames[] = {
 BroseGraphicsView::BroseGraphicsView(BrowseViewPipWidget* owner) : m_pOwner(owner)
 {
     setCursor(Qt::ArrowCursor);
+    // The style sheet leaves the viewport transparent, so every repaint of
+    // the canvas also filled the same pixels with each ancestor's
+    // background first. The viewport paints all its pixels itself instead:
+    // the surround outside the scene here, the scene its grey area.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BroseGraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // Whole pixels surely covered by the scene's fill are left to it.
+    const QRectF scene = viewportTransform().mapRect(sceneRect());
+    const QRect inner(QPoint(int(std::ceil(scene.left())), int(std::ceil(scene.top()))),
+                      QPoint(int(std::floor(scene.right())) - 1, int(std::floor(scene.bottom())) - 1));
+    const QRegion around = QRegion(viewport()->rect()).subtracted(inner.isValid() ? QRegion(inner) : QRegion());
+    if (!around.isEmpty()) {
+        painter->save();
+        painter->resetTransform();
+        for (const QRect& r : around)
+            painter->fillRect(r, surroundColor());
+        painter->restore();
+    }
+    QGraphicsView::drawBackground(painter, rect);
 }
 
 void BroseGraphicsView::wheelEvent(QWheelEvent* event)

@@ -2,6 +2,7 @@
 
 #include "k-relay_export.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QGraphicsView>
 #include <QPointer>
@@ -29,9 +30,13 @@ class KRELAY_EXPORT BroseGraphicsView : public QGraphicsView
 public:
     explicit BroseGraphicsView(BrowseViewPipWidget* owner);
 
+    // The colour around the canvas, as the canvas's style sheet gives it.
+    static QColor surroundColor() { return QColor(91, 96, 106); }
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
     BrowseViewPipWidget* m_pOwner;

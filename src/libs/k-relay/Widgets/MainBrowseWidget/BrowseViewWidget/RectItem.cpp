@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@ bool samePoint(const QPointF& a, const QPointF& b)
 }
 // Halves upwards, as the press point and the hover point are taken.
 QPointF roundedUp(const QPointF& p) { return QPointF(std::floor(p.x() + 0.5), std::floor(p.y() + 0.5)); }
+bool isWhole(double v) { return std::abs(v - std::round(v)) < 1e-9; }
 bool relEqual(double a, double b) { return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b)) || a == b; }
 } // namespace
 
@@ -115,21 +117,95 @@ QPainterPath RectItem::shape() const
     return path;
 }
 
+bool RectItem::strokeOnWholePixels(const QPainter* painter) const
+{
+    const QTransform& t = painter->deviceTransform();
+    return t.type() <= QTransform::TxTranslate && isWhole(t.dx()) && isWhole(t.dy()) && isWhole(m_dWidth)
+           && isWhole(m_dHeight) && m_dWidth >= 4 && m_dHeight >= 4
+           && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+void RectItem::strokeWholePixels(QPainter* painter) const
+{
+    // The 2 unit pen centred on a border on whole pixels covers the pixel
+    // rows and columns either side of it fully, and the outer corner pixel
+    // by half, where the bevel cuts it. Painted as disjoint aligned
+    // rectangles and four corner triangles, the pixels are those of the
+    // stroked path (also under an opacity, as nothing is painted twice),
+    // without rasterising the whole outline.
+    const double w = std::round(m_dWidth);
+    const double h = std::round(m_dHeight);
+    const QColor black(Qt::black);
+    // Two columns, each row of them one span, and four single-span rows.
+    painter->fillRect(QRectF(-1, 0, 2, h), black);
+    painter->fillRect(QRectF(w - 1, 0, 2, h), black);
+    painter->fillRect(QRectF(0, -1, w, 1), black);
+    painter->fillRect(QRectF(1, 0, w - 2, 1), black);
+    painter->fillRect(QRectF(1, h - 1, w - 2, 1), black);
+    painter->fillRect(QRectF(0, h, w, 1), black);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(black);
+    const QPointF corners[4][3] = {{{-1, 0}, {0, -1}, {0, 0}},
+                                   {{w, -1}, {w + 1, 0}, {w, 0}},
+                                   {{w + 1, h}, {w, h + 1}, {w, h}},
+                                   {{0, h + 1}, {-1, h}, {0, h}}};
+    for (const auto& corner : corners)
+        painter->drawPolygon(corner, 3);
+}
+
 void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
     const QColor fill = (option->state & QStyle::State_Selected) ? m_selected : m_unselected;
     painter->save();
-    painter->setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     // The shape is this rectangle: drawn and filled as one, the painter
     // takes its rectangle road instead of rasterising a path, same pixels.
     const QRectF rect(0, 0, m_dWidth, m_dHeight);
-    painter->drawRect(rect);
+    if (strokeOnWholePixels(painter)) {
+        strokeWholePixels(painter);
+    } else {
+        painter->setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->drawRect(rect);
+    }
     painter->fillRect(rect, fill);
     painter->setPen(Qt::black);
-    painter->drawText(QPointF(1, QFont().pointSize() + 2),
-                      KRelayLayoutRules::windowLabel(objectName(), m_dWidth, m_dHeight));
+    drawLabel(painter, QPointF(1, QFont().pointSize() + 2));
     painter->restore();
+}
+
+void RectItem::drawLabel(QPainter* painter, const QPointF& baseline) const
+{
+    // The label changes with the name and the size only: its glyphs are laid
+    // out once and drawn from there, the same glyphs at the same positions
+    // as drawing the text lays them out each time.
+    const QString text = KRelayLayoutRules::windowLabel(objectName(), m_dWidth, m_dHeight);
+    // Zoomed, the painter may draw the glyphs apart from their laid-out
+    // positions; only an unscaled canvas takes the cached glyphs.
+    if (painter->deviceTransform().type() > QTransform::TxTranslate) {
+        painter->drawText(baseline, text);
+        return;
+    }
+    const QFont& font = painter->font();
+    const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
+    if (text != m_label.text || dpi != m_label.dpi || painter->layoutDirection() != m_label.direction
+        || !(font == m_label.font)) {
+        QTextLayout layout(text, font);
+        QTextOption option = layout.textOption();
+        option.setTextDirection(painter->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        m_label.text = text;
+        m_label.font = font;
+        m_label.dpi = dpi;
+        m_label.direction = painter->layoutDirection();
+        m_label.ascent = line.isValid() ? line.ascent() : 0;
+        m_label.runs = layout.glyphRuns();
+    }
+    const QPointF origin = baseline - QPointF(0, m_label.ascent);
+    for (const QGlyphRun& run : qAsConst(m_label.runs))
+        painter->drawGlyphRun(origin, run);
 }
 
 QVariant RectItem::itemChange(GraphicsItemChange change, const QVariant& value)

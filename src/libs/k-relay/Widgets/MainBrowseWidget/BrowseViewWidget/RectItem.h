@@ -5,6 +5,8 @@
 #include "WindowFrameGeometry.h"
 
 #include <QColor>
+#include <QFont>
+#include <QGlyphRun>
 #include <QGraphicsItem>
 #include <QObject>
 
@@ -78,6 +80,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool strokeOnWholePixels(const QPainter* painter) const;
+    void strokeWholePixels(QPainter* painter) const;
+    void drawLabel(QPainter* painter, const QPointF& baseline) const;
     bool sameAsSaved() const;
     void commit();
 
@@ -93,4 +98,16 @@ private:
     bool m_bRaiseOnSelect = false;
     bool m_bLocked = false;
     ItemState m_saved;
+
+    // The label's glyphs, laid out for this text, font and device.
+    struct Label
+    {
+        QString text;
+        QFont font;
+        int dpi = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        double ascent = 0;
+        QList<QGlyphRun> runs;
+    };
+    mutable Label m_label;
 };
