@@ -16,7 +16,10 @@
 // plain   10 QGraphicsScenes of as many rectangles (pen, brush, position),
 //         built for "rebuild", recoloured and given a tooltip text each for
 //         "update".
-// Both sides deliver their posted events inside each phase.
+// Both sides deliver their posted events inside each phase, also the ones
+// posted while the phase's events were delivered (a layout asking for a
+// paint): one sendPostedEvents() leaves those for the next phase, which then
+// paid for the window's first paint after a rebuild.
 //
 // Part 2, the version page: N receiving cards (two programs each) and 20
 // sending devices (three programs each) in the controller's version list,
@@ -243,6 +246,35 @@ Figures runPlain(int cards)
 
 namespace screens {
 
+// Counts the events delivered while a wave of posted events goes out.
+class Deliveries : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++count;
+        return false;
+    }
+};
+
+// Posted events in waves until a wave delivers nothing (bounded): Qt delivers
+// only the events queued before the call, so what they post waits otherwise.
+void deliverPosted()
+{
+    static Deliveries* deliveries = [] {
+        auto* d = new Deliveries;
+        qApp->installEventFilter(d);
+        return d;
+    }();
+    for (int wave = 0; wave < 16; ++wave) {
+        deliveries->count = 0;
+        QCoreApplication::sendPostedEvents();
+        if (deliveries->count == 0)
+            return;
+    }
+}
+
 constexpr int Screens = 10;
 constexpr int Columns = 50;
 constexpr int Side = 64;
@@ -356,7 +388,7 @@ Q_NEVER_INLINE Figures runPage(int n)
     QElapsedTimer timer;
     timer.start();
     controller.slot_receiveMPNotifyData(true, Cmd_ScreenData);
-    QCoreApplication::sendPostedEvents();
+    deliverPosted();
     f.rebuild = timer.nsecsElapsed() / 1e6;
     if (page->screenWidgets().size() != Screens || itemsOf(page) != n) {
         std::fprintf(stderr, "page: %d tabs and %d items for %d cabinets\n", int(page->screenWidgets().size()),
@@ -367,7 +399,7 @@ Q_NEVER_INLINE Figures runPage(int n)
     const QList<ScreenMonitorWidget*> before = page->screenWidgets();
     timer.restart();
     controller.slot_receiveMPNotifyData(true, Cmd_ScreenData);
-    QCoreApplication::sendPostedEvents();
+    deliverPosted();
     f.update = timer.nsecsElapsed() / 1e6;
     if (page->screenWidgets() != before) {
         std::fprintf(stderr, "page: the update rebuilt the tabs\n");
@@ -396,7 +428,7 @@ Q_NEVER_INLINE Figures runPlain(int n)
             items.push_back(item);
         }
     }
-    QCoreApplication::sendPostedEvents();
+    deliverPosted();
     f.rebuild = timer.nsecsElapsed() / 1e6;
     timer.restart();
     for (int i = 0; i < int(items.size()); ++i) {
@@ -404,7 +436,7 @@ Q_NEVER_INLINE Figures runPlain(int n)
         items[std::size_t(i)]->setBrush(hot ? QColor(223, 187, 62) : QColor(91, 177, 74));
         items[std::size_t(i)]->setToolTip(hot ? QStringLiteral("温度: 70°C") : QString());
     }
-    QCoreApplication::sendPostedEvents();
+    deliverPosted();
     f.update = timer.nsecsElapsed() / 1e6;
     return f;
 }

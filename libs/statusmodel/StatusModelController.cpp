@@ -17,6 +17,9 @@
 
 #include <QVector>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 bool hasMonitorCard(const CabinetMonitorConfig* config)
@@ -321,7 +324,92 @@ CabinetMonitorConfig* StatusModelController::getCabinetMonitorConfig(CabinetInSc
     return found;
 }
 
-QHash<StatusModelController::CabinetKey, CabinetMonitorConfig*> StatusModelController::cabinetConfigIndex() const
+// A sorted array of numeric keys instead of a hash of texts: one block per
+// pass, no port name hashed per cabinet, and cabinets that come in the
+// configurations' order are found where they are expected.
+class StatusModelController::ConfigLookup
+{
+public:
+    void reserve(int size) { m_entries.reserve(std::size_t(size)); }
+    // Where a screen's entries begin while they stay in the order added.
+    void beginScreen(const ScreenMonitorConfig* screen) { m_starts.insert(screen, int(m_entries.size())); }
+    int firstOf(const ScreenMonitorConfig* screen) const { return m_starts.value(screen, -1); }
+    void add(const CabinetMonitorConfig* config, CabinetMonitorConfig* value)
+    {
+        m_entries.push_back(Entry{key(portOf(config->getStrCommPortName(), true), config->getDeviceID(),
+                                      config->getNetportID(), config->getConnectID()),
+                                  value});
+    }
+    // Of several entries of one key the last one added counts, as a hash
+    // filled in order keeps it.
+    void finish()
+    {
+        bool rising = true;
+        for (std::size_t i = 1; rising && i < m_entries.size(); ++i)
+            rising = m_entries[i - 1].key < m_entries[i].key;
+        if (rising)
+            return;
+        m_starts.clear();
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        std::vector<Entry> kept;
+        kept.reserve(m_entries.size());
+        for (const Entry& entry : m_entries) {
+            if (!kept.empty() && kept.back().key == entry.key)
+                kept.back() = entry;
+            else
+                kept.push_back(entry);
+        }
+        m_entries.swap(kept);
+    }
+    // at: where the cabinet is expected; a miss costs a search.
+    CabinetMonitorConfig* find(const CabinetInScreenModelData* cabinet, int at) const
+    {
+        const int port = portOf(cabinet->getStrComName(), false);
+        if (port < 0)
+            return nullptr;
+        const quint64 wanted = key(port, cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID());
+        if (at >= 0 && std::size_t(at) < m_entries.size() && m_entries[std::size_t(at)].key == wanted)
+            return m_entries[std::size_t(at)].value;
+        const auto it = std::lower_bound(m_entries.cbegin(), m_entries.cend(), wanted,
+                                         [](const Entry& entry, quint64 k) { return entry.key < k; });
+        return it != m_entries.cend() && it->key == wanted ? it->value : nullptr;
+    }
+
+private:
+    struct Entry
+    {
+        quint64 key;
+        CabinetMonitorConfig* value;
+    };
+    static quint64 key(int port, unsigned char device, unsigned char netPort, unsigned short connect)
+    {
+        return (quint64(quint32(port)) << 32) | (quint64(device) << 24) | (quint64(netPort) << 16) | quint64(connect);
+    }
+    // Port names numbered as met; most installations have one or a few.
+    int portOf(const QString& name, bool add) const
+    {
+        if (m_lastPort >= 0 && (name.constData() == m_lastName.constData() || name == m_lastName))
+            return m_lastPort;
+        auto found = m_ports.constFind(name);
+        if (found == m_ports.constEnd()) {
+            if (!add)
+                return -1;
+            found = m_ports.insert(name, m_ports.size());
+        }
+        m_lastName = name;
+        m_lastPort = found.value();
+        return m_lastPort;
+    }
+
+    std::vector<Entry> m_entries;
+    QHash<const ScreenMonitorConfig*, int> m_starts;
+    mutable QHash<QString, int> m_ports;
+    mutable QString m_lastName;
+    mutable int m_lastPort = -1;
+};
+
+void StatusModelController::cabinetConfigIndex(ConfigLookup& index) const
 {
     // Lists held by name, not walked as temporaries: a temporary would be
     // detached, its whole array copied, on every pass.
@@ -329,14 +417,14 @@ QHash<StatusModelController::CabinetKey, CabinetMonitorConfig*> StatusModelContr
     int total = 0;
     for (const ScreenMonitorConfig* screen : screens)
         total += screen->getListCabinetsInScreen().size();
-    QHash<CabinetKey, CabinetMonitorConfig*> index;
     index.reserve(total);
     for (const ScreenMonitorConfig* screen : screens) {
+        index.beginScreen(screen);
         const QList<CabinetMonitorConfig*> configs = screen->getListCabinetsInScreen();
         for (CabinetMonitorConfig* config : configs)
-            index.insert(keyOf(config), config);
+            index.add(config, config);
     }
-    return index;
+    index.finish();
 }
 
 bool StatusModelController::getIsSupportType(enum_userConfigure_type type) const
@@ -656,7 +744,8 @@ void StatusModelController::initDeviceStatus()
 
 void StatusModelController::initMonitorStatisticsModelData()
 {
-    const QHash<CabinetKey, CabinetMonitorConfig*> index = cabinetConfigIndex();
+    ConfigLookup index;
+    cabinetConfigIndex(index);
     const QList<ScreenUnitModelData*> screens = m_screenModel->getListScreenUnitModelData();
     for (ScreenUnitModelData* screen : screens) {
         if (ScreenMonitorConfig* config = getScreenMonitorConfig(screen->getStrScreenName()))
@@ -664,8 +753,7 @@ void StatusModelController::initMonitorStatisticsModelData()
     }
 }
 
-void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonitorConfig* config,
-                                        const QHash<CabinetKey, CabinetMonitorConfig*>& index)
+void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonitorConfig* config, const ConfigLookup& index)
 {
     qDeleteAll(screen->getListMonitorStatisticsModelData());
     QList<MonitorStatisticsModelData*> records;
@@ -686,10 +774,14 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
     // The cabinets that take part: online and configured.
     QVector<QPair<CabinetInScreenModelData*, CabinetMonitorConfig*>> counted;
     counted.reserve(online);
+    // The screen's configurations usually come in its cabinets' order, after
+    // the screens before it.
+    int at = index.firstOf(config);
     for (CabinetInScreenModelData* cabinet : cabinets) {
+        const int here = at < 0 ? -1 : at++;
         if (!cabinet->getIsOnline())
             continue;
-        if (CabinetMonitorConfig* cabinetConfig = index.value(keyOf(cabinet)))
+        if (CabinetMonitorConfig* cabinetConfig = index.find(cabinet, here))
             counted.append({cabinet, cabinetConfig});
     }
     auto record = [&](enum_collectType item, const Tally& tally) {

@@ -169,9 +169,9 @@ private:
     static CabinetKey keyOf(const CabinetMonitorConfig* config);
     // Cabinet configurations of the live configuration by cabinet identity,
     // built once per statistics pass instead of a scan per cabinet.
-    QHash<CabinetKey, CabinetMonitorConfig*> cabinetConfigIndex() const;
-    void countScreen(ScreenUnitModelData* screen, ScreenMonitorConfig* config,
-                     const QHash<CabinetKey, CabinetMonitorConfig*>& index);
+    class ConfigLookup;
+    void cabinetConfigIndex(ConfigLookup& index) const;
+    void countScreen(ScreenUnitModelData* screen, ScreenMonitorConfig* config, const ConfigLookup& index);
 
     MonitorConfigData* m_monitorConfig = nullptr;
     MonitorConfigData* m_tempMonitorConfig = nullptr;

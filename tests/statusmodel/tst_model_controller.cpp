@@ -135,6 +135,8 @@ private slots:
     void fansBelowThreshold_data();
     void fansBelowThreshold();
     void powerSuppliesCountOnce();
+    void statisticsFindTheirConfigurations_data();
+    void statisticsFindTheirConfigurations();
     void configurationFollowsScreens();
     void configurationFollowsCabinets_data();
     void configurationFollowsCabinets();
@@ -284,6 +286,54 @@ void TestModelController::powerSuppliesCountOnce()
         list.at(c)->getMonitorDataModel()->monitorCardMonitorData()->setListVoltageExp(channels);
     }
     QCOMPARE(counts(controller).value(collectPowerSupply), (QVector<int>{1, 0, 1}));
+}
+
+using ConfigRows = QVector<QPair<QString, QPair<int, int>>>; // port, (connect, monitor cards)
+
+void TestModelController::statisticsFindTheirConfigurations_data()
+{
+    QTest::addColumn<ConfigRows>("configs");
+    QTest::addColumn<int>("counted");
+    const QString com3 = QStringLiteral("COM3");
+    auto row = [&](int connect, int cards) { return qMakePair(com3, qMakePair(connect, cards)); };
+    QTest::newRow("in order") << ConfigRows{row(0, 1), row(1, 1), row(2, 1), row(3, 1)} << 4;
+    QTest::newRow("reversed") << ConfigRows{row(3, 1), row(2, 1), row(1, 1), row(0, 1)} << 4;
+    QTest::newRow("one missing") << ConfigRows{row(0, 1), row(1, 1), row(3, 1)} << 3;
+    QTest::newRow("one without a card") << ConfigRows{row(0, 1), row(1, 0), row(2, 1), row(3, 1)} << 3;
+    QTest::newRow("twice, the later with a card") << ConfigRows{row(0, 1), row(1, 0), row(2, 1), row(3, 1), row(1, 1)} << 4;
+    QTest::newRow("twice, the later without") << ConfigRows{row(0, 1), row(1, 1), row(2, 1), row(3, 1), row(1, 0)} << 3;
+    QTest::newRow("another port")
+        << ConfigRows{row(0, 1), row(1, 1), qMakePair(QStringLiteral("COM4"), qMakePair(2, 1)), row(3, 1)} << 3;
+    QTest::newRow("none") << ConfigRows{} << 0;
+}
+
+// A cabinet counts with the configuration of its port, device, net port and
+// connect id wherever it stands in the list; of two, the later one.
+void TestModelController::statisticsFindTheirConfigurations()
+{
+    QFETCH(ConfigRows, configs);
+    QFETCH(int, counted);
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0), cabinet(1), cabinet(2), cabinet(3)});
+    for (CabinetInScreenModelData* one : cabinetsOf(controller))
+        one->getMonitorDataModel()->monitorCardMonitorData()->getVoltageModelData()->setIsValid(false);
+    ScreenMonitorConfig* screen = controller.getScreenMonitorConfig(QStringLiteral("S"));
+    QVERIFY(screen);
+    screen->getVoltageConfigInfo()->setDataSource(sourceMonitorCard);
+    QList<CabinetMonitorConfig*> entries;
+    for (const auto& config : configs) {
+        auto* entry = new CabinetMonitorConfig;
+        entry->setStrCommPortName(config.first);
+        entry->setDeviceID(0);
+        entry->setNetportID(0);
+        entry->setConnectID(ushort(config.second.first));
+        entry->getMonitorCardConfigInfo()->setMonitorCardCount(uchar(config.second.second));
+        entries << entry;
+    }
+    screen->setListCabinetsInScreen(entries, true);
+    qDeleteAll(entries);
+    // An invalid reading of a counted cabinet is a warning; the others count as normal.
+    QCOMPARE(counts(controller).value(collectVoltage), (QVector<int>{counted, 4 - counted, 0}));
 }
 
 void TestModelController::configurationFollowsScreens()
