@@ -3,7 +3,7 @@
 // 25,000 cabinets (ten times the size must stay within twelve times the
 // time; the page within three times the plain scene).
 //
-//   bench_multibatch_view [--runs N]   (default 5)
+//   bench_multibatch_view [--runs N] [--size N]   (default 5 runs, both sizes)
 //
 // build     MultiBatchViewContentWidget::setCabinets (items, tool tips, fit);
 //           plain: N QGraphicsRectItem with pen and brush added to a scene;
@@ -11,8 +11,10 @@
 // add       select all, then "add to apply area" of the selected batch (one
 //           area record per cabinet into the model) and the selection check;
 //           plain: select all on the plain scene;
-// refresh   with 8 batches sharing the cabinets' areas: refreshAllAreaStates
-//           plus updateAllItemAreaStates; plain: one brush change per item.
+// refresh   with 8 batches sharing the cabinets' areas: the list's state
+//           refresh (refreshAllStates, as the window calls it: the area
+//           states and the item states in one pass); plain: one brush
+//           change per item.
 // Figures are medians in ms.
 
 #include "BatchModelManager.h"
@@ -127,8 +129,7 @@ Figures runPage(int n)
         model->getBatchData(batches[b])->setListApplyAreaInfo(share);
     }
     t.restart();
-    page.refreshAllAreaStates();
-    page.updateAllItemAreaStates();
+    page.refreshAllStates();
     f.refresh = t.nsecsElapsed() / 1e6;
     screen.cabinets.clear();
     MultiBatchScreenStore::releaseInstance();
@@ -175,12 +176,17 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int runs = 5;
-    for (int i = 1; i + 1 < argc; ++i)
+    std::vector<int> sizes{2500, 25000};
+    for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--runs")
             runs = std::max(1, atoi(argv[i + 1]));
+        // One size alone, for a profiler.
+        if (QByteArray(argv[i]) == "--size")
+            sizes = {std::max(1, atoi(argv[i + 1]))};
+    }
     std::printf("%8s %10s %10s %10s %10s %10s %10s %10s %10s\n", "N", "build", "plain", "paint", "plain", "add",
                 "plain", "refresh", "plain");
-    for (int n : {2500, 25000}) {
+    for (int n : sizes) {
         std::vector<double> pb, pp, pa, pr, qb, qp, qa, qr;
         for (int r = 0; r < runs; ++r) {
             const Figures page = runPage(n);

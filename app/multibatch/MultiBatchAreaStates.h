@@ -66,6 +66,14 @@ public:
         }
         void finish();
         bool isEmpty() const { return m_entries.empty(); }
+        // Whether no slot holds a rectangle of the channel (after finish()).
+        bool channelEmpty(int channel) const
+        {
+            if (channel < 0 || channel >= m_channels || m_start.empty())
+                return true;
+            const size_t from = size_t(channel) * size_t(m_slots);
+            return m_start[from + size_t(m_slots)] == m_start[from];
+        }
         // Pointer and count of one channel's rectangles of one slot.
         const QRect* rects(int channel, int slot, int* count) const
         {
@@ -94,6 +102,15 @@ public:
 
     // Whether list holds exactly count rectangles equal to rects.
     static bool same(const QList<QRect>& list, const QRect* rects, int count);
+    // QRect::contains(whole) for a non-empty whole, without the call for
+    // the usual rectangle of positive size.
+    static bool holdsWhole(const QRect& rect, const QRect& whole)
+    {
+        if (rect.width() > 0 && rect.height() > 0)
+            return rect.left() <= whole.left() && rect.top() <= whole.top() && rect.right() >= whole.right()
+                   && rect.bottom() >= whole.bottom();
+        return rect.contains(whole);
+    }
     static QList<QRect> toList(const QRect* rects, int count);
     // toList, sharing the last list made where the rectangles are the same:
     // neighbouring cards mostly hold equal areas (whole cards, one size).

@@ -1103,6 +1103,119 @@ void MultiBatchViewContentWidget::refreshAllAreaStates()
     paintAreaStates(groups);
 }
 
+void MultiBatchViewContentWidget::refreshAllStates()
+{
+    rereadSelectedBatch();
+    MultiBatchAreaStates& states = m_areaStates;
+    states.sync(*m_screenScene);
+    const int screen = states.screenIndex(m_screenName);
+    // Channels: the other batches' drawn samples, applies and adjusted ones
+    // (states 4, 5, 6), the selected batch's stored sample and apply
+    // rectangles (1, 2) and its drawn adjusted ones (3), and the other
+    // batches' stored rectangles, for the coverage only. The drawn lists
+    // hold this screen's non-empty areas, the stored ones every area on the
+    // card: the selected batch's drawn samples and applies would be replaced
+    // by the stored ones wherever there are any, and are empty elsewhere.
+    enum { OtherSamples, OtherApplies, OtherAdjusted, OwnSamples, OwnApplies, OwnAdjusted, OtherStored, Channels };
+    MultiBatchAreaStates::Gather& g = gatherScratch();
+    g.reset(Channels, states.slotCount());
+    // Each area is read once: its card, its first rectangle, its flag.
+    auto gather = [&](const QList<ScanBoardSelectedAreaInfo*>& list, int stored, int drawnTo, int adjusted) {
+        const std::vector<int>* known = states.knownSlotsOf(list);
+        std::vector<int> found;
+        if (!known)
+            found.reserve(size_t(list.size()));
+        for (int i = 0; i < list.size(); ++i) {
+            const ScanBoardSelectedAreaInfo* a = list.at(i);
+            const int slot = known ? (*known)[size_t(i)] : (a ? states.slotOf(*a) : -1);
+            if (!known)
+                found.push_back(slot);
+            if (!a || slot < 0)
+                continue;
+            const QRect first = firstRect(*a);
+            g.add(stored, slot, first);
+            if (!states.slotOnScreen(slot, screen) || a->SelectedRectInSB.isEmpty())
+                continue;
+            const ScanBoardRegionInfo* region = a->getScanBoardInfo();
+            const QRect drawn = region && first.width() >= region->getWidth() && first.height() >= region->getHeight()
+                                    ? QRect(0, 0, first.width(), first.height())
+                                    : first;
+            if (drawnTo >= 0)
+                g.add(drawnTo, slot, drawn);
+            if (a->IsAreaApplied)
+                g.add(adjusted, slot, drawn);
+        }
+        if (!known)
+            states.remember(list, std::move(found));
+    };
+    const QList<SingleBatchData*> others = otherBatches();
+    // The adjusted ones of the other batches: every sample list first, then every apply list.
+    for (SingleBatchData* other : others)
+        gather(other->getListAreaInfo(), OtherStored, OtherSamples, OtherAdjusted);
+    for (SingleBatchData* other : others)
+        gather(other->getListApplyAreaInfo(), OtherStored, OtherApplies, OtherAdjusted);
+    if (m_selectedBatch) {
+        gather(m_selectedBatch->getListAreaInfo(), OwnSamples, -1, OwnAdjusted);
+        gather(m_selectedBatch->getListApplyAreaInfo(), OwnApplies, -1, OwnAdjusted);
+    }
+    g.finish();
+    static const int targets[] = {4, 5, 6, 1, 2, 3};
+    const int painted = m_selectedBatch ? 6 : 3;
+    // Channels without any rectangle are not looked at per item.
+    bool filled[Channels];
+    for (int c = 0; c < Channels; ++c)
+        filled[c] = !g.channelEmpty(c);
+    static const int coverage[] = {OwnSamples, OwnApplies, OtherStored};
+    MultiBatchAreaStates::Lists lists[6];
+    const QList<MultiBatchGraphicsItem*>& items = states.items();
+    for (int i = 0; i < items.size(); ++i) {
+        MultiBatchGraphicsItem* item = items.at(i);
+        const CabinetInfo* cabinet = item->getCabinetInfo();
+        if (!cabinet)
+            continue;
+        const int slot = states.itemSlot(i);
+        int counts[Channels] = {};
+        const QRect* rects[Channels] = {};
+        for (int c = 0; c < Channels; ++c)
+            if (filled[c])
+                rects[c] = g.rects(c, slot, &counts[c]);
+        for (int c = 0; c < painted; ++c) {
+            const int target = targets[c];
+            const QList<QRect>& have = item->stateRectList(target);
+            if (counts[c] == 0) {
+                if (!have.isEmpty())
+                    item->setStateRects(target, QList<QRect>());
+                continue;
+            }
+            // Neighbouring cards mostly hold the very list set last: comparing
+            // with it reads no rectangle of the item.
+            MultiBatchAreaStates::Lists& shared = lists[c];
+            if (shared.holds(have, rects[c], counts[c]))
+                continue;
+            if (!MultiBatchAreaStates::same(have, rects[c], counts[c]))
+                item->setStateRects(target, shared.of(rects[c], counts[c]));
+        }
+        // Covered means every pixel: overlapping areas count once. One area
+        // over the whole card settles it without a region.
+        const QRect whole(0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()));
+        bool covered = false;
+        bool any = false;
+        if (!whole.isEmpty())
+            for (int c : coverage)
+                for (int k = 0; k < counts[c] && !covered; ++k) {
+                    any = true;
+                    covered = MultiBatchAreaStates::holdsWhole(rects[c][k], whole);
+                }
+        if (!covered && any) {
+            QList<QRect> all;
+            for (int c : coverage)
+                all += MultiBatchAreaStates::toList(rects[c], counts[c]);
+            covered = MultiBatchViewMath::coversWhole(all, whole.width(), whole.height());
+        }
+        setDetailForwarding(item, !covered);
+    }
+}
+
 void MultiBatchViewContentWidget::updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet)
 {
     updateItemAreaState(item, cabinet, areaIndexes());

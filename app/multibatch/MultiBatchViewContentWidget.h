@@ -64,6 +64,9 @@ public:
     void showBatchAreaStates(SingleBatchData* batch, int sampleState, int applyState);
     void refreshSelectedBatchAreas();
     void refreshAllAreaStates();
+    // refreshAllAreaStates() and then updateAllItemAreaStates(), in one walk
+    // over the areas and one over the items; the items end as after both.
+    void refreshAllStates();
     void updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet);
     void zoomIn() { slot_zoominToolButtonClicked(); }
     void retranslateUi();

@@ -233,8 +233,7 @@ void MultiBatchViewWidget::slot_areaAdjustFinished()
 void MultiBatchViewWidget::slot_updateAreaState()
 {
     for (MultiBatchViewContentWidget* page : pages()) {
-        page->refreshAllAreaStates();
-        page->updateAllItemAreaStates();
+        page->refreshAllStates();
         page->clearItemSelection();
     }
 }

@@ -92,6 +92,7 @@ private slots:
     void pageWithoutBatchOrRecord();
     void pageZoomAndFit();
     void pageRunningMode();
+    void pageRefreshFollowsEachCard_data();
     void pageRefreshFollowsEachCard();
 
     void previewerRect_data();
@@ -780,9 +781,19 @@ using Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerWidget;
 // lists of this screen's areas on its card, in the lists' order, and the
 // coverage over every batch. Cards shared by two cabinets, a cabinet
 // without a device, areas of another screen and empty areas included;
-// then again after areas are removed and another batch is selected.
+// then again after areas are removed and another batch is selected, and
+// with no batch selected. The window's one-pass refresh ends as the two
+// passes do on a twin page.
+void TestMultiBatchView::pageRefreshFollowsEachCard_data()
+{
+    QTest::addColumn<bool>("onePass");
+    QTest::newRow("two passes") << false;
+    QTest::newRow("one pass") << true;
+}
+
 void TestMultiBatchView::pageRefreshFollowsEachCard()
 {
+    QFETCH(bool, onePass);
     std::vector<std::unique_ptr<CabinetInfo>> cabinets;
     QList<CabinetInfo*> list;
     for (int i = 0; i < 30; ++i) {
@@ -797,6 +808,10 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
     list << cabinets.back().get();
     for (CabinetInfo* c : list)
         c->setScreenName(QStringLiteral("S"));
+    // A cabinet of another screen on the page: its areas are stored, not drawn.
+    cabinets.push_back(cabinet(6 * 64, 0, 64, 32, 20, 0));
+    cabinets.back()->setScreenName(QStringLiteral("U"));
+    list << cabinets.back().get();
     ScreenDataInEditZone screen;
     screen.cabinets = list;
     QList<ScreenDataInEditZone*> screens{&screen};
@@ -835,10 +850,49 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
             else
                 batch->appendListApplyAreaInfo(area);
         }
+        // On every batch: the other screen's cabinet whole, an empty area on card 1.
+        ScanBoardSelectedAreaInfo* away = MultiBatchAreaRules::newArea(*list.last(), QPoint(), nullptr);
+        away->IsAreaApplied = true;
+        batch->appendListAreaInfo(away);
+        ScanBoardSelectedAreaInfo* empty = MultiBatchAreaRules::newArea(*list.at(1), QPoint(), nullptr);
+        empty->SelectedRectInSB.clear();
+        batch->appendListApplyAreaInfo(empty);
+        // A whole card stored away from its origin (as files may hold it) is drawn from the origin.
+        ScanBoardSelectedAreaInfo* shifted = MultiBatchAreaRules::newArea(*list.at(2), QPoint(), nullptr);
+        shifted->SelectedRectInSB = {QRect(4, 2, 64, 32)};
+        shifted->IsAreaApplied = true;
+        if (uuids.indexOf(uuid) % 2)
+            batch->appendListApplyAreaInfo(shifted);
+        else
+            batch->appendListAreaInfo(shifted);
     }
     MultiBatchViewContentWidget page;
     page.setScreenName(QStringLiteral("S"));
     page.setCabinets(list);
+    MultiBatchViewContentWidget twin;
+    twin.setScreenName(QStringLiteral("S"));
+    twin.setCabinets(list);
+    auto refresh = [&] {
+        if (onePass) {
+            page.refreshAllStates();
+        } else {
+            page.refreshAllAreaStates();
+            page.updateAllItemAreaStates();
+        }
+        twin.refreshAllAreaStates();
+        twin.updateAllItemAreaStates();
+    };
+    auto sameAsTwin = [&] {
+        const QList<MultiBatchGraphicsItem*> mine = page.screenScene()->batchItems();
+        const QList<MultiBatchGraphicsItem*> theirs = twin.screenScene()->batchItems();
+        QCOMPARE(mine.size(), theirs.size());
+        for (int i = 0; i < mine.size(); ++i) {
+            for (int s = 0; s < MultiBatchGraphicsItem::StateCount; ++s)
+                QCOMPARE(mine.at(i)->stateRects(s), theirs.at(i)->stateRects(s));
+            QCOMPARE(page.opensDetail(mine.at(i)), twin.opensDetail(theirs.at(i)));
+            QCOMPARE(mine.at(i)->toolTip(), theirs.at(i)->toolTip());
+        }
+    };
 
     auto verifyPage = [&] {
         const QString selected = model->getSelectedBatchUuid().toString();
@@ -878,9 +932,11 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
                      qPrintable(QString::number(at)));
         }
     };
-    page.refreshAllAreaStates();
-    page.updateAllItemAreaStates();
+    refresh();
     verifyPage();
+    if (QTest::currentTestFailed())
+        return;
+    sameAsTwin();
     if (QTest::currentTestFailed())
         return;
     int covered = 0;
@@ -900,9 +956,30 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
         }
     }
     model->setSelectedBatchUuid(uuids.at(2));
-    page.refreshAllAreaStates();
-    page.updateAllItemAreaStates();
+    refresh();
     verifyPage();
+    if (QTest::currentTestFailed())
+        return;
+    sameAsTwin();
+    if (QTest::currentTestFailed())
+        return;
+
+    // No batch selected: the own states stay as they were, the others' follow every batch.
+    QList<QList<QRect>> own;
+    for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
+        for (int s = 1; s <= 3; ++s)
+            own << item->stateRects(s);
+    model->removeBatch(uuids.at(0).toString());
+    model->setSelectedBatchUuid(QUuid());
+    refresh();
+    sameAsTwin();
+    if (QTest::currentTestFailed())
+        return;
+    QList<QList<QRect>> kept;
+    for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
+        for (int s = 1; s <= 3; ++s)
+            kept << item->stateRects(s);
+    QCOMPARE(kept, own);
     screen.cabinets.clear();
     MultiBatchScreenStore::releaseInstance();
     model->clearBatches();
