@@ -104,7 +104,6 @@ Figures measureTree(int ports, int devices, int runs, DeviceCapability* model)
         tree->updateLanguage(QString::fromUtf8("中文(zh-cn)"));
         build << timeIt([&] { tree->setDeviceMap(map); });
         rebuild << timeIt([&] { tree->updateLanguage(QString::fromUtf8("中文(zh-cn)")); });
-        update << timeIt([&] { tree->slot_autoUpdateController(); });
         delete tree;
 
         auto* plain = new QWidget;
@@ -117,6 +116,22 @@ Figures measureTree(int ports, int devices, int runs, DeviceCapability* model)
         });
         delete plain;
     }
+    // The update hands the map to the adapter, whose later reads would make
+    // the builds above dearer: timed apart, and the adapter lets go after.
+    for (int run = 0; run < runs; ++run) {
+        for (const auto& port : qAsConst(map)) {
+            for (DeviceSendCardParas* record : port)
+                record->setAvailable(false);
+        }
+        auto* tree = new BrowseDeviceTreeWidget(307, 600, nullptr);
+        tree->setStyleSheet(kSheet);
+        tree->updateLanguage(QString::fromUtf8("中文(zh-cn)"));
+        tree->setDeviceMap(map);
+        QCoreApplication::sendPostedEvents();
+        update << timeIt([&] { tree->slot_autoUpdateController(); });
+        delete tree;
+    }
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceSendCardParasMap({});
     for (const auto& port : qAsConst(map))
         qDeleteAll(port);
     return {median(build), median(rebuild), median(update), median(plainBuild), median(plainRebuild)};

@@ -225,10 +225,8 @@ void BrowseDeviceTreeWidget::restoreSelection()
         // Exactly the devices that were checked, and the one shown stays
         // current: a rebuild that keeps it needs no new read.
         for (DrawerItem* other : m_drawer->drawerItemList()) {
-            if (other == entry)
-                continue;
-            other->setDrawItemPressed(false);
-            other->setCheckAllIsCheck(false);
+            if (other != entry)
+                releaseEntry(other);
         }
         entry->setDrawItemPressed(true);
         if (DrawItemContentKrelay* content = contentOf(entry))
@@ -286,15 +284,32 @@ void BrowseDeviceTreeWidget::selectEntry(DrawerItem* entry)
 {
     if (!m_drawer || m_drawer->drawerItemList().isEmpty())
         return;
-    for (DrawerItem* other : m_drawer->drawerItemList()) {
-        other->setDrawItemPressed(false);
-        other->setCheckAllIsCheck(false);
-    }
+    for (DrawerItem* other : m_drawer->drawerItemList())
+        releaseEntry(other);
     if (entry) {
         entry->setDrawItemPressed(true);
         entry->setCheckAllIsCheck(true);
     }
     updateTreeSize(qMax(0, m_drawer->getItemIndexByDrawerItem(entry)));
+}
+
+// Unpressed, its check-all box and devices unchecked. An entry that shows and
+// holds nothing of it already is left alone: every sheet it would be given
+// again is the one it has, and each would be applied anew.
+void BrowseDeviceTreeWidget::releaseEntry(DrawerItem* entry)
+{
+    if (entry->getItemPressed())
+        entry->setDrawItemPressed(false);
+    DrawItemContentKrelay* content = contentOf(entry);
+    bool holdsNothing = content != nullptr;
+    for (int i = 0; holdsNothing && content && i < content->checkBoxes().size(); ++i) {
+        const CheckBoxEx* box = content->checkBoxes().at(i);
+        holdsNothing = !box->isChecked() && !box->isLastSelectd() && !box->property("current").toBool();
+    }
+    for (DeviceSendCardParas* record : devicesOf(entry))
+        holdsNothing = holdsNothing && (!record || !record->isAvailable());
+    if (!holdsNothing)
+        entry->setCheckAllIsCheck(false);
 }
 
 void BrowseDeviceTreeWidget::clearSelectedFlags()

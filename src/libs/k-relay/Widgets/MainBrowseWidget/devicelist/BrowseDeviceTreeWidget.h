@@ -85,6 +85,7 @@ private:
     int findSelectableEntry(int preferred) const;
     void expandOnlyEntry(int index);
     void selectEntry(DrawerItem* entry);
+    void releaseEntry(DrawerItem* entry);
     void clearSelectedFlags();
     DeviceSendCardParas* representative(const QMap<int, DeviceSendCardParas*>& devices, bool firstBuild) const;
     QList<DeviceBaseInfo> reportedDevices() const;
