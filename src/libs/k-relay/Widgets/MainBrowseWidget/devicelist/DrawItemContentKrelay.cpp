@@ -50,7 +50,8 @@ void setCurrent(QWidget* box, bool current)
     if (isCurrent(box) == current)
         return;
     box->setProperty("current", current);
-    if (box->style()) {
+    // A box not polished yet takes the property when it is.
+    if (box->testAttribute(Qt::WA_WState_Polished) && box->style()) {
         box->style()->unpolish(box);
         box->style()->polish(box);
     }
