@@ -1,13 +1,15 @@
-// The plug-in's device tree built (first build) and rebuilt (a language
-// change) for 4 ports x 32 devices and 16 ports x 127 devices, beside a plain
+// The plug-in's device tree built (first build), changed to a language that
+// keeps its ports, and rebuilt by the server's automatic update (entries made
+// anew) for 4 ports x 32 devices and 16 ports x 127 devices, beside a plain
 // widget holding as many QToolButton headers and QCheckBox rows under one
 // sheet, built and rebuilt the same way; then 130 source buttons (both rows
 // of the control page) built beside 130 plain QToolButtons.
 //
 //   bench_krelay_lists [--runs N]   (default 5)
 //
-// Goals: each within 3 times its plain widget; the large tree within 20
-// times the small one.
+// Goals: each within 3 times its plain widget (the language change and the
+// update beside the plain rebuild); the large tree within 20 times the small
+// one.
 
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseInfoConrtolWidget.h"
@@ -73,7 +75,7 @@ void fillPlain(QWidget* host, int ports, int devices)
 
 struct Figures
 {
-    double build = 0, rebuild = 0, plainBuild = 0, plainRebuild = 0;
+    double build = 0, rebuild = 0, update = 0, plainBuild = 0, plainRebuild = 0;
 };
 
 Figures measureTree(int ports, int devices, int runs, DeviceCapability* model)
@@ -91,7 +93,7 @@ Figures measureTree(int ports, int devices, int runs, DeviceCapability* model)
         }
     }
     DeviceDataAdapterForKrelay::getInstance()->setDeviceList(list);
-    QList<double> build, rebuild, plainBuild, plainRebuild;
+    QList<double> build, rebuild, update, plainBuild, plainRebuild;
     for (int run = 0; run < runs; ++run) {
         for (const auto& port : qAsConst(map)) {
             for (DeviceSendCardParas* record : port)
@@ -114,9 +116,25 @@ Figures measureTree(int ports, int devices, int runs, DeviceCapability* model)
         });
         delete plain;
     }
+    // The update hands the map to the adapter, whose later reads would make
+    // the builds above dearer: timed apart, and the adapter lets go after.
+    for (int run = 0; run < runs; ++run) {
+        for (const auto& port : qAsConst(map)) {
+            for (DeviceSendCardParas* record : port)
+                record->setAvailable(false);
+        }
+        auto* tree = new BrowseDeviceTreeWidget(307, 600, nullptr);
+        tree->setStyleSheet(kSheet);
+        tree->updateLanguage(QString::fromUtf8("中文(zh-cn)"));
+        tree->setDeviceMap(map);
+        QCoreApplication::sendPostedEvents();
+        update << timeIt([&] { tree->slot_autoUpdateController(); });
+        delete tree;
+    }
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceSendCardParasMap({});
     for (const auto& port : qAsConst(map))
         qDeleteAll(port);
-    return {median(build), median(rebuild), median(plainBuild), median(plainRebuild)};
+    return {median(build), median(rebuild), median(update), median(plainBuild), median(plainRebuild)};
 }
 
 } // namespace
@@ -146,10 +164,13 @@ int main(int argc, char** argv)
     };
     report("tree 4x32 build", small.build, small.plainBuild, 3);
     report("tree 4x32 rebuild", small.rebuild, small.plainRebuild, 3);
+    report("tree 4x32 update rebuild", small.update, small.plainRebuild, 3);
     report("tree 16x127 build", large.build, large.plainBuild, 3);
     report("tree 16x127 rebuild", large.rebuild, large.plainRebuild, 3);
+    report("tree 16x127 update rebuild", large.update, large.plainRebuild, 3);
     report("tree 16x127 build vs 4x32", large.build, small.build, 20);
     report("tree 16x127 rebuild vs 4x32", large.rebuild, small.rebuild, 20);
+    report("tree 16x127 update vs 4x32", large.update, small.update, 20);
 
     // A device change of the control page: two models with different source
     // lists, so that both rows of 65 buttons are sorted out and laid out

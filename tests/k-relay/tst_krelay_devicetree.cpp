@@ -175,6 +175,8 @@ private slots:
     void serverReportsKeepAndDropRecords();
     void firstReportAnnouncesNoNewPort();
     void rebuildDuringAReadReadsNothingMore();
+    void languageChangeKeepsMatchingEntries_data();
+    void languageChangeKeepsMatchingEntries();
     void paneNoticeAndUpdateGate();
 
     void addDialogRows_data();
@@ -467,6 +469,84 @@ void tst_krelay_devicetree::rebuildDuringAReadReadsNothingMore()
     emit adapter->sigGetSendDeviceParasListAcheived(f.map["COM2"][1]);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(tree.shownDevice(), f.map["COM2"][1]);
+}
+
+// What an entry shows and holds, to compare a tree changed in place with one
+// built afresh from the same records.
+QString entryState(const BrowseDeviceTreeWidget& tree)
+{
+    QStringList lines;
+    for (DrawerItem* entry : tree.entries()) {
+        QString line = qobject_cast<DrawerItemKrelay*>(entry)->portName() + QLatin1Char(' ') + entry->deviceCount()
+            + (entry->getItemPressed() ? " pressed" : "") + (entry->getWorkSpaceIsShow() ? " open " : " shut ");
+        for (CheckBoxEx* b : contentOf(entry)->checkBoxes())
+            line += QStringLiteral("%1%2%3 ")
+                        .arg(b->isChecked() ? 'x' : '.')
+                        .arg(b->isLastSelectd() ? 'L' : '-')
+                        .arg(b->property("current").toBool() ? 'C' : '-');
+        lines << line.trimmed();
+    }
+    lines << QString::number(tree.height());
+    return lines.join(QLatin1Char('|'));
+}
+
+void tst_krelay_devicetree::languageChangeKeepsMatchingEntries_data()
+{
+    QTest::addColumn<int>("secondCountry");
+    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<QString>("after");
+    // Kept in place or rebuilt, the checked group and the shown device (the
+    // first box, clicked last) stay; the entry opened by hand closes again.
+    const QString group = QString::fromUtf8("COM1 数量 1 shut .--|COM2 数量 3 pressed open xLC .-- x--|COM3 数量 1 shut .--|316");
+    QTest::newRow("same ports") << 2 << false << true << 0 << group;
+    QTest::newRow("a model renamed") << 2 << true << false << 0 << group;
+    // COM2 is hidden: the panes are told, the first entry is chosen and read.
+    QTest::newRow("a port leaves")
+        << 0 << false << false << 2 << QString::fromUtf8("COM1 数量 1 pressed open xLC|COM3 数量 1 shut .--|174");
+}
+
+// A language change that shows the same ports with the same devices keeps
+// the entries, and they show what a rebuild shows; the device kept needs no
+// new read.
+void tst_krelay_devicetree::languageChangeKeepsMatchingEntries()
+{
+    QFETCH(int, secondCountry);
+    QFETCH(bool, renamed);
+    QFETCH(bool, kept);
+    QFETCH(int, announced);
+    QFETCH(QString, after);
+    Fixture f;
+    f.addModel(0x1108, "C", secondCountry);
+    f.add("COM1", 0, 2);
+    f.add("COM2", 0, 3);
+    f.add("COM2", 1, 3);
+    f.add("COM2", 2, 3);
+    f.add("COM3", 0, 2);
+    DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
+    BrowseDeviceTreeWidget tree(307, 500, nullptr);
+    tree.updateLanguage(kZh);
+    tree.setDeviceMap(f.map);
+    tree.show();
+    DrawItemContentKrelay* content = contentOf(tree.entries().at(1));
+    QTest::mouseClick(content->checkBoxes().at(2), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QTest::mouseClick(content->checkBoxes().at(0), Qt::LeftButton, Qt::ControlModifier, QPoint(8, 10));
+    QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
+    // The operator opened another entry without checking anything there.
+    tree.entries().at(2)->setWorkSpaceisShow(true);
+    if (renamed)
+        f.model(2)->Name = QStringLiteral("B2");
+    const QList<DrawerItem*> before = tree.entries();
+    QSignalSpy changed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+    tree.updateLanguage(kEn);
+    QCOMPARE(tree.entries() == before, kept);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(changed.count(), announced);
+    QCOMPARE(entryState(tree), after);
+    QCOMPARE(contentOf(tree.entries().at(0))->checkBoxes().at(0)->text(), renamed ? QStringLiteral("B2-1") : QStringLiteral("B-1"));
+    if (announced == 0)
+        QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
 }
 
 void tst_krelay_devicetree::partialSelectionRestoredExactly()

@@ -110,17 +110,10 @@ void BrowseDeviceTreeWidget::addEntry(const QString& portName, const QMap<int, D
 
 void BrowseDeviceTreeWidget::createEntryContent(DrawerItem* entry)
 {
-    m_lastContent = new DrawItemContentKrelay(entry);
-    m_lastContent->setFixedHeight(15);
+    m_lastContent = DrawItemContentKrelay::create(entry, devicesOf(entry));
     connect(this, &BrowseDeviceTreeWidget::sigKeyPress, m_lastContent, &DrawItemContentKrelay::slot_keyPressEvent);
     connect(this, &BrowseDeviceTreeWidget::sigKeyRelease, m_lastContent, &DrawItemContentKrelay::slot_keyReleaseEvent);
     connect(m_lastContent, &DrawItemContentKrelay::signal_itemStateChandged, entry, &DrawerItem::slot_itemStateChandged);
-    m_lastContent->clearDevices();
-    const QMap<int, DeviceSendCardParas*> devices = devicesOf(entry);
-    for (DeviceSendCardParas* record : devices) {
-        if (record)
-            m_lastContent->addDevice(record);
-    }
 }
 
 void BrowseDeviceTreeWidget::updateTreeSize(int index)
@@ -185,20 +178,10 @@ void BrowseDeviceTreeWidget::rebuildTree(DeviceMap map)
         return;
     }
     clearEntries();
-    for (auto it = m_deviceMap.constBegin(); it != m_deviceMap.constEnd(); ++it) {
-        bool any = false;
-        for (DeviceSendCardParas* record : it.value())
-            any = any || record;
-        if (!any)
-            continue;
-        DeviceSendCardParas* record = representative(it.value(), false);
-        if (!record || m_language.isEmpty())
-            continue;
-        if (krelayLanguageShows(m_language, record->getDeviceCapability()->Country))
-            addEntry(it.key(), it.value());
-    }
     if (m_language.isEmpty())
         return;
+    for (const QString& port : admittedPorts())
+        addEntry(port, m_deviceMap.value(port));
     restoreSelection();
 }
 
@@ -242,10 +225,8 @@ void BrowseDeviceTreeWidget::restoreSelection()
         // Exactly the devices that were checked, and the one shown stays
         // current: a rebuild that keeps it needs no new read.
         for (DrawerItem* other : m_drawer->drawerItemList()) {
-            if (other == entry)
-                continue;
-            other->setDrawItemPressed(false);
-            other->setCheckAllIsCheck(false);
+            if (other != entry)
+                releaseEntry(other);
         }
         entry->setDrawItemPressed(true);
         if (DrawItemContentKrelay* content = contentOf(entry))
@@ -303,15 +284,32 @@ void BrowseDeviceTreeWidget::selectEntry(DrawerItem* entry)
 {
     if (!m_drawer || m_drawer->drawerItemList().isEmpty())
         return;
-    for (DrawerItem* other : m_drawer->drawerItemList()) {
-        other->setDrawItemPressed(false);
-        other->setCheckAllIsCheck(false);
-    }
+    for (DrawerItem* other : m_drawer->drawerItemList())
+        releaseEntry(other);
     if (entry) {
         entry->setDrawItemPressed(true);
         entry->setCheckAllIsCheck(true);
     }
     updateTreeSize(qMax(0, m_drawer->getItemIndexByDrawerItem(entry)));
+}
+
+// Unpressed, its check-all box and devices unchecked. An entry that shows and
+// holds nothing of it already is left alone: every sheet it would be given
+// again is the one it has, and each would be applied anew.
+void BrowseDeviceTreeWidget::releaseEntry(DrawerItem* entry)
+{
+    if (entry->getItemPressed())
+        entry->setDrawItemPressed(false);
+    DrawItemContentKrelay* content = contentOf(entry);
+    bool holdsNothing = content != nullptr;
+    for (int i = 0; holdsNothing && content && i < content->checkBoxes().size(); ++i) {
+        const CheckBoxEx* box = content->checkBoxes().at(i);
+        holdsNothing = !box->isChecked() && !box->isLastSelectd() && !box->property("current").toBool();
+    }
+    for (DeviceSendCardParas* record : devicesOf(entry))
+        holdsNothing = holdsNothing && (!record || !record->isAvailable());
+    if (!holdsNothing)
+        entry->setCheckAllIsCheck(false);
 }
 
 void BrowseDeviceTreeWidget::clearSelectedFlags()
@@ -344,7 +342,50 @@ void BrowseDeviceTreeWidget::updateLanguage(QString language)
                 slot_CurrentDeviceChange(nullptr);
         }
     }
+    // The same ports and devices under the new language: the entries are
+    // already what a rebuild would create (their one translated text was
+    // just renewed), so only the selection is restored, as after a rebuild.
+    if (entriesMatchMap()) {
+        for (DrawerItem* entry : qAsConst(m_entries))
+            entry->setWorkSpaceisShow(false);
+        restoreSelection();
+        return;
+    }
     rebuildTree(m_deviceMap);
+}
+
+QList<QString> BrowseDeviceTreeWidget::admittedPorts() const
+{
+    QList<QString> ports;
+    for (auto it = m_deviceMap.constBegin(); it != m_deviceMap.constEnd(); ++it) {
+        bool any = false;
+        for (DeviceSendCardParas* record : it.value())
+            any = any || record;
+        if (!any)
+            continue;
+        DeviceSendCardParas* record = representative(it.value(), false);
+        if (record && krelayLanguageShows(m_language, record->getDeviceCapability()->Country))
+            ports.append(it.key());
+    }
+    return ports;
+}
+
+bool BrowseDeviceTreeWidget::entriesMatchMap() const
+{
+    if (!m_drawer || m_language.isEmpty() || m_entries != m_drawer->drawerItemList())
+        return false;
+    const QList<QString> ports = admittedPorts();
+    if (ports.size() != m_entries.size())
+        return false;
+    for (int i = 0; i < ports.size(); ++i) {
+        auto* entry = qobject_cast<DrawerItemKrelay*>(m_entries.at(i));
+        const QMap<int, DeviceSendCardParas*> devices = m_deviceMap.value(ports.at(i));
+        DrawItemContentKrelay* content = contentOf(entry);
+        if (!entry || !content || entry->portName() != ports.at(i) || entry->devices() != devices
+            || entry->modelName() != DrawerItemKrelay::modelNameOf(devices) || !content->showsDevices(devices))
+            return false;
+    }
+    return true;
 }
 
 // ---- slots of the entries --------------------------------------------------------------

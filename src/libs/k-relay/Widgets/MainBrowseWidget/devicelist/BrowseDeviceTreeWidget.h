@@ -76,11 +76,16 @@ private:
     void updateTreeSize(int index);
     void firstBuild();
     void rebuildTree(DeviceMap map);
+    // The ports a rebuild shows under the current language, in key order.
+    QList<QString> admittedPorts() const;
+    // Whether the entries are those a rebuild would create now.
+    bool entriesMatchMap() const;
     void restoreSelection();
     bool isEntrySelectable(int index) const;
     int findSelectableEntry(int preferred) const;
     void expandOnlyEntry(int index);
     void selectEntry(DrawerItem* entry);
+    void releaseEntry(DrawerItem* entry);
     void clearSelectedFlags();
     DeviceSendCardParas* representative(const QMap<int, DeviceSendCardParas*>& devices, bool firstBuild) const;
     QList<DeviceBaseInfo> reportedDevices() const;

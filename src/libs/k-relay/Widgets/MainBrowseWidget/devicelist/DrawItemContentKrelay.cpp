@@ -50,7 +50,8 @@ void setCurrent(QWidget* box, bool current)
     if (isCurrent(box) == current)
         return;
     box->setProperty("current", current);
-    if (box->style()) {
+    // A box not polished yet takes the property when it is.
+    if (box->testAttribute(Qt::WA_WState_Polished) && box->style()) {
         box->style()->unpolish(box);
         box->style()->polish(box);
     }
@@ -59,10 +60,15 @@ void setCurrent(QWidget* box, bool current)
 } // namespace
 
 DrawItemContentKrelay::DrawItemContentKrelay(QWidget* parent)
+    : DrawItemContentKrelay(parent, true)
+{
+}
+
+DrawItemContentKrelay::DrawItemContentKrelay(QWidget* parent, bool styled)
     : QWidget(parent)
 {
-    static const QString sheet = contentSheet();
-    setStyleSheet(sheet);
+    if (styled)
+        applySheet();
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(50, 15, 0, 0);
     m_layout->setSpacing(15);
@@ -77,6 +83,27 @@ DeviceSendCardParas* DrawItemContentKrelay::recordOf(const CheckBoxEx* box)
     return box ? qobject_cast<DeviceSendCardParas*>(box->data().value<QObject*>()) : nullptr;
 }
 
+static QString boxText(const DeviceSendCardParas* record)
+{
+    return QStringLiteral("%1-%2")
+        .arg(record->getDeviceCapability()->Name)
+        .arg(int(record->getDeviceBaseInfo().getDeviceID()) + 1);
+}
+
+bool DrawItemContentKrelay::showsDevices(const QMap<int, DeviceSendCardParas*>& devices) const
+{
+    int i = 0;
+    for (DeviceSendCardParas* record : devices) {
+        if (!record || !record->getDeviceCapability())
+            continue;
+        if (i >= m_checkBoxes.size() || recordOf(m_checkBoxes.at(i)) != record
+            || m_checkBoxes.at(i)->text() != boxText(record))
+            return false;
+        ++i;
+    }
+    return i == m_checkBoxes.size();
+}
+
 void DrawItemContentKrelay::addDevice(DeviceSendCardParas* record)
 {
     if (!record || !record->getDeviceCapability())
@@ -86,9 +113,7 @@ void DrawItemContentKrelay::addDevice(DeviceSendCardParas* record)
     connect(box, &CheckBoxEx::clicked, this, &DrawItemContentKrelay::slot_itemClicked);
     box->setFixedWidth(200);
     box->setFixedHeight(20);
-    box->setText(QStringLiteral("%1-%2")
-                     .arg(record->getDeviceCapability()->Name)
-                     .arg(int(record->getDeviceBaseInfo().getDeviceID()) + 1));
+    box->setText(boxText(record));
     // As the built-in QObject* type: a type registered from this library
     // would keep its helpers' addresses after an unload and a new load.
     box->setData(QVariant::fromValue<QObject*>(record));
@@ -97,6 +122,29 @@ void DrawItemContentKrelay::addDevice(DeviceSendCardParas* record)
     box->setProperty("current", record->isAvailable());
     setFixedHeight(height() + box->height() + m_layout->spacing());
     m_checkBoxes.append(box);
+}
+
+void DrawItemContentKrelay::applySheet()
+{
+    static const QString sheet = contentSheet();
+    setStyleSheet(sheet);
+}
+
+// A box created under the content's sheet matches its rules at construction
+// and again when it is polished; created before the sheet is set (which, the
+// content not yet polished, only stores it), it matches them once. The look
+// is the same: polishing starts from a clean rule cache.
+DrawItemContentKrelay* DrawItemContentKrelay::create(QWidget* entry, const QMap<int, DeviceSendCardParas*>& devices)
+{
+    auto* content = new DrawItemContentKrelay(entry, false);
+    content->setFixedHeight(15);
+    content->clearDevices();
+    for (DeviceSendCardParas* record : devices) {
+        if (record)
+            content->addDevice(record);
+    }
+    content->applySheet();
+    return content;
 }
 
 void DrawItemContentKrelay::clearDevices()

@@ -5,6 +5,7 @@
 #include "KRelayListTables.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +23,10 @@ public:
     explicit DrawItemContentKrelay(QWidget* parent);
     ~DrawItemContentKrelay() override;
 
+    // A content of `entry` (fixed height 15 to start) holding a box for every
+    // non-null record of `devices` in ascending id order.
+    static DrawItemContentKrelay* create(QWidget* entry, const QMap<int, DeviceSendCardParas*>& devices);
+
     void addDevice(DeviceSendCardParas* record);
     void clearDevices();
     QList<CheckBoxEx*> checkBoxes() const { return m_checkBoxes; }
@@ -33,6 +38,8 @@ public:
     void showChecked(DeviceSendCardParas* current, const QList<signed char>& ids);
 
     static DeviceSendCardParas* recordOf(const CheckBoxEx* box);
+    // Whether the boxes are exactly those `addDevice` gives these devices.
+    bool showsDevices(const QMap<int, DeviceSendCardParas*>& devices) const;
 
 signals:
     void signal_itemStateChandged(int state);
@@ -43,6 +50,8 @@ public slots:
     void slot_keyReleaseEvent(int key);
 
 private:
+    DrawItemContentKrelay(QWidget* parent, bool styled);
+    void applySheet();
     void applyStates(const QVector<KRelayBoxState>& states);
 
     QVBoxLayout* m_layout = nullptr;

@@ -8,14 +8,21 @@ DrawerItemKrelay::DrawerItemKrelay(QString portName, QMap<int, DeviceSendCardPar
     , m_portName(std::move(portName))
     , m_devices(std::move(devices))
 {
-    for (auto it = m_devices.constBegin(); it != m_devices.constEnd(); ++it) {
-        if (it.value() && it.value()->getDeviceCapability())
-            m_deviceName = it.value()->getDeviceCapability()->Name;
-    }
+    m_deviceName = modelNameOf(m_devices);
     setStyleSheet(QStringLiteral("font:SimSun Arial;"));
 }
 
 DrawerItemKrelay::~DrawerItemKrelay() = default;
+
+QString DrawerItemKrelay::modelNameOf(const QMap<int, DeviceSendCardParas*>& devices)
+{
+    QString name;
+    for (auto it = devices.constBegin(); it != devices.constEnd(); ++it) {
+        if (it.value() && it.value()->getDeviceCapability())
+            name = it.value()->getDeviceCapability()->Name;
+    }
+    return name;
+}
 
 void DrawerItemKrelay::initHeader()
 {

@@ -25,6 +25,9 @@ public:
     QMap<int, DeviceSendCardParas*> devices() const { return m_devices; }
     QString modelName() const { return m_deviceName; }
     QString portName() const { return m_portName; }
+    // The model name an entry of these devices shows: the highest device id
+    // with a description decides.
+    static QString modelNameOf(const QMap<int, DeviceSendCardParas*>& devices);
 
 private:
     QString m_deviceName;
