@@ -77,7 +77,9 @@ private:
 };
 
 Q_DECLARE_METATYPE(std::function<QByteArray(TestEndToEndKRelayEditWins*)>)
-Q_DECLARE_METATYPE(std::function<QByteArray(const TestEndToEndKRelayEditWins*, int)>)
+// Named: the debug build's meta-type check wants a normalized type name.
+using EditWinsReadBack = std::function<QByteArray(const TestEndToEndKRelayEditWins*, int)>;
+Q_DECLARE_METATYPE(EditWinsReadBack)
 
 void TestEndToEndKRelayEditWins::editWinsOverARunningRead_data()
 {
