@@ -145,6 +145,20 @@ inline QByteArray toolsDescription()
     return text;
 }
 
+// The rig's own backup of a COM5 processor (its video block, its first
+// card's block and large area) to compare a saved backup with: the block's
+// live temperature (0xE0..0xE3), which drifts, taken from saved.
+inline QByteArray rigBackupImage(const AdapterTest::ProgramFolder& folder, int device, const QByteArray& saved)
+{
+    QByteArray video = AdapterTest::peek(folder, RigTarget::deviceSpace(QStringLiteral("COM5"), device), Block, 512);
+    if (video.size() != 512 || saved.size() < 256 + 0xE4)
+        return QByteArray();
+    video.replace(0xE0, 4, saved.mid(256 + 0xE0, 4));
+    const RigTarget card = RigTarget::cardSpace(QStringLiteral("COM5"), device, 0, 0);
+    return RigDeviceBackup::image(video, AdapterTest::peek(folder, card, 0x02000000, 512),
+                                  AdapterTest::peek(folder, card, 0x04000000, RigDeviceBackup::LargeAreaBytes), 0x6105);
+}
+
 inline QStringList labelTexts(QWidget* in)
 {
     QStringList texts;
@@ -287,6 +301,13 @@ protected:
     // The user log's results of an operation (its "<label>-" lines).
     int results(const QString& label) const { return logCount(QStringLiteral("operation=") + label + QLatin1Char('-')); }
     int logCount(const QString& text) const { return m_road.userLog().count(text); }
+    // The last result line of an operation.
+    QString lastResult(const QString& label) const
+    {
+        const QString log = m_road.userLog();
+        const int at = log.lastIndexOf(QStringLiteral("operation=") + label + QLatin1Char('-'));
+        return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
+    }
 
     KRelayE2E::Road m_road;
     KRelayE2E::PluginFolder m_plugin;

@@ -91,14 +91,10 @@ void TestEndToEndKRelayBackup::backupSavedAsTheDevicesImage()
     // The file is the device's own image: its video block (but the live
     // temperature, which drifts) and its first card's block and large area,
     // with the header, trailers and checks the rig's backup gives.
-    const RigTarget card = RigTarget::cardSpace(QStringLiteral("COM5"), 0, 0, 0);
-    QByteArray video = AdapterTest::peek(m_road.folder(), first, Block, 512);
+    const QByteArray video = AdapterTest::peek(m_road.folder(), first, Block, 512);
     QCOMPARE(video.size(), 512);
     QCOMPARE(pbk.mid(256, 0xE0).toHex(), video.left(0xE0).toHex());
-    video.replace(0xE0, 4, pbk.mid(256 + 0xE0, 4));
-    const QByteArray expected = RigDeviceBackup::image(
-        video, AdapterTest::peek(m_road.folder(), card, 0x02000000, 512),
-        AdapterTest::peek(m_road.folder(), card, 0x04000000, RigDeviceBackup::LargeAreaBytes), 0x6105);
+    const QByteArray expected = rigBackupImage(m_road.folder(), 0, pbk);
     QCOMPARE(pbk.size(), expected.size());
     QVERIFY2(pbk == expected, "the saved .pbk is not the device's image");
     ModalSeam::setFileAnswerer(previous);

@@ -51,19 +51,44 @@ private slots:
     void editWinsOverARunningRead();
 
 private:
-    using Act = std::function<QByteArray(TestEndToEndKRelayEditWins*)>; // the bytes expected at the address
+    using Act = std::function<QByteArray(TestEndToEndKRelayEditWins*)>; // the bytes expected on the rig
+    // What the rig holds where the act's bytes are expected (length: theirs).
+    using ReadBack = std::function<QByteArray(const TestEndToEndKRelayEditWins*, int)>;
+    QByteArray m_edidExpected;
+    static ReadBack at(quint32 address)
+    {
+        return [address](const TestEndToEndKRelayEditWins* t, int length) { return t->rig(address, length); };
+    }
+    static QByteArray sizeBytes(int width, int height)
+    {
+        QByteArray b;
+        for (int v : {width, height})
+            b.append(char(v & 0xFF)).append(char(v >> 8));
+        return b;
+    }
+    // The active size of an EDID's first detailed timing.
+    static QByteArray timingSize(const QByteArray& edid)
+    {
+        if (edid.size() < 62)
+            return QByteArray();
+        const auto b = [&](int i) { return int(quint8(edid.at(i))); };
+        return sizeBytes(b(56) | ((b(58) >> 4) << 8), b(59) | ((b(61) >> 4) << 8));
+    }
 };
 
 Q_DECLARE_METATYPE(std::function<QByteArray(TestEndToEndKRelayEditWins*)>)
+// Named: the debug build's meta-type check wants a normalized type name.
+using EditWinsReadBack = std::function<QByteArray(const TestEndToEndKRelayEditWins*, int)>;
+Q_DECLARE_METATYPE(EditWinsReadBack)
 
 void TestEndToEndKRelayEditWins::editWinsOverARunningRead_data()
 {
     using T = TestEndToEndKRelayEditWins;
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<quint32>("address");
+    QTest::addColumn<ReadBack>("readBack");
     QTest::addColumn<Act>("act");
-    QTest::newRow("colour") << QByteArray("BrowsePropertyColortWidget") << QStringLiteral("设置颜色") << quint32(Colour + 1) << Act([](T* t) {
+    QTest::newRow("colour") << QByteArray("BrowsePropertyColortWidget") << QStringLiteral("设置颜色") << at(quint32(Colour + 1)) << Act([](T* t) {
         QWidget* p = t->showPage("BrowsePropertyColortWidget");
         QSpinBox* contrast = p->findChildren<QSpinBox*>().value(0);
         if (!contrast)
@@ -76,7 +101,7 @@ void TestEndToEndKRelayEditWins::editWinsOverARunningRead_data()
             return QByteArray("no control");
         return QByteArray(1, char(value));
     });
-    QTest::newRow("splicing") << QByteArray("BrowsePropertyOutputWidget") << QStringLiteral("设置拼接参数") << quint32(Block + 0x15) << Act([](T* t) {
+    QTest::newRow("splicing") << QByteArray("BrowsePropertyOutputWidget") << QStringLiteral("设置拼接参数") << at(quint32(Block + 0x15)) << Act([](T* t) {
         QWidget* output = t->showPage("BrowsePropertyOutputWidget");
         auto* splice = byText<QAbstractButton>(output, QStringLiteral("拼接带载"));
         if (splice && !splice->isChecked())
@@ -98,13 +123,13 @@ void TestEndToEndKRelayEditWins::editWinsOverARunningRead_data()
         byText<QAbstractButton>(p, QStringLiteral("应用"))->click();
         return expected;
     });
-    QTest::newRow("main picture scaling") << QByteArray("BrowsePropertyOutputWidget") << QStringLiteral("设置主画面参数") << quint32(Block + 0x00) << Act([](T* t) {
+    QTest::newRow("main picture scaling") << QByteArray("BrowsePropertyOutputWidget") << QStringLiteral("设置主画面参数") << at(quint32(Block + 0x00)) << Act([](T* t) {
         QWidget* p = KRelayE2E::widgetOfClass(t->showPage("BrowsePropertyOutputWidget"), "OutPutMainScreenWidget");
         if (!clickText(p, QStringLiteral("自动全屏缩放")) || !clickText(p, QStringLiteral("应用")))
             return QByteArray("no control");
         return QByteArray(1, char(2));
     });
-    QTest::newRow("rename") << QByteArray("BrowsePropertyPriviewWidget") << QStringLiteral("设备重命名") << quint32(NameBlock) << Act([](T* t) {
+    QTest::newRow("rename") << QByteArray("BrowsePropertyPriviewWidget") << QStringLiteral("设备重命名") << at(quint32(NameBlock)) << Act([](T* t) {
         QWidget* p = t->showPage("BrowsePropertyPriviewWidget");
         QList<QLineEdit*> edits = p->findChildren<QLineEdit*>(QStringLiteral("LineEditWithUnderLine"));
         if (edits.size() < 2)
@@ -117,13 +142,54 @@ void TestEndToEndKRelayEditWins::editWinsOverARunningRead_data()
             bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
         return bytes;
     });
+    // The input's EDID: the size edited in the custom timing, read back
+    // from the rig's EDID bank the write reached (the selected source's, or
+    // one of its links').
+    QTest::newRow("input EDID") << QByteArray("BrowsePropertyInputWidget") << QStringLiteral("设置EDID") << ReadBack([](const T* t, int) {
+        const QByteArray banks = t->rig(RigEdidBanks::bankAddress(0), 256 * RigEdidBanks::Size);
+        for (int bank = 0; bank < 256; ++bank) {
+            const QByteArray size = timingSize(banks.mid(bank * RigEdidBanks::Size, RigEdidBanks::Size));
+            if (size == t->m_edidExpected)
+                return size;
+        }
+        const QByteArray selector = t->rig(RigEdidBanks::Selector, 1);
+        const int selected = selector.isEmpty() ? 0 : quint8(selector.at(0));
+        return timingSize(banks.mid(selected * RigEdidBanks::Size, RigEdidBanks::Size));
+    }) << Act([](T* t) {
+        QWidget* input = t->showPage("BrowsePropertyInputWidget");
+        auto* custom = byText<QAbstractButton>(input, QStringLiteral("自定义"));
+        QWidget* editor = KRelayE2E::widgetOfClass(input, "CustomWidget");
+        if (!custom || !editor)
+            return QByteArray("no control");
+        if (!custom->isChecked())
+            custom->click();
+        const QList<QSpinBox*> size = editor->findChildren<QSpinBox*>();
+        if (size.size() < 2)
+            return QByteArray("no control");
+        // Another size than the one shown (the device's).
+        const bool hd = size.at(0)->value() == 1280;
+        size.at(0)->setValue(hd ? 1600 : 1280);
+        emit size.at(0)->editingFinished();
+        size.at(1)->setValue(hd ? 900 : 720);
+        emit size.at(1)->editingFinished();
+        QAbstractButton* apply = nullptr;
+        for (QAbstractButton* b : input->findChildren<QAbstractButton*>()) {
+            if (b->text() == QStringLiteral("应用") && !editor->isAncestorOf(b))
+                apply = b;
+        }
+        if (!apply)
+            return QByteArray("no control");
+        apply->click();
+        t->m_edidExpected = sizeBytes(size.at(0)->value(), size.at(1)->value());
+        return t->m_edidExpected;
+    });
 }
 
 void TestEndToEndKRelayEditWins::editWinsOverARunningRead()
 {
     QFETCH(QByteArray, page);
     QFETCH(QString, label);
-    QFETCH(quint32, address);
+    QFETCH(ReadBack, readBack);
     QFETCH(Act, act);
     const int refreshes = results(QStringLiteral("刷新设备"));
     const int before = results(label);
@@ -146,7 +212,7 @@ void TestEndToEndKRelayEditWins::editWinsOverARunningRead()
     QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备")) > refreshes, 20000);
     QTRY_VERIFY2_WITH_TIMEOUT(results(label) > before, qPrintable(m_road.statusText()), 20000);
     QVERIFY2(lastResult(label).contains(QStringLiteral("成功")), qPrintable(lastResult(label)));
-    QCOMPARE(rig(address, expected.size()).toHex(), expected.toHex());
+    QCOMPARE(readBack(this, expected.size()).toHex(), expected.toHex());
 }
 
 QTEST_MAIN(TestEndToEndKRelayEditWins)

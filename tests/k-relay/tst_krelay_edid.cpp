@@ -76,6 +76,7 @@ private slots:
     void writeMosaic();
     void writeOneEdidForASplitSource();
     void writeSplitOnCorvaT();
+    void writeSendsTheValuesItWasGiven();
     void appliedWriteIsReadBack();
 
 private:
@@ -88,7 +89,8 @@ private:
     };
     enum Kind { Read, Switch, Write };
     DeviceSendCardParas* paras(const QString& port, int device) const;
-    Run run(const QString& port, int device, Kind kind, int source);
+    // values: a write's own values (null: the device's record).
+    Run run(const QString& port, int device, Kind kind, int source, const InputSourceParam* values = nullptr);
     static void compareSteps(const QVector<RigLogEntry>& requests, const QList<Step>& steps);
 
     Environment m_env;
@@ -132,7 +134,8 @@ DeviceSendCardParas* tst_krelay_edid::paras(const QString& port, int device) con
     return m_map.value(port).value(device, nullptr);
 }
 
-tst_krelay_edid::Run tst_krelay_edid::run(const QString& port, int device, Kind kind, int source)
+tst_krelay_edid::Run tst_krelay_edid::run(const QString& port, int device, Kind kind, int source,
+                                          const InputSourceParam* values)
 {
     Run r;
     SendCardAccessorEDID* edid = m_adapter->getSendCardAccessor()->edidAccessor();
@@ -154,6 +157,8 @@ tst_krelay_edid::Run tst_krelay_edid::run(const QString& port, int device, Kind 
         edid->updateSourceEDID(source);
     else if (kind == Switch)
         edid->switchSourceEDID(source);
+    else if (values)
+        edid->writeSourceEDID(source, *values);
     else
         edid->writeSourceEDID(source);
     const bool ended = QTest::qWaitFor([&] { return read.count() + switched.count() + written.count() > 0; }, 15000);
@@ -357,6 +362,59 @@ void tst_krelay_edid::writeSplitOnCorvaT()
     // No mosaic switch on this model: the wait follows the block.
     QCOMPARE(r.requests.at(1).request.address, Selection);
     QVERIFY(r.requests.at(1).atMs - r.requests.at(0).atMs >= KRelayTimeScale::scaled(SendCardAccessorEDID::SpliceWaitMs) - 20);
+}
+
+// A write given its own values sends them, byte for byte what the device's
+// record would have sent with the same values, whatever that record holds
+// meanwhile (a device read decodes into it); the device's record then holds
+// the timing sent, with the blanking the write read.
+void tst_krelay_edid::writeSendsTheValuesItWasGiven()
+{
+    DeviceSendCardParas* device = paras(QStringLiteral("COM6"), 0);
+    InputSourceParam* dvi = device->getInputParas()->sourceRecord(0x10);
+    dvi->setSplices(2);
+    dvi->setDataBits(0x78);
+    dvi->setSpliceBlock(2560, 1440, {QRect(0, 0, 1280, 720), QRect(1280, 0, 1280, 720)}, {3, 4});
+    InputSourceEDIDParam* first = dvi->edidRecord(0x11);
+    first->setValWidth(2560);
+    first->setValHeight(1440);
+    first->setValRate(50);
+    const Run fromRecord = run(QStringLiteral("COM6"), 0, Write, 0x10);
+    QVERIFY(fromRecord.success);
+
+    InputSourceParam values;
+    values.copyAllFrom(*dvi);
+    // What a read of the device puts into its record before the write goes out.
+    dvi->setSplices(InputSourceParam::Mosaic);
+    dvi->setDataBits(5);
+    dvi->setSpliceBlock(1920, 1080, {}, {});
+    first->setValWidth(1920);
+    first->setValHeight(1080);
+    first->setValRate(60);
+    first->setValHBlank(0);
+    const Run given = run(QStringLiteral("COM6"), 0, Write, 0x10, &values);
+    QCOMPARE(given.ends, 1);
+    QVERIFY(given.success);
+    QCOMPARE(given.requests.size(), fromRecord.requests.size());
+    for (int i = 0; i < given.requests.size(); ++i) {
+        const RigRequest& a = given.requests.at(i).request;
+        const RigRequest& b = fromRecord.requests.at(i).request;
+        QCOMPARE(a.address, b.address);
+        QCOMPARE(a.isWrite(), b.isWrite());
+        if (a.isWrite())
+            QVERIFY2(a.data == b.data, qPrintable(QStringLiteral("step %1: %2 vs %3")
+                                                      .arg(i).arg(QString::fromLatin1(a.data.toHex()), QString::fromLatin1(b.data.toHex()))));
+    }
+    const RigTarget space = RigTarget::deviceSpace(QStringLiteral("COM6"), 0);
+    KRelayEdidCodec::DetailedTiming t;
+    QVERIFY(KRelayEdidCodec::decodeTiming(peek(m_folder, space, RigEdidBanks::bankAddress(0x10), 256), &t));
+    QCOMPARE(t.width, 2560);
+    QCOMPARE(t.height, 1440);
+    QCOMPARE(peek(m_folder, space, BitDepth, 1), QByteArray(1, char(0x78)));
+    // The device's record: the timing as it went out, the read blanking in it.
+    QCOMPARE(first->getValHBlank(), t.hBlank);
+    QCOMPARE(first->getValWidth(), 2560);
+    QCOMPARE(first->getValHTotal(), 2560 + t.hBlank);
 }
 
 void tst_krelay_edid::appliedWriteIsReadBack()

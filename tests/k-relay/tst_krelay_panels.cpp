@@ -579,6 +579,17 @@ void tst_krelay_panels::inputApplyAndSwitch()
     InputSourceParam* param = device.paras.getInputParas()->sourceParam(96);
     QCOMPARE(param->getDataBits(), 90);
     QCOMPARE(param->getSplices(), 168);
+    // The write carries the input's values itself: a device read changing
+    // the record afterwards changes nothing of what it sends.
+    const ST_AdapterSetting& sent = requests.list.last();
+    QVERIFY(sent.m_bInputSourceParam);
+    QVERIFY(sent.m_inputSourceParam.edidMap().value(96));
+    const int width = param->edidMap().value(96)->getValWidth();
+    param->setDataBits(5);
+    param->edidMap().value(96)->setValWidth(width + 8);
+    QCOMPARE(sent.m_inputSourceParam.getDataBits(), 90);
+    QCOMPARE(sent.m_inputSourceParam.getSplices(), 168);
+    QCOMPARE(sent.m_inputSourceParam.edidMap().value(96)->getValWidth(), width);
     // Model 0x1104 calls its DualDVI "DVI"; HDBaseT is gated by the flag.
     auto model = capability(Kind::Model1104);
     Device dual(model.get());

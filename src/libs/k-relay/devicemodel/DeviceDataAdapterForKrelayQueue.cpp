@@ -14,6 +14,7 @@
 #include "PipParas.h"
 #include "ScalingParas.h"
 #include "colorParas.h"
+#include "inputParas.h"
 #include "propertyParas.h"
 #include "selfTestParas.h"
 #include "selfTestParasPrylOther.h"
@@ -155,7 +156,17 @@ void DeviceDataAdapterForKrelay::setEDID(const DeviceBaseInfo& device, int sourc
         return;
     const DeviceCapability* cap = m_pSelectedParas->getDeviceCapability();
     const bool links = cap && cap->m_videoSourceInputs.contains(source) && cap->m_videoSourceInputs.value(source).number > 1;
-    queueAdapterSetting(device, Tag_SetEDID, links ? Rollback_ReadAll : Rollback_ReadEDID, source);
+    // The input's record goes as it is now (the write's own copy), the one
+    // the write would otherwise read: a device without the input selection
+    // keeps its EDID under 0xFF.
+    const bool setsInput = cap && cap->m_inputProperty && cap->m_inputProperty->SetInput;
+    DeviceSendCardParas* paras = m_mapDeviceSendCardParas.value(device.getCommPortName()).value(device.getDeviceID(), nullptr);
+    inputParas* input = paras ? paras->getInputParas() : nullptr;
+    const InputSourceParam* record = input ? input->sourceParam(setsInput ? source : 0xFF) : nullptr;
+    queueValue(device, Tag_SetEDID, links ? Rollback_ReadAll : Rollback_ReadEDID, [source, record](ST_AdapterSetting& s) {
+        s.m_iValue = source;
+        KRelaySnapshot::carrySource(s, record);
+    });
 }
 
 void DeviceDataAdapterForKrelay::refreshDevice()

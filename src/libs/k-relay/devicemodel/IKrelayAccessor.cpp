@@ -231,7 +231,7 @@ void IKrelayAccessor::setDviSelectMode(int)
     unsupported("setDviSelectMode");
 }
 
-void IKrelayAccessor::writeSourceEDID(int)
+void IKrelayAccessor::writeSourceEDID(int, const InputSourceParam*)
 {
     unsupported("writeSourceEDID");
 }

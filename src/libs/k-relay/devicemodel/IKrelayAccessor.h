@@ -12,6 +12,7 @@
 #include <QList>
 
 class DeviceSendCardParas;
+class InputSourceParam;
 class MirrorFlipParas;
 class MosaicParas;
 class PipParas;
@@ -80,7 +81,9 @@ public:
     virtual void setCascadeModeOfDVI(int mode);
     virtual void setHDEnable(int dataBits);
     virtual void setDviSelectMode(int type);
-    virtual void writeSourceEDID(int source);
+    // values: the input's record as the operator set it (the setting's own
+    // copy); null: the device's record as it is when the write starts.
+    virtual void writeSourceEDID(int source, const InputSourceParam* values);
     virtual void switchSourceEDID(int source);
     virtual void setVolume(unsigned char volume);
     virtual void setVoiceEnable(bool on);

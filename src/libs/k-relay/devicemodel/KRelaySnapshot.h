@@ -107,4 +107,14 @@ inline ScalingParas* snapshot(ST_AdapterSetting& setting, ScalingParas* record)
     return copy;
 }
 
+// The EDID write's values: the input's record, splices, bit depth and
+// channel EDIDs; nothing carried for no record (the write then reads the
+// device's).
+inline void carrySource(ST_AdapterSetting& setting, const InputSourceParam* record)
+{
+    setting.m_bInputSourceParam = record != nullptr;
+    if (record)
+        setting.m_inputSourceParam.copyAllFrom(*record);
+}
+
 } // namespace KRelaySnapshot

@@ -33,6 +33,7 @@ ST_AdapterSetting& ST_AdapterSetting::operator=(const ST_AdapterSetting& other)
     m_pMosaicParas = other.m_pMosaicParas;
     m_pScalingParas = other.m_pScalingParas;
     m_inputSourceParam.copyAllFrom(other.m_inputSourceParam);
+    m_bInputSourceParam = other.m_bInputSourceParam;
     m_listSourceBackup = other.m_listSourceBackup;
     m_dValue = other.m_dValue;
     m_iValue = other.m_iValue;

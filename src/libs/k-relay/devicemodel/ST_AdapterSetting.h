@@ -42,7 +42,10 @@ struct KRELAY_EXPORT ST_AdapterSetting
     QPointer<PipParas> m_pPipParas;
     QPointer<MosaicParas> m_pMosaicParas;
     QPointer<ScalingParas> m_pScalingParas;
+    // An input's record as it was queued (the EDID write's values), when
+    // m_bInputSourceParam says it was filled.
     InputSourceParam m_inputSourceParam;
+    bool m_bInputSourceParam = false;
     QList<SourceBackup> m_listSourceBackup;
     double m_dValue = 0.0;
     int m_iValue = 0;

@@ -191,7 +191,9 @@ void SendCardAccessOperation::sendAdapterSetting()
     case Tag_SetSplices: a->setCascadeModeOfDVI(s.m_iValue); break;
     case Tag_SetDataBits: a->setHDEnable(s.m_iValue); break;
     case Tag_SetSourceType: a->setDviSelectMode(s.m_iValue); break;
-    case Tag_SetEDID: a->writeSourceEDID(s.m_iValue); break;
+    case Tag_SetEDID:
+        a->writeSourceEDID(s.m_iValue, s.m_bInputSourceParam ? &s.m_inputSourceParam : nullptr);
+        break;
     case Tag_SwitchEDID: a->switchSourceEDID(s.m_iValue); break;
     case Tag_SetVolume: a->setVolume(static_cast<unsigned char>(s.m_iValue & 0xFF)); break;
     case Tag_SetAudioOpen: a->setVoiceEnable(s.m_bValue); break;

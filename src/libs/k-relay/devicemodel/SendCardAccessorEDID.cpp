@@ -348,16 +348,21 @@ void SendCardAccessorEDID::completedReadEDIDInfos(const RequestReply& reply)
     }
     m_readEDID = edid;
     InputSourceParam* record = sourceRecord();
-    if (!record) {
+    InputSourceParam* values = m_bWriteEDID ? writeRecord() : record;
+    if (!values) {
         notifyFailure(QString());
         return;
     }
-    InputSourceEDIDParam* channel = record->edidRecord(channelKey());
+    InputSourceEDIDParam* channel = values->edidRecord(channelKey());
     KRelayEdidCodec::storeReadEDID(m_readEDID, channel, m_bWriteEDID);
     if (m_bWriteEDID) {
         QString detail;
         const KRelayEdidCodec::BuildResult built =
             KRelayEdidCodec::buildWriteEDID(m_readEDID, channel, &m_writeEDID, &detail);
+        // The device's record takes the timing as it goes out: the blankings
+        // just read, the totals built from them.
+        if (record)
+            record->edidRecord(channelKey())->setTiming(channel->timing());
         if (built == KRelayEdidCodec::BuildResult::ZeroClock) {
             notifyFailure(tr("读取EDID错误") + detail);
             return;
@@ -409,7 +414,26 @@ void SendCardAccessorEDID::completedReadDataBits(const RequestReply& reply)
 
 // ---- write ------------------------------------------------------------------------
 
+void SendCardAccessorEDID::writeSourceEDID(int sourceType, const InputSourceParam& values)
+{
+    m_writeValues.copyAllFrom(values);
+    m_bWriteValues = true;
+    startWrite(sourceType);
+}
+
 void SendCardAccessorEDID::writeSourceEDID(int sourceType)
+{
+    m_iSourceType = sourceType;
+    if (!setsInput())
+        m_iSourceType = 0xFF;
+    const InputSourceParam* record = sourceRecord();
+    m_bWriteValues = record != nullptr;
+    if (record)
+        m_writeValues.copyAllFrom(*record);
+    startWrite(sourceType);
+}
+
+void SendCardAccessorEDID::startWrite(int sourceType)
 {
     m_bWriteEDID = true;
     m_bSwitchEDID = false;
@@ -432,7 +456,7 @@ void SendCardAccessorEDID::writeSourceEDID(int sourceType)
         end(false);
         return;
     }
-    InputSourceParam* record = sourceRecord();
+    InputSourceParam* record = writeRecord();
     if (!record) {
         notifyFailure(QString());
         return;
@@ -452,7 +476,7 @@ void SendCardAccessorEDID::writeSplices()
 
 void SendCardAccessorEDID::writeSplicesChannelDVI()
 {
-    InputSourceParam* record = sourceRecord();
+    InputSourceParam* record = writeRecord();
     if (!record) {
         notifyFailure(QString());
         return;
@@ -480,7 +504,7 @@ void SendCardAccessorEDID::completedWriteSplicesChannelDVI(const RequestReply& r
 
 void SendCardAccessorEDID::writeSplicesChannelDVIOne()
 {
-    InputSourceParam* record = sourceRecord();
+    InputSourceParam* record = writeRecord();
     if (!record) {
         notifyFailure(QString());
         return;
@@ -587,7 +611,7 @@ void SendCardAccessorEDID::writeDataBits()
     const DeviceCapability* cap = capability();
     const bool databit12 = cap && cap->m_inputProperty && cap->m_inputProperty->Databit12;
     qCDebug(lcKRelay) << "enableDatabit12 =" << (databit12 ? "true" : "false");
-    const InputSourceParam* record = sourceRecord();
+    const InputSourceParam* record = writeRecord();
     const unsigned char bits =
         KRelayEdidCodec::dataBitsToDevice(record ? record->getDataBits() : KRelayEdidCodec::BitDepth8);
     send(TGProtocolParser::writeHDEnable(m_target.portName, m_target.desAddr, StepTimeoutMs, TagWriteHDEnable, false,

@@ -3,6 +3,7 @@
 #include "k-relay_export.h"
 
 #include "HardwareInteractBase.h"
+#include "InputSourceParam.h"
 #include "KRelayTagApply.h"
 #include "ST_OperationRes.h"
 #include "ST_TargetAddress.h"
@@ -13,7 +14,6 @@
 
 class DeviceCapability;
 class DeviceSendCardParas;
-class InputSourceParam;
 class QTimer;
 class RequestLane;
 struct RequestReply;
@@ -23,7 +23,10 @@ struct RequestReply;
 // depth. One request in flight; every step goes through the lane, and every
 // operation ends exactly once with its own signal (read, switch or write),
 // a failure reported first through signal_NotifyCompletedApply. Reads go to
-// the current device (deviceIndex), writes to desAddr.
+// the current device (deviceIndex), writes to desAddr. A write sends the
+// values it was started with: what its steps read (the blankings) lands in
+// the device's record as well, but a device read that changes the record
+// meanwhile changes nothing of what goes out.
 class KRELAY_EXPORT SendCardAccessorEDID : public HardwareInteractBase
 {
     Q_OBJECT
@@ -47,6 +50,9 @@ public:
 
     void updateSourceEDID(int sourceType);
     void switchSourceEDID(int sourceType);
+    // Writes values (the input's splices, bit depth and channel EDIDs).
+    void writeSourceEDID(int sourceType, const InputSourceParam& values);
+    // Writes what the device's record holds when the write starts.
     void writeSourceEDID(int sourceType);
     // Drops the running operation: its replies and the splice wait end nothing.
     void cancel();
@@ -79,6 +85,9 @@ private:
     DeviceCapability* capability() const;
     class inputParas* inputRecord() const;
     InputSourceParam* sourceRecord() const;
+    // The values the running write sends; null when it has none.
+    InputSourceParam* writeRecord() { return m_bWriteValues ? &m_writeValues : nullptr; }
+    void startWrite(int sourceType);
     // The channel count of a source in the description; -1 when it has no entry.
     int entryCount(int sourceType) const;
     bool setsInput() const;
@@ -126,4 +135,6 @@ private:
     unsigned char m_ucSelection = 0;
     ST_TargetAddress m_target;
     QPointer<DeviceSendCardParas> m_pParas;
+    InputSourceParam m_writeValues;
+    bool m_bWriteValues = false;
 };

@@ -323,13 +323,16 @@ void SendCardforKrelayAccessor::switchSourceEDID(int source)
     m_pEDIDAccessor->switchSourceEDID(source);
 }
 
-void SendCardforKrelayAccessor::writeSourceEDID(int source)
+void SendCardforKrelayAccessor::writeSourceEDID(int source, const InputSourceParam* values)
 {
     m_iReadBackSource = source;
     passModeToEdid(false);
     connect(m_pEDIDAccessor, &SendCardAccessorEDID::sigCompletedWriteSourceEDID, this,
             &SendCardforKrelayAccessor::slot_CompletedWriteSourceEDID, Qt::UniqueConnection);
-    m_pEDIDAccessor->writeSourceEDID(source);
+    if (values)
+        m_pEDIDAccessor->writeSourceEDID(source, *values);
+    else
+        m_pEDIDAccessor->writeSourceEDID(source);
 }
 
 void SendCardforKrelayAccessor::readBackSourceEDID()

@@ -90,7 +90,7 @@ public:
     void connectAllControllers() override;
     void updateFirmware(const DeviceBaseInfo& device) override;
     void switchSourceEDID(int source) override;
-    void writeSourceEDID(int source) override;
+    void writeSourceEDID(int source, const InputSourceParam* values) override;
     void readBackSourceEDID() override;
 
     // ---- device refresh ----

@@ -691,6 +691,9 @@ void BrowseDeviceTreeWidget::serverEvent(bool registrationError)
     if (devices.isEmpty()) {
         // One empty report (a registration error, a transient failure) keeps
         // the records and their unsaved edits; a later report settles them.
+        // The shell drops its current device here: the next selection of the
+        // one shown reads it and hands it over again.
+        m_shownIdentity = DeviceBaseInfo();
         emit sigCurrentDeviceChangeFailed(nullptr);
         return;
     }

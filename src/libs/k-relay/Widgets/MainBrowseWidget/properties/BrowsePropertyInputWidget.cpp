@@ -7,6 +7,7 @@
 #include "InputSourceParam.h"
 #include "KRelayPanelRules.h"
 #include "KRelayPanelSupport.h"
+#include "KRelaySnapshot.h"
 #include "PreinstallWidget.h"
 #include "controlParas.h"
 #include "inputParas.h"
@@ -567,8 +568,11 @@ void BrowsePropertyInputWidget::slot_applyBtnClicked()
     if (number == 1)
         param->setSplices(InputSourceParam::Mosaic);
     const int source = m_iSource;
-    requestOperation(m_pParas, Tag_SetEDID, [source, number](ST_AdapterSetting& s) {
+    // The write sends this copy: a device read queued ahead puts the device's
+    // old values into the record before the write goes out.
+    requestOperation(m_pParas, Tag_SetEDID, [source, number, param](ST_AdapterSetting& s) {
         s.m_iValue = source;
         s.m_eRollbackType = number > 1 ? Rollback_ReadAll : Rollback_ReadEDID;
+        KRelaySnapshot::carrySource(s, param);
     });
 }
