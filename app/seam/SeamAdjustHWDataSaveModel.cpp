@@ -78,6 +78,9 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QVe
         return result;
     QVector<QString> keys;
     keys.reserve(zones.size());
+    // Whether a zone has the key of the zone before it.
+    QVector<bool> repeated;
+    repeated.reserve(zones.size());
     QSet<QString> newKeys;
     // The zones of one cabinet come in a row: their key is made once.
     const CabinetInfo* last = nullptr;
@@ -86,9 +89,12 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QVe
         const CabinetInfo* cabinet = zone.cabinet;
         if (!cabinet) {
             keys.append(QString());
+            repeated.append(false);
             continue;
         }
-        if (last && SeamCabinetKey::sameKey(last, cabinet)) {
+        const bool same = last && SeamCabinetKey::sameKey(last, cabinet);
+        repeated.append(same && !keys.last().isNull());
+        if (same) {
             keys.append(lastKey);
             continue;
         }
@@ -101,31 +107,41 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QVe
         if (newKeys.contains(it.key()))
             result.insert(it.key(), new CabinetAdjustKeeper(*it.value()));
     }
+    // The keeper of the zone before, for the zones of its cabinet after it.
+    CabinetAdjustKeeper* before = nullptr;
     for (int i = 0; i < zones.size(); ++i) {
         const Zone& zone = zones.at(i);
         if (keys.at(i).isNull()) {
-            if (take) {
+            if (take)
                 delete zone.keeper;
-                qDeleteAll(zone.rects);
-            }
+            before = nullptr;
             continue;
         }
-        auto found = result.find(keys.at(i));
-        if (found == result.end()) {
+        CabinetAdjustKeeper* into = repeated.at(i) ? before : result.value(keys.at(i), nullptr);
+        if (!into) {
             CabinetAdjustKeeper* keeper = zone.keeper;
             if (!keeper) {
                 keeper = new CabinetAdjustKeeper(zone.cabinet);
-                keeper->appendRects(zone.rects);
+                // Room for the rectangles of the cabinet's zones in a row.
+                int count = zone.rects.size();
+                for (int j = i + 1; j < zones.size() && repeated.at(j); ++j)
+                    count += zones.at(j).rects.size();
+                keeper->reserveRects(count);
+                keeper->appendRectData(zone.rects);
             }
             result.insert(keys.at(i), keeper);
-        } else if (!take) {
-            found.value()->mergeKeeperSplit(zone.keeper);
+            before = keeper;
+            continue;
+        }
+        if (!take) {
+            into->mergeKeeperSplit(zone.keeper);
         } else if (zone.keeper) {
-            found.value()->takeKeeperSplit(zone.keeper);
+            into->takeKeeperSplit(zone.keeper);
             delete zone.keeper;
         } else {
-            found.value()->takeRectsSplit(zone.rects);
+            into->takeRectsSplit(zone.rects);
         }
+        before = into;
     }
     return result;
 }

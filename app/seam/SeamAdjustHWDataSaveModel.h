@@ -1,13 +1,13 @@
 #pragma once
 
+#include "CabinetAdjustKeeper.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QVector>
 
-class AdjustRectInfo;
-class CabinetAdjustKeeper;
 class CabinetInfo;
 
 // The corrections recorded as held by the cards, one keeper per cabinet
@@ -25,7 +25,7 @@ public:
     struct ZoneRects
     {
         const CabinetInfo* cabinet = nullptr;
-        QList<AdjustRectInfo*> rects;
+        CabinetAdjustKeeper::Rects rects;
     };
 
     explicit SeamAdjustHWDataSaveModel(const QList<CabinetAdjustKeeper*>& keepers = {}, QObject* parent = nullptr);
@@ -47,7 +47,7 @@ public:
     QMap<QString, CabinetAdjustKeeper*> takePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const;
     // The same preview from zones as the keepers of those zones would give:
     // the rectangles move into the result, a cabinet new to the copy gets a
-    // keeper of its own, and the rectangles of a zone without a cabinet are freed.
+    // keeper of its own, and the rectangles of a zone without a cabinet are dropped.
     QMap<QString, CabinetAdjustKeeper*> takePreview(const QVector<ZoneRects>& zones) const;
     static QString makeKeeperKey(CabinetInfo* cabinet);
 
@@ -57,7 +57,7 @@ private:
     {
         const CabinetInfo* cabinet = nullptr;
         CabinetAdjustKeeper* keeper = nullptr;
-        QList<AdjustRectInfo*> rects;
+        CabinetAdjustKeeper::Rects rects;
     };
     static QVector<Zone> keeperZones(const QList<CabinetAdjustKeeper*>& keepers);
     QMap<QString, CabinetAdjustKeeper*> preview(const QVector<Zone>& zones, bool take) const;
