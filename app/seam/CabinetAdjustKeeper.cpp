@@ -149,6 +149,25 @@ bool boundsOf(const AdjustRectData* begin, const AdjustRectData* end, QRect* bou
     return true;
 }
 
+// Whether no two of the rectangles, none of them empty, share a lamp point
+// (equal ones do). Not empty: each pair meets when the one starts before
+// the other ends, across and down.
+bool pairwiseApart(const AdjustRectData* begin, const AdjustRectData* end)
+{
+    for (const AdjustRectData* a = begin; a != end; ++a) {
+        const int left = a->area.left();
+        const int right = a->area.right();
+        const int top = a->area.top();
+        const int bottom = a->area.bottom();
+        for (const AdjustRectData* b = begin; b != a; ++b) {
+            const QRect& other = b->area;
+            if (left <= other.right() && other.left() <= right && top <= other.bottom() && other.top() <= bottom)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 CabinetAdjustKeeper::CabinetAdjustKeeper()
@@ -242,18 +261,21 @@ void CabinetAdjustKeeper::appendRects(const QList<AdjustRectInfo*>& rects)
 
 void CabinetAdjustKeeper::appendRectData(const Rects& rects)
 {
-    if (!m_objects) {
-        // Into the room reserved, rather than sharing the list.
-        if (m_data.capacity() - m_data.size() >= rects.size()) {
-            for (const AdjustRectData& rect : rects)
-                m_data.append(rect);
-        } else {
-            m_data.append(rects);
-        }
-        return;
+    // Shared rather than copied where nothing is held or reserved.
+    if (!m_objects && m_data.isEmpty() && m_data.capacity() < rects.size())
+        m_data = rects;
+    else
+        appendRectData(rects.cbegin(), rects.cend());
+}
+
+void CabinetAdjustKeeper::appendRectData(const AdjustRectData* begin, const AdjustRectData* end)
+{
+    for (const AdjustRectData* rect = begin; rect != end; ++rect) {
+        if (m_objects)
+            m_rects.append(new AdjustRectInfo(*rect));
+        else
+            m_data.append(*rect);
     }
-    for (const AdjustRectData& rect : rects)
-        m_rects.append(new AdjustRectInfo(rect));
 }
 
 void CabinetAdjustKeeper::addRect(AdjustRectInfo* rect)
@@ -262,11 +284,6 @@ void CabinetAdjustKeeper::addRect(AdjustRectInfo* rect)
         return;
     makeObjects();
     multiplyInto(ObjectList{m_rects}, rect);
-}
-
-void CabinetAdjustKeeper::addRectTo(Rects& rects, const AdjustRectData& rect)
-{
-    multiplyInto(ValueList{rects}, rect);
 }
 
 CabinetAdjustKeeper* CabinetAdjustKeeper::mergeKeeper(const CabinetAdjustKeeper* other)
@@ -291,13 +308,14 @@ void CabinetAdjustKeeper::addRectSplit(AdjustRectInfo* rect)
     cutInto(ObjectList{m_rects}, rect, 0);
 }
 
-int CabinetAdjustKeeper::firstToCompare(const Rects& incoming, QRect* bounds, bool* apart) const
+int CabinetAdjustKeeper::firstToCompare(const AdjustRectData* begin, const AdjustRectData* end, QRect* bounds,
+                                        bool* apart) const
 {
     // Rectangles held apart from all incoming ones (the other zones of a
     // split cabinet) neither equal nor overlap any of them: the cutting
     // rule starts at the first held one that meets their bounds. Its walk
     // changes nothing before that one, and what it adds lies inside them.
-    *apart = !incoming.isEmpty() && boundsOf(incoming.cbegin(), incoming.cend(), bounds);
+    *apart = begin != end && boundsOf(begin, end, bounds);
     const QRect added = *bounds;
     const int held = rectCount();
     if (held == 0 || !*apart)
@@ -363,7 +381,7 @@ void CabinetAdjustKeeper::takeKeeperSplit(CabinetAdjustKeeper* other)
         figures.append(rect->data());
     QRect bounds;
     bool apart = false;
-    const int first = firstToCompare(figures, &bounds, &apart);
+    const int first = firstToCompare(figures.cbegin(), figures.cend(), &bounds, &apart);
     makeObjects();
     for (AdjustRectInfo* rect : qAsConst(rects))
         cutInto(ObjectList{m_rects}, rect, first);
@@ -371,18 +389,29 @@ void CabinetAdjustKeeper::takeKeeperSplit(CabinetAdjustKeeper* other)
 
 void CabinetAdjustKeeper::takeRectsSplit(const Rects& rects)
 {
+    takeRectsSplit(rects.cbegin(), rects.cend());
+}
+
+void CabinetAdjustKeeper::takeRectsSplit(const AdjustRectData* begin, const AdjustRectData* end)
+{
     QRect bounds;
     bool apart = false;
-    const int first = firstToCompare(rects, &bounds, &apart);
+    const int first = firstToCompare(begin, end, &bounds, &apart);
     if (m_objects) {
-        for (const AdjustRectData& rect : rects)
-            cutInto(ObjectList{m_rects}, new AdjustRectInfo(rect), first);
+        for (const AdjustRectData* rect = begin; rect != end; ++rect)
+            cutInto(ObjectList{m_rects}, new AdjustRectInfo(*rect), first);
         return;
     }
     const int before = m_data.size();
     bool removed = false;
-    for (const AdjustRectData& rect : rects)
-        cutInto(ValueList{m_data, &removed}, rect, first);
+    if (apart && first == before && pairwiseApart(begin, end)) {
+        // Nothing held meets them and none meets another: each would be
+        // compared with the ones before it only, and kept.
+        appendRectData(begin, end);
+    } else {
+        for (const AdjustRectData* rect = begin; rect != end; ++rect)
+            cutInto(ValueList{m_data, &removed}, *rect, first);
+    }
     if (removed)
         m_runs.clear();
     // Without a cut, and with the runs up to them, the values added are

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QVector>
 
+#include <utility>
+
 class CabinetInfo;
 
 // The corrected rectangles of one cabinet, with the keeper's own copy of
@@ -45,14 +47,25 @@ public:
     void appendRects(const QList<AdjustRectInfo*>& rects);
     // appendRects with values.
     void appendRectData(const Rects& rects);
+    void appendRectData(const AdjustRectData* begin, const AdjustRectData* end);
     // Room for this many rectangles in all (values only; a hint).
     void reserveRects(int count);
     bool isProcessed() const { return m_processed; }
     void setProcessed(bool processed) { m_processed = processed; }
 
     void addRect(AdjustRectInfo* rect);
-    // addRect's rule on a list of rectangles of no keeper.
-    static void addRectTo(Rects& rects, const AdjustRectData& rect);
+    // addRect's rule on a list of rectangles of no keeper, on those from
+    // index from on.
+    static void addRectTo(Rects& rects, AdjustRectData rect, int from = 0)
+    {
+        for (int i = from; i < rects.size(); ++i) {
+            if (rects.at(i).area == rect.area) {
+                rects[i].AdjustValue *= rect.AdjustValue;
+                return;
+            }
+        }
+        rects.append(std::move(rect));
+    }
     CabinetAdjustKeeper* mergeKeeper(const CabinetAdjustKeeper* other);
     void addRectSplit(AdjustRectInfo* rect);
     void mergeKeeperSplit(const CabinetAdjustKeeper* other);
@@ -61,6 +74,7 @@ public:
     void takeKeeperSplit(CabinetAdjustKeeper* other);
     // addRectSplit of each of the rectangles, in order.
     void takeRectsSplit(const Rects& rects);
+    void takeRectsSplit(const AdjustRectData* begin, const AdjustRectData* end);
 
     static QRect intersectRect(QRect a, QRect b);
     static QList<QRect> subtractRect(QRect outer, QRect inner);
@@ -84,7 +98,7 @@ private:
     void makeObjects() const;
     // Where addRectSplit of the incoming rectangles may start comparing;
     // bounds takes their bounds, apart whether none of them is empty.
-    int firstToCompare(const Rects& incoming, QRect* bounds, bool* apart) const;
+    int firstToCompare(const AdjustRectData* begin, const AdjustRectData* end, QRect* bounds, bool* apart) const;
     // The values from the last run on become one more run within bounds
     // (not apart: one of them may be empty).
     void extendRuns(const QRect& bounds, bool apart);

@@ -52,12 +52,17 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::takePreview(const
     return preview(keeperZones(newKeepers), true);
 }
 
-QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::takePreview(const QVector<ZoneRects>& zones) const
+QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::takePreview(const CabinetAdjustKeeper::Rects& rects,
+                                                                         const QVector<ZoneRects>& zones) const
 {
     QVector<Zone> all;
     all.reserve(zones.size());
-    for (const ZoneRects& zone : zones)
-        all.append(Zone{zone.cabinet, nullptr, zone.rects});
+    const AdjustRectData* data = rects.constData();
+    for (const ZoneRects& zone : zones) {
+        const int begin = qBound(0, zone.begin, rects.size());
+        const int end = qBound(begin, zone.end, rects.size());
+        all.append(Zone{zone.cabinet, nullptr, data + begin, data + end});
+    }
     return preview(all, true);
 }
 
@@ -67,7 +72,7 @@ SeamAdjustHWDataSaveModel::keeperZones(const QList<CabinetAdjustKeeper*>& keeper
     QVector<Zone> zones;
     zones.reserve(keepers.size());
     for (CabinetAdjustKeeper* keeper : keepers)
-        zones.append(Zone{keeper ? keeper->getCabinetInfo() : nullptr, keeper, {}});
+        zones.append(Zone{keeper ? keeper->getCabinetInfo() : nullptr, keeper, nullptr, nullptr});
     return zones;
 }
 
@@ -123,11 +128,11 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QVe
             if (!keeper) {
                 keeper = new CabinetAdjustKeeper(zone.cabinet);
                 // Room for the rectangles of the cabinet's zones in a row.
-                int count = zone.rects.size();
+                qptrdiff count = zone.end - zone.begin;
                 for (int j = i + 1; j < zones.size() && repeated.at(j); ++j)
-                    count += zones.at(j).rects.size();
-                keeper->reserveRects(count);
-                keeper->appendRectData(zone.rects);
+                    count += zones.at(j).end - zones.at(j).begin;
+                keeper->reserveRects(int(count));
+                keeper->appendRectData(zone.begin, zone.end);
             }
             result.insert(keys.at(i), keeper);
             before = keeper;
@@ -139,7 +144,7 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QVe
             into->takeKeeperSplit(zone.keeper);
             delete zone.keeper;
         } else {
-            into->takeRectsSplit(zone.rects);
+            into->takeRectsSplit(zone.begin, zone.end);
         }
         before = into;
     }

@@ -83,6 +83,57 @@ bool isPoint(const AdjustRectData& rect)
     return rect.Width == 1 && rect.Height == 1;
 }
 
+// The single points of a cabinet by place, for two lookups a line: an
+// open-addressed table, kept between cabinets.
+class PointSet
+{
+public:
+    void reset(int count)
+    {
+        int size = 16;
+        while (size < 2 * count)
+            size *= 2;
+        m_mask = uint(size - 1);
+        m_slots.fill(Slot(), size);
+    }
+    void insert(int x, int y)
+    {
+        uint i = slotOf(x, y);
+        for (; m_slots.at(int(i)).used; i = (i + 1) & m_mask) {
+            if (m_slots.at(int(i)).x == x && m_slots.at(int(i)).y == y)
+                return;
+        }
+        m_slots[int(i)] = Slot{x, y, true};
+    }
+    bool contains(int x, int y) const
+    {
+        for (uint i = slotOf(x, y); m_slots.at(int(i)).used; i = (i + 1) & m_mask) {
+            if (m_slots.at(int(i)).x == x && m_slots.at(int(i)).y == y)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    struct Slot
+    {
+        int x = 0;
+        int y = 0;
+        bool used = false;
+    };
+    uint slotOf(int x, int y) const
+    {
+        uint h = uint(x) * 0x9E3779B1u ^ uint(y) * 0x85EBCA77u;
+        h ^= h >> 15;
+        h *= 0x2C1B3C6Du;
+        h ^= h >> 12;
+        return h & m_mask;
+    }
+
+    QVector<Slot> m_slots;
+    uint m_mask = 0;
+};
+
 } // namespace
 
 SeamDataControl::SeamDataControl(SeamAdjustDataModel* model, SeamAdjustDataSentModel* sentModel,
@@ -537,12 +588,16 @@ bool SeamDataControl::saveSentDataToFlash()
 
 // --- area records ---------------------------------------------------------
 
-QVector<SeamAdjustHWDataSaveModel::ZoneRects> SeamDataControl::buildZoneRects(bool useAdjustSeams) const
+QVector<SeamAdjustHWDataSaveModel::ZoneRects>
+SeamDataControl::buildZoneRects(bool useAdjustSeams, CabinetAdjustKeeper::Rects& rects) const
 {
     QVector<SeamAdjustHWDataSaveModel::ZoneRects> zones;
+    rects.clear();
     if (!zoneList)
         return zones;
     zones.reserve(zoneList->size());
+    // Eight seams a zone at most, as a rule.
+    rects.reserve(zoneList->size() * 8);
     QSet<QString> warned;
     for (const AdjustRectZone* zone : qAsConst(*zoneList)) {
         const QList<SeamAdjustDataInLine*> seams
@@ -558,17 +613,18 @@ QVector<SeamAdjustHWDataSaveModel::ZoneRects> SeamDataControl::buildZoneRects(bo
             }
             continue;
         }
-        SeamAdjustHWDataSaveModel::ZoneRects rects;
-        rects.cabinet = cabinet;
-        rects.rects.reserve(seams.size());
+        SeamAdjustHWDataSaveModel::ZoneRects range;
+        range.cabinet = cabinet;
+        range.begin = rects.size();
         for (const SeamAdjustDataInLine* seam : seams) {
             bool known = false;
             const QRect area = seamRect(zone, seam, &known);
             if (!known)
                 continue;
-            CabinetAdjustKeeper::addRectTo(rects.rects, AdjustRectData::fromArea(area, seam->AdjustValue));
+            CabinetAdjustKeeper::addRectTo(rects, AdjustRectData::fromArea(area, seam->AdjustValue), range.begin);
         }
-        zones.append(std::move(rects));
+        range.end = rects.size();
+        zones.append(range);
     }
     return zones;
 }
@@ -581,7 +637,9 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
     if (!m_saveModel)
         return records;
     // The new keepers are spent on the preview: what it does not hold is freed.
-    QMap<QString, CabinetAdjustKeeper*> preview = m_saveModel->takePreview(buildZoneRects(useAdjustSeams));
+    CabinetAdjustKeeper::Rects rects;
+    const QVector<SeamAdjustHWDataSaveModel::ZoneRects> zones = buildZoneRects(useAdjustSeams, rects);
+    QMap<QString, CabinetAdjustKeeper*> preview = m_saveModel->takePreview(rects, zones);
 
     // The widening and the passes work on copies of the rectangles' figures,
     // so the combined keepers stay as they are and go to the copies whole.
@@ -589,6 +647,7 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
     {
         int x, y, width, height;
         float value;
+        bool widened;
     };
     struct Work
     {
@@ -600,42 +659,33 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
     QVector<Work> work;
     work.reserve(preview.size());
     int total = 0;
-    QVector<QPoint> points;
+    PointSet points;
     for (auto it = preview.cbegin(); it != preview.cend(); ++it) {
         Work w;
         w.cabinet = it.value()->getCabinetInfo();
-        const CabinetAdjustKeeper::Rects rects = it.value()->rects();
-        w.lines.reserve(rects.size());
-        points.clear();
-        QVector<bool> widened;
-        widened.reserve(rects.size());
-        for (const AdjustRectData& rect : rects) {
-            if (isPoint(rect)) {
-                points.append(QPoint(rect.X, rect.Y));
-            } else {
-                w.lines.append(Line{rect.X, rect.Y, rect.Width, rect.Height, rect.AdjustValue});
-                widened.append(rect.IsReCalCul);
-            }
+        const CabinetAdjustKeeper::Rects held = it.value()->rects();
+        w.lines.reserve(held.size());
+        int pointCount = 0;
+        for (const AdjustRectData& rect : held) {
+            if (isPoint(rect))
+                ++pointCount;
+            else
+                w.lines.append(Line{rect.X, rect.Y, rect.Width, rect.Height, rect.AdjustValue, rect.IsReCalCul});
         }
         // A corner point goes out inside the horizontal line of its row that
         // it adjoins: right before the line's first column or right after
         // its last (signed tests; a point inside the line is no neighbour).
-        if (!points.isEmpty()) {
-            // Sorted by row, then column: two lookups a line rather than a
-            // walk over every point of the cabinet.
-            const auto before = [](const QPoint& a, const QPoint& b) {
-                return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-            };
-            std::sort(points.begin(), points.end(), before);
-            const auto has = [&](int x, int y) {
-                return std::binary_search(points.cbegin(), points.cend(), QPoint(x, y), before);
-            };
-            for (int i = 0; i < w.lines.size(); ++i) {
-                Line& line = w.lines[i];
-                if (line.width == 1 || widened.at(i))
+        if (pointCount > 0) {
+            points.reset(pointCount);
+            for (const AdjustRectData& rect : held) {
+                if (isPoint(rect))
+                    points.insert(rect.X, rect.Y);
+            }
+            for (Line& line : w.lines) {
+                if (line.width == 1 || line.widened)
                     continue;
-                const bool left = has(line.x - 1, line.y);
-                const bool right = has(line.x + line.width, line.y);
+                const bool left = points.contains(line.x - 1, line.y);
+                const bool right = points.contains(line.x + line.width, line.y);
                 if (left) {
                     line.x -= 1;
                     line.width += 1;

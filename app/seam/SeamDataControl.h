@@ -187,8 +187,9 @@ private:
     bool readGammaAt(int target);
     void onGammaRead(int generation, int target, const RequestReply& reply);
 
-    // The rectangles of the chosen seams, zone by zone.
-    QVector<SeamAdjustHWDataSaveModel::ZoneRects> buildZoneRects(bool useAdjustSeams) const;
+    // The rectangles of the chosen seams, zone by zone, into rects.
+    QVector<SeamAdjustHWDataSaveModel::ZoneRects> buildZoneRects(bool useAdjustSeams,
+                                                                 CabinetAdjustKeeper::Rects& rects) const;
     // Records of the chosen seams, combined with the saved copy, in passes,
     // each with the factor of its rectangle; m_written takes the combined
     // keepers (unwidened) for the copies.

@@ -702,16 +702,19 @@ void TestSeamData::previewOfSeveralKeepers()
     qDeleteAll(taken);
 
     // Zone by zone, without a keeper per zone: the same.
+    CabinetAdjustKeeper::Rects all;
     QVector<SeamAdjustHWDataSaveModel::ZoneRects> zones;
     for (const QString& rects : keepers) {
         CabinetAdjustKeeper zone(cab.get());
         fillKeeper(zone, rects, false);
         SeamAdjustHWDataSaveModel::ZoneRects z;
         z.cabinet = cab.get();
-        z.rects = zone.rects();
+        z.begin = all.size();
+        all += zone.rects();
+        z.end = all.size();
         zones << z;
     }
-    const auto zoned = save.takePreview(zones);
+    const auto zoned = save.takePreview(all, zones);
     QCOMPARE(zoned.size(), 1);
     QCOMPARE(describe(*zoned.first()), describe(expected));
     qDeleteAll(zoned);
