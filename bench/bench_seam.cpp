@@ -50,12 +50,16 @@
 // QTest::qWaitFor (every hop through the GUI thread waited for its next
 // pass) and the rig serialising its state on its own thread every 200 ms.
 //
-// Records (2026-12-19, --runs 5, three runs): 3.5-3.9 ms against a plain
-// loop of 0.75-0.87 ms, 4.5-4.8x (goal 3x, not met; the same runs of the
-// code before: 7.1-7.9 ms, 9.0-11.0x); 36.1 M instructions before, 27.3 M
-// after the per-zone keepers went. What is left is the rectangle
-// objects themselves (12,800 QObjects, 4.7 M), the cutting rule's walk
-// over the rectangles held (5.4 M) and the allocator.
+// Records (2026-12-19, --runs 5, eight sets beside the code before, load
+// 6-10): 0.93-1.79 ms against a plain loop of 0.33-0.58 ms, 2.3-3.8x,
+// median of the sets 2.75x (the code before in the same sets: 2.1-2.7 ms,
+// 3.8-4.8x, median 4.3x). The plain loop itself runs faster after the new
+// code (0.33-0.40 against 0.51-0.71 ms): fewer freed objects in the heap.
+// Instructions in the call (callgrind): 27.3 M before, 12.1 M now, 5.0 M
+// of them SeamAreaRecord::full, which the plain loop runs too. The keepers
+// hold their rectangles as values (no AdjustRectInfo objects in the call),
+// the zones' rectangles are one list, and the cutting rule passes over
+// whole zones apart from the incoming ones.
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"
