@@ -351,6 +351,9 @@ void CabinetAdjustKeeper::extendRuns(const QRect& bounds, bool apart)
     run.end = m_data.size();
     run.bounds = bounds;
     run.apart = apart;
+    // A run a zone: room for the zones of a cabinet split 4 x 4 at once.
+    if (m_runs.isEmpty())
+        m_runs.reserve(16);
     m_runs.append(run);
 }
 
