@@ -50,16 +50,17 @@
 // QTest::qWaitFor (every hop through the GUI thread waited for its next
 // pass) and the rig serialising its state on its own thread every 200 ms.
 //
-// Records (2026-12-19, --runs 5, eight sets beside the code before, load
-// 6-10): 0.93-1.79 ms against a plain loop of 0.33-0.58 ms, 2.3-3.8x,
-// median of the sets 2.75x (the code before in the same sets: 2.1-2.7 ms,
-// 3.8-4.8x, median 4.3x). The plain loop itself runs faster after the new
-// code (0.33-0.40 against 0.51-0.71 ms): fewer freed objects in the heap.
-// Instructions in the call (callgrind): 27.3 M before, 12.1 M now, 5.0 M
-// of them SeamAreaRecord::full, which the plain loop runs too. The keepers
-// hold their rectangles as values (no AdjustRectInfo objects in the call),
-// the zones' rectangles are one list, and the cutting rule passes over
-// whole zones apart from the incoming ones.
+// Records (2026-12-19, --runs 5, ten sets beside the code before, load
+// 6-7): 0.78-1.26 ms against a plain loop of 0.31-0.43 ms, 2.3-2.9x,
+// median of the sets 2.5x (the code before in the same sets: 1.95-2.44 ms,
+// 4.1-4.5x, median 4.25x); at load 7-10 one set in eight reached 3.8x.
+// The plain loop itself runs faster after the new code (0.31-0.43 against
+// 0.47-0.56 ms): fewer freed objects in the heap. Instructions in a call
+// after the first (callgrind): 27.4 M before, 11.9 M now, 5.0 M of them
+// SeamAreaRecord::full, which the plain loop runs too. The keepers hold
+// their rectangles as values (no AdjustRectInfo objects in the call), the
+// zones' rectangles are one list, and the cutting rule passes over whole
+// zones apart from the incoming ones.
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"
