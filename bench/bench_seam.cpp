@@ -50,12 +50,17 @@
 // QTest::qWaitFor (every hop through the GUI thread waited for its next
 // pass) and the rig serialising its state on its own thread every 200 ms.
 //
-// Records (2026-12-19, --runs 5, three runs): 3.5-3.9 ms against a plain
-// loop of 0.75-0.87 ms, 4.5-4.8x (goal 3x, not met; the same runs of the
-// code before: 7.1-7.9 ms, 9.0-11.0x); 36.1 M instructions before, 27.3 M
-// after the per-zone keepers went. What is left is the rectangle
-// objects themselves (12,800 QObjects, 4.7 M), the cutting rule's walk
-// over the rectangles held (5.4 M) and the allocator.
+// Records (2026-12-19, --runs 5, ten sets beside the code before, load
+// 6-7): 0.78-1.26 ms against a plain loop of 0.31-0.43 ms, 2.3-2.9x,
+// median of the sets 2.5x (the code before in the same sets: 1.95-2.44 ms,
+// 4.1-4.5x, median 4.25x); at load 7-10 one set in eight reached 3.8x.
+// The plain loop itself runs faster after the new code (0.31-0.43 against
+// 0.47-0.56 ms): fewer freed objects in the heap. Instructions in a call
+// after the first (callgrind): 27.4 M before, 11.9 M now, 5.0 M of them
+// SeamAreaRecord::full, which the plain loop runs too. The keepers hold
+// their rectangles as values (no AdjustRectInfo objects in the call), the
+// zones' rectangles are one list, and the cutting rule passes over whole
+// zones apart from the incoming ones.
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"

@@ -19,6 +19,34 @@ AdjustRectInfo::AdjustRectInfo(const AdjustRectInfo& other)
     *this = other;
 }
 
+AdjustRectInfo::AdjustRectInfo(const AdjustRectData& data)
+    : AdjustValue(data.AdjustValue)
+    , Y(data.Y)
+    , X(data.X)
+    , Width(data.Width)
+    , Height(data.Height)
+    , IsUsed(data.IsUsed)
+    , SeamInfoStr(data.SeamInfoStr)
+    , IsReCalCul(data.IsReCalCul)
+    , m_area(data.area)
+{
+}
+
+AdjustRectData AdjustRectInfo::data() const
+{
+    AdjustRectData data;
+    data.AdjustValue = AdjustValue;
+    data.Y = Y;
+    data.X = X;
+    data.Width = Width;
+    data.Height = Height;
+    data.IsUsed = IsUsed;
+    data.IsReCalCul = IsReCalCul;
+    data.SeamInfoStr = SeamInfoStr;
+    data.area = m_area;
+    return data;
+}
+
 AdjustRectInfo& AdjustRectInfo::operator=(const AdjustRectInfo& other)
 {
     if (this == &other)

@@ -3,6 +3,37 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QtGlobal>
+
+// The eight properties and the area of one rectangle without an object
+// around them: the form the keepers hold their rectangles in. An
+// AdjustRectInfo is made from it only where a caller asks for objects.
+struct AdjustRectData
+{
+    float AdjustValue = 1.0f;
+    int Y = 0;
+    int X = 0;
+    int Width = 0;
+    int Height = 0;
+    bool IsUsed = false;
+    bool IsReCalCul = false;
+    QString SeamInfoStr;
+    QRect area;
+
+    // X, Y, Width and Height from the area; the working state at its defaults.
+    static AdjustRectData fromArea(const QRect& area, float value)
+    {
+        AdjustRectData data;
+        data.AdjustValue = value;
+        data.X = area.left();
+        data.Y = area.top();
+        data.Width = area.width();
+        data.Height = area.height();
+        data.area = area;
+        return data;
+    }
+};
+Q_DECLARE_TYPEINFO(AdjustRectData, Q_MOVABLE_TYPE);
 
 // One corrected rectangle of a cabinet's lamp points and its brightness
 // factor. The area is held twice: as the properties (the keys of the keeper
@@ -26,7 +57,11 @@ public:
     explicit AdjustRectInfo(QObject* parent = nullptr);
     AdjustRectInfo(const QRect& area, float value);
     AdjustRectInfo(const AdjustRectInfo& other);
+    explicit AdjustRectInfo(const AdjustRectData& data);
     AdjustRectInfo& operator=(const AdjustRectInfo& other);
+
+    // All eight properties and the area.
+    AdjustRectData data() const;
 
     QRect getRect() const { return m_area; }
     // Sets the area and the four geometry properties from it.

@@ -52,12 +52,17 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::takePreview(const
     return preview(keeperZones(newKeepers), true);
 }
 
-QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::takePreview(const QVector<ZoneRects>& zones) const
+QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::takePreview(const CabinetAdjustKeeper::Rects& rects,
+                                                                         const QVector<ZoneRects>& zones) const
 {
     QVector<Zone> all;
     all.reserve(zones.size());
-    for (const ZoneRects& zone : zones)
-        all.append(Zone{zone.cabinet, nullptr, zone.rects});
+    const AdjustRectData* data = rects.constData();
+    for (const ZoneRects& zone : zones) {
+        const int begin = qBound(0, zone.begin, rects.size());
+        const int end = qBound(begin, zone.end, rects.size());
+        all.append(Zone{zone.cabinet, nullptr, data + begin, data + end});
+    }
     return preview(all, true);
 }
 
@@ -67,7 +72,7 @@ SeamAdjustHWDataSaveModel::keeperZones(const QList<CabinetAdjustKeeper*>& keeper
     QVector<Zone> zones;
     zones.reserve(keepers.size());
     for (CabinetAdjustKeeper* keeper : keepers)
-        zones.append(Zone{keeper ? keeper->getCabinetInfo() : nullptr, keeper, {}});
+        zones.append(Zone{keeper ? keeper->getCabinetInfo() : nullptr, keeper, nullptr, nullptr});
     return zones;
 }
 
@@ -78,6 +83,9 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QVe
         return result;
     QVector<QString> keys;
     keys.reserve(zones.size());
+    // Whether a zone has the key of the zone before it.
+    QVector<bool> repeated;
+    repeated.reserve(zones.size());
     QSet<QString> newKeys;
     // The zones of one cabinet come in a row: their key is made once.
     const CabinetInfo* last = nullptr;
@@ -86,9 +94,12 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QVe
         const CabinetInfo* cabinet = zone.cabinet;
         if (!cabinet) {
             keys.append(QString());
+            repeated.append(false);
             continue;
         }
-        if (last && SeamCabinetKey::sameKey(last, cabinet)) {
+        const bool same = last && SeamCabinetKey::sameKey(last, cabinet);
+        repeated.append(same && !keys.last().isNull());
+        if (same) {
             keys.append(lastKey);
             continue;
         }
@@ -101,31 +112,41 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QVe
         if (newKeys.contains(it.key()))
             result.insert(it.key(), new CabinetAdjustKeeper(*it.value()));
     }
+    // The keeper of the zone before, for the zones of its cabinet after it.
+    CabinetAdjustKeeper* before = nullptr;
     for (int i = 0; i < zones.size(); ++i) {
         const Zone& zone = zones.at(i);
         if (keys.at(i).isNull()) {
-            if (take) {
+            if (take)
                 delete zone.keeper;
-                qDeleteAll(zone.rects);
-            }
+            before = nullptr;
             continue;
         }
-        auto found = result.find(keys.at(i));
-        if (found == result.end()) {
+        CabinetAdjustKeeper* into = repeated.at(i) ? before : result.value(keys.at(i), nullptr);
+        if (!into) {
             CabinetAdjustKeeper* keeper = zone.keeper;
             if (!keeper) {
                 keeper = new CabinetAdjustKeeper(zone.cabinet);
-                keeper->appendRects(zone.rects);
+                // Room for the rectangles of the cabinet's zones in a row.
+                qptrdiff count = zone.end - zone.begin;
+                for (int j = i + 1; j < zones.size() && repeated.at(j); ++j)
+                    count += zones.at(j).end - zones.at(j).begin;
+                keeper->reserveRects(int(count));
+                keeper->appendRectData(zone.begin, zone.end);
             }
             result.insert(keys.at(i), keeper);
-        } else if (!take) {
-            found.value()->mergeKeeperSplit(zone.keeper);
+            before = keeper;
+            continue;
+        }
+        if (!take) {
+            into->mergeKeeperSplit(zone.keeper);
         } else if (zone.keeper) {
-            found.value()->takeKeeperSplit(zone.keeper);
+            into->takeKeeperSplit(zone.keeper);
             delete zone.keeper;
         } else {
-            found.value()->takeRectsSplit(zone.rects);
+            into->takeRectsSplit(zone.begin, zone.end);
         }
+        before = into;
     }
     return result;
 }

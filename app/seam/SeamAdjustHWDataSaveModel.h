@@ -1,13 +1,13 @@
 #pragma once
 
+#include "CabinetAdjustKeeper.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QVector>
 
-class AdjustRectInfo;
-class CabinetAdjustKeeper;
 class CabinetInfo;
 
 // The corrections recorded as held by the cards, one keeper per cabinet
@@ -21,11 +21,13 @@ class SeamAdjustHWDataSaveModel : public QObject
 
 public:
     // The new rectangles of one zone, as a keeper of that zone would hold
-    // them, without the keeper and its copy of the cabinet record.
+    // them, without the keeper and its copy of the cabinet record: those
+    // from begin to end of the list the zones are handed over with.
     struct ZoneRects
     {
         const CabinetInfo* cabinet = nullptr;
-        QList<AdjustRectInfo*> rects;
+        int begin = 0;
+        int end = 0;
     };
 
     explicit SeamAdjustHWDataSaveModel(const QList<CabinetAdjustKeeper*>& keepers = {}, QObject* parent = nullptr);
@@ -45,10 +47,12 @@ public:
     // rectangles move into the result, and every new keeper the result does
     // not hold is freed.
     QMap<QString, CabinetAdjustKeeper*> takePreview(const QList<CabinetAdjustKeeper*>& newKeepers) const;
-    // The same preview from zones as the keepers of those zones would give:
-    // the rectangles move into the result, a cabinet new to the copy gets a
-    // keeper of its own, and the rectangles of a zone without a cabinet are freed.
-    QMap<QString, CabinetAdjustKeeper*> takePreview(const QVector<ZoneRects>& zones) const;
+    // The same preview from zones as the keepers of those zones would give,
+    // with their rectangles in one list: a cabinet new to the copy gets a
+    // keeper of its own, and the rectangles of a zone without a cabinet are
+    // left out.
+    QMap<QString, CabinetAdjustKeeper*> takePreview(const CabinetAdjustKeeper::Rects& rects,
+                                                    const QVector<ZoneRects>& zones) const;
     static QString makeKeeperKey(CabinetInfo* cabinet);
 
 private:
@@ -57,7 +61,8 @@ private:
     {
         const CabinetInfo* cabinet = nullptr;
         CabinetAdjustKeeper* keeper = nullptr;
-        QList<AdjustRectInfo*> rects;
+        const AdjustRectData* begin = nullptr;
+        const AdjustRectData* end = nullptr;
     };
     static QVector<Zone> keeperZones(const QList<CabinetAdjustKeeper*>& keepers);
     QMap<QString, CabinetAdjustKeeper*> preview(const QVector<Zone>& zones, bool take) const;

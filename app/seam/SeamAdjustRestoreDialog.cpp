@@ -425,14 +425,15 @@ bool SeamAdjustRestoreDialog::checkKeepers(QString& error) const
             return false;
         }
         const QRect whole(0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()));
-        for (const AdjustRectInfo* rect : keeper->getRectList()) {
-            const double v = double(rect->AdjustValue);
+        const CabinetAdjustKeeper::Rects rects = keeper->rects();
+        for (const AdjustRectData& rect : rects) {
+            const double v = double(rect.AdjustValue);
             if (!std::isfinite(v) || v <= 0.0 || !coefficientInRange(std::trunc(2048.0 / v))
                 || !coefficientInRange(std::trunc(2048.0 * v))) {
                 error = tr("文件中的调节系数超出范围。");
                 return false;
             }
-            const QRect area = rect->getRect();
+            const QRect area = rect.area;
             if (area.isEmpty() || !whole.contains(area)) {
                 error = tr("文件中的调节区域超出箱体。");
                 return false;

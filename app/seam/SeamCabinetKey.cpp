@@ -3,6 +3,8 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 
+#include <QStringBuilder>
+
 namespace SeamCabinetKey {
 
 QString make(const CabinetInfo* cabinet)
@@ -10,11 +12,11 @@ QString make(const CabinetInfo* cabinet)
     if (!cabinet)
         return QString();
     const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-    return QStringLiteral("%1-%2-%3-%4")
-        .arg(device ? device->getCommPortName() : QString())
-        .arg(int(device ? device->getDeviceID() : static_cast<signed char>(-1)))
-        .arg(int(cabinet->getUnPortID()))
-        .arg(uint(cabinet->getUnConnectID()));
+    // Joined rather than put into a pattern: a port name holding "%1" stays as it is.
+    const QChar dash(QLatin1Char('-'));
+    const QString port = device ? device->getCommPortName() : QString();
+    return port % dash % QString::number(int(device ? device->getDeviceID() : static_cast<signed char>(-1))) % dash
+        % QString::number(int(cabinet->getUnPortID())) % dash % QString::number(uint(cabinet->getUnConnectID()));
 }
 
 bool sameKey(const CabinetInfo* a, const CabinetInfo* b)

@@ -78,10 +78,61 @@ QRect seamRect(const AdjustRectZone* zone, const SeamAdjustDataInLine* seam, boo
     return QRect();
 }
 
-bool isPoint(const AdjustRectInfo* rect)
+bool isPoint(const AdjustRectData& rect)
 {
-    return rect->Width == 1 && rect->Height == 1;
+    return rect.Width == 1 && rect.Height == 1;
 }
+
+// The single points of a cabinet by place, for two lookups a line: an
+// open-addressed table, kept between cabinets.
+class PointSet
+{
+public:
+    void reset(int count)
+    {
+        int size = 16;
+        while (size < 2 * count)
+            size *= 2;
+        m_mask = uint(size - 1);
+        m_slots.fill(Slot(), size);
+    }
+    void insert(int x, int y)
+    {
+        uint i = slotOf(x, y);
+        for (; m_slots.at(int(i)).used; i = (i + 1) & m_mask) {
+            if (m_slots.at(int(i)).x == x && m_slots.at(int(i)).y == y)
+                return;
+        }
+        m_slots[int(i)] = Slot{x, y, true};
+    }
+    bool contains(int x, int y) const
+    {
+        for (uint i = slotOf(x, y); m_slots.at(int(i)).used; i = (i + 1) & m_mask) {
+            if (m_slots.at(int(i)).x == x && m_slots.at(int(i)).y == y)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    struct Slot
+    {
+        int x = 0;
+        int y = 0;
+        bool used = false;
+    };
+    uint slotOf(int x, int y) const
+    {
+        uint h = uint(x) * 0x9E3779B1u ^ uint(y) * 0x85EBCA77u;
+        h ^= h >> 15;
+        h *= 0x2C1B3C6Du;
+        h ^= h >> 12;
+        return h & m_mask;
+    }
+
+    QVector<Slot> m_slots;
+    uint m_mask = 0;
+};
 
 } // namespace
 
@@ -159,6 +210,8 @@ void SeamDataControl::rebuildTargets(const QList<CabinetInfo*>& cabinets)
 void SeamDataControl::clearQueue()
 {
     m_queue.clear();
+    m_addresses.clear();
+    m_tag.clear();
     m_sendIndex = 0;
 }
 
@@ -168,10 +221,11 @@ void SeamDataControl::clearWritten()
     m_written.clear();
 }
 
-PackageRequestWriteData* SeamDataControl::makePackage(const Pending& p)
+PackageRequestWriteData* SeamDataControl::makePackage(const Pending& p) const
 {
-    return new PackageRequestWriteData(p.port, SourceAddress, p.sender, ReceivingCard, p.outPort, p.card, p.high,
-                                       p.low, 0, PackageTimeoutMs, p.tag, false, p.data, p.data.size());
+    const Address& a = m_addresses.at(p.address);
+    return new PackageRequestWriteData(a.port, SourceAddress, a.sender, ReceivingCard, a.outPort, a.card, p.high,
+                                       p.low, 0, PackageTimeoutMs, m_tag, false, p.data, p.data.size());
 }
 
 void SeamDataControl::appendToTargets(quint16 high, quint16 low, const QString& tag,
@@ -182,8 +236,10 @@ void SeamDataControl::appendToTargets(quint16 high, quint16 low, const QString& 
         const QByteArray data = dataPerTarget.size() == 1 ? dataPerTarget.first() : dataPerTarget.value(i);
         if (data.isEmpty())
             continue;
-        m_queue.append(Pending{target->portName, target->senderIndex, target->outPort, AllCards, high, low, tag, data, 0});
+        m_addresses.append(Address{target->portName, target->senderIndex, target->outPort, AllCards});
+        m_queue.append(Pending{m_addresses.size() - 1, high, low, data, 0});
     }
+    m_tag = tag;
 }
 
 bool SeamDataControl::startQueue(Command command)
@@ -532,12 +588,16 @@ bool SeamDataControl::saveSentDataToFlash()
 
 // --- area records ---------------------------------------------------------
 
-QVector<SeamAdjustHWDataSaveModel::ZoneRects> SeamDataControl::buildZoneRects(bool useAdjustSeams) const
+QVector<SeamAdjustHWDataSaveModel::ZoneRects>
+SeamDataControl::buildZoneRects(bool useAdjustSeams, CabinetAdjustKeeper::Rects& rects) const
 {
     QVector<SeamAdjustHWDataSaveModel::ZoneRects> zones;
+    rects.clear();
     if (!zoneList)
         return zones;
     zones.reserve(zoneList->size());
+    // Eight seams a zone at most, as a rule.
+    rects.reserve(zoneList->size() * 8);
     QSet<QString> warned;
     for (const AdjustRectZone* zone : qAsConst(*zoneList)) {
         const QList<SeamAdjustDataInLine*> seams
@@ -553,29 +613,33 @@ QVector<SeamAdjustHWDataSaveModel::ZoneRects> SeamDataControl::buildZoneRects(bo
             }
             continue;
         }
-        SeamAdjustHWDataSaveModel::ZoneRects rects;
-        rects.cabinet = cabinet;
-        rects.rects.reserve(seams.size());
+        SeamAdjustHWDataSaveModel::ZoneRects range;
+        range.cabinet = cabinet;
+        range.begin = rects.size();
         for (const SeamAdjustDataInLine* seam : seams) {
             bool known = false;
             const QRect area = seamRect(zone, seam, &known);
             if (!known)
                 continue;
-            CabinetAdjustKeeper::addRectTo(rects.rects, new AdjustRectInfo(area, seam->AdjustValue));
+            CabinetAdjustKeeper::addRectTo(rects, AdjustRectData::fromArea(area, seam->AdjustValue), range.begin);
         }
-        zones.append(std::move(rects));
+        range.end = rects.size();
+        zones.append(range);
     }
     return zones;
 }
 
-QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAdjustSeams)
+QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAdjustSeams,
+                                                                      QVector<Address>& addresses)
 {
     QVector<Record> records;
     clearWritten();
     if (!m_saveModel)
         return records;
     // The new keepers are spent on the preview: what it does not hold is freed.
-    QMap<QString, CabinetAdjustKeeper*> preview = m_saveModel->takePreview(buildZoneRects(useAdjustSeams));
+    CabinetAdjustKeeper::Rects rects;
+    const QVector<SeamAdjustHWDataSaveModel::ZoneRects> zones = buildZoneRects(useAdjustSeams, rects);
+    QMap<QString, CabinetAdjustKeeper*> preview = m_saveModel->takePreview(rects, zones);
 
     // The widening and the passes work on copies of the rectangles' figures,
     // so the combined keepers stay as they are and go to the copies whole.
@@ -583,53 +647,45 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
     {
         int x, y, width, height;
         float value;
+        bool widened;
     };
     struct Work
     {
         const CabinetInfo* cabinet = nullptr;
         QVector<Line> lines;
         int next = 0;
-        Record address;
+        int address = -1;
     };
     QVector<Work> work;
     work.reserve(preview.size());
     int total = 0;
-    QVector<QPoint> points;
+    PointSet points;
     for (auto it = preview.cbegin(); it != preview.cend(); ++it) {
         Work w;
         w.cabinet = it.value()->getCabinetInfo();
-        const QList<AdjustRectInfo*> rects = it.value()->getRectList();
-        w.lines.reserve(rects.size());
-        points.clear();
-        QVector<bool> widened;
-        widened.reserve(rects.size());
-        for (const AdjustRectInfo* rect : rects) {
-            if (isPoint(rect)) {
-                points.append(QPoint(rect->X, rect->Y));
-            } else {
-                w.lines.append(Line{rect->X, rect->Y, rect->Width, rect->Height, rect->AdjustValue});
-                widened.append(rect->IsReCalCul);
-            }
+        const CabinetAdjustKeeper::Rects held = it.value()->rects();
+        w.lines.reserve(held.size());
+        int pointCount = 0;
+        for (const AdjustRectData& rect : held) {
+            if (isPoint(rect))
+                ++pointCount;
+            else
+                w.lines.append(Line{rect.X, rect.Y, rect.Width, rect.Height, rect.AdjustValue, rect.IsReCalCul});
         }
         // A corner point goes out inside the horizontal line of its row that
         // it adjoins: right before the line's first column or right after
         // its last (signed tests; a point inside the line is no neighbour).
-        if (!points.isEmpty()) {
-            // Sorted by row, then column: two lookups a line rather than a
-            // walk over every point of the cabinet.
-            const auto before = [](const QPoint& a, const QPoint& b) {
-                return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-            };
-            std::sort(points.begin(), points.end(), before);
-            const auto has = [&](int x, int y) {
-                return std::binary_search(points.cbegin(), points.cend(), QPoint(x, y), before);
-            };
-            for (int i = 0; i < w.lines.size(); ++i) {
-                Line& line = w.lines[i];
-                if (line.width == 1 || widened.at(i))
+        if (pointCount > 0) {
+            points.reset(pointCount);
+            for (const AdjustRectData& rect : held) {
+                if (isPoint(rect))
+                    points.insert(rect.X, rect.Y);
+            }
+            for (Line& line : w.lines) {
+                if (line.width == 1 || line.widened)
                     continue;
-                const bool left = has(line.x - 1, line.y);
-                const bool right = has(line.x + line.width, line.y);
+                const bool left = points.contains(line.x - 1, line.y);
+                const bool right = points.contains(line.x + line.width, line.y);
                 if (left) {
                     line.x -= 1;
                     line.width += 1;
@@ -654,12 +710,13 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
             const Line& line = w.lines.at(w.next++);
             if (w.next == 1) { // the cabinet's address, read once
                 const CabinetInfo* cabinet = w.cabinet;
-                w.address.port = cabinet->getDeviceInfo()->getCommPortName();
-                w.address.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
-                w.address.outPort = quint8(cabinet->getUnPortID());
-                w.address.card = cabinet->getUnConnectID();
+                addresses.append(Address{cabinet->getDeviceInfo()->getCommPortName(),
+                                         quint8(cabinet->getDeviceInfo()->getDeviceID()),
+                                         quint8(cabinet->getUnPortID()), cabinet->getUnConnectID()});
+                w.address = addresses.size() - 1;
             }
-            Record record = w.address;
+            Record record;
+            record.address = w.address;
             record.area = QRect(line.x, line.y, line.width, line.height);
             record.factor = line.value;
             records.append(record);
@@ -669,39 +726,43 @@ QVector<SeamDataControl::Record> SeamDataControl::takeRecordsInPasses(bool useAd
     return records;
 }
 
-bool SeamDataControl::startAreaCommand(Command command, const QString& tag, const QVector<Record>& records,
-                                       bool restoreForm)
+bool SeamDataControl::startAreaCommand(Command command, const QString& tag, const QVector<Address>& addresses,
+                                       const QVector<Record>& records, bool restoreForm)
 {
     clearQueue();
+    m_addresses = addresses;
+    m_tag = tag;
     m_queue.reserve(records.size());
     for (const Record& record : records) {
-        const QByteArray data = restoreForm ? SeamAreaRecord::restore(record.area, record.coefficient)
-                                            : SeamAreaRecord::full(record.area, record.coefficient, record.word);
-        m_queue.append(Pending{record.port, record.sender, record.outPort, record.card, 0x0100, 0x0024, tag, data,
-                               SeamAreaRecord::delayMs(data)});
+        QByteArray data = restoreForm ? SeamAreaRecord::restore(record.area, record.coefficient)
+                                      : SeamAreaRecord::full(record.area, record.coefficient, record.word);
+        const int delay = SeamAreaRecord::delayMs(data);
+        m_queue.append(Pending{record.address, 0x0100, 0x0024, std::move(data), delay});
     }
     return startQueue(command);
 }
 
 bool SeamDataControl::setAreaAdjustMatrix(bool useAdjustSeams)
 {
-    QVector<Record> records = takeRecordsInPasses(useAdjustSeams);
+    QVector<Address> addresses;
+    QVector<Record> records = takeRecordsInPasses(useAdjustSeams, addresses);
     const quint16 word = SeamAreaRecord::applyWord(m_currentAdjustValue);
     for (Record& record : records) {
         record.coefficient = SeamAreaRecord::coefficient(record.factor);
         record.word = word;
     }
-    return startAreaCommand(Command::Apply, TagApply, records, false);
+    return startAreaCommand(Command::Apply, TagApply, addresses, records, false);
 }
 
 bool SeamDataControl::eraseSelectSeamEffect(bool useAdjustSeams)
 {
-    QVector<Record> records = takeRecordsInPasses(useAdjustSeams);
+    QVector<Address> addresses;
+    QVector<Record> records = takeRecordsInPasses(useAdjustSeams, addresses);
     for (Record& record : records) {
         record.coefficient = 0x0800;
         record.word = 0x5800;
     }
-    return startAreaCommand(Command::EraseSelected, TagEraseSelected, records, false);
+    return startAreaCommand(Command::EraseSelected, TagEraseSelected, addresses, records, false);
 }
 
 bool SeamDataControl::eraseAreaAdjustMatrix()
@@ -730,6 +791,7 @@ bool SeamDataControl::eraseAreaAdjustMatrix()
     std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
         return QString(a).remove(QChar(0x1f)) < QString(b).remove(QChar(0x1f));
     });
+    QVector<Address> addresses;
     QVector<Record> records;
     for (const QString& key : qAsConst(keys)) {
         QSet<QPair<uint, uint>> sizes;
@@ -738,47 +800,52 @@ bool SeamDataControl::eraseAreaAdjustMatrix()
             if (sizes.contains(size))
                 continue;
             sizes.insert(size);
+            addresses.append(Address{cabinet->getDeviceInfo()->getCommPortName(),
+                                     quint8(cabinet->getDeviceInfo()->getDeviceID()), quint8(cabinet->getUnPortID()),
+                                     AllCards});
             Record record;
-            record.port = cabinet->getDeviceInfo()->getCommPortName();
-            record.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
-            record.outPort = quint8(cabinet->getUnPortID());
-            record.card = AllCards;
+            record.address = addresses.size() - 1;
             record.area = QRect(0, 0, int(size.first), int(size.second));
             record.coefficient = 0x0800;
             record.word = 0xF800;
             records.append(record);
         }
     }
-    return startAreaCommand(Command::EraseAll, TagEraseAll, records, false);
+    return startAreaCommand(Command::EraseAll, TagEraseAll, addresses, records, false);
 }
 
 bool SeamDataControl::buildRestorePackages(bool backOut)
 {
     clearWritten();
+    QVector<Address> addresses;
     QVector<Record> records;
     for (const CabinetAdjustKeeper* keeper : m_sentModel->getKeeperList()) {
         const CabinetInfo* cabinet = keeper->getCabinetInfo();
         if (!wiredCabinet(cabinet, backOut ? "backing out" : "restoring"))
             continue;
+        addresses.append(Address{cabinet->getDeviceInfo()->getCommPortName(),
+                                 quint8(cabinet->getDeviceInfo()->getDeviceID()), quint8(cabinet->getUnPortID()),
+                                 cabinet->getUnConnectID()});
         auto* written = new CabinetAdjustKeeper(cabinet);
-        for (const AdjustRectInfo* rect : keeper->getRectList()) {
+        CabinetAdjustKeeper::Rects factors;
+        const CabinetAdjustKeeper::Rects rects = keeper->rects();
+        factors.reserve(rects.size());
+        for (const AdjustRectData& rect : rects) {
             Record record;
-            record.port = cabinet->getDeviceInfo()->getCommPortName();
-            record.sender = quint8(cabinet->getDeviceInfo()->getDeviceID());
-            record.outPort = quint8(cabinet->getUnPortID());
-            record.card = cabinet->getUnConnectID();
-            record.area = rect->getRect();
-            record.coefficient = backOut ? SeamAreaRecord::coefficient(rect->AdjustValue)
-                                         : SeamAreaRecord::reciprocalCoefficient(rect->AdjustValue);
+            record.address = addresses.size() - 1;
+            record.area = rect.area;
+            record.coefficient = backOut ? SeamAreaRecord::coefficient(rect.AdjustValue)
+                                         : SeamAreaRecord::reciprocalCoefficient(rect.AdjustValue);
             records.append(record);
-            const double factor = backOut ? double(rect->AdjustValue)
-                                          : (rect->AdjustValue != 0.0f ? 1.0 / double(rect->AdjustValue) : 0.0);
-            written->appendRects({new AdjustRectInfo(rect->getRect(), float(factor))});
+            const double factor = backOut ? double(rect.AdjustValue)
+                                          : (rect.AdjustValue != 0.0f ? 1.0 / double(rect.AdjustValue) : 0.0);
+            factors.append(AdjustRectData::fromArea(rect.area, float(factor)));
         }
+        written->appendRectData(factors);
         m_written.insert(SeamCabinetKey::make(cabinet), written);
     }
-    return startAreaCommand(backOut ? Command::BackOut : Command::Restore, backOut ? TagBackOut : TagRestore, records,
-                            true);
+    return startAreaCommand(backOut ? Command::BackOut : Command::Restore, backOut ? TagBackOut : TagRestore,
+                            addresses, records, true);
 }
 
 void SeamDataControl::updateCopies(Command command)

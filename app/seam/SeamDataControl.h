@@ -140,13 +140,19 @@ private:
         BackOut
     };
 
-    // One area record to one receiving card.
-    struct Record
+    // Where writes go: a receiving card (or all cards of an output port).
+    struct Address
     {
         QString port;
         quint8 sender = 0;
         quint8 outPort = 0;
         quint16 card = 0;
+    };
+    // One area record to the receiving card of an address (an index into
+    // the command's addresses: thousands of records share a few).
+    struct Record
+    {
+        int address = 0;
         QRect area;
         int coefficient = 0;
         quint16 word = 0;
@@ -161,17 +167,13 @@ private:
     // a command of thousands of area records keeps only these values.
     struct Pending
     {
-        QString port;
-        quint8 sender = 0;
-        quint8 outPort = 0;
-        quint16 card = 0;
+        int address = 0; // in m_addresses
         quint16 high = 0;
         quint16 low = 0;
-        QString tag;
         QByteArray data; // empty once handed over
         int delay = 0;
     };
-    static PackageRequestWriteData* makePackage(const Pending& pending);
+    PackageRequestWriteData* makePackage(const Pending& pending) const;
     void appendToTargets(quint16 high, quint16 low, const QString& tag, const QList<QByteArray>& dataPerTarget);
     // Starts the queue with its first package; false (and nothing pending)
     // when the proxy refused it.
@@ -185,13 +187,15 @@ private:
     bool readGammaAt(int target);
     void onGammaRead(int generation, int target, const RequestReply& reply);
 
-    // The rectangles of the chosen seams, zone by zone.
-    QVector<SeamAdjustHWDataSaveModel::ZoneRects> buildZoneRects(bool useAdjustSeams) const;
+    // The rectangles of the chosen seams, zone by zone, into rects.
+    QVector<SeamAdjustHWDataSaveModel::ZoneRects> buildZoneRects(bool useAdjustSeams,
+                                                                 CabinetAdjustKeeper::Rects& rects) const;
     // Records of the chosen seams, combined with the saved copy, in passes,
     // each with the factor of its rectangle; m_written takes the combined
     // keepers (unwidened) for the copies.
-    QVector<Record> takeRecordsInPasses(bool useAdjustSeams);
-    bool startAreaCommand(Command command, const QString& tag, const QVector<Record>& records, bool restoreForm);
+    QVector<Record> takeRecordsInPasses(bool useAdjustSeams, QVector<Address>& addresses);
+    bool startAreaCommand(Command command, const QString& tag, const QVector<Address>& addresses,
+                          const QVector<Record>& records, bool restoreForm);
     bool setAreaAdjustMatrix(bool useAdjustSeams);
     bool eraseSelectSeamEffect(bool useAdjustSeams);
     bool eraseAreaAdjustMatrix();
@@ -208,6 +212,9 @@ private:
     QByteArray m_defaultGamma;
     QList<QByteArray> m_gammaTables;
     QVector<Pending> m_queue;
+    // The queue's addresses and the tag of all its packages.
+    QVector<Address> m_addresses;
+    QString m_tag;
     QList<SendHWInfo*> m_targets;
     int m_sendIndex = 0;
     int m_generation = 0;

@@ -134,14 +134,14 @@ bool SeamDataSerializer::loadKeepers(const QByteArray& json, QList<CabinetAdjust
     for (const CabinetAdjustKeeper* found : root.findChildren<CabinetAdjustKeeper*>(KeeperName)) {
         auto* keeper = new CabinetAdjustKeeper();
         readCabinet(found, keeper->getCabinetInfo());
-        QList<AdjustRectInfo*> rects;
+        CabinetAdjustKeeper::Rects rects;
         for (const AdjustRectInfo* rect : found->findChildren<AdjustRectInfo*>(RectName)) {
-            auto* copy = new AdjustRectInfo();
-            copy->AdjustValue = rect->AdjustValue;
-            copy->setGeometry(rect->X, rect->Y, rect->Width, rect->Height);
-            rects.append(copy);
+            AdjustRectInfo copy;
+            copy.AdjustValue = rect->AdjustValue;
+            copy.setGeometry(rect->X, rect->Y, rect->Width, rect->Height);
+            rects.append(copy.data());
         }
-        keeper->appendRects(rects);
+        keeper->appendRectData(rects);
         keepers.append(keeper);
     }
     return true;

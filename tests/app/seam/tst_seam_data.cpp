@@ -59,17 +59,19 @@ QString describe(const QList<AdjustRectZone*>& zones)
 }
 
 // "top bottom value" of column rectangles at x 0 (x1 y1 x2 y2 value for others).
+// Read through the values, so describing a keeper makes no objects of them.
 QString describe(const CabinetAdjustKeeper& keeper)
 {
     QStringList parts;
-    for (const AdjustRectInfo* rect : keeper.getRectList()) {
-        const QRect r = rect->getRect();
+    const CabinetAdjustKeeper::Rects rects = keeper.rects();
+    for (const AdjustRectData& rect : rects) {
+        const QRect r = rect.area;
         parts << QStringLiteral("%1,%2-%3,%4:%5")
                      .arg(r.left())
                      .arg(r.top())
                      .arg(r.right())
                      .arg(r.bottom())
-                     .arg(double(rect->AdjustValue), 0, 'g', 6);
+                     .arg(double(rect.AdjustValue), 0, 'g', 6);
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -92,6 +94,21 @@ void fillKeeper(CabinetAdjustKeeper& keeper, const QString& rects, bool split)
             keeper.addRectSplit(rect);
         else
             keeper.addRect(rect);
+    }
+}
+
+// fillKeeper on the values: each rectangle merged in from a keeper holding
+// it as a value, so no object is made.
+void fillKeeperWithValues(CabinetAdjustKeeper& keeper, const QString& rects, bool split)
+{
+    for (const QString& part : rects.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList f = part.split(QLatin1Char(':'));
+        CabinetAdjustKeeper one;
+        one.appendRectData({AdjustRectData::fromArea(parseRect(f[0]), f[1].toFloat())});
+        if (split)
+            keeper.mergeKeeperSplit(&one);
+        else
+            keeper.mergeKeeper(&one);
     }
 }
 
@@ -120,6 +137,7 @@ private slots:
     void addRectRule();
     void addRectSplitRule_data();
     void addRectSplitRule();
+    void rectanglesAsValuesAndObjects();
     void intersectAndSubtract_data();
     void intersectAndSubtract();
     void cabinetKey_data();
@@ -386,6 +404,9 @@ void TestSeamData::addRectRule()
     CabinetAdjustKeeper keeper;
     fillKeeper(keeper, added, false);
     QCOMPARE(describe(keeper), held);
+    CabinetAdjustKeeper values;
+    fillKeeperWithValues(values, added, false);
+    QCOMPARE(describe(values), held);
 }
 
 void TestSeamData::addRectSplitRule_data()
@@ -419,6 +440,76 @@ void TestSeamData::addRectSplitRule()
         QCOMPARE(rect->X, rect->getRect().left());
         QCOMPARE(rect->Height, rect->getRect().height());
     }
+    CabinetAdjustKeeper values;
+    fillKeeperWithValues(values, added, true);
+    QCOMPARE(describe(values), held);
+    for (const AdjustRectData& rect : values.rects()) {
+        QCOMPARE(rect.X, rect.area.left());
+        QCOMPARE(rect.Height, rect.area.height());
+    }
+}
+
+// A keeper holds values until objects are asked for or handed in; from then
+// on the objects are the rectangles, and copies hold values again.
+void TestSeamData::rectanglesAsValuesAndObjects()
+{
+    auto cab = cabinet(64, 64);
+    AdjustRectInfo working;
+    working.AdjustValue = 1.25f;
+    working.setGeometry(2, 3, 8, 1);
+    working.IsUsed = true;
+    working.SeamInfoStr = QStringLiteral("COM3-0-0-0");
+    working.IsReCalCul = true;
+    CabinetAdjustKeeper keeper(cab.get());
+    keeper.appendRectData({working.data(), AdjustRectData::fromArea(QRect(0, 10, 1, 20), 0.9f)});
+    QCOMPARE(keeper.rectCount(), 2);
+
+    // Every property reaches the object.
+    const QList<AdjustRectInfo*> objects = keeper.getRectList();
+    QCOMPARE(objects.size(), 2);
+    QCOMPARE(keeper.getRectList(), objects);
+    const AdjustRectInfo* first = objects.first();
+    QCOMPARE(double(first->AdjustValue), 1.25);
+    QCOMPARE(first->getRect(), QRect(2, 3, 8, 1));
+    QCOMPARE(QList<int>({first->X, first->Y, first->Width, first->Height}), QList<int>({2, 3, 8, 1}));
+    QVERIFY(first->IsUsed);
+    QVERIFY(first->IsReCalCul);
+    QCOMPARE(first->SeamInfoStr, QStringLiteral("COM3-0-0-0"));
+    QVERIFY(first->parent() == nullptr);
+
+    // A change through a pointer handed out is the keeper's, and the rules
+    // work on the objects themselves: the one not cut stays.
+    objects.first()->AdjustValue = 2.0f;
+    keeper.addRectSplit(new AdjustRectInfo(QRect(0, 25, 1, 10), 0.5f));
+    QCOMPARE(keeper.getRectList().first(), objects.first());
+    QCOMPARE(describe(keeper),
+             QStringLiteral("2,3-9,3:2 0,25-0,29:%1 0,10-0,24:0.9 0,30-0,34:0.5").arg(double(0.9f * 0.5f), 0, 'g', 6));
+    keeper.mergeKeeper(&keeper);
+    keeper.mergeKeeperSplit(&keeper);
+    QCOMPARE(keeper.rectCount(), 4);
+
+    // Copies hold values of their own.
+    CabinetAdjustKeeper copy(keeper);
+    QCOMPARE(describe(copy), describe(keeper));
+    QCOMPARE(copy.rects().first().SeamInfoStr, QStringLiteral("COM3-0-0-0"));
+    QVERIFY(!keeper.getRectList().contains(copy.getRectList().first()));
+    CabinetAdjustKeeper assigned;
+    assigned.appendRects({new AdjustRectInfo(QRect(5, 5, 1, 1), 3.0f)});
+    assigned = keeper;
+    QCOMPARE(describe(assigned), describe(keeper));
+
+    // Objects taken from a keeper holding them stay those objects.
+    CabinetAdjustKeeper taker(cab.get());
+    taker.appendRectData({AdjustRectData::fromArea(QRect(40, 0, 1, 10), 1.1f)});
+    taker.takeKeeperSplit(&keeper);
+    QCOMPARE(keeper.rectCount(), 0);
+    QCOMPARE(taker.rectCount(), 5);
+    QCOMPARE(taker.getRectList().at(1), objects.first());
+
+    // The serializer writes children: the cabinet record and every rectangle.
+    copy.prepareForSave();
+    QCOMPARE(copy.findChildren<AdjustRectInfo*>(QString(), Qt::FindDirectChildrenOnly).size(), 4);
+    QCOMPARE(copy.findChildren<CabinetInfo*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 void TestSeamData::intersectAndSubtract_data()
@@ -548,6 +639,14 @@ void TestSeamData::previewOfSeveralKeepers_data()
         << QString() << QStringList{"0,0-0,9:1.1", "20,0-20,9:0.9", "20,5-20,15:1.2"};
     QTest::newRow("a saved line apart, a zone cutting the zone before")
         << QStringLiteral("0,0-0,3:1.1") << QStringList{"20,0-20,9:0.9", "20,5-20,15:1.2"};
+    QTest::newRow("a third zone meeting the first")
+        << QString() << QStringList{"0,0-0,9:1.1", "20,0-20,9:0.9", "0,5-0,15:1.2"};
+    QTest::newRow("a cut, then zones meeting what it left")
+        << QString() << QStringList{"0,0-0,9:1.1", "0,5-0,15:0.9", "30,0-30,9:1.3", "0,12-0,14:2 30,9-30,12:0.5"};
+    QTest::newRow("a cut moving later zones forward")
+        << QString() << QStringList{"0,0-0,9:1.1", "20,0-20,9:0.9", "40,0-40,9:1.3", "0,5-0,15:1.2", "40,5-40,6:2"};
+    QTest::newRow("a zone folding into an earlier one")
+        << QString() << QStringList{"0,0-0,9:1.1", "20,0-20,9:0.9", "20,0-20,9:2 40,0-40,3:1.5", "40,0-40,3:3"};
     QTest::newRow("an empty area among them")
         << QString() << QStringList{"0,0-0,9:1.1 5,5-4,4:1.5", "20,0-20,9:0.9 5,5-4,4:2"};
 }
@@ -603,17 +702,19 @@ void TestSeamData::previewOfSeveralKeepers()
     qDeleteAll(taken);
 
     // Zone by zone, without a keeper per zone: the same.
+    CabinetAdjustKeeper::Rects all;
     QVector<SeamAdjustHWDataSaveModel::ZoneRects> zones;
     for (const QString& rects : keepers) {
         CabinetAdjustKeeper zone(cab.get());
         fillKeeper(zone, rects, false);
         SeamAdjustHWDataSaveModel::ZoneRects z;
         z.cabinet = cab.get();
-        for (const AdjustRectInfo* rect : zone.getRectList())
-            z.rects << new AdjustRectInfo(*rect);
+        z.begin = all.size();
+        all += zone.rects();
+        z.end = all.size();
         zones << z;
     }
-    const auto zoned = save.takePreview(zones);
+    const auto zoned = save.takePreview(all, zones);
     QCOMPARE(zoned.size(), 1);
     QCOMPARE(describe(*zoned.first()), describe(expected));
     qDeleteAll(zoned);
