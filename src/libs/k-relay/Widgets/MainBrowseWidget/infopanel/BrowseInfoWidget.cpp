@@ -78,8 +78,7 @@ QScrollArea* BrowseInfoWidget::makeArea(const QString& name, QWidget* page)
     area->setStyleSheet(QStringLiteral("#%1{background:rgb(48,50,56);border:0px;font:SimSun Arial;}").arg(name));
     if (page)
         area->setWidget(page);
-    area->verticalScrollBar()->setStyleSheet(m_strGlobalStyle);
-    area->horizontalScrollBar()->setStyleSheet(m_strGlobalStyle);
+    // The areas' scroll bars bear no name the global rules address.
     return area;
 }
 
