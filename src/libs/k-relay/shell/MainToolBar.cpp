@@ -6,6 +6,7 @@
 #include "LabelEx.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,6 +33,29 @@ QString MainToolBar::unavailableText()
     return tr("此功能尚未提供。");
 }
 
+QString MainToolBar::rulesNaming(const QString& sheet, const QString& objectName)
+{
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QString plain = sheet;
+    plain.remove(comment);
+    QString rules;
+    const QString id = QLatin1Char('#') + objectName;
+    for (const QString& rule : plain.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
+        const int brace = rule.indexOf(QLatin1Char('{'));
+        if (brace < 0)
+            continue;
+        // Every selector of the rule names the object: a rule listing other
+        // selectors beside it would reach other widgets too.
+        bool all = true;
+        for (const QString& selector : rule.left(brace).split(QLatin1Char(',')))
+            all = all && selector.contains(id);
+        if (all)
+            rules += rule.trimmed() + QLatin1Char('}');
+    }
+    return rules;
+}
+
 MainToolBar::MainToolBar(int width, int height, QWidget* parent)
     : QFrame(parent)
     , m_iWidth(width)
@@ -39,13 +63,17 @@ MainToolBar::MainToolBar(int width, int height, QWidget* parent)
 {
     QFile style(QStringLiteral(":/resource/style/global_style.css"));
     if (style.open(QIODevice::ReadOnly | QIODevice::Text))
-        m_strButtonStyle = QString::fromUtf8(style.readAll());
+        m_strButtonStyle = rulesNaming(QString::fromUtf8(style.readAll()), QStringLiteral("UpDownCombineKvToolBtn"));
     setAttribute(Qt::WA_MouseTracking);
     setObjectName(QStringLiteral("MainToolBar"));
+    // The global rules of the buttons once, here: the buttons are this bar's
+    // children, no sheet lies between. A copy of the whole global sheet on
+    // each was parsed and matched again each; the whole sheet here would
+    // also reach the language box with its general combo box rules.
     setStyleSheet(QStringLiteral(
         "#MainToolBar{background-color:rgb(48,50,56);border-style:solid;border-color:rgb(8,7,12);border-width:2px 0px "
         "0px 0px;font:SimSun Arial;} QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun "
-        "Arial;border:1px solid rgb(30,30,34);}"));
+        "Arial;border:1px solid rgb(30,30,34);}") + m_strButtonStyle);
     const QString pictures = QStringLiteral(":/resource/image/toolbarImage/");
     m_pReconnect = makeButton(QT_TR_NOOP("重连设备"), pictures + QStringLiteral("btn_Reconnect_normalDouble.png"),
                               &MainToolBar::signal_reconnectMainForm);
@@ -140,7 +168,6 @@ MainToolBar::~MainToolBar() = default;
 KvToolButton* MainToolBar::makeButton(const char* caption, const QString& picture, void (MainToolBar::*signal)())
 {
     auto* button = new KvToolButton(this, TopToBottom);
-    button->setStyleSheet(m_strButtonStyle);
     button->setFixedSize(38, 54);
     button->setUpLabelSize(30, 30);
     button->setTopToBottomBtnVlayoutSpace(4);
