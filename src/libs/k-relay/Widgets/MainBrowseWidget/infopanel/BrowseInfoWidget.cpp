@@ -19,13 +19,14 @@
 BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
     : QFrame(parent)
 {
-    m_strGlobalStyle = KRelayPanelSupport::globalStyle();
     setObjectName(QStringLiteral("BrowseInfoWidget"));
     setCursor(Qt::ArrowCursor);
     // The style sheets first and each page built where it stays: a page
     // polished and then moved (into a scroll area, into the tabs) or put under
-    // a new sheet is polished again, widget by widget.
-    setStyleSheet(m_strGlobalStyle);
+    // a new sheet is polished again, widget by widget. No global sheet here:
+    // the control and template pages hold it for the widgets it names, the
+    // tabs, areas and the information page have none it addresses, and a
+    // second copy above the pages' would be matched against every widget.
     m_pLayout = new QHBoxLayout;
     m_pLayout->setSpacing(0);
     m_pLayout->setContentsMargins(2, 0, 0, 0);
