@@ -17,6 +17,7 @@
 #include "GUserDataLogUtils.h"
 #include "KRelayGlobals.h"
 #include "KRelayMainWindow.h"
+#include "KRelayPanelSupport.h"
 #include "KRelayTimeScale.h"
 #include "KvToolButton.h"
 #include "MainBrowseWidget.h"
@@ -218,13 +219,14 @@ void tst_krelay_window::rulesNamingAnObject_data()
     QTest::newRow("a list reaching other widgets dropped")
         << QStringLiteral("QToolButton#Btn, QComboBox{x:y;}") + a << a;
     QTest::newRow("general rules dropped") << QStringLiteral("QComboBox{x:y;}QCheckBox:disabled{z:w;}") << QString();
+    QTest::newRow("a longer name is another") << QStringLiteral("QToolButton#BtnMore{x:y;}#Btn-2{z:w;}") + a << a;
 }
 
 void tst_krelay_window::rulesNamingAnObject()
 {
     QFETCH(QString, sheet);
     QFETCH(QString, rules);
-    QCOMPARE(MainToolBar::rulesNaming(sheet, QStringLiteral("Btn")), rules);
+    QCOMPARE(KRelayPanelSupport::rulesNaming(sheet, QStringLiteral("Btn")), rules);
 }
 
 void tst_krelay_window::toolButtonsTakeTheGlobalRules_data()

@@ -2,11 +2,11 @@
 
 #include "ComboBoxEx.h"
 #include "KRelayGlobals.h"
+#include "KRelayPanelSupport.h"
 #include "KvToolButton.h"
 #include "LabelEx.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,37 +33,12 @@ QString MainToolBar::unavailableText()
     return tr("此功能尚未提供。");
 }
 
-QString MainToolBar::rulesNaming(const QString& sheet, const QString& objectName)
-{
-    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    QString plain = sheet;
-    plain.remove(comment);
-    QString rules;
-    const QString id = QLatin1Char('#') + objectName;
-    for (const QString& rule : plain.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
-        const int brace = rule.indexOf(QLatin1Char('{'));
-        if (brace < 0)
-            continue;
-        // Every selector of the rule names the object: a rule listing other
-        // selectors beside it would reach other widgets too.
-        bool all = true;
-        for (const QString& selector : rule.left(brace).split(QLatin1Char(',')))
-            all = all && selector.contains(id);
-        if (all)
-            rules += rule.trimmed() + QLatin1Char('}');
-    }
-    return rules;
-}
-
 MainToolBar::MainToolBar(int width, int height, QWidget* parent)
     : QFrame(parent)
     , m_iWidth(width)
     , m_iHeight(height)
 {
-    QFile style(QStringLiteral(":/resource/style/global_style.css"));
-    if (style.open(QIODevice::ReadOnly | QIODevice::Text))
-        m_strButtonStyle = rulesNaming(QString::fromUtf8(style.readAll()), QStringLiteral("UpDownCombineKvToolBtn"));
+    m_strButtonStyle = KRelayPanelSupport::globalRulesNaming(QStringLiteral("UpDownCombineKvToolBtn"));
     setAttribute(Qt::WA_MouseTracking);
     setObjectName(QStringLiteral("MainToolBar"));
     // The global rules of the buttons once, here: the buttons are this bar's

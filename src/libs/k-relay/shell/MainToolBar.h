@@ -48,9 +48,6 @@ public:
     QPushButton* languageButton() const { return m_pLanguageButton; }
 
     static QString unavailableText();
-    // The rules of sheet all of whose selectors name objectName ("#name"),
-    // comments dropped: what a sheet gives widgets of that name only.
-    static QString rulesNaming(const QString& sheet, const QString& objectName);
 
 signals:
     void signal_reconnectMainForm();

@@ -43,10 +43,10 @@ QComboBox* inputListBox(QWidget* parent)
     box->setObjectName(QStringLiteral("DifferListViewComBox"));
     box->setStyleSheet(globalStyle());
     // The popup is a window of its own, with the application's style: its
-    // scroll bar needs a sheet of its own.
+    // scroll bar needs a sheet of its own, the global rules naming it.
     if (QScrollBar* bar = box->view()->verticalScrollBar()) {
         bar->setObjectName(QStringLiteral("ComBoboxScrollBar"));
-        bar->setStyleSheet(globalStyle());
+        bar->setStyleSheet(globalRulesNaming(bar->objectName()));
     }
     return box;
 }
