@@ -1,6 +1,7 @@
 // The plug-in window's bars and main widget offscreen, without a server:
 // the status bar's clear timer, colours and prefix; the tool bar's buttons
-// by the online flag and their setters, and buttons sized by caption; the
+// by the online flag and their setters, buttons sized by caption and drawn
+// by the global rules the bar holds for them; the
 // language labels of a folder; the main widget handing the selection to its
 // panes, its shrink buttons and the keys.
 
@@ -16,6 +17,7 @@
 #include "GUserDataLogUtils.h"
 #include "KRelayGlobals.h"
 #include "KRelayMainWindow.h"
+#include "KRelayPanelSupport.h"
 #include "KRelayTimeScale.h"
 #include "KvToolButton.h"
 #include "MainBrowseWidget.h"
@@ -52,6 +54,10 @@ private slots:
     void toolBarFollowsTheOnlineFlag();
     void toolButtonsAreSizedByCaption_data();
     void toolButtonsAreSizedByCaption();
+    void rulesNamingAnObject_data();
+    void rulesNamingAnObject();
+    void toolButtonsTakeTheGlobalRules_data();
+    void toolButtonsTakeTheGlobalRules();
     void languageLabelsOfAFolder_data();
     void languageLabelsOfAFolder();
     void selectionReachesEveryPane();
@@ -198,6 +204,61 @@ void tst_krelay_window::toolButtonsAreSizedByCaption()
     // The bar's own buttons are sized by their captions, not left at 38.
     for (KvToolButton* own : {bar.reconnectButton(), bar.factoryButton(), bar.solidifyButton(), bar.thresholdButton()})
         QVERIFY2(own->width() >= 42 && own->width() <= 64, qPrintable(QString::number(own->width())));
+}
+
+void tst_krelay_window::rulesNamingAnObject_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("rules");
+    const QString a = QStringLiteral("QToolButton#Btn{border:1px;}");
+    QTest::newRow("comments and other names dropped")
+        << QStringLiteral("/* look */\nQLabel#Other{color:red;}\n") + a + QStringLiteral("\n/* end */") << a;
+    QTest::newRow("states and lists of the name kept")
+        << QStringLiteral("QToolButton#Btn:hover{a:b;}QToolButton#Btn:checked, QToolButton#Btn:pressed{c:d;}")
+        << QStringLiteral("QToolButton#Btn:hover{a:b;}QToolButton#Btn:checked, QToolButton#Btn:pressed{c:d;}");
+    QTest::newRow("a list reaching other widgets dropped")
+        << QStringLiteral("QToolButton#Btn, QComboBox{x:y;}") + a << a;
+    QTest::newRow("general rules dropped") << QStringLiteral("QComboBox{x:y;}QCheckBox:disabled{z:w;}") << QString();
+    QTest::newRow("a longer name is another") << QStringLiteral("QToolButton#BtnMore{x:y;}#Btn-2{z:w;}") + a << a;
+}
+
+void tst_krelay_window::rulesNamingAnObject()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, rules);
+    QCOMPARE(KRelayPanelSupport::rulesNaming(sheet, QStringLiteral("Btn")), rules);
+}
+
+void tst_krelay_window::toolButtonsTakeTheGlobalRules_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QRgb>("background");
+    QTest::newRow("normal") << false << true << qRgb(48, 50, 56);
+    QTest::newRow("checked") << true << true << qRgb(26, 26, 26);
+    QTest::newRow("disabled") << false << false << qRgb(48, 50, 56);
+}
+
+void tst_krelay_window::toolButtonsTakeTheGlobalRules()
+{
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    QFETCH(QRgb, background);
+    // On a white bar, so that the bar's own colour cannot pass for the button's.
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("#MainToolBar{background:white;}"));
+    auto* bar = new MainToolBar(1280, 70, &host);
+    host.resize(1280, 70);
+    KvToolButton* button = bar->refreshButton();
+    button->setCheckable(true);
+    button->setChecked(checked);
+    button->setEnabled(enabled);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QImage picture = button->grab().toImage();
+    // Inside the 1 px border, beside the picture and under the caption's top.
+    QCOMPARE(QColor(picture.pixel(3, picture.height() / 2)).rgb(), QColor(background).rgb());
+    QCOMPARE(QColor(picture.pixel(picture.width() - 4, 2)).rgb(), QColor(background).rgb());
 }
 
 void tst_krelay_window::languageLabelsOfAFolder_data()

@@ -2,6 +2,7 @@
 
 #include "ComboBoxEx.h"
 #include "KRelayGlobals.h"
+#include "KRelayPanelSupport.h"
 #include "KvToolButton.h"
 #include "LabelEx.h"
 
@@ -37,15 +38,17 @@ MainToolBar::MainToolBar(int width, int height, QWidget* parent)
     , m_iWidth(width)
     , m_iHeight(height)
 {
-    QFile style(QStringLiteral(":/resource/style/global_style.css"));
-    if (style.open(QIODevice::ReadOnly | QIODevice::Text))
-        m_strButtonStyle = QString::fromUtf8(style.readAll());
+    m_strButtonStyle = KRelayPanelSupport::globalRulesNaming(QStringLiteral("UpDownCombineKvToolBtn"));
     setAttribute(Qt::WA_MouseTracking);
     setObjectName(QStringLiteral("MainToolBar"));
+    // The global rules of the buttons once, here: the buttons are this bar's
+    // children, no sheet lies between. A copy of the whole global sheet on
+    // each was parsed and matched again each; the whole sheet here would
+    // also reach the language box with its general combo box rules.
     setStyleSheet(QStringLiteral(
         "#MainToolBar{background-color:rgb(48,50,56);border-style:solid;border-color:rgb(8,7,12);border-width:2px 0px "
         "0px 0px;font:SimSun Arial;} QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun "
-        "Arial;border:1px solid rgb(30,30,34);}"));
+        "Arial;border:1px solid rgb(30,30,34);}") + m_strButtonStyle);
     const QString pictures = QStringLiteral(":/resource/image/toolbarImage/");
     m_pReconnect = makeButton(QT_TR_NOOP("重连设备"), pictures + QStringLiteral("btn_Reconnect_normalDouble.png"),
                               &MainToolBar::signal_reconnectMainForm);
@@ -140,7 +143,6 @@ MainToolBar::~MainToolBar() = default;
 KvToolButton* MainToolBar::makeButton(const char* caption, const QString& picture, void (MainToolBar::*signal)())
 {
     auto* button = new KvToolButton(this, TopToBottom);
-    button->setStyleSheet(m_strButtonStyle);
     button->setFixedSize(38, 54);
     button->setUpLabelSize(30, 30);
     button->setTopToBottomBtnVlayoutSpace(4);

@@ -71,8 +71,11 @@ BrowseInfoConrtolWidget::BrowseInfoConrtolWidget(QWidget* parent)
 {
     m_strGlobalStyle = KRelayPanelSupport::globalStyle();
     setObjectName(QStringLiteral("BrowseInfoConrtolWidget"));
+    // The global rules once, here, for the speed buttons (by their name):
+    // no sheet lies between, a copy on each would be parsed again each.
     setStyleSheet(QStringLiteral(
-        "#BrowseInfoConrtolWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"));
+        "#BrowseInfoConrtolWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}")
+        + m_strGlobalStyle);
     m_strPlayingIcon = QStringLiteral(":/resource/image/play/play.png");
     m_strPausedIcon = QStringLiteral(":/resource/image/play/pause.png");
     m_strSingleLoopIcon = QStringLiteral(":/resource/image/play/signalCycle.png");
@@ -109,7 +112,6 @@ QToolButton* BrowseInfoConrtolWidget::playbackButton(const QString& icon, const 
     auto* button = new QToolButton(m_pPlayFrame);
     button->setFixedSize(m_playButtonSize);
     button->setObjectName(kSpeedButtonName);
-    button->setStyleSheet(m_strGlobalStyle);
     button->setIcon(QIcon(icon));
     button->setToolTip(tip);
     return button;
@@ -385,8 +387,6 @@ void BrowseInfoConrtolWidget::resetSpeedUnlessFastPlay()
 void BrowseInfoConrtolWidget::restyleSpeedButton(QToolButton* button)
 {
     button->setObjectName(kSpeedButtonName);
-    if (button->styleSheet() != m_strGlobalStyle)
-        button->setStyleSheet(m_strGlobalStyle);
 }
 
 int BrowseInfoConrtolWidget::showPlaySpeed(int speed, const QString& text, QToolButton* button)

@@ -69,7 +69,8 @@ BrowseInfoTemplateDialogBase::BrowseInfoTemplateDialogBase(QWidget* parent)
     m_pTemplateList->setStyleSheet(m_strGlobalStyle);
     QScrollBar* popupBar = m_pTemplateList->view()->verticalScrollBar();
     popupBar->setObjectName(QStringLiteral("ComBoboxScrollBar"));
-    popupBar->setStyleSheet(m_strGlobalStyle);
+    // Of the global rules only those naming it reach it.
+    popupBar->setStyleSheet(KRelayPanelSupport::globalRulesNaming(popupBar->objectName()));
     auto* listRow = new QHBoxLayout;
     listRow->setSpacing(20);
     listRow->setContentsMargins(30, 0, 0, 0);

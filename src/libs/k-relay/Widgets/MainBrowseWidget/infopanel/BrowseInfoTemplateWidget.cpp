@@ -116,8 +116,11 @@ BrowseInfoTemplateWidget::BrowseInfoTemplateWidget(QWidget* parent)
 {
     m_strGlobalStyle = KRelayPanelSupport::globalStyle();
     setObjectName(QStringLiteral("BrowseInfoTemplateWidget"));
+    // The global rules once, here, for the template buttons (by their name)
+    // until a device gives them their looks: no sheet lies between.
     setStyleSheet(QStringLiteral(
-        "#BrowseInfoTemplateWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"));
+        "#BrowseInfoTemplateWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}")
+        + m_strGlobalStyle);
 
     m_pSave = new BrowseInfoTemplateLeftSave(this);
     m_pSave->setFixedSize(70, 75);
@@ -144,7 +147,6 @@ BrowseInfoTemplateWidget::BrowseInfoTemplateWidget(QWidget* parent)
         for (int k = row * 8 + 1; k <= row * 8 + 8; ++k) {
             auto* button = new CabinetButton(this, BtnPlainTool);
             button->setObjectName(QStringLiteral("NoActivedToolButton"));
-            button->setStyleSheet(m_strGlobalStyle);
             button->setFixedSize(40, 30);
             button->setText(QString::number(k));
             button->setBIsKrelay(true);

@@ -19,13 +19,14 @@
 BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
     : QFrame(parent)
 {
-    m_strGlobalStyle = KRelayPanelSupport::globalStyle();
     setObjectName(QStringLiteral("BrowseInfoWidget"));
     setCursor(Qt::ArrowCursor);
     // The style sheets first and each page built where it stays: a page
     // polished and then moved (into a scroll area, into the tabs) or put under
-    // a new sheet is polished again, widget by widget.
-    setStyleSheet(m_strGlobalStyle);
+    // a new sheet is polished again, widget by widget. No global sheet here:
+    // the control and template pages hold it for the widgets it names, the
+    // tabs, areas and the information page have none it addresses, and a
+    // second copy above the pages' would be matched against every widget.
     m_pLayout = new QHBoxLayout;
     m_pLayout->setSpacing(0);
     m_pLayout->setContentsMargins(2, 0, 0, 0);
@@ -78,8 +79,7 @@ QScrollArea* BrowseInfoWidget::makeArea(const QString& name, QWidget* page)
     area->setStyleSheet(QStringLiteral("#%1{background:rgb(48,50,56);border:0px;font:SimSun Arial;}").arg(name));
     if (page)
         area->setWidget(page);
-    area->verticalScrollBar()->setStyleSheet(m_strGlobalStyle);
-    area->horizontalScrollBar()->setStyleSheet(m_strGlobalStyle);
+    // The areas' scroll bars bear no name the global rules address.
     return area;
 }
 

@@ -61,5 +61,4 @@ private:
     int m_iTabLength = 0;
     DeviceCapability* m_pCapability = nullptr;
     DeviceCapability* m_pLastCapability = nullptr;
-    QString m_strGlobalStyle;
 };

@@ -49,7 +49,10 @@ QHBoxLayout* audioVolumeRow(LabelEx* label, SliderEx* slider, SpinBoxEx* spin)
 
 BrowsePropertyAudioWidget::BrowsePropertyAudioWidget(QWidget* parent) : QFrame(parent)
 {
-    setStyleSheet(QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;") + globalStyle());
+    // Declarations only: appended rules would make the sheet unparsable as a
+    // whole, Qt then reads it as one "*" rule and drops them anyway. The
+    // global rules come from the property container.
+    setStyleSheet(QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;"));
     initModeMap();
     initUI();
     updateLanguage();

@@ -31,7 +31,10 @@ const ColourRow colourRowKinds[] = {ColourRow::Contrast, ColourRow::Saturation, 
 
 BrowsePropertyColortWidget::BrowsePropertyColortWidget(QWidget* parent) : QFrame(parent)
 {
-    setStyleSheet(QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;") + globalStyle());
+    // Declarations only: appended rules would make the sheet unparsable as a
+    // whole, Qt then reads it as one "*" rule and drops them anyway. The
+    // global rules come from the property container.
+    setStyleSheet(QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;"));
     initUI();
     updateLanguage();
     updateApplyButtonVisible();

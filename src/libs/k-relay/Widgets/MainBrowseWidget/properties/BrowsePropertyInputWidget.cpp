@@ -43,9 +43,11 @@ QComboBox* inputListBox(QWidget* parent)
     box->setFixedSize(160, ListHeight);
     box->setObjectName(QStringLiteral("DifferListViewComBox"));
     box->setStyleSheet(globalStyle());
+    // The popup is a window of its own, with the application's style: its
+    // scroll bar needs a sheet of its own, the global rules naming it.
     if (QScrollBar* bar = box->view()->verticalScrollBar()) {
         bar->setObjectName(QStringLiteral("ComBoboxScrollBar"));
-        bar->setStyleSheet(globalStyle());
+        bar->setStyleSheet(globalRulesNaming(bar->objectName()));
     }
     return box;
 }
@@ -76,7 +78,10 @@ QFrame* plainFrame(QWidget* parent)
 
 BrowsePropertyInputWidget::BrowsePropertyInputWidget(QWidget* parent) : QFrame(parent)
 {
-    setStyleSheet(QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;") + globalStyle());
+    // Declarations only: appended rules would make the sheet unparsable as a
+    // whole, Qt then reads it as one "*" rule and drops them anyway. The
+    // global rules come from the property container.
+    setStyleSheet(QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;"));
     initUI();
     updateLanguage();
     m_bBuilt = true;

@@ -34,7 +34,10 @@ QLabel* outputSeparator(QWidget* parent)
 
 BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget* parent) : QFrame(parent)
 {
-    setStyleSheet(QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;") + globalStyle());
+    // Declarations only: appended rules would make the sheet unparsable as a
+    // whole, Qt then reads it as one "*" rule and drops them anyway. The
+    // global rules come from the property container.
+    setStyleSheet(QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;"));
     setFixedWidth(382);
     m_pSpliceBox = new CheckBoxEx(this);
     m_pSplice = new SpliceShowWidget(this);

@@ -78,9 +78,9 @@ void BrowsePropertyWidget::initUI()
     m_pTabBar->setObjectName(QStringLiteral("KvTabBar"));
     if (m_pTabBar->getTabBar()) {
         m_pTabBar->getTabBar()->setObjectName(QStringLiteral("TabBarRd"));
-        // The tabs' own rules: six titles share 382 pixels, the default
-        // tab padding would elide most of them.
-        m_pTabBar->getTabBar()->setStyleSheet(KRelayPanelSupport::globalStyle());
+        // The tabs' rules ("#TabBarRd": six titles share 382 pixels, the
+        // default tab padding would elide most of them) come from this
+        // container's global sheet: no sheet lies between.
     }
     m_pTabWidget->setStackedWidgetColor(QColor(48, 50, 56, 255));
     m_pTabWidget->setElideMode(Qt::ElideRight);

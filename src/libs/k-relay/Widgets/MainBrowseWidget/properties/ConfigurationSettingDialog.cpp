@@ -147,9 +147,10 @@ ConfigurationSettingDialog::ConfigurationSettingDialog(QWidget* parent) : QDialo
     m_pOk->setObjectName(QStringLiteral("ActivedPushButton"));
     m_pCancel = new PushButtonEx(buttons);
     m_pCancel->setObjectName(QStringLiteral("NoActivedPushButton"));
+    // Of the global rules only those naming them reach the buttons.
     for (PushButtonEx* b : {m_pOk, m_pCancel}) {
         b->setFixedSize(70, 30);
-        b->setStyleSheet(style);
+        b->setStyleSheet(KRelayPanelSupport::globalRulesNaming(b->objectName()));
     }
     connect(m_pOk, &QPushButton::clicked, this, &ConfigurationSettingDialog::accept);
     connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -166,7 +167,9 @@ ConfigurationSettingDialog::ConfigurationSettingDialog(QWidget* parent) : QDialo
     for (QComboBox* c : {static_cast<QComboBox*>(m_pLayoutBox), m_pSourceBox}) {
         if (c->view() && c->view()->verticalScrollBar()) {
             c->view()->verticalScrollBar()->setObjectName(QStringLiteral("ComBoboxScrollBar"));
-            c->view()->verticalScrollBar()->setStyleSheet(style);
+            // Of the global rules only those naming it reach it.
+            c->view()->verticalScrollBar()->setStyleSheet(
+                KRelayPanelSupport::globalRulesNaming(QStringLiteral("ComBoboxScrollBar")));
         }
     }
     retranslateUi();
@@ -251,7 +254,7 @@ void ConfigurationSettingDialog::updateComboBoxes()
     // The first picture item brings the box a list of its own.
     if (QScrollBar* bar = m_pLayoutBox->view() ? m_pLayoutBox->view()->verticalScrollBar() : nullptr) {
         bar->setObjectName(QStringLiteral("ComBoboxScrollBar"));
-        bar->setStyleSheet(KRelayPanelSupport::globalStyle());
+        bar->setStyleSheet(KRelayPanelSupport::globalRulesNaming(bar->objectName()));
     }
     // The source row follows the number of parts also when there is no record.
     const bool several = n > 1;

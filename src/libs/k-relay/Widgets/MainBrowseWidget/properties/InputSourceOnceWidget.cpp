@@ -24,7 +24,8 @@ InputSourceOnceWidget::InputSourceOnceWidget(QWidget* parent) : QWidget(parent)
     m_pComboBox->setStyleSheet(style);
     if (QScrollBar* bar = m_pComboBox->view()->verticalScrollBar()) {
         bar->setObjectName(QStringLiteral("ComBoboxScrollBar"));
-        bar->setStyleSheet(style);
+        // Of the global rules only those naming it reach it.
+        bar->setStyleSheet(KRelayPanelSupport::globalRulesNaming(bar->objectName()));
     }
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 
 
 namespace KRelayPanelSupport {
@@ -31,6 +33,39 @@ const QString& globalStyle()
         return QString::fromUtf8(file.readAll());
     }();
     return text;
+}
+
+QString rulesNaming(const QString& sheet, const QString& objectName)
+{
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    // The name whole: "#Name" is not named by "#NameMore".
+    const QRegularExpression id(QLatin1Char('#') + QRegularExpression::escape(objectName)
+                                + QStringLiteral("(?![\\w-])"));
+    QString plain = sheet;
+    plain.remove(comment);
+    QString rules;
+    for (const QString& rule : plain.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
+        const int brace = rule.indexOf(QLatin1Char('{'));
+        if (brace < 0)
+            continue;
+        // A rule listing other selectors beside the name reaches other widgets too.
+        bool all = true;
+        for (const QString& selector : rule.left(brace).split(QLatin1Char(',')))
+            all = all && id.match(selector).hasMatch();
+        if (all)
+            rules += rule.trimmed() + QLatin1Char('}');
+    }
+    return rules;
+}
+
+const QString& globalRulesNaming(const QString& objectName)
+{
+    static QHash<QString, QString> rules;
+    auto it = rules.find(objectName);
+    if (it == rules.end())
+        it = rules.insert(objectName, rulesNaming(globalStyle(), objectName));
+    return it.value();
 }
 
 bool isOnline()

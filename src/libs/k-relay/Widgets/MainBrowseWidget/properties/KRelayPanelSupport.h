@@ -21,6 +21,13 @@ namespace KRelayPanelSupport {
 
 // The content of ":/resource/style/global_style.css"; empty when unreadable.
 KRELAY_EXPORT const QString& globalStyle();
+// The rules of sheet all of whose selectors name objectName ("#name"),
+// comments dropped: all a sheet gives a widget of that name that has no
+// children. As its own sheet, the same rules win as with the whole sheet,
+// parsed and matched at a fraction of the cost.
+KRELAY_EXPORT QString rulesNaming(const QString& sheet, const QString& objectName);
+// rulesNaming() of the global sheet, kept per name.
+KRELAY_EXPORT const QString& globalRulesNaming(const QString& objectName);
 KRELAY_EXPORT bool isOnline();
 // The aggregate of a device-change handle; null for no device.
 KRELAY_EXPORT DeviceSendCardParas* parasOf(DeviceSendCardAssociateBase* handle);
