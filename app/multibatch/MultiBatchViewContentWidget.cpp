@@ -474,21 +474,27 @@ void MultiBatchViewContentWidget::updateAllItemAreaStates()
     // As updateItemAreaState for every item, in one pass over the areas.
     MultiBatchAreaStates& states = m_areaStates;
     states.sync(*m_screenScene);
+    const int screen = states.screenIndex(m_screenName);
     MultiBatchAreaStates::Gather& g = gatherScratch();
     g.reset(3, states.slotCount());
+    // Channels 0 and 1: the selected batch's drawn samples and applies of
+    // this screen; 2: every other area on the card, for the coverage only.
     auto gather = [&](int channel, const QList<ScanBoardSelectedAreaInfo*>& areas) {
         const std::vector<int>& cardSlots = states.slotsOf(areas);
         for (int i = 0; i < areas.size(); ++i)
-            if (const ScanBoardSelectedAreaInfo* a = areas.at(i))
-                g.add(channel, cardSlots[size_t(i)], firstRect(*a));
+            if (const ScanBoardSelectedAreaInfo* a = areas.at(i)) {
+                const int slot = cardSlots[size_t(i)];
+                const bool drawn = channel >= 0 && states.slotOnScreen(slot, screen) && !a->SelectedRectInSB.isEmpty();
+                g.add(drawn ? channel : 2, slot, MultiBatchAreaStates::drawnRect(*a));
+            }
     };
     if (m_selectedBatch) {
         gather(0, m_selectedBatch->getListAreaInfo());
         gather(1, m_selectedBatch->getListApplyAreaInfo());
     }
     for (SingleBatchData* other : otherBatches()) {
-        gather(2, other->getListAreaInfo());
-        gather(2, other->getListApplyAreaInfo());
+        gather(-1, other->getListAreaInfo());
+        gather(-1, other->getListApplyAreaInfo());
     }
     g.finish();
     const QList<MultiBatchGraphicsItem*>& items = states.items();
@@ -1110,17 +1116,17 @@ void MultiBatchViewContentWidget::refreshAllStates()
     states.sync(*m_screenScene);
     const int screen = states.screenIndex(m_screenName);
     // Channels: the other batches' drawn samples, applies and adjusted ones
-    // (states 4, 5, 6), the selected batch's stored sample and apply
-    // rectangles (1, 2) and its drawn adjusted ones (3), and the other
-    // batches' stored rectangles, for the coverage only. The drawn lists
-    // hold this screen's non-empty areas, the stored ones every area on the
-    // card: the selected batch's drawn samples and applies would be replaced
-    // by the stored ones wherever there are any, and are empty elsewhere.
-    enum { OtherSamples, OtherApplies, OtherAdjusted, OwnSamples, OwnApplies, OwnAdjusted, OtherStored, Channels };
+    // (states 4, 5, 6), the selected batch's (1, 2, 3), and the remaining
+    // areas on the card, for the coverage only. The drawn lists hold this
+    // screen's non-empty areas, a whole card from its origin; the coverage
+    // takes every area on the card as drawn: the selected batch's through
+    // its drawn channels, the rest through the last channel.
+    enum { OtherSamples, OtherApplies, OtherAdjusted, OwnSamples, OwnApplies, OwnAdjusted, Covering, Channels };
     MultiBatchAreaStates::Gather& g = gatherScratch();
     g.reset(Channels, states.slotCount());
     // Each area is read once: its card, its first rectangle, its flag.
-    auto gather = [&](const QList<ScanBoardSelectedAreaInfo*>& list, int stored, int drawnTo, int adjusted) {
+    // ownDrawn: the drawn channel counts for the coverage itself.
+    auto gather = [&](const QList<ScanBoardSelectedAreaInfo*>& list, bool ownDrawn, int drawnTo, int adjusted) {
         const std::vector<int>* known = states.knownSlotsOf(list);
         std::vector<int> found;
         if (!known)
@@ -1133,15 +1139,16 @@ void MultiBatchViewContentWidget::refreshAllStates()
             if (!a || slot < 0)
                 continue;
             const QRect first = firstRect(*a);
-            g.add(stored, slot, first);
-            if (!states.slotOnScreen(slot, screen) || a->SelectedRectInSB.isEmpty())
-                continue;
             const ScanBoardRegionInfo* region = a->getScanBoardInfo();
             const QRect drawn = region && first.width() >= region->getWidth() && first.height() >= region->getHeight()
                                     ? QRect(0, 0, first.width(), first.height())
                                     : first;
-            if (drawnTo >= 0)
-                g.add(drawnTo, slot, drawn);
+            const bool here = states.slotOnScreen(slot, screen) && !a->SelectedRectInSB.isEmpty();
+            if (!here || !ownDrawn)
+                g.add(Covering, slot, drawn);
+            if (!here)
+                continue;
+            g.add(drawnTo, slot, drawn);
             if (a->IsAreaApplied)
                 g.add(adjusted, slot, drawn);
         }
@@ -1151,12 +1158,12 @@ void MultiBatchViewContentWidget::refreshAllStates()
     const QList<SingleBatchData*> others = otherBatches();
     // The adjusted ones of the other batches: every sample list first, then every apply list.
     for (SingleBatchData* other : others)
-        gather(other->getListAreaInfo(), OtherStored, OtherSamples, OtherAdjusted);
+        gather(other->getListAreaInfo(), false, OtherSamples, OtherAdjusted);
     for (SingleBatchData* other : others)
-        gather(other->getListApplyAreaInfo(), OtherStored, OtherApplies, OtherAdjusted);
+        gather(other->getListApplyAreaInfo(), false, OtherApplies, OtherAdjusted);
     if (m_selectedBatch) {
-        gather(m_selectedBatch->getListAreaInfo(), OwnSamples, -1, OwnAdjusted);
-        gather(m_selectedBatch->getListApplyAreaInfo(), OwnApplies, -1, OwnAdjusted);
+        gather(m_selectedBatch->getListAreaInfo(), true, OwnSamples, OwnAdjusted);
+        gather(m_selectedBatch->getListApplyAreaInfo(), true, OwnApplies, OwnAdjusted);
     }
     g.finish();
     static const int targets[] = {4, 5, 6, 1, 2, 3};
@@ -1165,7 +1172,7 @@ void MultiBatchViewContentWidget::refreshAllStates()
     bool filled[Channels];
     for (int c = 0; c < Channels; ++c)
         filled[c] = !g.channelEmpty(c);
-    static const int coverage[] = {OwnSamples, OwnApplies, OtherStored};
+    static const int coverage[] = {OwnSamples, OwnApplies, Covering};
     MultiBatchAreaStates::Lists lists[6];
     const QList<MultiBatchGraphicsItem*>& items = states.items();
     for (int i = 0; i < items.size(); ++i) {
@@ -1227,15 +1234,17 @@ void MultiBatchViewContentWidget::updateItemAreaState(MultiBatchGraphicsItem* it
     if (!item || !cabinet)
         return;
     const QString key = cardKey(*cabinet);
-    QList<QRect> samples;
-    QList<QRect> applies;
-    for (ScanBoardSelectedAreaInfo* a : indexes.samples.value(key))
-        samples << firstRect(*a);
-    for (ScanBoardSelectedAreaInfo* a : indexes.applies.value(key))
-        applies << firstRect(*a);
-    QList<QRect> all = samples + applies;
-    for (ScanBoardSelectedAreaInfo* a : indexes.others.value(key))
-        all << firstRect(*a);
+    const QList<ScanBoardSelectedAreaInfo*> ownSamples = indexes.samples.value(key);
+    const QList<ScanBoardSelectedAreaInfo*> ownApplies = indexes.applies.value(key);
+    // Drawn as showBatchAreaStates draws them: this screen's areas only, a
+    // whole card from its origin whatever offset it was stored with.
+    const QList<QRect> samples = getAreaRects(getAreasOfScreen(ownSamples), false);
+    const QList<QRect> applies = getAreaRects(getAreasOfScreen(ownApplies), false);
+    // The coverage counts every area on the card, each as drawn.
+    QList<QRect> all;
+    for (const QList<ScanBoardSelectedAreaInfo*>& areas : {ownSamples, ownApplies, indexes.others.value(key)})
+        for (ScanBoardSelectedAreaInfo* a : areas)
+            all << MultiBatchAreaStates::drawnRect(*a);
     if (!samples.isEmpty())
         item->setStateRects(1, samples);
     if (!applies.isEmpty())

@@ -778,22 +778,28 @@ using Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerBaseWidget;
 using Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerWidget;
 
 // The bulk refresh gives every item what the per-card rules give: drawn
-// lists of this screen's areas on its card, in the lists' order, and the
-// coverage over every batch. Cards shared by two cabinets, a cabinet
-// without a device, areas of another screen and empty areas included;
-// then again after areas are removed and another batch is selected, and
-// with no batch selected. The window's one-pass refresh ends as the two
-// passes do on a twin page.
+// lists of this screen's areas on its card, in the lists' order, for the
+// selected batch as for the others, and the coverage over every batch.
+// Cards shared by two cabinets, a cabinet without a device, areas of
+// another screen, empty areas and a whole card stored away from its origin
+// included; then again after areas are removed and another batch is
+// selected, and with no batch selected. The window's one-pass refresh and
+// the per-item update (as after the detail view) end as the two passes do
+// on a twin page.
+enum class RefreshWay { TwoPasses, OnePass, ItemByItem };
+Q_DECLARE_METATYPE(RefreshWay)
+
 void TestMultiBatchView::pageRefreshFollowsEachCard_data()
 {
-    QTest::addColumn<bool>("onePass");
-    QTest::newRow("two passes") << false;
-    QTest::newRow("one pass") << true;
+    QTest::addColumn<RefreshWay>("way");
+    QTest::newRow("two passes") << RefreshWay::TwoPasses;
+    QTest::newRow("one pass") << RefreshWay::OnePass;
+    QTest::newRow("item by item") << RefreshWay::ItemByItem;
 }
 
 void TestMultiBatchView::pageRefreshFollowsEachCard()
 {
-    QFETCH(bool, onePass);
+    QFETCH(RefreshWay, way);
     std::vector<std::unique_ptr<CabinetInfo>> cabinets;
     QList<CabinetInfo*> list;
     for (int i = 0; i < 30; ++i) {
@@ -808,7 +814,7 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
     list << cabinets.back().get();
     for (CabinetInfo* c : list)
         c->setScreenName(QStringLiteral("S"));
-    // A cabinet of another screen on the page: its areas are stored, not drawn.
+    // A cabinet of another screen on the page: its areas count for its coverage, but are not drawn.
     cabinets.push_back(cabinet(6 * 64, 0, 64, 32, 20, 0));
     cabinets.back()->setScreenName(QStringLiteral("U"));
     list << cabinets.back().get();
@@ -857,11 +863,15 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
         ScanBoardSelectedAreaInfo* empty = MultiBatchAreaRules::newArea(*list.at(1), QPoint(), nullptr);
         empty->SelectedRectInSB.clear();
         batch->appendListApplyAreaInfo(empty);
-        // A whole card stored away from its origin (as files may hold it) is drawn from the origin.
-        ScanBoardSelectedAreaInfo* shifted = MultiBatchAreaRules::newArea(*list.at(2), QPoint(), nullptr);
+        // A whole card stored away from its origin (as files may hold it)
+        // is drawn from the origin and covers the card: the even batches'
+        // (the selected ones) on card 2, the odd ones' on card 19, which no
+        // other area covers whole.
+        const bool odd = uuids.indexOf(uuid) % 2;
+        ScanBoardSelectedAreaInfo* shifted = MultiBatchAreaRules::newArea(*list.at(odd ? 19 : 2), QPoint(), nullptr);
         shifted->SelectedRectInSB = {QRect(4, 2, 64, 32)};
         shifted->IsAreaApplied = true;
-        if (uuids.indexOf(uuid) % 2)
+        if (odd)
             batch->appendListApplyAreaInfo(shifted);
         else
             batch->appendListAreaInfo(shifted);
@@ -873,11 +883,19 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
     twin.setScreenName(QStringLiteral("S"));
     twin.setCabinets(list);
     auto refresh = [&] {
-        if (onePass) {
+        switch (way) {
+        case RefreshWay::OnePass:
             page.refreshAllStates();
-        } else {
+            break;
+        case RefreshWay::TwoPasses:
             page.refreshAllAreaStates();
             page.updateAllItemAreaStates();
+            break;
+        case RefreshWay::ItemByItem:
+            page.refreshAllAreaStates();
+            for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
+                page.updateItemAreaState(item, item->getCabinetInfo());
+            break;
         }
         twin.refreshAllAreaStates();
         twin.updateAllItemAreaStates();
@@ -894,7 +912,7 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
         }
     };
 
-    auto verifyPage = [&] {
+    auto verifyPage = [&](bool firstStage) {
         const QString selected = model->getSelectedBatchUuid().toString();
         SingleBatchData* own = model->getBatchData(model->getSelectedBatchUuid());
         QList<ScanBoardSelectedAreaInfo*> otherSamples, otherApplies, otherAll;
@@ -917,23 +935,30 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
             const auto s = page.getAreasOfCabinet(c, page.getAreasOfScreen(own->getListAreaInfo()));
             const auto a = page.getAreasOfCabinet(c, page.getAreasOfScreen(own->getListApplyAreaInfo()));
             QCOMPARE(item->stateRects(3), page.getAreaRects(s, true) + page.getAreaRects(a, true));
-            // The coverage pass puts the stored rectangles over non-empty lists.
-            QList<QRect> firstS, firstA, all;
-            for (auto* x : page.getAreasOfCabinet(c, own->getListAreaInfo()))
-                firstS << MultiBatchAreaRules::firstRect(*x);
-            for (auto* x : page.getAreasOfCabinet(c, own->getListApplyAreaInfo()))
-                firstA << MultiBatchAreaRules::firstRect(*x);
-            QCOMPARE(item->stateRects(1), firstS.isEmpty() ? page.getAreaRects(s, false) : firstS);
-            QCOMPARE(item->stateRects(2), firstA.isEmpty() ? page.getAreaRects(a, false) : firstA);
-            all = firstS + firstA;
-            for (auto* x : page.getAreasOfCabinet(c, otherAll))
-                all << MultiBatchAreaRules::firstRect(*x);
+            // The selected batch is drawn as the others are: the coverage
+            // pass does not put stored rectangles over the drawn ones.
+            QCOMPARE(item->stateRects(1), page.getAreaRects(s, false));
+            QCOMPARE(item->stateRects(2), page.getAreaRects(a, false));
+            if (c == list.at(2) && firstStage) {
+                QVERIFY(item->stateRects(1).contains(QRect(0, 0, 64, 32)));
+                QVERIFY(!item->stateRects(1).contains(QRect(4, 2, 64, 32)));
+            } else if (c == list.at(19) && firstStage) {
+                QVERIFY(item->stateRects(5).contains(QRect(0, 0, 64, 32)));
+                QVERIFY(!page.opensDetail(item));
+            } else if (c == list.last()) {
+                for (int k = 1; k <= 6; ++k)
+                    QVERIFY(item->stateRects(k).isEmpty());
+            }
+            // Covered by every batch's areas on the card, each as drawn.
+            const QList<QRect> all = page.getAreaRects(page.getAreasOfCabinet(c, own->getListAreaInfo()), false)
+                                     + page.getAreaRects(page.getAreasOfCabinet(c, own->getListApplyAreaInfo()), false)
+                                     + page.getAreaRects(page.getAreasOfCabinet(c, otherAll), false);
             QVERIFY2(page.opensDetail(item) == !MultiBatchViewMath::coversWhole(all, 64, 32),
                      qPrintable(QString::number(at)));
         }
     };
     refresh();
-    verifyPage();
+    verifyPage(true);
     if (QTest::currentTestFailed())
         return;
     sameAsTwin();
@@ -957,7 +982,7 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
     }
     model->setSelectedBatchUuid(uuids.at(2));
     refresh();
-    verifyPage();
+    verifyPage(false);
     if (QTest::currentTestFailed())
         return;
     sameAsTwin();
