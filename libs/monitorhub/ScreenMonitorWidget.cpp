@@ -296,7 +296,9 @@ CabinetMonitorWidget* ScreenMonitorWidget::ensureDetail()
 
 void ScreenMonitorWidget::initScreenPage()
 {
-    m_canvas = new ScreenCanvasView(m_screenPage);
+    // Its view is made with the page's first show: most pages of a large
+    // installation are never brought up, and the tabs read only the scene.
+    m_canvas = new ScreenCanvasView(ScreenCanvasView::Build::WhenShown, m_screenPage);
     m_canvas->setCurrItemType(CabinetBaseItem::Type);
     m_scene = m_canvas->scene();
     m_scene->setBackgroundBrush(QBrush(QColor(91, 96, 106), Qt::SolidPattern));
@@ -777,7 +779,9 @@ void ScreenMonitorWidget::updateData(QString name, const ConfigIndex* shared)
     // free the records walked: each item copies its own and keeps only that.
     ScreenUnitModelData* screen = live;
     if (m_firstUpdate) {
-        m_canvas->slot_zoomTofit();
+        // A canvas without its view yet is fitted when it is first shown.
+        if (m_canvas->isBuilt())
+            m_canvas->slot_zoomTofit();
         m_firstUpdate = false;
     }
     ScreenMonitorConfig* config = m_controller->getMonitorConfigData() ? m_controller->getScreenMonitorConfig(name) : nullptr;
@@ -949,6 +953,14 @@ void ScreenMonitorWidget::slot_returnToolBtnClicked()
         m_detail->hide();
     m_screenPage->show();
     m_canvas->slot_zoomTofit();
+}
+
+void ScreenMonitorWidget::setVisible(bool visible)
+{
+    // The canvas is made before the page shows, so that it shows with it.
+    if (visible)
+        m_canvas->build();
+    QFrame::setVisible(visible);
 }
 
 void ScreenMonitorWidget::showEvent(QShowEvent* event)

@@ -76,6 +76,8 @@ public:
     // The panel of the last hover; null before any hover.
     CabinetsItemToolTipWidget* hoverPanel() const { return m_hoverPanel.data(); }
 
+    void setVisible(bool visible) override;
+
 signals:
     void signal_doubleClicked(CabinetInScreenModelData* cabinet, bool open);
     void signal_returnToolBtnClicked(bool open);
