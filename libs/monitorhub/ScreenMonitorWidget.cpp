@@ -449,6 +449,18 @@ void ScreenMonitorWidget::applyShrink(bool collapsed)
         applyColumnSize();
         MonitorHubStyle::setStyleClass(m_shrinkBtn, QStringLiteral("MonitorRightShrinkBtn"));
     }
+    // Set again, so that the new class takes effect; a page never shown has
+    // the sheet set once, when it is.
+    m_shrinkStylePending = true;
+    if (m_canvas->isBuilt())
+        applyShrinkStyle();
+}
+
+void ScreenMonitorWidget::applyShrinkStyle()
+{
+    if (!m_shrinkStylePending)
+        return;
+    m_shrinkStylePending = false;
     m_shrinkBtn->setStyleSheet(m_style);
 }
 
@@ -958,13 +970,17 @@ void ScreenMonitorWidget::slot_returnToolBtnClicked()
 void ScreenMonitorWidget::setVisible(bool visible)
 {
     // The canvas is made before the page shows, so that it shows with it.
-    if (visible)
+    if (visible) {
         m_canvas->build();
+        applyShrinkStyle();
+    }
     QFrame::setVisible(visible);
 }
 
 void ScreenMonitorWidget::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
+    // Shown with a parent, without a show of its own.
+    applyShrinkStyle();
     m_canvas->slot_zoomTofit();
 }
