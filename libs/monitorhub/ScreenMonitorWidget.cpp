@@ -811,6 +811,9 @@ void ScreenMonitorWidget::updateData(QString name, const ConfigIndex* shared)
     const ScreenMonitorRules::Features features = ScreenMonitorRules::Features::of(m_controller);
     const QColor offlineFill = ScreenMonitorRules::fillColour(ScreenMonitorRules::Offline);
     const QList<CabinetBaseItem*> items = m_scene->cabinetItems();
+    // A scene without its view yet is drawn whole when the view is made; an
+    // item's update would only be collected for no one.
+    const bool drawn = m_canvas->isBuilt();
     syncHover(items);
     for (int i = 0; i < items.size(); ++i) {
         CabinetBaseItem* item = items.at(i);
@@ -838,7 +841,7 @@ void ScreenMonitorWidget::updateData(QString name, const ConfigIndex* shared)
                 item->setCabinetOfflineBorderColor(offlineFill);
         }
         // Only a cabinet whose look changed is drawn again.
-        if (wasKind != content.kind || wasState != content.state)
+        if (drawn && (wasKind != content.kind || wasState != content.state))
             item->update();
     }
     // Only their memory is kept: the records may go with the next notification.
