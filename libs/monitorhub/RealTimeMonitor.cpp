@@ -14,6 +14,7 @@
 #include "StatusModelController.h"
 
 #include <QHBoxLayout>
+#include <QPair>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QSplitterHandle>
@@ -204,6 +205,11 @@ void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
     // Each tab added becomes the current one, and its page would be shown,
     // styled and laid out in turn: the pages follow the tabs once, below.
     auto pagesFollow = std::make_unique<QSignalBlocker>(m_screenTabs->getTabBar());
+    // The first page added to an empty stack is shown at once, and so built,
+    // though another may be chosen: an empty page holds the stack meanwhile.
+    auto* holder = new QWidget(m_tabStack);
+    m_tabStack->addWidget(holder);
+    QList<QPair<QString, ScreenMonitorWidget*>> added;
     for (ScreenUnitModelData* unit : screens->getListScreenUnitModelData()) {
         if (!unit)
             continue;
@@ -213,6 +219,7 @@ void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
         auto* widget = new ScreenMonitorWidget(m_controller, m_tabStack);
         m_screenTabs->addTab(widget, unit->getStrScreenName());
         m_screenWidgets << widget;
+        added << qMakePair(unit->getStrScreenName(), widget);
         connect(widget, &ScreenMonitorWidget::signal_doubleClicked, this, &RealTimeMonitor::slot_doubleClicked);
         connect(widget, &ScreenMonitorWidget::signal_returnToolBtnClicked, this,
                 &RealTimeMonitor::slot_returnToolBtnClicked);
@@ -221,6 +228,22 @@ void RealTimeMonitor::rebuildTabs(ScreenModelData* screens)
         widget->setShrink(true);
     }
     pagesFollow.reset();
+    // The holder goes once the chosen page is current: else the stack would
+    // bring up the page in its place. The choice is the one made below.
+    if (!added.isEmpty()) {
+        QWidget* chosen = nullptr;
+        for (const auto& page : qAsConst(added)) {
+            if (page.first == m_currentScreenName) {
+                chosen = page.second;
+                break;
+            }
+        }
+        if (!chosen)
+            chosen = added.value(m_screenTabs->getTabBar()->currentIndex(), added.last()).second;
+        m_tabStack->setCurrentWidget(chosen);
+    }
+    m_tabStack->removeWidget(holder);
+    delete holder;
     for (int i = 0; i < m_screenTabs->count(); ++i) {
         if (m_screenTabs->tabText(i) == m_currentScreenName) {
             m_tabTracking = true;

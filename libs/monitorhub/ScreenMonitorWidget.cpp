@@ -296,7 +296,9 @@ CabinetMonitorWidget* ScreenMonitorWidget::ensureDetail()
 
 void ScreenMonitorWidget::initScreenPage()
 {
-    m_canvas = new ScreenCanvasView(m_screenPage);
+    // Its view is made with the page's first show: most pages of a large
+    // installation are never brought up, and the tabs read only the scene.
+    m_canvas = new ScreenCanvasView(ScreenCanvasView::Build::WhenShown, m_screenPage);
     m_canvas->setCurrItemType(CabinetBaseItem::Type);
     m_scene = m_canvas->scene();
     m_scene->setBackgroundBrush(QBrush(QColor(91, 96, 106), Qt::SolidPattern));
@@ -447,6 +449,18 @@ void ScreenMonitorWidget::applyShrink(bool collapsed)
         applyColumnSize();
         MonitorHubStyle::setStyleClass(m_shrinkBtn, QStringLiteral("MonitorRightShrinkBtn"));
     }
+    // Set again, so that the new class takes effect; a page never shown has
+    // the sheet set once, when it is.
+    m_shrinkStylePending = true;
+    if (m_canvas->isBuilt())
+        applyShrinkStyle();
+}
+
+void ScreenMonitorWidget::applyShrinkStyle()
+{
+    if (!m_shrinkStylePending)
+        return;
+    m_shrinkStylePending = false;
     m_shrinkBtn->setStyleSheet(m_style);
 }
 
@@ -777,7 +791,9 @@ void ScreenMonitorWidget::updateData(QString name, const ConfigIndex* shared)
     // free the records walked: each item copies its own and keeps only that.
     ScreenUnitModelData* screen = live;
     if (m_firstUpdate) {
-        m_canvas->slot_zoomTofit();
+        // A canvas without its view yet is fitted when it is first shown.
+        if (m_canvas->isBuilt())
+            m_canvas->slot_zoomTofit();
         m_firstUpdate = false;
     }
     ScreenMonitorConfig* config = m_controller->getMonitorConfigData() ? m_controller->getScreenMonitorConfig(name) : nullptr;
@@ -795,6 +811,9 @@ void ScreenMonitorWidget::updateData(QString name, const ConfigIndex* shared)
     const ScreenMonitorRules::Features features = ScreenMonitorRules::Features::of(m_controller);
     const QColor offlineFill = ScreenMonitorRules::fillColour(ScreenMonitorRules::Offline);
     const QList<CabinetBaseItem*> items = m_scene->cabinetItems();
+    // A scene without its view yet is drawn whole when the view is made; an
+    // item's update would only be collected for no one.
+    const bool drawn = m_canvas->isBuilt();
     syncHover(items);
     for (int i = 0; i < items.size(); ++i) {
         CabinetBaseItem* item = items.at(i);
@@ -822,7 +841,7 @@ void ScreenMonitorWidget::updateData(QString name, const ConfigIndex* shared)
                 item->setCabinetOfflineBorderColor(offlineFill);
         }
         // Only a cabinet whose look changed is drawn again.
-        if (wasKind != content.kind || wasState != content.state)
+        if (drawn && (wasKind != content.kind || wasState != content.state))
             item->update();
     }
     // Only their memory is kept: the records may go with the next notification.
@@ -951,8 +970,20 @@ void ScreenMonitorWidget::slot_returnToolBtnClicked()
     m_canvas->slot_zoomTofit();
 }
 
+void ScreenMonitorWidget::setVisible(bool visible)
+{
+    // The canvas is made before the page shows, so that it shows with it.
+    if (visible) {
+        m_canvas->build();
+        applyShrinkStyle();
+    }
+    QFrame::setVisible(visible);
+}
+
 void ScreenMonitorWidget::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
+    // Shown with a parent, without a show of its own.
+    applyShrinkStyle();
     m_canvas->slot_zoomTofit();
 }

@@ -63,7 +63,12 @@ public:
     // pages of a large installation are never opened up to it.
     QFrame* statisticsColumn() const { return built()->m_statistics; }
     QScrollArea* statisticsArea() const { return built()->m_scrollArea; }
-    QToolButton* shrinkButton() const { return m_shrinkBtn; }
+    // Its sheet is set when the page is first shown or the button asked for.
+    QToolButton* shrinkButton() const
+    {
+        const_cast<ScreenMonitorWidget*>(this)->applyShrinkStyle();
+        return m_shrinkBtn;
+    }
     ScreenMonitorPieChart* chart(int row) const { return built()->m_charts[row]; }
     LabelEx* chartTitle(int row) const { return built()->m_titles[row]; }
     // The cabinet page; null until a cabinet was first opened.
@@ -75,6 +80,8 @@ public:
     CabinetsItemToolTipWidget* toolTipFor(CabinetBaseItem* item);
     // The panel of the last hover; null before any hover.
     CabinetsItemToolTipWidget* hoverPanel() const { return m_hoverPanel.data(); }
+
+    void setVisible(bool visible) override;
 
 signals:
     void signal_doubleClicked(CabinetInScreenModelData* cabinet, bool open);
@@ -96,6 +103,7 @@ private:
     // Builds the column once. Virtual, so that the inline accessors reach it
     // from outside the library, which exports none of its symbols.
     virtual void ensureStatistics();
+    virtual void applyShrinkStyle();
     const ScreenMonitorWidget* built() const
     {
         const_cast<ScreenMonitorWidget*>(this)->ensureStatistics();
@@ -161,6 +169,7 @@ private:
     QSize m_columnSize;
     int m_foldApplied = -1;
     bool m_collapsed = true;
+    bool m_shrinkStylePending = false;
     QString m_style;
     CabinetMonitorWidget* m_detail = nullptr;
     QHBoxLayout* m_pageLayout = nullptr;

@@ -54,23 +54,64 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QSize& size)
 } // namespace
 
 ScreenCanvasView::ScreenCanvasView(QWidget* parent)
+    : ScreenCanvasView(Build::Now, parent)
+{
+}
+
+ScreenCanvasView::ScreenCanvasView(Build when, QWidget* parent)
     : QFrame(parent)
     , m_currItemType(CabinetBaseItem::Type)
 {
-    buildScaleLabel();
-    buildToolBar();
-    buildView();
+    m_scene = new ScreenCanvasScene;
+    m_scene->setSceneRect(0, 0, kSceneExtent, kSceneExtent);
+    connect(m_scene, &QGraphicsScene::selectionChanged, this, &ScreenCanvasView::slot_sceneSelectChanged);
     m_zoomInTimer = new QTimer(this);
     m_zoomOutTimer = new QTimer(this);
     connect(m_zoomOutTimer, &QTimer::timeout, this, &ScreenCanvasView::slot_zoomOut);
     connect(m_zoomInTimer, &QTimer::timeout, this, &ScreenCanvasView::slot_zoomIn);
-    updateLanguage();
+    if (when == Build::Now)
+        build();
 }
 
 ScreenCanvasView::~ScreenCanvasView()
 {
-    m_view->setScene(nullptr);
+    if (m_view)
+        m_view->setScene(nullptr);
     delete m_scene;
+}
+
+void ScreenCanvasView::build()
+{
+    if (m_view)
+        return;
+    buildScaleLabel();
+    buildToolBar();
+    buildView();
+    // What was asked of the canvas before it had a view.
+    if (!m_transform.isIdentity())
+        m_view->setTransform(m_transform);
+    m_zoomInBtn->setEnabled(m_zoomInEnabled);
+    m_zoomOutBtn->setEnabled(m_zoomOutEnabled);
+    m_restoreBtn->setEnabled(m_restoreEnabled);
+    if (!m_toolBarShown)
+        applyToolBarShown();
+    updateLanguage();
+    // Made while on screen (shown as a child, without a show of its own): what
+    // is made in a visible widget stays hidden and unplaced until shown.
+    if (isVisible()) {
+        for (QWidget* child : {static_cast<QWidget*>(m_view), static_cast<QWidget*>(m_scaleLabel)})
+            child->show();
+        applyToolBarShown();
+        layout()->activate();
+    }
+}
+
+void ScreenCanvasView::setVisible(bool visible)
+{
+    // Made before the show, so that the parts are shown and laid out with it.
+    if (visible)
+        build();
+    QFrame::setVisible(visible);
 }
 
 void ScreenCanvasView::buildScaleLabel()
@@ -161,10 +202,8 @@ void ScreenCanvasView::buildView()
     m_view->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     m_view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     m_view->grabGesture(Qt::PinchGesture);
-    m_scene = new ScreenCanvasScene;
-    m_scene->setSceneRect(0, 0, kSceneExtent, kSceneExtent);
-    m_view->setScene(m_scene);
-    connect(m_scene, &QGraphicsScene::selectionChanged, this, &ScreenCanvasView::slot_sceneSelectChanged);
+    if (m_scene)
+        m_view->setScene(m_scene);
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
@@ -180,7 +219,12 @@ void ScreenCanvasView::buildView()
         floating->raise();
 }
 
-MonitorGraphicsView* ScreenCanvasView::view() const { return m_view; }
+MonitorGraphicsView* ScreenCanvasView::view() const
+{
+    const_cast<ScreenCanvasView*>(this)->build();
+    return m_view;
+}
+
 ScreenCanvasScene* ScreenCanvasView::scene() const { return m_scene; }
 
 void ScreenCanvasView::setViewScene(ScreenCanvasScene* scene)
@@ -188,9 +232,11 @@ void ScreenCanvasView::setViewScene(ScreenCanvasScene* scene)
     if (m_scene)
         disconnect(m_scene, &QGraphicsScene::selectionChanged, this, &ScreenCanvasView::slot_sceneSelectChanged);
     m_scene = scene;
-    m_view->setScene(scene);
-    // The last fit's area belonged to the old scene.
-    m_view->setSceneRect(QRectF());
+    if (m_view) {
+        m_view->setScene(scene);
+        // The last fit's area belonged to the old scene.
+        m_view->setSceneRect(QRectF());
+    }
     if (m_scene)
         connect(m_scene, &QGraphicsScene::selectionChanged, this, &ScreenCanvasView::slot_sceneSelectChanged);
 }
@@ -202,6 +248,8 @@ double ScreenCanvasView::currentScale() const { return m_scale; }
 
 void ScreenCanvasView::updateLanguage()
 {
+    if (!m_view)
+        return;
     m_zoomOutBtn->setToolTip(tr("缩小"));
     m_zoomInBtn->setToolTip(tr("放大"));
     m_restoreBtn->setToolTip(tr("1:1"));
@@ -259,31 +307,44 @@ QRectF ScreenCanvasView::itemsRectAround() const
 bool ScreenCanvasView::canZoomIn()
 {
     const bool can = m_zoomLevel <= 80;
-    m_zoomInBtn->setEnabled(can);
+    m_zoomInEnabled = can;
+    if (m_zoomInBtn)
+        m_zoomInBtn->setEnabled(can);
     return can;
 }
 
 bool ScreenCanvasView::canZoomOut()
 {
     const bool can = m_zoomLevel > -60;
-    m_zoomOutBtn->setEnabled(can);
+    m_zoomOutEnabled = can;
+    if (m_zoomOutBtn)
+        m_zoomOutBtn->setEnabled(can);
     return can;
 }
 
 bool ScreenCanvasView::canRestoreView()
 {
     const bool can = m_zoomLevel != 1.0;
-    m_restoreBtn->setEnabled(can);
+    m_restoreEnabled = can;
+    if (m_restoreBtn)
+        m_restoreBtn->setEnabled(can);
     return can;
 }
 
 void ScreenCanvasView::applyScale()
 {
     const double s = std::exp(m_zoomLevel / 50);
-    m_view->setTransform(QTransform::fromScale(s, s));
+    setViewTransform(QTransform::fromScale(s, s));
     emit scaleChanged(s);
     m_scale = s;
     updateScaleLabel();
+}
+
+void ScreenCanvasView::setViewTransform(const QTransform& transform)
+{
+    m_transform = transform;
+    if (m_view)
+        m_view->setTransform(transform);
 }
 
 void ScreenCanvasView::slot_zoomIn()
@@ -304,7 +365,7 @@ void ScreenCanvasView::slot_zoomOut()
 
 void ScreenCanvasView::slot_restoreView()
 {
-    m_view->resetTransform();
+    setViewTransform(QTransform());
     m_zoomLevel = 1.0;
     m_scale = 1.0;
     emit scaleChanged(1.0);
@@ -318,6 +379,7 @@ void ScreenCanvasView::slot_zoomTofit()
     // no scroll bars. The scene's own rectangle would pin them to the top
     // left, its origin clipping the margin there. Only items without any
     // area fall back to the span of their positions (a second walk).
+    build();
     const QRectF around = itemsRectAround();
     QRectF r;
     if (around.isNull()) {
@@ -328,6 +390,7 @@ void ScreenCanvasView::slot_zoomTofit()
         m_view->setSceneRect(around);
     }
     m_view->fitInView(r, Qt::KeepAspectRatio);
+    m_transform = m_view->transform();
     double s = std::max(std::fabs(m_view->transform().m11()), 0.4);
     if (r.width() == 0 && r.height() == 0)
         s = 0.6;
@@ -350,7 +413,8 @@ void ScreenCanvasView::updateScaleLabel()
 {
     if (m_zoomLevel == 1.0)
         m_scale = 1.0;
-    m_scaleLabel->setText(scaleText());
+    if (m_scaleLabel)
+        m_scaleLabel->setText(scaleText());
     if (m_scene)
         m_scene->setScale(m_scale);
 }
@@ -379,6 +443,12 @@ void ScreenCanvasView::slot_stopTimer()
 void ScreenCanvasView::slot_showToolBtns()
 {
     m_toolBarShown = !m_toolBarShown;
+    if (m_view)
+        applyToolBarShown();
+}
+
+void ScreenCanvasView::applyToolBarShown()
+{
     m_noShrinkBtn->setVisible(m_toolBarShown);
     m_toolBar->setVisible(m_toolBarShown);
     m_shrinkBtn->setVisible(!m_toolBarShown);
@@ -387,6 +457,7 @@ void ScreenCanvasView::slot_showToolBtns()
 void ScreenCanvasView::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
+    build();
     m_view->horizontalScrollBar()->setValue(0);
     m_view->verticalScrollBar()->setValue(0);
 }

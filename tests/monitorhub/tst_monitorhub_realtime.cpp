@@ -17,8 +17,10 @@
 #include "MonitorHub.h"
 #include "CabinetBaseItem.h"
 #include "ScreenCanvasScene.h"
+#include "MonitorGraphicsView.h"
 #include "ScreenCanvasView.h"
 #include "RealTimeMonitor.h"
+#include "ScreenMonitorRules.h"
 #include "ScreenMonitorWidget.h"
 
 #include <QSignalSpy>
@@ -40,6 +42,7 @@ private slots:
     void deviceComparison();
     void firstHintClickStartsTheService();
     void rebuildKeepsTheChosenTab();
+    void tabsAreBuiltWhenFirstShown();
     void notificationRunsNoNestedEvents();
     void sendCardNotification_data();
     void sendCardNotification();
@@ -215,6 +218,65 @@ void TestMonitorHubRealTime::rebuildKeepsTheChosenTab()
     QCOMPARE(page.screenTabs()->currentIndex(), 0);
     QCOMPARE(page.screenTabs()->tabText(page.screenTabs()->currentIndex()), Screen);
     QCOMPARE(page.screenTabs()->currentWidget(), page.screenWidgets().first());
+}
+
+// A tab's canvas view is made when the tab is first shown; the rebuild makes
+// the chosen tab's only, also when it chose another than the newest.
+void TestMonitorHubRealTime::tabsAreBuiltWhenFirstShown()
+{
+    StatusModelController controller;
+    RealTimeMonitor page(&controller);
+    page.resize(1000, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    screenfixture::Cabinet warm;
+    warm.temperature = 70.0;
+    screenfixture::deliver(&controller, {screenfixture::Cabinet(), warm});
+    screenfixture::addScreen(controller, QStringLiteral("Hall"));
+    screenfixture::addScreen(controller, QStringLiteral("Gate"));
+    page.slot_realTimeModelNotifyData(true, Cmd_ScreenData);
+    QCoreApplication::processEvents();
+    auto builtTabs = [&] {
+        QList<int> built;
+        for (int i = 0; i < page.screenWidgets().size(); ++i) {
+            if (page.screenWidgets().at(i)->canvas()->isBuilt())
+                built << i;
+        }
+        return built;
+    };
+    QCOMPARE(page.screenTabs()->count(), 3);
+    QCOMPARE(page.screenTabs()->currentIndex(), 2);
+    QCOMPARE(page.screenTabs()->currentWidget(), page.screenWidgets().at(2));
+    QCOMPARE(builtTabs(), QList<int>{2});
+    for (ScreenMonitorWidget* widget : page.screenWidgets()) {
+        QCOMPARE(widget->canvas()->scene()->cabinetItems().size(), 2);
+        if (!widget->canvas()->isBuilt())
+            QVERIFY(widget->canvas()->findChildren<QWidget*>().isEmpty());
+    }
+    QVERIFY(page.screenWidgets().at(2)->canvas()->view()->isVisible());
+
+    // Brought up: made then, laid out and coloured as the notification said.
+    page.screenTabs()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(builtTabs(), (QList<int>{0, 2}));
+    ScreenMonitorWidget* first = page.screenWidgets().at(0);
+    QVERIFY(first->canvas()->view()->isVisible());
+    QCOMPARE(first->canvas()->view()->size(), page.screenWidgets().at(2)->canvas()->view()->size());
+    int warmItems = 0;
+    for (CabinetBaseItem* item : first->cabinetItems())
+        warmItems += item->cabinetBackGroundColor() == ScreenMonitorRules::fillColour(ScreenMonitorRules::Warning);
+    QCOMPARE(warmItems, 1);
+
+    // Rebuilt with "Hall" chosen: only its page is made.
+    page.screenTabs()->setCurrentIndex(1);
+    QCOMPARE(page.currentScreenName(), QStringLiteral("Hall"));
+    controller.getScreenModeData()->getListScreenUnitModelData().first()->getListModelScanCardUnion().first()->setXPos(3.0);
+    page.slot_realTimeModelNotifyData(true, Cmd_ScreenData);
+    QCoreApplication::processEvents();
+    QCOMPARE(page.screenTabs()->currentIndex(), 1);
+    QCOMPARE(page.screenTabs()->currentWidget(), page.screenWidgets().at(1));
+    QCOMPARE(builtTabs(), QList<int>{1});
+    QVERIFY(page.screenWidgets().at(1)->isVisible());
 }
 
 void TestMonitorHubRealTime::notificationRunsNoNestedEvents()

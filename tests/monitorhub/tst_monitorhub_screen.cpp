@@ -18,6 +18,7 @@
 #include "MonitorHubStyle.h"
 #include "MonitorRules.h"
 #include "ScreenCanvasScene.h"
+#include "MonitorGraphicsView.h"
 #include "ScreenCanvasView.h"
 #include "ScreenMonitorPieChart.h"
 #include "ScreenMonitorRules.h"
@@ -89,6 +90,7 @@ private slots:
     void statisticsColumn_data();
     void statisticsColumn();
     void shrink();
+    void hiddenPageShowsCurrentData();
     void doubleClick();
     void notificationDuringUpdate();
     void hubHostsOneScreen();
@@ -526,6 +528,60 @@ void TestMonitorhubScreen::shrink()
     page.updateData(Screen);
     page.updateLanguage();
     QVERIFY(page.cabinetItems().isEmpty());
+}
+
+// A page whose canvas is made at its first show, updated while hidden, then
+// shown: the same as a page shown from the start and updated the same way.
+void TestMonitorhubScreen::hiddenPageShowsCurrentData()
+{
+    StatusModelController controller;
+    Cabinet normal;
+    Cabinet warm;
+    warm.temperature = 70.0;
+    Cabinet low;
+    low.voltage = 3.0;
+    Cabinet offline;
+    offline.online = false;
+    deliver(&controller, {normal, warm, normal, offline, normal, normal});
+    ScreenMonitorWidget shown(&controller);
+    ScreenMonitorWidget hidden(&controller);
+    for (ScreenMonitorWidget* page : {&shown, &hidden})
+        page->resize(900, 600);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    for (ScreenMonitorWidget* page : {&shown, &hidden}) {
+        page->setScreenName(Screen);
+        page->updateData(Screen);
+    }
+    deliver(&controller, {warm, low, normal, normal, offline, normal});
+    for (ScreenMonitorWidget* page : {&shown, &hidden})
+        page->updateData(Screen);
+    QCoreApplication::processEvents();
+    QVERIFY(shown.canvas()->isBuilt());
+    QVERIFY(!hidden.canvas()->isBuilt());
+    QVERIFY(hidden.canvas()->findChildren<QWidget*>().isEmpty());
+
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+    QVERIFY(hidden.canvas()->isBuilt());
+    QCOMPARE(hidden.canvas()->view()->transform(), shown.canvas()->view()->transform());
+    QCOMPARE(hidden.canvas()->scaleText(), shown.canvas()->scaleText());
+    QCOMPARE(hidden.shrinkButton()->styleSheet(), shown.shrinkButton()->styleSheet());
+    QCOMPARE(hidden.cabinetItems().size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(stateOf(itemAt(hidden, i % 4, i / 4)), stateOf(itemAt(shown, i % 4, i / 4)));
+        CabinetsItemToolTipWidget* want = shown.toolTipFor(itemAt(shown, i % 4, i / 4));
+        CabinetsItemToolTipWidget* got = hidden.toolTipFor(itemAt(hidden, i % 4, i / 4));
+        QVERIFY(want && got);
+        QCOMPARE(got->height(), want->height());
+        for (int line = 0; line < CabinetsItemToolTipWidget::LineCount; ++line) {
+            const auto l = CabinetsItemToolTipWidget::Line(line);
+            QCOMPARE(got->valueLabel(l)->text(), want->valueLabel(l)->text());
+        }
+    }
+    QCOMPARE(stateOf(itemAt(hidden, 0)), QStringLiteral("warning"));
+    QCOMPARE(stateOf(itemAt(hidden, 0, 1)), QStringLiteral("offline"));
+    QVERIFY(hidden.grab().toImage() == shown.grab().toImage());
 }
 
 void TestMonitorhubScreen::doubleClick()

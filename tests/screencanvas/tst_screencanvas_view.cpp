@@ -1,7 +1,8 @@
 // The canvas view: zoom steps and their limits with the percent label, the
 // 1:1 view, the fit (floor 0.4, empty 0.6, one step out, clipped to the
 // scene, measuring only the current item type), Control + wheel, the fold
-// buttons, held zoom buttons and the texts of the tool tips.
+// buttons, held zoom buttons and the texts of the tool tips; a canvas whose
+// view is made when first shown ends up as one made at once.
 #include "CanvasFixture.h"
 #include "CabinetBaseItem.h"
 #include "ErrorRateCabinetItem.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -63,6 +65,9 @@ private slots:
     void heldZoomButtonRepeats();
     void selectionIsPassedOn();
     void toolTips();
+    void deferredViewTakesWhatWasAsked_data();
+    void deferredViewTakesWhatWasAsked();
+    void deferredViewShownWithItsParent();
 };
 
 void TestCanvasView::zoomSteps_data()
@@ -252,6 +257,138 @@ void TestCanvasView::toolTips()
     QCOMPARE(button(view, "ZoomOutBtn")->toolTip(), QStringLiteral("Zoom out"));
     QCOMPARE(button(view, "ZoomInBtn")->toolTip(), QStringLiteral("Zoom in"));
     QCOMPARE(button(view, "ZoomToFit")->toolTip(), QStringLiteral("Fit"));
+}
+
+namespace {
+
+// Steps by name, as a caller takes them before the canvas is shown.
+void apply(ScreenCanvasView& view, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step == QLatin1String("in"))
+            view.slot_zoomIn();
+        else if (step == QLatin1String("out"))
+            view.slot_zoomOut();
+        else if (step == QLatin1String("restore"))
+            QMetaObject::invokeMethod(&view, "slot_restoreView");
+        else if (step == QLatin1String("fold"))
+            QMetaObject::invokeMethod(&view, "slot_showToolBtns");
+        else if (step == QLatin1String("checks")) {
+            view.canZoomIn();
+            view.canZoomOut();
+            view.canRestoreView();
+        } else if (step == QLatin1String("scene")) {
+            ScreenCanvasScene* old = view.scene();
+            auto* scene = new ScreenCanvasScene;
+            scene->addCabinets(canvasfixture::grid(3, 2, 100).list(), CabinetType_Base);
+            view.setViewScene(scene);
+            delete old;
+        }
+    }
+}
+
+struct Looks
+{
+    QTransform transform;
+    QString label;
+    QList<bool> enabled;
+    QList<bool> visible;
+    QStringList tips;
+    int items = 0;
+    bool ownScene = false;
+    QImage image;
+};
+
+Looks looksOf(ScreenCanvasView& view)
+{
+    Looks l;
+    l.transform = view.view()->transform();
+    l.label = scaleLabel(view) ? scaleLabel(view)->text() : QString();
+    for (const char* name : {"ZoomOutBtn", "ZoomInBtn", "RestorView", "ZoomToFit"}) {
+        l.enabled << button(view, name)->isEnabled();
+        l.tips << button(view, name)->toolTip();
+    }
+    for (const char* name : {"ContentToolBtnShrink", "ContentToolBtnNoShrink"})
+        l.visible << button(view, name)->isVisible();
+    l.visible << view.findChild<QFrame*>(QStringLiteral("ViewContentFrame"))->isVisible();
+    l.items = view.view()->scene() ? view.view()->scene()->items().size() : -1;
+    l.ownScene = view.view()->scene() == view.scene();
+    l.image = view.grab().toImage();
+    return l;
+}
+
+} // namespace
+
+void TestCanvasView::deferredViewTakesWhatWasAsked_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("three in") << QStringList{"in", "in", "in"};
+    QTest::newRow("out to the limit, checked") << (QStringList() << QVector<QString>(35, "out").toList() << "checks");
+    QTest::newRow("in to the limit, checked") << (QStringList() << QVector<QString>(45, "in").toList() << "checks");
+    QTest::newRow("restored, checked") << QStringList{"in", "restore", "checks"};
+    QTest::newRow("tool bar folded") << QStringList{"fold"};
+    QTest::newRow("folded twice") << QStringList{"fold", "fold"};
+    QTest::newRow("another scene, zoomed") << QStringList{"scene", "out", "out"};
+}
+
+void TestCanvasView::deferredViewTakesWhatWasAsked()
+{
+    QFETCH(QStringList, steps);
+    ScreenCanvasView eager;
+    ScreenCanvasView deferred(ScreenCanvasView::Build::WhenShown, nullptr);
+    QVERIFY(deferred.scene());
+    apply(eager, steps);
+    apply(deferred, steps);
+    QVERIFY(!deferred.isBuilt());
+    QVERIFY(deferred.findChildren<QWidget*>().isEmpty());
+    QCOMPARE(deferred.zoomLevel(), eager.zoomLevel());
+    QCOMPARE(deferred.scaleText(), eager.scaleText());
+    QCOMPARE(deferred.scene()->scale(), eager.scene()->scale());
+    for (ScreenCanvasView* view : {&eager, &deferred}) {
+        view->resize(640, 400);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    QVERIFY(deferred.isBuilt());
+    const Looks want = looksOf(eager);
+    const Looks got = looksOf(deferred);
+    QCOMPARE(got.transform, want.transform);
+    QCOMPARE(got.label, want.label);
+    QCOMPARE(got.enabled, want.enabled);
+    QCOMPARE(got.visible, want.visible);
+    QCOMPARE(got.tips, want.tips);
+    QCOMPARE(got.items, want.items);
+    QVERIFY(got.ownScene && want.ownScene);
+    QVERIFY(got.image == want.image);
+}
+
+// Shown as a child, without a show of its own: made in the parent's show,
+// shown and laid out at once, as the same canvas made at once.
+void TestCanvasView::deferredViewShownWithItsParent()
+{
+    QWidget frames[2];
+    ScreenCanvasView* canvases[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* layout = new QVBoxLayout(&frames[i]);
+        layout->setContentsMargins(0, 0, 0, 0);
+        canvases[i] = i == 0 ? new ScreenCanvasView(&frames[i])
+                             : new ScreenCanvasView(ScreenCanvasView::Build::WhenShown, &frames[i]);
+        layout->addWidget(canvases[i]);
+        canvases[i]->scene()->addCabinets(canvasfixture::grid(4, 3, 100).list(), CabinetType_Base);
+        canvases[i]->slot_zoomOut();
+        frames[i].resize(700, 450);
+    }
+    QVERIFY(!canvases[1]->isBuilt());
+    for (QWidget& frame : frames) {
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    }
+    QVERIFY(canvases[1]->isBuilt());
+    QVERIFY(canvases[1]->view()->isVisible());
+    QCOMPARE(canvases[1]->view()->geometry(), canvases[0]->view()->geometry());
+    QCOMPARE(canvases[1]->view()->transform(), canvases[0]->view()->transform());
+    QVERIFY(frames[1].grab().toImage() == frames[0].grab().toImage());
 }
 
 QTEST_MAIN(TestCanvasView)
