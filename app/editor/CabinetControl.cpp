@@ -536,6 +536,11 @@ QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& v
 {
     // Hot while thousands of cabinets move per step: no allocation, no walk.
     switch (change) {
+    case ItemSceneHasChanged:
+    case ItemParentHasChanged:
+        if (scene() && !parentItem())
+            m_stackEntry = SelectionCache::nextEntry();
+        break;
     case ItemPositionChange:
         if (m_cabinetInfo && value.type() == QVariant::PointF) {
             const QPointF p = value.toPointF();

@@ -116,6 +116,9 @@ public:
 
     // When the item was last selected (see SelectionCache).
     quint64 selectionStamp() const { return m_selectionStamp; }
+    // When the item last became a top-level item of a scene (see
+    // SelectionCache::nextEntry).
+    quint64 stackEntry() const { return m_stackEntry; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -248,6 +251,7 @@ private:
     double m_pressAngle = 0.0;
     double m_angle = 0.0;
     quint64 m_selectionStamp = 0;
+    quint64 m_stackEntry = 0;
     QMap<signed char, QColor> m_portFillColors;
     QMap<signed char, QColor> m_portBorderColors;
 };

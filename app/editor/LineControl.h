@@ -47,6 +47,9 @@ public:
     int type() const override { return Type; }
     // When the item was last selected (see SelectionCache).
     quint64 selectionStamp() const { return m_selectionStamp; }
+    // When the item last became a top-level item of a scene (see
+    // SelectionCache::nextEntry).
+    quint64 stackEntry() const { return m_stackEntry; }
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape) const override;
@@ -78,4 +81,5 @@ private:
     double m_scale = 1.0;
     bool m_scaleQueued = false;
     quint64 m_selectionStamp = 0;
+    quint64 m_stackEntry = 0;
 };

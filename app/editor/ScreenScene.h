@@ -327,6 +327,10 @@ public:
     QList<QGraphicsItem*> selectedItems() const;
     void selectArea(const QPainterPath& path);
     void setSelectAll();
+    // What setSelectionArea does over an axis-parallel rectangle holding
+    // every selectable item, in the same order; false, with nothing changed,
+    // where the scene holds an item whose stacking it cannot tell.
+    bool selectAllStacked(const QPainterPath& path);
     QList<QGraphicsItem*> getSelectedItemList() const { return m_selectedItems; }
 
     // ---- ScreenSceneMove.cpp: moving cabinets and device frames -----------

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 quint64 SelectionCache::s_lastStamp = 0;
+quint64 SelectionCache::s_lastEntry = 0;
 quint64 SelectionCache::s_changes = 0;
 
 quint64 SelectionCache::stampOf(const QGraphicsItem* item)

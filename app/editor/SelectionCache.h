@@ -26,6 +26,12 @@ public:
     // item itself: the toolkit's item data lives in one process-wide hash,
     // which every selection of thousands of items would fill and walk.
     static quint64 nextStamp() { return ++s_lastStamp; }
+    // The toolkit stacks top-level items of equal z in the order they became
+    // top-level items of the scene (added, or taken out of a parent). The
+    // editor's selectable top-level items note that moment with this counter,
+    // so that their stacking order can be told without the toolkit's sort of
+    // every top-level item.
+    static quint64 nextEntry() { return ++s_lastEntry; }
     // Every editor item notes each change of its selected state here: the
     // toolkit announces a batch (a rubber band, a clear) only at its end, so
     // a read from inside the batch (an item's change handler) must not take
@@ -53,6 +59,7 @@ public:
 private:
     static constexpr quint64 BulkChanges = 1024;
     static quint64 s_lastStamp;
+    static quint64 s_lastEntry;
     static quint64 s_changes;
     QGraphicsScene* m_scene = nullptr;
     QList<QGraphicsItem*> m_items;
