@@ -488,6 +488,7 @@ void CabinetControl::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 }
 
 int CabinetControl::s_announcementsHeld = 0;
+quint64 CabinetControl::s_lastWalk = 0;
 
 void CabinetControl::holdPositionAnnouncements(bool hold)
 {

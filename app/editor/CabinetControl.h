@@ -153,6 +153,11 @@ public slots:
     // position; the batch announces once at its end.
     static void holdPositionAnnouncements(bool hold);
     static bool positionAnnouncementsHeld() { return s_announcementsHeld > 0; }
+    // A walk over thousands of cabinets that must take each once marks them
+    // here (a walk numbered by nextWalk()) instead of building a set.
+    static quint64 nextWalk() { return ++s_lastWalk; }
+    bool inWalk(quint64 walk) const { return m_walk == walk; }
+    void markWalk(quint64 walk) { m_walk = walk; }
     // The announcement of a held batch, once per cabinet: what listens to
     // the position (the cabinet's device frame and its lines) is told
     // directly, each line once rather than once per end.
@@ -188,6 +193,8 @@ protected:
 
 private:
     static int s_announcementsHeld;
+    static quint64 s_lastWalk;
+    quint64 m_walk = 0;
     void fillPortColors();
     void updateCenterShape();
 
