@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QVector>
 
@@ -480,15 +479,23 @@ bool ScreenScene::selectAllStacked(const QPainterPath& path)
     // the former selection cleared, one report at the end if anything was
     // to change.
     const QList<QGraphicsItem*> before = m_selectionCache.selection();
-    QSet<QGraphicsItem*> unselect(before.begin(), before.end());
+    // The former selection less the hits, found in a sorted copy of the hits
+    // (a set of a whole screen's items allocates a node per item).
+    QList<QGraphicsItem*> unselect;
+    if (!before.isEmpty()) {
+        QVector<QGraphicsItem*> hits = ordered;
+        std::sort(hits.begin(), hits.end());
+        for (QGraphicsItem* item : before) {
+            if (!std::binary_search(hits.cbegin(), hits.cend(), item))
+                unselect.append(item);
+        }
+    }
     bool changed = false;
     {
         const QSignalBlocker quiet(this);
         for (QGraphicsItem* item : qAsConst(ordered)) {
             if (!item->isSelected())
                 changed = true;
-            if (!unselect.isEmpty())
-                unselect.remove(item);
             item->setSelected(true);
         }
         for (QGraphicsItem* item : qAsConst(unselect)) {
