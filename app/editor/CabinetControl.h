@@ -119,6 +119,15 @@ public:
     // When the item last became a top-level item of a scene (see
     // SelectionCache::nextEntry).
     quint64 stackEntry() const { return m_stackEntry; }
+    // The scene's placing slot of the cabinet, kept here as well: the
+    // scene's hot walks read it without a hash lookup per cabinet. The scene
+    // is named by its serial number, which no later scene takes.
+    int placingIndexIn(quint64 sceneSerial) const { return m_placingScene == sceneSerial ? m_placingIndex : -1; }
+    void setPlacingSlot(quint64 sceneSerial, int index)
+    {
+        m_placingScene = sceneSerial;
+        m_placingIndex = index;
+    }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -259,6 +268,8 @@ private:
     double m_angle = 0.0;
     quint64 m_selectionStamp = 0;
     quint64 m_stackEntry = 0;
+    quint64 m_placingScene = 0;
+    int m_placingIndex = -1;
     QMap<signed char, QColor> m_portFillColors;
     QMap<signed char, QColor> m_portBorderColors;
 };

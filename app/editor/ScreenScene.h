@@ -782,6 +782,10 @@ private:
         CabinetControl* cabinet = nullptr;
     };
     QHash<QObject*, CabinetSlot> m_cabinetSlots;
+    // Names this scene in its cabinets' copies of their slots.
+    const quint64 m_sceneSerial;
+    // The slot index of a cabinet of this scene, else -1.
+    int placingIndexOf(const CabinetControl* cabinet) const;
     int m_freeCabinetSlots = 0;
     QList<QGraphicsItem*> m_selectedItems;     // working selection list
     QList<QGraphicsItem*> m_copiedItems;       // owning clipboard clones

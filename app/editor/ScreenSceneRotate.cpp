@@ -188,7 +188,7 @@ bool ScreenScene::ownsHandle(CabinetControl* cabinet, RotationCenterControl* han
     // the cabinet exactly when it is listed and in this scene.
     if (!cabinet || !handle || cabinet->getRotationCenterControl() != handle)
         return cabinetOfHandle(handle) == cabinet;
-    if (!m_cabinetSlots.contains(cabinet))
+    if (placingIndexOf(cabinet) < 0)
         return false;
     return cabinet->scene() == this || m_handleOwners.value(handle) == cabinet;
 }
