@@ -491,18 +491,33 @@ bool ScreenScene::selectAllStacked(const QPainterPath& path)
         }
     }
     bool changed = false;
+    // The selection in selection order, as the cache would sort it: what
+    // stays selected of before (earlier stamps), then the newly selected.
+    QList<QGraphicsItem*> selection;
+    selection.reserve(before.size() + ordered.size());
+    QList<QGraphicsItem*> added;
+    added.reserve(ordered.size());
     {
         const QSignalBlocker quiet(this);
         for (QGraphicsItem* item : qAsConst(ordered)) {
-            if (!item->isSelected())
-                changed = true;
+            if (item->isSelected())
+                continue;
+            changed = true;
             item->setSelected(true);
+            if (item->isSelected())
+                added.append(item);
         }
         for (QGraphicsItem* item : qAsConst(unselect)) {
             item->setSelected(false);
             changed = true;
         }
     }
+    for (QGraphicsItem* item : before) {
+        if (item->isSelected())
+            selection.append(item);
+    }
+    selection += added;
+    m_selectionCache.take(selection, changed && !signalsBlocked());
     if (changed)
         emit selectionChanged();
     return true;

@@ -70,7 +70,13 @@ bool SelectionCache::pathCovers(const QPainterPath& path, const QRectF& rect)
 SelectionCache::SelectionCache(QGraphicsScene* scene)
     : m_scene(scene)
 {
-    m_follow = QObject::connect(scene, &QGraphicsScene::selectionChanged, scene, [this]() { m_valid = false; });
+    m_follow = QObject::connect(scene, &QGraphicsScene::selectionChanged, scene, [this]() {
+        if (m_keepThroughReport) {
+            m_keepThroughReport = false;
+            return;
+        }
+        m_valid = false;
+    });
 }
 
 SelectionCache::~SelectionCache()
@@ -99,4 +105,12 @@ const QList<QGraphicsItem*>& SelectionCache::selection()
         m_changesSeen = s_changes;
     }
     return m_items;
+}
+
+void SelectionCache::take(const QList<QGraphicsItem*>& items, bool reportFollows)
+{
+    m_items = items;
+    m_valid = true;
+    m_changesSeen = s_changes;
+    m_keepThroughReport = reportFollows;
 }

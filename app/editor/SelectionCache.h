@@ -55,6 +55,11 @@ public:
 
     // Valid until the scene reports a selection change.
     const QList<QGraphicsItem*>& selection();
+    // The selection as its maker knows it, in selection order, right after
+    // making it: the next read need not walk the scene for it. With
+    // reportFollows the scene's next selectionChanged (the maker's own
+    // report of it) keeps the list.
+    void take(const QList<QGraphicsItem*>& items, bool reportFollows);
 
 private:
     static constexpr quint64 BulkChanges = 1024;
@@ -64,6 +69,7 @@ private:
     QGraphicsScene* m_scene = nullptr;
     QList<QGraphicsItem*> m_items;
     bool m_valid = false;
+    bool m_keepThroughReport = false;
     quint64 m_changesSeen = 0;
     QMetaObject::Connection m_follow;
 };

@@ -600,6 +600,8 @@ void TestEditorScene::selectAllKeepsTheToolkitsOrder()
     }
     const QList<QGraphicsItem*> own = selectionOrder(scene.get());
     const int ownReports = reports.count();
+    // The scene's own list, kept from the select-all, is the same.
+    QCOMPARE(scene->selectedItems(), own);
 
     // The same from the same start through the toolkit.
     scene->clearSelection();
