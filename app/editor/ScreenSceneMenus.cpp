@@ -479,14 +479,16 @@ bool ScreenScene::selectAllStacked(const QPainterPath& path)
     // the former selection cleared, one report at the end if anything was
     // to change.
     const QList<QGraphicsItem*> before = m_selectionCache.selection();
-    // The former selection less the hits, found in a sorted copy of the hits
-    // (a set of a whole screen's items allocates a node per item).
+    // The former selection less the hits, the hits marked in themselves (a
+    // set of a whole screen's items allocates a node per item). Only the
+    // editor's items can be hits.
     QList<QGraphicsItem*> unselect;
     if (!before.isEmpty()) {
-        QVector<QGraphicsItem*> hits = ordered;
-        std::sort(hits.begin(), hits.end());
+        const quint64 walk = CabinetControl::nextWalk();
+        for (QGraphicsItem* item : qAsConst(ordered))
+            SelectionCache::markInWalk(item, walk);
         for (QGraphicsItem* item : before) {
-            if (!std::binary_search(hits.cbegin(), hits.cend(), item))
+            if (!SelectionCache::inWalk(item, walk))
                 unselect.append(item);
         }
     }
@@ -500,11 +502,11 @@ bool ScreenScene::selectAllStacked(const QPainterPath& path)
     {
         const QSignalBlocker quiet(this);
         for (QGraphicsItem* item : qAsConst(ordered)) {
-            if (item->isSelected())
-                continue;
-            changed = true;
+            // Also on a selected item: a disabled one is cleared by it.
+            const bool was = item->isSelected();
+            changed = changed || !was;
             item->setSelected(true);
-            if (item->isSelected())
+            if (!was && item->isSelected())
                 added.append(item);
         }
         for (QGraphicsItem* item : qAsConst(unselect)) {

@@ -29,6 +29,37 @@ quint64 SelectionCache::stampOf(const QGraphicsItem* item)
     }
 }
 
+void SelectionCache::markInWalk(QGraphicsItem* item, quint64 walk)
+{
+    switch (item->type()) {
+    case CabinetControl::Type:
+        static_cast<CabinetControl*>(item)->markWalk(walk);
+        break;
+    case CabinetCenterControl::Type:
+        static_cast<CabinetCenterControl*>(item)->markWalk(walk);
+        break;
+    case LineControl::Type:
+        static_cast<LineControl*>(item)->markWalk(walk);
+        break;
+    default:
+        break;
+    }
+}
+
+bool SelectionCache::inWalk(const QGraphicsItem* item, quint64 walk)
+{
+    switch (item->type()) {
+    case CabinetControl::Type:
+        return static_cast<const CabinetControl*>(item)->inWalk(walk);
+    case CabinetCenterControl::Type:
+        return static_cast<const CabinetCenterControl*>(item)->inWalk(walk);
+    case LineControl::Type:
+        return static_cast<const LineControl*>(item)->inWalk(walk);
+    default:
+        return false;
+    }
+}
+
 void SelectionCache::sortBySelection(QList<QGraphicsItem*>& items)
 {
     if (items.size() < 2)

@@ -39,6 +39,9 @@ public:
     static void noteChange() { ++s_changes; }
     // The stamp of an editor item (0 for any other or never selected).
     static quint64 stampOf(const QGraphicsItem* item);
+    // A walk's mark on an editor item (false for any other item).
+    static void markInWalk(QGraphicsItem* item, quint64 walk);
+    static bool inWalk(const QGraphicsItem* item, quint64 walk);
     // Earliest selected first (every selectable item of the editor notes
     // itself; any other keeps its place before them).
     static void sortBySelection(QList<QGraphicsItem*>& items);
