@@ -30,6 +30,9 @@ public:
 
     // When the item was last selected (see SelectionCache).
     quint64 selectionStamp() const { return m_selectionStamp; }
+    // Marks of a walk over many items (see CabinetControl::nextWalk).
+    bool inWalk(quint64 walk) const { return m_walk == walk; }
+    void markWalk(quint64 walk) { m_walk = walk; }
 
     QRectF boundingRect() const override;
     bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape) const override;
@@ -55,4 +58,5 @@ private:
     bool m_triangleShape = false;
     double m_scale = 1.0;
     quint64 m_selectionStamp = 0;
+    quint64 m_walk = 0;
 };

@@ -488,6 +488,7 @@ void CabinetControl::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 }
 
 int CabinetControl::s_announcementsHeld = 0;
+quint64 CabinetControl::s_lastWalk = 0;
 
 void CabinetControl::holdPositionAnnouncements(bool hold)
 {
@@ -536,6 +537,11 @@ QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& v
 {
     // Hot while thousands of cabinets move per step: no allocation, no walk.
     switch (change) {
+    case ItemSceneHasChanged:
+    case ItemParentHasChanged:
+        if (scene() && !parentItem())
+            m_stackEntry = SelectionCache::nextEntry();
+        break;
     case ItemPositionChange:
         if (m_cabinetInfo && value.type() == QVariant::PointF) {
             const QPointF p = value.toPointF();

@@ -116,6 +116,18 @@ public:
 
     // When the item was last selected (see SelectionCache).
     quint64 selectionStamp() const { return m_selectionStamp; }
+    // When the item last became a top-level item of a scene (see
+    // SelectionCache::nextEntry).
+    quint64 stackEntry() const { return m_stackEntry; }
+    // The scene's placing slot of the cabinet, kept here as well: the
+    // scene's hot walks read it without a hash lookup per cabinet. The scene
+    // is named by its serial number, which no later scene takes.
+    int placingIndexIn(quint64 sceneSerial) const { return m_placingScene == sceneSerial ? m_placingIndex : -1; }
+    void setPlacingSlot(quint64 sceneSerial, int index)
+    {
+        m_placingScene = sceneSerial;
+        m_placingIndex = index;
+    }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -150,6 +162,11 @@ public slots:
     // position; the batch announces once at its end.
     static void holdPositionAnnouncements(bool hold);
     static bool positionAnnouncementsHeld() { return s_announcementsHeld > 0; }
+    // A walk over thousands of cabinets that must take each once marks them
+    // here (a walk numbered by nextWalk()) instead of building a set.
+    static quint64 nextWalk() { return ++s_lastWalk; }
+    bool inWalk(quint64 walk) const { return m_walk == walk; }
+    void markWalk(quint64 walk) { m_walk = walk; }
     // The announcement of a held batch, once per cabinet: what listens to
     // the position (the cabinet's device frame and its lines) is told
     // directly, each line once rather than once per end.
@@ -185,6 +202,8 @@ protected:
 
 private:
     static int s_announcementsHeld;
+    static quint64 s_lastWalk;
+    quint64 m_walk = 0;
     void fillPortColors();
     void updateCenterShape();
 
@@ -248,6 +267,9 @@ private:
     double m_pressAngle = 0.0;
     double m_angle = 0.0;
     quint64 m_selectionStamp = 0;
+    quint64 m_stackEntry = 0;
+    quint64 m_placingScene = 0;
+    int m_placingIndex = -1;
     QMap<signed char, QColor> m_portFillColors;
     QMap<signed char, QColor> m_portBorderColors;
 };

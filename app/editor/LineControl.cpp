@@ -198,6 +198,8 @@ QVariant LineControl::itemChange(GraphicsItemChange change, const QVariant& valu
         SelectionCache::noteChange();
         if (value.toBool())
             m_selectionStamp = SelectionCache::nextStamp();
+    } else if ((change == ItemSceneHasChanged || change == ItemParentHasChanged) && scene() && !parentItem()) {
+        m_stackEntry = SelectionCache::nextEntry();
     }
     return QGraphicsLineItem::itemChange(change, value);
 }

@@ -47,6 +47,12 @@ public:
     int type() const override { return Type; }
     // When the item was last selected (see SelectionCache).
     quint64 selectionStamp() const { return m_selectionStamp; }
+    // Marks of a walk over many items (see CabinetControl::nextWalk).
+    bool inWalk(quint64 walk) const { return m_walk == walk; }
+    void markWalk(quint64 walk) { m_walk = walk; }
+    // When the item last became a top-level item of a scene (see
+    // SelectionCache::nextEntry).
+    quint64 stackEntry() const { return m_stackEntry; }
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape) const override;
@@ -78,4 +84,6 @@ private:
     double m_scale = 1.0;
     bool m_scaleQueued = false;
     quint64 m_selectionStamp = 0;
+    quint64 m_walk = 0;
+    quint64 m_stackEntry = 0;
 };

@@ -75,12 +75,17 @@ const char* menuStyleSheet()
            "QMenu::right-arrow{margin: 5px;image: url(:/Resource/Image/qMenu/btn_arrow_scrollbar_right.png);}";
 }
 
+// Serial numbers of scenes: a cabinet's copy of its slot names its scene by
+// one, which a later scene at the same address does not take.
+quint64 s_lastSceneSerial = 0;
+
 } // namespace
 
 // ---- construction and destruction ------------------------------------------
 
 ScreenScene::ScreenScene(unsigned char screenIndex, const QString& screenFilePath)
     : QGraphicsScene(nullptr)
+    , m_sceneSerial(++s_lastSceneSerial)
 {
     // No index: items move all the time and the scene holds thousands of them.
     setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -132,6 +137,8 @@ ScreenScene::~ScreenScene()
     m_menus.sceneMenu = nullptr;
 
     const QList<QGraphicsItem*> cabinets = getCabinetItems();
+    for (QGraphicsItem* item : cabinets)
+        static_cast<CabinetControl*>(item)->setPlacingSlot(0, -1);
     m_cabinetItems.clear();
     m_cabinetSlots.clear();
     m_freeCabinetSlots = 0;
@@ -261,10 +268,24 @@ void ScreenScene::registerCabinetItem(QGraphicsItem* item)
         return;
     }
     m_cabinetSlots.insert(cabinet, CabinetSlot{m_cabinetItems.size(), cabinet});
+    cabinet->setPlacingSlot(m_sceneSerial, m_cabinetItems.size());
     m_cabinetItems.append(item);
     // A command that frees a cabinet it held out of the scene must not leave
     // a dangling entry behind.
     connect(cabinet, &QObject::destroyed, this, &ScreenScene::forgetCabinetObject);
+}
+
+int ScreenScene::placingIndexOf(const CabinetControl* cabinet) const
+{
+    if (!cabinet)
+        return -1;
+    // The cabinet's copy answers for a cabinet of this scene; the hash for
+    // any other (none, unless one were listed by two scenes).
+    const int index = cabinet->placingIndexIn(m_sceneSerial);
+    if (index >= 0)
+        return index;
+    const auto it = m_cabinetSlots.constFind(const_cast<CabinetControl*>(cabinet));
+    return it != m_cabinetSlots.constEnd() ? it->index : -1;
 }
 
 void ScreenScene::sortInPlacingOrder(QList<QGraphicsItem*>& items) const
@@ -277,9 +298,9 @@ void ScreenScene::sortInPlacingOrder(QList<QGraphicsItem*>& items) const
     for (QGraphicsItem* item : qAsConst(items)) {
         int key = std::numeric_limits<int>::min();
         if (item && item->type() == CabinetControl::Type) {
-            const auto it = m_cabinetSlots.constFind(static_cast<CabinetControl*>(item));
-            if (it != m_cabinetSlots.constEnd()) {
-                key = it->index;
+            const int index = placingIndexOf(static_cast<CabinetControl*>(item));
+            if (index >= 0) {
+                key = index;
             }
         }
         keyed.append(qMakePair(key, item));
@@ -311,6 +332,7 @@ void ScreenScene::forgetCabinetObject(QObject* object)
         for (int i = 0; i < m_cabinetItems.size(); ++i) {
             auto* live = static_cast<CabinetControl*>(m_cabinetItems.at(i));
             m_cabinetSlots[live].index = i;
+            live->setPlacingSlot(m_sceneSerial, i);
         }
     }
     removeFromBack(m_lastLoad.cabinets, cabinet);

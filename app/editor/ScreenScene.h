@@ -327,6 +327,10 @@ public:
     QList<QGraphicsItem*> selectedItems() const;
     void selectArea(const QPainterPath& path);
     void setSelectAll();
+    // What setSelectionArea does over an axis-parallel rectangle holding
+    // every selectable item, in the same order; false, with nothing changed,
+    // where the scene holds an item whose stacking it cannot tell.
+    bool selectAllStacked(const QPainterPath& path);
     QList<QGraphicsItem*> getSelectedItemList() const { return m_selectedItems; }
 
     // ---- ScreenSceneMove.cpp: moving cabinets and device frames -----------
@@ -778,6 +782,10 @@ private:
         CabinetControl* cabinet = nullptr;
     };
     QHash<QObject*, CabinetSlot> m_cabinetSlots;
+    // Names this scene in its cabinets' copies of their slots.
+    const quint64 m_sceneSerial;
+    // The slot index of a cabinet of this scene, else -1.
+    int placingIndexOf(const CabinetControl* cabinet) const;
     int m_freeCabinetSlots = 0;
     QList<QGraphicsItem*> m_selectedItems;     // working selection list
     QList<QGraphicsItem*> m_copiedItems;       // owning clipboard clones

@@ -91,7 +91,7 @@ void ScreenScene::copyCabinets()
     }
     // Placing order: the toolkit's selection has none of its own.
     std::stable_sort(selected.begin(), selected.end(), [this](QGraphicsItem* a, QGraphicsItem* b) {
-        return m_cabinetSlots.value(asCabinet(a)).index < m_cabinetSlots.value(asCabinet(b)).index;
+        return placingIndexOf(asCabinet(a)) < placingIndexOf(asCabinet(b));
     });
 
     // The old clones belong to this screen alone: a receiver made its own.

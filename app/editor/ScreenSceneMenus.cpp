@@ -22,6 +22,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSignalBlocker>
+#include <QVector>
+
+#include <algorithm>
 
 void ScreenScene::createMenus()
 {
@@ -362,8 +366,163 @@ void ScreenScene::setSelectAll()
 {
     QPainterPath path;
     path.addRect(sceneRect());
-    selectArea(path);
+    if (selectAllStacked(path))
+        collectSelectedItems(false);
+    else
+        selectArea(path);
     updateSelection();
+}
+
+bool ScreenScene::selectAllStacked(const QPainterPath& path)
+{
+    // The toolkit's area query first sorts every top-level item of the scene
+    // by stacking order (again after each added item): after a wiring, tens
+    // of thousands of lines and cabinets, each compared through memory far
+    // apart. Only the selectable items need an order, and the editor's know
+    // theirs: z, then the moment they became top-level items.
+    const QRectF area = path.controlPointRect();
+    if (!SelectionCache::pathCovers(path, area))
+        return false;
+    struct Top
+    {
+        double z;
+        quint64 entry;
+        QGraphicsItem* item;
+    };
+    QVector<Top> tops;
+    int marks = 0;
+    // The index's own list: no sort.
+    const QList<QGraphicsItem*> all = items(Qt::AscendingOrder);
+    tops.reserve(all.size());
+    constexpr QGraphicsItem::GraphicsItemFlags Unusual =
+        QGraphicsItem::ItemStacksBehindParent | QGraphicsItem::ItemIgnoresTransformations
+        | QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemContainsChildrenInShape;
+    for (QGraphicsItem* item : all) {
+        const QGraphicsItem::GraphicsItemFlags flags = item->flags();
+        if (!(flags & QGraphicsItem::ItemIsSelectable))
+            continue;
+        if (flags & Unusual)
+            return false;
+        const int type = item->type();
+        if (QGraphicsItem* parent = item->parentItem()) {
+            // A cabinet's own centre mark, stacked in front of it.
+            if (type != CabinetCenterControl::Type || parent->type() != CabinetControl::Type
+                || parent->parentItem() || static_cast<CabinetControl*>(parent)->getCabinetCenterControl() != item
+                || (parent->flags() & Unusual))
+                return false;
+            ++marks;
+            continue;
+        }
+        quint64 entry = 0;
+        if (type == CabinetControl::Type)
+            entry = static_cast<CabinetControl*>(item)->stackEntry();
+        else if (type == LineControl::Type)
+            entry = static_cast<LineControl*>(item)->stackEntry();
+        if (entry == 0)
+            return false;
+        tops.append({item->zValue(), entry, item});
+    }
+
+    // Whether the area query would return the item: visible, not
+    // transparent, its shape met. Items the rectangle does not hold whole,
+    // and transparent ones, are left to the toolkit's rules.
+    bool known = true;
+    const auto hit = [&](QGraphicsItem* item) {
+        if (!item->isVisible())
+            return false;
+        if (item->effectiveOpacity() < 0.01) {
+            known = false;
+            return false;
+        }
+        QRectF bounds = item->boundingRect();
+        if (bounds.width() == 0.0)
+            bounds.adjust(-0.00001, 0.0, 0.00001, 0.0);
+        if (bounds.height() == 0.0)
+            bounds.adjust(0.0, -0.00001, 0.0, 0.00001);
+        const QTransform transform = item->sceneTransform();
+        if (!area.contains(transform.mapRect(bounds))) {
+            known = false;
+            return false;
+        }
+        const QPainterPath local = transform.type() <= QTransform::TxTranslate
+                                       ? path.translated(-transform.dx(), -transform.dy())
+                                       : transform.inverted().map(path);
+        return item->collidesWithPath(local, Qt::IntersectsItemShape);
+    };
+
+    // Topmost first, as the query answers: higher z, then the later entry;
+    // a cabinet's mark before the cabinet.
+    std::sort(tops.begin(), tops.end(), [](const Top& a, const Top& b) {
+        return a.z != b.z ? a.z > b.z : a.entry > b.entry;
+    });
+    QVector<QGraphicsItem*> ordered;
+    ordered.reserve(tops.size() + marks);
+    int marksSeen = 0;
+    for (const Top& top : qAsConst(tops)) {
+        if (top.item->type() == CabinetControl::Type) {
+            QGraphicsItem* mark = static_cast<CabinetControl*>(top.item)->getCabinetCenterControl();
+            if (mark && mark->parentItem() == top.item && (mark->flags() & QGraphicsItem::ItemIsSelectable)) {
+                ++marksSeen;
+                if (hit(mark))
+                    ordered.append(mark);
+            }
+        }
+        if (hit(top.item))
+            ordered.append(top.item);
+        if (!known)
+            return false;
+    }
+    if (marksSeen != marks)
+        return false;
+
+    // As the toolkit does it: each hit selected in that order, the rest of
+    // the former selection cleared, one report at the end if anything was
+    // to change.
+    const QList<QGraphicsItem*> before = m_selectionCache.selection();
+    // The former selection less the hits, the hits marked in themselves (a
+    // set of a whole screen's items allocates a node per item). Only the
+    // editor's items can be hits.
+    QList<QGraphicsItem*> unselect;
+    if (!before.isEmpty()) {
+        const quint64 walk = CabinetControl::nextWalk();
+        for (QGraphicsItem* item : qAsConst(ordered))
+            SelectionCache::markInWalk(item, walk);
+        for (QGraphicsItem* item : before) {
+            if (!SelectionCache::inWalk(item, walk))
+                unselect.append(item);
+        }
+    }
+    bool changed = false;
+    // The selection in selection order, as the cache would sort it: what
+    // stays selected of before (earlier stamps), then the newly selected.
+    QList<QGraphicsItem*> selection;
+    selection.reserve(before.size() + ordered.size());
+    QList<QGraphicsItem*> added;
+    added.reserve(ordered.size());
+    {
+        const QSignalBlocker quiet(this);
+        for (QGraphicsItem* item : qAsConst(ordered)) {
+            // Also on a selected item: a disabled one is cleared by it.
+            const bool was = item->isSelected();
+            changed = changed || !was;
+            item->setSelected(true);
+            if (!was && item->isSelected())
+                added.append(item);
+        }
+        for (QGraphicsItem* item : qAsConst(unselect)) {
+            item->setSelected(false);
+            changed = true;
+        }
+    }
+    for (QGraphicsItem* item : before) {
+        if (item->isSelected())
+            selection.append(item);
+    }
+    selection += added;
+    m_selectionCache.take(selection, changed && !signalsBlocked());
+    if (changed)
+        emit selectionChanged();
+    return true;
 }
 
 void ScreenScene::setZoomActionsEnabled(bool zoomIn, bool zoomOut)

@@ -188,7 +188,7 @@ bool ScreenScene::ownsHandle(CabinetControl* cabinet, RotationCenterControl* han
     // the cabinet exactly when it is listed and in this scene.
     if (!cabinet || !handle || cabinet->getRotationCenterControl() != handle)
         return cabinetOfHandle(handle) == cabinet;
-    if (!m_cabinetSlots.contains(cabinet))
+    if (placingIndexOf(cabinet) < 0)
         return false;
     return cabinet->scene() == this || m_handleOwners.value(handle) == cabinet;
 }
@@ -547,7 +547,8 @@ void ScreenScene::rotateByLever(double step, bool revert)
     };
     QVector<GroupWas> groups;
     QVector<CabinetWas> cabinets;
-    QSet<QGraphicsItem*> held;
+    // Each cabinet turns once, also when listed twice.
+    const quint64 walk = CabinetControl::nextWalk();
     // The turned cabinets announce their places once, after the step (the
     // refit turns them twice more), each line redrawn once.
     QVector<CabinetControl*> turned;
@@ -596,9 +597,9 @@ void ScreenScene::rotateByLever(double step, bool revert)
         // the lever moved their rotation centres there.
         for (QGraphicsItem* item : group->getItems()) {
             CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-            if (!cabinet || held.contains(cabinet))
+            if (!cabinet || cabinet->inWalk(walk))
                 continue;
-            held.insert(cabinet);
+            cabinet->markWalk(walk);
             cabinets.append({cabinet, static_cast<float>(cabinet->getCabinetInfo()->getRotationAngle()),
                              cabinet->rotation()});
             turned.append(cabinet);
@@ -607,9 +608,9 @@ void ScreenScene::rotateByLever(double step, bool revert)
     }
     for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        if (!cabinet || held.contains(cabinet) || !deviceTurns(cabinet))
+        if (!cabinet || cabinet->inWalk(walk) || !deviceTurns(cabinet))
             continue;
-        held.insert(cabinet);
+        cabinet->markWalk(walk);
         cabinets.append({cabinet, static_cast<float>(cabinet->getCabinetInfo()->getRotationAngle()),
                          cabinet->rotation()});
         turned.append(cabinet);

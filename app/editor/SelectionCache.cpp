@@ -12,6 +12,7 @@
 #include <algorithm>
 
 quint64 SelectionCache::s_lastStamp = 0;
+quint64 SelectionCache::s_lastEntry = 0;
 quint64 SelectionCache::s_changes = 0;
 
 quint64 SelectionCache::stampOf(const QGraphicsItem* item)
@@ -25,6 +26,37 @@ quint64 SelectionCache::stampOf(const QGraphicsItem* item)
         return static_cast<const LineControl*>(item)->selectionStamp();
     default:
         return 0;
+    }
+}
+
+void SelectionCache::markInWalk(QGraphicsItem* item, quint64 walk)
+{
+    switch (item->type()) {
+    case CabinetControl::Type:
+        static_cast<CabinetControl*>(item)->markWalk(walk);
+        break;
+    case CabinetCenterControl::Type:
+        static_cast<CabinetCenterControl*>(item)->markWalk(walk);
+        break;
+    case LineControl::Type:
+        static_cast<LineControl*>(item)->markWalk(walk);
+        break;
+    default:
+        break;
+    }
+}
+
+bool SelectionCache::inWalk(const QGraphicsItem* item, quint64 walk)
+{
+    switch (item->type()) {
+    case CabinetControl::Type:
+        return static_cast<const CabinetControl*>(item)->inWalk(walk);
+    case CabinetCenterControl::Type:
+        return static_cast<const CabinetCenterControl*>(item)->inWalk(walk);
+    case LineControl::Type:
+        return static_cast<const LineControl*>(item)->inWalk(walk);
+    default:
+        return false;
     }
 }
 
@@ -69,7 +101,13 @@ bool SelectionCache::pathCovers(const QPainterPath& path, const QRectF& rect)
 SelectionCache::SelectionCache(QGraphicsScene* scene)
     : m_scene(scene)
 {
-    m_follow = QObject::connect(scene, &QGraphicsScene::selectionChanged, scene, [this]() { m_valid = false; });
+    m_follow = QObject::connect(scene, &QGraphicsScene::selectionChanged, scene, [this]() {
+        if (m_keepThroughReport) {
+            m_keepThroughReport = false;
+            return;
+        }
+        m_valid = false;
+    });
 }
 
 SelectionCache::~SelectionCache()
@@ -98,4 +136,12 @@ const QList<QGraphicsItem*>& SelectionCache::selection()
         m_changesSeen = s_changes;
     }
     return m_items;
+}
+
+void SelectionCache::take(const QList<QGraphicsItem*>& items, bool reportFollows)
+{
+    m_items = items;
+    m_valid = true;
+    m_changesSeen = s_changes;
+    m_keepThroughReport = reportFollows;
 }

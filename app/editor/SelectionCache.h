@@ -26,6 +26,12 @@ public:
     // item itself: the toolkit's item data lives in one process-wide hash,
     // which every selection of thousands of items would fill and walk.
     static quint64 nextStamp() { return ++s_lastStamp; }
+    // The toolkit stacks top-level items of equal z in the order they became
+    // top-level items of the scene (added, or taken out of a parent). The
+    // editor's selectable top-level items note that moment with this counter,
+    // so that their stacking order can be told without the toolkit's sort of
+    // every top-level item.
+    static quint64 nextEntry() { return ++s_lastEntry; }
     // Every editor item notes each change of its selected state here: the
     // toolkit announces a batch (a rubber band, a clear) only at its end, so
     // a read from inside the batch (an item's change handler) must not take
@@ -33,6 +39,9 @@ public:
     static void noteChange() { ++s_changes; }
     // The stamp of an editor item (0 for any other or never selected).
     static quint64 stampOf(const QGraphicsItem* item);
+    // A walk's mark on an editor item (false for any other item).
+    static void markInWalk(QGraphicsItem* item, quint64 walk);
+    static bool inWalk(const QGraphicsItem* item, quint64 walk);
     // Earliest selected first (every selectable item of the editor notes
     // itself; any other keeps its place before them).
     static void sortBySelection(QList<QGraphicsItem*>& items);
@@ -49,14 +58,21 @@ public:
 
     // Valid until the scene reports a selection change.
     const QList<QGraphicsItem*>& selection();
+    // The selection as its maker knows it, in selection order, right after
+    // making it: the next read need not walk the scene for it. With
+    // reportFollows the scene's next selectionChanged (the maker's own
+    // report of it) keeps the list.
+    void take(const QList<QGraphicsItem*>& items, bool reportFollows);
 
 private:
     static constexpr quint64 BulkChanges = 1024;
     static quint64 s_lastStamp;
+    static quint64 s_lastEntry;
     static quint64 s_changes;
     QGraphicsScene* m_scene = nullptr;
     QList<QGraphicsItem*> m_items;
     bool m_valid = false;
+    bool m_keepThroughReport = false;
     quint64 m_changesSeen = 0;
     QMetaObject::Connection m_follow;
 };

@@ -4,14 +4,17 @@
 
 #include "EditorTestSupport.h"
 
+#include "CabinetCenterControl.h"
 #include "CabinetsSelectRectControl.h"
 #include "DeviceControl.h"
 #include "GroupControl.h"
 #include "OpacityControl.h"
 #include "SceneInfo.h"
+#include "SelectionCache.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,6 +48,8 @@ private slots:
     void readBackWantsExactlyOneCabinet();
     void chainHighlightAndDragOver();
     void selectionListsCabinetsInPlacingOrder();
+    void selectAllKeepsTheToolkitsOrder_data();
+    void selectAllKeepsTheToolkitsOrder();
     void editModeFreezesOtherCabinets();
 
     void gridVisibilityFollowsTheScale_data();
@@ -497,6 +502,119 @@ void TestEditorScene::selectionListsCabinetsInPlacingOrder()
     order.at(1)->setSelected(true);
     scene->collectSelectedItems(false);
     QCOMPARE(scene->getSelectedItemList(), (QList<QGraphicsItem*>{order.at(1), order.at(6)}));
+}
+
+namespace {
+
+// The selection in the order its items were selected.
+QList<QGraphicsItem*> selectionOrder(ScreenScene* scene)
+{
+    QList<QGraphicsItem*> selected = scene->QGraphicsScene::selectedItems();
+    SelectionCache::sortBySelection(selected);
+    return selected;
+}
+
+} // namespace
+
+// A select-all that orders the editor's items itself selects what the
+// toolkit's area query selects, in the same order (the order later edits
+// break ties by), and reports it once; scenes whose stacking it cannot tell
+// are left to the toolkit untouched.
+void TestEditorScene::selectAllKeepsTheToolkitsOrder_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("ordersItself");
+    QTest::newRow("wired rows and loose cabinets") << QStringLiteral("plain") << true;
+    QTest::newRow("raised and lowered") << QStringLiteral("stacked") << true;
+    QTest::newRow("cut and undone, put back last") << QStringLiteral("readded") << true;
+    QTest::newRow("lines hidden") << QStringLiteral("hidden") << true;
+    QTest::newRow("part selected before, a mark selectable") << QStringLiteral("partly") << true;
+    QTest::newRow("edit mode: other cabinets disabled") << QStringLiteral("editmode") << true;
+    QTest::newRow("a cabinet off the canvas") << QStringLiteral("outside") << false;
+    QTest::newRow("a group (its members stay top-level)") << QStringLiteral("grouped") << true;
+}
+
+void TestEditorScene::selectAllKeepsTheToolkitsOrder()
+{
+    QFETCH(QString, shape);
+    QFETCH(bool, ordersItself);
+    auto scene = makeScene();
+    const DeviceBaseInfo d0 = device(QStringLiteral("COM3"), 0);
+    const DeviceBaseInfo d1 = device(QStringLiteral("COM3"), 1);
+    const QList<CabinetControl*> first = placeRow(scene.get(), 4, QSize(100, 100), QPoint(0, 0), &d0, 0);
+    const QList<CabinetControl*> second = placeRow(scene.get(), 3, QSize(100, 100), QPoint(0, 300), &d1, 0);
+    const QList<CabinetControl*> loose = placeGrid(scene.get(), 3, 2, QSize(100, 100), QPoint(600, 600));
+    QCOMPARE(lines(scene.get()).size(), 5);
+
+    if (shape == QLatin1String("stacked")) {
+        scene->clearSelection();
+        first.at(2)->setSelected(true);
+        loose.at(4)->setSelected(true);
+        scene->bringToTop();
+        scene->clearSelection();
+        second.at(1)->setSelected(true);
+        scene->sendToBottom();
+        scene->clearSelection();
+        loose.at(0)->setZValue(first.at(2)->zValue());
+    } else if (shape == QLatin1String("readded")) {
+        scene->clearSelection();
+        first.at(1)->setSelected(true);
+        loose.at(2)->setSelected(true);
+        scene->collectSelectedItems(false);
+        scene->cutCabinets();
+        QVERIFY(!first.at(1)->scene());
+        scene->getUndoStack()->undo();
+        QCOMPARE(first.at(1)->scene(), scene.get());
+    } else if (shape == QLatin1String("hidden")) {
+        scene->showLineCtrl(false);
+    } else if (shape == QLatin1String("partly")) {
+        first.at(3)->setSelected(true);
+        loose.at(1)->setSelected(true);
+        loose.at(1)->getCabinetCenterControl()->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        loose.at(5)->getCabinetCenterControl()->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    } else if (shape == QLatin1String("editmode")) {
+        scene->applyDeviceEditMode(first.first()->getDeviceControl(), true);
+        QVERIFY(!second.first()->isEnabled());
+    } else if (shape == QLatin1String("outside")) {
+        loose.at(3)->setPos(-50, 600);
+    } else if (shape == QLatin1String("grouped")) {
+        scene->clearSelection();
+        for (CabinetControl* cabinet : loose)
+            cabinet->setSelected(true);
+        scene->collectSelectedItems(true);
+        scene->cabinetSetGroupAction();
+        QCOMPARE(scene->getGroups().size(), 1);
+        scene->clearSelection();
+    }
+
+    QPainterPath all;
+    all.addRect(scene->sceneRect());
+    const QList<QGraphicsItem*> before = selectionOrder(scene.get());
+    QSignalSpy reports(scene.get(), &QGraphicsScene::selectionChanged);
+    const bool orderedItself = scene->selectAllStacked(all);
+    QCOMPARE(orderedItself, ordersItself);
+    if (!orderedItself) {
+        QCOMPARE(selectionOrder(scene.get()), before);
+        QCOMPARE(reports.count(), 0);
+        return;
+    }
+    const QList<QGraphicsItem*> own = selectionOrder(scene.get());
+    const int ownReports = reports.count();
+    // The scene's own list, kept from the select-all, is the same.
+    QCOMPARE(scene->selectedItems(), own);
+
+    // The same from the same start through the toolkit.
+    scene->clearSelection();
+    for (QGraphicsItem* item : before)
+        item->setSelected(true);
+    QCOMPARE(selectionOrder(scene.get()).size(), before.size());
+    reports.clear();
+    scene->setSelectionArea(all, Qt::IntersectsItemShape, QTransform());
+    const QList<QGraphicsItem*> toolkit = selectionOrder(scene.get());
+    QVERIFY(toolkit.size() > before.size());
+    QCOMPARE(own, toolkit);
+    QCOMPARE(ownReports, reports.count());
+    QCOMPARE(ownReports, 1);
 }
 
 void TestEditorScene::chainHighlightAndDragOver()
