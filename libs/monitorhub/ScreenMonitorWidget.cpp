@@ -1,31 +1,32 @@
 #include "ScreenMonitorWidget.h"
 
+#include "CabinetAddressKeys.h"
 #include "CabinetBaseItem.h"
 #include "CabinetInScreenModelData.h"
 #include "CabinetMonitorConfig.h"
 #include "CabinetMonitorWidget.h"
-#include "FanMonitorWidget.h"
-#include "LampPanelMonitorWidget.h"
-#include "PowerMonitorWidget.h"
-#include "PowerScannerCardWidget.h"
-#include "ScrollWidget.h"
-#include "ScrollWidgetContent.h"
-#include "WindingMonitorWidget.h"
 #include "CabinetsItemToolTipWidget.h"
+#include "FanMonitorWidget.h"
+#include "HumidityConfigInfo.h"
 #include "LabelEx.h"
-#include "MonitorGraphicsView.h"
+#include "LampPanelMonitorWidget.h"
 #include "MonitorConfigData.h"
+#include "MonitorGraphicsView.h"
 #include "MonitorHubStyle.h"
 #include "MonitorStatisticsModelData.h"
+#include "PowerMonitorWidget.h"
+#include "PowerScannerCardWidget.h"
 #include "ScreenCanvasScene.h"
 #include "ScreenCanvasView.h"
 #include "ScreenMonitorConfig.h"
 #include "ScreenMonitorPieChart.h"
 #include "ScreenMonitorRules.h"
 #include "ScreenUnitModelData.h"
+#include "ScrollWidget.h"
+#include "ScrollWidgetContent.h"
 #include "StatusModelController.h"
 #include "TempretureConfigInfo.h"
-#include "HumidityConfigInfo.h"
+#include "WindingMonitorWidget.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -120,15 +121,13 @@ public:
     void clear()
     {
         m_entries.clear();
-        m_comms.clear();
-        m_lastComm.clear();
-        m_lastId = -1;
+        m_keys.clear();
         m_rising = true;
     }
     // Among entries of one key, the lowest rank is the one found.
     void add(const QString& comm, unsigned char device, unsigned char netport, unsigned short connect, qint64 rank, T* value)
     {
-        const quint64 k = key(commId(comm, true), device, netport, connect);
+        const quint64 k = CabinetAddressKeys::key(m_keys.nameId(comm, true), device, netport, connect);
         if (!m_entries.empty() && k <= m_entries.back().key)
             m_rising = false;
         m_entries.push_back(Entry{k, rank, value});
@@ -146,10 +145,10 @@ public:
     // the entries were added; a miss costs a search.
     T* find(const QString& comm, unsigned char device, unsigned char netport, unsigned short connect, int at) const
     {
-        const int id = commId(comm, false);
+        const int id = m_keys.nameId(comm, false);
         if (id < 0)
             return nullptr;
-        const quint64 wanted = key(id, device, netport, connect);
+        const quint64 wanted = CabinetAddressKeys::key(id, device, netport, connect);
         if (m_rising && at >= 0 && std::size_t(at) < m_entries.size() && m_entries[std::size_t(at)].key == wanted)
             return m_entries[std::size_t(at)].value;
         const auto it = std::lower_bound(m_entries.cbegin(), m_entries.cend(), wanted,
@@ -164,33 +163,8 @@ private:
         qint64 rank;
         T* value;
     };
-    static quint64 key(int comm, unsigned char device, unsigned char netport, unsigned short connect)
-    {
-        return (quint64(quint32(comm)) << 32) | (quint64(device) << 24) | (quint64(netport) << 16) | quint64(connect);
-    }
-    // Connection names numbered as met; most screens have one or a few, so the
-    // last one asked is tried first.
-    int commId(const QString& comm, bool add) const
-    {
-        // Copies of one name share their characters: compared by address first.
-        if (m_lastId >= 0 && comm.size() == m_lastComm.size()
-            && (comm.constData() == m_lastComm.constData() || comm == m_lastComm))
-            return m_lastId;
-        auto found = m_comms.constFind(comm);
-        if (found == m_comms.constEnd()) {
-            if (!add)
-                return -1;
-            found = m_comms.insert(comm, m_comms.size());
-        }
-        m_lastComm = comm;
-        m_lastId = found.value();
-        return m_lastId;
-    }
-
     std::vector<Entry> m_entries;
-    mutable QHash<QString, int> m_comms;
-    mutable QString m_lastComm;
-    mutable int m_lastId = -1;
+    CabinetAddressKeys m_keys;
     // Every key came once, each above the one before.
     bool m_rising = true;
 };

@@ -1,6 +1,7 @@
 #include "StatusModelController.h"
 
 #include "AppointRefreshModel.h"
+#include "CabinetAddressKeys.h"
 #include "ErrorRateModelData.h"
 #include "FirmwareVersionInfo.h"
 #include "HotBackupModelData.h"
@@ -336,9 +337,10 @@ public:
     int firstOf(const ScreenMonitorConfig* screen) const { return m_starts.value(screen, -1); }
     void add(const CabinetMonitorConfig* config, CabinetMonitorConfig* value)
     {
-        m_entries.push_back(Entry{key(portOf(config->getStrCommPortName(), true), config->getDeviceID(),
-                                      config->getNetportID(), config->getConnectID()),
-                                  value});
+        m_entries.push_back(
+            Entry{CabinetAddressKeys::key(m_keys.nameId(config->getStrCommPortName(), true), config->getDeviceID(),
+                                          config->getNetportID(), config->getConnectID()),
+                  value});
     }
     // Of several entries of one key the last one added counts, as a hash
     // filled in order keeps it.
@@ -365,10 +367,11 @@ public:
     // at: where the cabinet is expected; a miss costs a search.
     CabinetMonitorConfig* find(const CabinetInScreenModelData* cabinet, int at) const
     {
-        const int port = portOf(cabinet->getStrComName(), false);
+        const int port = m_keys.nameId(cabinet->getStrComName(), false);
         if (port < 0)
             return nullptr;
-        const quint64 wanted = key(port, cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID());
+        const quint64 wanted
+            = CabinetAddressKeys::key(port, cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID());
         if (at >= 0 && std::size_t(at) < m_entries.size() && m_entries[std::size_t(at)].key == wanted)
             return m_entries[std::size_t(at)].value;
         const auto it = std::lower_bound(m_entries.cbegin(), m_entries.cend(), wanted,
@@ -382,31 +385,9 @@ private:
         quint64 key;
         CabinetMonitorConfig* value;
     };
-    static quint64 key(int port, unsigned char device, unsigned char netPort, unsigned short connect)
-    {
-        return (quint64(quint32(port)) << 32) | (quint64(device) << 24) | (quint64(netPort) << 16) | quint64(connect);
-    }
-    // Port names numbered as met; most installations have one or a few.
-    int portOf(const QString& name, bool add) const
-    {
-        if (m_lastPort >= 0 && (name.constData() == m_lastName.constData() || name == m_lastName))
-            return m_lastPort;
-        auto found = m_ports.constFind(name);
-        if (found == m_ports.constEnd()) {
-            if (!add)
-                return -1;
-            found = m_ports.insert(name, m_ports.size());
-        }
-        m_lastName = name;
-        m_lastPort = found.value();
-        return m_lastPort;
-    }
-
     std::vector<Entry> m_entries;
     QHash<const ScreenMonitorConfig*, int> m_starts;
-    mutable QHash<QString, int> m_ports;
-    mutable QString m_lastName;
-    mutable int m_lastPort = -1;
+    CabinetAddressKeys m_keys;
 };
 
 void StatusModelController::cabinetConfigIndex(ConfigLookup& index) const

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// A cabinet's address as one number for sorted arrays in place of text keys:
+// the connection name numbered as met, then device, net port and connect id.
+class CabinetAddressKeys
+{
+public:
+    void clear()
+    {
+        m_names.clear();
+        m_last.clear();
+        m_lastId = -1;
+    }
+
+    // -1 for a name never met when add is false. Most screens have one or a
+    // few names, so the last one asked is tried first; copies of one name
+    // share their characters and are compared by address first.
+    int nameId(const QString& name, bool add) const
+    {
+        if (m_lastId >= 0 && name.size() == m_last.size() && (name.constData() == m_last.constData() || name == m_last))
+            return m_lastId;
+        auto found = m_names.constFind(name);
+        if (found == m_names.constEnd()) {
+            if (!add)
+                return -1;
+            found = m_names.insert(name, m_names.size());
+        }
+        m_last = name;
+        m_lastId = found.value();
+        return m_lastId;
+    }
+
+    static quint64 key(int name, unsigned char device, unsigned char netPort, unsigned short connect)
+    {
+        return (quint64(quint32(name)) << 32) | (quint64(device) << 24) | (quint64(netPort) << 16) | quint64(connect);
+    }
+
+private:
+    mutable QHash<QString, int> m_names;
+    mutable QString m_last;
+    mutable int m_lastId = -1;
+};
