@@ -207,6 +207,27 @@ void TestCabinetDialogs::editorCopiesIntoLibrary()
     QFile kept(target);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QFile::remove(target);
+
+    // A name with path separators: the copy lands in the library folder itself.
+    CabinetEditFrame slashed;
+    CabinetEditFrameProbe::factory(slashed)->setText(QStringLiteral("Maker1"));
+    CabinetEditFrameProbe::name(slashed)->setText(QStringLiteral("P2.5/in\\door"));
+    ModalSeam::setFileAnswerer([&chosen](const ModalSeam::FileQuestion&) { return chosen; });
+    {
+        Answers yes(1);
+        slashed.slotReadRCFGFile();
+        slashed.accept();
+        QVERIFY2(yes.asked.isEmpty(), qPrintable(yes.asked.join(QLatin1Char(';'))));
+    }
+    QCOMPARE(slashed.result(), int(QDialog::Accepted));
+    std::unique_ptr<CabinetData> slashedRecord(slashed.getCabinetData());
+    QCOMPARE(slashedRecord->getCabinet(), QStringLiteral("P2.5/in\\door"));
+    const QString slashedTarget =
+        CabinetLibraryManager::getInstance()->getLibraryPath() + QStringLiteral("Maker1_P2.5_in_door_128x256.rcfgx");
+    QCOMPARE(slashedRecord->getFilePath(), slashedTarget);
+    QVERIFY(QFileInfo(slashedTarget).isFile());
+    QFile::remove(slashedTarget);
+    ModalSeam::setFileAnswerer({});
 }
 
 void TestCabinetDialogs::editorNameFromFile()
