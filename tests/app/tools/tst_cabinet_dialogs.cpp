@@ -460,6 +460,32 @@ void TestCabinetDialogs::libraryAddBindsToLibraryCopy()
     QCOMPARE(added->getWidth(), 160);
     // The same maker and name again: the editor is told it is taken, anywhere in the library.
     QVERIFY(CabinetLibraryManager::getInstance()->hasCabinet(QStringLiteral("AddM"), QStringLiteral("Added")));
+
+    // The file-less type edited to take a 64 x 32 file: the entry takes the
+    // file's pixel size with it, the size its cards are configured for.
+    for (int i = 0; i < frame.tree()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* group = frame.tree()->topLevelItem(i);
+        for (int j = 0; j < group->childCount(); ++j)
+            group->child(j)->setCheckState(
+                0, CabinetManageFrame::recordOf(group->child(j)) == added ? Qt::Checked : Qt::Unchecked);
+    }
+    const QString file = makeTypeFile(m_files.path(), QStringLiteral("attached.rcfgx"), 64, 32);
+    ModalSeam::setFileAnswerer([&file](const ModalSeam::FileQuestion&) { return file; });
+    ModalSeam::setDialogAnswerer([](QDialog* dialog) {
+        auto* editor = qobject_cast<CabinetEditFrame*>(dialog);
+        if (!editor)
+            return 1;
+        CabinetEditFrameProbe::fileBox(*editor)->setChecked(true);
+        editor->slotReadRCFGFile();
+        editor->accept();
+        return editor->result();
+    });
+    frame.slotEditCabinet();
+    ModalSeam::setFileAnswerer({});
+    QVERIFY(QFileInfo(added->getFilePath()).isFile());
+    QCOMPARE(added->getWidth(), 64);
+    QCOMPARE(added->getheight(), 32);
+    QFile::remove(added->getFilePath());
 }
 
 QTEST_MAIN(TestCabinetDialogs)
