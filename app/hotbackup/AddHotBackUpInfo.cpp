@@ -31,6 +31,9 @@ AddHotBackUpInfo::AddHotBackUpInfo(const QList<DeviceBaseInfo*>& cards, const QL
     const int cardCount = m_deviceList.size();
     auto makeRow = [frame](LabelEx*& label, SpinBoxEx*& box, const QString& caption, int max) {
         label = new LabelEx(frame);
+        // As wide as its caption before the text is set: the label cuts its
+        // text to the width it has at that moment (English captions are wider).
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(caption) + 2);
         label->setText(caption);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box = new SpinBoxEx(frame);

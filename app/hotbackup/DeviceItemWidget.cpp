@@ -58,7 +58,12 @@ DeviceItemWidget::~DeviceItemWidget() = default;
 void DeviceItemWidget::setDeviceText(const QString& text)
 {
     m_deviceText = text;
-    m_pDeviceLabel->setText(text);
+    // Long model names lose their middle, not the device number at the end
+    // that tells the strips of one model apart; the tool tip has it whole.
+    const int room = m_stripWidth - m_leftMargin - m_lampFrameWidth;
+    const QString shown = m_pDeviceLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, room);
+    m_pDeviceLabel->setText(shown);
+    m_pDeviceLabel->setToolTip(shown == text ? QString() : text);
 }
 
 void DeviceItemWidget::setPortText(const QString& text)

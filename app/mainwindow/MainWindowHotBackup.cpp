@@ -400,8 +400,16 @@ void MainWindow::releaseHotBackupPauseIfDone()
 
 void MainWindow::slot_closeHotBKWindows()
 {
-    d->m_hotBackupWindowsClosed = true;
-    d->m_pBackup->setHotBackupWindowsClosing(true);
+    // The editor closes itself after its switch to the table form has opened
+    // the table: that table stays, and so does whatever it writes later.
+    QObject* from = sender();
+    const bool otherOpen =
+        (d->m_pHotBackUpDialog && d->m_pHotBackUpDialog.data() != from && d->m_pHotBackUpDialog->isVisible())
+        || (d->m_pGraphicalHotBackup && d->m_pGraphicalHotBackup.data() != from && d->m_pGraphicalHotBackup->isVisible());
+    if (!from || !otherOpen) {
+        d->m_hotBackupWindowsClosed = true;
+        d->m_pBackup->setHotBackupWindowsClosing(true);
+    }
     if (!d->m_hotBackupWriting && !d->m_mirrorTransferPending) {
         // Nothing runs: the closed windows go at once (later, out of their own slot).
         for (QWidget* w : {static_cast<QWidget*>(d->m_pHotBackUpDialog.data()),

@@ -413,6 +413,7 @@ void CabinetLibraryManager::deleteCabinets(const QList<CabinetData*>& cabinets)
         if (cabinet)
             targets.append(CabinetData(*cabinet));
     }
+    QStringList files;
     for (const CabinetData& target : qAsConst(targets)) {
         for (int i = 0; i < m_cabinetList.size(); ++i) {
             CabinetData* entry = m_cabinetList.at(i);
@@ -420,13 +421,23 @@ void CabinetLibraryManager::deleteCabinets(const QList<CabinetData*>& cabinets)
                 && entry->getFactory() == target.getFactory()) {
                 // The user's own files and the program's delivered ones stay.
                 if (!entry->getFilePath().isEmpty() && isInLibrary(entry->getFilePath()))
-                    QFile::remove(entry->getFilePath());
+                    files.append(QFileInfo(entry->getFilePath()).absoluteFilePath());
                 m_cabinetList.removeAt(i);
                 delete entry;
                 break;
             }
         }
     }
+    // Types may share one file (an edit that replaced a file of the same
+    // name, a project's type whose file the library holds already): a file
+    // goes only with the last type that names it.
+    for (const CabinetData* entry : qAsConst(m_cabinetList)) {
+        if (!entry->getFilePath().isEmpty())
+            files.removeAll(QFileInfo(entry->getFilePath()).absoluteFilePath());
+    }
+    files.removeDuplicates();
+    for (const QString& file : qAsConst(files))
+        QFile::remove(file);
     saveIndex();
 }
 

@@ -2596,11 +2596,11 @@
     </message>
     <message>
         <source>主备份设备</source>
-        <translation>Master backup device</translation>
+        <translation>Master device</translation>
     </message>
     <message>
         <source>从备份设备</source>
-        <translation>Slave backup device</translation>
+        <translation>Slave device</translation>
     </message>
     <message>
         <source>正在刷新网口状态，请稍候。</source>

@@ -516,9 +516,12 @@ void CabinetEditFrame::accept()
         const QString library = CabinetLibraryManager::getInstance()->getLibraryPath();
         const bool inLibrary = QFileInfo(copySource).absolutePath() + QLatin1Char('/') == library;
         if (!m_editMode) {
+            // A name may hold a slash ("P2.5/indoor"); the file name may not.
+            QString cabinetPart = record->getCabinet();
+            cabinetPart.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
             const QString target = library
                 + QStringLiteral("%1_%2_%3x%4.rcfgx")
-                      .arg(record->getFactory(), record->getCabinet())
+                      .arg(record->getFactory(), cabinetPart)
                       .arg(record->getWidth())
                       .arg(record->getheight());
             if (!copyIntoLibrary(copySource, target))

@@ -291,8 +291,9 @@ void CabinetManageFrame::slotEditCabinet()
     record->setcabinetpower(edited->getcabinetpower());
     record->setcabinetPointspace(edited->getcabinetPointspace());
     record->setcabinetVoltage(edited->getcabinetVoltage());
-    // A type without a file has its pixel size from the boxes: keep it.
-    if (!hadFile && edited->getFilePath().isEmpty()) {
+    // A type that had no file takes the edited pixel size: that of the boxes,
+    // or that of the file the edit gave it (its cards are made for that size).
+    if (!hadFile) {
         record->setWidth(edited->getWidth());
         record->setheight(edited->getheight());
     }

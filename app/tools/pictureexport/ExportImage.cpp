@@ -291,7 +291,18 @@ void ExportImage::updateLanguage()
     titleBar()->setTitleButtonToolTip(TessmateSpace::TitleBar::CloseButton, tr("关闭"));
     m_frontRadio->setText(tr("正视图"));
     m_backRadio->setText(tr("背视图"));
-    m_pathLabel->setText(tr("存储路径"));
+    // The row captions share one width, 100 or what the language's longest
+    // needs (English ones are wider), so that the fields stay aligned.
+    const QStringList captions{tr("存储路径"), tr("公司名称"), tr("公司logo")};
+    int captionWidth = 100;
+    for (const QString& caption : captions)
+        captionWidth = std::max(captionWidth, QFontMetrics(m_pathLabel->font()).horizontalAdvance(caption) + 4);
+    captionWidth = std::min(captionWidth, 160);
+    for (LabelEx* label : {m_pathLabel, m_companyLabel, m_logoLabel})
+        label->setFixedWidth(captionWidth);
+    m_colorLabel->setFixedWidth(
+        std::min(std::max(100, QFontMetrics(m_colorLabel->font()).horizontalAdvance(tr("箱体颜色")) + 4), 400));
+    m_pathLabel->setText(captions.at(0));
     okButton()->setText(tr("导出"));
     cancelButton()->setText(tr("取消"));
     setWindowTitle(tr("导出"));
@@ -300,8 +311,8 @@ void ExportImage::updateLanguage()
         m_deviceTable->setRedundancyTitle(tr("设备冗余关系表"));
     }
     m_customBox->setText(tr("自定义"));
-    m_companyLabel->setText(tr("公司名称"));
-    m_logoLabel->setText(tr("公司logo"));
+    m_companyLabel->setText(captions.at(1));
+    m_logoLabel->setText(captions.at(2));
     if (m_chosenLogoPath.isNull())
         m_logoPreview->setText(tr("推荐尺寸4:1"));
     m_watermarkBox->setText(tr("启用水印"));

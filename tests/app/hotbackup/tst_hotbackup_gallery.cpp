@@ -22,6 +22,7 @@
 #include "GraphicalHotBackup.h"
 #include "HotBackUpDialog.h"
 #include "HotBackUpGuiderWidget.h"
+#include "LabelEx.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
 #include "connectNetPortPublic.h"
@@ -228,6 +229,11 @@ void TestHotBackupGallery::tableAndMessages()
     table.addButton()->click();
     QVERIFY(table.addDialog());
     gallery::saveShot(table.addDialog(), QStringLiteral("hotbackup"), QStringLiteral("add_%1.png").arg(suffix));
+    // Every caption whole and inside its label, in both languages.
+    for (const LabelEx* label : table.addDialog()->findChildren<LabelEx*>()) {
+        QVERIFY2(label->QLabel::text() == label->text(), qPrintable(label->text()));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    }
 
     Dialog_Processing wait;
     wait.setTextLabelValue(QCoreApplication::translate("MainWindow", "正在发送并固化备份信息到硬件，请稍候。"), false);

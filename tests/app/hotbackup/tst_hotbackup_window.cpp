@@ -378,6 +378,22 @@ void TestHotBackupWindow::strip()
     QApplication::sendEvent(&strip, &enter);
     QApplication::sendEvent(&strip, &leave);
     QVERIFY(strip.styleSheet().contains(QStringLiteral("37,38,40")));
+
+    // A model name too long for the strip keeps the device number in sight.
+    const QString name = QStringLiteral("TS-S4 sending card (rev. B) with a long model name-12");
+    strip.setDeviceText(name);
+    QCOMPARE(strip.getDeviceText(), name);
+    const QLabel* label = nullptr;
+    for (const QLabel* l : strip.findChildren<QLabel*>()) {
+        if (l->toolTip() == name)
+            label = l;
+    }
+    QVERIFY(label);
+    QVERIFY(label->text().endsWith(QStringLiteral("-12")));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= 220 - 5 - 30);
+    strip.setDeviceText(QStringLiteral("S4-1"));
+    QCOMPARE(label->text(), QStringLiteral("S4-1"));
+    QVERIFY(label->toolTip().isEmpty());
 }
 
 void TestHotBackupWindow::guide_data()

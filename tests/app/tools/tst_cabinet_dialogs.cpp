@@ -207,6 +207,27 @@ void TestCabinetDialogs::editorCopiesIntoLibrary()
     QFile kept(target);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QFile::remove(target);
+
+    // A name with path separators: the copy lands in the library folder itself.
+    CabinetEditFrame slashed;
+    CabinetEditFrameProbe::factory(slashed)->setText(QStringLiteral("Maker1"));
+    CabinetEditFrameProbe::name(slashed)->setText(QStringLiteral("P2.5/in\\door"));
+    ModalSeam::setFileAnswerer([&chosen](const ModalSeam::FileQuestion&) { return chosen; });
+    {
+        Answers yes(1);
+        slashed.slotReadRCFGFile();
+        slashed.accept();
+        QVERIFY2(yes.asked.isEmpty(), qPrintable(yes.asked.join(QLatin1Char(';'))));
+    }
+    QCOMPARE(slashed.result(), int(QDialog::Accepted));
+    std::unique_ptr<CabinetData> slashedRecord(slashed.getCabinetData());
+    QCOMPARE(slashedRecord->getCabinet(), QStringLiteral("P2.5/in\\door"));
+    const QString slashedTarget =
+        CabinetLibraryManager::getInstance()->getLibraryPath() + QStringLiteral("Maker1_P2.5_in_door_128x256.rcfgx");
+    QCOMPARE(slashedRecord->getFilePath(), slashedTarget);
+    QVERIFY(QFileInfo(slashedTarget).isFile());
+    QFile::remove(slashedTarget);
+    ModalSeam::setFileAnswerer({});
 }
 
 void TestCabinetDialogs::editorNameFromFile()
@@ -439,6 +460,32 @@ void TestCabinetDialogs::libraryAddBindsToLibraryCopy()
     QCOMPARE(added->getWidth(), 160);
     // The same maker and name again: the editor is told it is taken, anywhere in the library.
     QVERIFY(CabinetLibraryManager::getInstance()->hasCabinet(QStringLiteral("AddM"), QStringLiteral("Added")));
+
+    // The file-less type edited to take a 64 x 32 file: the entry takes the
+    // file's pixel size with it, the size its cards are configured for.
+    for (int i = 0; i < frame.tree()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* group = frame.tree()->topLevelItem(i);
+        for (int j = 0; j < group->childCount(); ++j)
+            group->child(j)->setCheckState(
+                0, CabinetManageFrame::recordOf(group->child(j)) == added ? Qt::Checked : Qt::Unchecked);
+    }
+    const QString file = makeTypeFile(m_files.path(), QStringLiteral("attached.rcfgx"), 64, 32);
+    ModalSeam::setFileAnswerer([&file](const ModalSeam::FileQuestion&) { return file; });
+    ModalSeam::setDialogAnswerer([](QDialog* dialog) {
+        auto* editor = qobject_cast<CabinetEditFrame*>(dialog);
+        if (!editor)
+            return 1;
+        CabinetEditFrameProbe::fileBox(*editor)->setChecked(true);
+        editor->slotReadRCFGFile();
+        editor->accept();
+        return editor->result();
+    });
+    frame.slotEditCabinet();
+    ModalSeam::setFileAnswerer({});
+    QVERIFY(QFileInfo(added->getFilePath()).isFile());
+    QCOMPARE(added->getWidth(), 64);
+    QCOMPARE(added->getheight(), 32);
+    QFile::remove(added->getFilePath());
 }
 
 QTEST_MAIN(TestCabinetDialogs)

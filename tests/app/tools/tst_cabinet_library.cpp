@@ -432,6 +432,40 @@ private slots:
         QVERIFY(QDir(outside.path()).exists());
     }
 
+    // Two types naming one file of the library: deleting one leaves the
+    // other its file; the file goes with the last of them.
+    void sharedTypeFileGoesWithTheLastType()
+    {
+        QTemporaryDir data;
+        QTemporaryDir program;
+        CabinetLibraryManager library(data.path(), program.path());
+        const QString shared = library.getLibraryPath() + "Acme_P2_128x128.rcfgx";
+        QVERIFY(writeAll(shared, "type file"));
+        CabinetData first;
+        first.setFactory("Acme");
+        first.setCabinet("P2");
+        first.setWidth(128);
+        first.setheight(128);
+        first.setUUID(QUuid::createUuid());
+        first.setFilePath(shared);
+        CabinetData second(first);
+        second.setCabinet("P2 outdoor");
+        second.setUUID(QUuid::createUuid());
+        // The same file reached by another spelling of its path.
+        second.setFilePath(library.getLibraryPath() + "./Acme_P2_128x128.rcfgx");
+        const QList<CabinetData*> stored = library.appendCabinets({&first, &second});
+        QCOMPARE(stored.size(), 2);
+
+        library.deleteCabinets({stored.at(1)});
+        QVERIFY(!find(library.getCabinetList(), "Acme", "P2 outdoor"));
+        QVERIFY(find(library.getCabinetList(), "Acme", "P2"));
+        QCOMPARE(readAll(shared), QByteArray("type file"));
+
+        library.deleteCabinets({stored.at(0)});
+        QVERIFY(!find(library.getCabinetList(), "Acme", "P2"));
+        QVERIFY(!QFile::exists(shared));
+    }
+
     void helpers()
     {
         QCOMPARE(CabinetLibraryManager::findFileBySuffix({"a.bin", "b.xml", "c.xml"}, ".xml"), QStringLiteral("b.xml"));

@@ -9,6 +9,7 @@
 #include "CabinetInfo.h"
 #include "CabinetLibraryManager.h"
 #include "DeviceBaseInfo.h"
+#include "LabelEx.h"
 #include "ModalSeam.h"
 #include "ProgramFolder.h"
 #include "ScreenDataInEditZone.h"
@@ -138,6 +139,9 @@ void TestLibraryGallery::shots()
     dialog.findChild<QCheckBox*>()->setChecked(true);
     dialog.slot_customCheckboxClicked();
     shoot(&dialog, QStringLiteral("export_dialog_custom"), suffix);
+    // Every caption whole in both languages, none cut to an ellipsis.
+    for (const LabelEx* label : dialog.findChildren<LabelEx*>())
+        QVERIFY2(label->QLabel::text() == label->text(), qPrintable(label->text()));
     dialog.findChild<QCheckBox*>()->setChecked(false);
     dialog.slot_customCheckboxClicked();
     shoot(&dialog, QStringLiteral("export_dialog"), suffix);
