@@ -1,6 +1,7 @@
 // The plug-in's device tree built (first build), changed to a language that
-// keeps its ports, and rebuilt by the server's automatic update (entries made
-// anew) for 4 ports x 32 devices and 16 ports x 127 devices, beside a plain
+// keeps its ports, and updated by the server's automatic update, once with
+// nothing changed (entries kept) and once with the model renamed (entries
+// made anew), for 4 ports x 32 devices and 16 ports x 127 devices, beside a plain
 // widget holding as many QToolButton headers and QCheckBox rows under one
 // sheet, built and rebuilt the same way; then 130 source buttons (both rows
 // of the control page) built beside 130 plain QToolButtons.
@@ -75,7 +76,7 @@ void fillPlain(QWidget* host, int ports, int devices)
 
 struct Figures
 {
-    double build = 0, rebuild = 0, update = 0, plainBuild = 0, plainRebuild = 0;
+    double build = 0, rebuild = 0, update = 0, renamed = 0, plainBuild = 0, plainRebuild = 0;
 };
 
 Figures measureTree(int ports, int devices, int runs, DeviceCapability* model)
@@ -93,7 +94,7 @@ Figures measureTree(int ports, int devices, int runs, DeviceCapability* model)
         }
     }
     DeviceDataAdapterForKrelay::getInstance()->setDeviceList(list);
-    QList<double> build, rebuild, update, plainBuild, plainRebuild;
+    QList<double> build, rebuild, update, renamed, plainBuild, plainRebuild;
     for (int run = 0; run < runs; ++run) {
         for (const auto& port : qAsConst(map)) {
             for (DeviceSendCardParas* record : port)
@@ -129,12 +130,17 @@ Figures measureTree(int ports, int devices, int runs, DeviceCapability* model)
         tree->setDeviceMap(map);
         QCoreApplication::sendPostedEvents();
         update << timeIt([&] { tree->slot_autoUpdateController(); });
+        // A model renamed on the server: every entry is made anew.
+        const QString name = model->Name;
+        model->Name = name + QLatin1Char('2');
+        renamed << timeIt([&] { tree->slot_autoUpdateController(); });
+        model->Name = name;
         delete tree;
     }
     DeviceDataAdapterForKrelay::getInstance()->setDeviceSendCardParasMap({});
     for (const auto& port : qAsConst(map))
         qDeleteAll(port);
-    return {median(build), median(rebuild), median(update), median(plainBuild), median(plainRebuild)};
+    return {median(build), median(rebuild), median(update), median(renamed), median(plainBuild), median(plainRebuild)};
 }
 
 } // namespace
@@ -165,9 +171,11 @@ int main(int argc, char** argv)
     report("tree 4x32 build", small.build, small.plainBuild, 3);
     report("tree 4x32 rebuild", small.rebuild, small.plainRebuild, 3);
     report("tree 4x32 update rebuild", small.update, small.plainRebuild, 3);
+    report("tree 4x32 update, model renamed", small.renamed, small.plainRebuild, 3);
     report("tree 16x127 build", large.build, large.plainBuild, 3);
     report("tree 16x127 rebuild", large.rebuild, large.plainRebuild, 3);
     report("tree 16x127 update rebuild", large.update, large.plainRebuild, 3);
+    report("tree 16x127 update, renamed", large.renamed, large.plainRebuild, 3);
     report("tree 16x127 build vs 4x32", large.build, small.build, 20);
     report("tree 16x127 rebuild vs 4x32", large.rebuild, small.rebuild, 20);
     report("tree 16x127 update vs 4x32", large.update, small.update, 20);

@@ -14,8 +14,9 @@ void CheckBoxEx::setText(const QString& text)
     // Measured against the width of the moment; a later resize keeps this elision.
     const int room = width() - m_indicatorWidth - m_space;
     const QFontMetrics metrics(font());
-    setToolTip(metrics.horizontalAdvance(text) > room ? text : QString());
-    QCheckBox::setText(elidedCaption(metrics, text, room));
+    const int advance = metrics.horizontalAdvance(text);
+    setToolTip(advance > room ? text : QString());
+    QCheckBox::setText(elidedCaption(metrics, text, room, advance));
 }
 
 QString CheckBoxEx::text() const

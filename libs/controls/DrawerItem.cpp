@@ -165,27 +165,41 @@ void DrawerItem::createDrawerItem()
     headerLayout->addSpacing(12);
     headerLayout->addWidget(m_rightFrame);
 
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setWidgetResizable(false);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setFrameStyle(0);
-    m_scrollArea->setStyleSheet("background:rgb(48,50,56);");
-    m_scrollArea->verticalScrollBar()->setObjectName("DrawItemScrollBar");
-
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setSpacing(0);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     m_mainLayout->addWidget(m_header);
-    if (m_scrollAreaVisible) {
-        m_mainLayout->addWidget(m_scrollArea);
-    }
+}
+
+// The scroll area, its viewport, scroll bars and their containers are made
+// when first used: an item that shows its content in a widget of its own
+// (addContentWidget) never needs them, and each would be polished with the
+// item. Hidden, it took no room in the layout, so made later it sits where it
+// always was, right below the header.
+QScrollArea* DrawerItem::ensureScrollArea()
+{
+    if (m_scrollArea)
+        return m_scrollArea;
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(m_scrollBarVisible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setFrameStyle(0);
+    m_scrollArea->setStyleSheet("background:rgb(48,50,56);");
+    m_scrollArea->verticalScrollBar()->setObjectName("DrawItemScrollBar");
+    // Hidden as it was until now: without a widget, or switched off.
+    m_scrollArea->setVisible(false);
+    m_mainLayout->insertWidget(1, m_scrollArea);
+    // Tab order as if made with the header: right after its last button.
+    QWidget::setTabOrder(m_settingsButton, m_scrollArea);
+    return m_scrollArea;
 }
 
 void DrawerItem::setWorkSpaceisShow(bool show)
 {
     if (m_scrollAreaVisible) {
-        m_scrollArea->setVisible(show && m_scrollArea->widget());
+        if (m_scrollArea)
+            m_scrollArea->setVisible(show && m_scrollArea->widget());
     } else if (m_contentWidget) {
         m_contentWidget->setVisible(show);
     }
@@ -282,18 +296,19 @@ void DrawerItem::setCheckAllStyle(checkStateEx state)
 
 void DrawerItem::addItem(QWidget* widget)
 {
-    m_scrollArea->setWidget(widget);
+    ensureScrollArea()->setWidget(widget);
 }
 
-QWidget* DrawerItem::getItem() const { return m_scrollArea->widget(); }
+QWidget* DrawerItem::getItem() const { return m_scrollArea ? m_scrollArea->widget() : nullptr; }
 
 void DrawerItem::removeItem()
 {
-    delete m_scrollArea->takeWidget();
+    if (m_scrollArea)
+        delete m_scrollArea->takeWidget();
 }
 
-void DrawerItem::setScrollAreaHeight(int height) { m_scrollArea->setFixedHeight(height); }
-QScrollArea* DrawerItem::scrollArea() const { return m_scrollArea; }
+void DrawerItem::setScrollAreaHeight(int height) { ensureScrollArea()->setFixedHeight(height); }
+QScrollArea* DrawerItem::scrollArea() const { return const_cast<DrawerItem*>(this)->ensureScrollArea(); }
 void DrawerItem::setScrollArea(QScrollArea* area) { m_scrollArea = area; }
 
 void DrawerItem::addContentWidget(QWidget* widget)
@@ -308,13 +323,16 @@ QWidget* DrawerItem::widgetContent() const { return m_contentWidget; }
 void DrawerItem::setIsVisibleScrollBar(bool visible)
 {
     m_scrollBarVisible = visible;
-    m_scrollArea->setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (m_scrollArea)
+        m_scrollArea->setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void DrawerItem::setBVisibleScrolArea(bool visible)
 {
     m_scrollAreaVisible = visible;
-    m_scrollArea->setVisible(visible);
+    // Switched off before it exists, it stays unmade: hidden, it showed nothing.
+    if (visible || m_scrollArea)
+        ensureScrollArea()->setVisible(visible);
 }
 
 bool DrawerItem::getBVisibleScrolArea() const { return m_scrollAreaVisible; }

@@ -105,6 +105,7 @@ protected:
 
 private:
     void createDrawerItem();
+    QScrollArea* ensureScrollArea();
     void applySettingsStyle();
     void setPortNameWidth(int width);
 

@@ -177,6 +177,8 @@ private slots:
     void rebuildDuringAReadReadsNothingMore();
     void languageChangeKeepsMatchingEntries_data();
     void languageChangeKeepsMatchingEntries();
+    void autoUpdateKeepsMatchingEntries_data();
+    void autoUpdateKeepsMatchingEntries();
     void paneNoticeAndUpdateGate();
 
     void addDialogRows_data();
@@ -547,6 +549,91 @@ void tst_krelay_devicetree::languageChangeKeepsMatchingEntries()
     QCOMPARE(contentOf(tree.entries().at(0))->checkBoxes().at(0)->text(), renamed ? QStringLiteral("B2-1") : QStringLiteral("B-1"));
     if (announced == 0)
         QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
+}
+
+void tst_krelay_devicetree::autoUpdateKeepsMatchingEntries_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<QString>("after");
+    // Kept in place or rebuilt, the checked group and the shown device (the
+    // first box, clicked last) stay; the entry opened by hand closes again.
+    const QString group = QString::fromUtf8("COM1 数量 1 shut .--|COM2 数量 3 pressed open xLC .-- x--|COM3 数量 1 shut .--|316");
+    QTest::newRow("nothing changed") << QString() << true << 0 << group;
+    QTest::newRow("a model renamed") << QStringLiteral("rename") << false << 0 << group;
+    // Selected flags dropped behind the tree's back: the first entry is
+    // chosen again, kept or rebuilt alike.
+    QTest::newRow("flags dropped") << QStringLiteral("unflag") << true << -1 << QString();
+}
+
+// The server's automatic update that reports the same ports, devices and
+// models keeps the entries, and they show what a rebuild shows.
+void tst_krelay_devicetree::autoUpdateKeepsMatchingEntries()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    QFETCH(int, announced);
+    QFETCH(QString, after);
+    const auto run = [this](const QString& change, QList<DrawerItem*>* before, QList<DrawerItem*>* entries,
+                        int* announced) {
+        Fixture f;
+        f.addModel(0x1108, "C", 2);
+        f.add("COM1", 0, 2);
+        f.add("COM2", 0, 3);
+        f.add("COM2", 1, 3);
+        f.add("COM2", 2, 3);
+        f.add("COM3", 0, 2);
+        DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
+        BrowseDeviceTreeWidget tree(307, 500, nullptr);
+        tree.updateLanguage(kZh);
+        tree.setDeviceMap(f.map);
+        tree.show();
+        DrawItemContentKrelay* content = contentOf(tree.entries().at(1));
+        QTest::mouseClick(content->checkBoxes().at(2), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+        QTest::mouseClick(content->checkBoxes().at(0), Qt::LeftButton, Qt::ControlModifier, QPoint(8, 10));
+        tree.entries().at(2)->setWorkSpaceisShow(true);
+        if (change.contains(QLatin1String("rename")))
+            f.model(2)->Name = QStringLiteral("B2");
+        if (change.contains(QLatin1String("unflag"))) {
+            for (const auto& port : qAsConst(f.map)) {
+                for (DeviceSendCardParas* record : port)
+                    record->setAvailable(false);
+            }
+        }
+        *before = tree.entries();
+        QSignalSpy changed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+        tree.slot_autoUpdateController();
+        *entries = tree.entries();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        *announced = changed.count();
+        const QString state = entryState(tree) + QLatin1Char('|')
+            + contentOf(tree.entries().at(0))->checkBoxes().at(0)->text() + QLatin1Char('|')
+            + (tree.shownDevice() ? tree.shownDevice()->getDeviceBaseInfo().getCommPortName() : QString());
+        cleanup();
+        return state;
+    };
+    QList<DrawerItem*> before;
+    QList<DrawerItem*> entries;
+    int count = 0;
+    const QString state = run(change, &before, &entries, &count);
+    QCOMPARE(entries == before, kept);
+    if (!after.isEmpty()) {
+        QCOMPARE(count, announced);
+        const QString name = change.contains(QLatin1String("rename")) ? QStringLiteral("B2-1") : QStringLiteral("B-1");
+        QCOMPARE(state, after + QLatin1Char('|') + name + QStringLiteral("|COM2"));
+        return;
+    }
+    // No fixed picture: the same change, with the model renamed so that the
+    // entries are made anew, must end alike (but for the one renamed text).
+    QList<DrawerItem*> rebuiltBefore;
+    QList<DrawerItem*> rebuilt;
+    int rebuiltCount = 0;
+    const QString reference = run(QStringLiteral("unflag rename"), &rebuiltBefore, &rebuilt, &rebuiltCount);
+    QVERIFY(rebuilt != rebuiltBefore);
+    QCOMPARE(QString(state).replace(QLatin1String("B-1"), QLatin1String("B2-1")), reference);
+    QCOMPARE(count, rebuiltCount);
+    QVERIFY2(state.contains(QLatin1String(" pressed open ")), qPrintable(state));
 }
 
 void tst_krelay_devicetree::partialSelectionRestoredExactly()

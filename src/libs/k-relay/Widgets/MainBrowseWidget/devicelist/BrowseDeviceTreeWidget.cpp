@@ -344,14 +344,22 @@ void BrowseDeviceTreeWidget::updateLanguage(QString language)
     }
     // The same ports and devices under the new language: the entries are
     // already what a rebuild would create (their one translated text was
-    // just renewed), so only the selection is restored, as after a rebuild.
-    if (entriesMatchMap()) {
-        for (DrawerItem* entry : qAsConst(m_entries))
-            entry->setWorkSpaceisShow(false);
-        restoreSelection();
+    // just renewed).
+    if (keepMatchingEntries())
         return;
-    }
     rebuildTree(m_deviceMap);
+}
+
+// Entries that already are what a rebuild would create stay; only the
+// selection is restored, from collapsed entries, as after a rebuild.
+bool BrowseDeviceTreeWidget::keepMatchingEntries()
+{
+    if (!entriesMatchMap())
+        return false;
+    for (DrawerItem* entry : qAsConst(m_entries))
+        entry->setWorkSpaceisShow(false);
+    restoreSelection();
+    return true;
 }
 
 QList<QString> BrowseDeviceTreeWidget::admittedPorts() const
@@ -744,8 +752,12 @@ void BrowseDeviceTreeWidget::slot_completeConnectAllController(void* sender, Eve
 
 void BrowseDeviceTreeWidget::slot_autoUpdateController()
 {
-    clearEntries();
+    // The adapter only fills an empty map and renews the models' descriptions;
+    // it frees no record, so the entries may be compared with the result.
     DeviceDataAdapterForKrelay::getInstance()->getDeviceSendCardParasMap(m_deviceMap);
+    // The server's periodic update mostly reports what is shown already.
+    if (keepMatchingEntries())
+        return;
     rebuildTree(m_deviceMap);
 }
 

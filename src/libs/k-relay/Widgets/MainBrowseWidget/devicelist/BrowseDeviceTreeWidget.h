@@ -80,6 +80,7 @@ private:
     QList<QString> admittedPorts() const;
     // Whether the entries are those a rebuild would create now.
     bool entriesMatchMap() const;
+    bool keepMatchingEntries();
     void restoreSelection();
     bool isEntrySelectable(int index) const;
     int findSelectableEntry(int preferred) const;
