@@ -53,6 +53,8 @@ void ScreenBoxSelecte::rebuildBoxes()
     m_selectAll = new QCheckBox(this);
     m_selectAll->setObjectName(QStringLiteral("selecteallscreen"));
     m_selectAll->setFixedWidth(m_selectAllWidth);
+    // State 1's look from the start, like the screen boxes beside it.
+    m_selectAll->setProperty("class", QStringLiteral("isMonitorContentCheckBox"));
     setElidedText(m_selectAll, tr("全选"));
     connect(m_selectAll, &QCheckBox::clicked, this, &ScreenBoxSelecte::selectedAll);
     m_grid->addWidget(m_selectAll, 0, 0, 1, 2);

@@ -44,6 +44,7 @@ private slots:
     void sliderKeepsHandleOrder();
     void rowControlModes();
     void selectorStates();
+    void selectorHalfStateLooksPartial();
     void selectorElidesLongNames();
     void cycleShown_data();
     void cycleShown();
@@ -215,6 +216,29 @@ void TestMonitorHubConfig::selectorStates()
     QVERIFY(selector.currentScreen().isEmpty());
     for (QCheckBox* box : boxes)
         QVERIFY(!box->isChecked());
+}
+
+// Some screens checked must not look like all checked: the select-all box
+// draws three different indicators for none, some and all.
+void TestMonitorHubConfig::selectorHalfStateLooksPartial()
+{
+    ScreenBoxSelecte selector;
+    selector.setScreenList({QStringLiteral("A"), QStringLiteral("B")});
+    selector.resize(200, 200);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    QCheckBox* all = selector.selectAllBox();
+    auto picture = [all] { return all->grab().toImage(); };
+    const QImage none = picture();
+    selector.selectScreen(QStringLiteral("A"));
+    QCOMPARE(selector.selectAllState(), 2);
+    const QImage some = picture();
+    selector.screenBoxes().at(1)->click();
+    QCOMPARE(selector.selectAllState(), 0);
+    const QImage every = picture();
+    QVERIFY2(some != every, "the partly-selected state looks like all selected");
+    QVERIFY(some != none);
+    QVERIFY(every != none);
 }
 
 void TestMonitorHubConfig::selectorElidesLongNames()
