@@ -93,6 +93,9 @@ private:
 void TestSeamWindowGallery::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Working copies a killed earlier run left behind would make the window
+    // ask whether to load them, and the shots wait on that question.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Seam")).removeRecursively();
     LinkSettings::setTimeoutFloorMs(50);
     m_proxy = std::make_unique<RecordingRigProxy>();
     QVERIFY(m_proxy->rig()->load(rigDescription()));
