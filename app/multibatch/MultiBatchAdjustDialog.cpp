@@ -127,6 +127,8 @@ void MultiBatchAdjustDialog::initControls()
     m_fileSelect->setObjectName(QStringLiteral("FileSelectToolButton"));
     m_fileSelect->setFixedSize(30, 30);
     m_fileSelect->setProperty("FileSelectToolButton", true);
+    // The style gives it a frame only; the caption says it opens a file.
+    m_fileSelect->setText(QStringLiteral("..."));
     m_fileSelect->setEnabled(false);
     connect(m_fileSelect, &QToolButton::clicked, this, &MultiBatchAdjustDialog::slot_fileSelectBtnclicked);
 

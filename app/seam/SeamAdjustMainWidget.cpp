@@ -447,6 +447,11 @@ void SeamAdjustMainWidget::initParamWidget()
 
     paramTitleLabel = new QLabel(tr("选中区域参数调节"), paramPanel);
     paramTitleLabel->setStyleSheet(QLatin1String(LabelStyle));
+    // At the smallest width with the legend shown the row is tight: the
+    // caption wraps rather than pushing the slider under the spin box. It
+    // fills its cell, text to the right, so it wraps only when short of room.
+    paramTitleLabel->setWordWrap(true);
+    paramTitleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     adjustSlider = new SeamSlider(paramPanel, Qt::Horizontal);
     adjustSlider->setFixedWidth(240);
     adjustSlider->setRange(300, 1200);
@@ -488,7 +493,7 @@ void SeamAdjustMainWidget::initParamWidget()
     grid->addWidget(separator, 0, 1, Qt::AlignRight);
     grid->addWidget(precisionLabel, 0, 2, Qt::AlignRight);
     grid->addWidget(stepGroup, 0, 3, Qt::AlignVCenter);
-    grid->addWidget(paramTitleLabel, 0, 4, Qt::AlignRight);
+    grid->addWidget(paramTitleLabel, 0, 4);
     grid->setColumnStretch(4, 1);
     grid->setColumnMinimumWidth(5, 240);
     grid->addWidget(adjustSlider, 0, 5, Qt::AlignVCenter);
@@ -504,6 +509,7 @@ void SeamAdjustMainWidget::initParamWidget()
     row->setContentsMargins(0, 0, 0, 0);
     row->addLayout(grid);
     auto* column = new QVBoxLayout(paramPanel);
+    column->setContentsMargins(9, 0, 0, 0);
     column->addStretch(1);
     column->addLayout(row, 2);
     column->addStretch(1);

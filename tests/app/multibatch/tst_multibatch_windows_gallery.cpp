@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -99,6 +100,11 @@ void TestMultiBatchWindowsGallery::shots()
     start.show();
     QVERIFY(QTest::qWaitForWindowExposed(&start));
     save(&start, QStringLiteral("start_dialog"));
+    // The file button shows what it does, not an empty square.
+    auto* fileButton = start.findChild<QToolButton*>(QStringLiteral("FileSelectToolButton"));
+    QVERIFY(fileButton);
+    QVERIFY(fileButton->isEnabled());
+    QVERIFY(!fileButton->text().isEmpty() || !fileButton->icon().isNull());
     start.processingWidget()->setProcessingText(MultiBatchAdjustDialog::tr("正在初始化..."));
     start.processingWidget()->show();
     QTest::qWait(50);

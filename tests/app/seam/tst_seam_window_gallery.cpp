@@ -17,6 +17,7 @@
 #include "SeamQueueClock.h"
 #include "SeamRectZoneViewWidget.h"
 #include "SeamShortCutKeyDialog.h"
+#include "SeamSlider.h"
 #include "SeamSpinBox.h"
 #include "TableWidgetEx.h"
 #include "SpliteCabinetFrame.h"
@@ -167,6 +168,15 @@ void TestSeamWindowGallery::window()
     QVERIFY(!seam->detailFrame()->isFolded());
     QVERIFY(!seam->legend()->isHidden());
     gallery::saveShot(seam.get(), QStringLiteral("seam"), QStringLiteral("window_detail_open_%1.png").arg(suffix));
+    // At the smallest width, with the legend beside it, the factor row keeps
+    // its slider whole, clear of the spin box, and its scale readable.
+    QCOMPARE(seam->width(), 1100);
+    QCOMPARE(seam->slider()->width(), 240);
+    QVERIFY2(seam->slider()->geometry().right() < seam->spinBox()->geometry().left(),
+             qPrintable(QStringLiteral("slider %1..%2, spin box from %3")
+                            .arg(seam->slider()->geometry().left())
+                            .arg(seam->slider()->geometry().right())
+                            .arg(seam->spinBox()->geometry().left())));
 
     seam->toolButton(QStringLiteral("hideButton"))->setChecked(true);
     seam->slot_Hide();
