@@ -149,16 +149,7 @@ void TestEndToEndHardware::initTestCase()
     m_adapter = AdapterTest::startAdapter(m_folder, caps, &linked);
     QVERIFY(linked);
     QVERIFY(!m_folder.servers().isEmpty());
-    QList<DeviceBaseInfo*> known;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            qDeleteAll(known);
-            known.clear();
-            m_adapter->updateDeviceList(&known);
-            return known.size() == 2;
-        },
-        Bound));
-    qDeleteAll(known);
+    QVERIFY(AdapterTest::waitForDevices(m_adapter, 2, Bound));
     ScreenSendJob::setSendStageTimeoutMs(20000);
 }
 

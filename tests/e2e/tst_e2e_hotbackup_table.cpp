@@ -89,16 +89,7 @@ void TestEndToEndHotBackupTable::cleanupTestCase()
 
 void TestEndToEndHotBackupTable::tableRoad()
 {
-    QList<DeviceBaseInfo*> known;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            qDeleteAll(known);
-            known.clear();
-            m_adapter->updateDeviceList(&known);
-            return known.size() == 3;
-        },
-        Bound));
-    qDeleteAll(known);
+    QVERIFY(AdapterTest::waitForDevices(m_adapter, 3, Bound));
     m_window = std::make_unique<MainWindow>(nullptr);
     ScreenCreateParam param;
     param.isOnline = true;

@@ -212,16 +212,7 @@ void TestEndToEndMultiBatchStart::initTestCase()
     m_adapter = AdapterTest::startAdapter(m_folder, caps, &linked);
     QVERIFY(linked);
     QVERIFY(!m_folder.servers().isEmpty());
-    QList<DeviceBaseInfo*> known;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            qDeleteAll(known);
-            known.clear();
-            m_adapter->updateDeviceList(&known);
-            return known.size() == 2;
-        },
-        Bound));
-    qDeleteAll(known);
+    QVERIFY(AdapterTest::waitForDevices(m_adapter, 2, Bound));
     check("the adapter started HalvServerProvider from the program folder with two sending cards, COM3 and COM4");
     ScreenSendJob::setSendStageTimeoutMs(20000);
     m_boxes = std::make_unique<sendtest::Boxes>();

@@ -399,6 +399,22 @@ inline DeviceDataAdapter* startAdapter(const ProgramFolder& folder, const QMap<i
     return adapter;
 }
 
+// Until the adapter lists count sending devices, at most ms; whether it did.
+inline bool waitForDevices(DeviceDataAdapter* adapter, int count, int ms)
+{
+    QList<DeviceBaseInfo*> known;
+    const bool listed = QTest::qWaitFor(
+        [&] {
+            qDeleteAll(known);
+            known.clear();
+            adapter->updateDeviceList(&known);
+            return known.size() == count;
+        },
+        ms);
+    qDeleteAll(known);
+    return listed;
+}
+
 // Unregisters and deletes the adapter, stops the servers of the folder.
 inline void stopAdapter(const ProgramFolder& folder)
 {
