@@ -20,6 +20,7 @@
 #include "KRelayPanelSupport.h"
 #include "OutPutCustomWidget.h"
 #include "OutPutSecondScreenWidget.h"
+#include "PaxServerMessageProxy.h"
 #include "PipParas.h"
 #include "RectItem.h"
 #include "ScalingParas.h"
@@ -132,6 +133,12 @@ void tst_krelay_layout_rig::initTestCase()
 void tst_krelay_layout_rig::init()
 {
     QVERIFY(clearFaults());
+    // Each case starts with the link idle: a request a silent case left
+    // waiting ends first, so its late time-out (matched by its tag) cannot
+    // fall into the next case's sequence.
+    PaxServerMessageProxy* link = m_adapter->getServerProxy();
+    QVERIFY(link);
+    QVERIFY(QTest::qWaitFor([link] { return link->pendingRequestCount() == 0; }, 10000));
     // The device as a refresh leaves it: a 1920 x 1080 output, PIP on, SDI sources.
     DeviceSendCardParas* d = device();
     d->getInfoParas()->setResolutionWidth(1920);
