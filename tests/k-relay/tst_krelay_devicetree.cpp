@@ -147,6 +147,14 @@ std::shared_ptr<QList<DeviceSendCardParas*>> collect(BrowseDeviceTreeWidget* tre
     return records;
 }
 
+// The tree in Chinese over the fixture's devices, shown.
+void showInChinese(BrowseDeviceTreeWidget& tree, Fixture& f)
+{
+    tree.updateLanguage(kZh);
+    tree.setDeviceMap(f.map);
+    tree.show();
+}
+
 } // namespace
 
 class tst_krelay_devicetree : public QObject
@@ -391,9 +399,7 @@ void tst_krelay_devicetree::plainThenCtrlClickMakesOneCurrent()
     f.add("COM2", 2, 0);
     DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
     BrowseDeviceTreeWidget tree(307, 500, nullptr);
-    tree.updateLanguage(kZh);
-    tree.setDeviceMap(f.map);
-    tree.show();
+    showInChinese(tree, f);
     DrawItemContentKrelay* content = contentOf(tree.entries().first());
     QList<DeviceSendCardParas*> announced;
     connect(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange, &tree,
@@ -422,9 +428,7 @@ void tst_krelay_devicetree::rebuildKeepingTheDeviceReadsNothing()
     f.add("COM2", 1, 2);
     DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
     BrowseDeviceTreeWidget tree(307, 500, nullptr);
-    tree.updateLanguage(kZh);
-    tree.setDeviceMap(f.map);
-    tree.show();
+    showInChinese(tree, f);
     QSignalSpy changed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
     DrawItemContentKrelay* content = contentOf(tree.entries().at(1));
     QTest::mouseClick(content->checkBoxes().at(0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
@@ -450,9 +454,7 @@ void tst_krelay_devicetree::rebuildDuringAReadReadsNothingMore()
     DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
     adapter->setDeviceList(f.devices());
     BrowseDeviceTreeWidget tree(307, 500, nullptr);
-    tree.updateLanguage(kZh);
-    tree.setDeviceMap(f.map);
-    tree.show();
+    showInChinese(tree, f);
     DrawItemContentKrelay* content = contentOf(tree.entries().first());
     QTest::mouseClick(content->checkBoxes().at(0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
     QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
@@ -528,9 +530,7 @@ void tst_krelay_devicetree::languageChangeKeepsMatchingEntries()
     f.add("COM3", 0, 2);
     DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
     BrowseDeviceTreeWidget tree(307, 500, nullptr);
-    tree.updateLanguage(kZh);
-    tree.setDeviceMap(f.map);
-    tree.show();
+    showInChinese(tree, f);
     DrawItemContentKrelay* content = contentOf(tree.entries().at(1));
     QTest::mouseClick(content->checkBoxes().at(2), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
     QTest::mouseClick(content->checkBoxes().at(0), Qt::LeftButton, Qt::ControlModifier, QPoint(8, 10));
@@ -663,9 +663,7 @@ void tst_krelay_devicetree::failedReadReturnsToTheShownDevice()
     DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
     adapter->setDeviceList(f.devices());
     BrowseDeviceTreeWidget tree(307, 500, nullptr);
-    tree.updateLanguage(kZh);
-    tree.setDeviceMap(f.map);
-    tree.show();
+    showInChinese(tree, f);
     DrawItemContentKrelay* content = contentOf(tree.entries().first());
     QTest::mouseClick(content->checkBoxes().at(0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
     QCOMPARE(tree.shownDevice(), f.map["COM2"][0]);
