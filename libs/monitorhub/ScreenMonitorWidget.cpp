@@ -149,11 +149,7 @@ public:
         if (id < 0)
             return nullptr;
         const quint64 wanted = CabinetAddressKeys::key(id, device, netport, connect);
-        if (m_rising && at >= 0 && std::size_t(at) < m_entries.size() && m_entries[std::size_t(at)].key == wanted)
-            return m_entries[std::size_t(at)].value;
-        const auto it = std::lower_bound(m_entries.cbegin(), m_entries.cend(), wanted,
-                                         [](const Entry& entry, quint64 k) { return entry.key < k; });
-        return it != m_entries.cend() && it->key == wanted ? it->value : nullptr;
+        return findAddressKey(m_entries, wanted, m_rising ? at : -1);
     }
 
 private:

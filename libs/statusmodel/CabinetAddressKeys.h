@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
+#include <vector>
+
 // A cabinet's address as one number for sorted arrays in place of text keys:
 // the connection name numbered as met, then device, net port and connect id.
 class CabinetAddressKeys
@@ -43,3 +46,16 @@ private:
     mutable QString m_last;
     mutable int m_lastId = -1;
 };
+
+// The value of the key in entries sorted by key (each with key and value):
+// first the entry at the expected position at (-1 for none), else a search;
+// null when it is not there.
+template <typename Entry>
+auto findAddressKey(const std::vector<Entry>& entries, quint64 wanted, int at) -> decltype(entries.front().value)
+{
+    if (at >= 0 && std::size_t(at) < entries.size() && entries[std::size_t(at)].key == wanted)
+        return entries[std::size_t(at)].value;
+    const auto it = std::lower_bound(entries.cbegin(), entries.cend(), wanted,
+                                     [](const Entry& entry, quint64 k) { return entry.key < k; });
+    return it != entries.cend() && it->key == wanted ? it->value : nullptr;
+}

@@ -372,11 +372,7 @@ public:
             return nullptr;
         const quint64 wanted
             = CabinetAddressKeys::key(port, cabinet->getDeviceID(), cabinet->getNetPortID(), cabinet->getConnnectID());
-        if (at >= 0 && std::size_t(at) < m_entries.size() && m_entries[std::size_t(at)].key == wanted)
-            return m_entries[std::size_t(at)].value;
-        const auto it = std::lower_bound(m_entries.cbegin(), m_entries.cend(), wanted,
-                                         [](const Entry& entry, quint64 k) { return entry.key < k; });
-        return it != m_entries.cend() && it->key == wanted ? it->value : nullptr;
+        return findAddressKey(m_entries, wanted, at);
     }
 
 private:
