@@ -92,6 +92,20 @@ inline QString commandText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
+// The plug-in's user operation log in a log folder: one file per day, so a
+// run across midnight reads them all, oldest first.
+inline QString userLogIn(const QString& folder)
+{
+    QString log;
+    const QStringList days = QDir(folder).entryList({QStringLiteral("*_user.log")}, QDir::Files, QDir::Name);
+    for (const QString& day : days) {
+        QFile file(QDir(folder).filePath(day));
+        if (file.open(QIODevice::ReadOnly))
+            log += QString::fromUtf8(file.readAll());
+    }
+    return log;
+}
+
 class Road
 {
 public:
@@ -236,11 +250,7 @@ public:
     // The plug-in's user operation log: every start and end of an operation.
     static QString userLog()
     {
-        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                             + QStringLiteral("/KRelayRC/log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
-                             + QStringLiteral("_user.log");
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return userLogIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/KRelayRC/log"));
     }
 
     // The device the plug-in's panes show, "<model>-<number>,<port>" (the

@@ -111,13 +111,15 @@ bool writesHeld(const AdapterTest::ProgramFolder& folder, QStringList* writes)
 }
 
 // A file of the stand-alone program's data folder (its name, not the test's).
-QString programDataFile(const QString& pattern)
+// The stand-alone program's user log, under its own data folder.
+QString programUserLog()
 {
-    QDirIterator it(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")), {QStringLiteral("*_user.log")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.contains(QStringLiteral("/K-Relay/")))
-            return KRelayE2E::commandText(path);
+        const QFileInfo day(it.next());
+        if (day.filePath().contains(QStringLiteral("/K-Relay/")))
+            return KRelayE2E::userLogIn(day.path());
     }
     return QString();
 }
@@ -736,7 +738,7 @@ void TestEndToEndKRelay::standAloneProgram()
         QSettings settings(KRelaySharedFiles::languageIniPath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Language"), QStringLiteral("中文(zh-cn)"));
     }
-    const int userLogBefore = programDataFile(QStringLiteral("*_user.log")).size();
+    const int userLogBefore = programUserLog().size();
     QProcess first;
     first.setProcessChannelMode(QProcess::MergedChannels);
     QString output;
@@ -753,7 +755,7 @@ void TestEndToEndKRelay::standAloneProgram()
         // made, listed or read.
         QTest::qWait(4000);
         QVERIFY2(!output.contains(QStringLiteral("COM3")), qPrintable(output.right(1000)));
-        QVERIFY(!programDataFile(QStringLiteral("*_user.log")).mid(userLogBefore).contains(QStringLiteral("刷新设备")));
+        QVERIFY(!programUserLog().mid(userLogBefore).contains(QStringLiteral("刷新设备")));
         check("a sending card alone is not listed");
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(30000));
@@ -770,8 +772,8 @@ void TestEndToEndKRelay::standAloneProgram()
     QVERIFY(listed.contains(QStringLiteral("-1,COM6")));
     QVERIFY(!listed.contains(QStringLiteral("COM3")));
     // Its first selection is read from the device.
-    QTRY_VERIFY2_WITH_TIMEOUT(programDataFile(QStringLiteral("*_user.log")).contains(QStringLiteral("operation=刷新设备-成功")),
-                              qPrintable(programDataFile(QStringLiteral("*_user.log")).right(300)), 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(programUserLog().contains(QStringLiteral("operation=刷新设备-成功")),
+                              qPrintable(programUserLog().right(300)), 60000);
     bool read = false;
     for (const RigLogEntry& e : AdapterTest::requestLog())
         read = read || (e.request.portName == QLatin1String("COM5") && !e.request.isWrite() && e.answered());
