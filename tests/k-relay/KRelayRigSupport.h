@@ -115,6 +115,13 @@ private:
 class ProgramFolder
 {
 public:
+    ProgramFolder() = default;
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+    // A server started from the folder goes with it, also when a check
+    // failed before the test's own stop.
+    ~ProgramFolder() { killServers(); }
+
     bool create(const QByteArray& rigText)
     {
         if (!m_dir.isValid() || !copyFolder(builtServerFolder(), serverFolder()))
