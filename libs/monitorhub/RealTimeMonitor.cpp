@@ -7,12 +7,16 @@
 #include "KvTabWidget.h"
 #include "LabelEx.h"
 #include "MonitorComparisons.h"
+#include "MonitorGraphicsView.h"
+#include "ScreenCanvasView.h"
 #include "ScreenModelData.h"
 #include "ScreenMonitorWidget.h"
 #include "ScreenUnitModelData.h"
 #include "SendCardModelData.h"
 #include "StatusModelController.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPair>
 #include <QSignalBlocker>
@@ -28,6 +32,45 @@ namespace {
 
 const int PaneHeight = 180;
 const int CollapsedPaneHeight = 30;
+
+// Counts the layout requests, the repaint requests of widgets just shown and
+// the view's own queued calls delivered while it is installed.
+class Settling : public QObject
+{
+public:
+    int delivered = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::MetaCall
+            || event->type() == QEvent::UpdateLater)
+            ++delivered;
+        return false;
+    }
+};
+
+// The new tabs and page change the size hints of every widget up to the
+// window. Each one laid out asks its parent in a posted event, which comes in
+// the next round of events, after the window's paint of the round before;
+// the view's scroll bars follow its new size in queued calls of its own, and
+// each widget shown asks for its repaint in an event queued behind the
+// window's paint. Left to the event loop, the window is painted at the old
+// sizes, and then again. Settled here, up to the window, it is painted once.
+// Nothing else is delivered: a notification queued meanwhile still waits.
+void settleLayouts(QWidget* view)
+{
+    Settling settling;
+    qApp->installEventFilter(&settling);
+    for (int round = 0; round < 16; ++round) {
+        settling.delivered = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+        if (view)
+            QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
+        if (settling.delivered == 0)
+            break;
+    }
+    qApp->removeEventFilter(&settling);
+}
 
 } // namespace
 
@@ -168,10 +211,13 @@ void RealTimeMonitor::slot_realTimeModelNotifyData(bool ok, enum_socket_cmd_Type
             m_busy = true;
             const bool changed = MonitorComparisons::keptLayoutChanged(m_lastLayout.get(), screens);
             auto layout = std::make_unique<MonitorScreenLayout>(MonitorComparisons::layoutOf(screens));
-            if (changed)
+            if (changed) {
                 rebuildTabs(screens);
-            else
+                auto* shown = qobject_cast<ScreenMonitorWidget*>(m_tabStack->currentWidget());
+                settleLayouts(shown && shown->canvas()->isBuilt() ? shown->canvas()->view() : nullptr);
+            } else {
                 reloadInPlace();
+            }
             m_lastLayout = std::move(layout);
             m_busy = false;
         }

@@ -43,7 +43,7 @@ QString openText()
 
 bool monitorCardsPresent(CabinetMonitorConfig* config)
 {
-    return config && config->getMonitorCardConfigInfo() && config->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
+    return config && config->monitorCard()->getMonitorCardCount() != 0;
 }
 
 // Read only: a card without values reads as defaults and is not made.
@@ -178,7 +178,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     }
 
     // Fans.
-    FanConfigInfo* fans = cabinetConfig ? cabinetConfig->getFanConfigInfo() : nullptr;
+    const FanConfigInfo* fans = cabinetConfig ? cabinetConfig->fans() : nullptr;
     if (monitorCard && cardsPresent && fans && features.fans && screen->getIsCollectFan()) {
         const QList<FansModelData*> readings = monitorCard->getListFanInfo();
         for (int i = 0; i < fans->getFanCount(); ++i) {
@@ -207,7 +207,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
 
     // Power supplies.
     if (monitorCard && receivingCard && cabinetConfig && features.power && screen->getIsCollectPowerSupply()) {
-        VoltageConfigInfo* power = cabinetConfig->getVoltageExConfigInfo();
+        const VoltageConfigInfo* power = cabinetConfig->voltageEx();
         const int source = power ? power->getCollectType() : 0;
         if (source == 1) {
             const QList<VoltageExpModelData*> channels = receivingCard->getListVoltageExp();

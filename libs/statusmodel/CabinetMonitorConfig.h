@@ -35,9 +35,15 @@ public:
     unsigned short getConnectID() const { return m_connectID; }
     void setConnectID(const unsigned short& value) { m_connectID = value; }
 
-    MonitorCardConfigInfo* getMonitorCardConfigInfo() const { return m_monitorCard; }
-    FanConfigInfo* getFanConfigInfo() const { return m_fan; }
-    VoltageConfigInfo* getVoltageExConfigInfo() const { return m_voltageEx; }
+    // Made on first use: until then the record stands for items of default
+    // values, and a whole screen's records are made at once.
+    MonitorCardConfigInfo* getMonitorCardConfigInfo() const;
+    FanConfigInfo* getFanConfigInfo() const;
+    VoltageConfigInfo* getVoltageExConfigInfo() const;
+    // For reading: the item, else one of default values; nothing is made.
+    const MonitorCardConfigInfo* monitorCard() const;
+    const FanConfigInfo* fans() const;
+    const VoltageConfigInfo* voltageEx() const;
     // Take the given item over; the one held before is deleted. Null is refused.
     void setMonitorCardConfigInfo(MonitorCardConfigInfo* item);
     void setFanConfigInfo(FanConfigInfo* item);
@@ -49,9 +55,9 @@ public:
     void prepareForDeserializeData() {}
 
 private:
-    MonitorCardConfigInfo* m_monitorCard = nullptr;
-    FanConfigInfo* m_fan = nullptr;
-    VoltageConfigInfo* m_voltageEx = nullptr;
+    mutable MonitorCardConfigInfo* m_monitorCard = nullptr;
+    mutable FanConfigInfo* m_fan = nullptr;
+    mutable VoltageConfigInfo* m_voltageEx = nullptr;
     QString m_strCommPortName = QString();
     unsigned char m_deviceID = 255;
     unsigned char m_netportID = 255;

@@ -25,7 +25,7 @@ namespace {
 
 bool hasMonitorCard(const CabinetMonitorConfig* config)
 {
-    return config->getMonitorCardConfigInfo() && config->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
+    return config->monitorCard()->getMonitorCardCount() != 0;
 }
 
 // The state of one cabinet for one item; an error outweighs a warning.
@@ -824,7 +824,7 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
             const MonitorDataModel* values = entry.first->monitorData()->monitorCardData();
-            const FanConfigInfo* fans = entry.second->getFanConfigInfo();
+            const FanConfigInfo* fans = entry.second->fans();
             if (!values || !hasMonitorCard(entry.second) || !fans)
                 continue;
             const QList<FansModelData*> list = values->getListFanInfo();
@@ -846,7 +846,7 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
         Tally tally;
         for (const auto& entry : qAsConst(counted)) {
             const StatusModelDataSet* set = entry.first->monitorData();
-            const VoltageConfigInfo* item = entry.second->getVoltageExConfigInfo();
+            const VoltageConfigInfo* item = entry.second->voltageEx();
             if (!item)
                 continue;
             const enum_collection_data_source source = item->getDataSource();

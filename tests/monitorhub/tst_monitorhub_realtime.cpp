@@ -28,6 +28,7 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using screenfixture::Screen;
@@ -43,6 +44,7 @@ private slots:
     void firstHintClickStartsTheService();
     void rebuildKeepsTheChosenTab();
     void tabsAreBuiltWhenFirstShown();
+    void rebuildPaintsTheViewOnce();
     void notificationRunsNoNestedEvents();
     void sendCardNotification_data();
     void sendCardNotification();
@@ -277,6 +279,47 @@ void TestMonitorHubRealTime::tabsAreBuiltWhenFirstShown()
     QCOMPARE(page.screenTabs()->currentWidget(), page.screenWidgets().at(1));
     QCOMPARE(builtTabs(), QList<int>{1});
     QVERIFY(page.screenWidgets().at(1)->isVisible());
+}
+
+void TestMonitorHubRealTime::rebuildPaintsTheViewOnce()
+{
+    // Inside a window's layout, as in the hub: the new tabs and page change
+    // the sizes up to the window.
+    StatusModelController controller;
+    QWidget window;
+    window.resize(1200, 800);
+    auto* layout = new QVBoxLayout(&window);
+    auto* page = new RealTimeMonitor(&controller, &window);
+    layout->addWidget(page);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<screenfixture::Cabinet> cabinets;
+    for (int i = 0; i < 12; ++i)
+        cabinets << screenfixture::Cabinet();
+    screenfixture::deliver(&controller, cabinets);
+    screenfixture::addScreen(controller, QStringLiteral("Hall"));
+    screenfixture::addScreen(controller, QStringLiteral("Gate"));
+
+    struct Paints : QObject
+    {
+        QList<QSize> sizes;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                sizes << static_cast<QWidget*>(watched)->size();
+            return false;
+        }
+    } paints;
+    page->slot_realTimeModelNotifyData(true, Cmd_ScreenData);
+    QWidget* viewport = page->screenWidgets().last()->canvas()->view()->viewport();
+    viewport->installEventFilter(&paints);
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents();
+    // Once, at the size it keeps: painted before its layout was done, it was
+    // painted again at the new sizes.
+    QCOMPARE(paints.sizes.size(), 1);
+    QCOMPARE(paints.sizes.first(), viewport->size());
+    QVERIFY(viewport->width() > 600);
 }
 
 void TestMonitorHubRealTime::notificationRunsNoNestedEvents()

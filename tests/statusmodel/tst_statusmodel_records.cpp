@@ -3,6 +3,7 @@
 // a wrong delete shows there).
 #include "AppointRefreshModel.h"
 #include "CabinetInScreenModelData.h"
+#include "CabinetMonitorConfig.h"
 #include "CableConnectModelData.h"
 #include "OneGroupRGBStatus.h"
 #include "ConfigureProperty.h"
@@ -65,6 +66,7 @@ private slots:
     void pointerSettersReplaceAndRefuseNull();
     void assignmentIsDeepAndSelfSafe();
     void valuesNeverReadCopyAsDefaults();
+    void cabinetConfigItemsMadeOnFirstUse();
     void copiesShareValuesUntilWritten();
     void soleSetTakesValuesInPlace_data();
     void soleSetTakesValuesInPlace();
@@ -443,6 +445,74 @@ void TestStatusModelRecords::valuesNeverReadCopyAsDefaults()
     QVERIFY(!scanner->getIsOnline());
     QVERIFY(scanner->getListFanInfo().isEmpty());
     QCOMPARE(scanner->objectName(), SCANNER_DATA_MODEL_NAME);
+}
+
+// A cabinet's configuration makes its monitor-card, fan and power-supply
+// items on first use: read before, it gives the values a made item starts
+// with, and copies, assignments and the serializer see no difference.
+void TestStatusModelRecords::cabinetConfigItemsMadeOnFirstUse()
+{
+    const auto json = [](CabinetMonitorConfig& record) {
+        QObject root;
+        record.prepareForSerializeData(&root);
+        QByteArray bytes;
+        SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
+        record.setParent(nullptr);
+        return bytes;
+    };
+    CabinetMonitorConfig unread;
+    CabinetMonitorConfig read;
+    const VoltageConfigInfo* power = read.voltageEx();
+    const FanConfigInfo* fans = read.fans();
+    const MonitorCardConfigInfo* cards = read.monitorCard();
+    // Reading made nothing: another record reads the same defaults.
+    CabinetMonitorConfig other;
+    QCOMPARE(other.voltageEx(), power);
+    QCOMPARE(other.fans(), fans);
+    QCOMPARE(other.monitorCard(), cards);
+    CabinetMonitorConfig made;
+    VoltageConfigInfo* madePower = made.getVoltageExConfigInfo();
+    FanConfigInfo* madeFans = made.getFanConfigInfo();
+    MonitorCardConfigInfo* madeCards = made.getMonitorCardConfigInfo();
+    QCOMPARE(madePower->getDataSource(), sourceMonitorCard);
+    QCOMPARE(power->getDataSource(), sourceMonitorCard);
+    QCOMPARE(power->getPowerSupplyCount(), madePower->getPowerSupplyCount());
+    QCOMPARE(fans->getFanCount(), madeFans->getFanCount());
+    QCOMPARE(fans->getPaulsNum(), madeFans->getPaulsNum());
+    QCOMPARE(cards->getMonitorCardCount(), madeCards->getMonitorCardCount());
+    QCOMPARE(madePower->objectName(), VOLTAGEEX_CONFIG_NAME);
+    QCOMPARE(madeFans->objectName(), FAN_CONFIG_NAME);
+    QCOMPARE(madeCards->objectName(), MONITORCARD_CONFIG_NAME);
+    QCOMPARE(made.voltageEx(), madePower);
+    QCOMPARE(made.fans(), madeFans);
+    QCOMPARE(made.monitorCard(), madeCards);
+
+    CabinetMonitorConfig copy(unread);
+    const QByteArray expected = json(made);
+    QVERIFY(expected.contains("VoltageEx_Config_Name") && expected.contains("Fan_Config_Name"));
+    QCOMPARE(json(unread), expected);
+    QCOMPARE(json(copy), expected);
+
+    // Values written come along in copies; defaults assigned over them reset
+    // them in the objects already handed out.
+    CabinetMonitorConfig source;
+    source.getFanConfigInfo()->setPaulsNum(4);
+    source.getVoltageExConfigInfo()->setDataSource(sourceReceivingCard);
+    source.getMonitorCardConfigInfo()->setMonitorCardCount(2);
+    CabinetMonitorConfig target(source);
+    QCOMPARE(target.fans()->getPaulsNum(), 4);
+    QCOMPARE(target.voltageEx()->getDataSource(), sourceReceivingCard);
+    QCOMPARE(target.monitorCard()->getMonitorCardCount(), 2);
+    FanConfigInfo* handedOut = target.getFanConfigInfo();
+    VoltageConfigInfo* handedOutPower = target.getVoltageExConfigInfo();
+    target = unread;
+    QCOMPARE(target.getFanConfigInfo(), handedOut);
+    QCOMPARE(handedOut->getPaulsNum(), fans->getPaulsNum());
+    QCOMPARE(target.getVoltageExConfigInfo(), handedOutPower);
+    QCOMPARE(handedOutPower->getDataSource(), sourceMonitorCard);
+    QCOMPARE(handedOutPower->objectName(), VOLTAGEEX_CONFIG_NAME);
+    QCOMPARE(target.monitorCard()->getMonitorCardCount(), cards->getMonitorCardCount());
+    QCOMPARE(json(target), expected);
 }
 
 // Copies of a cabinet share its values until one side asks for them to
