@@ -27,6 +27,7 @@
 #include <climits>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QtTest>
 
 using sendtest::Bound;
@@ -55,6 +56,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void onlineDesignToTheHardware();
+    void solidifiedScreenOutlastsAPowerCycle();
     void serverKilledDuringTheSend();
 
 private:
@@ -321,6 +323,51 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     QCOMPARE(screens.first()->getUUID(), scene->getUuid().toString());
     freeScreens(screens);
     check("the screen read back from the hardware equals what was sent and is the reopened screen by its UUID");
+}
+
+// Sent, then solidified through the edit page's button: after a power
+// cycle the sending card still holds the screen and the receiving cards
+// their base information.
+void TestEndToEndSend::solidifiedScreenOutlastsAPowerCycle()
+{
+    MainWindow* window = newDesign();
+    QVERIFY(window);
+    ScreenScene* scene = window->currentScene();
+    for (CabinetControl* item : scene->cabinetsInScene())
+        item->setSelected(true);
+    window->widgets().lineButtons().first()->click();
+    sendtest::Boxes boxes;
+    window->on_sendToHW();
+    QVERIFY(sendtest::waitIdle(window, 60000));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("屏体信息发送成功!")});
+    QList<ScreenDataInSoftSpace*> screens = readStoredScreens();
+    QCOMPARE(screens.size(), 1);
+    const QString identity = screens.first()->getUUID();
+    QCOMPARE(identity, scene->getUuid().toString());
+    freeScreens(screens);
+    const RigTarget lastCard = RigTarget::cardSpace(QStringLiteral("COM3"), 0, 0, Cards - 1);
+    const QByteArray baseInfo =
+        AdapterTest::peek(m_folder, lastCard, 0x16000000, ScannerCardFileAccessor::CabinetBaseInfoSize);
+    QCOMPARE(baseInfo.left(4), QByteArray("KDCI"));
+
+    boxes.clear();
+    QVERIFY(window->widgets().editToolWidget()->getSolidifyBtn()->isEnabled());
+    QTest::mouseClick(window->widgets().editToolWidget()->getSolidifyBtn(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !boxes.texts().isEmpty(); }, 60000));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("固化成功！")});
+    QVERIFY(!window->processingDialog()->isVisible());
+    QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+    check("the solidify through the button: one result, \"固化成功！\", monitoring resumed");
+
+    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("powerCycle")}}), 1);
+    screens = readStoredScreens();
+    QCOMPARE(screens.size(), 1);
+    QCOMPARE(screens.first()->getUUID(), identity);
+    QCOMPARE(screens.first()->cabinetInDeviceList.size(), Cards);
+    freeScreens(screens);
+    QCOMPARE(AdapterTest::peek(m_folder, lastCard, 0x16000000, ScannerCardFileAccessor::CabinetBaseInfoSize),
+             baseInfo);
+    check("after a power cycle the sending card holds the screen and the receiving cards their base information");
 }
 
 void TestEndToEndSend::serverKilledDuringTheSend()
