@@ -638,6 +638,24 @@ void TestMainWindowProject::failedSaveIsReportedAndKeepsTheOldArchive()
     QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".blocked.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), saved);
+    in.close();
+    // The operator made the archive read-only: refused and reported, the
+    // file and its mode unchanged.
+    w->widgets().projectConfig()->setProject(QStringLiteral("kept"));
+    w->currentScene()->getUndoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    // The mode bits: the "user" ones tell what this user may, and root may write.
+    const auto mode = [&archive] { return QFile::permissions(archive) & QFile::Permissions(0x7077); };
+    QVERIFY(QFile::setPermissions(archive, readOnly));
+    QVERIFY(!w->saveProjectFile());
+    QVERIFY(w->lastProjectError().contains(QStringLiteral("kept.srcx")));
+    QVERIFY(w->isProjectModified());
+    QCOMPARE(mode(), readOnly);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), saved);
+    in.close();
+    QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".kept.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
+    QVERIFY(QFile::setPermissions(archive, readOnly | QFile::WriteOwner));
 }
 
 void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()
