@@ -241,6 +241,14 @@ ProjectArchive::Error ProjectArchive::pack(const QString& folder, const QString&
 {
     const QFileInfo targetInfo(target);
     const QString targetPath = targetInfo.absoluteFilePath();
+    // A file its owner made read-only is not replaced behind their back:
+    // the rename below would get past the mode bits. The mode bits only,
+    // not the current user's access, which root always has.
+    constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (targetInfo.exists() && !(QFile::permissions(targetPath) & anyWrite)) {
+        qCWarning(lcFoundation) << "not replacing the read-only file" << targetPath;
+        return Error::WriteFailed;
+    }
     QTemporaryFile temporary(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
                              QStringLiteral(".XXXXXX"));
     if (!temporary.open()) {

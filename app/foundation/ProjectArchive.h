@@ -11,6 +11,7 @@
 // byte is written. Packing writes a temporary file beside the target,
 // reads every entry of it back and only then renames it over the target,
 // so a failed or interrupted save leaves the previous archive as it was.
+// A target without any write permission is refused, never replaced.
 class ProjectArchive
 {
 public:

@@ -232,6 +232,7 @@ void DeviceLists::addOfflineDevicesFromRows(const QList<QStringList>& rows)
                 continue;
             m_shared.m_deviceList.append(device);
             m_window.addDeviceDrawerItem(m_shared.m_pDeviceDrawer, device, false, false);
+            m_shared.m_editedBesideUndo = true;
         }
     }
     if (!rows.isEmpty() && m_shared.m_pDeviceDrawer)
@@ -283,6 +284,7 @@ void DeviceLists::deleteOfflineDevice(DrawerItem* item)
     for (SceneView* view : qAsConst(m_shared.m_sceneViews))
         view->releaseDeviceCabinets(static_cast<quint8>(item->getSenderIndex()), item->getDevicePortName());
     removeDeviceItem(item);
+    m_shared.m_editedBesideUndo = true;
     if (m_shared.m_deviceList.isEmpty()) {
         m_shared.m_structCabinet.deviceIndex = -1;
         m_shared.m_structCabinet.portIndex = -1;

@@ -110,6 +110,22 @@ QList<load_DeviceBase> FirmwareJob::upgradeTargets(const QList<CabinetInfo*>& ca
     return targets;
 }
 
+QList<QList<load_DeviceBase>> FirmwareJob::targetsByPort(const QList<load_DeviceBase>& targets)
+{
+    QList<QList<load_DeviceBase>> groups;
+    QStringList ports;
+    for (const load_DeviceBase& target : targets) {
+        const int at = ports.indexOf(target.commPortName);
+        if (at >= 0) {
+            groups[at].append(target);
+        } else {
+            ports.append(target.commPortName);
+            groups.append({target});
+        }
+    }
+    return groups;
+}
+
 CabinetInfo* FirmwareJob::singleCabinet(const QString& noneText, const QString& severalText)
 {
     ScreenScene* scene = m_window->currentScene();
@@ -166,6 +182,7 @@ void FirmwareJob::stop()
         delete m_pLoader;
         m_pLoader = nullptr;
     }
+    m_pendingPortTargets.clear();
     delete m_pCardAccessor;
     m_pCardAccessor = nullptr;
     end();
@@ -462,12 +479,20 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
         return;
 
     begin(Action::Upgrade, nullptr);
-    IPaxServerBaseProxy* current = proxy();
-    if (!current) {
+    m_packageFolder = folder;
+    m_pendingPortTargets = targetsByPort(targets);
+    if (!proxy()) {
         upgradeScannerFirmwareComplete(false);
         return;
     }
-    auto* loader = new NLoadprogram(current);
+    if (!startNextPortLoad())
+        end();
+}
+
+bool FirmwareJob::startNextPortLoad()
+{
+    const QList<load_DeviceBase> targets = m_pendingPortTargets.takeFirst();
+    auto* loader = new NLoadprogram(proxy());
     loader->setParent(this);
     m_pLoader = loader;
     connect(loader, &NLoadprogram::signal_upDatePercent, this, &FirmwareJob::upgradeScannerFirmwareProcess);
@@ -476,10 +501,10 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
         m_cancelConnection =
             connect(dialog, &Dialog_Processing::cancelClicked, loader, [loader] { loader->slot_exitLoad(); });
     loader->setUpdataDevList(targets);
-    const int started = loader->update(folder);
+    const int started = loader->update(m_packageFolder);
     // A package that fails before anything is sent has already reported.
     if (m_pLoader != loader || started == Kv::Load::LoadProgramAccessor::Started)
-        return;
+        return true;
     switch (started) {
     case Kv::Load::LoadProgramAccessor::FolderUnreadable:
     case Kv::Load::LoadProgramAccessor::NoDescription:
@@ -492,11 +517,21 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
         m_window->setStatusBarMsg(MainWindow::tr("接收卡固件程序更新失败"), true);
         break;
     }
+    hideWait();
+    releaseLoader();
+    m_pendingPortTargets.clear();
+    return false;
+}
+
+void FirmwareJob::releaseLoader()
+{
+    if (!m_pLoader)
+        return;
     disconnect(m_cancelConnection);
-    disconnect(loader, nullptr, this, nullptr);
-    loader->deleteLater();
+    disconnect(m_pLoader, nullptr, this, nullptr);
+    // The loader may still be inside the emit that brought us here.
+    m_pLoader->deleteLater();
     m_pLoader = nullptr;
-    end();
 }
 
 void FirmwareJob::upgradeScannerFirmwareProcess(const Kv::NCDEFINE::st_updataProcess& process)
@@ -511,14 +546,15 @@ void FirmwareJob::upgradeScannerFirmwareComplete(bool ok)
     auto* loader = qobject_cast<NLoadprogram*>(sender());
     if (m_action != Action::Upgrade || (loader && loader != m_pLoader))
         return;
+    releaseLoader();
+    // The cards behind the next port, until every port has its package.
+    if (ok && !m_pendingPortTargets.isEmpty()) {
+        if (!startNextPortLoad())
+            end();
+        return;
+    }
+    m_pendingPortTargets.clear();
     showOutcome(ok, MainWindow::tr("接收卡固件程序更新成功"), MainWindow::tr("接收卡固件程序更新失败"));
     hideWait();
-    if (m_pLoader) {
-        disconnect(m_cancelConnection);
-        disconnect(m_pLoader, nullptr, this, nullptr);
-        // The loader is still inside the emit that brought us here.
-        m_pLoader->deleteLater();
-        m_pLoader = nullptr;
-    }
     end();
 }

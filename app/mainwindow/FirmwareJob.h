@@ -52,6 +52,10 @@ public:
     // One target per sending device of the cabinets (all its ports and
     // cards), in the order first met; unwired cabinets add none.
     static QList<Kv::NCDEFINE::load_DeviceBase> upgradeTargets(const QList<CabinetInfo*>& cabinets);
+    // The targets by communication port, in the order first met: a
+    // receiving-card package goes once to all cards behind one port.
+    static QList<QList<Kv::NCDEFINE::load_DeviceBase>>
+    targetsByPort(const QList<Kv::NCDEFINE::load_DeviceBase>& targets);
     // Whether the cabinet's own receiving card can be addressed: it belongs
     // to a device and sits on one of its output ports at a chain position.
     static bool isAddressable(const CabinetInfo* cabinet);
@@ -94,6 +98,10 @@ private:
     void begin(Action action, CabinetInfo* cabinet);
     void end();
     void finishVersionRead(bool ok);
+    // Loads the package folder into the next port's cards; false, with the
+    // status message shown, when the load did not start.
+    bool startNextPortLoad();
+    void releaseLoader();
     void finishSerialRead();
     // The action's one status message.
     void showOutcome(bool ok, const QString& success, const QString& failure);
@@ -112,6 +120,9 @@ private:
     ScannerCardFileAccessor* m_pCardAccessor = nullptr;
     Kv::ProgamRead::ProgramReadAccessor* m_pProgramReadAccessor = nullptr;
     Kv::Load::NLoadprogram* m_pLoader = nullptr;
+    // The ports of an upgrade still to load, and its package folder.
+    QList<QList<Kv::NCDEFINE::load_DeviceBase>> m_pendingPortTargets;
+    QString m_packageFolder;
     QMetaObject::Connection m_cancelConnection;
     // The cabinet the action is about, and the copy of its record that the
     // accessor addresses (and that gathers the programs read), so that a

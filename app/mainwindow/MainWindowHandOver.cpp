@@ -102,6 +102,7 @@ void MainWindow::attachStartWindow(AppGuider* guider)
 
 void MainWindow::clearProject()
 {
+    d->m_editedBesideUndo = false;
     removeAllScreenTabs();
     if (d->m_pDeviceDrawer)
         d->m_pDeviceDrawer->clearDrawerItems();

@@ -132,6 +132,9 @@ struct MainWindowPrivate
     QString m_currentLanguageName;
     bool m_isOnline = false;
     bool m_newProject = true;
+    // Edits that are no undo step (screens renamed, added or removed, the
+    // drawer's offline devices): the project counts as modified until saved.
+    bool m_editedBesideUndo = false;
     // A busy flag: no hardware wait runs when the window is built.
     bool m_reconnecting = false;
     bool m_leftPanelShown = false;

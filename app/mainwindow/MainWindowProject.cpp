@@ -60,6 +60,8 @@ QString MainWindow::lastProjectError() const
 
 bool MainWindow::isProjectModified() const
 {
+    if (d->m_editedBesideUndo)
+        return true;
     const QList<QUndoStack*> stacks = d->m_pUndoGroup->stacks();
     for (const QUndoStack* stack : stacks) {
         if (!stack->isClean())
@@ -70,6 +72,7 @@ bool MainWindow::isProjectModified() const
 
 void MainWindow::markProjectSaved()
 {
+    d->m_editedBesideUndo = false;
     const QList<QUndoStack*> stacks = d->m_pUndoGroup->stacks();
     for (QUndoStack* stack : stacks)
         stack->setClean();

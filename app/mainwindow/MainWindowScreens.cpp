@@ -247,8 +247,8 @@ bool MainWindow::addDefaultScreen()
 void MainWindow::on_notifyAddTable(int index)
 {
     Q_UNUSED(index)
-    if (d->m_pScreenTabWidget)
-        addDefaultScreen();
+    if (d->m_pScreenTabWidget && addDefaultScreen())
+        d->m_editedBesideUndo = true;
     if (ScreenScene* scene = currentScene()) {
         const QSignalBlocker blocker(d->m_pCanvasPropertyFrame);
         d->m_pCanvasPropertyFrame->setScreenName(scene->getScreenName());
@@ -279,6 +279,7 @@ void MainWindow::on_removeTable(int index)
     d->m_sceneViews.removeAt(index);
     d->m_pScreenTabWidget->removeTab(index);
     delete view;
+    d->m_editedBesideUndo = true;
     if (clipboardOfThisScreen)
         d->m_copiedItems = d->m_sceneViews.isEmpty() ? QList<QGraphicsItem*>()
                                                : d->m_sceneViews.first()->getScreenScene()->getCopiedItems();
@@ -327,6 +328,8 @@ void MainWindow::slot_changeScreenName(const QString& name)
     scene->setScreenName(name);
     d->m_pScreenTabWidget->setTabText(index, name);
     d->reserveScreenNumber(name);
+    if (name != oldName)
+        d->m_editedBesideUndo = true;
     d->m_placement->renameScreenOffsets(oldName, name);
     // The screen's colour record goes by the new name.
     if (d->m_pColourPage)

@@ -175,10 +175,15 @@ void CabinetPropertyFrame::initCabinetPropertyWidget()
 
     m_mappingCaption = caption(section, w, h);
     m_mappingXLetter = fixedLabel(section, QStringLiteral("X"), m_letterWidth, h);
-    m_mappingXBox = spinBox(section, 0, kPositionLimit, m_boxWidth, h);
+    // The mapping boxes only show their values: without arrows they leave
+    // the row room for the advanced link.
+    const int mappingBoxWidth = m_boxWidth - 16;
+    m_mappingXBox = spinBox(section, 0, kPositionLimit, mappingBoxWidth, h);
+    m_mappingXBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_mappingXBox->setEnabled(false);
     m_mappingYLetter = fixedLabel(section, QStringLiteral("Y"), m_letterWidth, h);
-    m_mappingYBox = spinBox(section, 0, kPositionLimit, m_boxWidth, h);
+    m_mappingYBox = spinBox(section, 0, kPositionLimit, mappingBoxWidth, h);
+    m_mappingYBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_mappingYBox->setEnabled(false);
     auto* mappingRow = row(0);
     mappingRow->addWidget(m_mappingCaption);
@@ -199,7 +204,7 @@ void CabinetPropertyFrame::initCabinetPropertyWidget()
     m_advancedMappingLink->setCursor(Qt::PointingHandCursor);
     m_advancedMappingLink->setFixedHeight(h);
     m_advancedMappingLink->installEventFilter(this);
-    mappingRow->addSpacing(10);
+    mappingRow->addSpacing(4);
     mappingRow->addWidget(m_advancedMappingLink);
     mappingRow->addStretch();
 

@@ -31,6 +31,9 @@ public:
     // cancel button.
     virtual void hide();
     void updateLanguage();
+    // Escape and the window's close do nothing: the wait ends with its
+    // operation (or through the cancel button), never under it.
+    void reject() override;
 
     // For tests and the gallery.
     QString text() const;

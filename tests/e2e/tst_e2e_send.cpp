@@ -20,6 +20,7 @@
 #include "ScannerCardFileManager.h"
 #include "ScreenDataConvertor.h"
 #include "ScreenDataInSoftSpace.h"
+#include "ScreenInfPublisher.h"
 #include "ScreenSendJob.h"
 #include "SystemConfigManager.h"
 
@@ -27,6 +28,7 @@
 #include <climits>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QtTest>
 
 using sendtest::Bound;
@@ -55,6 +57,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void onlineDesignToTheHardware();
+    void solidifiedScreenOutlastsAPowerCycle();
     void serverKilledDuringTheSend();
 
 private:
@@ -62,6 +65,7 @@ private:
     // The screens stored on the rig's card, through a fresh accessor.
     QList<ScreenDataInSoftSpace*> readStoredScreens();
     static void freeScreens(QList<ScreenDataInSoftSpace*>& screens);
+    static QStringList relativeLayout(ScreenScene* scene);
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
@@ -321,6 +325,104 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     QCOMPARE(screens.first()->getUUID(), scene->getUuid().toString());
     freeScreens(screens);
     check("the screen read back from the hardware equals what was sent and is the reopened screen by its UUID");
+}
+
+// Sent, then solidified through the edit page's button: after a power
+// cycle the sending card still holds the screen and the receiving cards
+// their base information, and what the start window reads from the
+// hardware opens in the editor as the screen that was sent.
+void TestEndToEndSend::solidifiedScreenOutlastsAPowerCycle()
+{
+    MainWindow* window = newDesign();
+    QVERIFY(window);
+    ScreenScene* scene = window->currentScene();
+    for (CabinetControl* item : scene->cabinetsInScene())
+        item->setSelected(true);
+    window->widgets().lineButtons().first()->click();
+    sendtest::Boxes boxes;
+    window->on_sendToHW();
+    QVERIFY(sendtest::waitIdle(window, 60000));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("屏体信息发送成功!")});
+    QList<ScreenDataInSoftSpace*> screens = readStoredScreens();
+    QCOMPARE(screens.size(), 1);
+    const QString identity = screens.first()->getUUID();
+    QCOMPARE(identity, scene->getUuid().toString());
+    freeScreens(screens);
+    const RigTarget lastCard = RigTarget::cardSpace(QStringLiteral("COM3"), 0, 0, Cards - 1);
+    const QByteArray baseInfo =
+        AdapterTest::peek(m_folder, lastCard, 0x16000000, ScannerCardFileAccessor::CabinetBaseInfoSize);
+    QCOMPARE(baseInfo.left(4), QByteArray("KDCI"));
+
+    boxes.clear();
+    QVERIFY(window->widgets().editToolWidget()->getSolidifyBtn()->isEnabled());
+    QTest::mouseClick(window->widgets().editToolWidget()->getSolidifyBtn(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !boxes.texts().isEmpty(); }, 60000));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("固化成功！")});
+    QVERIFY(!window->processingDialog()->isVisible());
+    QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+    check("the solidify through the button: one result, \"固化成功！\", monitoring resumed");
+
+    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("powerCycle")}}), 1);
+    screens = readStoredScreens();
+    QCOMPARE(screens.size(), 1);
+    QCOMPARE(screens.first()->getUUID(), identity);
+    QCOMPARE(screens.first()->cabinetInDeviceList.size(), Cards);
+    freeScreens(screens);
+    QCOMPARE(AdapterTest::peek(m_folder, lastCard, 0x16000000, ScannerCardFileAccessor::CabinetBaseInfoSize),
+             baseInfo);
+    check("after a power cycle the sending card holds the screen and the receiving cards their base information");
+
+    // The start window's picture of the hardware opens as the screen that was sent.
+    const QStringList sentLayout = relativeLayout(scene);
+    ScreenInfPublisher publisher;
+    bool announced = false;
+    connect(&publisher, &ScreenInfPublisher::signal_DataChanged, this, [&] { announced = true; });
+    publisher.refreshScreenInfo(this);
+    QVERIFY(QTest::qWaitFor([&] { return announced; }, 60000));
+    QVERIFY(!publisher.lastCycleFailed());
+    QCOMPARE(publisher.getScreenDataList()->size(), 1);
+    QList<DeviceBaseInfo*> devices;
+    const QList<DeviceBaseInfo> copies = publisher.getDeviceList();
+    for (const DeviceBaseInfo& device : copies)
+        devices << new DeviceBaseInfo(device);
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window = std::make_unique<MainWindow>(nullptr);
+    window = m_window.get();
+    window->setServerConnected(true);
+    window->takeOnlineDevices(copies);
+    QVERIFY(window->openOnlineScreenConfig(*publisher.getScreenDataList(), devices));
+    qDeleteAll(devices);
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    QCOMPARE(window->screenCount(), 1);
+    QCOMPARE(window->currentScene()->getUuid().toString(), identity);
+    QCOMPARE(relativeLayout(window->currentScene()), sentLayout);
+    check("the screens read back from the hardware open in the editor as the screen that was sent");
+}
+
+// Every cabinet's place from the screen's top-left cabinet, size, output
+// port and chain position, sorted.
+QStringList TestEndToEndSend::relativeLayout(ScreenScene* scene)
+{
+    int left = INT_MAX;
+    int top = INT_MAX;
+    for (CabinetControl* item : scene->cabinetsInScene()) {
+        left = qMin(left, item->getCabinetInfo()->getPositionX());
+        top = qMin(top, item->getCabinetInfo()->getPositionY());
+    }
+    QStringList rows;
+    for (CabinetControl* item : scene->cabinetsInScene()) {
+        const CabinetInfo* c = item->getCabinetInfo();
+        rows << QStringLiteral("%1,%2 %3x%4 p%5 c%6")
+                    .arg(c->getPositionX() - left)
+                    .arg(c->getPositionY() - top)
+                    .arg(c->getWidth())
+                    .arg(c->getHeight())
+                    .arg(int(c->getUnPortID()))
+                    .arg(c->getUnConnectID());
+    }
+    rows.sort();
+    return rows;
 }
 
 void TestEndToEndSend::serverKilledDuringTheSend()

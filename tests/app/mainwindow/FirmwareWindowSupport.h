@@ -2,9 +2,10 @@
 
 // The firmware tests' rig and screen: one sending card 0x0101 on COM3 with
 // two receiving cards 0x4509 on its first output, each holding an FPGA and
-// an MCU program and a serial number; a screen of the two cabinets wired
-// to them and one unwired cabinet; the receiving-card model in the
-// read-back support list.
+// an MCU program and a serial number (and the same behind a second
+// communication port, COM4); a screen of the two cabinets wired to COM3's
+// cards and one unwired cabinet; the receiving-card model in the read-back
+// support list.
 
 #include "AdapterTestSupport.h"
 #include "FirmwareTestSupport.h"
@@ -22,15 +23,16 @@
 namespace FirmwareWindow {
 
 const QString Port = QStringLiteral("COM3");
+const QString OtherPort = QStringLiteral("COM4");
 constexpr int CardModel = 0x4509;
 constexpr int SenderModel = 0x0101;
 constexpr int CardCount = 2;
 // The receiving card's serial-number register (two bytes, low first).
 constexpr quint32 SerialRegister = 0x0200008B;
 
-inline QString cardTarget(int card)
+inline QString cardTarget(int card, const QString& port = Port)
 {
-    return QStringLiteral("%1|0|0|%2").arg(Port).arg(card);
+    return QStringLiteral("%1|0|0|%2").arg(port).arg(card);
 }
 
 inline QByteArray oldFpga()
@@ -56,16 +58,22 @@ inline QByteArray serialBytes(int card)
 inline QByteArray rigText()
 {
     QJsonArray blobs;
-    for (int c = 0; c < CardCount; ++c) {
-        blobs << AdapterTest::blob(cardTarget(c), FirmwareTest::CardFpgaArea, FirmwareTest::withCheck(oldFpga()));
-        blobs << AdapterTest::blob(cardTarget(c), FirmwareTest::CardMcuArea, FirmwareTest::withCheck(oldMcu()));
-        blobs << AdapterTest::blob(cardTarget(c), SerialRegister, serialBytes(c));
+    for (const QString& port : {Port, OtherPort}) {
+        for (int c = 0; c < CardCount; ++c) {
+            blobs << AdapterTest::blob(cardTarget(c, port), FirmwareTest::CardFpgaArea,
+                                       FirmwareTest::withCheck(oldFpga()));
+            blobs << AdapterTest::blob(cardTarget(c, port), FirmwareTest::CardMcuArea,
+                                       FirmwareTest::withCheck(oldMcu()));
+            blobs << AdapterTest::blob(cardTarget(c, port), SerialRegister, serialBytes(c));
+        }
     }
     QJsonObject root = QJsonDocument::fromJson(R"({
       "server": { "version": "2.5.1", "enumerateMs": 20 },
       "models": { "sc": { "kind": "sender", "modelId": "0x0101", "ports": 2 },
                   "rc": { "kind": "receiver", "modelId": "0x4509" } },
       "ports": [ { "name": "COM3", "maxPacket": 1024, "firstSN": "SN-3",
+                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] },
+                 { "name": "COM4", "maxPacket": 1024, "firstSN": "SN-4",
                    "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] } ]
     })")
                            .object();
@@ -94,13 +102,13 @@ inline DeviceSupportConfig* installReadBackSupport()
 }
 
 // A cabinet at x wired to card (or unwired with card < 0) of the sending card.
-inline CabinetInfo* cabinetRecord(int x, int card, int model = CardModel)
+inline CabinetInfo* cabinetRecord(int x, int card, int model = CardModel, const QString& port = Port)
 {
     auto* cabinet = new CabinetInfo(128, 128);
     cabinet->setPositionX(x);
     cabinet->setPositionY(0);
     if (card >= 0) {
-        DeviceBaseInfo device(SenderModel, Port, 0, true, 2);
+        DeviceBaseInfo device(SenderModel, port, 0, true, 2);
         device.setDevOnlineState(1);
         cabinet->setDeviceinfo(&device);
         cabinet->setUnPortID(0);

@@ -206,6 +206,7 @@ private slots:
     void silentCardEndsTheReadAndResumes_data();
     void silentCardEndsTheReadAndResumes();
     void upgradeThenReadBackGivesTheFlashedImage();
+    void upgradeReachesTheCardsBehindEveryPort();
     void failedUpgradeKeepsTheProgramsAndResumes_data();
     void failedUpgradeKeepsTheProgramsAndResumes();
     void refusedActionsStartNothing_data();
@@ -216,7 +217,7 @@ private slots:
 private:
     // Waits for the running action's end; its status message.
     QString finish();
-    QByteArray cardProgram(int card, quint32 area, int length);
+    QByteArray cardProgram(int card, quint32 area, int length, const QString& port = Port);
     void checkProgramsUnchanged();
 
     AdapterTest::Environment m_env;
@@ -244,7 +245,12 @@ void TestMainWindowFirmware::initTestCase()
     bool linked = false;
     DeviceDataAdapter* adapter = AdapterTest::startAdapter(m_folder, capabilities(m_caps.path()), &linked);
     QVERIFY(linked);
-    QVERIFY(QTest::qWaitFor([&] { return adapter->serverProxy()->EquipmentTable().contains(Port); }, Bound));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const auto table = adapter->serverProxy()->EquipmentTable();
+            return table.contains(Port) && table.contains(OtherPort);
+        },
+        Bound));
     m_support = installReadBackSupport();
 }
 
@@ -282,9 +288,9 @@ QString TestMainWindowFirmware::finish()
     return m_window->statusText();
 }
 
-QByteArray TestMainWindowFirmware::cardProgram(int card, quint32 area, int length)
+QByteArray TestMainWindowFirmware::cardProgram(int card, quint32 area, int length, const QString& port)
 {
-    return AdapterTest::peek(m_folder, RigTarget::cardSpace(Port, 0, 0, quint16(card)), area, length);
+    return AdapterTest::peek(m_folder, RigTarget::cardSpace(port, 0, 0, quint16(card)), area, length);
 }
 
 void TestMainWindowFirmware::checkProgramsUnchanged()
@@ -549,6 +555,50 @@ void TestMainWindowFirmware::upgradeThenReadBackGivesTheFlashedImage()
     QCOMPARE(decrypted(fpgaFile), cardProgram(1, FirmwareTest::CardFpgaArea, fpga.size() + 2));
     QCOMPARE(decrypted(fpgaFile), FirmwareTest::withCheck(fpga));
     QCOMPARE(decrypted(mcuFile), FirmwareTest::withCheck(mcu));
+}
+
+// Cabinets of sending cards behind two communication ports: the cards
+// behind both take the package before the upgrade reports success.
+void TestMainWindowFirmware::upgradeReachesTheCardsBehindEveryPort()
+{
+    const QString package = m_work.filePath(QStringLiteral("twoports"));
+    const QByteArray fpga = FirmwareTest::programImage(3100, QByteArray::fromHex("02000101"), "both FPGA", 21);
+    const QByteArray mcu = FirmwareTest::programImage(1200, QByteArray::fromHex("02000102"), "both MCU", 71);
+    QVERIFY(FirmwareTest::writePackage(package, FirmwareTest::cardPackage(),
+                                       {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(fpga)},
+                                        {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(mcu)}}));
+    ScreenScene* scene = m_window->currentScene();
+    CabinetInfo* record = cabinetRecord(600, 1, CardModel, OtherPort);
+    scene->loadCabinets({record});
+    delete record;
+    scene->updateScreenData();
+    CabinetControl* other = nullptr;
+    for (CabinetControl* item : scene->cabinetsInScene()) {
+        if (!m_items.contains(item))
+            other = item;
+    }
+    QVERIFY(other);
+    other->getCabinetInfo()->setModelId(CardModel);
+
+    FileAnswers answers;
+    answers.folder = package;
+    select(scene, {m_items.at(0), other});
+    {
+        MonitorFileProbe probe;
+        trigger(m_window.get(), Action::Upgrade);
+        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功"));
+        QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+    }
+    QVERIFY(!m_window->processingDialog()->isVisible());
+    m_fpga = fpga;
+    m_mcu = mcu;
+    checkProgramsUnchanged();
+    for (int c = 0; c < CardCount; ++c) {
+        QCOMPARE(cardProgram(c, FirmwareTest::CardFpgaArea, FirmwareTest::withCheck(fpga).size(), OtherPort),
+                 FirmwareTest::withCheck(fpga));
+        QCOMPARE(cardProgram(c, FirmwareTest::CardMcuArea, FirmwareTest::withCheck(mcu).size(), OtherPort),
+                 FirmwareTest::withCheck(mcu));
+    }
 }
 
 void TestMainWindowFirmware::failedUpgradeKeepsTheProgramsAndResumes_data()

@@ -158,6 +158,8 @@ private slots:
     void workingFolderIsPrivateAndGoesAway();
     void closeQuestion_data();
     void closeQuestion();
+    void editsBesideTheUndoStacksCountAsModified_data();
+    void editsBesideTheUndoStacksCountAsModified();
     void openMode_data();
     void openMode();
     void hardwareScreensFillTheTabsAndSaveAsksOnce();
@@ -636,6 +638,24 @@ void TestMainWindowProject::failedSaveIsReportedAndKeepsTheOldArchive()
     QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".blocked.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), saved);
+    in.close();
+    // The operator made the archive read-only: refused and reported, the
+    // file and its mode unchanged.
+    w->widgets().projectConfig()->setProject(QStringLiteral("kept"));
+    w->currentScene()->getUndoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    // The mode bits: the "user" ones tell what this user may, and root may write.
+    const auto mode = [&archive] { return QFile::permissions(archive) & QFile::Permissions(0x7077); };
+    QVERIFY(QFile::setPermissions(archive, readOnly));
+    QVERIFY(!w->saveProjectFile());
+    QVERIFY(w->lastProjectError().contains(QStringLiteral("kept.srcx")));
+    QVERIFY(w->isProjectModified());
+    QCOMPARE(mode(), readOnly);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), saved);
+    in.close();
+    QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".kept.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
+    QVERIFY(QFile::setPermissions(archive, readOnly | QFile::WriteOwner));
 }
 
 void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()
@@ -691,6 +711,50 @@ void TestMainWindowProject::closeQuestion()
     QCOMPARE(closed.count(), accepted ? 1 : 0);
     QVERIFY(answers.saw(QStringLiteral("是否保存当前项目？")));
     QCOMPARE(QFileInfo::exists(folder.path() + QStringLiteral("/closing.srcx")), saved);
+}
+
+// A rename, a screen added or removed and the devices of the drawer are no
+// undo steps: they still must not be lost without the close question.
+void TestMainWindowProject::editsBesideTheUndoStacksCountAsModified_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("screen renamed") << "rename";
+    QTest::newRow("screen added") << "add";
+    QTest::newRow("screen removed") << "remove";
+    QTest::newRow("offline device added") << "device";
+    QTest::newRow("offline devices cleared") << "clear";
+}
+
+void TestMainWindowProject::editsBesideTheUndoStacksCountAsModified()
+{
+    QFETCH(QString, edit);
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QTemporaryDir folder;
+    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("edits"), 4, 4, &why, 1), qPrintable(why));
+    QVERIFY2(w->saveProjectFile(), qPrintable(w->lastProjectError()));
+    QVERIFY(!w->isProjectModified());
+    const int devices = w->deviceList().size();
+    if (edit == QLatin1String("rename")) {
+        w->slot_changeScreenName(QStringLiteral("renamed"));
+    } else if (edit == QLatin1String("add")) {
+        // The tab bar's "+".
+        w->on_notifyAddTable(w->widgets().screenTabWidget()->count());
+        QCOMPARE(w->widgets().screenTabWidget()->count(), 4);
+    } else if (edit == QLatin1String("remove")) {
+        w->on_removeTable(2);
+        QCOMPARE(w->widgets().screenTabWidget()->count(), 2);
+    } else if (edit == QLatin1String("device")) {
+        w->addOfflineDevicesFromRows({{QStringLiteral("A7"), QString(), QString::number(OfflineModel), QStringLiteral("1")}});
+        QCOMPARE(w->deviceList().size(), devices + 1);
+    } else {
+        w->slot_clearOfflineDevices();
+        QVERIFY(w->deviceList().size() < devices);
+    }
+    QVERIFY(w->isProjectModified());
+    QVERIFY(w->saveProjectFile());
+    QVERIFY(!w->isProjectModified());
 }
 
 void TestMainWindowProject::openMode_data()

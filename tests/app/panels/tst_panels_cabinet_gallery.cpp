@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -139,6 +140,25 @@ void TestPanelsCabinetGallery::wiredCabinet(const QString& suffix)
     info->setSerialNumber(QStringLiteral("00A1B2C3"));
     auto host = stackFrames({pane.getCabinetPropertyWidget(), pane.getTestDisplayWidget(), info});
     gallery::saveShot(host.get(), Area, QStringLiteral("cabinet_pane_%1.png").arg(suffix));
+
+    // The mapping row, advanced link included, fits the section with room
+    // for the scroll bar the main window lays over its right edge, and no
+    // control of it covers another.
+    QWidget* section = pane.getCabinetPropertyWidget();
+    QLabel* link = pane.getAdvancedMappingLink();
+    QVERIFY2(link->width() >= link->sizeHint().width(), qPrintable(suffix));
+    QVERIFY2(link->geometry().right() + 16 <= section->width(),
+             qPrintable(QStringLiteral("%1: link ends at %2 of %3").arg(suffix).arg(link->geometry().right()).arg(section->width())));
+    QList<QWidget*> row;
+    for (QWidget* child : section->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && child->geometry().center().y() == link->geometry().center().y())
+            row << child;
+    }
+    std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    QVERIFY(row.size() >= 6);
+    for (int i = 1; i < row.size(); ++i)
+        QVERIFY2(row.at(i - 1)->geometry().right() < row.at(i)->x(),
+                 qPrintable(QStringLiteral("%1: control %2 of the mapping row covers the next").arg(suffix).arg(i - 1)));
 }
 
 void TestPanelsCabinetGallery::group(const QString& suffix)

@@ -52,6 +52,7 @@ private slots:
     void loadingDialog();
     void waitDialogSizes();
     void waitDialogCancelAsks();
+    void waitDialogOutlastsEscapeAndClose();
     void aboutLink_data();
     void aboutLink();
     void aboutBranding();
@@ -214,6 +215,25 @@ void TestShellDialogs::waitDialogSizes()
     QCOMPARE(dialog.height(), 100);
     dialog.setShowOrHideCancelButtonFormSize(true);
     QCOMPARE(dialog.height(), 140);
+}
+
+// The main window's operations keep running under their wait dialog; a
+// wait that Escape took away would leave the window open to edits of what
+// they still work on.
+void TestShellDialogs::waitDialogOutlastsEscapeAndClose()
+{
+    QWidget owner;
+    owner.show();
+    Dialog_Processing dialog(&owner);
+    dialog.setTextLabelValue(QStringLiteral("Waiting"), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.close());
+    QVERIFY(dialog.isVisible());
+    dialog.hide();
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestShellDialogs::waitDialogCancelAsks()
