@@ -125,6 +125,10 @@ void Dialog_Processing::hide()
         setShowOrHideCancelButtonFormSize(false);
 }
 
+void Dialog_Processing::reject()
+{
+}
+
 void Dialog_Processing::updateLanguage()
 {
     m_pCancelButton->setText(tr("取消"));

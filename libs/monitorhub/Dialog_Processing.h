@@ -39,6 +39,9 @@ public:
     void setButtonVisible();
     // Hides the dialog and returns it to its size without the cancel button.
     virtual void hide();
+    // Escape and the window's close do nothing: the wait ends with its
+    // operation (or through the cancel button), never under it.
+    void reject() override;
     void updateLanguage();
 
     QString text() const;

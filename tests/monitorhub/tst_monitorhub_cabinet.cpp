@@ -45,6 +45,7 @@ private slots:
     void namedPicturesExist();
     void dialogSizes_data();
     void dialogSizes();
+    void dialogOutlastsEscapeAndClose();
     void dialogValues();
     void dialogCancel_data();
     void dialogCancel();
@@ -195,6 +196,22 @@ void TestMonitorCabinet::dialogSizes()
     QCOMPARE(dialog.size(), QSize(260, 140));
     dialog.setShowOrHideCancelButtonFormSize(false);
     QCOMPARE(dialog.size(), QSize(260, 100));
+}
+
+void TestMonitorCabinet::dialogOutlastsEscapeAndClose()
+{
+    QWidget owner;
+    owner.show();
+    Dialog_Processing dialog(&owner);
+    dialog.setTextLabelValue(QStringLiteral("Waiting"), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.close());
+    QVERIFY(dialog.isVisible());
+    dialog.hide();
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestMonitorCabinet::dialogValues()
