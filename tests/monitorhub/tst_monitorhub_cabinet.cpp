@@ -18,6 +18,7 @@
 #include "ScrollWidgetContent.h"
 #include "ScrollWidgetContentItem.h"
 #include "ScrollWidgetItemToolTip.h"
+#include "../fixtures/WaitDialogChecks.h"
 
 #include <ModalSeam.h>
 
@@ -200,18 +201,7 @@ void TestMonitorCabinet::dialogSizes()
 
 void TestMonitorCabinet::dialogOutlastsEscapeAndClose()
 {
-    QWidget owner;
-    owner.show();
-    Dialog_Processing dialog(&owner);
-    dialog.setTextLabelValue(QStringLiteral("Waiting"), false);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    QVERIFY(dialog.isVisible());
-    QVERIFY(!dialog.close());
-    QVERIFY(dialog.isVisible());
-    dialog.hide();
-    QVERIFY(!dialog.isVisible());
+    WAIT_DIALOG_OUTLASTS_ESCAPE_AND_CLOSE(Dialog_Processing);
 }
 
 void TestMonitorCabinet::dialogValues()

@@ -24,6 +24,7 @@
 #include "TreeViewEx.h"
 #include "helpAbout.h"
 #include "vScrollLabel.h"
+#include "../../fixtures/WaitDialogChecks.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -222,18 +223,7 @@ void TestShellDialogs::waitDialogSizes()
 // they still work on.
 void TestShellDialogs::waitDialogOutlastsEscapeAndClose()
 {
-    QWidget owner;
-    owner.show();
-    Dialog_Processing dialog(&owner);
-    dialog.setTextLabelValue(QStringLiteral("Waiting"), false);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    QVERIFY(dialog.isVisible());
-    QVERIFY(!dialog.close());
-    QVERIFY(dialog.isVisible());
-    dialog.hide();
-    QVERIFY(!dialog.isVisible());
+    WAIT_DIALOG_OUTLASTS_ESCAPE_AND_CLOSE(Dialog_Processing);
 }
 
 void TestShellDialogs::waitDialogCancelAsks()
