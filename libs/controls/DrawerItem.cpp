@@ -19,7 +19,7 @@ namespace {
 const QString kDrawerImages = QStringLiteral(":/Resource/Images/globalResource/drawer/");
 const QString kCheckImages = QStringLiteral(":/Resource/Images/globalResource/checkbox/");
 
-QString shrinkStyle(bool open)
+QString buildShrinkStyle(bool open)
 {
     const QString kind = open ? "btn_open_" : "btn_close_";
     return "QToolButton{border-image: url(" + kDrawerImages + kind + "normal.png);}"
@@ -27,7 +27,7 @@ QString shrinkStyle(bool open)
            "QToolButton:pressed{border-image: url(" + kDrawerImages + kind + "Pressed.png);}";
 }
 
-QString settingsStyle(bool selected)
+QString buildSettingsStyle(bool selected)
 {
     const QString corners = "border-top-right-radius:5px;border-bottom-right-radius:5px;";
     return "QToolButton{background:" + QString(selected ? "rgb(36,38,40)" : "rgb(68,72,79)") + ";"
@@ -38,7 +38,7 @@ QString settingsStyle(bool selected)
            + "border-image:url(" + kDrawerImages + "btn_settings_pressedDouble.png);}";
 }
 
-QString checkAllStyle(bool partly)
+QString buildCheckAllStyle(bool partly)
 {
     const QString checkedName = partly ? "partCheck_" : "checked_";
     return "QCheckBox::indicator:unchecked{border-image: url(" + kCheckImages + "unCheck_normal.png);}"
@@ -48,18 +48,59 @@ QString checkAllStyle(bool partly)
            + "{border-image: url(" + kCheckImages + checkedName + "hover.png);}";
 }
 
-const char kRightFrameSelected[] = "#FrameRight{background:rgb(36,38,40);border-radius:5px;}";
-const char kRightFrameNormal[] =
-    "#FrameRight{background:rgb(68,72,79);border-radius:5px;}#FrameRight:hover{background:rgb(79,84,92);}";
 QString nameStyle(const char* color)
 {
     return QStringLiteral("color:") + QLatin1String(color) + QStringLiteral(";font:")
         + DefineCommonData::getNormalFont() + QLatin1Char(';');
 }
-QString nameOnline() { return nameStyle("rgb(230,112,7)"); }
-QString nameOffline() { return nameStyle("rgb(230,230,230)"); }
-const char kMarkOnline[] = "background:rgb(47,195,123);border-radius:2px;";
-const char kMarkOffline[] = "background:rgb(153,153,153);border-radius:2px;";
+
+// Every item gives its widgets the same few sheets: built once.
+const QString& shrinkStyle(bool open)
+{
+    static const QString styles[2] = {buildShrinkStyle(false), buildShrinkStyle(true)};
+    return styles[open ? 1 : 0];
+}
+
+const QString& settingsStyle(bool selected)
+{
+    static const QString styles[2] = {buildSettingsStyle(false), buildSettingsStyle(true)};
+    return styles[selected ? 1 : 0];
+}
+
+const QString& checkAllStyle(bool partly)
+{
+    static const QString styles[2] = {buildCheckAllStyle(false), buildCheckAllStyle(true)};
+    return styles[partly ? 1 : 0];
+}
+
+const QString& rightFrameStyle(bool selected)
+{
+    static const QString styles[2] = {
+        QStringLiteral("#FrameRight{background:rgb(68,72,79);border-radius:5px;}"
+                       "#FrameRight:hover{background:rgb(79,84,92);}"),
+        QStringLiteral("#FrameRight{background:rgb(36,38,40);border-radius:5px;}")};
+    return styles[selected ? 1 : 0];
+}
+
+const QString& nameLook(bool online)
+{
+    static const QString styles[2] = {nameStyle("rgb(230,230,230)"), nameStyle("rgb(230,112,7)")};
+    return styles[online ? 1 : 0];
+}
+
+const QString& markLook(bool online)
+{
+    static const QString styles[2] = {QStringLiteral("background:rgb(153,153,153);border-radius:2px;"),
+                                      QStringLiteral("background:rgb(47,195,123);border-radius:2px;")};
+    return styles[online ? 1 : 0];
+}
+
+// A sheet set again re-polishes a polished widget to the look it has.
+void setSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
 
 } // namespace
 
@@ -108,7 +149,7 @@ void DrawerItem::createDrawerItem()
 
     m_deviceNameLabel = new QLabel(m_nameFrame);
     m_deviceNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_deviceNameLabel->setStyleSheet(nameOffline());
+    m_deviceNameLabel->setStyleSheet(nameLook(false));
 
     m_portNameLabel = new LabelEx(m_nameFrame);
     m_portNameLabel->setFixedWidth(160);
@@ -168,7 +209,7 @@ void DrawerItem::ensureHeaderButtons()
 
     m_onlineMark = new QToolButton(m_rightFrame);
     m_onlineMark->setFixedSize(8, 8);
-    m_onlineMark->setStyleSheet(m_online ? kMarkOnline : kMarkOffline);
+    m_onlineMark->setStyleSheet(markLook(m_online));
 
     m_deleteButton = new QToolButton(m_rightFrame);
     m_deleteButton->setFixedSize(30, 30);
@@ -247,7 +288,7 @@ void DrawerItem::setWorkSpaceisShow(bool show)
     } else if (m_contentWidget) {
         m_contentWidget->setVisible(show);
     }
-    m_shrinkButton->setStyleSheet(shrinkStyle(show));
+    setSheet(m_shrinkButton, shrinkStyle(show));
     m_expanded = show;
 }
 
@@ -257,12 +298,12 @@ void DrawerItem::applySettingsStyle()
 {
     // Not made yet: it takes the style of the flag when it is.
     if (m_settingsButton)
-        m_settingsButton->setStyleSheet(settingsStyle(m_pressed));
+        setSheet(m_settingsButton, settingsStyle(m_pressed));
 }
 
 void DrawerItem::setDrawItemPressed(bool pressed)
 {
-    m_rightFrame->setStyleSheet(pressed ? kRightFrameSelected : kRightFrameNormal);
+    setSheet(m_rightFrame, rightFrameStyle(pressed));
     m_pressed = pressed;
     applySettingsStyle();
 }
@@ -273,8 +314,8 @@ void DrawerItem::setBOnline(bool online)
 {
     m_online = online;
     ensureHeaderButtons();
-    m_deviceNameLabel->setStyleSheet(online ? nameOnline() : nameOffline());
-    m_onlineMark->setStyleSheet(online ? kMarkOnline : kMarkOffline);
+    setSheet(m_deviceNameLabel, nameLook(online));
+    setSheet(m_onlineMark, markLook(online));
     if (online) {
         applySettingsStyle();
     }
@@ -333,15 +374,15 @@ void DrawerItem::setCheckAllStyle(checkStateEx state)
     switch (state) {
     case CheckStateExChecked:
         m_checkAllBox->setChecked(true);
-        m_checkAllBox->setStyleSheet(checkAllStyle(false));
+        setSheet(m_checkAllBox, checkAllStyle(false));
         break;
     case CheckStateExUnchecked:
         m_checkAllBox->setChecked(false);
-        m_checkAllBox->setStyleSheet(checkAllStyle(false));
+        setSheet(m_checkAllBox, checkAllStyle(false));
         break;
     case CheckStateExPartChecked:
         m_checkAllBox->setChecked(true);
-        m_checkAllBox->setStyleSheet(checkAllStyle(true));
+        setSheet(m_checkAllBox, checkAllStyle(true));
         break;
     }
 }
