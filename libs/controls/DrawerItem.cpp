@@ -19,7 +19,7 @@ namespace {
 const QString kDrawerImages = QStringLiteral(":/Resource/Images/globalResource/drawer/");
 const QString kCheckImages = QStringLiteral(":/Resource/Images/globalResource/checkbox/");
 
-QString shrinkStyle(bool open)
+QString buildShrinkStyle(bool open)
 {
     const QString kind = open ? "btn_open_" : "btn_close_";
     return "QToolButton{border-image: url(" + kDrawerImages + kind + "normal.png);}"
@@ -27,7 +27,7 @@ QString shrinkStyle(bool open)
            "QToolButton:pressed{border-image: url(" + kDrawerImages + kind + "Pressed.png);}";
 }
 
-QString settingsStyle(bool selected)
+QString buildSettingsStyle(bool selected)
 {
     const QString corners = "border-top-right-radius:5px;border-bottom-right-radius:5px;";
     return "QToolButton{background:" + QString(selected ? "rgb(36,38,40)" : "rgb(68,72,79)") + ";"
@@ -38,7 +38,7 @@ QString settingsStyle(bool selected)
            + "border-image:url(" + kDrawerImages + "btn_settings_pressedDouble.png);}";
 }
 
-QString checkAllStyle(bool partly)
+QString buildCheckAllStyle(bool partly)
 {
     const QString checkedName = partly ? "partCheck_" : "checked_";
     return "QCheckBox::indicator:unchecked{border-image: url(" + kCheckImages + "unCheck_normal.png);}"
@@ -48,18 +48,59 @@ QString checkAllStyle(bool partly)
            + "{border-image: url(" + kCheckImages + checkedName + "hover.png);}";
 }
 
-const char kRightFrameSelected[] = "#FrameRight{background:rgb(36,38,40);border-radius:5px;}";
-const char kRightFrameNormal[] =
-    "#FrameRight{background:rgb(68,72,79);border-radius:5px;}#FrameRight:hover{background:rgb(79,84,92);}";
 QString nameStyle(const char* color)
 {
     return QStringLiteral("color:") + QLatin1String(color) + QStringLiteral(";font:")
         + DefineCommonData::getNormalFont() + QLatin1Char(';');
 }
-QString nameOnline() { return nameStyle("rgb(230,112,7)"); }
-QString nameOffline() { return nameStyle("rgb(230,230,230)"); }
-const char kMarkOnline[] = "background:rgb(47,195,123);border-radius:2px;";
-const char kMarkOffline[] = "background:rgb(153,153,153);border-radius:2px;";
+
+// Every item gives its widgets the same few sheets: built once.
+const QString& shrinkStyle(bool open)
+{
+    static const QString styles[2] = {buildShrinkStyle(false), buildShrinkStyle(true)};
+    return styles[open ? 1 : 0];
+}
+
+const QString& settingsStyle(bool selected)
+{
+    static const QString styles[2] = {buildSettingsStyle(false), buildSettingsStyle(true)};
+    return styles[selected ? 1 : 0];
+}
+
+const QString& checkAllStyle(bool partly)
+{
+    static const QString styles[2] = {buildCheckAllStyle(false), buildCheckAllStyle(true)};
+    return styles[partly ? 1 : 0];
+}
+
+const QString& rightFrameStyle(bool selected)
+{
+    static const QString styles[2] = {
+        QStringLiteral("#FrameRight{background:rgb(68,72,79);border-radius:5px;}"
+                       "#FrameRight:hover{background:rgb(79,84,92);}"),
+        QStringLiteral("#FrameRight{background:rgb(36,38,40);border-radius:5px;}")};
+    return styles[selected ? 1 : 0];
+}
+
+const QString& nameLook(bool online)
+{
+    static const QString styles[2] = {nameStyle("rgb(230,230,230)"), nameStyle("rgb(230,112,7)")};
+    return styles[online ? 1 : 0];
+}
+
+const QString& markLook(bool online)
+{
+    static const QString styles[2] = {QStringLiteral("background:rgb(153,153,153);border-radius:2px;"),
+                                      QStringLiteral("background:rgb(47,195,123);border-radius:2px;")};
+    return styles[online ? 1 : 0];
+}
+
+// A sheet set again re-polishes a polished widget to the look it has.
+void setSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
 
 } // namespace
 
@@ -103,16 +144,12 @@ void DrawerItem::createDrawerItem()
     m_rightFrame->setFrameShape(QFrame::NoFrame);
     m_rightFrame->setObjectName("FrameRight");
 
-    m_onlineMark = new QToolButton(m_rightFrame);
-    m_onlineMark->setFixedSize(8, 8);
-    m_onlineMark->setStyleSheet(kMarkOffline);
-
     m_nameFrame = new QFrame(m_rightFrame);
     m_nameFrame->setFrameShape(QFrame::NoFrame);
 
     m_deviceNameLabel = new QLabel(m_nameFrame);
     m_deviceNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_deviceNameLabel->setStyleSheet(nameOffline());
+    m_deviceNameLabel->setStyleSheet(nameLook(false));
 
     m_portNameLabel = new LabelEx(m_nameFrame);
     m_portNameLabel->setFixedWidth(160);
@@ -125,21 +162,6 @@ void DrawerItem::createDrawerItem()
     nameLayout->addWidget(m_deviceNameLabel);
     nameLayout->addWidget(m_portNameLabel);
 
-    m_deleteButton = new QToolButton(m_rightFrame);
-    m_deleteButton->setFixedSize(30, 30);
-    m_deleteButton->setStyleSheet(
-        "QToolButton{border-image:url(" + kDrawerImages + "delete_normal.png);}"
-        "QToolButton:hover{border-image:url(" + kDrawerImages + "delete_hover.png);}"
-        "QToolButton:pressed{border-image:url(" + kDrawerImages + "delete_pressed.png);}"
-        "QToolButton:disabled{border-image:url(" + kDrawerImages + "delete_disabled.png);}");
-    m_deleteButton->hide();
-    connect(m_deleteButton, &QToolButton::clicked, this, &DrawerItem::on_toolButton_deleteClicked);
-
-    m_settingsButton = new QToolButton(m_rightFrame);
-    m_settingsButton->setFixedSize(43, 42);
-    m_settingsButton->setStyleSheet(settingsStyle(false));
-    connect(m_settingsButton, &QToolButton::clicked, this, &DrawerItem::on_toolButton_RightClicked);
-
     m_deviceCountLabel = new LabelEx(m_rightFrame);
     m_deviceCountLabel->setFixedSize(55, 20);
     m_deviceCountLabel->setAlignment(Qt::AlignRight);
@@ -149,11 +171,10 @@ void DrawerItem::createDrawerItem()
     auto* rightLayout = new QHBoxLayout(m_rightFrame);
     rightLayout->setSpacing(6);
     rightLayout->setContentsMargins(5, 0, 0, 0);
-    rightLayout->addWidget(m_onlineMark);
+    // The online mark goes first, the delete and settings buttons after the
+    // stretch (ensureHeaderButtons).
     rightLayout->addWidget(m_nameFrame);
     rightLayout->addStretch();
-    rightLayout->addWidget(m_deleteButton);
-    rightLayout->addWidget(m_settingsButton);
     rightLayout->addWidget(m_deviceCountLabel);
 
     auto* headerLayout = new QHBoxLayout(m_header);
@@ -169,6 +190,66 @@ void DrawerItem::createDrawerItem()
     m_mainLayout->setSpacing(0);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     m_mainLayout->addWidget(m_header);
+}
+
+// The online mark, the delete and the settings button are made when first
+// used: when the item is first polished (before it is first shown), or when
+// a call shows them or sets an online state. An owner that hides them at
+// once (setWidgetVisible(false)) and sets no online state never needs them.
+// Until they exist their state follows from the members: no online state was
+// set, so the mark and the settings button are shown exactly when the
+// widgets are, the delete button is hidden, and the sheets are those of the
+// current flags. Hidden widgets take no room in a box layout, so made later
+// they sit where they always were.
+void DrawerItem::ensureHeaderButtons()
+{
+    if (m_settingsButton)
+        return;
+    auto* rightLayout = static_cast<QHBoxLayout*>(m_rightFrame->layout());
+
+    m_onlineMark = new QToolButton(m_rightFrame);
+    m_onlineMark->setFixedSize(8, 8);
+    m_onlineMark->setStyleSheet(markLook(m_online));
+
+    m_deleteButton = new QToolButton(m_rightFrame);
+    m_deleteButton->setFixedSize(30, 30);
+    m_deleteButton->setStyleSheet(
+        "QToolButton{border-image:url(" + kDrawerImages + "delete_normal.png);}"
+        "QToolButton:hover{border-image:url(" + kDrawerImages + "delete_hover.png);}"
+        "QToolButton:pressed{border-image:url(" + kDrawerImages + "delete_pressed.png);}"
+        "QToolButton:disabled{border-image:url(" + kDrawerImages + "delete_disabled.png);}");
+    m_deleteButton->hide();
+    connect(m_deleteButton, &QToolButton::clicked, this, &DrawerItem::on_toolButton_deleteClicked);
+
+    m_settingsButton = new QToolButton(m_rightFrame);
+    m_settingsButton->setFixedSize(43, 42);
+    m_settingsButton->setStyleSheet(settingsStyle(m_pressed));
+    connect(m_settingsButton, &QToolButton::clicked, this, &DrawerItem::on_toolButton_RightClicked);
+
+    // Layout: online mark, name frame, stretch, delete, settings, count.
+    rightLayout->insertWidget(0, m_onlineMark);
+    rightLayout->insertWidget(3, m_deleteButton);
+    rightLayout->insertWidget(4, m_settingsButton);
+    for (QToolButton* shown : {m_onlineMark, m_settingsButton}) {
+        if (!m_widgetsVisible)
+            shown->hide();
+        else if (isVisible())
+            shown->show();
+    }
+    // Tab order as if made with the header: after the check-all box, before
+    // a scroll area made already.
+    QWidget::setTabOrder(m_checkAllBox, m_onlineMark);
+    QWidget::setTabOrder(m_onlineMark, m_deleteButton);
+    QWidget::setTabOrder(m_deleteButton, m_settingsButton);
+}
+
+bool DrawerItem::event(QEvent* event)
+{
+    // Polished right before it is first shown, children after the item: the
+    // buttons an item shows are there for its first look.
+    if (event->type() == QEvent::Polish && m_widgetsVisible)
+        ensureHeaderButtons();
+    return QWidget::event(event);
 }
 
 // The scroll area, its viewport, scroll bars and their containers are made
@@ -190,8 +271,12 @@ QScrollArea* DrawerItem::ensureScrollArea()
     // Hidden as it was until now: without a widget, or switched off.
     m_scrollArea->setVisible(false);
     m_mainLayout->insertWidget(1, m_scrollArea);
-    // Tab order as if made with the header: right after its last button.
-    QWidget::setTabOrder(m_settingsButton, m_scrollArea);
+    // Tab order as if made with the header: right after its last button
+    // (the check-all box while the buttons are not made).
+    QWidget* before = m_settingsButton;
+    if (!before)
+        before = m_checkAllBox;
+    QWidget::setTabOrder(before, m_scrollArea);
     return m_scrollArea;
 }
 
@@ -203,7 +288,7 @@ void DrawerItem::setWorkSpaceisShow(bool show)
     } else if (m_contentWidget) {
         m_contentWidget->setVisible(show);
     }
-    m_shrinkButton->setStyleSheet(shrinkStyle(show));
+    setSheet(m_shrinkButton, shrinkStyle(show));
     m_expanded = show;
 }
 
@@ -211,12 +296,14 @@ bool DrawerItem::getWorkSpaceIsShow() const { return m_expanded; }
 
 void DrawerItem::applySettingsStyle()
 {
-    m_settingsButton->setStyleSheet(settingsStyle(m_pressed));
+    // Not made yet: it takes the style of the flag when it is.
+    if (m_settingsButton)
+        setSheet(m_settingsButton, settingsStyle(m_pressed));
 }
 
 void DrawerItem::setDrawItemPressed(bool pressed)
 {
-    m_rightFrame->setStyleSheet(pressed ? kRightFrameSelected : kRightFrameNormal);
+    setSheet(m_rightFrame, rightFrameStyle(pressed));
     m_pressed = pressed;
     applySettingsStyle();
 }
@@ -226,8 +313,9 @@ bool DrawerItem::getItemPressed() const { return m_pressed; }
 void DrawerItem::setBOnline(bool online)
 {
     m_online = online;
-    m_deviceNameLabel->setStyleSheet(online ? nameOnline() : nameOffline());
-    m_onlineMark->setStyleSheet(online ? kMarkOnline : kMarkOffline);
+    ensureHeaderButtons();
+    setSheet(m_deviceNameLabel, nameLook(online));
+    setSheet(m_onlineMark, markLook(online));
     if (online) {
         applySettingsStyle();
     }
@@ -247,9 +335,14 @@ void DrawerItem::setPortNameWidth(int width)
 void DrawerItem::setWidgetVisible(bool visible)
 {
     m_widgetsVisible = visible;
-    m_settingsButton->setVisible(visible);
-    m_onlineMark->setVisible(visible);
-    m_deleteButton->setVisible(visible);
+    // Hidden before they exist, they need not be made.
+    if (visible)
+        ensureHeaderButtons();
+    if (m_settingsButton) {
+        m_settingsButton->setVisible(visible);
+        m_onlineMark->setVisible(visible);
+        m_deleteButton->setVisible(visible);
+    }
     setPortNameWidth(visible ? 160 : 180);
 }
 
@@ -281,15 +374,15 @@ void DrawerItem::setCheckAllStyle(checkStateEx state)
     switch (state) {
     case CheckStateExChecked:
         m_checkAllBox->setChecked(true);
-        m_checkAllBox->setStyleSheet(checkAllStyle(false));
+        setSheet(m_checkAllBox, checkAllStyle(false));
         break;
     case CheckStateExUnchecked:
         m_checkAllBox->setChecked(false);
-        m_checkAllBox->setStyleSheet(checkAllStyle(false));
+        setSheet(m_checkAllBox, checkAllStyle(false));
         break;
     case CheckStateExPartChecked:
         m_checkAllBox->setChecked(true);
-        m_checkAllBox->setStyleSheet(checkAllStyle(true));
+        setSheet(m_checkAllBox, checkAllStyle(true));
         break;
     }
 }
@@ -409,12 +502,16 @@ bool DrawerItem::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Enter:
         if (!m_online) {
             setPortNameWidth(m_widgetsVisible ? 110 : 180);
-            m_deleteButton->setVisible(m_widgetsVisible);
+            if (m_widgetsVisible)
+                ensureHeaderButtons();
+            if (m_deleteButton)
+                m_deleteButton->setVisible(m_widgetsVisible);
         }
         break;
     case QEvent::Leave:
         setPortNameWidth(m_widgetsVisible ? 160 : 180);
-        m_deleteButton->hide();
+        if (m_deleteButton)
+            m_deleteButton->hide();
         break;
     default:
         break;

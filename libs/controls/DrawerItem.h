@@ -97,6 +97,7 @@ public slots:
     void slot_itemStateChandged(int state);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -105,6 +106,7 @@ protected:
 
 private:
     void createDrawerItem();
+    void ensureHeaderButtons();
     QScrollArea* ensureScrollArea();
     void applySettingsStyle();
     void setPortNameWidth(int width);

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ItemType)
@@ -182,6 +183,8 @@ private slots:
     void removingItems();
     void checkAllBox();
     void onlineStateAndHover();
+    void hiddenHeaderButtonsLater_data();
+    void hiddenHeaderButtonsLater();
     void portRowImages_data();
     void portRowImages();
     void rowAndContentSizes();
@@ -456,6 +459,128 @@ void TestDrawer::onlineStateAndHover()
     QCOMPARE(item.deviceCount(), QString("12"));
     item.setDeviceCountVisible(true);
     QCOMPARE(item.findChildren<LabelEx*>().size(), 2);
+}
+
+namespace {
+
+// The header's buttons as the operator meets them: shown or not, where, and
+// in which look; a button not made counts as hidden.
+QStringList headerButtonStates(DrawerItem* item)
+{
+    QStringList states;
+    const QList<QPair<QString, QToolButton*>> buttons{{"mark", onlineMark(item)},
+                                                      {"delete", deleteButton(item)},
+                                                      {"settings", settingsButton(item)}};
+    for (const auto& button : buttons) {
+        QToolButton* b = button.second;
+        if (!b || !b->isVisibleTo(item)) {
+            states << button.first + " hidden";
+            continue;
+        }
+        const QRect rect(b->mapTo(item, QPoint(0, 0)), b->size());
+        states << QString("%1 at %2,%3 %4x%5 %6")
+                      .arg(button.first)
+                      .arg(rect.x())
+                      .arg(rect.y())
+                      .arg(rect.width())
+                      .arg(rect.height())
+                      .arg(b->styleSheet());
+    }
+    return states;
+}
+
+// The widgets of an item that Tab reaches, in order, from its shrink button.
+QStringList tabOrder(DrawerItem* item)
+{
+    QStringList order;
+    QWidget* start = shrinkButton(item);
+    QWidget* w = start;
+    do {
+        if (!item->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(item)) {
+            w = w->nextInFocusChain();
+            continue;
+        }
+        if (w == onlineMark(item))
+            order << "mark";
+        else if (w == deleteButton(item))
+            order << "delete";
+        else if (w == settingsButton(item))
+            order << "settings";
+        else if (w == shrinkButton(item))
+            order << "shrink";
+        else if (qobject_cast<QCheckBox*>(w))
+            order << (w->parentWidget() == headerOf(item) ? "check-all" : "content");
+        else if (qobject_cast<QScrollArea*>(w))
+            order << "scroll area";
+        w = w->nextInFocusChain();
+    } while (w != start);
+    return order;
+}
+
+} // namespace
+
+void TestDrawer::hiddenHeaderButtonsLater_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("tabs");
+    QTest::newRow("nothing more") << "none" << "shrink check-all content";
+    QTest::newRow("widgets shown again") << "widgets" << "shrink check-all mark delete settings content";
+    QTest::newRow("offline") << "offline" << "shrink check-all delete content";
+    QTest::newRow("pressed, then online") << "online" << "shrink check-all settings content";
+    QTest::newRow("hovered") << "hover" << "shrink check-all content";
+    QTest::newRow("hovered after widgets shown") << "widgets hover" << "shrink check-all mark delete settings content";
+}
+
+// An owner that hides the header's extra widgets right away (the plug-in's
+// device tree) gets the same header as one that hides them after the first
+// show, whatever it does later: looks, places and tab order alike.
+void TestDrawer::hiddenHeaderButtonsLater()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, tabs);
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    DrawerItem* items[2];
+    for (DrawerItem*& item : items) {
+        item = new DrawerItem(&host);
+        item->setFixedWidth(320);
+        item->setDeviceName("Sender");
+        item->setCheckAllVisible(true);
+        // Content made before the item is shown, as owners do.
+        auto* content = new QWidget;
+        new QCheckBox("row", content);
+        item->setBVisibleScrolArea(false);
+        item->addContentWidget(content);
+        item->setWorkSpaceisShow(true);
+        layout->addWidget(item);
+    }
+    DrawerItem* early = items[0];
+    DrawerItem* late = items[1];
+    late->setWidgetVisible(false);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    early->setWidgetVisible(false);
+    QCOMPARE(headerButtonStates(late), headerButtonStates(early));
+    QCOMPARE(headerButtonStates(late), (QStringList{"mark hidden", "delete hidden", "settings hidden"}));
+
+    for (DrawerItem* item : items) {
+        for (const QString& step : action.split(' ')) {
+            if (step == "widgets") {
+                item->setWidgetVisible(true);
+            } else if (step == "offline") {
+                item->setBOnline(false);
+            } else if (step == "online") {
+                item->setDrawItemPressed(true);
+                item->setBOnline(true);
+            } else if (step == "hover") {
+                sendEvent(headerOf(item), QEvent::Enter);
+            }
+        }
+    }
+    QApplication::processEvents();
+    QCOMPARE(headerButtonStates(late), headerButtonStates(early));
+    QCOMPARE(tabOrder(late), tabOrder(early));
+    QCOMPARE(tabOrder(late), tabs.split(' '));
 }
 
 void TestDrawer::portRowImages_data()

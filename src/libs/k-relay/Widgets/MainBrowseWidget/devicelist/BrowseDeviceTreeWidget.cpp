@@ -216,10 +216,12 @@ void BrowseDeviceTreeWidget::restoreSelection()
         const int j = findSelectableEntry(index);
         if (j == -1)
             return;
-        expandOnlyEntry(j);
+        // Expanded last: showing the content polishes its boxes at once, and
+        // each box whose check state changed after that is polished again.
         DrawerItem* entry = m_drawer->drawerItemList().value(j, nullptr);
         if (j != index) {
             selectEntry(entry);
+            expandOnlyEntry(j);
             return;
         }
         // Exactly the devices that were checked, and the one shown stays
@@ -232,7 +234,7 @@ void BrowseDeviceTreeWidget::restoreSelection()
         if (DrawItemContentKrelay* content = contentOf(entry))
             content->restoreChecks(m_shown.data());
         entry->setCheckAllStyle(selected == records ? CheckStateExChecked : CheckStateExPartChecked);
-        updateTreeSize(j);
+        expandOnlyEntry(j);
         return;
     }
     // No shown port holds a selection (its entry is hidden under this
