@@ -153,6 +153,18 @@ void RotationCentreKeeper::restore() const
     apply(m_before, m_groups);
 }
 
+bool RotationCentreKeeper::restoresExactly(const QVector<CabinetControl*>& cabinets) const
+{
+    if (!m_captured || !m_groups.isEmpty() || m_before.size() != cabinets.size()
+        || m_guards.size() != cabinets.size())
+        return false;
+    for (int i = 0; i < cabinets.size(); ++i) {
+        if (m_before.at(i).cabinet != cabinets.at(i) || m_guards.at(i).data() != cabinets.at(i))
+            return false;
+    }
+    return true;
+}
+
 void RotationCentreKeeper::reapply() const
 {
     // Only a keeper that went through after() has them.
@@ -178,7 +190,7 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
         const QPointF origin = cabinet->transformOriginPoint();
         if (origin.x() != c.origin.x() || origin.y() != c.origin.y())
             cabinet->setTransformOriginPoint(c.origin);
-        cabinet->setRotationCenter(cabinet->scenePos() + c.relative);
+        cabinet->setRotationCenter(CabinetControl::plainScenePos(cabinet) + c.relative);
         CabinetInfo* info = cabinet->getCabinetInfo();
         info->setRotationCenter(c.record);
         info->setPositionX(c.recordPos.x());
