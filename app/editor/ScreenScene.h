@@ -561,6 +561,8 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    // refitGroup while the cabinets' announcements are held.
+    void refitGroupHeld(GroupControl* group, const QList<QGraphicsItem*>& members, double groupAngle, bool announce);
     // ScreenSceneMenus.cpp: creates the actions and both menus (called once
     // by initScene; the menus get the dark style sheet there).
     void createMenus();
