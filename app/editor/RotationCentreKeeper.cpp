@@ -141,6 +141,12 @@ void RotationCentreKeeper::capture(CabinetControl* cabinet)
     m_guards.append(cabinet);
 }
 
+void RotationCentreKeeper::reserveCaptures(int count)
+{
+    m_before.reserve(m_before.size() + count);
+    m_guards.reserve(m_guards.size() + count);
+}
+
 void RotationCentreKeeper::keepCaptured()
 {
     m_captured = true;

@@ -39,6 +39,9 @@ public:
     // changes just before it changes it (in its own pass over them, not in
     // two more) keeps every cabinet it read.
     void capture(CabinetControl* cabinet);
+    // Room for that many captures at once (a whole screen's records are
+    // large: grown one by one they are copied a dozen times).
+    void reserveCaptures(int count);
     void keepCaptured();
     // At the end of the command's undo.
     void restore() const;

@@ -218,6 +218,8 @@ void ScreenScene::moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, Q
     for (DeviceControl* frame : frames)
         frame->beginCabinetMoves();
 
+    if (capture)
+        capture->reserveCaptures(freeCabinets.size());
     for (CabinetControl* cabinet : qAsConst(freeCabinets)) {
         if (capture)
             capture->capture(cabinet);
