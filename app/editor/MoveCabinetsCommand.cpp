@@ -50,6 +50,13 @@ void MoveCabinetsCommand::applyRedo()
 
 void MoveCabinetsCommand::applyUndo()
 {
+    // The first redo kept every moved cabinet as it stood before: putting
+    // that back is the whole undo. Shifting them back by rule first would
+    // move, re-anchor and redraw each once more only to be overwritten.
+    if (m_freeOnly && m_scene && m_ownCentres.restoresExactly(m_cabinets)) {
+        putBackOwnCentres();
+        return;
+    }
     move(true);
     restoreGroups(m_groups);
     m_ownCentres.restore();
@@ -118,6 +125,28 @@ void MoveCabinetsCommand::move(bool isUndo)
     for (DeviceControl* frame : qAsConst(frames)) {
         frame->endCabinetMoves();
     }
+}
+
+void MoveCabinetsCommand::putBackOwnCentres()
+{
+    // Batched as a move: each frame recomputes once, each line is redrawn
+    // once, from the places put back.
+    QVector<DeviceControl*> frames;
+    for (CabinetControl* cabinet : qAsConst(m_cabinets)) {
+        DeviceControl* frame = cabinet->getDeviceControl();
+        if (frame && !frames.contains(frame))
+            frames.append(frame);
+    }
+    for (DeviceControl* frame : qAsConst(frames))
+        frame->beginCabinetMoves();
+    if (m_cabinets.size() > 64)
+        m_scene->update();
+    CabinetControl::holdPositionAnnouncements(true);
+    m_ownCentres.restore();
+    CabinetControl::holdPositionAnnouncements(false);
+    CabinetControl::announceMoved(m_cabinets);
+    for (DeviceControl* frame : qAsConst(frames))
+        frame->endCabinetMoves();
 }
 
 QList<QGraphicsItem*> MoveCabinetsCommand::keptCabinets() const

@@ -32,6 +32,7 @@ private:
 
 private:
     void move(bool isUndo);
+    void putBackOwnCentres();
     void keepGroups();
 
     QList<QGraphicsItem*> m_items;

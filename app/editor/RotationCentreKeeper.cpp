@@ -141,6 +141,12 @@ void RotationCentreKeeper::capture(CabinetControl* cabinet)
     m_guards.append(cabinet);
 }
 
+void RotationCentreKeeper::reserveCaptures(int count)
+{
+    m_before.reserve(m_before.size() + count);
+    m_guards.reserve(m_guards.size() + count);
+}
+
 void RotationCentreKeeper::keepCaptured()
 {
     m_captured = true;
@@ -151,6 +157,18 @@ void RotationCentreKeeper::keepCaptured()
 void RotationCentreKeeper::restore() const
 {
     apply(m_before, m_groups);
+}
+
+bool RotationCentreKeeper::restoresExactly(const QVector<CabinetControl*>& cabinets) const
+{
+    if (!m_captured || !m_groups.isEmpty() || m_before.size() != cabinets.size()
+        || m_guards.size() != cabinets.size())
+        return false;
+    for (int i = 0; i < cabinets.size(); ++i) {
+        if (m_before.at(i).cabinet != cabinets.at(i) || m_guards.at(i).data() != cabinets.at(i))
+            return false;
+    }
+    return true;
 }
 
 void RotationCentreKeeper::reapply() const
@@ -178,7 +196,7 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
         const QPointF origin = cabinet->transformOriginPoint();
         if (origin.x() != c.origin.x() || origin.y() != c.origin.y())
             cabinet->setTransformOriginPoint(c.origin);
-        cabinet->setRotationCenter(cabinet->scenePos() + c.relative);
+        cabinet->setRotationCenter(CabinetControl::plainScenePos(cabinet) + c.relative);
         CabinetInfo* info = cabinet->getCabinetInfo();
         info->setRotationCenter(c.record);
         info->setPositionX(c.recordPos.x());

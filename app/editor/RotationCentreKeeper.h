@@ -39,9 +39,16 @@ public:
     // changes just before it changes it (in its own pass over them, not in
     // two more) keeps every cabinet it read.
     void capture(CabinetControl* cabinet);
+    // Room for that many captures at once (a whole screen's records are
+    // large: grown one by one they are copied a dozen times).
+    void reserveCaptures(int count);
     void keepCaptured();
     // At the end of the command's undo.
     void restore() const;
+    // Whether restore() puts back every one of these cabinets, in this
+    // order, each still alive: then it alone gives their state before the
+    // step, and undoing the step by rule first only does work it overwrites.
+    bool restoresExactly(const QVector<CabinetControl*>& cabinets) const;
     // At the end of a later redo: what the first redo left, exactly (a
     // redo's refit about moved members may come out a rounding apart).
     void reapply() const;

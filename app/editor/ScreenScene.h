@@ -157,6 +157,9 @@ public:
     // The wiring of every placed cabinet, and putting the cabinets of one
     // wiring operation into their state before (undoing) or after it.
     QVector<struct CabinetWiringState> takeWiringSnapshot() const;
+    // The same of the screen's cabinets other than the given ones: what an
+    // undo or redo that settles those itself needs to keep of the rest.
+    QVector<struct CabinetWiringState> takeWiringSnapshotBesides(const QVector<struct CabinetWiringState>& settled) const;
     void settleWiring(struct WiringChange& change, bool undoing);
     // Connects a cabinet item's signals and slots to the scene's.
     void connectCabinetSignals(CabinetControl* cabinet);
@@ -561,6 +564,10 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    // The screen's cabinets (placing order) other than those of the states.
+    QList<QGraphicsItem*> cabinetsBesides(const QVector<struct CabinetWiringState>& settled) const;
+    // refitGroup while the cabinets' announcements are held.
+    void refitGroupHeld(GroupControl* group, const QList<QGraphicsItem*>& members, double groupAngle, bool announce);
     // ScreenSceneMenus.cpp: creates the actions and both menus (called once
     // by initScene; the menus get the dark style sheet there).
     void createMenus();

@@ -19,6 +19,7 @@
 #include "RotationCenterControl.h"
 #include "RotationCentreKeeper.h"
 
+#include <QGraphicsRectItem>
 #include <QSignalBlocker>
 #include <QUndoStack>
 
@@ -47,60 +48,90 @@ QPointF sceneOrigin(const QGraphicsItem* item)
     return CabinetControl::plainScenePos(item);
 }
 
+// Extremes of the turned outlines of cabinets, each from the scene point of
+// its local origin, its size and its angle (degrees).
+class TurnedExtent
+{
+public:
+    // The corners of one outline, turned; appended to outline when given.
+    void add(const QPointF& p, double w, double h, double angle, QPolygonF* outline)
+    {
+        const double radians = angle * DegreesToRadians;
+        const double c = angle == 0.0 ? 1.0 : std::cos(radians);
+        const double s = angle == 0.0 ? 0.0 : std::sin(radians);
+        const QPointF corners[4] = {QPointF(0.0, 0.0), QPointF(w, 0.0), QPointF(w, h), QPointF(0.0, h)};
+        for (const QPointF& corner : corners) {
+            const QPointF turned(p.x() + corner.x() * c - corner.y() * s, p.y() + corner.x() * s + corner.y() * c);
+            if (!m_haveCorner) {
+                m_minX = m_maxX = turned.x();
+                m_minY = m_maxY = turned.y();
+                m_haveCorner = true;
+            } else {
+                m_minX = qMin(m_minX, turned.x());
+                m_minY = qMin(m_minY, turned.y());
+                m_maxX = qMax(m_maxX, turned.x());
+                m_maxY = qMax(m_maxY, turned.y());
+            }
+            if (outline)
+                outline->append(turned);
+        }
+    }
+    bool isEmpty() const { return !m_haveCorner; }
+    QPointF topLeft() const { return QPointF(m_minX, m_minY); }
+    QRectF rect() const
+    {
+        if (!m_haveCorner)
+            return QRectF(-1.0, -1.0, 0.0, 0.0);
+        return QRectF(m_minX, m_minY, m_maxX - m_minX, m_maxY - m_minY);
+    }
+
+private:
+    // The extremes start from the first corner, so that any coordinate (also
+    // -1 or a negative one) counts.
+    bool m_haveCorner = false;
+    double m_minX = -1.0;
+    double m_minY = -1.0;
+    double m_maxX = -1.0;
+    double m_maxY = -1.0;
+};
+
 // Turned bounding rectangle of the cabinet items; fills outlines (relative
 // to the rectangle's top-left) when given.
 QRectF turnedItemsRect(const QList<QGraphicsItem*>& items, QList<QPolygonF>* outlines)
 {
     if (outlines)
         outlines->clear();
-    // The extremes start from the first corner, so that any coordinate (also
-    // -1 or a negative one) counts.
-    bool haveCorner = false;
-    double minX = -1.0;
-    double minY = -1.0;
-    double maxX = -1.0;
-    double maxY = -1.0;
+    TurnedExtent extent;
     for (QGraphicsItem* item : items) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
         if (!cabinet)
             continue;
-        const QPointF p = sceneOrigin(cabinet);
-        const double w = cabinet->getWidth();
-        const double h = cabinet->getHeight();
         const CabinetInfo* info = cabinet->getCabinetInfo();
         const double angle = info ? info->getRotationAngle() : 0.0;
-        const double radians = angle * DegreesToRadians;
-        const double c = angle == 0.0 ? 1.0 : std::cos(radians);
-        const double s = angle == 0.0 ? 0.0 : std::sin(radians);
-        const QPointF corners[4] = {QPointF(0.0, 0.0), QPointF(w, 0.0), QPointF(w, h), QPointF(0.0, h)};
         QPolygonF outline;
         if (outlines)
             outline.reserve(4);
-        for (const QPointF& corner : corners) {
-            const QPointF turned(p.x() + corner.x() * c - corner.y() * s, p.y() + corner.x() * s + corner.y() * c);
-            if (!haveCorner) {
-                minX = maxX = turned.x();
-                minY = maxY = turned.y();
-                haveCorner = true;
-            } else {
-                minX = qMin(minX, turned.x());
-                minY = qMin(minY, turned.y());
-                maxX = qMax(maxX, turned.x());
-                maxY = qMax(maxY, turned.y());
-            }
-            if (outlines)
-                outline.append(turned);
-        }
+        extent.add(sceneOrigin(cabinet), cabinet->getWidth(), cabinet->getHeight(), angle,
+                   outlines ? &outline : nullptr);
         if (outlines)
             outlines->append(outline);
     }
-    if (!haveCorner)
-        return QRectF(-1.0, -1.0, 0.0, 0.0);
+    if (extent.isEmpty())
+        return extent.rect();
     if (outlines) {
+        const QPointF corner = extent.topLeft();
         for (QPolygonF& outline : *outlines)
-            outline.translate(-minX, -minY);
+            outline.translate(-corner.x(), -corner.y());
     }
-    return QRectF(minX, minY, maxX - minX, maxY - minY);
+    return extent.rect();
+}
+
+// An item whose scene transform comes from its position, origin, rotation
+// and scale alone: a stand-in item given the same yields the same transform.
+bool hasPlainTransform(const QGraphicsItem* item)
+{
+    return !item->parentItem() && item->transform().isIdentity() && item->transformations().isEmpty()
+        && !(item->flags() & QGraphicsItem::ItemIgnoresTransformations);
 }
 
 } // namespace
@@ -187,6 +218,8 @@ void ScreenScene::moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, Q
     for (DeviceControl* frame : frames)
         frame->beginCabinetMoves();
 
+    if (capture)
+        capture->reserveCaptures(freeCabinets.size());
     for (CabinetControl* cabinet : qAsConst(freeCabinets)) {
         if (capture)
             capture->capture(cabinet);
@@ -334,6 +367,10 @@ void ScreenScene::refitGroup(GroupControl* group, bool announce)
         return;
     const double groupAngle = group->getGroupAngle();
     const QList<QGraphicsItem*> members = group->getItems();
+    if (CabinetControl::positionAnnouncementsHeld()) {
+        refitGroupHeld(group, members, groupAngle, announce);
+        return;
+    }
     // Measure the cabinets as the unturned group sees them, then turn them
     // back to their own angles. Those are kept here, not in the press angle:
     // a lever drag refits at every move and needs the angle of its press.
@@ -362,6 +399,64 @@ void ScreenScene::refitGroup(GroupControl* group, bool announce)
         CabinetControl::moveTransformOrigin(cabinet, cabinet->getRotationCenter());
         cabinet->setRotation(info->getRotationAngle());
         if (announce)
+            emit cabinet->cabinetPositionChanged(cabinet);
+    }
+}
+
+void ScreenScene::refitGroupHeld(GroupControl* group, const QList<QGraphicsItem*>& members, double groupAngle,
+                                 bool announce)
+{
+    // With the announcements held, turning a cabinet to the group's frame
+    // and back leaves nothing but its record's position, taken at its own
+    // angle. So each is measured on a stand-in item given its position,
+    // origin and scale at the group-relative angle (the toolkit's own
+    // transform, bit for bit), and only a cabinet whose rotation is not its
+    // record's angle yet is turned.
+    QGraphicsRectItem standIn;
+    TurnedExtent extent;
+    QVector<CabinetControl*> cabinets;
+    cabinets.reserve(members.size());
+    for (QGraphicsItem* member : members) {
+        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
+        if (!cabinet)
+            continue;
+        cabinets.append(cabinet);
+        CabinetInfo* info = cabinet->getCabinetInfo();
+        const double angle = info->getRotationAngle();
+        const double relative = angle - groupAngle;
+        CabinetControl::moveTransformOrigin(cabinet, cabinet->getRotationCenter());
+        // The record's angle as the frame sees it, as it reads back.
+        const double measured = static_cast<float>(relative);
+        QPointF p;
+        if (hasPlainTransform(cabinet)) {
+            standIn.setPos(cabinet->pos());
+            standIn.setTransformOriginPoint(cabinet->transformOriginPoint());
+            standIn.setScale(cabinet->scale());
+            standIn.setRotation(relative);
+            p = relative == 0.0 && cabinet->scale() == 1.0 ? cabinet->pos() : standIn.scenePos();
+            // Back at the record's angle as a single float holds it.
+            info->setRotationAngle(static_cast<float>(angle));
+            const double own = info->getRotationAngle();
+            if (cabinet->rotation() != own) {
+                cabinet->setRotation(own);
+            } else if (relative != own) {
+                // The turn there and back rewrote the record's position.
+                const QPointF at = cabinet->scenePos();
+                info->setPositionX(at.x());
+                info->setPositionY(at.y());
+            }
+        } else {
+            cabinet->setRotation(relative);
+            info->setRotationAngle(static_cast<float>(relative));
+            p = sceneOrigin(cabinet);
+            info->setRotationAngle(static_cast<float>(angle));
+            cabinet->setRotation(info->getRotationAngle());
+        }
+        extent.add(p, cabinet->getWidth(), cabinet->getHeight(), measured, nullptr);
+    }
+    group->updatePosition(extent.rect());
+    if (announce) {
+        for (CabinetControl* cabinet : qAsConst(cabinets))
             emit cabinet->cabinetPositionChanged(cabinet);
     }
 }

@@ -87,6 +87,29 @@ QVector<CabinetWiringState> ScreenScene::takeWiringSnapshot() const
     return takeWiringStates(m_cabinetItems);
 }
 
+QList<QGraphicsItem*> ScreenScene::cabinetsBesides(const QVector<CabinetWiringState>& settled) const
+{
+    // The settled ones carry a walk mark: no set of a whole screen to make
+    // and free.
+    const quint64 walk = CabinetControl::nextWalk();
+    for (const CabinetWiringState& state : settled) {
+        if (CabinetControl* cabinet = state.cabinet.data())
+            cabinet->markWalk(walk);
+    }
+    QList<QGraphicsItem*> others;
+    for (QGraphicsItem* item : m_cabinetItems) {
+        CabinetControl* cabinet = item ? qgraphicsitem_cast<CabinetControl*>(item) : nullptr;
+        if (cabinet && !cabinet->inWalk(walk))
+            others.append(item);
+    }
+    return others;
+}
+
+QVector<CabinetWiringState> ScreenScene::takeWiringSnapshotBesides(const QVector<CabinetWiringState>& settled) const
+{
+    return takeWiringStates(cabinetsBesides(settled));
+}
+
 void ScreenScene::settleWiring(WiringChange& change, bool undoing)
 {
     const QVector<CabinetWiringState>& target = undoing ? change.before : change.after;
@@ -97,23 +120,22 @@ void ScreenScene::settleWiring(WiringChange& change, bool undoing)
     change.scratch.clear();
     if (!scratch.isEmpty()) {
         // Cabinets the operation placed are out of the screen after its undo.
-        // Built only here: a set of every cabinet of a screen is costly to
-        // make and free for an operation that touched no other.
-        QSet<const CabinetControl*> settled;
-        settled.reserve(change.after.size());
-        for (const CabinetWiringState& state : qAsConst(change.after))
-            settled.insert(state.cabinet.data());
-        QHash<const CabinetControl*, int> kept;
-        kept.reserve(scratch.size());
-        for (int i = 0; i < scratch.size(); ++i)
-            kept.insert(scratch.at(i).cabinet.data(), i);
-        const QVector<CabinetWiringState> now = takeWiringSnapshot();
-        for (const CabinetWiringState& state : now) {
-            if (!state.cabinet || settled.contains(state.cabinet.data()))
-                continue;
-            const auto it = kept.constFind(state.cabinet.data());
-            if (it != kept.constEnd() && !scratch.at(it.value()).sameAs(state))
-                applyWiringState(scratch.at(it.value()));
+        // Only the screen's other cabinets are read again, none at all when
+        // the operation settled every one.
+        const QList<QGraphicsItem*> others = cabinetsBesides(change.after);
+        if (!others.isEmpty()) {
+            QHash<const CabinetControl*, int> kept;
+            kept.reserve(scratch.size());
+            for (int i = 0; i < scratch.size(); ++i)
+                kept.insert(scratch.at(i).cabinet.data(), i);
+            const QVector<CabinetWiringState> now = takeWiringStates(others);
+            for (const CabinetWiringState& state : now) {
+                if (!state.cabinet)
+                    continue;
+                const auto it = kept.constFind(state.cabinet.data());
+                if (it != kept.constEnd() && !scratch.at(it.value()).sameAs(state))
+                    applyWiringState(scratch.at(it.value()));
+            }
         }
     }
     m_chainCounter = undoing ? change.counterBefore : change.counterAfter;

@@ -23,8 +23,9 @@ void WiringStateCommand::redo()
     }
     // The steps between Open and Close run in one frame batch: a frame
     // recomputes once for the whole step, before the wiring is settled.
+    // Only what settleWiring does not set itself is kept of the screen.
     if (m_role == Role::Open) {
-        m_change->scratch = m_scene->takeWiringSnapshot();
+        m_change->scratch = m_scene->takeWiringSnapshotBesides(m_change->after);
         m_scene->beginFrameBatch();
     } else {
         m_scene->endFrameBatch();
@@ -37,7 +38,7 @@ void WiringStateCommand::undo()
     if (!m_scene || !m_change)
         return;
     if (m_role == Role::Close) {
-        m_change->scratch = m_scene->takeWiringSnapshot();
+        m_change->scratch = m_scene->takeWiringSnapshotBesides(m_change->after);
         m_scene->beginFrameBatch();
     } else {
         m_scene->endFrameBatch();

@@ -62,6 +62,8 @@ private slots:
     void rotationNeedsWiredRotatingDevices();
     void anglesAreNormalised();
     void leverTurnsGroupAndCabinetsInOneStep();
+    void refitWhileHeldIsTheTurnThereAndBack_data();
+    void refitWhileHeldIsTheTurnThereAndBack();
     void turnOffTheCanvasIsRefusedWhole();
 
 private:
@@ -463,6 +465,77 @@ void TestEditorRotation::leverTurnsGroupAndCabinetsInOneStep()
     QCOMPARE(difference(before, snapshot(scene.get())), QString());
     scene->getUndoStack()->redo();
     QVERIFY(qAbs(cabinets.at(0)->getCabinetInfo()->getRotationAngle() - 90) < 1e-4);
+}
+
+// A refit while the announcements are held (lever, moves) measures each
+// cabinet at the group-relative angle without turning it there and back:
+// group frame, items and records come out bit for bit as the turns leave them.
+void TestEditorRotation::refitWhileHeldIsTheTurnThereAndBack_data()
+{
+    QTest::addColumn<double>("groupAngle");
+    QTest::addColumn<double>("ownAngle");
+    QTest::addColumn<double>("itemApart");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("unturned") << 0.0 << 0.0 << 0.0 << 1.0;
+    QTest::newRow("turned with the group") << 30.0 << 30.0 << 0.0 << 1.0;
+    QTest::newRow("group only") << 10.0 << 0.0 << 0.0 << 1.0;
+    QTest::newRow("angles no float holds") << 17.3 << 0.1 << 0.0 << 1.0;
+    QTest::newRow("item a rounding from its record") << 12.5 << 12.7 << 1e-9 << 1.0;
+    QTest::newRow("relative angle negative") << -20.0 << 5.55 << 0.0 << 1.0;
+    QTest::newRow("quarter turns") << 90.0 << 180.0 << 0.0 << 1.0;
+    QTest::newRow("zoomed out") << 45.0 << 44.0 << 0.0 << 0.5;
+}
+
+void TestEditorRotation::refitWhileHeldIsTheTurnThereAndBack()
+{
+    QFETCH(double, groupAngle);
+    QFETCH(double, ownAngle);
+    QFETCH(double, itemApart);
+    QFETCH(double, scale);
+    const auto refit = [&](bool held) {
+        auto scene = makeScene();
+        const QList<CabinetControl*> cabinets = placeWired(scene.get(), 4, QPoint(1000, 1000), QSize(100, 50));
+        scene->applyDeviceEditMode(cabinets.first()->getDeviceControl(), true);
+        for (CabinetControl* cabinet : cabinets)
+            cabinet->setSelected(true);
+        scene->collectSelectedItems(true);
+        scene->cabinetSetGroupAction();
+        GroupControl* group = scene->getGroups().value(0);
+        QVector<double> state;
+        if (!group)
+            return state;
+        for (int i = 0; i < cabinets.size(); ++i) {
+            CabinetControl* cabinet = cabinets.at(i);
+            CabinetInfo* info = cabinet->getCabinetInfo();
+            // Each its own angle, centre and scale; the record's angle as a
+            // loaded file gives it (a double, not rounded to a float).
+            info->setProperty("Angle", ownAngle + i * 0.37);
+            cabinet->setScale(scale);
+            cabinet->setRotationCenter(cabinet->pos() + QPointF(7.25 * (i + 1), 3.5 * i));
+            cabinet->setTransformOriginPoint(cabinet->getRotationCenter());
+            cabinet->setRotation(info->getRotationAngle() + (i % 2 ? itemApart : 0.0));
+            // The record's place as a move leaves it: the item's position.
+            info->setPositionX(cabinet->pos().x());
+            info->setPositionY(cabinet->pos().y());
+        }
+        group->setGroupAngle(groupAngle);
+        CabinetControl::holdPositionAnnouncements(held);
+        scene->refitGroup(group, false);
+        CabinetControl::holdPositionAnnouncements(false);
+        const QRectF rect = group->getGroupRect();
+        state << rect.x() << rect.y() << rect.width() << rect.height();
+        for (CabinetControl* cabinet : cabinets) {
+            const CabinetInfo* info = cabinet->getCabinetInfo();
+            state << cabinet->rotation() << cabinet->pos().x() << cabinet->pos().y()
+                  << cabinet->transformOriginPoint().x() << cabinet->transformOriginPoint().y()
+                  << cabinet->scenePos().x() << cabinet->scenePos().y() << info->getRotationAngle()
+                  << info->getPosX() << info->getPosY() << info->getPositionX() << info->getPositionY();
+        }
+        return state;
+    };
+    const QVector<double> turned = refit(false);
+    QVERIFY(!turned.isEmpty());
+    QCOMPARE(refit(true), turned);
 }
 
 void TestEditorRotation::turnOffTheCanvasIsRefusedWhole()
