@@ -9,6 +9,8 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 
+#include <algorithm>
+
 namespace {
 
 size_t cellIndex(quint64 names, quint32 numbers, size_t mask)
@@ -236,19 +238,23 @@ void MultiBatchAreaStates::Gather::reset(int channels, int slotTotal)
     m_channels = channels;
     m_slots = slotTotal;
     m_entries.clear();
+    m_start.clear();
+    m_channelTotals.assign(size_t(std::max(channels, 0)), 0);
 }
 
 void MultiBatchAreaStates::Gather::finish()
 {
     // A stable counting sort: each key's rectangles keep the order of add().
+    // Counted one place ahead and placed through the begin entries, the table
+    // ends holding each key's begin at k and its end at k + 1 without a
+    // second copy of it.
     const size_t keys = size_t(m_channels) * size_t(m_slots);
-    m_start.assign(keys + 1, 0);
+    m_start.assign(keys + 2, 0);
     for (const Entry& e : m_entries)
-        ++m_start[size_t(e.key) + 1];
-    for (size_t k = 0; k < keys; ++k)
-        m_start[k + 1] += m_start[k];
+        ++m_start[size_t(e.key) + 2];
+    for (size_t k = 2; k < keys + 2; ++k)
+        m_start[k] += m_start[k - 1];
     m_sorted.resize(m_entries.size());
-    m_next.assign(m_start.begin(), m_start.end() - 1);
     for (const Entry& e : m_entries)
-        m_sorted[size_t(m_next[size_t(e.key)]++)] = e.rect;
+        m_sorted[size_t(m_start[size_t(e.key) + 1]++)] = e.rect;
 }

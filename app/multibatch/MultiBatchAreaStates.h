@@ -55,24 +55,26 @@ public:
 
     // Rectangles per slot for several lists at once: add() in the order the
     // lists are to hold them, then finish(); rects() of a slot keep that order.
+    // A slot's channels lie side by side: the areas come mostly in the order
+    // of the cards and the items walk the cards in order, so both sides read
+    // the tables front to back.
     class Gather
     {
     public:
         void reset(int channels, int slotTotal);
         void add(int channel, int slot, const QRect& rect)
         {
-            if (slot >= 0 && slot < m_slots && channel >= 0 && channel < m_channels)
-                m_entries.push_back({channel * m_slots + slot, rect});
+            if (slot >= 0 && slot < m_slots && channel >= 0 && channel < m_channels) {
+                m_entries.push_back({slot * m_channels + channel, rect});
+                ++m_channelTotals[size_t(channel)];
+            }
         }
         void finish();
         bool isEmpty() const { return m_entries.empty(); }
-        // Whether no slot holds a rectangle of the channel (after finish()).
+        // Whether no slot holds a rectangle of the channel.
         bool channelEmpty(int channel) const
         {
-            if (channel < 0 || channel >= m_channels || m_start.empty())
-                return true;
-            const size_t from = size_t(channel) * size_t(m_slots);
-            return m_start[from + size_t(m_slots)] == m_start[from];
+            return channel < 0 || channel >= m_channels || m_channelTotals[size_t(channel)] == 0;
         }
         // Pointer and count of one channel's rectangles of one slot.
         const QRect* rects(int channel, int slot, int* count) const
@@ -81,7 +83,7 @@ public:
                 *count = 0;
                 return nullptr;
             }
-            const size_t k = size_t(channel) * size_t(m_slots) + size_t(slot);
+            const size_t k = size_t(slot) * size_t(m_channels) + size_t(channel);
             *count = m_start[k + 1] - m_start[k];
             return m_sorted.data() + m_start[k];
         }
@@ -95,8 +97,8 @@ public:
         int m_slots = 0;
         int m_channels = 0;
         std::vector<Entry> m_entries;
+        std::vector<int> m_channelTotals;
         std::vector<int> m_start;
-        std::vector<int> m_next;
         std::vector<QRect> m_sorted;
     };
 
