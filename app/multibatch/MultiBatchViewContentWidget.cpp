@@ -1173,6 +1173,7 @@ void MultiBatchViewContentWidget::refreshAllStates()
     static const int coverage[] = {OwnSamples, OwnApplies, OtherSamples, OtherApplies, Covering};
     MultiBatchAreaStates::Lists lists[6];
     const QList<MultiBatchGraphicsItem*>& items = states.items();
+    std::vector<MultiBatchGraphicsItem*> changed;
     for (int i = 0; i < items.size(); ++i) {
         MultiBatchGraphicsItem* item = items.at(i);
         const CabinetInfo* cabinet = item->getCabinetInfo();
@@ -1184,12 +1185,13 @@ void MultiBatchViewContentWidget::refreshAllStates()
         for (int c = 0; c < Channels; ++c)
             if (filled[c])
                 rects[c] = g.rects(c, slot, &counts[c]);
+        bool itemChanged = false;
         for (int c = 0; c < painted; ++c) {
             const int target = targets[c];
             const QList<QRect>& have = item->stateRectList(target);
             if (counts[c] == 0) {
                 if (!have.isEmpty())
-                    item->setStateRects(target, QList<QRect>());
+                    itemChanged |= item->takeStateRects(target, QList<QRect>());
                 continue;
             }
             // Neighbouring cards mostly hold the very list set last: comparing
@@ -1198,8 +1200,10 @@ void MultiBatchViewContentWidget::refreshAllStates()
             if (shared.holds(have, rects[c], counts[c]))
                 continue;
             if (!MultiBatchAreaStates::same(have, rects[c], counts[c]))
-                item->setStateRects(target, shared.of(rects[c], counts[c]));
+                itemChanged |= item->takeStateRects(target, shared.of(rects[c], counts[c]));
         }
+        if (itemChanged)
+            changed.push_back(item);
         // Covered means every pixel: overlapping areas count once. One area
         // over the whole card settles it without a region.
         const QRect whole(0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()));
@@ -1219,6 +1223,14 @@ void MultiBatchViewContentWidget::refreshAllStates()
         }
         setDetailForwarding(item, !covered);
     }
+    // Where many items changed, one repaint of the scene: a request per item
+    // reads each one's toolkit record now and again when the scene collects
+    // the requests, and the view repaints nearly everything anyway.
+    if (changed.size() > 64 && changed.size() * 4 > size_t(items.size()))
+        m_screenScene->update();
+    else
+        for (MultiBatchGraphicsItem* item : changed)
+            item->update();
 }
 
 void MultiBatchViewContentWidget::updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet)
