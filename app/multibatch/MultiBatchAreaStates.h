@@ -55,9 +55,9 @@ public:
 
     // Rectangles per slot for several lists at once: add() in the order the
     // lists are to hold them, then finish(); rects() of a slot keep that order.
-    // A slot's channels lie side by side: the areas come mostly in the order
-    // of the cards and the items walk the cards in order, so both sides read
-    // the tables front to back.
+    // The table is sorted by slot alone (a large page's table stays small
+    // enough for the processor's cache) and a slot's few rectangles by
+    // channel, so that a channel's rectangles of a slot still lie together.
     class Gather
     {
     public:
@@ -65,7 +65,7 @@ public:
         void add(int channel, int slot, const QRect& rect)
         {
             if (slot >= 0 && slot < m_slots && channel >= 0 && channel < m_channels) {
-                m_entries.push_back({slot * m_channels + channel, rect});
+                m_entries.push_back({slot, channel, rect});
                 ++m_channelTotals[size_t(channel)];
             }
         }
@@ -79,19 +79,25 @@ public:
         // Pointer and count of one channel's rectangles of one slot.
         const QRect* rects(int channel, int slot, int* count) const
         {
-            if (slot < 0 || slot >= m_slots || channel < 0 || channel >= m_channels || m_start.empty()) {
-                *count = 0;
+            *count = 0;
+            if (slot < 0 || slot >= m_slots || channel < 0 || channel >= m_channels || m_start.empty())
                 return nullptr;
-            }
-            const size_t k = size_t(slot) * size_t(m_channels) + size_t(channel);
-            *count = m_start[k + 1] - m_start[k];
-            return m_sorted.data() + m_start[k];
+            const int to = m_start[size_t(slot) + 1];
+            int from = m_start[size_t(slot)];
+            while (from < to && m_sortedChannels[size_t(from)] < channel)
+                ++from;
+            int end = from;
+            while (end < to && m_sortedChannels[size_t(end)] == channel)
+                ++end;
+            *count = end - from;
+            return m_sorted.data() + from;
         }
 
     private:
         struct Entry
         {
-            int key;
+            int slot;
+            int channel;
             QRect rect;
         };
         int m_slots = 0;
@@ -100,6 +106,8 @@ public:
         std::vector<int> m_channelTotals;
         std::vector<int> m_start;
         std::vector<QRect> m_sorted;
+        std::vector<int> m_sortedChannels;
+        std::vector<Entry> m_slotScratch;
     };
 
     // Whether list holds exactly count rectangles equal to rects.
