@@ -17,6 +17,7 @@ namespace AreaRecordPool {
 namespace {
 
 constexpr std::size_t ChunkBlocks = 1024;
+constexpr std::size_t ChunkBytes = ChunkBlocks * BlockSize;
 
 struct FreeBlock
 {
@@ -65,7 +66,7 @@ void* allocate(std::size_t size)
     } else {
         if (p.next == p.end) {
             // Allocated before it is recorded: a failure leaves the pool as it was.
-            void* chunk = ::operator new(ChunkBlocks * BlockSize, std::align_val_t(BlockSize));
+            void* chunk = ::operator new(ChunkBytes, std::align_val_t(BlockSize));
             try {
                 p.chunks.push_back(chunk);
             } catch (...) {
@@ -73,7 +74,7 @@ void* allocate(std::size_t size)
                 throw;
             }
             p.next = static_cast<char*>(chunk);
-            p.end = p.next + ChunkBlocks * BlockSize;
+            p.end = p.next + ChunkBytes;
         }
         block = p.next;
         p.next += BlockSize;

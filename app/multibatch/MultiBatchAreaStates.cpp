@@ -266,8 +266,7 @@ void MultiBatchAreaStates::Gather::finish()
     for (size_t s = 0; s < slotTotal; ++s) {
         const int from = m_start[s];
         const int to = m_start[s + 1];
-        if (to - from < 2
-            || std::is_sorted(m_sortedChannels.begin() + from, m_sortedChannels.begin() + to))
+        if (to - from < 2 || std::is_sorted(m_sortedChannels.begin() + from, m_sortedChannels.begin() + to))
             continue;
         m_slotScratch.clear();
         for (int i = from; i < to; ++i)
