@@ -9,6 +9,8 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 
+#include <algorithm>
+
 namespace {
 
 size_t cellIndex(quint64 names, quint32 numbers, size_t mask)
@@ -236,19 +238,45 @@ void MultiBatchAreaStates::Gather::reset(int channels, int slotTotal)
     m_channels = channels;
     m_slots = slotTotal;
     m_entries.clear();
+    m_start.clear();
+    m_channelTotals.assign(size_t(std::max(channels, 0)), 0);
 }
 
 void MultiBatchAreaStates::Gather::finish()
 {
-    // A stable counting sort: each key's rectangles keep the order of add().
-    const size_t keys = size_t(m_channels) * size_t(m_slots);
-    m_start.assign(keys + 1, 0);
+    // A stable counting sort by slot: each slot's rectangles keep the order
+    // of add(). Counted one place ahead and placed through the begin
+    // entries, the table ends holding each slot's begin at s and its end at
+    // s + 1 without a second copy of it.
+    const size_t slotTotal = size_t(m_slots);
+    m_start.assign(slotTotal + 2, 0);
     for (const Entry& e : m_entries)
-        ++m_start[size_t(e.key) + 1];
-    for (size_t k = 0; k < keys; ++k)
-        m_start[k + 1] += m_start[k];
+        ++m_start[size_t(e.slot) + 2];
+    for (size_t s = 2; s < slotTotal + 2; ++s)
+        m_start[s] += m_start[s - 1];
     m_sorted.resize(m_entries.size());
-    m_next.assign(m_start.begin(), m_start.end() - 1);
-    for (const Entry& e : m_entries)
-        m_sorted[size_t(m_next[size_t(e.key)]++)] = e.rect;
+    m_sortedChannels.resize(m_entries.size());
+    for (const Entry& e : m_entries) {
+        const size_t at = size_t(m_start[size_t(e.slot) + 1]++);
+        m_sorted[at] = e.rect;
+        m_sortedChannels[at] = e.channel;
+    }
+    // Then each slot's rectangles by channel, keeping their order within one;
+    // mostly they come in channel order already.
+    for (size_t s = 0; s < slotTotal; ++s) {
+        const int from = m_start[s];
+        const int to = m_start[s + 1];
+        if (to - from < 2 || std::is_sorted(m_sortedChannels.begin() + from, m_sortedChannels.begin() + to))
+            continue;
+        m_slotScratch.clear();
+        for (int i = from; i < to; ++i)
+            m_slotScratch.push_back({int(s), m_sortedChannels[size_t(i)], m_sorted[size_t(i)]});
+        std::stable_sort(m_slotScratch.begin(), m_slotScratch.end(),
+                         [](const Entry& l, const Entry& r) { return l.channel < r.channel; });
+        for (int i = from; i < to; ++i) {
+            const Entry& e = m_slotScratch[size_t(i - from)];
+            m_sortedChannels[size_t(i)] = e.channel;
+            m_sorted[size_t(i)] = e.rect;
+        }
+    }
 }

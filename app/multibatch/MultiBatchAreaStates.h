@@ -55,49 +55,59 @@ public:
 
     // Rectangles per slot for several lists at once: add() in the order the
     // lists are to hold them, then finish(); rects() of a slot keep that order.
+    // The table is sorted by slot alone (a large page's table stays small
+    // enough for the processor's cache) and a slot's few rectangles by
+    // channel, so that a channel's rectangles of a slot still lie together.
     class Gather
     {
     public:
         void reset(int channels, int slotTotal);
         void add(int channel, int slot, const QRect& rect)
         {
-            if (slot >= 0 && slot < m_slots && channel >= 0 && channel < m_channels)
-                m_entries.push_back({channel * m_slots + slot, rect});
+            if (slot >= 0 && slot < m_slots && channel >= 0 && channel < m_channels) {
+                m_entries.push_back({slot, channel, rect});
+                ++m_channelTotals[size_t(channel)];
+            }
         }
         void finish();
         bool isEmpty() const { return m_entries.empty(); }
-        // Whether no slot holds a rectangle of the channel (after finish()).
+        // Whether no slot holds a rectangle of the channel.
         bool channelEmpty(int channel) const
         {
-            if (channel < 0 || channel >= m_channels || m_start.empty())
-                return true;
-            const size_t from = size_t(channel) * size_t(m_slots);
-            return m_start[from + size_t(m_slots)] == m_start[from];
+            return channel < 0 || channel >= m_channels || m_channelTotals[size_t(channel)] == 0;
         }
         // Pointer and count of one channel's rectangles of one slot.
         const QRect* rects(int channel, int slot, int* count) const
         {
-            if (slot < 0 || slot >= m_slots || channel < 0 || channel >= m_channels || m_start.empty()) {
-                *count = 0;
+            *count = 0;
+            if (slot < 0 || slot >= m_slots || channel < 0 || channel >= m_channels || m_start.empty())
                 return nullptr;
-            }
-            const size_t k = size_t(channel) * size_t(m_slots) + size_t(slot);
-            *count = m_start[k + 1] - m_start[k];
-            return m_sorted.data() + m_start[k];
+            const int to = m_start[size_t(slot) + 1];
+            int from = m_start[size_t(slot)];
+            while (from < to && m_sortedChannels[size_t(from)] < channel)
+                ++from;
+            int end = from;
+            while (end < to && m_sortedChannels[size_t(end)] == channel)
+                ++end;
+            *count = end - from;
+            return m_sorted.data() + from;
         }
 
     private:
         struct Entry
         {
-            int key;
+            int slot;
+            int channel;
             QRect rect;
         };
         int m_slots = 0;
         int m_channels = 0;
         std::vector<Entry> m_entries;
+        std::vector<int> m_channelTotals;
         std::vector<int> m_start;
-        std::vector<int> m_next;
         std::vector<QRect> m_sorted;
+        std::vector<int> m_sortedChannels;
+        std::vector<Entry> m_slotScratch;
     };
 
     // Whether list holds exactly count rectangles equal to rects.

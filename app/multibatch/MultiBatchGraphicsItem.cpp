@@ -60,6 +60,14 @@ void MultiBatchGraphicsItem::setStateRects(const int& state, const QList<QRect>&
     update();
 }
 
+bool MultiBatchGraphicsItem::takeStateRects(int state, const QList<QRect>& rects)
+{
+    if (state < 0 || state >= StateCount || m_stateRects[state] == rects)
+        return false;
+    m_stateRects[state] = rects;
+    return true;
+}
+
 QList<QRect> MultiBatchGraphicsItem::stateRects(int state) const
 {
     return state >= 0 && state < StateCount ? m_stateRects[state] : QList<QRect>();

@@ -37,6 +37,9 @@ public:
     CabinetInfo* getCabinetInfo() const { return m_cabinet; }
     LampPanelInfo* getLampPanelInfo() const { return m_cell; }
     void setStateRects(const int& state, const QList<QRect>& rects);
+    // The same without the repaint request, for a caller that asks for one
+    // repaint of many items at once; whether the list changed.
+    bool takeStateRects(int state, const QList<QRect>& rects);
     QList<QRect> stateRects(int state) const;
     // The same without a copy, for bulk comparisons; an empty list out of range.
     const QList<QRect>& stateRectList(int state) const

@@ -746,7 +746,8 @@ void MultiBatchViewContentWidget::addArea(bool sample)
             }
             item->setSelected(false);
             const QRect rect(0, 0, int(c->getWidth()), int(c->getHeight()));
-            if (whole.size() != 1 || whole.first() != rect)
+            // constFirst: first() would detach, and every item would hold its own copy.
+            if (whole.size() != 1 || whole.constFirst() != rect)
                 whole = {rect};
             item->setStateRects(sample ? 1 : 2, whole);
             setDetailForwarding(item, false);
@@ -1119,14 +1120,13 @@ void MultiBatchViewContentWidget::refreshAllStates()
     // (states 4, 5, 6), the selected batch's (1, 2, 3), and the remaining
     // areas on the card, for the coverage only. The drawn lists hold this
     // screen's non-empty areas, a whole card from its origin; the coverage
-    // takes every area on the card as drawn: the selected batch's through
-    // its drawn channels, the rest through the last channel.
+    // takes every area on the card as drawn: the drawn ones through their
+    // drawn channels, the rest through the last channel.
     enum { OtherSamples, OtherApplies, OtherAdjusted, OwnSamples, OwnApplies, OwnAdjusted, Covering, Channels };
     MultiBatchAreaStates::Gather& g = gatherScratch();
     g.reset(Channels, states.slotCount());
     // Each area is read once: its card, its first rectangle, its flag.
-    // ownDrawn: the drawn channel counts for the coverage itself.
-    auto gather = [&](const QList<ScanBoardSelectedAreaInfo*>& list, bool ownDrawn, int drawnTo, int adjusted) {
+    auto gather = [&](const QList<ScanBoardSelectedAreaInfo*>& list, int drawnTo, int adjusted) {
         const std::vector<int>* known = states.knownSlotsOf(list);
         std::vector<int> found;
         if (!known)
@@ -1144,11 +1144,9 @@ void MultiBatchViewContentWidget::refreshAllStates()
                                     ? QRect(0, 0, first.width(), first.height())
                                     : first;
             const bool here = states.slotOnScreen(slot, screen) && !a->SelectedRectInSB.isEmpty();
-            if (!here || !ownDrawn)
-                g.add(Covering, slot, drawn);
+            g.add(here ? drawnTo : int(Covering), slot, drawn);
             if (!here)
                 continue;
-            g.add(drawnTo, slot, drawn);
             if (a->IsAreaApplied)
                 g.add(adjusted, slot, drawn);
         }
@@ -1158,12 +1156,12 @@ void MultiBatchViewContentWidget::refreshAllStates()
     const QList<SingleBatchData*> others = otherBatches();
     // The adjusted ones of the other batches: every sample list first, then every apply list.
     for (SingleBatchData* other : others)
-        gather(other->getListAreaInfo(), false, OtherSamples, OtherAdjusted);
+        gather(other->getListAreaInfo(), OtherSamples, OtherAdjusted);
     for (SingleBatchData* other : others)
-        gather(other->getListApplyAreaInfo(), false, OtherApplies, OtherAdjusted);
+        gather(other->getListApplyAreaInfo(), OtherApplies, OtherAdjusted);
     if (m_selectedBatch) {
-        gather(m_selectedBatch->getListAreaInfo(), true, OwnSamples, OwnAdjusted);
-        gather(m_selectedBatch->getListApplyAreaInfo(), true, OwnApplies, OwnAdjusted);
+        gather(m_selectedBatch->getListAreaInfo(), OwnSamples, OwnAdjusted);
+        gather(m_selectedBatch->getListApplyAreaInfo(), OwnApplies, OwnAdjusted);
     }
     g.finish();
     static const int targets[] = {4, 5, 6, 1, 2, 3};
@@ -1172,9 +1170,10 @@ void MultiBatchViewContentWidget::refreshAllStates()
     bool filled[Channels];
     for (int c = 0; c < Channels; ++c)
         filled[c] = !g.channelEmpty(c);
-    static const int coverage[] = {OwnSamples, OwnApplies, Covering};
+    static const int coverage[] = {OwnSamples, OwnApplies, OtherSamples, OtherApplies, Covering};
     MultiBatchAreaStates::Lists lists[6];
     const QList<MultiBatchGraphicsItem*>& items = states.items();
+    std::vector<MultiBatchGraphicsItem*> changed;
     for (int i = 0; i < items.size(); ++i) {
         MultiBatchGraphicsItem* item = items.at(i);
         const CabinetInfo* cabinet = item->getCabinetInfo();
@@ -1186,12 +1185,13 @@ void MultiBatchViewContentWidget::refreshAllStates()
         for (int c = 0; c < Channels; ++c)
             if (filled[c])
                 rects[c] = g.rects(c, slot, &counts[c]);
+        bool itemChanged = false;
         for (int c = 0; c < painted; ++c) {
             const int target = targets[c];
             const QList<QRect>& have = item->stateRectList(target);
             if (counts[c] == 0) {
                 if (!have.isEmpty())
-                    item->setStateRects(target, QList<QRect>());
+                    itemChanged |= item->takeStateRects(target, QList<QRect>());
                 continue;
             }
             // Neighbouring cards mostly hold the very list set last: comparing
@@ -1200,8 +1200,10 @@ void MultiBatchViewContentWidget::refreshAllStates()
             if (shared.holds(have, rects[c], counts[c]))
                 continue;
             if (!MultiBatchAreaStates::same(have, rects[c], counts[c]))
-                item->setStateRects(target, shared.of(rects[c], counts[c]));
+                itemChanged |= item->takeStateRects(target, shared.of(rects[c], counts[c]));
         }
+        if (itemChanged)
+            changed.push_back(item);
         // Covered means every pixel: overlapping areas count once. One area
         // over the whole card settles it without a region.
         const QRect whole(0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()));
@@ -1221,6 +1223,14 @@ void MultiBatchViewContentWidget::refreshAllStates()
         }
         setDetailForwarding(item, !covered);
     }
+    // Where many items changed, one repaint of the scene: a request per item
+    // reads each one's toolkit record now and again when the scene collects
+    // the requests, and the view repaints nearly everything anyway.
+    if (changed.size() > 64 && changed.size() * 4 > size_t(items.size()))
+        m_screenScene->update();
+    else
+        for (MultiBatchGraphicsItem* item : changed)
+            item->update();
 }
 
 void MultiBatchViewContentWidget::updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet)

@@ -25,3 +25,13 @@ bool ScanBoardRegionInfo::operator==(const ScanBoardRegionInfo& o) const
            && m_portIndex == o.m_portIndex && m_senderIndex == o.m_senderIndex && m_portName == o.m_portName
            && m_screenName == o.m_screenName;
 }
+
+void* ScanBoardRegionInfo::operator new(std::size_t size)
+{
+    return AreaRecordPool::allocate(size);
+}
+
+void ScanBoardRegionInfo::operator delete(void* block, std::size_t size) noexcept
+{
+    AreaRecordPool::release(block, size);
+}

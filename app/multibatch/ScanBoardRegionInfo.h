@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AreaRecordPool.h"
+
 #include <QObject>
 #include <QString>
 
@@ -21,6 +23,11 @@ class ScanBoardRegionInfo : public QObject
     Q_PROPERTY(QString ScreenName READ getScreenName WRITE setScreenName)
 
 public:
+    // From the area record pool: a large page's refresh reads the records
+    // in the order they were made.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     ScanBoardRegionInfo() = default;
     ScanBoardRegionInfo& operator=(const ScanBoardRegionInfo& other);
     bool operator==(const ScanBoardRegionInfo& other) const;
@@ -62,3 +69,5 @@ private:
     QString m_portName;
     QString m_screenName;
 };
+
+static_assert(sizeof(ScanBoardRegionInfo) <= AreaRecordPool::BlockSize, "one record per pool block");

@@ -61,3 +61,13 @@ void ScanBoardSelectedAreaInfo::setRectsText(const QString& text)
 {
     SelectedRectInSB = BatchTextForms::textToRects(text);
 }
+
+void* ScanBoardSelectedAreaInfo::operator new(std::size_t size)
+{
+    return AreaRecordPool::allocate(size);
+}
+
+void ScanBoardSelectedAreaInfo::operator delete(void* block, std::size_t size) noexcept
+{
+    AreaRecordPool::release(block, size);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AreaRecordPool.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -19,6 +21,11 @@ class ScanBoardSelectedAreaInfo : public QObject
     Q_PROPERTY(int Column MEMBER Column)
 
 public:
+    // From the area record pool: a large page's refresh reads the records
+    // in the order they were made.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     static const char* const RegionObjectName;
 
     ScanBoardSelectedAreaInfo();
@@ -45,3 +52,5 @@ public:
 private:
     ScanBoardRegionInfo* m_scanBoardInfo = nullptr;
 };
+
+static_assert(sizeof(ScanBoardSelectedAreaInfo) <= AreaRecordPool::BlockSize, "one record per pool block");

@@ -3,6 +3,7 @@
 // the cabinet and cell items as painted pixels; the scene's right-click
 // rules; and the page marking areas into the batch model.
 
+#include "AreaRecordPool.h"
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
 #include "LampPanelInfo.h"
@@ -94,6 +95,9 @@ private slots:
     void pageRunningMode();
     void pageRefreshFollowsEachCard_data();
     void pageRefreshFollowsEachCard();
+    void pageRefreshRepaintsWhatChanged_data();
+    void pageRefreshRepaintsWhatChanged();
+    void areaRecordsComeFromThePool();
 
     void previewerRect_data();
     void previewerRect();
@@ -1008,6 +1012,113 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
     screen.cabinets.clear();
     MultiBatchScreenStore::releaseInstance();
     model->clearBatches();
+}
+
+void TestMultiBatchView::pageRefreshRepaintsWhatChanged_data()
+{
+    QTest::addColumn<int>("changedCards");
+    // A few cards repaint one by one, most of them through one scene repaint.
+    QTest::newRow("two of 100") << 2;
+    QTest::newRow("twenty of 100") << 20;
+    QTest::newRow("all 100") << 100;
+}
+
+void TestMultiBatchView::pageRefreshRepaintsWhatChanged()
+{
+    QFETCH(int, changedCards);
+    std::vector<std::unique_ptr<CabinetInfo>> cabinets;
+    QList<CabinetInfo*> list;
+    for (int i = 0; i < 100; ++i) {
+        cabinets.push_back(cabinet((i % 10) * 64, (i / 10) * 32, 64, 32, i));
+        cabinets.back()->setScreenName(QStringLiteral("S"));
+        list << cabinets.back().get();
+    }
+    ScreenDataInEditZone screen;
+    screen.cabinets = list;
+    QList<ScreenDataInEditZone*> screens{&screen};
+    MultiBatchScreenStore::getInstance()->setScreens(&screens);
+    BatchModelManager* model = BatchModelManager::getInstance();
+    model->clearBatches();
+    const QUuid selected = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    model->addBatch(selected);
+    model->addBatch(other);
+    model->setSelectedBatchUuid(selected);
+    {
+        MultiBatchViewContentWidget page;
+        page.resize(800, 400);
+        page.setScreenName(QStringLiteral("S"));
+        page.setCabinets(list);
+        page.show();
+        page.refreshAllStates();
+        QCoreApplication::processEvents();
+        QSignalSpy changed(page.screenScene(), &QGraphicsScene::changed);
+        // Every 100 / n-th card gets an apply area of the other batch.
+        const int step = 100 / changedCards;
+        QList<QRectF> expected;
+        for (int i = 0; i < 100; i += step) {
+            model->getBatchData(other)->appendListApplyAreaInfo(
+                MultiBatchAreaRules::newArea(*list.at(i), QPoint(), nullptr));
+            for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
+                if (item->getCabinetInfo() == list.at(i))
+                    expected << item->sceneBoundingRect();
+        }
+        QCOMPARE(expected.size(), changedCards);
+        page.refreshAllStates();
+        QTRY_VERIFY(!changed.isEmpty());
+        QRegion repainted;
+        for (const QList<QVariant>& args : qAsConst(changed))
+            for (const QRectF& r : args.at(0).value<QList<QRectF>>())
+                repainted += r.toAlignedRect();
+        for (const QRectF& r : qAsConst(expected))
+            QVERIFY2((QRegion(r.toAlignedRect()) - repainted).isEmpty(),
+                     qPrintable(QStringLiteral("card at %1,%2 not repainted").arg(r.x()).arg(r.y())));
+        // Nothing changed, nothing repainted.
+        changed.clear();
+        page.refreshAllStates();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 0);
+    }
+    screen.cabinets.clear();
+    MultiBatchScreenStore::releaseInstance();
+    model->clearBatches();
+}
+
+void TestMultiBatchView::areaRecordsComeFromThePool()
+{
+    // Every record goes back, whatever order they leave in, and copies and
+    // records of a subclass larger than a block live and die as any other.
+    struct Larger : ScanBoardSelectedAreaInfo
+    {
+        char extra[256] = {};
+    };
+    const size_t before = AreaRecordPool::liveBlocks();
+    {
+        std::vector<std::unique_ptr<ScanBoardSelectedAreaInfo>> areas;
+        for (int i = 0; i < 3000; ++i) {
+            areas.push_back(std::make_unique<ScanBoardSelectedAreaInfo>());
+            areas.back()->SelectedRectInSB = {QRect(0, 0, i + 1, 1)};
+            areas.back()->getScanBoardInfo()->setConnectIndex(i);
+        }
+        areas.push_back(std::make_unique<Larger>());
+        for (size_t i = 0; i < areas.size(); i += 3)
+            areas[i].reset();
+        for (int i = 0; i < 1000; ++i) {
+            auto copy = std::make_unique<ScanBoardSelectedAreaInfo>();
+            *copy = *areas[1];
+            copy->setScanBoardInfo(new ScanBoardRegionInfo);
+            areas.push_back(std::move(copy));
+        }
+        for (size_t i = 1; i < 3000; i += 3) {
+            QCOMPARE(areas[i]->SelectedRectInSB, QList<QRect>{QRect(0, 0, int(i) + 1, 1)});
+            QCOMPARE(areas[i]->getScanBoardInfo()->getConnectIndex(), int(i));
+        }
+        QCOMPARE(areas.back()->SelectedRectInSB, QList<QRect>{QRect(0, 0, 2, 1)});
+        while (!areas.empty())
+            areas.pop_back();
+    }
+    QCOMPARE(AreaRecordPool::liveBlocks(), before);
 }
 
 void TestMultiBatchView::previewerRect_data()
