@@ -121,6 +121,10 @@ BrowseInfoTemplateWidget::BrowseInfoTemplateWidget(QWidget* parent)
     setStyleSheet(QStringLiteral(
         "#BrowseInfoTemplateWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}")
         + m_strGlobalStyle);
+    // Polished before its children exist: the widget's own rules, worked out
+    // while it was built, would otherwise be dropped at its polish together
+    // with the parsed sheet, and the sheet parsed a second time.
+    ensurePolished();
 
     m_pSave = new BrowseInfoTemplateLeftSave(this);
     m_pSave->setFixedSize(70, 75);
