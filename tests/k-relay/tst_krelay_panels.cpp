@@ -644,9 +644,12 @@ void tst_krelay_panels::inputArrangementButton()
         emit panel.sourceBox()->activated(hdmi);
         QVERIFY(!button->isVisibleTo(&panel));
     }
-    // One dialog, the pane's own child, whatever was shown.
+    // One dialog, the pane's own child, whatever was shown; asked for again,
+    // the same one.
+    ConfigurationSettingDialog* dialog = panel.configurationDialog();
+    QCOMPARE(dialog->parent(), &panel);
+    QCOMPARE(panel.configurationDialog(), dialog);
     QCOMPARE(panel.findChildren<ConfigurationSettingDialog*>().size(), 1);
-    QCOMPARE(panel.configurationDialog()->parent(), &panel);
 }
 
 void tst_krelay_panels::inputArrangementDialog()

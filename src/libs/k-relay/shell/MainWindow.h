@@ -136,7 +136,7 @@ public slots:
 
 public:
     BrowseFnKeysWidget* fnKeysDialog() const { return m_pFnKeysDialog; }
-    BrowseSourceWidget* sourceDialog() const { return m_pSourceDialog; }
+    BrowseSourceWidget* sourceDialog();
 
 protected:
     bool event(QEvent* event) override;

@@ -1,6 +1,6 @@
-// The add-device dialog: built once with the window, filled at each opening
-// from the server's devices and the window's descriptions; the chosen ports
-// go to the device tree.
+// The add-device dialog: built once, at its first opening, filled at each
+// opening from the server's devices and the window's descriptions; the chosen
+// ports go to the device tree.
 
 #include "MainWindow.h"
 
@@ -11,15 +11,16 @@
 
 void MainWindow::setupAddDeviceDialog()
 {
-    m_pAddDeviceDialog = new addDeviceDialog(this);
-    connect(m_pAddDeviceDialog, &addDeviceDialog::signals_addDevice, this, &MainWindow::slot_addDevice);
     connect(m_pBrowseWidget, &MainBrowseWidget::signal_addDeviceMainForm, this, &MainWindow::slot_addDeviceMainForm);
 }
 
 void MainWindow::slot_addDeviceMainForm()
 {
-    if (!m_pAddDeviceDialog)
-        return;
+    // A window of its own to build and style: only when the user asks for it.
+    if (!m_pAddDeviceDialog) {
+        m_pAddDeviceDialog = new addDeviceDialog(this);
+        connect(m_pAddDeviceDialog, &addDeviceDialog::signals_addDevice, this, &MainWindow::slot_addDevice);
+    }
     QList<DeviceBaseInfo> devices;
     DeviceDataAdapterForKrelay::getInstance()->readDeviceBaseInfoList(&devices);
     m_pAddDeviceDialog->updateLanguage(m_strCurrentLanguage);

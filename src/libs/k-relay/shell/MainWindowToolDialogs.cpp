@@ -1,6 +1,7 @@
 // The tool bar's dialogs: each opener builds its dialog over the window,
 // hands it the current device and runs it through the modal seam; the Fn
-// key and input backup dialogs live as long as the window.
+// key and input backup dialogs live as long as the window (the backup one
+// from its first opening on).
 
 #include "MainWindow.h"
 
@@ -34,7 +35,6 @@ void MainWindow::setupToolDialogs()
     connect(m_pToolBar, &MainToolBar::signal_inputHotBackUp, this, &MainWindow::slot_inputHotBackUp);
     connect(m_pBrowseWidget, &MainBrowseWidget::signals_testScreen, this, &MainWindow::slot_test);
     m_pFnKeysDialog = new BrowseFnKeysWidget(this);
-    m_pSourceDialog = new BrowseSourceWidget(this);
     connect(this, &MainWindow::sigCurrentDeviceChange, m_pFnKeysDialog, &BrowseFnKeysWidget::slotCurrentDeviceChange);
 }
 
@@ -131,8 +131,18 @@ void MainWindow::slot_fnConfiguration()
 
 void MainWindow::slot_inputHotBackUp()
 {
-    if (!m_pSourceDialog || !m_pCurrentParas || !m_pCurrentCapability)
+    if (!m_pCurrentParas || !m_pCurrentCapability)
         return;
-    m_pSourceDialog->setDeviceData(m_pCurrentCapability, m_pCurrentParas);
-    ModalSeam::exec(m_pSourceDialog);
+    BrowseSourceWidget* dialog = sourceDialog();
+    dialog->setDeviceData(m_pCurrentCapability, m_pCurrentParas);
+    ModalSeam::exec(dialog);
+}
+
+BrowseSourceWidget* MainWindow::sourceDialog()
+{
+    // Built at its first opening: most sessions never open it, and it is a
+    // window of its own to build and style.
+    if (!m_pSourceDialog)
+        m_pSourceDialog = new BrowseSourceWidget(this);
+    return m_pSourceDialog;
 }

@@ -95,7 +95,6 @@ void BroseGraphicsView::keyPressEvent(QKeyEvent* event)
 BrowseViewPipWidget::BrowseViewPipWidget(int width, int height, QWidget* parent)
     : QFrame(parent), m_iPageWidth(width), m_iPageHeight(height)
 {
-    m_strScrollStyle = KRelayPanelSupport::globalStyle();
     setObjectName(QStringLiteral("BrowseViewPipWidget"));
     setStyleSheet(QStringLiteral("#BrowseViewPipWidget{background:rgb(91,96,106);border:none;font:SimSun Arial;}"));
 
@@ -146,8 +145,10 @@ BrowseViewPipWidget::BrowseViewPipWidget(int width, int height, QWidget* parent)
     connect(this, &BrowseViewPipWidget::signalUpdateToolBtnsStatus, m_pToolBar,
             &BrowseViewPipBtnWidget::on_updateToolBar);
 
-    m_pView->horizontalScrollBar()->setStyleSheet(m_strScrollStyle);
-    m_pView->verticalScrollBar()->setStyleSheet(m_strScrollStyle);
+    // The bars take the global rules that name them; unnamed, none does, and
+    // a whole copy of the sheet on each would only be parsed and matched.
+    for (QScrollBar* bar : {m_pView->horizontalScrollBar(), m_pView->verticalScrollBar()})
+        bar->setStyleSheet(KRelayPanelSupport::globalRulesNaming(bar->objectName()));
 
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setContentsMargins(0, 0, 0, 0);

@@ -133,6 +133,5 @@ private:
     bool m_bExchangeSupported = true;
     bool m_bPipShown = false;
     bool m_bMainEditable = true;
-    QString m_strScrollStyle;
     int m_iPendingTag = -1;
 };

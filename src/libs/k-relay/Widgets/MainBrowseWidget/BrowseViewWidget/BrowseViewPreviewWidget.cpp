@@ -82,7 +82,6 @@ void PixItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
 
 BrowseViewPreviewWidget::BrowseViewPreviewWidget(QWidget* parent) : QFrame(parent)
 {
-    m_strScrollStyle = KRelayPanelSupport::globalStyle();
     setObjectName(QStringLiteral("BrowseViewPreviewWidget"));
     setStyleSheet(QStringLiteral("#BrowseViewPreviewWidget{background-color:rgb(91,96,106);font:SimSun Arial;}"));
     m_pView = new QGraphicsView;
@@ -94,8 +93,10 @@ BrowseViewPreviewWidget::BrowseViewPreviewWidget(QWidget* parent) : QFrame(paren
     m_pScene->addItem(m_pItem);
     m_pView->setScene(m_pScene);
     m_pView->setStyleSheet(QStringLiteral("background-color:rgb(91,96,106);border:none;font:SimSun Arial;"));
-    m_pView->horizontalScrollBar()->setStyleSheet(m_strScrollStyle);
-    m_pView->verticalScrollBar()->setStyleSheet(m_strScrollStyle);
+    // The bars take the global rules that name them; unnamed, none does, and
+    // a whole copy of the sheet on each would only be parsed and matched.
+    for (QScrollBar* bar : {m_pView->horizontalScrollBar(), m_pView->verticalScrollBar()})
+        bar->setStyleSheet(KRelayPanelSupport::globalRulesNaming(bar->objectName()));
     m_pLayout = new QHBoxLayout;
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->setSpacing(0);

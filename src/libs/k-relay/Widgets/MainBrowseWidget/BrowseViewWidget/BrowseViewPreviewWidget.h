@@ -95,5 +95,4 @@ private:
     int m_iBaseWidth = 0;
     int m_iBaseHeight = 0;
     bool m_bFirstDevice = true;
-    QString m_strScrollStyle;
 };

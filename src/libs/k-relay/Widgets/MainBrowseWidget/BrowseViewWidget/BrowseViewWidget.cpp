@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -29,9 +30,14 @@ BrowseViewWidget::BrowseViewWidget(QWidget* parent) : QFrame(parent)
     }
     const int pageWidth = width();
     const int pageHeight = height() - m_pTabWidget->tabBar()->height();
-    m_pPipPage = new BrowseViewPipWidget(pageWidth, pageHeight, this);
+    // Each page built where it stays, in the tab widget's page stack: a page
+    // with a sheet of its own moved there is polished again, child by child.
+    QWidget* stack = m_pTabWidget->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!stack)
+        stack = this;
+    m_pPipPage = new BrowseViewPipWidget(pageWidth, pageHeight, stack);
     m_pTabWidget->addTab(m_pPipPage, QStringLiteral("PIP"));
-    m_pPreviewPage = new BrowseViewPreviewWidget(this);
+    m_pPreviewPage = new BrowseViewPreviewWidget(stack);
     m_pTabWidget->addTab(m_pPreviewPage, tr("概览"));
     m_pTabWidget->setTabText(0, QStringLiteral("PIP"));
     m_pTabWidget->setTabText(1, tr("概览"));

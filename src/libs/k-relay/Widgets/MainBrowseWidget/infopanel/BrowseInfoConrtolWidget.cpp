@@ -76,6 +76,10 @@ BrowseInfoConrtolWidget::BrowseInfoConrtolWidget(QWidget* parent)
     setStyleSheet(QStringLiteral(
         "#BrowseInfoConrtolWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}")
         + m_strGlobalStyle);
+    // Polished before its children exist: the widget's own rules, worked out
+    // while it was built, would otherwise be dropped at its polish together
+    // with the parsed sheet, and the sheet parsed a second time.
+    ensurePolished();
     m_strPlayingIcon = QStringLiteral(":/resource/image/play/play.png");
     m_strPausedIcon = QStringLiteral(":/resource/image/play/pause.png");
     m_strSingleLoopIcon = QStringLiteral(":/resource/image/play/signalCycle.png");

@@ -121,6 +121,10 @@ BrowseInfoTemplateWidget::BrowseInfoTemplateWidget(QWidget* parent)
     setStyleSheet(QStringLiteral(
         "#BrowseInfoTemplateWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}")
         + m_strGlobalStyle);
+    // Polished before its children exist: the widget's own rules, worked out
+    // while it was built, would otherwise be dropped at its polish together
+    // with the parsed sheet, and the sheet parsed a second time.
+    ensurePolished();
 
     m_pSave = new BrowseInfoTemplateLeftSave(this);
     m_pSave->setFixedSize(70, 75);
@@ -176,12 +180,6 @@ BrowseInfoTemplateWidget::BrowseInfoTemplateWidget(QWidget* parent)
             &BrowseInfoTemplateWidget::slot_saveBtnClicked);
     connect(m_pDelete, &BrowseInfoTemplateLeftDelete::signals_deleteBtnClicked, this,
             &BrowseInfoTemplateWidget::slot_deleteBtnClicked);
-    m_pDeleteDialog = new BrowseInfoTemplateDeleteDialog(this);
-    m_pSaveDialog = new BrowseInfoTemplateSaveDialog(this);
-    connect(m_pDeleteDialog, &BrowseInfoTemplateDeleteDialog::signals_deleteTemplate, this,
-            &BrowseInfoTemplateWidget::slot_deleteTemplate);
-    connect(m_pSaveDialog, &BrowseInfoTemplateSaveDialog::signals_saveTemplate, this,
-            &BrowseInfoTemplateWidget::slot_saveTemplate);
 
     const QString look = QStringLiteral("QToolButton{%1border-radius:3px;font:SimSun Arial;padding-left:15px;"
                                         "padding-top:10px;color:rgb(%2);}");
@@ -200,10 +198,35 @@ BrowseInfoTemplateWidget::~BrowseInfoTemplateWidget()
     m_pDeleteDialog = nullptr;
 }
 
+// The dialogs are built when first opened: a window with the panel seldom
+// opens them, and each is a window of its own to build and style.
+BrowseInfoTemplateSaveDialog* BrowseInfoTemplateWidget::saveDialog()
+{
+    if (!m_pSaveDialog) {
+        m_pSaveDialog = new BrowseInfoTemplateSaveDialog(this);
+        connect(m_pSaveDialog, &BrowseInfoTemplateSaveDialog::signals_saveTemplate, this,
+                &BrowseInfoTemplateWidget::slot_saveTemplate);
+    }
+    return m_pSaveDialog;
+}
+
+BrowseInfoTemplateDeleteDialog* BrowseInfoTemplateWidget::deleteDialog()
+{
+    if (!m_pDeleteDialog) {
+        m_pDeleteDialog = new BrowseInfoTemplateDeleteDialog(this);
+        connect(m_pDeleteDialog, &BrowseInfoTemplateDeleteDialog::signals_deleteTemplate, this,
+                &BrowseInfoTemplateWidget::slot_deleteTemplate);
+    }
+    return m_pDeleteDialog;
+}
+
 void BrowseInfoTemplateWidget::updateLanguage()
 {
-    m_pSaveDialog->updateLanguage();
-    m_pDeleteDialog->updateLanguage();
+    // A dialog not built yet takes the language when it is.
+    if (m_pSaveDialog)
+        m_pSaveDialog->updateLanguage();
+    if (m_pDeleteDialog)
+        m_pDeleteDialog->updateLanguage();
 }
 
 void BrowseInfoTemplateWidget::slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle)
@@ -313,8 +336,9 @@ void BrowseInfoTemplateWidget::slot_saveBtnClicked(int index)
     }
     if (!m_pCapability || !m_pCapability->m_templateProperty)
         return;
-    m_pSaveDialog->setTemplateCount(m_pCapability->m_templateProperty->Number);
-    ModalSeam::exec(m_pSaveDialog);
+    BrowseInfoTemplateSaveDialog* dialog = saveDialog();
+    dialog->setTemplateCount(m_pCapability->m_templateProperty->Number);
+    ModalSeam::exec(dialog);
 }
 
 void BrowseInfoTemplateWidget::slot_deleteBtnClicked(int index)
@@ -325,8 +349,9 @@ void BrowseInfoTemplateWidget::slot_deleteBtnClicked(int index)
     }
     if (!m_pCapability || !m_pCapability->m_templateProperty)
         return;
-    m_pDeleteDialog->setTemplateCount(m_pCapability->m_templateProperty->Number);
-    ModalSeam::exec(m_pDeleteDialog);
+    BrowseInfoTemplateDeleteDialog* dialog = deleteDialog();
+    dialog->setTemplateCount(m_pCapability->m_templateProperty->Number);
+    ModalSeam::exec(dialog);
 }
 
 void BrowseInfoTemplateWidget::slot_saveTemplate(int index)

@@ -98,8 +98,9 @@ public:
     QList<CabinetButton*> templateButtons() const { return m_listTemplate; }
     BrowseInfoTemplateLeftSave* saveTarget() const { return m_pSave; }
     BrowseInfoTemplateLeftDelete* deleteTarget() const { return m_pDelete; }
-    BrowseInfoTemplateSaveDialog* saveDialog() const { return m_pSaveDialog; }
-    BrowseInfoTemplateDeleteDialog* deleteDialog() const { return m_pDeleteDialog; }
+    // Each built on first use, then kept.
+    BrowseInfoTemplateSaveDialog* saveDialog();
+    BrowseInfoTemplateDeleteDialog* deleteDialog();
     QString emptyLook() const { return m_strEmpty; }
     QString presetLook() const { return m_strPreset; }
     QString unavailableLook() const { return m_strUnavailable; }

@@ -88,9 +88,16 @@ BrowsePropertyInputWidget::BrowsePropertyInputWidget(QWidget* parent) : QFrame(p
     updateWidgetUI();
     applyResolutionFrameRule();
     applySourceFrameRule();
-    // One dialog for the pane's life, opened modally from the arrangement button.
-    m_pConfigDialog = new ConfigurationSettingDialog(this);
     setEnabled(false);
+}
+
+ConfigurationSettingDialog* BrowsePropertyInputWidget::configurationDialog()
+{
+    // One dialog for the pane's life, opened modally from the arrangement
+    // button; built when first asked for, since most panes never open it.
+    if (!m_pConfigDialog)
+        m_pConfigDialog = new ConfigurationSettingDialog(this);
+    return m_pConfigDialog;
 }
 
 BrowsePropertyInputWidget::~BrowsePropertyInputWidget() = default;
@@ -542,11 +549,12 @@ void BrowsePropertyInputWidget::slot_setConfigurationBtnClicked()
 {
     if (!m_pParas)
         return;
-    m_pConfigDialog->setParams(m_pParas->getInputParas(), m_iSource, m_pCapability, m_pParas->getInfoParas());
-    if (ModalSeam::exec(m_pConfigDialog) != QDialog::Accepted)
+    ConfigurationSettingDialog* dialog = configurationDialog();
+    dialog->setParams(m_pParas->getInputParas(), m_iSource, m_pCapability, m_pParas->getInfoParas());
+    if (ModalSeam::exec(dialog) != QDialog::Accepted)
         return;
     if (!isOnline()) {
-        m_pCustom->setArrangement(m_pConfigDialog->getArrangement());
+        m_pCustom->setArrangement(dialog->getArrangement());
         applyResolutionFrameRule();
     }
     // Online the dialog wrote the parts into the source's record: show them.

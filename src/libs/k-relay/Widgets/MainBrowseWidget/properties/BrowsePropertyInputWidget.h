@@ -41,7 +41,8 @@ public:
     CustomWidget* customWidget() const { return m_pCustom; }
     PushButtonEx* applyButton() const { return m_pApplyBtn; }
     PushButtonEx* configurationButton() const { return m_pConfigBtn; }
-    ConfigurationSettingDialog* configurationDialog() const { return m_pConfigDialog; }
+    // Built on first use: the pane keeps the one dialog from then on.
+    ConfigurationSettingDialog* configurationDialog();
     LabelEx* currentSourceLabel() const { return m_pCurrentSource; }
     QLabel* resolutionValue() const { return m_pResolutionValue; }
     int currentSource() const { return m_iSource; }

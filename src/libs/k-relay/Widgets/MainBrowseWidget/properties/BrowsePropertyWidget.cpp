@@ -43,6 +43,10 @@ BrowsePropertyWidget::BrowsePropertyWidget(QWidget* parent) : QFrame(parent)
     // The global sheet once, on the container: the panels and their scroll
     // bars inherit it instead of parsing it again each.
     setStyleSheet(QStringLiteral("#BrowseDeviceWidget{background-color:rgb(36,36,43);}") + globalStyle());
+    // Polished before its children exist: the widget's own rules, worked out
+    // while it was built, would otherwise be dropped at its polish together
+    // with the parsed sheet, and the sheet parsed a second time.
+    ensurePolished();
     initUI();
 }
 
