@@ -66,6 +66,7 @@ private:
     QList<ScreenDataInSoftSpace*> readStoredScreens();
     static void freeScreens(QList<ScreenDataInSoftSpace*>& screens);
     static QStringList relativeLayout(ScreenScene* scene);
+    static QStringList storedLayout(const ScreenDataInSoftSpace* screen);
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
@@ -194,36 +195,9 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     // The software space, read back through a fresh accessor.
     QList<ScreenDataInSoftSpace*> screens = readStoredScreens();
     QCOMPARE(screens.size(), 1);
-    QStringList stored;
-    for (const CabinetInDevice* cabinet : qAsConst(screens.first()->cabinetInDeviceList))
-        stored << QStringLiteral("%1,%2 %3x%4 p%5 c%6")
-                      .arg(cabinet->getXPos())
-                      .arg(cabinet->getYPos())
-                      .arg(cabinet->getWidth())
-                      .arg(cabinet->getHeight())
-                      .arg(cabinet->getNetPort())
-                      .arg(cabinet->getConnectID());
-    stored.sort();
+    const QStringList stored = storedLayout(screens.first());
     // Stored positions count from the screen's top-left cabinet.
-    int left = INT_MAX;
-    int top = INT_MAX;
-    for (CabinetControl* item : scene->cabinetsInScene()) {
-        left = qMin(left, item->getCabinetInfo()->getPositionX());
-        top = qMin(top, item->getCabinetInfo()->getPositionY());
-    }
-    QStringList sent;
-    for (CabinetControl* item : scene->cabinetsInScene()) {
-        const CabinetInfo* c = item->getCabinetInfo();
-        sent << QStringLiteral("%1,%2 %3x%4 p%5 c%6")
-                    .arg(c->getPositionX() - left)
-                    .arg(c->getPositionY() - top)
-                    .arg(c->getWidth())
-                    .arg(c->getHeight())
-                    .arg(int(c->getUnPortID()))
-                    .arg(c->getUnConnectID());
-    }
-    sent.sort();
-    QCOMPARE(stored, sent);
+    QCOMPARE(stored, relativeLayout(scene));
     QCOMPARE(screens.first()->getUUID(), scene->getUuid().toString());
     const QString sentIdentity = screens.first()->getUUID();
     check("the sending card's software space holds the screen: its UUID and every cabinet's "
@@ -310,17 +284,7 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     check("the reopened project holds the screen as it was sent, under the identity it was sent with");
     screens = readStoredScreens();
     QCOMPARE(screens.size(), 1);
-    QStringList again;
-    for (const CabinetInDevice* cabinet : qAsConst(screens.first()->cabinetInDeviceList))
-        again << QStringLiteral("%1,%2 %3x%4 p%5 c%6")
-                     .arg(cabinet->getXPos())
-                     .arg(cabinet->getYPos())
-                     .arg(cabinet->getWidth())
-                     .arg(cabinet->getHeight())
-                     .arg(cabinet->getNetPort())
-                     .arg(cabinet->getConnectID());
-    again.sort();
-    QCOMPARE(again, sent);
+    QCOMPARE(storedLayout(screens.first()), stored);
     // The hardware's screen is this screen by its identity, not by its layout alone.
     QCOMPARE(screens.first()->getUUID(), scene->getUuid().toString());
     freeScreens(screens);
@@ -421,6 +385,23 @@ QStringList TestEndToEndSend::relativeLayout(ScreenScene* scene)
                     .arg(int(c->getUnPortID()))
                     .arg(c->getUnConnectID());
     }
+    rows.sort();
+    return rows;
+}
+
+// Every cabinet of a stored screen: place, size, output port and chain
+// position, sorted.
+QStringList TestEndToEndSend::storedLayout(const ScreenDataInSoftSpace* screen)
+{
+    QStringList rows;
+    for (const CabinetInDevice* cabinet : qAsConst(screen->cabinetInDeviceList))
+        rows << QStringLiteral("%1,%2 %3x%4 p%5 c%6")
+                    .arg(cabinet->getXPos())
+                    .arg(cabinet->getYPos())
+                    .arg(cabinet->getWidth())
+                    .arg(cabinet->getHeight())
+                    .arg(cabinet->getNetPort())
+                    .arg(cabinet->getConnectID());
     rows.sort();
     return rows;
 }

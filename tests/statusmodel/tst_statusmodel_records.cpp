@@ -29,6 +29,18 @@ namespace {
 
 using Builder = std::function<void(QObject* root)>;
 
+// A record written as the serializer writes it, then taken back out.
+template <typename Record>
+QByteArray compactJson(Record& record)
+{
+    QObject root;
+    record.prepareForSerializeData(&root);
+    QByteArray bytes;
+    SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
+    record.setParent(nullptr);
+    return bytes;
+}
+
 template <typename T>
 Builder plain(std::function<void(T*)> fill = {})
 {
@@ -400,14 +412,7 @@ void TestStatusModelRecords::assignmentIsDeepAndSelfSafe()
 // target already handed out keeps its object through an assignment.
 void TestStatusModelRecords::valuesNeverReadCopyAsDefaults()
 {
-    const auto json = [](CabinetInScreenModelData& record) {
-        QObject root;
-        record.prepareForSerializeData(&root);
-        QByteArray bytes;
-        SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
-        record.setParent(nullptr);
-        return bytes;
-    };
+    const auto json = [](CabinetInScreenModelData& record) { return compactJson(record); };
     CabinetInScreenModelData fresh;
     CabinetInScreenModelData copy(fresh);
     CabinetInScreenModelData read;
@@ -452,14 +457,7 @@ void TestStatusModelRecords::valuesNeverReadCopyAsDefaults()
 // with, and copies, assignments and the serializer see no difference.
 void TestStatusModelRecords::cabinetConfigItemsMadeOnFirstUse()
 {
-    const auto json = [](CabinetMonitorConfig& record) {
-        QObject root;
-        record.prepareForSerializeData(&root);
-        QByteArray bytes;
-        SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
-        record.setParent(nullptr);
-        return bytes;
-    };
+    const auto json = [](CabinetMonitorConfig& record) { return compactJson(record); };
     CabinetMonitorConfig unread;
     CabinetMonitorConfig read;
     const VoltageConfigInfo* power = read.voltageEx();
@@ -575,14 +573,7 @@ void TestStatusModelRecords::copiesShareValuesUntilWritten()
     QCOMPARE(temperature(second), 40.0);
 
     // Shared or not, every copy serialises as the source does.
-    const auto json = [](CabinetInScreenModelData& record) {
-        QObject root;
-        record.prepareForSerializeData(&root);
-        QByteArray bytes;
-        SerializeToJson::saveJson(&root, bytes, QJsonDocument::Compact);
-        record.setParent(nullptr);
-        return bytes;
-    };
+    const auto json = [](CabinetInScreenModelData& record) { return compactJson(record); };
     CabinetInScreenModelData deep;
     deep.getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->setDTempearature(40);
     QList<FansModelData*> deepFans{new FansModelData};
