@@ -150,6 +150,11 @@ void DrawerItem::createDrawerItem()
     m_deviceNameLabel = new QLabel(m_nameFrame);
     m_deviceNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_deviceNameLabel->setStyleSheet(nameLook(false));
+    // A long name takes the width the port name leaves it, shortened in the
+    // middle so the device number stays; otherwise it would push the delete
+    // and settings buttons out of the pane.
+    m_deviceNameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_deviceNameLabel->installEventFilter(this);
 
     m_portNameLabel = new LabelEx(m_nameFrame);
     m_portNameLabel->setFixedWidth(160);
@@ -346,8 +351,21 @@ void DrawerItem::setWidgetVisible(bool visible)
     setPortNameWidth(visible ? 160 : 180);
 }
 
-void DrawerItem::setDeviceName(QString name) { m_deviceNameLabel->setText(name); }
-QString DrawerItem::getDeviceName() const { return m_deviceNameLabel->text(); }
+void DrawerItem::setDeviceName(QString name)
+{
+    m_deviceName = name;
+    showDeviceName();
+}
+
+QString DrawerItem::getDeviceName() const { return m_deviceName; }
+
+void DrawerItem::showDeviceName()
+{
+    const QString shown =
+        m_deviceNameLabel->fontMetrics().elidedText(m_deviceName, Qt::ElideMiddle, m_deviceNameLabel->width());
+    m_deviceNameLabel->setText(shown);
+    m_deviceNameLabel->setToolTip(shown == m_deviceName ? QString() : m_deviceName);
+}
 
 void DrawerItem::setDevicePortName(QString name, bool store)
 {
@@ -483,6 +501,8 @@ void DrawerItem::slot_itemStateChandged(int state)
 
 bool DrawerItem::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_deviceNameLabel && event->type() == QEvent::Resize)
+        showDeviceName();
     if (watched != m_header) {
         return QWidget::eventFilter(watched, event);
     }

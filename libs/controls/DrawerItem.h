@@ -107,6 +107,7 @@ protected:
 private:
     void createDrawerItem();
     void ensureHeaderButtons();
+    void showDeviceName();
     QScrollArea* ensureScrollArea();
     void applySettingsStyle();
     void setPortNameWidth(int width);
@@ -131,6 +132,7 @@ private:
     bool m_pressed = false;
     bool m_online = false;
     QString m_portName;
+    QString m_deviceName;
     bool m_scrollBarVisible = false;
     bool m_scrollAreaVisible = true;
     QWidget* m_contentWidget = nullptr;

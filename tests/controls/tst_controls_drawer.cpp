@@ -183,6 +183,8 @@ private slots:
     void removingItems();
     void checkAllBox();
     void onlineStateAndHover();
+    void longDeviceNameKeepsTheButtonsInside_data();
+    void longDeviceNameKeepsTheButtonsInside();
     void hiddenHeaderButtonsLater_data();
     void hiddenHeaderButtonsLater();
     void portRowImages_data();
@@ -518,6 +520,61 @@ QStringList tabOrder(DrawerItem* item)
 }
 
 } // namespace
+
+void TestDrawer::longDeviceNameKeepsTheButtonsInside_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("online");
+    QTest::newRow("short, offline") << QStringLiteral("TS-S4-1") << false;
+    QTest::newRow("long, offline") << QStringLiteral("TS-S4 sending card (rev. B) of the left rack-12") << false;
+    QTest::newRow("long, online") << QStringLiteral("TS-S4 sending card (rev. B) of the left rack-12") << true;
+}
+
+// In the main window's device pane (274 px, the item from 37 px on) the
+// delete and settings buttons stay inside whatever the device's name; a
+// shortened name keeps its end (the device number) and shows whole as a tip.
+void TestDrawer::longDeviceNameKeepsTheButtonsInside()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, online);
+    // As the main window holds its drawer: a resizable scroll area whose
+    // horizontal scroll bar is off, so a wider item is cut at its edge.
+    QScrollArea pane;
+    pane.setFixedSize(274, 200);
+    pane.setFrameShape(QFrame::NoFrame);
+    pane.setWidgetResizable(true);
+    pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* item = new DrawerItem(content);
+    layout->addWidget(item);
+    layout->addStretch();
+    pane.setWidget(content);
+    item->setDeviceName(name);
+    item->setDevicePortName(QStringLiteral("A1"), false);
+    item->setBOnline(online);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    sendEvent(headerOf(item), QEvent::Enter);
+    QCOMPARE(item->getDeviceName(), name);
+    for (QWidget* button : {static_cast<QWidget*>(deleteButton(item)), static_cast<QWidget*>(settingsButton(item))}) {
+        if (!button->isVisible())
+            continue;
+        const QRect inPane(button->mapTo(pane.viewport(), QPoint(0, 0)), button->size());
+        QVERIFY2(pane.viewport()->rect().contains(inPane), qPrintable(QStringLiteral("%1 at %2,%3 %4 wide")
+                                                              .arg(button == deleteButton(item) ? "delete" : "settings")
+                                                              .arg(inPane.x())
+                                                              .arg(inPane.y())
+                                                              .arg(inPane.width())));
+    }
+    QLabel* label = deviceNameLabel(item);
+    const bool fits = QFontMetrics(label->font()).horizontalAdvance(name) <= label->width();
+    QCOMPARE(label->text() == name, fits);
+    QCOMPARE(label->toolTip(), fits ? QString() : name);
+    if (!fits)
+        QVERIFY(label->text().endsWith(QStringLiteral("rack-12")));
+}
 
 void TestDrawer::hiddenHeaderButtonsLater_data()
 {

@@ -8,12 +8,16 @@
 #include "AdapterTestSupport.h"
 #include "AppGuider.h"
 #include "DeviceDataAdapter.h"
+#include "Drawer.h"
+#include "DrawerItem.h"
 #include "EquipListWidget.h"
 #include "KvTabWidget.h"
 #include "ProgramFolder.h"
 #include "StyleHelper.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QFileDialog>
 #include <QTemporaryDir>
 
@@ -112,6 +116,25 @@ void TestMainWindowProjectGallery::openProject()
     QTest::qWait(600);
     window.zoomAllViewsToFit();
     gallery::saveShot(&window, Area, QStringLiteral("project_opened_window_%1.png").arg(suffix));
+    // Every device's header buttons lie inside the device pane, also under
+    // a long device name.
+    for (DrawerItem* item : window.widgets().deviceDrawer()->drawerItemList()) {
+        QScrollArea* pane = nullptr;
+        for (QWidget* up = item->parentWidget(); up && !pane; up = up->parentWidget())
+            pane = qobject_cast<QScrollArea*>(up);
+        QVERIFY(pane);
+        for (QToolButton* button : item->findChildren<QToolButton*>()) {
+            if (!button->isVisible())
+                continue;
+            const QRect inPane(button->mapTo(pane->viewport(), QPoint(0, 0)), button->size());
+            QVERIFY2(pane->viewport()->rect().contains(inPane),
+                     qPrintable(QStringLiteral("%1: a header button at x %2, %3 wide, in a pane of %4")
+                                    .arg(item->getDeviceName())
+                                    .arg(inPane.x())
+                                    .arg(inPane.width())
+                                    .arg(pane->viewport()->width())));
+        }
+    }
 
     // Closed again: the start window comes back with the project first in
     // its recent list.
