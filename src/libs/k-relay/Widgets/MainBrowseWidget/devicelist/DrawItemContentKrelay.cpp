@@ -147,13 +147,18 @@ void DrawItemContentKrelay::ensureBoxes()
     if (m_made)
         return;
     m_made = true;
-    // In the tab order right after the content, where boxes made with it sat.
+    // In the focus chain right after the content, where boxes made with it
+    // sat (setTabOrder ignores a widget without focus: the content's policy
+    // is lent for the moment).
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
     QWidget* previous = this;
     for (const Row& row : qAsConst(m_rows)) {
         CheckBoxEx* box = makeBox(row);
         QWidget::setTabOrder(previous, box);
         previous = box;
     }
+    setFocusPolicy(policy);
 }
 
 QList<CheckBoxEx*> DrawItemContentKrelay::checkBoxes() const

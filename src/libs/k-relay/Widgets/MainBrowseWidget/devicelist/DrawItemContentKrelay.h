@@ -43,6 +43,8 @@ public:
     bool anyChecked() const;
     bool allChecked() const;
     bool boxesMade() const { return m_made; }
+    // What checkBoxes() does, for callers that know the content only by its meta-object.
+    Q_INVOKABLE void ensureBoxes();
     void setVisible(bool visible) override;
     void setAllChecked(bool checked);
     // Checks exactly the boxes whose records are selected; `preferred`, when
@@ -76,7 +78,6 @@ private:
     };
 
     DrawItemContentKrelay(QWidget* parent, bool styled);
-    void ensureBoxes();
     CheckBoxEx* makeBox(const Row& row);
     QVector<KRelayBoxState> boxStates() const;
     void applySheet();
