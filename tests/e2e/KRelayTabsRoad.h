@@ -199,6 +199,8 @@ inline bool Bench::selectPort(const QString& port, bool online)
             continue;
         for (QWidget* content : entry->findChildren<QWidget*>()) {
             if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0) {
+                // A collapsed entry makes its boxes when asked.
+                QMetaObject::invokeMethod(content, "ensureBoxes");
                 const QList<QAbstractButton*> boxes = content->findChildren<QAbstractButton*>();
                 if (!boxes.isEmpty())
                     box = boxes.first();

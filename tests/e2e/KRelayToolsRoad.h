@@ -335,8 +335,11 @@ inline bool KRelayToolsFixture::selectDevice(const QString& port, int index, boo
             || entry->property("portName").toString() != port)
             continue;
         for (QWidget* content : entry->findChildren<QWidget*>()) {
-            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0)
+            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0) {
+                // A collapsed entry makes its boxes when asked.
+                QMetaObject::invokeMethod(content, "ensureBoxes");
                 boxes << content->findChildren<QAbstractButton*>();
+            }
         }
     }
     if (index >= boxes.size())

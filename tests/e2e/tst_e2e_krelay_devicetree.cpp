@@ -61,8 +61,11 @@ QMap<QString, QWidget*> entries(QWidget* top)
 QList<QAbstractButton*> boxesOf(QWidget* entry)
 {
     for (QWidget* content : entry ? entry->findChildren<QWidget*>() : QList<QWidget*>()) {
-        if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0)
+        if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0) {
+            // A collapsed entry makes its boxes when asked.
+            QMetaObject::invokeMethod(content, "ensureBoxes");
             return content->findChildren<QAbstractButton*>();
+        }
     }
     return {};
 }

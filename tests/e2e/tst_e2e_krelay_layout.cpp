@@ -287,6 +287,8 @@ bool TestEndToEndKRelayLayout::selectInTree(const QString& port, int index)
         for (QWidget* content : entry->findChildren<QWidget*>()) {
             if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") != 0)
                 continue;
+            // A collapsed entry makes its boxes when asked.
+            QMetaObject::invokeMethod(content, "ensureBoxes");
             const QList<QAbstractButton*> buttons = content->findChildren<QAbstractButton*>();
             if (!buttons.isEmpty() && seen++ == index)
                 box = buttons.first();

@@ -188,6 +188,7 @@ private slots:
     void autoUpdateKeepsMatchingEntries_data();
     void autoUpdateKeepsMatchingEntries();
     void paneNoticeAndUpdateGate();
+    void collapsedEntriesKeepStatesWithoutBoxes();
 
     void addDialogRows_data();
     void addDialogRows();
@@ -634,6 +635,134 @@ void tst_krelay_devicetree::autoUpdateKeepsMatchingEntries()
     QCOMPARE(QString(state).replace(QLatin1String("B-1"), QLatin1String("B2-1")), reference);
     QCOMPARE(count, rebuiltCount);
     QVERIFY2(state.contains(QLatin1String(" pressed open ")), qPrintable(state));
+}
+
+// What the tree reads of a content, through its state accessors (no box made).
+QString stateWithoutBoxes(const BrowseDeviceTreeWidget& tree)
+{
+    QStringList lines;
+    for (DrawerItem* entry : tree.entries()) {
+        const DrawItemContentKrelay* content = contentOf(entry);
+        QString line = qobject_cast<DrawerItemKrelay*>(entry)->portName() + (entry->getItemPressed() ? " pressed" : "")
+            + (entry->getWorkSpaceIsShow() ? " open " : " shut ");
+        for (int i = 0; i < content->deviceCount(); ++i)
+            line += QStringLiteral("%1%2%3%4 ")
+                        .arg(content->isCheckedAt(i) ? 'x' : '.')
+                        .arg(content->isLastAt(i) ? 'L' : '-')
+                        .arg(content->isCurrentAt(i) ? 'C' : '-')
+                        .arg(content->recordAt(i)->isAvailable() ? 'S' : '-');
+        lines << line.trimmed();
+    }
+    const DeviceSendCardParas* shown = tree.shownDevice();
+    lines << (shown ? QStringLiteral("%1/%2")
+                          .arg(shown->getDeviceBaseInfo().getCommPortName())
+                          .arg(int(shown->getDeviceBaseInfo().getDeviceID()))
+                    : QStringLiteral("none"));
+    lines << QString::number(tree.height());
+    return lines.join(QLatin1Char('|'));
+}
+
+// A collapsed entry makes its boxes only when shown or asked for them. The
+// same operations on a tree whose boxes are all made at once (as they were
+// made with their entries) must end in the same states, signals and sizes.
+void tst_krelay_devicetree::collapsedEntriesKeepStatesWithoutBoxes()
+{
+    const auto run = [this](bool eager, QStringList* states, QList<int>* signalCounts) {
+        Fixture f;
+        f.add("COM1", 0, 0);
+        f.add("COM1", 1, 0);
+        f.add("COM1", 2, 0);
+        f.add("COM2", 0, 0)->setAvailable(false);
+        f.add("COM2", 1, 0)->setAvailable(true);
+        f.add("COM2", 2, 0)->setAvailable(false);
+        f.add("COM3", 0, 2);
+        f.add("COM3", 1, 2);
+        DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+        adapter->setDeviceList(f.devices());
+        BrowseDeviceTreeWidget tree(307, 500, nullptr);
+        QSignalSpy changed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+        QSignalSpy failed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChangeFailed);
+        // `unmade`: the ports whose entries were never expanded.
+        const auto step = [&](const QStringList& unmade) {
+            if (eager) {
+                for (DrawerItem* entry : tree.entries())
+                    contentOf(entry)->checkBoxes();
+            }
+            QCoreApplication::sendPostedEvents();
+            states->append(stateWithoutBoxes(tree));
+            if (eager)
+                return;
+            for (DrawerItem* entry : tree.entries()) {
+                DrawItemContentKrelay* content = contentOf(entry);
+                const bool made = !unmade.contains(entry->getDevicePortName());
+                QVERIFY2(content->boxesMade() == made && content->findChildren<CheckBoxEx*>().isEmpty() == !made,
+                         qPrintable(entry->getDevicePortName() + QLatin1Char(' ') + states->last()));
+            }
+        };
+        showInChinese(tree, f);
+        step({"COM1", "COM3"});
+        // Check-all on collapsed entries: COM1 becomes current, COM2 is released.
+        DrawerItem* first = tree.entries().at(0);
+        emit first->signal_checkAllItemContent(first, true);
+        step({"COM1", "COM3"});
+        // A language change keeping the entries restores COM1 and expands it.
+        tree.updateLanguage(kZh);
+        step({"COM3"});
+        // The model renamed: entries made anew, the selection restored.
+        f.model(0)->Name = QStringLiteral("M2");
+        tree.slot_autoUpdateController();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        step({"COM2", "COM3"});
+        // Check-all on collapsed COM3 whose read fails: back on COM1.
+        {
+            const QSignalBlocker pending(adapter);
+            DrawerItem* third = tree.entries().at(2);
+            emit third->signal_checkAllItemContent(third, true);
+        }
+        step({"COM2", "COM3"});
+        emit adapter->sigGetSendDeviceParasListAcheivedFailed(adapter->getSelectedParas());
+        step({"COM2", "COM3"});
+        *signalCounts = {int(changed.count()), int(failed.count())};
+        // Boxes made late show what the states said, and follow their
+        // content in the tab order.
+        const QString before = stateWithoutBoxes(tree);
+        for (DrawerItem* entry : tree.entries()) {
+            DrawItemContentKrelay* content = contentOf(entry);
+            const QList<CheckBoxEx*> boxes = content->checkBoxes();
+            QCOMPARE(boxes.size(), content->deviceCount());
+            QWidget* previous = content;
+            for (int i = 0; i < boxes.size(); ++i) {
+                QCOMPARE(boxes.at(i)->isChecked(), content->isCheckedAt(i));
+                QCOMPARE(boxes.at(i)->isLastSelectd(), content->isLastAt(i));
+                QCOMPARE(boxes.at(i)->property("current").toBool(), content->isCurrentAt(i));
+                QCOMPARE(DrawItemContentKrelay::recordOf(boxes.at(i)), content->recordAt(i));
+                QCOMPARE(boxes.at(i)->text(), QStringLiteral("%1-%2").arg(entry->getDeviceName()).arg(i + 1));
+                if (previous->nextInFocusChain() != boxes.at(i)) qWarning() << "focus" << entry->getDevicePortName() << i << previous->nextInFocusChain() << boxes << content->nextInFocusChain()->nextInFocusChain();
+                QCOMPARE(previous->nextInFocusChain(), boxes.at(i));
+                QCOMPARE(boxes.at(i)->isVisibleTo(&tree), entry->getWorkSpaceIsShow());
+                previous = boxes.at(i);
+            }
+        }
+        QCOMPARE(stateWithoutBoxes(tree), before);
+        cleanup();
+    };
+    QStringList lazy;
+    QStringList eager;
+    QList<int> lazySignals;
+    QList<int> eagerSignals;
+    run(false, &lazy, &lazySignals);
+    if (QTest::currentTestFailed())
+        return;
+    run(true, &eager, &eagerSignals);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(lazy, eager);
+    QCOMPARE(lazySignals, eagerSignals);
+    // The steps did what they say.
+    QVERIFY2(lazy.at(1).startsWith(QLatin1String("COM1 pressed shut x")), qPrintable(lazy.at(1)));
+    QVERIFY2(lazy.at(2).startsWith(QLatin1String("COM1 pressed open x")), qPrintable(lazy.at(2)));
+    QVERIFY2(lazy.at(4).contains(QLatin1String("COM3 pressed shut x")), qPrintable(lazy.at(4)));
+    QVERIFY2(lazy.at(5).contains(QLatin1String("COM3 shut .--- .---")), qPrintable(lazy.at(5)));
 }
 
 void tst_krelay_devicetree::partialSelectionRestoredExactly()

@@ -304,10 +304,8 @@ void BrowseDeviceTreeWidget::releaseEntry(DrawerItem* entry)
         entry->setDrawItemPressed(false);
     DrawItemContentKrelay* content = contentOf(entry);
     bool holdsNothing = content != nullptr;
-    for (int i = 0; holdsNothing && content && i < content->checkBoxes().size(); ++i) {
-        const CheckBoxEx* box = content->checkBoxes().at(i);
-        holdsNothing = !box->isChecked() && !box->isLastSelectd() && !box->property("current").toBool();
-    }
+    for (int i = 0; holdsNothing && content && i < content->deviceCount(); ++i)
+        holdsNothing = !content->isCheckedAt(i) && !content->isLastAt(i) && !content->isCurrentAt(i);
     for (DeviceSendCardParas* record : devicesOf(entry))
         holdsNothing = holdsNothing && (!record || !record->isAvailable());
     if (!holdsNothing)
@@ -465,16 +463,13 @@ QList<DeviceBaseInfo> BrowseDeviceTreeWidget::reportedDevices() const
 void BrowseDeviceTreeWidget::slot_drawItemContentStateChandged(DrawerItem* entry, int state)
 {
     Q_UNUSED(state)
+    // Read from the content's states: a check-all on a collapsed entry makes
+    // no box.
     DrawItemContentKrelay* content = contentOf(entry);
-    const QList<CheckBoxEx*> boxes = content ? content->checkBoxes() : QList<CheckBoxEx*>();
-    if (boxes.isEmpty())
+    if (!content || content->deviceCount() == 0)
         return;
-    bool anyChecked = false;
-    bool allChecked = true;
-    for (const CheckBoxEx* box : boxes) {
-        anyChecked = anyChecked || box->isChecked();
-        allChecked = allChecked && box->isChecked();
-    }
+    const bool anyChecked = content->anyChecked();
+    const bool allChecked = content->allChecked();
     if (!anyChecked) {
         entry->setCheckAllStyle(CheckStateExUnchecked);
         return;
@@ -486,10 +481,7 @@ void BrowseDeviceTreeWidget::slot_drawItemContentStateChandged(DrawerItem* entry
             DrawItemContentKrelay* otherContent = contentOf(other);
             if (other == entry || !otherContent)
                 continue;
-            bool checked = false;
-            for (const CheckBoxEx* box : otherContent->checkBoxes())
-                checked = checked || box->isChecked();
-            if (checked) {
+            if (otherContent->anyChecked()) {
                 other->setDrawItemPressed(false);
                 other->setCheckAllIsCheck(false);
             }
@@ -499,15 +491,15 @@ void BrowseDeviceTreeWidget::slot_drawItemContentStateChandged(DrawerItem* entry
     QList<DeviceBaseInfo> devices;
     QList<signed char> ids;
     DeviceSendCardParas* current = nullptr;
-    for (const CheckBoxEx* box : boxes) {
-        if (!box->isChecked())
+    for (int i = 0; i < content->deviceCount(); ++i) {
+        if (!content->isCheckedAt(i))
             continue;
-        DeviceSendCardParas* record = DrawItemContentKrelay::recordOf(box);
+        DeviceSendCardParas* record = content->recordAt(i);
         if (!record)
             continue;
         devices.append(record->getDeviceBaseInfo());
         ids.append(record->getDeviceBaseInfo().getDeviceID());
-        if (box->isLastSelectd())
+        if (content->isLastAt(i))
             current = record;
     }
     if (current) {
@@ -594,12 +586,8 @@ void BrowseDeviceTreeWidget::showCheckedAgain()
             continue;
         const bool holdsShown = m_shown && devicesOf(entry).values().contains(m_shown.data());
         content->showChecked(holdsShown ? m_shown.data() : nullptr, holdsShown ? m_shownIds : QList<signed char>());
-        bool all = true;
-        bool any = false;
-        for (const CheckBoxEx* box : content->checkBoxes()) {
-            all = all && box->isChecked();
-            any = any || box->isChecked();
-        }
+        const bool all = content->allChecked();
+        const bool any = content->anyChecked();
         entry->setCheckAllStyle(!any ? CheckStateExUnchecked : all ? CheckStateExChecked : CheckStateExPartChecked);
         entry->setDrawItemPressed(holdsShown);
     }

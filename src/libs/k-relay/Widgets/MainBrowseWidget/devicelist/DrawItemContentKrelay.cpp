@@ -5,6 +5,7 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayListTables.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 namespace {
 
 const int kCtrlKey = 0x01000021;
+const int kBoxHeight = 20;
 
 // One sheet for all boxes of a content: the box checked last (the current
 // one) differs by a property, so a click re-polishes boxes instead of parsing
@@ -96,12 +98,12 @@ bool DrawItemContentKrelay::showsDevices(const QMap<int, DeviceSendCardParas*>& 
     for (DeviceSendCardParas* record : devices) {
         if (!record || !record->getDeviceCapability())
             continue;
-        if (i >= m_checkBoxes.size() || recordOf(m_checkBoxes.at(i)) != record
-            || m_checkBoxes.at(i)->text() != boxText(record))
+        if (i >= m_rows.size() || recordAt(i) != record
+            || (m_made ? m_checkBoxes.at(i)->text() : m_rows.at(i).text) != boxText(record))
             return false;
         ++i;
     }
-    return i == m_checkBoxes.size();
+    return i == m_rows.size();
 }
 
 void DrawItemContentKrelay::addDevice(DeviceSendCardParas* record)
@@ -109,19 +111,113 @@ void DrawItemContentKrelay::addDevice(DeviceSendCardParas* record)
     if (!record || !record->getDeviceCapability())
         return;
     m_lastDevice = record;
+    Row row;
+    row.record = record;
+    row.text = boxText(record);
+    row.state.checked = record->isAvailable();
+    row.state.current = record->isAvailable();
+    m_rows.append(row);
+    if (m_made)
+        makeBox(row);
+    setFixedHeight(height() + kBoxHeight + m_layout->spacing());
+}
+
+CheckBoxEx* DrawItemContentKrelay::makeBox(const Row& row)
+{
     auto* box = new CheckBoxEx(this);
     connect(box, &CheckBoxEx::clicked, this, &DrawItemContentKrelay::slot_itemClicked);
     box->setFixedWidth(200);
-    box->setFixedHeight(20);
-    box->setText(boxText(record));
+    box->setFixedHeight(kBoxHeight);
+    box->setText(row.text);
     // As the built-in QObject* type: a type registered from this library
     // would keep its helpers' addresses after an unload and a new load.
-    box->setData(QVariant::fromValue<QObject*>(record));
+    box->setData(QVariant::fromValue<QObject*>(row.record));
     m_layout->insertWidget(m_layout->count() - 1, box);
-    box->setChecked(record->isAvailable());
-    box->setProperty("current", record->isAvailable());
-    setFixedHeight(height() + box->height() + m_layout->spacing());
+    box->setChecked(row.state.checked);
+    box->setLastIsSelectd(row.state.last);
+    box->setProperty("current", row.state.current);
     m_checkBoxes.append(box);
+    return box;
+}
+
+// Most entries stay collapsed: their boxes would be made, polished and freed
+// again at the next rebuild without ever being seen.
+void DrawItemContentKrelay::ensureBoxes()
+{
+    if (m_made)
+        return;
+    m_made = true;
+    // In the focus chain right after the content, where boxes made with it
+    // sat (setTabOrder ignores a widget without focus: the content's policy
+    // is lent for the moment).
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget* previous = this;
+    for (const Row& row : qAsConst(m_rows)) {
+        CheckBoxEx* box = makeBox(row);
+        QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+    setFocusPolicy(policy);
+}
+
+QList<CheckBoxEx*> DrawItemContentKrelay::checkBoxes() const
+{
+    const_cast<DrawItemContentKrelay*>(this)->ensureBoxes();
+    return m_checkBoxes;
+}
+
+// Made before the content is polished and laid out for its first show, so
+// they take part in its first look.
+void DrawItemContentKrelay::setVisible(bool visible)
+{
+    if (visible)
+        ensureBoxes();
+    QWidget::setVisible(visible);
+}
+
+bool DrawItemContentKrelay::event(QEvent* event)
+{
+    // Shown with its parent without an explicit show of its own.
+    if (event->type() == QEvent::Show && !m_made) {
+        ensureBoxes();
+        for (CheckBoxEx* box : qAsConst(m_checkBoxes))
+            box->show();
+    }
+    return QWidget::event(event);
+}
+
+bool DrawItemContentKrelay::isCheckedAt(int index) const
+{
+    return m_made ? m_checkBoxes.at(index)->isChecked() : m_rows.at(index).state.checked;
+}
+
+bool DrawItemContentKrelay::isLastAt(int index) const
+{
+    return m_made ? m_checkBoxes.at(index)->isLastSelectd() : m_rows.at(index).state.last;
+}
+
+bool DrawItemContentKrelay::isCurrentAt(int index) const
+{
+    return m_made ? isCurrent(m_checkBoxes.at(index)) : m_rows.at(index).state.current;
+}
+
+bool DrawItemContentKrelay::anyChecked() const
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (isCheckedAt(i))
+            return true;
+    }
+    return false;
+}
+
+bool DrawItemContentKrelay::allChecked() const
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (!isCheckedAt(i))
+            return false;
+    }
+    return true;
 }
 
 void DrawItemContentKrelay::applySheet()
@@ -151,33 +247,38 @@ void DrawItemContentKrelay::clearDevices()
 {
     qDeleteAll(m_checkBoxes);
     m_checkBoxes.clear();
+    m_rows.clear();
     m_lastDevice = nullptr;
 }
 
 void DrawItemContentKrelay::applyStates(const QVector<KRelayBoxState>& states)
 {
-    for (int i = 0; i < m_checkBoxes.size() && i < states.size(); ++i) {
-        CheckBoxEx* box = m_checkBoxes.at(i);
+    for (int i = 0; i < m_rows.size() && i < states.size(); ++i) {
         const KRelayBoxState& state = states.at(i);
-        box->setChecked(state.checked);
-        box->setLastIsSelectd(state.last);
-        setCurrent(box, state.current);
-        if (DeviceSendCardParas* record = recordOf(box))
+        if (m_made) {
+            CheckBoxEx* box = m_checkBoxes.at(i);
+            box->setChecked(state.checked);
+            box->setLastIsSelectd(state.last);
+            setCurrent(box, state.current);
+        } else {
+            m_rows[i].state = state;
+        }
+        if (DeviceSendCardParas* record = recordAt(i))
             record->setAvailable(state.selected);
     }
 }
 
-static QVector<KRelayBoxState> statesOf(const QList<CheckBoxEx*>& boxes)
+QVector<KRelayBoxState> DrawItemContentKrelay::boxStates() const
 {
     QVector<KRelayBoxState> states;
-    states.reserve(boxes.size());
-    for (const CheckBoxEx* box : boxes) {
+    states.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i) {
         KRelayBoxState state;
-        state.checked = box->isChecked();
-        state.last = box->isLastSelectd();
-        DeviceSendCardParas* record = DrawItemContentKrelay::recordOf(box);
+        state.checked = isCheckedAt(i);
+        state.last = isLastAt(i);
+        DeviceSendCardParas* record = recordAt(i);
         state.selected = record && record->isAvailable();
-        state.current = isCurrent(box);
+        state.current = isCurrentAt(i);
         states.append(state);
     }
     return states;
@@ -185,7 +286,7 @@ static QVector<KRelayBoxState> statesOf(const QList<CheckBoxEx*>& boxes)
 
 void DrawItemContentKrelay::setAllChecked(bool checked)
 {
-    QVector<KRelayBoxState> states = statesOf(m_checkBoxes);
+    QVector<KRelayBoxState> states = boxStates();
     krelayApplyCheckAll(states, checked);
     applyStates(states);
     emit signal_itemStateChandged(0);
@@ -202,7 +303,7 @@ void DrawItemContentKrelay::slot_itemClicked(bool checked)
     // change must not turn every later click into a Ctrl click.
     const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     m_ctrlPressed = ctrl;
-    QVector<KRelayBoxState> states = statesOf(m_checkBoxes);
+    QVector<KRelayBoxState> states = boxStates();
     krelayApplyClick(states, clicked, checked, ctrl);
     applyStates(states);
     emit signal_itemStateChandged(0);
@@ -222,15 +323,15 @@ void DrawItemContentKrelay::slot_keyReleaseEvent(int key)
 
 void DrawItemContentKrelay::restoreChecks(DeviceSendCardParas* preferred)
 {
-    QVector<KRelayBoxState> states = statesOf(m_checkBoxes);
+    QVector<KRelayBoxState> states = boxStates();
     bool preferredChecked = false;
     for (int i = 0; i < states.size(); ++i) {
         states[i].checked = states[i].selected;
-        preferredChecked = preferredChecked || (states[i].checked && recordOf(m_checkBoxes.at(i)) == preferred);
+        preferredChecked = preferredChecked || (states[i].checked && recordAt(i) == preferred);
     }
     int last = -1;
     for (int i = 0; i < states.size(); ++i) {
-        states[i].last = preferredChecked ? (states[i].checked && recordOf(m_checkBoxes.at(i)) == preferred)
+        states[i].last = preferredChecked ? (states[i].checked && recordAt(i) == preferred)
                                           : states[i].checked;
         if (states[i].last)
             last = i;
@@ -243,9 +344,9 @@ void DrawItemContentKrelay::restoreChecks(DeviceSendCardParas* preferred)
 
 void DrawItemContentKrelay::showChecked(DeviceSendCardParas* current, const QList<signed char>& ids)
 {
-    QVector<KRelayBoxState> states = statesOf(m_checkBoxes);
+    QVector<KRelayBoxState> states = boxStates();
     for (int i = 0; i < states.size(); ++i) {
-        DeviceSendCardParas* record = recordOf(m_checkBoxes.at(i));
+        DeviceSendCardParas* record = recordAt(i);
         const bool chosen = record && record == current;
         states[i].checked = record && (chosen || ids.contains(record->getDeviceBaseInfo().getDeviceID()));
         states[i].selected = states[i].checked;
