@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 
 BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
@@ -74,7 +75,10 @@ BrowseInfoWidget::~BrowseInfoWidget()
 
 QScrollArea* BrowseInfoWidget::makeArea(const QString& name, QWidget* page)
 {
-    auto* area = new QScrollArea(this);
+    // Built in the tabs' page stack, where addTab puts it: an area with a
+    // sheet of its own moved there is polished again with its children.
+    QWidget* stack = m_pTabWidget->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* area = new QScrollArea(stack ? stack : this);
     area->setObjectName(name);
     area->setStyleSheet(QStringLiteral("#%1{background:rgb(48,50,56);border:0px;font:SimSun Arial;}").arg(name));
     if (page)

@@ -121,7 +121,9 @@ void BrowsePropertyWidget::initUI()
     connect(m_pPriview, &BrowsePropertyPriviewWidget::signal_firmWareUpdate, this,
             &BrowsePropertyWidget::signal_firmWareUpdate);
 
-    m_pShrinkBtn = new QToolButton(this);
+    // Built in the tab bar, where addLeftWidget puts it, not moved there
+    // with its sheet (a move repolishes it).
+    m_pShrinkBtn = new QToolButton(m_pTabBar);
     m_pShrinkBtn->setFixedSize(16, 30);
     m_pShrinkBtn->setStyleSheet(
         QStringLiteral("QToolButton{background:rgb(48,50,56);border-image:url(%1);font:SimSun Arial;}"
