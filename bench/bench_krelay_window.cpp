@@ -5,8 +5,9 @@
 //    many plain widgets under one style sheet, built and painted (goal:
 //    within 3x);
 //  - a language switch (Chinese to English and back) to the repainted window,
-//    beside the same plain window re-texting every widget and repainting
-//    (goal: within 3x).
+//    once the window has settled (registered with the server, the named
+//    device refreshed), beside the same plain window re-texting every widget
+//    and repainting (goal: within 3x).
 //
 //   bench_krelay_window [--runs N]     (default 5)
 
@@ -36,17 +37,26 @@ double median(QVector<double> values)
     return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
 }
 
-// Counts the paint events a window receives.
+// Counts the paint events a window receives. Given a class name and set on
+// the application, it counts those of windows of that class: the plug-in's
+// window is first painted before KRelayMainDll returns.
 class PaintWatch : public QObject
 {
 public:
+    explicit PaintWatch(const char* windowClass = nullptr)
+        : m_windowClass(windowClass)
+    {
+    }
     int paints = 0;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && (!m_windowClass || watched->inherits(m_windowClass)))
             ++paints;
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    const char* m_windowClass;
 };
 
 bool waitPainted(QWidget* window, PaintWatch& watch, int before)
@@ -59,6 +69,28 @@ bool waitPainted(QWidget* window, PaintWatch& watch, int before)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     Q_UNUSED(window)
+    return true;
+}
+
+bool waitSettled(QWidget* window)
+{
+    QElapsedTimer t;
+    t.start();
+    const auto refreshed = [window] {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("刷新设备-")))
+                return true;
+        }
+        return false;
+    };
+    while (!refreshed()) {
+        if (t.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    t.restart();
+    while (t.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return true;
 }
 
@@ -104,16 +136,24 @@ int main(int argc, char** argv)
         QWidget host;
         QStringList args{QStringLiteral("appname"), QStringLiteral("-sender"),
                          QStringLiteral("[{\"PortName\":\"COM5\",\"DeviceID\":0,\"DeviceModelID\":24837,\"DeviceCount\":2}]")};
-        PaintWatch watch;
+        PaintWatch opening("KRelayMainWindow");
+        qApp->installEventFilter(&opening);
         QElapsedTimer t;
         t.start();
         if (KRelayMainDll(args.size(), &args, true, 1920, 1080, &host, false) != 0)
             return 1;
         QWidget* window = KRelayEntry::mainWindow();
-        window->installEventFilter(&watch);
-        if (!waitPainted(window, watch, 0))
+        if (!waitPainted(window, opening, 0))
             return 1;
         openMs << t.nsecsElapsed() / 1e6;
+        qApp->removeEventFilter(&opening);
+        // The switch is timed on a settled window: after its first paint the
+        // plug-in registers with the server and refreshes the named device,
+        // which ends with the refresh's result in the status bar.
+        if (!waitSettled(window))
+            return 1;
+        PaintWatch watch;
+        window->installEventFilter(&watch);
         widgets = window->findChildren<QWidget*>().size();
 
         // Both ways, so that each run switches to a language not current.
