@@ -1,6 +1,7 @@
 // The plug-in window's bars and main widget offscreen, without a server:
 // the status bar's clear timer, colours and prefix; the tool bar's buttons
-// by the online flag and their setters, buttons sized by caption and drawn
+// by the online flag, their setters and the model's own buttons, buttons
+// sized by caption and drawn
 // by the global rules the bar holds for them; the
 // language labels of a folder; the main widget handing the selection to its
 // panes, its shrink buttons and the keys.
@@ -11,6 +12,9 @@
 #include "BrowsePropertyWidget.h"
 #include "BrowseViewWidget.h"
 #include "DeviceBaseInfo.h"
+#include "SystemProperty.h"
+#include "MonitorProperty.h"
+#include "DeviceCapability.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
@@ -23,6 +27,7 @@
 #include "MainBrowseWidget.h"
 #include "MainStatusBar.h"
 #include "MainToolBar.h"
+#include "MainWindow.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -52,6 +57,8 @@ private slots:
     void statusBarColoursAndPrefix();
     void toolBarFollowsTheOnlineFlag_data();
     void toolBarFollowsTheOnlineFlag();
+    void modelDecidesTheToolButtons_data();
+    void modelDecidesTheToolButtons();
     void toolButtonsAreSizedByCaption_data();
     void toolButtonsAreSizedByCaption();
     void rulesNamingAnObject_data();
@@ -178,6 +185,56 @@ void tst_krelay_window::toolBarFollowsTheOnlineFlag()
     QCOMPARE(shown.first()->x(), 12);
     for (int i = 1; i < shown.size(); ++i)
         QCOMPARE(shown.at(i)->x() - shown.at(i - 1)->geometry().right() - 1, 20);
+}
+
+void tst_krelay_window::modelDecidesTheToolButtons_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("mirrorMode");
+    QTest::addColumn<int>("monitor"); // -1 none, else 1 temperature, 2 voltage, 0 neither
+    QTest::addColumn<bool>("threshold");
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("0x1107, no mirror mode, temperature") << 0x1107 << false << 1 << true << false << true;
+    QTest::newRow("0x6105, mirror mode, voltage") << 0x6105 << true << 2 << true << true << false;
+    QTest::newRow("0x6105, neither watched") << 0x6105 << false << 0 << false << false << false;
+    // Without monitoring properties the threshold button keeps its state.
+    QTest::newRow("0x1107, no monitoring properties") << 0x1107 << true << -1 << true << true << true;
+}
+
+// The top window's initData shows the model's own tool buttons.
+void tst_krelay_window::modelDecidesTheToolButtons()
+{
+    QFETCH(int, model);
+    QFETCH(bool, mirrorMode);
+    QFETCH(int, monitor);
+    QFETCH(bool, threshold);
+    QFETCH(bool, mirror);
+    QFETCH(bool, backup);
+    KRelayGlobals::setOnline(false);
+    KRelayMainWindow window({}, false, nullptr);
+    window.resize(1280, 800);
+    window.show();
+    MainToolBar* bar = window.centralWindow()->getToolBar();
+    bar->setMonitorThresholdVisible(true);
+    DeviceCapability capability;
+    capability.ModelID = quint16(model);
+    capability.m_systemProperty->MirrorMode = mirrorMode;
+    if (monitor >= 0) {
+        capability.m_monitorProperty->Temperature = monitor == 1;
+        capability.m_monitorProperty->Voltage = monitor == 2;
+    } else {
+        delete capability.m_monitorProperty;
+        capability.m_monitorProperty = nullptr;
+    }
+    window.initData(&capability);
+    QCOMPARE(bar->thresholdButton()->isVisible(), threshold);
+    QCOMPARE(bar->mirrorFlipButton()->isVisible(), mirror);
+    QCOMPARE(bar->backupButton()->isVisible(), backup);
+    QCOMPARE(bar->restoreButton()->isVisible(), backup);
+    window.initData(nullptr);
+    QCOMPARE(bar->backupButton()->isVisible(), backup);
+    KRelayGlobals::setOnline(true);
 }
 
 void tst_krelay_window::toolButtonsAreSizedByCaption_data()
