@@ -1,11 +1,9 @@
 // The plug-in window's bars and main widget offscreen, without a server:
 // the status bar's clear timer, colours and prefix; the tool bar's buttons
 // by the online flag, their setters and the model's own buttons, buttons
-// sized by caption and drawn
-// by the global rules the bar holds for them; the
+// sized by caption and drawn by the global rules the bar holds for them; the
 // language labels of a folder; the main widget handing the selection to its
 // panes, its shrink buttons and the keys.
-
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
 #include "BrowseInfoWidget.h"
