@@ -69,6 +69,8 @@ private slots:
     void shrinkButtons_data();
     void shrinkButtons();
     void keysReachTheDeviceList();
+    // Last: the stand-alone close asks the application to quit.
+    void closeHidesHostedAndEndsStandalone();
 };
 
 void tst_krelay_window::initTestCase()
@@ -439,6 +441,29 @@ void tst_krelay_window::keysReachTheDeviceList()
     QCOMPARE(pressed.first().first().toInt(), int(Qt::Key_Control));
     QCOMPARE(released.count(), 1);
     QCOMPARE(released.first().first().toInt(), int(Qt::Key_Control));
+}
+
+void tst_krelay_window::closeHidesHostedAndEndsStandalone()
+{
+    KRelayGlobals::setOnline(false);
+    {
+        // Hosted: a close hides the window and keeps it for the next open.
+        KRelayMainWindow hosted({}, false, nullptr);
+        hosted.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hosted));
+        QVERIFY(!hosted.close());
+        QVERIFY(!hosted.isVisible());
+        QVERIFY(!qApp->property("ExitCmd").isValid());
+        hosted.show();
+        QVERIFY(hosted.isVisible());
+    }
+    // Stand-alone: a close ends the program and says how.
+    KRelayMainWindow standalone({}, true, nullptr);
+    standalone.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&standalone));
+    QVERIFY(standalone.close());
+    QCOMPARE(qApp->property("ExitCmd").toString(), QStringLiteral("-ExitKRelay"));
+    KRelayGlobals::setOnline(true);
 }
 
 QTEST_MAIN(tst_krelay_window)
