@@ -65,7 +65,8 @@ private:
     // The screens stored on the rig's card, through a fresh accessor.
     QList<ScreenDataInSoftSpace*> readStoredScreens();
     static void freeScreens(QList<ScreenDataInSoftSpace*>& screens);
-    static QStringList relativeLayout(ScreenScene* scene);
+    // Every cabinet of the current screen selected and wired by the first pattern button.
+    static void wireAll(MainWindow* window);
     static QStringList storedLayout(const ScreenDataInSoftSpace* screen);
 
     AdapterTest::Environment m_env;
@@ -130,6 +131,13 @@ MainWindow* TestEndToEndSend::newDesign()
     return window;
 }
 
+void TestEndToEndSend::wireAll(MainWindow* window)
+{
+    for (CabinetControl* item : window->currentScene()->cabinetsInScene())
+        item->setSelected(true);
+    window->widgets().lineButtons().first()->click();
+}
+
 QList<ScreenDataInSoftSpace*> TestEndToEndSend::readStoredScreens()
 {
     HWScreenDataAccessor::DeviceScreenMap map;
@@ -166,9 +174,7 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     check("a new online design on the rig's sending card holds the 4 x 3 block");
 
     // Wired with the first pattern button.
-    for (CabinetControl* item : scene->cabinetsInScene())
-        item->setSelected(true);
-    window->widgets().lineButtons().first()->click();
+    wireAll(window);
     int wired = 0;
     for (CabinetControl* item : scene->cabinetsInScene())
         wired += item->getCabinetInfo()->isConnected() ? 1 : 0;
@@ -197,7 +203,7 @@ void TestEndToEndSend::onlineDesignToTheHardware()
     QCOMPARE(screens.size(), 1);
     const QStringList stored = storedLayout(screens.first());
     // Stored positions count from the screen's top-left cabinet.
-    QCOMPARE(stored, relativeLayout(scene));
+    QCOMPARE(stored, sendtest::layoutOf(scene, true));
     QCOMPARE(screens.first()->getUUID(), scene->getUuid().toString());
     const QString sentIdentity = screens.first()->getUUID();
     check("the sending card's software space holds the screen: its UUID and every cabinet's "
@@ -300,9 +306,7 @@ void TestEndToEndSend::solidifiedScreenOutlastsAPowerCycle()
     MainWindow* window = newDesign();
     QVERIFY(window);
     ScreenScene* scene = window->currentScene();
-    for (CabinetControl* item : scene->cabinetsInScene())
-        item->setSelected(true);
-    window->widgets().lineButtons().first()->click();
+    wireAll(window);
     sendtest::Boxes boxes;
     window->on_sendToHW();
     QVERIFY(sendtest::waitIdle(window, 60000));
@@ -337,7 +341,7 @@ void TestEndToEndSend::solidifiedScreenOutlastsAPowerCycle()
     check("after a power cycle the sending card holds the screen and the receiving cards their base information");
 
     // The start window's picture of the hardware opens as the screen that was sent.
-    const QStringList sentLayout = relativeLayout(scene);
+    const QStringList sentLayout = sendtest::layoutOf(scene, true);
     ScreenInfPublisher publisher;
     bool announced = false;
     connect(&publisher, &ScreenInfPublisher::signal_DataChanged, this, [&] { announced = true; });
@@ -360,33 +364,8 @@ void TestEndToEndSend::solidifiedScreenOutlastsAPowerCycle()
     QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
     QCOMPARE(window->screenCount(), 1);
     QCOMPARE(window->currentScene()->getUuid().toString(), identity);
-    QCOMPARE(relativeLayout(window->currentScene()), sentLayout);
+    QCOMPARE(sendtest::layoutOf(window->currentScene(), true), sentLayout);
     check("the screens read back from the hardware open in the editor as the screen that was sent");
-}
-
-// Every cabinet's place from the screen's top-left cabinet, size, output
-// port and chain position, sorted.
-QStringList TestEndToEndSend::relativeLayout(ScreenScene* scene)
-{
-    int left = INT_MAX;
-    int top = INT_MAX;
-    for (CabinetControl* item : scene->cabinetsInScene()) {
-        left = qMin(left, item->getCabinetInfo()->getPositionX());
-        top = qMin(top, item->getCabinetInfo()->getPositionY());
-    }
-    QStringList rows;
-    for (CabinetControl* item : scene->cabinetsInScene()) {
-        const CabinetInfo* c = item->getCabinetInfo();
-        rows << QStringLiteral("%1,%2 %3x%4 p%5 c%6")
-                    .arg(c->getPositionX() - left)
-                    .arg(c->getPositionY() - top)
-                    .arg(c->getWidth())
-                    .arg(c->getHeight())
-                    .arg(int(c->getUnPortID()))
-                    .arg(c->getUnConnectID());
-    }
-    rows.sort();
-    return rows;
 }
 
 // Every cabinet of a stored screen: place, size, output port and chain
@@ -411,9 +390,7 @@ void TestEndToEndSend::serverKilledDuringTheSend()
     MainWindow* window = newDesign();
     QVERIFY(window);
     ScreenScene* scene = window->currentScene();
-    for (CabinetControl* item : scene->cabinetsInScene())
-        item->setSelected(true);
-    window->widgets().lineButtons().first()->click();
+    wireAll(window);
     const QStringList layout = sendtest::layoutOf(scene);
 
     sendtest::Boxes boxes;

@@ -66,6 +66,17 @@ struct Fixture
         models.push_back(std::move(model));
     }
     DeviceCapability* model(int index) const { return models.at(size_t(index)).get(); }
+    // COM1 with one device, COM2 with three of a fourth model ("C" of the
+    // given country), COM3 with one.
+    void addThreePorts(int countryOfC)
+    {
+        addModel(0x1108, "C", countryOfC);
+        add("COM1", 0, 2);
+        add("COM2", 0, 3);
+        add("COM2", 1, 3);
+        add("COM2", 2, 3);
+        add("COM3", 0, 2);
+    }
     DeviceSendCardParas* add(const QString& port, int id, int modelIndex, bool withCapability = true)
     {
         DeviceCapability* cap = model(modelIndex);
@@ -523,12 +534,7 @@ void tst_krelay_devicetree::languageChangeKeepsMatchingEntries()
     QFETCH(int, announced);
     QFETCH(QString, after);
     Fixture f;
-    f.addModel(0x1108, "C", secondCountry);
-    f.add("COM1", 0, 2);
-    f.add("COM2", 0, 3);
-    f.add("COM2", 1, 3);
-    f.add("COM2", 2, 3);
-    f.add("COM3", 0, 2);
+    f.addThreePorts(secondCountry);
     DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
     BrowseDeviceTreeWidget tree(307, 500, nullptr);
     showInChinese(tree, f);
@@ -579,12 +585,7 @@ void tst_krelay_devicetree::autoUpdateKeepsMatchingEntries()
     const auto run = [this](const QString& change, QList<DrawerItem*>* before, QList<DrawerItem*>* entries,
                         int* announced) {
         Fixture f;
-        f.addModel(0x1108, "C", 2);
-        f.add("COM1", 0, 2);
-        f.add("COM2", 0, 3);
-        f.add("COM2", 1, 3);
-        f.add("COM2", 2, 3);
-        f.add("COM3", 0, 2);
+        f.addThreePorts(2);
         DeviceDataAdapterForKrelay::getInstance()->setDeviceList(f.devices());
         BrowseDeviceTreeWidget tree(307, 500, nullptr);
         tree.updateLanguage(kZh);

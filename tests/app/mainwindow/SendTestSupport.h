@@ -25,6 +25,7 @@
 #include "ScreenScene.h"
 #include "ScreenSendJob.h"
 
+#include <climits>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -118,15 +119,25 @@ inline bool waitIdle(MainWindow* window, int boundMs = Bound)
     return QTest::qWaitFor([window] { return !window->sendJob()->isSendRunning(); }, boundMs);
 }
 
-// The cabinets of a screen: position, port and chain position, sorted.
-inline QStringList layoutOf(ScreenScene* scene)
+// The cabinets of a screen: position (from the top-left cabinet's, when
+// asked), size, port and chain position, sorted.
+inline QStringList layoutOf(ScreenScene* scene, bool fromTopLeft = false)
 {
+    int left = 0;
+    int top = 0;
+    if (fromTopLeft) {
+        left = top = INT_MAX;
+        for (CabinetControl* item : scene->cabinetsInScene()) {
+            left = qMin(left, item->getCabinetInfo()->getPositionX());
+            top = qMin(top, item->getCabinetInfo()->getPositionY());
+        }
+    }
     QStringList rows;
     for (CabinetControl* item : scene->cabinetsInScene()) {
         const CabinetInfo* c = item->getCabinetInfo();
         rows << QStringLiteral("%1,%2 %3x%4 p%5 c%6")
-                    .arg(c->getPositionX())
-                    .arg(c->getPositionY())
+                    .arg(c->getPositionX() - left)
+                    .arg(c->getPositionY() - top)
                     .arg(c->getWidth())
                     .arg(c->getHeight())
                     .arg(int(c->getUnPortID()))
