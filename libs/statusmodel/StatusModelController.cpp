@@ -79,11 +79,15 @@ const MonitorDataModel* valuesOf(const StatusModelDataSet* set, enum_collection_
 
 bool cableFault(const MonitorDataModel* values)
 {
-    for (const CableConnectModelData* cable : values->getListCableConnectModelData()) {
+    // Walked as const copies: a range-for over the returned list detached it,
+    // a new array for every cabinet of every notification.
+    const QList<CableConnectModelData*> cables = values->getListCableConnectModelData();
+    for (const CableConnectModelData* cable : cables) {
         if (!cable->getBIsABCDOk() || !cable->getBIsCtrlOk() || !cable->getBIsDCLKOk() || !cable->getBIsLatchOk()
             || !cable->getBIsOEOk())
             return true;
-        for (const OneGroupRGBStatus* rgb : cable->getLsRGBStatus()) {
+        const QList<OneGroupRGBStatus*> groups = cable->getLsRGBStatus();
+        for (const OneGroupRGBStatus* rgb : groups) {
             if (!rgb->getBIsBlueOk() || !rgb->getBIsGreenOk() || !rgb->getBIsRedOk() || !rgb->getBIsVRedOk())
                 return true;
         }
