@@ -95,6 +95,15 @@ bool cableFault(const MonitorDataModel* values)
     return false;
 }
 
+// keyOf(config) == keyOf(cabinet), the numbers first and the names in place:
+// every notification compares each configuration with its cabinet.
+bool sameAddress(const CabinetMonitorConfig* config, const CabinetInScreenModelData* cabinet)
+{
+    return config->getConnectID() == cabinet->getConnnectID() && config->getNetportID() == cabinet->getNetPortID()
+           && config->getDeviceID() == cabinet->getDeviceID()
+           && sameText(config->getStrCommPortName(), cabinet->getStrComName());
+}
+
 } // namespace
 
 StatusModelController::CabinetKey StatusModelController::keyOf(const CabinetInScreenModelData* cabinet)
@@ -523,7 +532,7 @@ void StatusModelController::removeInvalidCab(ScreenUnitModelData* screen, Screen
     // The usual case: each configuration beside its cabinet, none to remove.
     bool inOrder = list.size() <= all.size();
     for (int i = 0; inOrder && i < list.size(); ++i)
-        inOrder = keyOf(list.at(i)) == keyOf(all.at(i));
+        inOrder = sameAddress(list.at(i), all.at(i));
     if (inOrder)
         return;
     QSet<CabinetKey> cabinets;
@@ -627,7 +636,7 @@ void StatusModelController::initMonitorCabinetInfo()
             const QList<CabinetInScreenModelData*> cabinets = screen->getListModelScanCardUnion();
             bool inOrder = list.size() >= cabinets.size();
             for (int i = 0; inOrder && i < cabinets.size(); ++i)
-                inOrder = keyOf(list.at(i)) == keyOf(cabinets.at(i));
+                inOrder = sameAddress(list.at(i), cabinets.at(i));
             if (inOrder)
                 continue;
             QSet<CabinetKey> configured;
