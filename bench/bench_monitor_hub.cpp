@@ -16,7 +16,11 @@
 // plain   10 QGraphicsScenes of as many rectangles (pen, brush, position),
 //         built for "rebuild", recoloured and given a tooltip text each for
 //         "update".
-// Both sides deliver their posted events inside each phase, also the ones
+// shown   the same 10 scenes, the first one in a default QGraphicsView that
+//         fills a 1600x900 window shown as the page's is: its paint of the
+//         view (rebuild) and of the changed items (update) is in the phase,
+//         as the page's is. The plain column paints nothing.
+// Every side delivers its posted events inside each phase, also the ones
 // posted while the phase's events were delivered (a layout asking for a
 // paint): one sendPostedEvents() leaves those for the next phase, which then
 // paid for the window's first paint after a rebuild.
@@ -32,7 +36,8 @@
 //         lines of a cell joined by newlines, the same row heights), filled
 //         the same way and resized the same way.
 // Figures are medians in ms. Goals, each part: the page within 3x of the
-// plain side at 2,500, and 10x the size within 12x the time.
+// plain side at 2,500, and 10x the size within 12x the time. Part 1 also
+// prints the page against the shown scenes ("x shown"), for reference.
 
 #include "CabinetInScreenModelData.h"
 #include "ConfigureProperty.h"
@@ -53,6 +58,7 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include "CardBasicInformation.h"
 #include "CustomTableWidget.h"
 #include "DeviceScanCardBase.h"
@@ -441,25 +447,76 @@ Q_NEVER_INLINE Figures runPlain(int n)
     return f;
 }
 
+// The plain side's work, with the first scene shown in a default view that
+// fills a window shown as the page's is.
+Q_NEVER_INLINE Figures runPlainShown(int n)
+{
+    QWidget window;
+    window.resize(1600, 900);
+    auto* layout = new QVBoxLayout(&window);
+    auto* view = new QGraphicsView(&window);
+    layout->addWidget(view);
+    window.show();
+    QApplication::processEvents();
+
+    Figures f;
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::unique_ptr<QGraphicsScene>> scenes;
+    std::vector<QGraphicsRectItem*> items;
+    items.reserve(std::size_t(n));
+    const int perScreen = n / Screens;
+    for (int s = 0; s < Screens; ++s) {
+        scenes.push_back(std::make_unique<QGraphicsScene>());
+        for (int k = 0; k < perScreen; ++k) {
+            auto* item = new QGraphicsRectItem(0, 0, Side, Side);
+            item->setPos((k % Columns) * Side, (k / Columns) * Side);
+            item->setPen(QPen(QColor(84, 84, 84)));
+            item->setBrush(QColor(91, 177, 74));
+            scenes.back()->addItem(item);
+            items.push_back(item);
+        }
+    }
+    view->setScene(scenes.front().get());
+    deliverPosted();
+    f.rebuild = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    for (int i = 0; i < int(items.size()); ++i) {
+        const bool hot = warm(i, 1);
+        items[std::size_t(i)]->setBrush(hot ? QColor(223, 187, 62) : QColor(91, 177, 74));
+        items[std::size_t(i)]->setToolTip(hot ? QStringLiteral("温度: 70°C") : QString());
+    }
+    deliverPosted();
+    f.update = timer.nsecsElapsed() / 1e6;
+    view->setScene(nullptr);
+    return f;
+}
+
 void run(int runs, const std::vector<int>& sizes)
 {
     std::printf("real-time page, type-2 notification (part 1): %d screens, medians of %d runs, ms\n", Screens, runs);
-    std::printf("%8s %10s %10s %10s %10s %8s %8s %8s\n", "cabinets", "rebuild", "plain", "update", "plain", "rebuild x",
-                "update x", "both x");
+    std::printf("%8s %10s %10s %10s %10s %10s %10s %8s %8s %8s %9s %9s %9s\n", "cabinets", "rebuild", "plain",
+                "shown", "update", "plain", "shown", "rebuild x", "update x", "both x", "rebuild xs", "update xs",
+                "both xs");
     double base[2] = {0, 0};
     for (int n : sizes) {
-        std::vector<double> rebuild, plainRebuild, update, plainUpdate;
+        std::vector<double> rebuild, plainRebuild, shownRebuild, update, plainUpdate, shownUpdate;
         for (int r = 0; r < runs; ++r) {
             const Figures page = runPage(n);
             const Figures plain = runPlain(n);
+            const Figures shown = runPlainShown(n);
             rebuild.push_back(page.rebuild);
             update.push_back(page.update);
             plainRebuild.push_back(plain.rebuild);
             plainUpdate.push_back(plain.update);
+            shownRebuild.push_back(shown.rebuild);
+            shownUpdate.push_back(shown.update);
         }
         const double rb = median(rebuild), prb = median(plainRebuild), up = median(update), pup = median(plainUpdate);
-        std::printf("%8d %10.1f %10.1f %10.1f %10.1f %8.2f %8.2f %8.2f\n", n, rb, prb, up, pup, rb / prb, up / pup,
-                    (rb + up) / (prb + pup));
+        const double srb = median(shownRebuild), sup = median(shownUpdate);
+        std::printf("%8d %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f %8.2f %8.2f %8.2f %9.2f %9.2f %9.2f\n", n, rb, prb,
+                    srb, up, pup, sup, rb / prb, up / pup, (rb + up) / (prb + pup), rb / srb, up / sup,
+                    (rb + up) / (srb + sup));
         if (base[0] == 0) {
             base[0] = rb;
             base[1] = up;

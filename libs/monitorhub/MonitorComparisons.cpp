@@ -1,5 +1,6 @@
 #include "MonitorComparisons.h"
 
+#include "CabinetAddressKeys.h"
 #include "CabinetInScreenModelData.h"
 #include "DeviceModelData.h"
 #include "ScreenModelData.h"
@@ -103,7 +104,7 @@ bool matches(const CabinetInScreenModelData* cabinet, const MonitorScreenLayout:
         && near(cabinet->getRotationCenterX(), kept.centreX, LayoutTolerance)
         && near(cabinet->getRotationCenterY(), kept.centreY, LayoutTolerance)
         && near(cabinet->getXPos(), kept.x, LayoutTolerance) && near(cabinet->getYPos(), kept.y, LayoutTolerance)
-        && cabinet->getStrComName() == kept.comm;
+        && sameText(cabinet->getStrComName(), kept.comm);
 }
 
 } // namespace

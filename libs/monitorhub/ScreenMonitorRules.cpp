@@ -269,7 +269,8 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
 
     // Ribbon cables.
     if (monitorCard && cardsPresent && features.cable && screen->getIsCollectCableStatus()) {
-        for (CableConnectModelData* group : monitorCard->getListCableConnectModelData()) {
+        const QList<CableConnectModelData*> groups = monitorCard->getListCableConnectModelData();
+        for (const CableConnectModelData* group : groups) {
             if (!group)
                 break;
             if (!group->getBIsABCDOk() || !group->getBIsCtrlOk() || !group->getBIsDCLKOk() || !group->getBIsLatchOk()

@@ -4,7 +4,17 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
+
+// Equal texts, compared in place: the library's comparison is a call per
+// pair, and a full screen compares its connection names once per cabinet.
+inline bool sameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size()
+           && (a.constData() == b.constData()
+               || std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0);
+}
 
 // A cabinet's address as one number for sorted arrays in place of text keys:
 // the connection name numbered as met, then device, net port and connect id.
@@ -23,7 +33,7 @@ public:
     // share their characters and are compared by address first.
     int nameId(const QString& name, bool add) const
     {
-        if (m_lastId >= 0 && name.size() == m_last.size() && (name.constData() == m_last.constData() || name == m_last))
+        if (m_lastId >= 0 && sameText(name, m_last))
             return m_lastId;
         auto found = m_names.constFind(name);
         if (found == m_names.constEnd()) {

@@ -79,16 +79,29 @@ const MonitorDataModel* valuesOf(const StatusModelDataSet* set, enum_collection_
 
 bool cableFault(const MonitorDataModel* values)
 {
-    for (const CableConnectModelData* cable : values->getListCableConnectModelData()) {
+    // Walked as const copies: a range-for over the returned list detached it,
+    // a new array for every cabinet of every notification.
+    const QList<CableConnectModelData*> cables = values->getListCableConnectModelData();
+    for (const CableConnectModelData* cable : cables) {
         if (!cable->getBIsABCDOk() || !cable->getBIsCtrlOk() || !cable->getBIsDCLKOk() || !cable->getBIsLatchOk()
             || !cable->getBIsOEOk())
             return true;
-        for (const OneGroupRGBStatus* rgb : cable->getLsRGBStatus()) {
+        const QList<OneGroupRGBStatus*> groups = cable->getLsRGBStatus();
+        for (const OneGroupRGBStatus* rgb : groups) {
             if (!rgb->getBIsBlueOk() || !rgb->getBIsGreenOk() || !rgb->getBIsRedOk() || !rgb->getBIsVRedOk())
                 return true;
         }
     }
     return false;
+}
+
+// keyOf(config) == keyOf(cabinet), the numbers first and the names in place:
+// every notification compares each configuration with its cabinet.
+bool sameAddress(const CabinetMonitorConfig* config, const CabinetInScreenModelData* cabinet)
+{
+    return config->getConnectID() == cabinet->getConnnectID() && config->getNetportID() == cabinet->getNetPortID()
+           && config->getDeviceID() == cabinet->getDeviceID()
+           && sameText(config->getStrCommPortName(), cabinet->getStrComName());
 }
 
 } // namespace
@@ -519,7 +532,7 @@ void StatusModelController::removeInvalidCab(ScreenUnitModelData* screen, Screen
     // The usual case: each configuration beside its cabinet, none to remove.
     bool inOrder = list.size() <= all.size();
     for (int i = 0; inOrder && i < list.size(); ++i)
-        inOrder = keyOf(list.at(i)) == keyOf(all.at(i));
+        inOrder = sameAddress(list.at(i), all.at(i));
     if (inOrder)
         return;
     QSet<CabinetKey> cabinets;
@@ -623,7 +636,7 @@ void StatusModelController::initMonitorCabinetInfo()
             const QList<CabinetInScreenModelData*> cabinets = screen->getListModelScanCardUnion();
             bool inOrder = list.size() >= cabinets.size();
             for (int i = 0; inOrder && i < cabinets.size(); ++i)
-                inOrder = keyOf(list.at(i)) == keyOf(cabinets.at(i));
+                inOrder = sameAddress(list.at(i), cabinets.at(i));
             if (inOrder)
                 continue;
             QSet<CabinetKey> configured;

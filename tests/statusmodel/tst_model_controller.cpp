@@ -1,18 +1,23 @@
 // The model controller's statistics on scripted values, its alignment of
 // the configuration with the screens, device states and the dispatch of
 // answers; and the serialisation controller's readers and writers.
+#include "CabinetMonitorConfig.h"
+#include "CableConnectModelData.h"
 #include "ErrorRateModelData.h"
 #include "FirmwareVersionInfo.h"
 #include "HotBackupModelData.h"
 #include "MonitorConfigData.h"
 #include "MonitorConfigDataSet.h"
+#include "ScreenMonitorConfig.h"
 #include "ScreenModelData.h"
 #include "ScreenModelDataSet.h"
 #include "SendCardModelData.h"
 #include "SendCardModelDataSet.h"
 #include "SerializeController.h"
 #include "SocketPackageData.h"
+#include "MonitorCardConfigInfo.h"
 #include "MonitorFrameBuffer.h"
+#include "OneGroupRGBStatus.h"
 #include "StatusModelController.h"
 #include "AppointRefreshModel.h"
 #include "SignalSourceConfig.h"
@@ -135,6 +140,8 @@ private slots:
     void fansBelowThreshold_data();
     void fansBelowThreshold();
     void powerSuppliesCountOnce();
+    void ribbonCableFaults_data();
+    void ribbonCableFaults();
     void statisticsFindTheirConfigurations_data();
     void statisticsFindTheirConfigurations();
     void configurationFollowsScreens();
@@ -288,6 +295,60 @@ void TestModelController::powerSuppliesCountOnce()
     QCOMPARE(counts(controller).value(collectPowerSupply), (QVector<int>{1, 0, 1}));
 }
 
+// Three cabinets with monitor cards, each with two ribbon cables of two
+// colour groups, every flag good but the row's one fault (cabinet, cable,
+// group -1 for the cable's own flags or the colour group); cabinet 0 has no
+// cables in "no cables" and no monitor card in "no card".
+void TestModelController::ribbonCableFaults_data()
+{
+    QTest::addColumn<QVector<int>>("fault");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QVector<int>>("expected");
+    QTest::newRow("all good") << QVector<int>{} << QString() << QVector<int>{0, 3, 0};
+    QTest::newRow("second cable's own flag") << QVector<int>{1, 1, -1} << QString() << QVector<int>{1, 2, 0};
+    QTest::newRow("last colour group") << QVector<int>{2, 1, 1} << QString() << QVector<int>{1, 2, 0};
+    QTest::newRow("no cables, another faulty") << QVector<int>{2, 0, 0} << QStringLiteral("no cables") << QVector<int>{1, 2, 0};
+    QTest::newRow("fault without a card") << QVector<int>{0, 1, 0} << QStringLiteral("no card") << QVector<int>{0, 3, 0};
+}
+
+void TestModelController::ribbonCableFaults()
+{
+    QFETCH(QVector<int>, fault);
+    QFETCH(QString, variant);
+    QFETCH(QVector<int>, expected);
+    StatusModelController controller;
+    loadScreen(controller, {cabinet(0), cabinet(1), cabinet(2)});
+    const auto cabinets = cabinetsOf(controller);
+    const auto configs = controller.getMonitorConfigData()->getLsScreenConfigData().first()->getListCabinetsInScreen();
+    QCOMPARE(configs.size(), 3);
+    for (int c = 0; c < 3; ++c) {
+        configs.at(c)->getMonitorCardConfigInfo()->setMonitorCardCount(c == 0 && variant == QLatin1String("no card") ? 0 : 1);
+        QList<CableConnectModelData*> cables;
+        for (int k = 0; k < 2 && !(c == 0 && variant == QLatin1String("no cables")); ++k) {
+            const bool here = fault.size() == 3 && fault[0] == c && fault[1] == k;
+            auto* cable = new CableConnectModelData;
+            cable->setBIsABCDOk(true);
+            cable->setBIsCtrlOk(true);
+            cable->setBIsDCLKOk(true);
+            cable->setBIsLatchOk(true);
+            cable->setBIsOEOk(!(here && fault[2] == -1));
+            QList<OneGroupRGBStatus*> groups;
+            for (int g = 0; g < 2; ++g) {
+                auto* group = new OneGroupRGBStatus;
+                group->setBIsRedOk(true);
+                group->setBIsGreenOk(true);
+                group->setBIsBlueOk(!(here && fault[2] == g));
+                group->setBIsVRedOk(true);
+                groups << group;
+            }
+            cable->setLsRGBStatus(groups, true);
+            cables << cable;
+        }
+        cabinets.at(c)->getMonitorDataModel()->monitorCardMonitorData()->setListCableConnectModelData(cables);
+    }
+    QCOMPARE(counts(controller).value(collectCable), expected);
+}
+
 using ConfigRows = QVector<QPair<QString, QPair<int, int>>>; // port, (connect, monitor cards)
 
 void TestModelController::statisticsFindTheirConfigurations_data()
@@ -356,12 +417,18 @@ void TestModelController::configurationFollowsScreens()
 void TestModelController::configurationFollowsCabinets_data()
 {
     QTest::addColumn<QVector<int>>("next");
-    QTest::newRow("unchanged") << QVector<int>{0, 1, 2};
-    QTest::newRow("reordered") << QVector<int>{2, 0, 1};
-    QTest::newRow("one gone") << QVector<int>{0, 2};
-    QTest::newRow("one more") << QVector<int>{0, 1, 2, 3};
-    QTest::newRow("one replaced") << QVector<int>{0, 1, 5};
-    QTest::newRow("none left") << QVector<int>{};
+    QTest::addColumn<QString>("port");
+    const QString same = QStringLiteral("COM3");
+    QTest::newRow("unchanged") << QVector<int>{0, 1, 2} << same;
+    QTest::newRow("reordered") << QVector<int>{2, 0, 1} << same;
+    QTest::newRow("one gone") << QVector<int>{0, 2} << same;
+    QTest::newRow("one more") << QVector<int>{0, 1, 2, 3} << same;
+    QTest::newRow("one replaced") << QVector<int>{0, 1, 5} << same;
+    QTest::newRow("none left") << QVector<int>{} << same;
+    // Names read anew from each answer: equal texts in other storage.
+    QTest::newRow("same port, read anew") << QVector<int>{0, 1, 2} << QStringLiteral("COM3 ").trimmed();
+    QTest::newRow("other port") << QVector<int>{0, 1, 2} << QStringLiteral("COM4 ").trimmed();
+    QTest::newRow("other port, longer") << QVector<int>{0, 1, 2} << QStringLiteral("COM31");
 }
 
 // Each later screen record keeps the configurations of the cabinets it still
@@ -370,6 +437,7 @@ void TestModelController::configurationFollowsCabinets_data()
 void TestModelController::configurationFollowsCabinets()
 {
     QFETCH(QVector<int>, next);
+    QFETCH(QString, port);
     StatusModelController controller;
     loadScreen(controller, {cabinet(0), cabinet(1), cabinet(2)});
     QMap<int, CabinetMonitorConfig*> before;
@@ -380,10 +448,13 @@ void TestModelController::configurationFollowsCabinets()
     // Twice: the second record finds the configurations as the first left them.
     for (int round = 0; round < 2; ++round) {
         QList<CabinetInScreenModelData*> cabinets;
-        for (int connect : next)
+        for (int connect : next) {
             cabinets << cabinet(connect);
+            cabinets.last()->setStrComName(QString(port.constData(), port.size()));
+        }
         loadScreen(controller, cabinets);
     }
+    const bool samePort = port == QLatin1String("COM3");
 
     QMap<int, CabinetMonitorConfig*> after;
     for (CabinetMonitorConfig* config : controller.getScreenMonitorConfig(QStringLiteral("S"))->getListCabinetsInScreen()) {
@@ -398,7 +469,8 @@ void TestModelController::configurationFollowsCabinets()
     for (CabinetInScreenModelData* one : cabinetsOf(controller))
         QCOMPARE(controller.getCabinetMonitorConfig(one), after.value(one->getConnnectID()));
     for (int connect : next) {
-        if (before.contains(connect))
+        QCOMPARE(after.value(connect)->getStrCommPortName(), port);
+        if (samePort && before.contains(connect))
             QCOMPARE(after.value(connect), before.value(connect));
     }
 }
