@@ -26,8 +26,8 @@
 #include "ScreenScene.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <QLoggingCategory>
+#include <QSet>
 
 #include <algorithm>
 
@@ -114,7 +114,7 @@ QList<load_DeviceBase> FirmwareJob::upgradeTargets(const QList<CabinetInfo*>& ca
 }
 
 QMap<QString, QList<CabinetInfo*>> FirmwareJob::targetCards(const QList<load_DeviceBase>& targets,
-                                                             const QList<CabinetInfo*>& cabinets)
+                                                            const QList<CabinetInfo*>& cabinets)
 {
     QMap<QString, QList<CabinetInfo*>> cards;
     QSet<QString> seen;

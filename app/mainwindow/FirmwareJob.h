@@ -62,7 +62,7 @@ public:
     // The distinct receiving cards the screens show behind the targets, one
     // cabinet of each (the given ones first), by communication port.
     static QMap<QString, QList<CabinetInfo*>> targetCards(const QList<Kv::NCDEFINE::load_DeviceBase>& targets,
-                                                           const QList<CabinetInfo*>& cabinets);
+                                                          const QList<CabinetInfo*>& cabinets);
     // The failed upgrade's message naming the cards that did not answer.
     static QString unansweredCardsText(const QList<const CabinetInfo*>& cards);
 
