@@ -141,21 +141,21 @@ QMap<QString, QList<CabinetInfo*>> FirmwareJob::targetCards(const QList<load_Dev
 
 QString FirmwareJob::unansweredCardsText(const QList<const CabinetInfo*>& cards)
 {
-    // A screen of dead cards must not make the status line endless.
-    constexpr int Named = 6;
+    // Named as the cabinet pane shows a connection; a screen of dead cards
+    // must not make the status line endless.
+    constexpr int Named = 4;
     QStringList names;
     for (int i = 0; i < cards.size() && i < Named; ++i) {
         const CabinetInfo* card = cards.at(i);
         const DeviceBaseInfo* device = card->getDeviceInfo();
-        names << MainWindow::tr("%1 设备%2 输出口%3 第%4张接收卡")
-                     .arg(device ? device->getCommPortName() : QString())
-                     .arg(device ? int(device->getDeviceID()) + 1 : 0)
-                     .arg(int(card->getUnPortID()) + 1)
-                     .arg(int(card->getUnConnectID()) + 1);
+        names << QStringLiteral("%1 %2").arg(
+            device ? device->getCommPortName() : QString(),
+            CabinetPropertyFrame::connectionText(device ? device->getDeviceID() : -1, card->getUnPortID(),
+                                                 card->getUnConnectID()));
     }
     if (cards.size() > Named)
         names << QStringLiteral("...");
-    return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡更新后无应答（%2）")
+    return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡未应答（%2）")
         .arg(cards.size())
         .arg(names.join(QStringLiteral(", ")));
 }
@@ -634,9 +634,10 @@ void FirmwareJob::verifyNextCard()
 {
     while (!m_cardsToVerify.isEmpty()) {
         CabinetInfo* card = m_cardsToVerify.takeFirst();
-        // Set before the start: its completion may come at once.
+        // Set before the start: its completion may come at once. A link
+        // gone meanwhile leaves the remaining cards unread, not waited for.
         m_pVerifyingCard = card;
-        if (m_pCardAccessor
+        if (m_pCardAccessor && m_pCardAccessor->serverProxy() == proxy()
             && m_pCardAccessor->readScannerBoardProgramInfo(card, ScannerCardFileAccessor::ScannerFpgaInfo))
             return;
         m_pVerifyingCard = nullptr;

@@ -3935,11 +3935,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 设备%2 输出口%3 第%4张接收卡</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>接收卡固件程序更新失败：%1张接收卡更新后无应答（%2）</source>
+        <source>接收卡固件程序更新失败：%1张接收卡未应答（%2）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3935,12 +3935,8 @@
         <translation>Switching the correction type failed!</translation>
     </message>
     <message>
-        <source>%1 设备%2 输出口%3 第%4张接收卡</source>
-        <translation>%1 device %2 output %3 card %4</translation>
-    </message>
-    <message>
-        <source>接收卡固件程序更新失败：%1张接收卡更新后无应答（%2）</source>
-        <translation>Receiving-card firmware update failed: %1 receiving card(s) did not answer after the update (%2)</translation>
+        <source>接收卡固件程序更新失败：%1张接收卡未应答（%2）</source>
+        <translation>Receiving-card firmware update failed: %1 card(s) did not answer (%2)</translation>
     </message>
 </context>
 <context>

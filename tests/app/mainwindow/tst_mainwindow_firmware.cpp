@@ -625,10 +625,10 @@ void TestMainWindowFirmware::unansweredCardFailsTheUpgrade_data()
 
     QTest::newRow("dead card behind the port")
         << R"({"kind": "dead", "select": {"target": "COM3|0|0|1"}})" << false << "COM3|1"
-        << QStringLiteral("接收卡固件程序更新失败：1张接收卡更新后无应答（COM3 设备1 输出口1 第2张接收卡）");
+        << QStringLiteral("接收卡固件程序更新失败：1张接收卡未应答（COM3 1-1-2）");
     QTest::newRow("two ports, dead card behind the second")
         << R"({"kind": "dead", "select": {"target": "COM4|0|0|1"}})" << true << "COM4|1"
-        << QStringLiteral("接收卡固件程序更新失败：1张接收卡更新后无应答（COM4 设备1 输出口1 第2张接收卡）");
+        << QStringLiteral("接收卡固件程序更新失败：1张接收卡未应答（COM4 1-1-2）");
 }
 
 void TestMainWindowFirmware::unansweredCardFailsTheUpgrade()
