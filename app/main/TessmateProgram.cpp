@@ -18,6 +18,15 @@
 #include <QTextCodec>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString ApplicationId = QStringLiteral("THISISTESSMATE");
@@ -53,6 +62,46 @@ QString readStyleSheet()
         bytes.truncate(end);
     return QString::fromUtf8(bytes);
 }
+
+#ifdef Q_OS_UNIX
+// The signal handler only writes a byte; the event loop reads it.
+int quitSignalPair[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    const ssize_t written = ::write(quitSignalPair[1], &byte, 1);
+    (void)written;
+}
+
+// SIGTERM and SIGINT end the program through its normal quit, so that what
+// it started, the communication server above all, is stopped on the way out.
+void quitOnSignals(QCoreApplication* app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitSignalPair) != 0) {
+        qCWarning(lcShell, "no quit on SIGTERM and SIGINT: %s", std::strerror(errno));
+        return;
+    }
+    auto* notifier = new QSocketNotifier(quitSignalPair[0], QSocketNotifier::Read, app);
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [notifier] {
+        char byte = 0;
+        const ssize_t read = ::read(quitSignalPair[0], &byte, 1);
+        (void)read;
+        notifier->setEnabled(false);
+        qCInfo(lcShell, "quit signal received: the program ends");
+        QCoreApplication::quit();
+    });
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = onQuitSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (int sig : {SIGTERM, SIGINT}) {
+        if (::sigaction(sig, &action, nullptr) != 0)
+            qCWarning(lcShell, "cannot handle signal %d: %s", sig, std::strerror(errno));
+    }
+}
+#endif
 
 } // namespace
 
@@ -105,6 +154,9 @@ int run(int& argc, char* argv[])
     if (!ProcessInitiation::getInstance()->resetMonitorPause())
         qCWarning(lcShell, "a pause of the monitor server left behind could not be ended");
 
+#ifdef Q_OS_UNIX
+    quitOnSignals(&app);
+#endif
     app.setStyleSheet(readStyleSheet());
     guider.initialize();
     app.setActivationWindow(&guider, true);

@@ -22,10 +22,12 @@
 #include "ProgramReadAccessor.h"
 #include "ScannerBoardFirmwareInfo.h"
 #include "ScannerCardFileAccessor.h"
+#include "SceneView.h"
 #include "ScreenScene.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSet>
 
 #include <algorithm>
 
@@ -49,6 +51,7 @@ FirmwareJob::FirmwareJob(MainWindow* window, MainWindowPrivate& shared)
 
 FirmwareJob::~FirmwareJob()
 {
+    clearUpgradeCards();
     delete m_pCabinetCopy;
     delete m_pPort;
 }
@@ -110,6 +113,53 @@ QList<load_DeviceBase> FirmwareJob::upgradeTargets(const QList<CabinetInfo*>& ca
     return targets;
 }
 
+QMap<QString, QList<CabinetInfo*>> FirmwareJob::targetCards(const QList<load_DeviceBase>& targets,
+                                                            const QList<CabinetInfo*>& cabinets)
+{
+    QMap<QString, QList<CabinetInfo*>> cards;
+    QSet<QString> seen;
+    for (CabinetInfo* cabinet : cabinets) {
+        if (!isAddressable(cabinet))
+            continue;
+        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+        const bool target = std::any_of(targets.cbegin(), targets.cend(), [&](const load_DeviceBase& t) {
+            return t.commPortName == device->getCommPortName() && t.deviceIndex == quint8(device->getDeviceID())
+                   && t.modelId == cabinet->getModelId();
+        });
+        const QString key = QStringLiteral("%1|%2|%3|%4")
+                                .arg(device->getCommPortName())
+                                .arg(int(device->getDeviceID()))
+                                .arg(int(cabinet->getUnPortID()))
+                                .arg(cabinet->getUnConnectID());
+        if (target && !seen.contains(key)) {
+            seen.insert(key);
+            cards[device->getCommPortName()].append(cabinet);
+        }
+    }
+    return cards;
+}
+
+QString FirmwareJob::unansweredCardsText(const QList<const CabinetInfo*>& cards)
+{
+    // Named as the cabinet pane shows a connection; a screen of dead cards
+    // must not make the status line endless.
+    constexpr int Named = 4;
+    QStringList names;
+    for (int i = 0; i < cards.size() && i < Named; ++i) {
+        const CabinetInfo* card = cards.at(i);
+        const DeviceBaseInfo* device = card->getDeviceInfo();
+        names << QStringLiteral("%1 %2").arg(
+            device ? device->getCommPortName() : QString(),
+            CabinetPropertyFrame::connectionText(device ? device->getDeviceID() : -1, card->getUnPortID(),
+                                                 card->getUnConnectID()));
+    }
+    if (cards.size() > Named)
+        names << QStringLiteral("...");
+    return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡未应答（%2）")
+        .arg(cards.size())
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 QList<QList<load_DeviceBase>> FirmwareJob::targetsByPort(const QList<load_DeviceBase>& targets)
 {
     QList<QList<load_DeviceBase>> groups;
@@ -161,6 +211,7 @@ void FirmwareJob::end()
         return;
     m_action = Action::None;
     m_cabinet.clear();
+    clearUpgradeCards();
     if (m_shared.m_monitorPause.release(MonitorServerPause::Holder::Firmware))
         qCInfo(lcMainWindow) << "monitoring resumed";
     emit actionFinished();
@@ -253,6 +304,13 @@ void FirmwareJob::readVersions()
 void FirmwareJob::completeReadProgramInfo(bool ok, CabinetInfo* cabinet, const QString& version,
                                           const QString& remark)
 {
+    if (m_action == Action::Upgrade && m_pVerifyingCard && cabinet == m_pVerifyingCard) {
+        m_pVerifyingCard = nullptr;
+        if (!ok)
+            m_unansweredCards.append(cabinet);
+        verifyNextCard();
+        return;
+    }
     if (m_action != Action::VersionRead || !m_pCardAccessor || cabinet != m_pCabinetCopy)
         return;
     if (!ok)
@@ -478,7 +536,20 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
     if (folder.isEmpty())
         return;
 
+    // The screens' cards behind the targets, read once each after their
+    // port's load; copies, as a cabinet may go while the upgrade runs.
+    QList<CabinetInfo*> known = cabinets;
+    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+        if (ScreenScene* scene = view ? view->getScreenScene() : nullptr)
+            known += scene->getAllCabinetInfos();
+    }
+    const QMap<QString, QList<CabinetInfo*>> cards = targetCards(targets, known);
+
     begin(Action::Upgrade, nullptr);
+    for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
+        for (const CabinetInfo* card : it.value())
+            m_upgradeCards[it.key()].append(new CabinetInfo(*card));
+    }
     m_packageFolder = folder;
     m_pendingPortTargets = targetsByPort(targets);
     if (!proxy()) {
@@ -492,6 +563,7 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
 bool FirmwareJob::startNextPortLoad()
 {
     const QList<load_DeviceBase> targets = m_pendingPortTargets.takeFirst();
+    m_loadingPort = targets.isEmpty() ? QString() : targets.first().commPortName;
     auto* loader = new NLoadprogram(proxy());
     loader->setParent(this);
     m_pLoader = loader;
@@ -547,14 +619,57 @@ void FirmwareJob::upgradeScannerFirmwareComplete(bool ok)
     if (m_action != Action::Upgrade || (loader && loader != m_pLoader))
         return;
     releaseLoader();
+    if (!ok)
+        return finishUpgrade(false);
+    // A broadcast load ends well when any card answers: each card of the
+    // port is asked for its program information before the port counts.
+    // The wait keeps the load's last progress line meanwhile.
+    m_cardsToVerify = m_upgradeCards.value(m_loadingPort);
+    if (!m_cardsToVerify.isEmpty())
+        readyCardAccessor();
+    verifyNextCard();
+}
+
+void FirmwareJob::verifyNextCard()
+{
+    while (!m_cardsToVerify.isEmpty()) {
+        CabinetInfo* card = m_cardsToVerify.takeFirst();
+        // Set before the start: its completion may come at once. A link
+        // gone meanwhile leaves the remaining cards unread, not waited for.
+        m_pVerifyingCard = card;
+        if (m_pCardAccessor && m_pCardAccessor->serverProxy() == proxy()
+            && m_pCardAccessor->readScannerBoardProgramInfo(card, ScannerCardFileAccessor::ScannerFpgaInfo))
+            return;
+        m_pVerifyingCard = nullptr;
+        m_unansweredCards.append(card);
+    }
     // The cards behind the next port, until every port has its package.
-    if (ok && !m_pendingPortTargets.isEmpty()) {
+    if (!m_pendingPortTargets.isEmpty()) {
         if (!startNextPortLoad())
             end();
         return;
     }
+    finishUpgrade(true);
+}
+
+void FirmwareJob::finishUpgrade(bool ok)
+{
     m_pendingPortTargets.clear();
-    showOutcome(ok, MainWindow::tr("接收卡固件程序更新成功"), MainWindow::tr("接收卡固件程序更新失败"));
+    if (ok && !m_unansweredCards.isEmpty())
+        m_window->setStatusBarMsg(unansweredCardsText(m_unansweredCards), true);
+    else
+        showOutcome(ok, MainWindow::tr("接收卡固件程序更新成功"), MainWindow::tr("接收卡固件程序更新失败"));
     hideWait();
     end();
+}
+
+void FirmwareJob::clearUpgradeCards()
+{
+    m_cardsToVerify.clear();
+    m_unansweredCards.clear();
+    m_pVerifyingCard = nullptr;
+    m_loadingPort.clear();
+    for (const QList<CabinetInfo*>& cards : qAsConst(m_upgradeCards))
+        qDeleteAll(cards);
+    m_upgradeCards.clear();
 }

@@ -59,6 +59,12 @@ public:
     // Whether the cabinet's own receiving card can be addressed: it belongs
     // to a device and sits on one of its output ports at a chain position.
     static bool isAddressable(const CabinetInfo* cabinet);
+    // The distinct receiving cards the screens show behind the targets, one
+    // cabinet of each (the given ones first), by communication port.
+    static QMap<QString, QList<CabinetInfo*>> targetCards(const QList<Kv::NCDEFINE::load_DeviceBase>& targets,
+                                                          const QList<CabinetInfo*>& cabinets);
+    // The failed upgrade's message naming the cards that did not answer.
+    static QString unansweredCardsText(const QList<const CabinetInfo*>& cards);
 
     // The four actions on the current screen's selection.
     void readVersions();
@@ -101,6 +107,11 @@ private:
     // Loads the package folder into the next port's cards; false, with the
     // status message shown, when the load did not start.
     bool startNextPortLoad();
+    // After a port's load: the program information of each of its cards,
+    // one after the other, so that a card that took nothing is named.
+    void verifyNextCard();
+    void finishUpgrade(bool ok);
+    void clearUpgradeCards();
     void releaseLoader();
     void finishSerialRead();
     // The action's one status message.
@@ -123,6 +134,13 @@ private:
     // The ports of an upgrade still to load, and its package folder.
     QList<QList<Kv::NCDEFINE::load_DeviceBase>> m_pendingPortTargets;
     QString m_packageFolder;
+    // Copies addressing each target card by port, the port of the load
+    // running, the card being read and the cards that did not answer.
+    QMap<QString, QList<CabinetInfo*>> m_upgradeCards;
+    QString m_loadingPort;
+    QList<CabinetInfo*> m_cardsToVerify;
+    CabinetInfo* m_pVerifyingCard = nullptr;
+    QList<const CabinetInfo*> m_unansweredCards;
     QMetaObject::Connection m_cancelConnection;
     // The cabinet the action is about, and the copy of its record that the
     // accessor addresses (and that gathers the programs read), so that a

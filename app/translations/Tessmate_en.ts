@@ -3934,6 +3934,10 @@
         <source>切换校正类型失败！</source>
         <translation>Switching the correction type failed!</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：%1张接收卡未应答（%2）</source>
+        <translation>Receiving-card firmware update failed: %1 card(s) did not answer (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>

@@ -3934,6 +3934,10 @@
         <source>切换校正类型失败！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：%1张接收卡未应答（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>

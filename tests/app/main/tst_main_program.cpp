@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <csignal>
+
 using MainTest::Run;
 
 namespace {
@@ -49,6 +51,8 @@ private slots:
     void secondInstance();
     void interactiveRunIsBroughtForward();
     void shippedProgramAsks();
+    void quitSignalEndsTheProgramNormally_data();
+    void quitSignalEndsTheProgramNormally();
 
 private:
     QTemporaryDir m_runtime;
@@ -246,6 +250,49 @@ void TestMainProgram::shippedProgramAsks()
     QVERIFY2(stillAsking, shippedOutput.constData());
     QVERIFY(run.questions().isEmpty());
     QCOMPARE(firstOutput.count("message "), 1);
+}
+
+// SIGTERM and SIGINT end the program through its own quit, with exit code
+// 0, instead of killing it on the spot.
+void TestMainProgram::quitSignalEndsTheProgramNormally_data()
+{
+    QTest::addColumn<int>("sig");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestMainProgram::quitSignalEndsTheProgramNormally()
+{
+    QFETCH(int, sig);
+    Run run;
+    QVERIFY(run.isValid());
+    QVERIFY(run.storeLanguage(Chinese));
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(&program, {});
+    QByteArray output;
+    const bool shown = MainTest::waitForLine(&program, "start window shown", &output);
+    bool ended = false;
+    if (shown) {
+        ::kill(pid_t(program.processId()), sig);
+        ended = program.waitForFinished(20000);
+    }
+    output += program.readAll();
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    // The communication server is shared with the monitor server and
+    // outlives the program, as after any quit.
+    MainTest::quitServer();
+    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), 10000);
+
+    QVERIFY2(shown, output.right(4000).constData());
+    QVERIFY2(ended, output.right(4000).constData());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(output.contains("quit signal received"), output.right(4000).constData());
 }
 
 QTEST_MAIN(TestMainProgram)

@@ -207,6 +207,8 @@ private slots:
     void silentCardEndsTheReadAndResumes();
     void upgradeThenReadBackGivesTheFlashedImage();
     void upgradeReachesTheCardsBehindEveryPort();
+    void unansweredCardFailsTheUpgrade_data();
+    void unansweredCardFailsTheUpgrade();
     void failedUpgradeKeepsTheProgramsAndResumes_data();
     void failedUpgradeKeepsTheProgramsAndResumes();
     void refusedActionsStartNothing_data();
@@ -219,6 +221,8 @@ private:
     QString finish();
     QByteArray cardProgram(int card, quint32 area, int length, const QString& port = Port);
     void checkProgramsUnchanged();
+    // A cabinet wired to card 1 behind COM4's sending card.
+    CabinetControl* addOtherPortCabinet();
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
@@ -301,6 +305,23 @@ void TestMainWindowFirmware::checkProgramsUnchanged()
         QCOMPARE(cardProgram(c, FirmwareTest::CardFpgaArea, fpga.size()), fpga);
         QCOMPARE(cardProgram(c, FirmwareTest::CardMcuArea, mcu.size()), mcu);
     }
+}
+
+CabinetControl* TestMainWindowFirmware::addOtherPortCabinet()
+{
+    ScreenScene* scene = m_window->currentScene();
+    CabinetInfo* record = cabinetRecord(600, 1, CardModel, OtherPort);
+    scene->loadCabinets({record});
+    delete record;
+    scene->updateScreenData();
+    CabinetControl* other = nullptr;
+    for (CabinetControl* item : scene->cabinetsInScene()) {
+        if (!m_items.contains(item))
+            other = item;
+    }
+    if (other)
+        other->getCabinetInfo()->setModelId(CardModel);
+    return other;
 }
 
 // ---- texts and targets ----------------------------------------------------------
@@ -567,22 +588,12 @@ void TestMainWindowFirmware::upgradeReachesTheCardsBehindEveryPort()
     QVERIFY(FirmwareTest::writePackage(package, FirmwareTest::cardPackage(),
                                        {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(fpga)},
                                         {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(mcu)}}));
-    ScreenScene* scene = m_window->currentScene();
-    CabinetInfo* record = cabinetRecord(600, 1, CardModel, OtherPort);
-    scene->loadCabinets({record});
-    delete record;
-    scene->updateScreenData();
-    CabinetControl* other = nullptr;
-    for (CabinetControl* item : scene->cabinetsInScene()) {
-        if (!m_items.contains(item))
-            other = item;
-    }
+    CabinetControl* other = addOtherPortCabinet();
     QVERIFY(other);
-    other->getCabinetInfo()->setModelId(CardModel);
 
     FileAnswers answers;
     answers.folder = package;
-    select(scene, {m_items.at(0), other});
+    select(m_window->currentScene(), {m_items.at(0), other});
     {
         MonitorFileProbe probe;
         trigger(m_window.get(), Action::Upgrade);
@@ -599,6 +610,118 @@ void TestMainWindowFirmware::upgradeReachesTheCardsBehindEveryPort()
         QCOMPARE(cardProgram(c, FirmwareTest::CardMcuArea, FirmwareTest::withCheck(mcu).size(), OtherPort),
                  FirmwareTest::withCheck(mcu));
     }
+}
+
+// A broadcast load ends well as soon as one card answers: a card that does
+// not answer after it is named, and the upgrade fails. Once the card is
+// back, the same upgrade is one success, with one program-information read
+// per card of the screen added on the wire.
+void TestMainWindowFirmware::unansweredCardFailsTheUpgrade_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("twoPorts");
+    QTest::addColumn<QString>("unflashed"); // the card left with its programs, "port|card"
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("dead card behind the port")
+        << R"({"kind": "dead", "select": {"target": "COM3|0|0|1"}})" << false << "COM3|1"
+        << QStringLiteral("接收卡固件程序更新失败：1张接收卡未应答（COM3 1-1-2）");
+    QTest::newRow("two ports, dead card behind the second")
+        << R"({"kind": "dead", "select": {"target": "COM4|0|0|1"}})" << true << "COM4|1"
+        << QStringLiteral("接收卡固件程序更新失败：1张接收卡未应答（COM4 1-1-2）");
+}
+
+void TestMainWindowFirmware::unansweredCardFailsTheUpgrade()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, twoPorts);
+    QFETCH(QString, unflashed);
+    QFETCH(QString, message);
+    static int n = 0;
+    const QString package = m_work.filePath(QStringLiteral("unanswered%1").arg(++n));
+    const QByteArray fpga = FirmwareTest::programImage(3200 + n, QByteArray::fromHex("02000201"), "kept FPGA", 31 + n);
+    const QByteArray mcu = FirmwareTest::programImage(1300 + n, QByteArray::fromHex("02000202"), "kept MCU", 81 + n);
+    QVERIFY(FirmwareTest::writePackage(package, FirmwareTest::cardPackage(),
+                                       {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(fpga)},
+                                        {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(mcu)}}));
+    QList<CabinetControl*> selection{m_items.at(0), m_items.at(1)};
+    QStringList ports{Port};
+    if (twoPorts) {
+        CabinetControl* other = addOtherPortCabinet();
+        QVERIFY(other);
+        selection = {m_items.at(0), other};
+        ports << OtherPort;
+    }
+    // What every card holds before, read from the rig.
+    const int fpgaSize = FirmwareTest::withCheck(fpga).size();
+    const int mcuSize = FirmwareTest::withCheck(mcu).size();
+    QMap<QString, QByteArray> before;
+    for (const QString& port : qAsConst(ports)) {
+        for (int c = 0; c < CardCount; ++c) {
+            const QString card = QStringLiteral("%1|%2").arg(port).arg(c);
+            before[card] = cardProgram(c, FirmwareTest::CardFpgaArea, fpgaSize, port)
+                           + cardProgram(c, FirmwareTest::CardMcuArea, mcuSize, port);
+        }
+    }
+    const QByteArray flashed = FirmwareTest::withCheck(fpga) + FirmwareTest::withCheck(mcu);
+    const auto checkCards = [&](const QString& left) {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const QStringList place = it.key().split(QLatin1Char('|'));
+            const int c = place.at(1).toInt();
+            const QByteArray now = cardProgram(c, FirmwareTest::CardFpgaArea, fpgaSize, place.at(0))
+                                   + cardProgram(c, FirmwareTest::CardMcuArea, mcuSize, place.at(0));
+            QVERIFY2(now == (it.key() == left ? it.value() : flashed), qPrintable(it.key()));
+        }
+    };
+
+    const qint64 armed = AdapterTest::armFault(fault.toUtf8());
+    QVERIFY(armed > 0);
+    FileAnswers answers;
+    answers.folder = package;
+    select(m_window->currentScene(), selection);
+    {
+        MonitorFileProbe probe;
+        trigger(m_window.get(), Action::Upgrade);
+        const QString text = finish();
+        AdapterTest::control(
+            QJsonObject{{QStringLiteral("cmd"), QStringLiteral("disarm")}, {QStringLiteral("id"), armed}});
+        QCOMPARE(text, message);
+        QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
+        QVERIFY(!m_window->processingDialog()->isVisible());
+        QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+    }
+    checkCards(unflashed);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The card back: the same upgrade is one success, and every card of the
+    // screen behind the targets is asked once for its FPGA information.
+    QVERIFY(AdapterTest::clearRequestLog());
+    select(m_window->currentScene(), selection);
+    {
+        MonitorFileProbe probe;
+        trigger(m_window.get(), Action::Upgrade);
+        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功"));
+        QCOMPARE(m_window->statusColor(), QColor(230, 230, 230));
+        QVERIFY(!m_window->processingDialog()->isVisible());
+        QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+    }
+    QStringList reads;
+    for (const RigLogEntry& entry : AdapterTest::requestLog()) {
+        if (entry.request.tag == QLatin1String("FPGA_Info"))
+            reads << QStringLiteral("%1|%2|%3|%4")
+                         .arg(entry.request.portName)
+                         .arg(entry.request.desAddr)
+                         .arg(entry.request.outputPort)
+                         .arg(entry.request.cardIndex);
+    }
+    const QStringList expected = twoPorts ? QStringList{QStringLiteral("COM3|0|0|0"), QStringLiteral("COM3|0|0|1"),
+                                                        QStringLiteral("COM4|0|0|1")}
+                                          : QStringList{QStringLiteral("COM3|0|0|0"), QStringLiteral("COM3|0|0|1")};
+    QCOMPARE(reads, expected);
+    checkCards(QString());
+    m_fpga = fpga;
+    m_mcu = mcu;
 }
 
 void TestMainWindowFirmware::failedUpgradeKeepsTheProgramsAndResumes_data()

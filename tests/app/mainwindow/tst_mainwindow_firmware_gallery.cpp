@@ -1,7 +1,8 @@
 // Screenshots of the firmware actions for eyes: the wait dialog with the
 // progress of an upgrade, and the window after a version read of the rig's
-// receiving card (the cabinet pane with both programs, the status bar);
-// in Chinese and in English.
+// receiving card (the cabinet pane with both programs, the status bar),
+// and the status bar of an upgrade that cards did not answer; in Chinese
+// and in English.
 #include "../GallerySupport.h"
 #include "FirmwareWindowSupport.h"
 #include "RibbonTestSupport.h"
@@ -111,6 +112,12 @@ void TestMainWindowFirmwareGallery::firmware()
     QCoreApplication::processEvents();
     gallery::saveShot(&window, Area, QStringLiteral("firmware_versions_read_%1.png").arg(suffix));
     gallery::saveShot(frame, Area, QStringLiteral("firmware_versions_frame_%1.png").arg(suffix));
+
+    // An upgrade that two cards did not answer: the status bar names them.
+    window.setStatusBarMsg(
+        FirmwareJob::unansweredCardsText({items.at(0)->getCabinetInfo(), items.at(1)->getCabinetInfo()}), true);
+    QCoreApplication::processEvents();
+    gallery::saveShot(&window, Area, QStringLiteral("firmware_upgrade_unanswered_%1.png").arg(suffix));
 }
 
 QTEST_MAIN(TestMainWindowFirmwareGallery)
