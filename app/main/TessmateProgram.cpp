@@ -74,8 +74,10 @@ void onQuitSignal(int)
     (void)written;
 }
 
-// SIGTERM and SIGINT end the program through its normal quit, so that what
-// it started, the communication server above all, is stopped on the way out.
+// SIGTERM and SIGINT end the program through its normal quit instead of
+// killing it mid-write: the event loop returns and the windows and jobs are
+// torn down as on any exit. The communication server is shared with other
+// clients and stays.
 void quitOnSignals(QCoreApplication* app)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitSignalPair) != 0) {

@@ -126,11 +126,10 @@ QMap<QString, QList<CabinetInfo*>> FirmwareJob::targetCards(const QList<load_Dev
             return t.commPortName == device->getCommPortName() && t.deviceIndex == quint8(device->getDeviceID())
                    && t.modelId == cabinet->getModelId();
         });
-        const QString key = QStringLiteral("%1|%2|%3|%4")
-                                .arg(device->getCommPortName())
-                                .arg(int(device->getDeviceID()))
-                                .arg(int(cabinet->getUnPortID()))
-                                .arg(cabinet->getUnConnectID());
+        // Joined, not chained arg(): a port name holding "%1" would be rewritten.
+        const QString key = device->getCommPortName() + QLatin1Char('|') + QString::number(int(device->getDeviceID()))
+                            + QLatin1Char('|') + QString::number(int(cabinet->getUnPortID())) + QLatin1Char('|')
+                            + QString::number(cabinet->getUnConnectID());
         if (target && !seen.contains(key)) {
             seen.insert(key);
             cards[device->getCommPortName()].append(cabinet);
