@@ -68,7 +68,7 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
     m_screenIds.clear();
     m_itemSlots.assign(size_t(items.size()), -1);
     m_slotScreens.clear();
-    m_slotKeys.clear();
+    m_slotCards.clear();
     m_lastSlot = -1;
     m_lastStep = 1;
     m_lastPort = NameCache();
@@ -95,7 +95,7 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
             m_table[at].key = key;
             m_table[at].slot = m_slotCount++;
             m_slotScreens.push_back(screen);
-            m_slotKeys.push_back(key);
+            m_slotCards.push_back({key, d->getCommPortName(), cabinet->getScreenName()});
         }
         m_itemSlots[size_t(i)] = m_table[at].slot;
     }
@@ -137,6 +137,14 @@ int MultiBatchAreaStates::slotOf(const ScanBoardSelectedAreaInfo& area) const
     Key key;
     if (!r || !numbersOf(r->getSenderIndex(), r->getPortIndex(), r->getConnectIndex(), &key.numbers))
         return -1;
+    // The card one step on, whose very name strings the region holds: no name is compared.
+    const size_t next = size_t(m_lastSlot + m_lastStep);
+    if (next < m_slotCards.size()) {
+        const SlotCard& card = m_slotCards[next];
+        if (card.key.numbers == key.numbers && r->getPortName().isSharedWith(card.port)
+            && r->getScreenName().isSharedWith(card.screen))
+            return m_lastSlot = int(next);
+    }
     const int port = idIn(m_portIds, r->getPortName(), m_lastPort);
     if (port < 0)
         return -1;
@@ -144,8 +152,8 @@ int MultiBatchAreaStates::slotOf(const ScanBoardSelectedAreaInfo& area) const
     if (screen < 0)
         return -1;
     key.names = (quint64(quint32(port)) << 32) | quint32(screen);
-    const size_t next = size_t(m_lastSlot + m_lastStep);
-    if (next < m_slotKeys.size() && m_slotKeys[next].names == key.names && m_slotKeys[next].numbers == key.numbers)
+    if (next < m_slotCards.size() && m_slotCards[next].key.names == key.names
+        && m_slotCards[next].key.numbers == key.numbers)
         return m_lastSlot = int(next);
     const int slot = find(key);
     if (slot >= 0) {

@@ -252,7 +252,15 @@ private:
     std::vector<int> m_itemSlots;
     bool m_itemSlotsRise = true;
     std::vector<quint32> m_slotScreens;
-    std::vector<Key> m_slotKeys;
+    // Each slot's key and the names it was made from: a region copied from
+    // the cabinet shares their strings, so the names need not be read.
+    struct SlotCard
+    {
+        Key key;
+        QString port;
+        QString screen;
+    };
+    std::vector<SlotCard> m_slotCards;
     // Areas mostly come in the order of the cards, every card or every
     // k-th: the last step from the last answer is tried before the table.
     mutable int m_lastSlot = -1;
