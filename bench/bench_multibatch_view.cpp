@@ -5,6 +5,13 @@
 //
 //   bench_multibatch_view [--runs N] [--size N]   (default 5 runs, both sizes)
 //
+// The refresh alone under a cache model (give the sizes: valgrind's own
+// guess of the last level is far too large on some machines); name the
+// function exactly, since a pattern also matches its lambda, whose entry
+// would turn the collection off again:
+//   valgrind --tool=callgrind --cache-sim=yes --D1=32768,8,64 --LL=8388608,16,64
+//     --toggle-collect='MultiBatchViewContentWidget::refreshAllStates()' bench_multibatch_view --runs 1 --size N
+//
 // build     MultiBatchViewContentWidget::setCabinets (items, tool tips, fit);
 //           plain: N QGraphicsRectItem with pen and brush added to a scene;
 // paint     QGraphicsScene::render of the whole screen into a 1600 x 800 image;

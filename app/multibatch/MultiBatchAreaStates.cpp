@@ -10,6 +10,7 @@
 #include "DeviceBaseInfo.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -67,7 +68,7 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
     m_screenIds.clear();
     m_itemSlots.assign(size_t(items.size()), -1);
     m_slotScreens.clear();
-    m_slotKeys.clear();
+    m_slotCards.clear();
     m_lastSlot = -1;
     m_lastStep = 1;
     m_lastPort = NameCache();
@@ -88,16 +89,24 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
         const quint32 screen = idOf(m_screenIds, cabinet->getScreenName());
         key.names = (quint64(port) << 32) | screen;
         size_t at = cellIndex(key.names, key.numbers, mask);
-        while (m_table[at].slot >= 0
-               && !(m_table[at].key.names == key.names && m_table[at].key.numbers == key.numbers))
+        while (m_table[at].slot >= 0 && !(m_table[at].key.names == key.names && m_table[at].key.numbers == key.numbers))
             at = (at + 1) & mask;
         if (m_table[at].slot < 0) {
             m_table[at].key = key;
             m_table[at].slot = m_slotCount++;
             m_slotScreens.push_back(screen);
-            m_slotKeys.push_back(key);
+            m_slotCards.push_back({key, d->getCommPortName(), cabinet->getScreenName()});
         }
         m_itemSlots[size_t(i)] = m_table[at].slot;
+    }
+    int last = -1;
+    m_itemSlotsRise = true;
+    for (const int slot : m_itemSlots) {
+        if (slot < 0)
+            continue;
+        if (slot < last)
+            m_itemSlotsRise = false;
+        last = slot;
     }
 }
 
@@ -128,6 +137,14 @@ int MultiBatchAreaStates::slotOf(const ScanBoardSelectedAreaInfo& area) const
     Key key;
     if (!r || !numbersOf(r->getSenderIndex(), r->getPortIndex(), r->getConnectIndex(), &key.numbers))
         return -1;
+    // The card one step on, whose very name strings the region holds: no name is compared.
+    const size_t next = size_t(m_lastSlot + m_lastStep);
+    if (next < m_slotCards.size()) {
+        const SlotCard& card = m_slotCards[next];
+        if (card.key.numbers == key.numbers && r->getPortName().isSharedWith(card.port)
+            && r->getScreenName().isSharedWith(card.screen))
+            return m_lastSlot = int(next);
+    }
     const int port = idIn(m_portIds, r->getPortName(), m_lastPort);
     if (port < 0)
         return -1;
@@ -135,8 +152,8 @@ int MultiBatchAreaStates::slotOf(const ScanBoardSelectedAreaInfo& area) const
     if (screen < 0)
         return -1;
     key.names = (quint64(quint32(port)) << 32) | quint32(screen);
-    const size_t next = size_t(m_lastSlot + m_lastStep);
-    if (next < m_slotKeys.size() && m_slotKeys[next].names == key.names && m_slotKeys[next].numbers == key.numbers)
+    if (next < m_slotCards.size() && m_slotCards[next].key.names == key.names
+        && m_slotCards[next].key.numbers == key.numbers)
         return m_lastSlot = int(next);
     const int slot = find(key);
     if (slot >= 0) {
@@ -278,5 +295,79 @@ void MultiBatchAreaStates::Gather::finish()
             m_sortedChannels[size_t(i)] = e.channel;
             m_sorted[size_t(i)] = e.rect;
         }
+    }
+}
+
+void MultiBatchAreaStates::Runs::reset(int channels, int slotTotal)
+{
+    m_channels = std::max(channels, 0);
+    m_slots = slotTotal;
+    m_ordered = true;
+    m_entries.clear();
+    m_runBegins.clear();
+    m_heads.clear();
+    m_channelTotals.assign(size_t(m_channels), 0);
+    m_taken.resize(size_t(m_channels));
+    for (std::vector<QRect>& taken : m_taken)
+        taken.clear();
+    m_takenSlot = -1;
+    m_none = true;
+}
+
+void MultiBatchAreaStates::Runs::feed(Gather& g) const
+{
+    for (const Entry& e : m_entries) {
+        g.add(e.channel, e.slot, e.rect);
+        if (e.adjusted >= 0)
+            g.add(e.adjusted, e.slot, e.rect);
+    }
+}
+
+void MultiBatchAreaStates::Runs::startWalk()
+{
+    m_heads.clear();
+    m_headSlots.clear();
+    for (size_t r = 0; r < m_runBegins.size(); ++r) {
+        const size_t end = r + 1 < m_runBegins.size() ? m_runBegins[r + 1] : m_entries.size();
+        if (m_runBegins[r] < end) {
+            m_heads.emplace_back(m_runBegins[r], end);
+            m_headSlots.push_back(m_entries[m_runBegins[r]].slot);
+        }
+    }
+    for (std::vector<QRect>& taken : m_taken)
+        taken.clear();
+    m_takenChannels = 0;
+    m_takenSlot = -1;
+    m_none = true;
+}
+
+void MultiBatchAreaStates::Runs::take(int slot)
+{
+    m_none = slot < 0;
+    if (m_none || slot == m_takenSlot)
+        return;
+    m_takenSlot = slot;
+    for (quint32 left = m_takenChannels; left; left &= left - 1)
+        m_taken[size_t(qCountTrailingZeroBits(left))].clear();
+    m_takenChannels = 0;
+    const size_t runs = m_headSlots.size();
+    for (size_t r = 0; r < runs; ++r) {
+        if (m_headSlots[r] > slot)
+            continue;
+        size_t at = m_heads[r].first;
+        const size_t end = m_heads[r].second;
+        while (at < end && m_entries[at].slot < slot)
+            ++at;
+        for (; at < end && m_entries[at].slot == slot; ++at) {
+            const Entry& e = m_entries[at];
+            m_taken[size_t(e.channel)].push_back(e.rect);
+            m_takenChannels |= 1u << e.channel;
+            if (e.adjusted >= 0) {
+                m_taken[size_t(e.adjusted)].push_back(e.rect);
+                m_takenChannels |= 1u << e.adjusted;
+            }
+        }
+        m_heads[r].first = at;
+        m_headSlots[r] = at < end ? m_entries[at].slot : std::numeric_limits<int>::max();
     }
 }

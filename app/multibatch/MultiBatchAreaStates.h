@@ -30,6 +30,9 @@ public:
     void sync(const MultiBatchGraphicsScene& scene);
     const QList<MultiBatchGraphicsItem*>& items() const { return m_items; }
     int itemSlot(int index) const { return m_itemSlots[size_t(index)]; }
+    // Whether the items' slots never fall (-1 aside): a walk over the items
+    // then meets each slot once, or again right after itself.
+    bool itemSlotsRise() const { return m_itemSlotsRise; }
     int slotCount() const { return m_slotCount; }
     // The slot of an area's card, -1 when no item of the page shows it.
     int slotOf(const ScanBoardSelectedAreaInfo& area) const;
@@ -110,6 +113,75 @@ public:
         std::vector<Entry> m_slotScratch;
     };
 
+    // The same rectangles without the sort, where each list names its cards
+    // in the page's item order (as areas made from a selection do): every
+    // list's areas go into a run of their own, and the item walk takes each
+    // slot's rectangles from the runs' heads, list by list, which is the
+    // order the sort keeps. Runs out of order go to a Gather instead.
+    class Runs
+    {
+    public:
+        void reset(int channels, int slotTotal);
+        // Starts the run of the next list.
+        void beginList() { m_runBegins.push_back(m_entries.size()); }
+        // One area: its rectangle on channel, and on adjusted too unless -1.
+        void add(int slot, int channel, int adjusted, const QRect& rect)
+        {
+            if (slot < 0 || slot >= m_slots || channel < 0 || channel >= m_channels || adjusted >= m_channels
+                || m_channels > 32)
+                return;
+            if (m_runBegins.back() < m_entries.size() && slot < m_entries.back().slot)
+                m_ordered = false;
+            m_entries.push_back({slot, qint16(channel), qint16(adjusted), rect});
+            ++m_channelTotals[size_t(channel)];
+            if (adjusted >= 0)
+                ++m_channelTotals[size_t(adjusted)];
+        }
+        // Whether every run names its slots in rising order (equal ones together).
+        bool ordered() const { return m_ordered; }
+        bool channelEmpty(int channel) const
+        {
+            return channel < 0 || channel >= m_channels || m_channelTotals[size_t(channel)] == 0;
+        }
+        // Every rectangle to g, in the order of add().
+        void feed(Gather& g) const;
+        // Before the walk: the heads at the runs' begins.
+        void startWalk();
+        // A slot's rectangles per channel; slots come in rising order, a
+        // slot again right after itself, and -1 has none.
+        void take(int slot);
+        const QRect* rects(int channel, int* count) const
+        {
+            const std::vector<QRect>& taken = m_taken[size_t(channel)];
+            *count = m_none ? 0 : int(taken.size());
+            return taken.data();
+        }
+
+    private:
+        struct Entry
+        {
+            int slot;
+            qint16 channel;
+            qint16 adjusted;
+            QRect rect;
+        };
+        int m_slots = 0;
+        int m_channels = 0;
+        bool m_ordered = true;
+        std::vector<Entry> m_entries;
+        std::vector<size_t> m_runBegins;
+        std::vector<int> m_channelTotals;
+        // The walk: each run with entries left, its head and end, and the
+        // slot at its head apart (INT_MAX at the end), so that a slot is
+        // matched against every run in one short scan.
+        std::vector<std::pair<size_t, size_t>> m_heads;
+        std::vector<int> m_headSlots;
+        std::vector<std::vector<QRect>> m_taken;
+        quint32 m_takenChannels = 0;
+        int m_takenSlot = -1;
+        bool m_none = true;
+    };
+
     // Whether list holds exactly count rectangles equal to rects.
     static bool same(const QList<QRect>& list, const QRect* rects, int count);
     // QRect::contains(whole) for a non-empty whole, without the call for
@@ -178,8 +250,17 @@ private:
     QList<MultiBatchGraphicsItem*> m_items;
     QList<QGraphicsItem*> m_created;
     std::vector<int> m_itemSlots;
+    bool m_itemSlotsRise = true;
     std::vector<quint32> m_slotScreens;
-    std::vector<Key> m_slotKeys;
+    // Each slot's key and the names it was made from: a region copied from
+    // the cabinet shares their strings, so the names need not be read.
+    struct SlotCard
+    {
+        Key key;
+        QString port;
+        QString screen;
+    };
+    std::vector<SlotCard> m_slotCards;
     // Areas mostly come in the order of the cards, every card or every
     // k-th: the last step from the last answer is tried before the table.
     mutable int m_lastSlot = -1;

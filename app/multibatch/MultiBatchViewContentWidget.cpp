@@ -50,14 +50,19 @@ MultiBatchAreaStates::Gather& gatherScratch()
     return scratch;
 }
 
+MultiBatchAreaStates::Runs& runsScratch()
+{
+    static MultiBatchAreaStates::Runs scratch;
+    return scratch;
+}
+
 class DevicePoints
 {
 public:
     QPoint of(CabinetInfo* cabinet)
     {
         const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-        if (m_device && device && (device == m_device || *device == *m_device)
-            && cabinet->getScreenName() == m_screen)
+        if (m_device && device && (device == m_device || *device == *m_device) && cabinet->getScreenName() == m_screen)
             return m_point;
         m_point = MultiBatchScreenStore::getInstance()->getCabinetDevicePoint(cabinet);
         m_device = device;
@@ -510,7 +515,8 @@ void MultiBatchViewContentWidget::updateAllItemAreaStates()
         for (int c = 0; c < 3; ++c)
             rects[c] = g.rects(c, slot, &counts[c]);
         for (int state = 1; state <= 2; ++state)
-            if (counts[state - 1] > 0 && !lists[state - 1].holds(item->stateRectList(state), rects[state - 1], counts[state - 1])
+            if (counts[state - 1] > 0
+                && !lists[state - 1].holds(item->stateRectList(state), rects[state - 1], counts[state - 1])
                 && !MultiBatchAreaStates::same(item->stateRectList(state), rects[state - 1], counts[state - 1]))
                 item->setStateRects(state, lists[state - 1].of(rects[state - 1], counts[state - 1]));
         // Covered means every pixel: overlapping areas count once. One area
@@ -1123,10 +1129,11 @@ void MultiBatchViewContentWidget::refreshAllStates()
     // takes every area on the card as drawn: the drawn ones through their
     // drawn channels, the rest through the last channel.
     enum { OtherSamples, OtherApplies, OtherAdjusted, OwnSamples, OwnApplies, OwnAdjusted, Covering, Channels };
-    MultiBatchAreaStates::Gather& g = gatherScratch();
-    g.reset(Channels, states.slotCount());
+    MultiBatchAreaStates::Runs& runs = runsScratch();
+    runs.reset(Channels, states.slotCount());
     // Each area is read once: its card, its first rectangle, its flag.
     auto gather = [&](const QList<ScanBoardSelectedAreaInfo*>& list, int drawnTo, int adjusted) {
+        runs.beginList();
         const std::vector<int>* known = states.knownSlotsOf(list);
         std::vector<int> found;
         if (!known)
@@ -1144,11 +1151,7 @@ void MultiBatchViewContentWidget::refreshAllStates()
                                     ? QRect(0, 0, first.width(), first.height())
                                     : first;
             const bool here = states.slotOnScreen(slot, screen) && !a->SelectedRectInSB.isEmpty();
-            g.add(here ? drawnTo : int(Covering), slot, drawn);
-            if (!here)
-                continue;
-            if (a->IsAreaApplied)
-                g.add(adjusted, slot, drawn);
+            runs.add(slot, here ? drawnTo : int(Covering), here && a->IsAreaApplied ? adjusted : -1, drawn);
         }
         if (!known)
             states.remember(list, std::move(found));
@@ -1163,13 +1166,23 @@ void MultiBatchViewContentWidget::refreshAllStates()
         gather(m_selectedBatch->getListAreaInfo(), OwnSamples, OwnAdjusted);
         gather(m_selectedBatch->getListApplyAreaInfo(), OwnApplies, OwnAdjusted);
     }
-    g.finish();
+    // Lists in the items' order (the usual case) are walked along with the
+    // items; any other order is sorted by card first.
+    const bool alongItems = runs.ordered() && states.itemSlotsRise();
+    MultiBatchAreaStates::Gather& g = gatherScratch();
+    if (alongItems) {
+        runs.startWalk();
+    } else {
+        g.reset(Channels, states.slotCount());
+        runs.feed(g);
+        g.finish();
+    }
     static const int targets[] = {4, 5, 6, 1, 2, 3};
     const int painted = m_selectedBatch ? 6 : 3;
     // Channels without any rectangle are not looked at per item.
     bool filled[Channels];
     for (int c = 0; c < Channels; ++c)
-        filled[c] = !g.channelEmpty(c);
+        filled[c] = !runs.channelEmpty(c);
     static const int coverage[] = {OwnSamples, OwnApplies, OtherSamples, OtherApplies, Covering};
     MultiBatchAreaStates::Lists lists[6];
     const QList<MultiBatchGraphicsItem*>& items = states.items();
@@ -1182,9 +1195,11 @@ void MultiBatchViewContentWidget::refreshAllStates()
         const int slot = states.itemSlot(i);
         int counts[Channels] = {};
         const QRect* rects[Channels] = {};
+        if (alongItems)
+            runs.take(slot);
         for (int c = 0; c < Channels; ++c)
             if (filled[c])
-                rects[c] = g.rects(c, slot, &counts[c]);
+                rects[c] = alongItems ? runs.rects(c, &counts[c]) : g.rects(c, slot, &counts[c]);
         bool itemChanged = false;
         for (int c = 0; c < painted; ++c) {
             const int target = targets[c];

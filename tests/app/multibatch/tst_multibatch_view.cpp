@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -97,6 +98,8 @@ private slots:
     void pageRefreshFollowsEachCard();
     void pageRefreshRepaintsWhatChanged_data();
     void pageRefreshRepaintsWhatChanged();
+    void pageRefreshAlongTheItems_data();
+    void pageRefreshAlongTheItems();
     void areaRecordsComeFromThePool();
 
     void previewerRect_data();
@@ -1080,6 +1083,142 @@ void TestMultiBatchView::pageRefreshRepaintsWhatChanged()
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 0);
     }
+    screen.cabinets.clear();
+    MultiBatchScreenStore::releaseInstance();
+    model->clearBatches();
+}
+
+void TestMultiBatchView::pageRefreshAlongTheItems_data()
+{
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<bool>("namesApart");
+    // Lists in the cards' order are taken along with the items, others
+    // sorted by card first; regions holding their own copies of the names
+    // are looked up by the names' text.
+    QTest::newRow("card order") << false << false;
+    QTest::newRow("reversed") << true << false;
+    QTest::newRow("card order, names apart") << false << true;
+}
+
+void TestMultiBatchView::pageRefreshAlongTheItems()
+{
+    QFETCH(bool, reversed);
+    QFETCH(bool, namesApart);
+    std::vector<std::unique_ptr<CabinetInfo>> cabinets;
+    QList<CabinetInfo*> list;
+    for (int i = 0; i < 40; ++i) {
+        cabinets.push_back(cabinet((i % 8) * 64, (i / 8) * 32, 64, 32, i % 20, i / 20));
+        cabinets.back()->setScreenName(QStringLiteral("S"));
+        list << cabinets.back().get();
+    }
+    ScreenDataInEditZone screen;
+    screen.cabinets = list;
+    QList<ScreenDataInEditZone*> screens{&screen};
+    MultiBatchScreenStore::getInstance()->setScreens(&screens);
+    BatchModelManager* model = BatchModelManager::getInstance();
+    model->clearBatches();
+    QList<QUuid> uuids;
+    for (int b = 0; b < 3; ++b) {
+        uuids << QUuid::createUuid();
+        model->addBatch(uuids.last());
+    }
+    model->setSelectedBatchUuid(uuids.at(1));
+    quint32 state = 777;
+    auto next = [&state](int bound) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % quint32(bound));
+    };
+    // Per batch and card: nothing, a whole card or one to three cells, in
+    // the sample or the apply list, some adjusted, some of another screen
+    // or empty; every list in the cards' order.
+    for (const QUuid& uuid : uuids) {
+        SingleBatchData* batch = model->getBatchData(uuid);
+        QList<ScanBoardSelectedAreaInfo*> samples, applies;
+        for (const CabinetInfo* c : qAsConst(list)) {
+            const int cells = next(5) - 1;
+            for (int k = 0; k < std::max(cells, 1) && cells >= 0; ++k) {
+                LampPanelInfo cell;
+                cell.setX(MultiBatchAreaRules::CellOrigin + 16 * k);
+                cell.setY(MultiBatchAreaRules::CellOrigin + 16 * next(2));
+                cell.setWidth(16);
+                cell.setHeight(16);
+                ScanBoardSelectedAreaInfo* area = MultiBatchAreaRules::newArea(*c, QPoint(), cells ? &cell : nullptr);
+                area->IsAreaApplied = next(2);
+                const int kind = next(16);
+                ScanBoardRegionInfo* region = area->getScanBoardInfo();
+                if (kind == 0)
+                    region->setScreenName(QStringLiteral("T"));
+                else if (kind == 1)
+                    area->SelectedRectInSB.clear();
+                if (namesApart) {
+                    region->setPortName(QString(region->getPortName().constData(), region->getPortName().size()));
+                    region->setScreenName(QString(region->getScreenName().constData(), region->getScreenName().size()));
+                }
+                (next(2) ? samples : applies) << area;
+            }
+        }
+        if (reversed) {
+            std::reverse(samples.begin(), samples.end());
+            std::reverse(applies.begin(), applies.end());
+        }
+        batch->setListAreaInfo(samples);
+        batch->setListApplyAreaInfo(applies);
+    }
+    MultiBatchViewContentWidget page;
+    page.setScreenName(QStringLiteral("S"));
+    page.setCabinets(list);
+    MultiBatchViewContentWidget twin;
+    twin.setScreenName(QStringLiteral("S"));
+    twin.setCabinets(list);
+    auto sameAsTwin = [&] {
+        page.refreshAllStates();
+        twin.refreshAllAreaStates();
+        twin.updateAllItemAreaStates();
+        const QList<MultiBatchGraphicsItem*> mine = page.screenScene()->batchItems();
+        const QList<MultiBatchGraphicsItem*> theirs = twin.screenScene()->batchItems();
+        QCOMPARE(mine.size(), theirs.size());
+        int marked = 0;
+        for (int i = 0; i < mine.size(); ++i) {
+            for (int s = 0; s < MultiBatchGraphicsItem::StateCount; ++s) {
+                QCOMPARE(mine.at(i)->stateRects(s), theirs.at(i)->stateRects(s));
+                marked += mine.at(i)->stateRects(s).size();
+            }
+            QCOMPARE(page.opensDetail(mine.at(i)), twin.opensDetail(theirs.at(i)));
+        }
+        QVERIFY(marked > 40);
+        // And as the area rules place each area, card by card.
+        const QString selected = model->getSelectedBatchUuid().toString();
+        SingleBatchData* own = model->getBatchData(model->getSelectedBatchUuid());
+        QList<ScanBoardSelectedAreaInfo*> otherSamples, otherApplies;
+        const QMap<QString, SingleBatchData*> map = model->getBatchMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (it.key() != selected) {
+                otherSamples += page.getAreasOfScreen(it.value()->getListAreaInfo());
+                otherApplies += page.getAreasOfScreen(it.value()->getListApplyAreaInfo());
+            }
+        const auto ownSamples = page.getAreasOfScreen(own->getListAreaInfo());
+        const auto ownApplies = page.getAreasOfScreen(own->getListApplyAreaInfo());
+        for (MultiBatchGraphicsItem* item : mine) {
+            CabinetInfo* c = item->getCabinetInfo();
+            QCOMPARE(item->stateRects(1), page.getAreaRects(page.getAreasOfCabinet(c, ownSamples), false));
+            QCOMPARE(item->stateRects(2), page.getAreaRects(page.getAreasOfCabinet(c, ownApplies), false));
+            QCOMPARE(item->stateRects(4), page.getAreaRects(page.getAreasOfCabinet(c, otherSamples), false));
+            QCOMPARE(item->stateRects(5), page.getAreaRects(page.getAreasOfCabinet(c, otherApplies), false));
+        }
+    };
+    sameAsTwin();
+    if (QTest::currentTestFailed())
+        return;
+    // Every third area of every list gone, another batch selected.
+    for (const QUuid& uuid : uuids) {
+        SingleBatchData* batch = model->getBatchData(uuid);
+        for (int i = batch->getListApplyAreaInfo().size() - 1; i >= 0; i -= 3)
+            delete batch->takeListApplyAreaInfoAt(i);
+        for (int i = batch->getListAreaInfo().size() - 2; i >= 0; i -= 3)
+            delete batch->takeListAreaInfoAt(i);
+    }
+    model->setSelectedBatchUuid(uuids.at(2));
+    sameAsTwin();
     screen.cabinets.clear();
     MultiBatchScreenStore::releaseInstance();
     model->clearBatches();
