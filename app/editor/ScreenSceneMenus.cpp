@@ -26,6 +26,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
 
 void ScreenScene::createMenus()
 {
@@ -371,6 +372,26 @@ void ScreenScene::setSelectAll()
     else
         selectArea(path);
     updateSelection();
+}
+
+void ScreenScene::clearSelection()
+{
+    // The toolkit deselects in its hash set's order, a jump through memory
+    // from item to item: over a selected screen of tens of thousands of items
+    // a cache miss each. A large selection known here is deselected in
+    // address order first, quietly as the toolkit does it; the toolkit's own
+    // clear then finds each item deselected, empties its set and makes its
+    // one report (whenever its set held anything, as before).
+    constexpr int AddressOrderFrom = 1024;
+    const QList<QGraphicsItem*>* selected = m_selectionCache.known();
+    if (selected && selected->size() >= AddressOrderFrom) {
+        QVector<QGraphicsItem*> byAddress(selected->begin(), selected->end());
+        std::sort(byAddress.begin(), byAddress.end(), std::less<QGraphicsItem*>());
+        const QSignalBlocker quiet(this);
+        for (QGraphicsItem* item : qAsConst(byAddress))
+            item->setSelected(false);
+    }
+    QGraphicsScene::clearSelection();
 }
 
 bool ScreenScene::selectAllStacked(const QPainterPath& path)
