@@ -632,6 +632,7 @@ void TestEditorScene::clearSelectionAsTheToolkitDoes_data()
     QTest::newRow("select all of a large screen") << QStringLiteral("large");
     QTest::newRow("large, with an item the list does not know") << QStringLiteral("unknown");
     QTest::newRow("large, a group among it") << QStringLiteral("grouped");
+    QTest::newRow("large, changed since (the list not current)") << QStringLiteral("changed");
     QTest::newRow("large, in edit mode") << QStringLiteral("editmode");
     QTest::newRow("three picked by hand") << QStringLiteral("small");
     QTest::newRow("nothing selected") << QStringLiteral("none");
@@ -682,6 +683,9 @@ ClearTrace traceClear(const QString& shape, bool toolkit)
         scene->setSelectAll();
         if (shape == QLatin1String("unknown")) {
             const QSignalBlocker quiet(scene.get());
+            foreign->setSelected(true);
+        } else if (shape == QLatin1String("changed")) {
+            cabinets.at(3)->setSelected(false);
             foreign->setSelected(true);
         }
     }
@@ -747,7 +751,7 @@ void TestEditorScene::clearSelectionAsTheToolkitDoes()
     QCOMPARE(toolkit.selectedAfter, 0);
     const int reports = own.signalCounts.value(QByteArrayLiteral("selectionChanged()"));
     QCOMPARE(reports, shape == QLatin1String("none") ? 0 : 1);
-    if (shape == QLatin1String("large") || shape == QLatin1String("unknown"))
+    if (shape == QLatin1String("large") || shape == QLatin1String("unknown") || shape == QLatin1String("changed"))
         QVERIFY(own.cabinetReports.size() > 1024);
 }
 
