@@ -4,8 +4,10 @@
 // QDomDocument code writing and reading a file of the same size and shape.
 //
 //   bench_editor [--runs N] [--big-runs M] [--small-only | --big-only]
-//                [--move-steps K]
+//                [--move-steps K] [--instrument-timed]
 //                (default 7 runs at 2,500, 3 at 25,000, 1 move step)
+// --instrument-timed, under valgrind --tool=callgrind --instr-atstart=no:
+// only the timed operations run instrumented (a 25,000 run in minutes).
 //
 // Each run's figures are printed as they come (a slow run still shows what
 // it measured), then the table of medians and the goals.
@@ -143,6 +145,7 @@ const char* const OpNames[OpCount] = {
 // Prints each figure as it is taken (the slow size: a run lasts minutes).
 bool g_trace = false;
 int g_moveSteps = 1;
+bool g_instrumentTimed = false;
 
 QString figure(double ms)
 {
@@ -204,12 +207,16 @@ double timeMs(const std::function<void()>& work)
 {
     settle();
     CALLGRIND_DUMP_STATS_AT("between");
+    if (g_instrumentTimed)
+        CALLGRIND_START_INSTRUMENTATION;
     QElapsedTimer clock;
     clock.start();
     work();
     settle();
     const double ms = double(clock.nsecsElapsed()) / 1.0e6;
     CALLGRIND_DUMP_STATS_AT("timed");
+    if (g_instrumentTimed)
+        CALLGRIND_STOP_INSTRUMENTATION;
     return ms;
 }
 
@@ -770,6 +777,8 @@ int main(int argc, char* argv[])
             bigOnly = true;
         else if (std::strcmp(argv[i], "--move-steps") == 0 && i + 1 < argc)
             g_moveSteps = qMax(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--instrument-timed") == 0)
+            g_instrumentTimed = true;
     }
 
     // Private settings and data folders: nothing of the user's is read or

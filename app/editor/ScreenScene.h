@@ -130,6 +130,9 @@ public:
     QList<QGraphicsItem*> getCabinetItems() const;
     // Cabinet items currently in the scene, in placing order (no scene walk).
     QList<CabinetControl*> cabinetsInScene() const;
+    // QGraphicsScene::clearSelection with the same item changes and the same
+    // one report; a large known selection is first cleared in address order.
+    void clearSelection();
     // Every item of the scene in true stacking order, topmost first. (Without
     // an index, QGraphicsScene::items(order) ignores the order.)
     QList<QGraphicsItem*> itemsTopmostFirst() const;

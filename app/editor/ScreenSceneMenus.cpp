@@ -26,6 +26,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
 
 void ScreenScene::createMenus()
 {
@@ -371,6 +372,40 @@ void ScreenScene::setSelectAll()
     else
         selectArea(path);
     updateSelection();
+}
+
+void ScreenScene::clearSelection()
+{
+    // The toolkit deselects in its hash set's order, a jump through memory
+    // from item to item: over a selected screen of tens of thousands of items
+    // a cache miss each. A large selection is deselected here in address
+    // order first, quietly as the toolkit does it; the toolkit's own clear
+    // then finds each item deselected, empties its set and makes its one
+    // report (whenever its set held anything, as before). A list no longer
+    // current still tells a large selection from a small one; the scene's
+    // own item list is then walked instead (in address order, no set built).
+    constexpr int AddressOrderFrom = 1024;
+    const QList<QGraphicsItem*>* known = m_selectionCache.known();
+    if ((known ? known->size() : m_selectionCache.lastSize()) >= AddressOrderFrom) {
+        QVector<QGraphicsItem*> byAddress;
+        if (known) {
+            byAddress = QVector<QGraphicsItem*>(known->begin(), known->end());
+        } else {
+            const QList<QGraphicsItem*> all = items(Qt::AscendingOrder);
+            byAddress.reserve(all.size());
+            for (QGraphicsItem* item : all) {
+                if (item->isSelected())
+                    byAddress.append(item);
+            }
+        }
+        std::sort(byAddress.begin(), byAddress.end(), std::less<QGraphicsItem*>());
+        const QSignalBlocker quiet(this);
+        for (QGraphicsItem* item : qAsConst(byAddress))
+            item->setSelected(false);
+    }
+    QGraphicsScene::clearSelection();
+    // Nothing is selected now: the next clear need not look.
+    m_selectionCache.take(QList<QGraphicsItem*>(), false);
 }
 
 bool ScreenScene::selectAllStacked(const QPainterPath& path)

@@ -58,6 +58,10 @@ public:
 
     // Valid until the scene reports a selection change.
     const QList<QGraphicsItem*>& selection();
+    // The list while it is known without a walk of the scene, else nullptr.
+    const QList<QGraphicsItem*>* known() const { return m_valid && m_changesSeen == s_changes ? &m_items : nullptr; }
+    // The size of the list as last known, current or not.
+    int lastSize() const { return m_items.size(); }
     // The selection as its maker knows it, in selection order, right after
     // making it: the next read need not walk the scene for it. With
     // reportFollows the scene's next selectionChanged (the maker's own

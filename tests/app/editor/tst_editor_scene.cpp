@@ -12,7 +12,9 @@
 #include "SceneInfo.h"
 #include "SelectionCache.h"
 
+#include <QGraphicsRectItem>
 #include <QImage>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -20,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 using namespace editortest;
 
@@ -50,6 +55,8 @@ private slots:
     void selectionListsCabinetsInPlacingOrder();
     void selectAllKeepsTheToolkitsOrder_data();
     void selectAllKeepsTheToolkitsOrder();
+    void clearSelectionAsTheToolkitDoes_data();
+    void clearSelectionAsTheToolkitDoes();
     void editModeFreezesOtherCabinets();
 
     void gridVisibilityFollowsTheScale_data();
@@ -615,6 +622,137 @@ void TestEditorScene::selectAllKeepsTheToolkitsOrder()
     QCOMPARE(own, toolkit);
     QCOMPARE(ownReports, reports.count());
     QCOMPARE(ownReports, 1);
+}
+
+// The scene's clear of a selection (large ones in address order) changes the
+// same items and emits the same signals, as many times, as the toolkit's.
+void TestEditorScene::clearSelectionAsTheToolkitDoes_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("select all of a large screen") << QStringLiteral("large");
+    QTest::newRow("large, with an item the list does not know") << QStringLiteral("unknown");
+    QTest::newRow("large, a group among it") << QStringLiteral("grouped");
+    QTest::newRow("large, changed since (the list not current)") << QStringLiteral("changed");
+    QTest::newRow("large, in edit mode") << QStringLiteral("editmode");
+    QTest::newRow("three picked by hand") << QStringLiteral("small");
+    QTest::newRow("nothing selected") << QStringLiteral("none");
+    QTest::newRow("deselected one by one before") << QStringLiteral("stale");
+}
+
+namespace {
+
+// Every signal of the scene counted, every cabinet's selection reports
+// noted, and the state each item is left in.
+struct ClearTrace
+{
+    QMap<QByteArray, int> signalCounts;
+    QStringList cabinetReports;
+    QStringList state;
+    int selectedAfter = 0;
+};
+
+ClearTrace traceClear(const QString& shape, bool toolkit)
+{
+    auto scene = makeScene();
+    const DeviceBaseInfo d = device();
+    QList<CabinetControl*> cabinets = placeRow(scene.get(), 4, QSize(16, 16), QPoint(0, 0), &d, 0);
+    cabinets += placeGrid(scene.get(), 36, 30, QSize(16, 16), QPoint(0, 100));
+    auto* foreign = new QGraphicsRectItem(0, 0, 10, 10);
+    foreign->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    foreign->setPos(900, 900);
+    scene->addItem(foreign);
+
+    if (shape == QLatin1String("grouped")) {
+        for (int i = 4; i < 40; ++i)
+            cabinets.at(i)->setSelected(true);
+        scene->collectSelectedItems(true);
+        scene->cabinetSetGroupAction();
+        scene->QGraphicsScene::clearSelection();
+    } else if (shape == QLatin1String("editmode")) {
+        scene->applyDeviceEditMode(cabinets.first()->getDeviceControl(), true);
+    }
+    if (shape == QLatin1String("small")) {
+        for (int i : {1, 7, 500})
+            cabinets.at(i)->setSelected(true);
+    } else if (shape == QLatin1String("stale")) {
+        for (int i : {1, 7, 500})
+            cabinets.at(i)->setSelected(true);
+        for (int i : {1, 7, 500})
+            cabinets.at(i)->setSelected(false);
+    } else if (shape != QLatin1String("none")) {
+        scene->setSelectAll();
+        if (shape == QLatin1String("unknown")) {
+            const QSignalBlocker quiet(scene.get());
+            foreign->setSelected(true);
+        } else if (shape == QLatin1String("changed")) {
+            cabinets.at(3)->setSelected(false);
+            foreign->setSelected(true);
+        }
+    }
+
+    ClearTrace trace;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    const QMetaObject* meta = scene->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        bool known = true;
+        for (int p = 0; p < method.parameterCount(); ++p)
+            known = known && method.parameterType(p) != QMetaType::UnknownType;
+        if (!known)
+            continue;
+        spies.push_back(std::make_unique<QSignalSpy>(scene.get(), method));
+    }
+    for (int i = 0; i < cabinets.size(); ++i) {
+        QObject::connect(cabinets.at(i), &CabinetControl::cabinetSelectedChanged, scene.get(),
+                         [&trace, i](QGraphicsItem*, bool selected) {
+                             trace.cabinetReports << QStringLiteral("%1:%2").arg(i).arg(selected);
+                         });
+    }
+
+    if (toolkit)
+        scene->QGraphicsScene::clearSelection();
+    else
+        scene->clearSelection();
+    QCoreApplication::processEvents();
+
+    for (const auto& spy : spies) {
+        if (spy->count())
+            trace.signalCounts[spy->signal()] = spy->count();
+    }
+    trace.cabinetReports.sort();
+    for (int i = 0; i < cabinets.size(); ++i) {
+        CabinetControl* cabinet = cabinets.at(i);
+        trace.state << QStringLiteral("%1:%2%3%4").arg(i).arg(cabinet->isSelected())
+                           .arg(cabinet->getCabinetCenterControl() && cabinet->getCabinetCenterControl()->isSelected())
+                           .arg(cabinet->getRotationCenterControl() && cabinet->getRotationCenterControl()->isVisible());
+    }
+    for (LineControl* line : lines(scene.get()))
+        trace.state << QStringLiteral("line:%1").arg(line->isSelected());
+    for (GroupControl* group : scene->getGroups())
+        trace.state << QStringLiteral("group:%1").arg(group->isSelected());
+    trace.state << QStringLiteral("foreign:%1").arg(foreign->isSelected());
+    trace.selectedAfter = scene->QGraphicsScene::selectedItems().size() + scene->selectedItems().size();
+    return trace;
+}
+
+} // namespace
+
+void TestEditorScene::clearSelectionAsTheToolkitDoes()
+{
+    QFETCH(QString, shape);
+    const ClearTrace own = traceClear(shape, false);
+    const ClearTrace toolkit = traceClear(shape, true);
+    QCOMPARE(own.signalCounts, toolkit.signalCounts);
+    QCOMPARE(own.cabinetReports, toolkit.cabinetReports);
+    QCOMPARE(own.state, toolkit.state);
+    QCOMPARE(own.selectedAfter, 0);
+    QCOMPARE(toolkit.selectedAfter, 0);
+    const int reports = own.signalCounts.value(QByteArrayLiteral("selectionChanged()"));
+    QCOMPARE(reports, shape == QLatin1String("none") ? 0 : 1);
+    if (shape == QLatin1String("large") || shape == QLatin1String("unknown") || shape == QLatin1String("changed"))
+        QVERIFY(own.cabinetReports.size() > 1024);
 }
 
 void TestEditorScene::chainHighlightAndDragOver()
