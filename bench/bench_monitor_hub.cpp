@@ -414,7 +414,9 @@ Q_NEVER_INLINE Figures runPage(int n)
     return f;
 }
 
-Q_NEVER_INLINE Figures runPlain(int n)
+// The plain side's work; with a view, the first scene is shown in it, so
+// that each phase also pays for that view's paint.
+Q_NEVER_INLINE Figures runPlainScenes(int n, QGraphicsView* view)
 {
     Figures f;
     QElapsedTimer timer;
@@ -434,6 +436,8 @@ Q_NEVER_INLINE Figures runPlain(int n)
             items.push_back(item);
         }
     }
+    if (view)
+        view->setScene(scenes.front().get());
     deliverPosted();
     f.rebuild = timer.nsecsElapsed() / 1e6;
     timer.restart();
@@ -444,12 +448,19 @@ Q_NEVER_INLINE Figures runPlain(int n)
     }
     deliverPosted();
     f.update = timer.nsecsElapsed() / 1e6;
+    if (view)
+        view->setScene(nullptr);
     return f;
 }
 
-// The plain side's work, with the first scene shown in a default view that
-// fills a window shown as the page's is.
-Q_NEVER_INLINE Figures runPlainShown(int n)
+Figures runPlain(int n)
+{
+    return runPlainScenes(n, nullptr);
+}
+
+// The first scene shown in a default view that fills a window shown as the
+// page's is.
+Figures runPlainShown(int n)
 {
     QWidget window;
     window.resize(1600, 900);
@@ -458,38 +469,7 @@ Q_NEVER_INLINE Figures runPlainShown(int n)
     layout->addWidget(view);
     window.show();
     QApplication::processEvents();
-
-    Figures f;
-    QElapsedTimer timer;
-    timer.start();
-    std::vector<std::unique_ptr<QGraphicsScene>> scenes;
-    std::vector<QGraphicsRectItem*> items;
-    items.reserve(std::size_t(n));
-    const int perScreen = n / Screens;
-    for (int s = 0; s < Screens; ++s) {
-        scenes.push_back(std::make_unique<QGraphicsScene>());
-        for (int k = 0; k < perScreen; ++k) {
-            auto* item = new QGraphicsRectItem(0, 0, Side, Side);
-            item->setPos((k % Columns) * Side, (k / Columns) * Side);
-            item->setPen(QPen(QColor(84, 84, 84)));
-            item->setBrush(QColor(91, 177, 74));
-            scenes.back()->addItem(item);
-            items.push_back(item);
-        }
-    }
-    view->setScene(scenes.front().get());
-    deliverPosted();
-    f.rebuild = timer.nsecsElapsed() / 1e6;
-    timer.restart();
-    for (int i = 0; i < int(items.size()); ++i) {
-        const bool hot = warm(i, 1);
-        items[std::size_t(i)]->setBrush(hot ? QColor(223, 187, 62) : QColor(91, 177, 74));
-        items[std::size_t(i)]->setToolTip(hot ? QStringLiteral("温度: 70°C") : QString());
-    }
-    deliverPosted();
-    f.update = timer.nsecsElapsed() / 1e6;
-    view->setScene(nullptr);
-    return f;
+    return runPlainScenes(n, view);
 }
 
 void run(int runs, const std::vector<int>& sizes)
