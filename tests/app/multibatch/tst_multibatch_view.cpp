@@ -64,6 +64,20 @@ QImage render(QGraphicsScene& scene, const QRectF& source)
     return image;
 }
 
+
+// The model emptied and given count new batches; their ids in order.
+QList<QUuid> freshBatches(int count)
+{
+    BatchModelManager* model = BatchModelManager::getInstance();
+    model->clearBatches();
+    QList<QUuid> uuids;
+    for (int b = 0; b < count; ++b) {
+        uuids << QUuid::createUuid();
+        model->addBatch(uuids.last());
+    }
+    return uuids;
+}
+
 } // namespace
 
 class TestMultiBatchView : public QObject
@@ -830,12 +844,7 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
     QList<ScreenDataInEditZone*> screens{&screen};
     MultiBatchScreenStore::getInstance()->setScreens(&screens);
     BatchModelManager* model = BatchModelManager::getInstance();
-    model->clearBatches();
-    QList<QUuid> uuids;
-    for (int b = 0; b < 4; ++b) {
-        uuids << QUuid::createUuid();
-        model->addBatch(uuids.last());
-    }
+    const QList<QUuid> uuids = freshBatches(4);
     model->setSelectedBatchUuid(uuids.first());
     quint32 state = 12345;
     auto next = [&state](int bound) {
@@ -1116,12 +1125,7 @@ void TestMultiBatchView::pageRefreshAlongTheItems()
     QList<ScreenDataInEditZone*> screens{&screen};
     MultiBatchScreenStore::getInstance()->setScreens(&screens);
     BatchModelManager* model = BatchModelManager::getInstance();
-    model->clearBatches();
-    QList<QUuid> uuids;
-    for (int b = 0; b < 3; ++b) {
-        uuids << QUuid::createUuid();
-        model->addBatch(uuids.last());
-    }
+    const QList<QUuid> uuids = freshBatches(3);
     model->setSelectedBatchUuid(uuids.at(1));
     quint32 state = 777;
     auto next = [&state](int bound) {
