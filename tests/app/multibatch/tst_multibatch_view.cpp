@@ -65,6 +65,17 @@ QImage render(QGraphicsScene& scene, const QRectF& source)
 }
 
 
+// A small fixed-seed generator, so that a failing case repeats: next(bound) in [0, bound).
+struct Lcg
+{
+    quint32 state;
+    int operator()(int bound)
+    {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % quint32(bound));
+    }
+};
+
 // The model emptied and given count new batches; their ids in order.
 QList<QUuid> freshBatches(int count)
 {
@@ -846,11 +857,7 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
     BatchModelManager* model = BatchModelManager::getInstance();
     const QList<QUuid> uuids = freshBatches(4);
     model->setSelectedBatchUuid(uuids.first());
-    quint32 state = 12345;
-    auto next = [&state](int bound) {
-        state = state * 1103515245u + 12345u;
-        return int((state >> 16) % quint32(bound));
-    };
+    Lcg next{12345u};
     for (const QUuid& uuid : uuids) {
         SingleBatchData* batch = model->getBatchData(uuid);
         for (int k = 0; k < 25; ++k) {
@@ -1127,11 +1134,7 @@ void TestMultiBatchView::pageRefreshAlongTheItems()
     BatchModelManager* model = BatchModelManager::getInstance();
     const QList<QUuid> uuids = freshBatches(3);
     model->setSelectedBatchUuid(uuids.at(1));
-    quint32 state = 777;
-    auto next = [&state](int bound) {
-        state = state * 1103515245u + 12345u;
-        return int((state >> 16) % quint32(bound));
-    };
+    Lcg next{777u};
     // Per batch and card: nothing, a whole card or one to three cells, in
     // the sample or the apply list, some adjusted, some of another screen
     // or empty; every list in the cards' order.
