@@ -89,6 +89,28 @@ QList<QUuid> freshBatches(int count)
     return uuids;
 }
 
+// The cabinets as the store's one screen and a fresh model of count
+// batches, both given back when the fixture goes.
+struct StoredScreen
+{
+    ScreenDataInEditZone screen;
+    QList<ScreenDataInEditZone*> screens{&screen};
+    QList<QUuid> batches;
+
+    StoredScreen(const QList<CabinetInfo*>& cabinets, int count)
+    {
+        screen.cabinets = cabinets;
+        MultiBatchScreenStore::getInstance()->setScreens(&screens);
+        batches = freshBatches(count);
+    }
+    ~StoredScreen()
+    {
+        screen.cabinets.clear();
+        MultiBatchScreenStore::releaseInstance();
+        BatchModelManager::getInstance()->clearBatches();
+    }
+};
+
 } // namespace
 
 class TestMultiBatchView : public QObject
@@ -850,12 +872,9 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
     cabinets.push_back(cabinet(6 * 64, 0, 64, 32, 20, 0));
     cabinets.back()->setScreenName(QStringLiteral("U"));
     list << cabinets.back().get();
-    ScreenDataInEditZone screen;
-    screen.cabinets = list;
-    QList<ScreenDataInEditZone*> screens{&screen};
-    MultiBatchScreenStore::getInstance()->setScreens(&screens);
+    const StoredScreen stored(list, 4);
     BatchModelManager* model = BatchModelManager::getInstance();
-    const QList<QUuid> uuids = freshBatches(4);
+    const QList<QUuid>& uuids = stored.batches;
     model->setSelectedBatchUuid(uuids.first());
     Lcg next{12345u};
     for (const QUuid& uuid : uuids) {
@@ -1028,9 +1047,6 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
         for (int s = 1; s <= 3; ++s)
             kept << item->stateRects(s);
     QCOMPARE(kept, own);
-    screen.cabinets.clear();
-    MultiBatchScreenStore::releaseInstance();
-    model->clearBatches();
 }
 
 void TestMultiBatchView::pageRefreshRepaintsWhatChanged_data()
@@ -1052,16 +1068,10 @@ void TestMultiBatchView::pageRefreshRepaintsWhatChanged()
         cabinets.back()->setScreenName(QStringLiteral("S"));
         list << cabinets.back().get();
     }
-    ScreenDataInEditZone screen;
-    screen.cabinets = list;
-    QList<ScreenDataInEditZone*> screens{&screen};
-    MultiBatchScreenStore::getInstance()->setScreens(&screens);
+    const StoredScreen stored(list, 2);
     BatchModelManager* model = BatchModelManager::getInstance();
-    model->clearBatches();
-    const QUuid selected = QUuid::createUuid();
-    const QUuid other = QUuid::createUuid();
-    model->addBatch(selected);
-    model->addBatch(other);
+    const QUuid selected = stored.batches.at(0);
+    const QUuid other = stored.batches.at(1);
     model->setSelectedBatchUuid(selected);
     {
         MultiBatchViewContentWidget page;
@@ -1099,9 +1109,6 @@ void TestMultiBatchView::pageRefreshRepaintsWhatChanged()
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 0);
     }
-    screen.cabinets.clear();
-    MultiBatchScreenStore::releaseInstance();
-    model->clearBatches();
 }
 
 void TestMultiBatchView::pageRefreshAlongTheItems_data()
@@ -1127,12 +1134,9 @@ void TestMultiBatchView::pageRefreshAlongTheItems()
         cabinets.back()->setScreenName(QStringLiteral("S"));
         list << cabinets.back().get();
     }
-    ScreenDataInEditZone screen;
-    screen.cabinets = list;
-    QList<ScreenDataInEditZone*> screens{&screen};
-    MultiBatchScreenStore::getInstance()->setScreens(&screens);
+    const StoredScreen stored(list, 3);
     BatchModelManager* model = BatchModelManager::getInstance();
-    const QList<QUuid> uuids = freshBatches(3);
+    const QList<QUuid>& uuids = stored.batches;
     model->setSelectedBatchUuid(uuids.at(1));
     Lcg next{777u};
     // Per batch and card: nothing, a whole card or one to three cells, in
@@ -1226,9 +1230,6 @@ void TestMultiBatchView::pageRefreshAlongTheItems()
     }
     model->setSelectedBatchUuid(uuids.at(2));
     sameAsTwin();
-    screen.cabinets.clear();
-    MultiBatchScreenStore::releaseInstance();
-    model->clearBatches();
 }
 
 void TestMultiBatchView::areaRecordsComeFromThePool()
