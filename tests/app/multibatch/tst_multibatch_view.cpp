@@ -89,6 +89,49 @@ QList<QUuid> freshBatches(int count)
     return uuids;
 }
 
+// The page's item states, detail flags and tool tips against those of a
+// twin page refreshed in two passes, item by item; the rectangles marked.
+int compareWithTwin(const MultiBatchViewContentWidget& page, const MultiBatchViewContentWidget& twin)
+{
+    const QList<MultiBatchGraphicsItem*> mine = page.screenScene()->batchItems();
+    const QList<MultiBatchGraphicsItem*> theirs = twin.screenScene()->batchItems();
+    [&] { QCOMPARE(mine.size(), theirs.size()); }();
+    int marked = 0;
+    for (int i = 0; i < mine.size() && i < theirs.size() && !QTest::currentTestFailed(); ++i) {
+        [&] {
+            for (int s = 0; s < MultiBatchGraphicsItem::StateCount; ++s) {
+                QCOMPARE(mine.at(i)->stateRects(s), theirs.at(i)->stateRects(s));
+                marked += mine.at(i)->stateRects(s).size();
+            }
+            QCOMPARE(page.opensDetail(mine.at(i)), twin.opensDetail(theirs.at(i)));
+            QCOMPARE(mine.at(i)->toolTip(), theirs.at(i)->toolTip());
+        }();
+    }
+    return marked;
+}
+
+// The page's areas of every batch but the selected one.
+struct OtherAreas
+{
+    QList<ScanBoardSelectedAreaInfo*> samples, applies, all;
+};
+
+OtherAreas otherAreas(const MultiBatchViewContentWidget& page)
+{
+    BatchModelManager* model = BatchModelManager::getInstance();
+    const QString selected = model->getSelectedBatchUuid().toString();
+    OtherAreas other;
+    const QMap<QString, SingleBatchData*> map = model->getBatchMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.key() == selected)
+            continue;
+        other.samples += page.getAreasOfScreen(it.value()->getListAreaInfo());
+        other.applies += page.getAreasOfScreen(it.value()->getListApplyAreaInfo());
+        other.all += it.value()->getListAreaInfo() + it.value()->getListApplyAreaInfo();
+    }
+    return other;
+}
+
 // The cabinets as the store's one screen and a fresh model of count
 // batches, both given back when the fixture goes.
 struct StoredScreen
@@ -942,30 +985,14 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
         twin.refreshAllAreaStates();
         twin.updateAllItemAreaStates();
     };
-    auto sameAsTwin = [&] {
-        const QList<MultiBatchGraphicsItem*> mine = page.screenScene()->batchItems();
-        const QList<MultiBatchGraphicsItem*> theirs = twin.screenScene()->batchItems();
-        QCOMPARE(mine.size(), theirs.size());
-        for (int i = 0; i < mine.size(); ++i) {
-            for (int s = 0; s < MultiBatchGraphicsItem::StateCount; ++s)
-                QCOMPARE(mine.at(i)->stateRects(s), theirs.at(i)->stateRects(s));
-            QCOMPARE(page.opensDetail(mine.at(i)), twin.opensDetail(theirs.at(i)));
-            QCOMPARE(mine.at(i)->toolTip(), theirs.at(i)->toolTip());
-        }
-    };
+    auto sameAsTwin = [&] { compareWithTwin(page, twin); };
 
     auto verifyPage = [&](bool firstStage) {
-        const QString selected = model->getSelectedBatchUuid().toString();
         SingleBatchData* own = model->getBatchData(model->getSelectedBatchUuid());
-        QList<ScanBoardSelectedAreaInfo*> otherSamples, otherApplies, otherAll;
-        const QMap<QString, SingleBatchData*> map = model->getBatchMap();
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            if (it.key() == selected)
-                continue;
-            otherSamples += page.getAreasOfScreen(it.value()->getListAreaInfo());
-            otherApplies += page.getAreasOfScreen(it.value()->getListApplyAreaInfo());
-            otherAll += it.value()->getListAreaInfo() + it.value()->getListApplyAreaInfo();
-        }
+        const OtherAreas other = otherAreas(page);
+        const QList<ScanBoardSelectedAreaInfo*>& otherSamples = other.samples;
+        const QList<ScanBoardSelectedAreaInfo*>& otherApplies = other.applies;
+        const QList<ScanBoardSelectedAreaInfo*>& otherAll = other.all;
         for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems()) {
             CabinetInfo* c = item->getCabinetInfo();
             const int at = list.indexOf(c);
@@ -1185,31 +1212,18 @@ void TestMultiBatchView::pageRefreshAlongTheItems()
         page.refreshAllStates();
         twin.refreshAllAreaStates();
         twin.updateAllItemAreaStates();
-        const QList<MultiBatchGraphicsItem*> mine = page.screenScene()->batchItems();
-        const QList<MultiBatchGraphicsItem*> theirs = twin.screenScene()->batchItems();
-        QCOMPARE(mine.size(), theirs.size());
-        int marked = 0;
-        for (int i = 0; i < mine.size(); ++i) {
-            for (int s = 0; s < MultiBatchGraphicsItem::StateCount; ++s) {
-                QCOMPARE(mine.at(i)->stateRects(s), theirs.at(i)->stateRects(s));
-                marked += mine.at(i)->stateRects(s).size();
-            }
-            QCOMPARE(page.opensDetail(mine.at(i)), twin.opensDetail(theirs.at(i)));
-        }
+        const int marked = compareWithTwin(page, twin);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(marked > 40);
         // And as the area rules place each area, card by card.
-        const QString selected = model->getSelectedBatchUuid().toString();
         SingleBatchData* own = model->getBatchData(model->getSelectedBatchUuid());
-        QList<ScanBoardSelectedAreaInfo*> otherSamples, otherApplies;
-        const QMap<QString, SingleBatchData*> map = model->getBatchMap();
-        for (auto it = map.cbegin(); it != map.cend(); ++it)
-            if (it.key() != selected) {
-                otherSamples += page.getAreasOfScreen(it.value()->getListAreaInfo());
-                otherApplies += page.getAreasOfScreen(it.value()->getListApplyAreaInfo());
-            }
+        const OtherAreas other = otherAreas(page);
+        const QList<ScanBoardSelectedAreaInfo*>& otherSamples = other.samples;
+        const QList<ScanBoardSelectedAreaInfo*>& otherApplies = other.applies;
         const auto ownSamples = page.getAreasOfScreen(own->getListAreaInfo());
         const auto ownApplies = page.getAreasOfScreen(own->getListApplyAreaInfo());
-        for (MultiBatchGraphicsItem* item : mine) {
+        for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems()) {
             CabinetInfo* c = item->getCabinetInfo();
             QCOMPARE(item->stateRects(1), page.getAreaRects(page.getAreasOfCabinet(c, ownSamples), false));
             QCOMPARE(item->stateRects(2), page.getAreaRects(page.getAreasOfCabinet(c, ownApplies), false));
