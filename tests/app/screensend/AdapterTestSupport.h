@@ -89,6 +89,17 @@ inline QByteArray withBlobs(const QByteArray& rigText, const QJsonArray& blobs)
     return QJsonDocument(root).toJson();
 }
 
+// The request time-outs shortened to a quarter, in this process and in the
+// programs it starts afterwards (the server, the monitor server, the main
+// program): a silent card is given up in a quarter of its time. Call it after
+// Environment::setUp(), which forgets it.
+constexpr double ShortTimeScale = 0.25;
+inline void shortTimeouts(double factor = ShortTimeScale)
+{
+    LinkSettings::setTimeScale(factor);
+    qputenv("TESSMATE_TIME_SCALE", QByteArray::number(factor));
+}
+
 // Short bounds: the tests never sit out the full start-up waits.
 inline DeviceDataAdapter::LinkWaits shortWaits()
 {
