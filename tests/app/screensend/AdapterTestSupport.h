@@ -129,6 +129,11 @@ public:
             return false;
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        // QStandardPaths' test mode keeps its folders under ~/.qttest, one per
+        // program: a home of its own keeps two runs of one program apart.
+        if (!m_home.isValid())
+            return false;
+        qputenv("HOME", QFile::encodeName(m_home.path()));
         m_title = QStringLiteral("tessmate-adapter-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         qputenv("TESSMATE_SERVER_TITLE", m_title.toUtf8());
         LinkSettings::reset();
@@ -147,6 +152,7 @@ public:
 private:
     QTemporaryDir m_runtime;
     QTemporaryDir m_data;
+    QTemporaryDir m_home;
     QString m_title;
 };
 
