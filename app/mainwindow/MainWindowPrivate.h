@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct MainWindowFrameWidgets;
@@ -129,6 +130,9 @@ struct MainWindowPrivate
     QList<CabinetButton*> m_cabinetButtons;
     QWidget* m_cabinetButtonParent = nullptr;
     bool m_serverConnected = false;
+    // The start window's road that starts a dead server and registers again
+    // (empty without a start window); it tells this window the outcome.
+    std::function<bool()> m_reviveServer;
     QString m_currentLanguageName;
     bool m_isOnline = false;
     bool m_newProject = true;

@@ -7,8 +7,50 @@
 #include "ProgramFolder.h"
 #include "ShellLog.h"
 
-#include <QCoreApplication>
+#include "Dialog_Processing.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
+#include <QTimer>
+
+namespace {
+
+int& questionDelayBound()
+{
+    static int bound = 60000;
+    return bound;
+}
+
+bool operationWaiting()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Dialog_Processing*>(top) && top->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void AppGuider::setQuestionDelayBoundMs(int ms)
+{
+    questionDelayBound() = ms;
+}
+
+void AppGuider::setWorkWindow(QWidget* window)
+{
+    m_workWindow = window;
+}
+
+QWidget* AppGuider::questionParent() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (m_workWindow && m_workWindow->isVisible())
+        return m_workWindow;
+    return const_cast<AppGuider*>(this);
+}
 
 AppGuider::ExitHandler& AppGuider::exitHandler()
 {
@@ -72,7 +114,7 @@ bool AppGuider::checkServerConnection()
     m_serverConnected = m_adapter->reconnectServer(m_serverPath);
     if (!m_serverConnected) {
         setServerStatus(ServerStatus::NotConnected);
-        const int answer = CustomMegBox::questionMessageBox(this, tr("提示"), tr("通讯服务未正常运行,请重新启动软件!"),
+        const int answer = CustomMegBox::questionMessageBox(questionParent(), tr("提示"), tr("通讯服务未正常运行,请重新启动软件!"),
                                                             tr("确定"), tr("取消"));
         if (answer == 1)
             endProgram();
@@ -100,15 +142,38 @@ void AppGuider::slot_notifyRegisterErrEvent(void* /*sender*/, NotifyRegisterErro
     if (!m_serverConnected)
         return;
     m_serverConnected = false;
-    if (m_designOpen) {
-        const int answer = CustomMegBox::questionMessageBox(
-            this, tr("提示"), tr("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？"), tr("是"), tr("否"));
-        if (answer == 1)
-            emit signal_saveProject();
-    }
+    // Told at once: what starts from now fails at once, what runs ends with
+    // its own result; the question comes after those.
     emit signal_serverConnected(false);
     clearDeviceList();
     clearScreenList();
     setServerStatus(ServerStatus::Exited);
+    if (!m_designOpen) {
+        slot_screenConfigWndClosed(false);
+        return;
+    }
+    const QDeadlineTimer bound(questionDelayBound());
+    auto* wait = new QTimer(this);
+    wait->setInterval(50);
+    connect(wait, &QTimer::timeout, this, [this, wait, bound] {
+        if (operationWaiting() && !bound.hasExpired())
+            return;
+        wait->stop();
+        wait->deleteLater();
+        askAfterServerExit();
+    });
+    wait->start();
+}
+
+void AppGuider::askAfterServerExit()
+{
+    const int answer = CustomMegBox::questionMessageBox(
+        questionParent(), tr("提示"), tr("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？"), tr("是"), tr("否"));
+    if (answer == 1)
+        emit signal_saveProject();
+    // As the message says: the editing window closes and the start window
+    // comes back.
+    if (m_workWindow)
+        m_workWindow->hide();
     slot_screenConfigWndClosed(false);
 }

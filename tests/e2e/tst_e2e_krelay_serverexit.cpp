@@ -1,0 +1,173 @@
+// The plug-in across an exit of the communication server, as an operator
+// walks it from the start window: the processor's port double-clicked opens
+// the plug-in, its close hides it, the server is killed, the start window
+// says "服务已退出", its device list's refresh starts the server again, the
+// port opens the plug-in again and its Reconnect reads the device anew.
+// The plug-in is reached through its widgets' meta-objects.
+
+#include "KRelayTestSupport.h"
+
+#include "AppConstants.h"
+#include "AppGuider.h"
+#include "CustomListWidgetMulItem.h"
+#include "EquipListWidget.h"
+#include "KvToolButton.h"
+#include "ListWidgetTitle.h"
+#include "ScreenInfPublisher.h"
+#include "SystemConfig.h"
+
+namespace {
+
+void check(const char* what)
+{
+    qInfo("check: %s", what);
+}
+
+int results(const QString& label)
+{
+    return KRelayE2E::Road::userLog().count(QStringLiteral("operation=") + label);
+}
+
+QString lastResult(const QString& label)
+{
+    const QString log = KRelayE2E::Road::userLog();
+    const int at = log.lastIndexOf(QStringLiteral("operation=") + label);
+    return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
+}
+
+// The plug-in tool bar's button of a caption.
+KvToolButton* toolButton(const KRelayE2E::Road& road, const QString& caption)
+{
+    QWidget* bar = road.pluginPart("MainToolBar");
+    for (KvToolButton* button : bar ? bar->findChildren<KvToolButton*>() : QList<KvToolButton*>()) {
+        if (button->strDownText() == caption || button->text() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+// The refresh button in the title of the start window's device list.
+QToolButton* deviceListRefresh(AppGuider* guider)
+{
+    ListWidgetTitle* title = guider->deviceListWidget()->findChild<ListWidgetTitle*>();
+    for (QToolButton* button : title ? title->findChildren<QToolButton*>() : QList<QToolButton*>()) {
+        if (button->styleSheet().contains(QStringLiteral("btn_refresh_guide")))
+            return button;
+    }
+    return nullptr;
+}
+
+CustomListWidgetMulItem* portRow(AppGuider* guider, const QString& port)
+{
+    for (CustomListWidgetMulItem* item : guider->deviceListWidget()->getDeviceItemList()) {
+        if (item->getName() == port)
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestEndToEndKRelayServerExit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void reconnectAfterTheServerCameBack();
+
+private:
+    bool openFromTheStartWindow();
+
+    KRelayE2E::Road m_road;
+    std::unique_ptr<AppGuider> m_guider;
+};
+
+void TestEndToEndKRelayServerExit::initTestCase()
+{
+    QVERIFY(m_road.setUp());
+    const QString program = m_road.folder().path();
+    QVERIFY(QFile::link(KRelayE2E::builtLibrary(), program + QLatin1Char('/') + StartPlugApp::libraryFileName()));
+    QVERIFY(QFile::link(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC"), program + QStringLiteral("/KRelayRC")));
+    AdapterTest::loadCapabilities(program + AppConstants::DevicesFolder, KRelayE2E::Road::models());
+    ProgramFolder::setPath(program);
+    SystemConfigManager::getInstance()->getSystemConfig()->setLangType(AppConstants::LangZhCN);
+    m_guider = std::make_unique<AppGuider>();
+    m_guider->initialize();
+    m_guider->publisher()->setWaits({10000, 20000});
+    m_guider->show();
+    QVERIFY(m_guider->isServerConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(portRow(m_guider.get(), QStringLiteral("COM5")), 30000);
+}
+
+void TestEndToEndKRelayServerExit::cleanupTestCase()
+{
+    m_road.release();
+    m_guider.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_road.tearDown();
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+}
+
+bool TestEndToEndKRelayServerExit::openFromTheStartWindow()
+{
+    CustomListWidgetMulItem* row = portRow(m_guider.get(), QStringLiteral("COM5"));
+    if (!row)
+        return false;
+    emit row->signal_itemDoubleClicked(row);
+    return m_road.waitForWindow() && m_road.scalePluginTime(0.05);
+}
+
+// The device records the plug-in held before the exit are forgotten with
+// the list that held them: a reconnect after the server came back reads the
+// server's devices again instead of records already freed.
+void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
+{
+    sendtest::Boxes boxes;
+    const int refreshesBefore = results(QStringLiteral("刷新设备-"));
+    QVERIFY(openFromTheStartWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备-")) > refreshesBefore, 30000);
+    m_road.pluginWindow()->close();
+    QVERIFY(!m_road.pluginWindow()->isVisible());
+    check("the plug-in was opened from the start window, read COM5 and was closed");
+
+    m_road.folder().killServers();
+    QTRY_COMPARE_WITH_TIMEOUT(m_guider->statusText(), QStringLiteral("服务已退出"), 60000);
+    QVERIFY(m_road.folder().servers().isEmpty());
+    check("the server was killed; the start window says 服务已退出");
+
+    QToolButton* refresh = deviceListRefresh(m_guider.get());
+    QVERIFY(refresh);
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.folder().servers().isEmpty(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_guider->statusText(), QStringLiteral("服务已连接"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(portRow(m_guider.get(), QStringLiteral("COM5")), 30000);
+    check("the device list's refresh started the server again and lists COM5");
+
+    QVERIFY(openFromTheStartWindow());
+    KvToolButton* reconnect = toolButton(m_road, QStringLiteral("重连设备"));
+    QVERIFY(reconnect);
+    const int reconnectsBefore = results(QStringLiteral("重连设备-"));
+    AdapterTest::clearRequestLog();
+    QTest::mouseClick(reconnect, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(results(QStringLiteral("重连设备-")) > reconnectsBefore,
+                              qPrintable(m_road.statusText()), 60000);
+    QVERIFY2(lastResult(QStringLiteral("重连设备-")).contains(QStringLiteral("成功")),
+             qPrintable(lastResult(QStringLiteral("重连设备-"))));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")),
+                              qPrintable(m_road.selectedDevice() + QStringLiteral(" | ") + m_road.statusText()), 30000);
+    bool read = false;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const RigLogEntry& e : AdapterTest::requestLog())
+                read = read || (e.request.portName == QLatin1String("COM5") && !e.request.isWrite() && e.answered());
+            return read;
+        }(),
+        30000);
+    check("the plug-in's Reconnect succeeded and COM5 is read from the new server");
+}
+
+QTEST_MAIN(TestEndToEndKRelayServerExit)
+#include "tst_e2e_krelay_serverexit.moc"
