@@ -11,7 +11,6 @@
 #include "AppGuider.h"
 #include "CustomListWidgetMulItem.h"
 #include "EquipListWidget.h"
-#include "KvToolButton.h"
 #include "ListWidgetTitle.h"
 #include "ScreenInfPublisher.h"
 #include "SystemConfig.h"
@@ -35,13 +34,21 @@ QString lastResult(const QString& label)
     return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
 }
 
-// The plug-in tool bar's button of a caption.
-KvToolButton* toolButton(const KRelayE2E::Road& road, const QString& caption)
+// The plug-in tool bar's button of a caption (found by its class name and
+// its caption: the test does not link the plug-in).
+QWidget* toolButton(const KRelayE2E::Road& road, const QString& caption)
 {
     QWidget* bar = road.pluginPart("MainToolBar");
-    for (KvToolButton* button : bar ? bar->findChildren<KvToolButton*>() : QList<KvToolButton*>()) {
-        if (button->strDownText() == caption || button->text() == caption)
+    for (QWidget* button : bar ? bar->findChildren<QWidget*>() : QList<QWidget*>()) {
+        if (qstrcmp(button->metaObject()->className(), "KvToolButton") != 0)
+            continue;
+        // A caption too wide for the button is cut; the tip holds it whole.
+        if (button->toolTip() == caption)
             return button;
+        for (QLabel* label : button->findChildren<QLabel*>()) {
+            if (label->text() == caption)
+                return button;
+        }
     }
     return nullptr;
 }
@@ -86,6 +93,9 @@ private:
 
 void TestEndToEndKRelayServerExit::initTestCase()
 {
+    // The plug-in's link keeps settings of its own: its handshake as short
+    // as the main program's in tests, so that it notices the exit soon.
+    qputenv("TESSMATE_LINK_HANDSHAKE_MS", "250");
     QVERIFY(m_road.setUp());
     const QString program = m_road.folder().path();
     QVERIFY(QFile::link(KRelayE2E::builtLibrary(), program + QLatin1Char('/') + StartPlugApp::libraryFileName()));
@@ -136,6 +146,9 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
     m_road.folder().killServers();
     QTRY_COMPARE_WITH_TIMEOUT(m_guider->statusText(), QStringLiteral("服务已退出"), 60000);
     QVERIFY(m_road.folder().servers().isEmpty());
+    // The plug-in's own link notices within three of its handshakes; it
+    // shows nothing while hidden, so the test gives it that time.
+    QTest::qWait(KRelayE2E::SlowBuild ? 8000 : 2000);
     check("the server was killed; the start window says 服务已退出");
 
     QToolButton* refresh = deviceListRefresh(m_guider.get());
@@ -147,7 +160,7 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
     check("the device list's refresh started the server again and lists COM5");
 
     QVERIFY(openFromTheStartWindow());
-    KvToolButton* reconnect = toolButton(m_road, QStringLiteral("重连设备"));
+    QWidget* reconnect = toolButton(m_road, QStringLiteral("重连设备"));
     QVERIFY(reconnect);
     const int reconnectsBefore = results(QStringLiteral("重连设备-"));
     AdapterTest::clearRequestLog();
@@ -158,15 +171,19 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
              qPrintable(lastResult(QStringLiteral("重连设备-"))));
     QTRY_VERIFY2_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")),
                               qPrintable(m_road.selectedDevice() + QStringLiteral(" | ") + m_road.statusText()), 30000);
+    // The operator's Refresh reads the device from the new server.
+    QWidget* refreshTool = toolButton(m_road, QStringLiteral("刷新"));
+    QVERIFY(refreshTool);
+    const int refreshed = results(QStringLiteral("刷新设备-"));
+    QTest::mouseClick(refreshTool, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备-")) > refreshed, 60000);
+    QVERIFY2(lastResult(QStringLiteral("刷新设备-")).contains(QStringLiteral("成功")),
+             qPrintable(lastResult(QStringLiteral("刷新设备-"))));
     bool read = false;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const RigLogEntry& e : AdapterTest::requestLog())
-                read = read || (e.request.portName == QLatin1String("COM5") && !e.request.isWrite() && e.answered());
-            return read;
-        }(),
-        30000);
-    check("the plug-in's Reconnect succeeded and COM5 is read from the new server");
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        read = read || (e.request.portName == QLatin1String("COM5") && !e.request.isWrite() && e.answered());
+    QVERIFY(read);
+    check("the plug-in's Reconnect succeeded; its Refresh read COM5 from the new server");
 }
 
 QTEST_MAIN(TestEndToEndKRelayServerExit)
