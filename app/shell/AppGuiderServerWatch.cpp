@@ -148,7 +148,9 @@ void AppGuider::slot_notifyRegisterErrEvent(void* /*sender*/, NotifyRegisterErro
     clearDeviceList();
     clearScreenList();
     setServerStatus(ServerStatus::Exited);
-    if (!m_designOpen) {
+    // The question is for an editing window in use: one handed a design, or
+    // one shown again on its design.
+    if (!m_designOpen && !(m_workWindow && m_workWindow->isVisible())) {
         slot_screenConfigWndClosed(false);
         return;
     }

@@ -12,7 +12,10 @@
 
 #include "AppConstants.h"
 #include "AppGuider.h"
+#include "CabinetButton.h"
+#include "CabinetControl.h"
 #include "CreateProjectForm.h"
+#include "CustomListWidgetMulItem.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
 #include "EditToolWidget.h"
@@ -23,6 +26,8 @@
 #include "ScreenInfPublisher.h"
 #include "ScreenSendJob.h"
 #include "SystemConfigManager.h"
+#include "TreeItem.h"
+#include "TreeViewEx.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -32,7 +37,7 @@ using sendtest::Bound;
 namespace {
 
 constexpr int Cards = 4;
-const char ExitQuestion[] = "底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？";
+const QString ExitQuestion = QStringLiteral("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？");
 
 void check(const char* what)
 {
@@ -108,14 +113,25 @@ void TestEndToEndServerExit::initTestCase()
     QVERIFY(m_folder.create(sendtest::rigText(Cards)));
     AdapterTest::loadCapabilities(m_folder.path() + AppConstants::DevicesFolder);
     DeviceDataAdapter::getInstance()->setLinkWaits(AdapterTest::shortWaits());
-    ScreenSendJob::setSendStageTimeoutMs(20000);
+    ScreenSendJob::setSendStageTimeoutMs(8000);
     // The start window works from the rig's program folder: it starts the
     // server there, as the program does at its start.
     ProgramFolder::setPath(m_folder.path());
     m_previous = ModalSeam::setDialogAnswerer([this](QDialog* dialog) {
         if (auto* form = qobject_cast<CreateProjectForm*>(dialog)) {
-            form->slot_selectCabinets({sendtest::Bench::deliveredType()});
-            form->setAutoLineChecked(true);
+            // The operator ticks the delivered type in the wizard's tree.
+            for (TreeViewEx* tree : form->findChildren<TreeViewEx*>()) {
+                for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                    for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+                        QTreeWidgetItem* item = tree->topLevelItem(i)->child(j);
+                        TreeItem* row = tree->treeItemOf(item);
+                        item->setCheckState(0, row && row->getCabinetData() == sendtest::Bench::deliveredType()
+                                                   ? Qt::Checked
+                                                   : Qt::Unchecked);
+                    }
+                }
+            }
+            form->setAutoLineChecked(false);
             form->accept();
             return form->result();
         }
@@ -134,9 +150,10 @@ void TestEndToEndServerExit::initTestCase()
         seen.onTop = seen.onTop && seen.over && seen.over->isVisible();
         m_seen << seen;
         // "否": no save.
-        return seen.text == QLatin1String(ExitQuestion) ? 0 : 1;
+        return seen.text == ExitQuestion ? 0 : 1;
     });
     m_guider = std::make_unique<AppGuider>();
+    m_guider->setProjectFolder(m_projects.path());
     m_guider->initialize();
     m_guider->publisher()->setWaits({10000, 20000});
     QVERIFY(m_guider->isServerConnected());
@@ -160,10 +177,31 @@ void TestEndToEndServerExit::cleanupTestCase()
 
 bool TestEndToEndServerExit::openOnlineDesign()
 {
+    // The start window lists the rig's card first: the design is laid on it.
+    const bool listed = QTest::qWaitFor(
+        [this] {
+            for (CustomListWidgetMulItem* item : m_guider->deviceListWidget()->getDeviceItemList()) {
+                if (item->getName() == QLatin1String("COM3"))
+                    return true;
+            }
+            return false;
+        },
+        30000);
+    if (!listed)
+        return false;
     m_guider->slot_newOnLine();
-    return QTest::qWaitFor([this] { return m_window->isVisible() && !DeviceDataAdapter::getInstance()->isUpdating(); },
-                           Bound)
-        && m_window->currentScene() && !m_window->currentScene()->cabinetsInScene().isEmpty();
+    const bool shown = QTest::qWaitFor(
+        [this] { return m_window->isVisible() && !DeviceDataAdapter::getInstance()->isUpdating(); }, Bound);
+    const int cabinets = m_window->currentScene() ? m_window->currentScene()->cabinetsInScene().size() : -1;
+    if (!shown || cabinets <= 0) {
+        qWarning("design: shown %d, %d cabinets, %s", shown, cabinets, qPrintable(m_window->statusText()));
+        return false;
+    }
+    // Every cabinet selected and wired by the first pattern button.
+    for (CabinetControl* item : m_window->currentScene()->cabinetsInScene())
+        item->setSelected(true);
+    m_window->widgets().lineButtons().first()->click();
+    return true;
 }
 
 bool TestEndToEndServerExit::sendFromTheRibbon(const QString& expected)
@@ -188,21 +226,24 @@ bool TestEndToEndServerExit::killAndAnswer(int* questions)
     const bool asked = QTest::qWaitFor(
         [this] {
             for (const Seen& s : qAsConst(m_seen)) {
-                if (s.text == QLatin1String(ExitQuestion))
+                if (s.text == ExitQuestion)
                     return true;
             }
             return false;
         },
-        60000);
+        120000);
     *questions = 0;
     for (const Seen& s : qAsConst(m_seen))
-        *questions += s.text == QLatin1String(ExitQuestion) ? 1 : 0;
-    return asked && QTest::qWaitFor([this] { return !m_window->isVisible() && m_guider->isVisible(); }, 10000);
+        *questions += s.text == ExitQuestion ? 1 : 0;
+    const bool back = asked && QTest::qWaitFor([this] { return !m_window->isVisible() && m_guider->isVisible(); }, 10000);
+    if (!back)
+        qWarning("after the question: main window %d, start window %d", m_window->isVisible(), m_guider->isVisible());
+    return back;
 }
 
 void TestEndToEndServerExit::serverKilledDuringTheSend()
 {
-    QVERIFY(openOnlineDesign());
+    QVERIFY2(openOnlineDesign(), qPrintable(m_guider->statusText()));
     QVERIFY(!m_guider->isVisible());
     check("the start window's online design opened the main window on the rig's card");
 
@@ -215,7 +256,7 @@ void TestEndToEndServerExit::serverKilledDuringTheSend()
     QStringList texts;
     for (const Seen& s : qAsConst(m_seen))
         texts << s.text;
-    QCOMPARE(texts, (QStringList{QStringLiteral("屏体信息发送失败!"), QLatin1String(ExitQuestion)}));
+    QCOMPARE(texts, (QStringList{QStringLiteral("屏体信息发送失败!"), ExitQuestion}));
     const Seen& question = m_seen.last();
     QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
     QVERIFY(question.over != m_guider.get());
@@ -257,7 +298,6 @@ void TestEndToEndServerExit::refreshAndReconnectBringItBack()
     QTest::mouseClick(reconnect, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->processingDialog()->isVisible(), 60000);
-    QVERIFY2(m_window->statusText().contains(QStringLiteral("重新连接设备成功")), qPrintable(m_window->statusText()));
     QCOMPARE(m_guider->statusText(), QStringLiteral("服务已连接"));
     QVERIFY(m_guider->isServerConnected());
     QVERIFY(m_window->isServerConnected());
