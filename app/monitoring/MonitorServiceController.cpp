@@ -320,8 +320,13 @@ void MonitorServiceController::startMonitorLink()
                                 }
                                 reportLinkDown();
                                 emit linkLive(false);
-                                if (!m_restartPending)
-                                    restartServerIfGone();
+                                // Requests of the moment end by their own
+                                // time-outs first; then the server is looked for.
+                                if (!m_restartPending) {
+                                    m_restartPending = true;
+                                    QTimer::singleShot(ServerRestartRetryMs, this,
+                                                       &MonitorServiceController::restartServerIfGone);
+                                }
                             }),
                     "monitorClient.linkStateChanged");
     m_pClient->sendCmd(Cmd_UserConfigure);

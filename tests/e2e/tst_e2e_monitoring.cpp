@@ -11,7 +11,8 @@
 //  5. the version button opens its page;
 //  6. the language switch relabels the monitoring window;
 //  7. the monitor server killed: the next check ends red within its
-//     time-out and the canvas keeps its cabinets;
+//     time-out and the canvas keeps its cabinets; the service starts the
+//     server again and the check after is answered;
 //  8. offline hides the monitoring window.
 // The configuration road, in a second window over a stored config.cfg:
 //  1. the configuration button opens the page with the stored values;
@@ -276,6 +277,14 @@ void TestE2eMonitoring::monitoringRoad()
     QObject* dialog = errorRate->property("processingDialog").value<QObject*>();
     QVERIFY(dialog);
     QVERIFY(!qobject_cast<QWidget*>(dialog)->isVisible());
+    // The monitor server is started again by the service within its retry
+    // period, and the next check is answered from the rig.
+    QTRY_COMPARE_WITH_TIMEOUT(programFolderServers().size(), 1, MonitorServiceController::ServerRestartRetryMs + 10000);
+    QCOMPARE(window.monitorService()->serverRestarts(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.monitorService()->isLinkUp(), 20000);
+    window.setStatusBarMsg(QString(), false);
+    check->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("误码率信息刷新成功！"), 30000);
 
     // 8.
     window.setOnlineMode(false);
