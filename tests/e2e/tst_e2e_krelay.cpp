@@ -58,18 +58,8 @@ QByteArray image(const AdapterTest::ProgramFolder& folder, const QString& port, 
     return rig.peek(RigTarget::deviceSpace(port, device), 0x02000000, 0x400, which);
 }
 
-// The ends of one kind of operation in the plug-in's user log.
-int results(const QString& label)
-{
-    return KRelayE2E::Road::userLog().count(QStringLiteral("operation=") + label);
-}
-
-QString lastResult(const QString& label)
-{
-    const QString log = KRelayE2E::Road::userLog();
-    const int at = log.lastIndexOf(QStringLiteral("operation=") + label);
-    return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
-}
+using KRelayE2E::lastResult;
+using KRelayE2E::results;
 
 bool clearFaults()
 {
@@ -749,10 +739,7 @@ void TestEndToEndKRelay::standAloneBesideTheMainProgram()
     QCOMPARE(after.first().pid, before.first().pid);
     QVERIFY(m_road.adapter()->isServerConnected());
     QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}), qint64(1));
-    bool read = false;
-    for (const RigLogEntry& e : AdapterTest::requestLog())
-        read = read || (e.request.portName == QLatin1String("COM5") && !e.request.isWrite() && e.answered());
-    QVERIFY(read);
+    QVERIFY(KRelayE2E::rigAnsweredRead(QStringLiteral("COM5")));
     check("one server: the stand-alone program listed the main program's server's devices, the main program kept its link");
     ::kill(pid_t(standAlone.processId()), SIGTERM);
     QVERIFY(standAlone.waitForFinished(30000));

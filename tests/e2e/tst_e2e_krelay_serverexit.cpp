@@ -6,12 +6,10 @@
 // The plug-in is reached through its widgets' meta-objects.
 
 #include "KRelayTestSupport.h"
+#include "StartWindowSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"
-#include "CustomListWidgetMulItem.h"
-#include "EquipListWidget.h"
-#include "ListWidgetTitle.h"
 #include "ScreenInfPublisher.h"
 #include "SystemConfig.h"
 
@@ -20,18 +18,6 @@ namespace {
 void check(const char* what)
 {
     qInfo("check: %s", what);
-}
-
-int results(const QString& label)
-{
-    return KRelayE2E::Road::userLog().count(QStringLiteral("operation=") + label);
-}
-
-QString lastResult(const QString& label)
-{
-    const QString log = KRelayE2E::Road::userLog();
-    const int at = log.lastIndexOf(QStringLiteral("operation=") + label);
-    return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
 }
 
 // The plug-in tool bar's button of a caption (found by its class name and
@@ -53,25 +39,10 @@ QWidget* toolButton(const KRelayE2E::Road& road, const QString& caption)
     return nullptr;
 }
 
-// The refresh button in the title of the start window's device list.
-QToolButton* deviceListRefresh(AppGuider* guider)
-{
-    ListWidgetTitle* title = guider->deviceListWidget()->findChild<ListWidgetTitle*>();
-    for (QToolButton* button : title ? title->findChildren<QToolButton*>() : QList<QToolButton*>()) {
-        if (button->styleSheet().contains(QStringLiteral("btn_refresh_guide")))
-            return button;
-    }
-    return nullptr;
-}
-
-CustomListWidgetMulItem* portRow(AppGuider* guider, const QString& port)
-{
-    for (CustomListWidgetMulItem* item : guider->deviceListWidget()->getDeviceItemList()) {
-        if (item->getName() == port)
-            return item;
-    }
-    return nullptr;
-}
+using KRelayE2E::lastResult;
+using KRelayE2E::results;
+using StartWindow::deviceListRefresh;
+using StartWindow::portRow;
 
 } // namespace
 
@@ -179,10 +150,7 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
     QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备-")) > refreshed, 60000);
     QVERIFY2(lastResult(QStringLiteral("刷新设备-")).contains(QStringLiteral("成功")),
              qPrintable(lastResult(QStringLiteral("刷新设备-"))));
-    bool read = false;
-    for (const RigLogEntry& e : AdapterTest::requestLog())
-        read = read || (e.request.portName == QLatin1String("COM5") && !e.request.isWrite() && e.answered());
-    QVERIFY(read);
+    QVERIFY(KRelayE2E::rigAnsweredRead(QStringLiteral("COM5")));
     check("the plug-in's Reconnect succeeded; its Refresh read COM5 from the new server");
 }
 

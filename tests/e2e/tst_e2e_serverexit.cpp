@@ -8,6 +8,7 @@
 // next send reaches the rig, and each further exit is announced again.
 
 #include "SendTestSupport.h"
+#include "StartWindowSupport.h"
 #include "RibbonTestSupport.h"
 
 #include "AppConstants.h"
@@ -15,13 +16,10 @@
 #include "CabinetButton.h"
 #include "CabinetControl.h"
 #include "CreateProjectForm.h"
-#include "CustomListWidgetMulItem.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
 #include "EditToolWidget.h"
-#include "EquipListWidget.h"
 #include "KvToolButton.h"
-#include "ListWidgetTitle.h"
 #include "ProgramFolder.h"
 #include "ScreenInfPublisher.h"
 #include "ScreenSendJob.h"
@@ -53,16 +51,6 @@ struct Seen
     bool onTop = false;
     QWidget* over = nullptr;
 };
-
-QToolButton* deviceListRefresh(AppGuider* guider)
-{
-    ListWidgetTitle* title = guider->deviceListWidget()->findChild<ListWidgetTitle*>();
-    for (QToolButton* button : title ? title->findChildren<QToolButton*>() : QList<QToolButton*>()) {
-        if (button->styleSheet().contains(QStringLiteral("btn_refresh_guide")))
-            return button;
-    }
-    return nullptr;
-}
 
 // Writes answered by the rig's sending card since the log was cleared.
 int answeredWrites()
@@ -178,15 +166,8 @@ void TestEndToEndServerExit::cleanupTestCase()
 bool TestEndToEndServerExit::openOnlineDesign()
 {
     // The start window lists the rig's card first: the design is laid on it.
-    const bool listed = QTest::qWaitFor(
-        [this] {
-            for (CustomListWidgetMulItem* item : m_guider->deviceListWidget()->getDeviceItemList()) {
-                if (item->getName() == QLatin1String("COM3"))
-                    return true;
-            }
-            return false;
-        },
-        30000);
+    const bool listed =
+        QTest::qWaitFor([this] { return StartWindow::portRow(m_guider.get(), QStringLiteral("COM3")); }, 30000);
     if (!listed)
         return false;
     m_guider->slot_newOnLine();
@@ -270,7 +251,7 @@ void TestEndToEndServerExit::serverKilledDuringTheSend()
 void TestEndToEndServerExit::refreshAndReconnectBringItBack()
 {
     // The start window's refresh.
-    QToolButton* refresh = deviceListRefresh(m_guider.get());
+    QToolButton* refresh = StartWindow::deviceListRefresh(m_guider.get());
     QVERIFY(refresh);
     QTest::mouseClick(refresh, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
