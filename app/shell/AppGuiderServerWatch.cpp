@@ -173,9 +173,18 @@ void AppGuider::askAfterServerExit()
         questionParent(), tr("提示"), tr("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？"), tr("是"), tr("否"));
     if (answer == 1)
         emit signal_saveProject();
-    // As the message says: the editing window closes and the start window
+    // As the message says: the editing window closes, with the windows it
+    // opened (a modal one ends its wait as rejected), and the start window
     // comes back.
-    if (m_workWindow)
+    if (m_workWindow) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QWidget* owner = top->parentWidget();
+            while (owner && owner != m_workWindow)
+                owner = owner->parentWidget();
+            if (owner && top->isVisible())
+                top->hide();
+        }
         m_workWindow->hide();
+    }
     slot_screenConfigWndClosed(false);
 }

@@ -12,6 +12,11 @@
 #include "RibbonTestSupport.h"
 
 #include "AppConstants.h"
+#include "AddHotBackUpInfo.h"
+#include "ComboBoxEx.h"
+#include "PushButtonEx.h"
+#include "SpinBoxEx.h"
+#include "TableWidgetCustom.h"
 #include "AppGuider.h"
 #include "CabinetButton.h"
 #include "CabinetControl.h"
@@ -19,10 +24,13 @@
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
 #include "EditToolWidget.h"
+#include "GraphicalHotBackup.h"
+#include "HotBackUpDialog.h"
 #include "KvToolButton.h"
 #include "ProgramFolder.h"
 #include "ScreenInfPublisher.h"
 #include "ScreenSendJob.h"
+#include "SystemConfig.h"
 #include "SystemConfigManager.h"
 #include "TreeItem.h"
 #include "TreeViewEx.h"
@@ -72,6 +80,7 @@ private slots:
     void cleanupTestCase();
     void serverKilledDuringTheSend();
     void refreshAndReconnectBringItBack();
+    void serverKilledDuringTheHotBackupApply();
 
 private:
     bool openOnlineDesign();
@@ -289,6 +298,49 @@ void TestEndToEndServerExit::refreshAndReconnectBringItBack()
     QVERIFY(killAndAnswer(&questions));
     QCOMPARE(questions, 1);
     check("the exit after the Reconnect was announced again");
+}
+
+// The hot-backup table open on its own window, Apply pressed, the server
+// killed: the apply's one failure, then the question on top of the table
+// (the modal window the operator sees), and both windows gone after it.
+void TestEndToEndServerExit::serverKilledDuringTheHotBackupApply()
+{
+    QTest::mouseClick(StartWindow::deviceListRefresh(m_guider.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
+    QVERIFY(openOnlineDesign());
+    SystemConfigManager::getInstance()->getSystemConfig()->setHotBackUpGuiderWidgetVisible(false);
+    m_window->slot_hotBackClicked();
+    auto* editor = m_window->findChild<GraphicalHotBackup*>();
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(editor, "slot_modeSwitchBtnClicked"));
+    QPointer<HotBackUpDialog> table = m_window->widgets().hotBackUpDialog();
+    QVERIFY(table && table->isVisible());
+    table->portBox()->setCurrentText(QStringLiteral("COM3"));
+    table->addButton()->click();
+    AddHotBackUpInfo* add = table->addDialog();
+    QVERIFY(add);
+    add->masterCardBox()->setValue(1);
+    add->masterPortBox()->setValue(1);
+    add->backupCardBox()->setValue(1);
+    add->backupPortBox()->setValue(2);
+    add->accept();
+    add->reject();
+    QCOMPARE(table->table()->rowCount(), 1);
+    check("the hot-backup table is open on COM3 with one pair");
+
+    m_seen.clear();
+    table->applyButton()->click();
+    int questions = 0;
+    QVERIFY(killAndAnswer(&questions));
+    QCOMPARE(questions, 1);
+    QCOMPARE(m_seen.size(), 2);
+    QVERIFY2(m_seen.first().text.contains(QStringLiteral("失败")), qPrintable(m_seen.first().text));
+    const Seen& question = m_seen.last();
+    QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
+    QCOMPARE(question.over, static_cast<QWidget*>(table.data()));
+    QVERIFY(!table || !table->isVisible());
+    QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
+    check("the apply's one failure, then the question on top of the table; then the windows gone, 服务已退出");
 }
 
 QTEST_MAIN(TestEndToEndServerExit)
