@@ -16,6 +16,7 @@
 
 #include <QBitArray>
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -213,6 +214,9 @@ struct MainWindowPrivate
     MonitorServiceController* m_pMonitorService = nullptr;
     // The monitoring window, made the first time the Monitor tab is chosen.
     MonitorHub* m_pMonitorHub = nullptr;
+    // When the monitor server last answered with data (shown while the
+    // values are not live).
+    QDateTime m_lastMonitorData;
     // Set once the monitor service started: the monitoring tools stay usable.
     bool m_monitorToolsEnabled = false;
 

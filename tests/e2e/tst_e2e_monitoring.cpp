@@ -76,6 +76,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QGraphicsColorizeEffect>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace StatusHostTest;
@@ -246,6 +248,8 @@ void TestE2eMonitoring::monitoringRoad()
     window.setStatusBarMsg(QString(), false);
     check->click();
     QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("误码率信息刷新成功！"), 30000);
+    QVERIFY(!hub->graphicsEffect());
+    QVERIFY(hub->toolTip().isEmpty());
     QCOMPARE(window.statusColor(), QColor(230, 230, 230));
 
     // 5.
@@ -277,6 +281,13 @@ void TestE2eMonitoring::monitoringRoad()
     QObject* dialog = errorRate->property("processingDialog").value<QObject*>();
     QVERIFY(dialog);
     QVERIFY(!qobject_cast<QWidget*>(dialog)->isVisible());
+    // The values shown are marked as not live, with the time of the last data.
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QGraphicsColorizeEffect*>(hub->graphicsEffect()), 10000);
+    QVERIFY2(QRegularExpression(QStringLiteral("^监控数据不是实时的，最后刷新于 \\d\\d:\\d\\d:\\d\\d。$"))
+                 .match(hub->toolTip())
+                 .hasMatch(),
+             qPrintable(hub->toolTip()));
+    QVERIFY(window.grab().save(gallery::path(QStringLiteral("monitoring"), QStringLiteral("stale_zh.png"))));
     // The monitor server is started again by the service within its retry
     // period, and the next check is answered from the rig.
     QTRY_COMPARE_WITH_TIMEOUT(programFolderServers().size(), 1, MonitorServiceController::ServerRestartRetryMs + 10000);
