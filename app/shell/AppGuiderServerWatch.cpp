@@ -7,8 +7,6 @@
 #include "ProgramFolder.h"
 #include "ShellLog.h"
 
-#include "Dialog_Processing.h"
-
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -25,7 +23,8 @@ int& questionDelayBound()
 bool operationWaiting()
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Dialog_Processing*>(top) && top->isVisible())
+        // By class name: the plug-in's wait window is a class of its own.
+        if (top->inherits("Dialog_Processing") && top->isVisible())
             return true;
     }
     return false;

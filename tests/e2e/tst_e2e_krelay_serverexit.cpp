@@ -54,12 +54,14 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void reconnectAfterTheServerCameBack();
+    void serverKilledDuringTheSolidify();
 
 private:
     bool openFromTheStartWindow();
 
     KRelayE2E::Road m_road;
     std::unique_ptr<AppGuider> m_guider;
+    QTemporaryDir m_projects;
 };
 
 void TestEndToEndKRelayServerExit::initTestCase()
@@ -152,6 +154,51 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
              qPrintable(lastResult(QStringLiteral("刷新设备-"))));
     QVERIFY(KRelayE2E::rigAnsweredRead(QStringLiteral("COM5")));
     check("the plug-in's Reconnect succeeded; its Refresh read COM5 from the new server");
+}
+
+// The plug-in opened from the drawer of a design the start window handed
+// over, its solidify running, the server killed: the solidify's one
+// failure, then the one question on top, and the main window and the
+// plug-in's window gone after it.
+void TestEndToEndKRelayServerExit::serverKilledDuringTheSolidify()
+{
+    m_road.release();
+    MainWindow window(m_guider->publisher());
+    window.attachStartWindow(m_guider.get());
+    m_guider->setProjectFolder(m_projects.path());
+    StartWindow::Operator op(sendtest::Bench::deliveredType());
+    QVERIFY(StartWindow::openOnlineDesign(m_guider.get(), &window, QStringLiteral("COM5"), 60000));
+    QVERIFY(m_road.openFromSettingsButton(&window, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 30000);
+    check("the plug-in was opened from the drawer of the design the start window handed over");
+
+    QWidget* solidify = toolButton(m_road, QStringLiteral("设备固化"));
+    QVERIFY(solidify);
+    const int before = results(QStringLiteral("参数固化-"));
+    op.boxes.clear();
+    int endedWhenAsked = -1;
+    op.onBox = [&](const StartWindow::Seen& box) {
+        if (box.text == StartWindow::ExitQuestion)
+            endedWhenAsked = results(QStringLiteral("参数固化-")) - before;
+    };
+    QTest::mouseClick(solidify, Qt::LeftButton);
+    int questions = 0;
+    QVERIFY(StartWindow::killAndAnswer(
+        op, [this] { m_road.folder().killServers(); }, m_guider.get(), &window, &questions));
+    QCOMPARE(questions, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(results(QStringLiteral("参数固化-")), before + 1, 60000);
+    QVERIFY2(lastResult(QStringLiteral("参数固化-")).contains(QStringLiteral("失败")),
+             qPrintable(lastResult(QStringLiteral("参数固化-"))));
+    QCOMPARE(endedWhenAsked, 1);
+    const StartWindow::Seen& question = op.boxes.last();
+    QCOMPARE(question.text, StartWindow::ExitQuestion);
+    QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
+    QVERIFY(!m_road.pluginWindow() || !m_road.pluginWindow()->isVisible());
+    QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
+    check("the solidify's one failure, the question on top; then the main window and the plug-in gone, 服务已退出");
+    m_road.release();
 }
 
 QTEST_MAIN(TestEndToEndKRelayServerExit)

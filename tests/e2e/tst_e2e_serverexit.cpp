@@ -18,9 +18,6 @@
 #include "SpinBoxEx.h"
 #include "TableWidgetCustom.h"
 #include "AppGuider.h"
-#include "CabinetButton.h"
-#include "CabinetControl.h"
-#include "CreateProjectForm.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
 #include "EditToolWidget.h"
@@ -32,8 +29,6 @@
 #include "ScreenSendJob.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
-#include "TreeItem.h"
-#include "TreeViewEx.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -43,22 +38,10 @@ using sendtest::Bound;
 namespace {
 
 constexpr int Cards = 4;
-const QString ExitQuestion = QStringLiteral("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？");
-
 void check(const char* what)
 {
     qInfo("check: %s", what);
 }
-
-// What the operator saw of each box: its text, and whether it was the
-// window on top where it was shown (or the active one), with the window it
-// was parented to.
-struct Seen
-{
-    QString text;
-    bool onTop = false;
-    QWidget* over = nullptr;
-};
 
 // Writes answered by the rig's sending card since the log was cleared.
 int answeredWrites()
@@ -95,8 +78,7 @@ private:
     QTemporaryDir m_projects;
     std::unique_ptr<AppGuider> m_guider;
     std::unique_ptr<MainWindow> m_window;
-    QList<Seen> m_seen;
-    ModalSeam::DialogAnswerer m_previous;
+    std::unique_ptr<StartWindow::Operator> m_operator;
 };
 
 void TestEndToEndServerExit::initTestCase()
@@ -114,41 +96,7 @@ void TestEndToEndServerExit::initTestCase()
     // The start window works from the rig's program folder: it starts the
     // server there, as the program does at its start.
     ProgramFolder::setPath(m_folder.path());
-    m_previous = ModalSeam::setDialogAnswerer([this](QDialog* dialog) {
-        if (auto* form = qobject_cast<CreateProjectForm*>(dialog)) {
-            // The operator ticks the delivered type in the wizard's tree.
-            for (TreeViewEx* tree : form->findChildren<TreeViewEx*>()) {
-                for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-                    for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
-                        QTreeWidgetItem* item = tree->topLevelItem(i)->child(j);
-                        TreeItem* row = tree->treeItemOf(item);
-                        item->setCheckState(0, row && row->getCabinetData() == sendtest::Bench::deliveredType()
-                                                   ? Qt::Checked
-                                                   : Qt::Unchecked);
-                    }
-                }
-            }
-            form->setAutoLineChecked(false);
-            form->accept();
-            return form->result();
-        }
-        Seen seen;
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (!label->text().isEmpty())
-                seen.text = label->text();
-        }
-        seen.over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-        dialog->show();
-        dialog->raise();
-        dialog->activateWindow();
-        QCoreApplication::processEvents();
-        seen.onTop = QApplication::topLevelAt(dialog->mapToGlobal(dialog->rect().center())) == dialog
-                     || QApplication::activeWindow() == dialog;
-        seen.onTop = seen.onTop && seen.over && seen.over->isVisible();
-        m_seen << seen;
-        // "否": no save.
-        return seen.text == ExitQuestion ? 0 : 1;
-    });
+    m_operator = std::make_unique<StartWindow::Operator>(sendtest::Bench::deliveredType());
     m_guider = std::make_unique<AppGuider>();
     m_guider->setProjectFolder(m_projects.path());
     m_guider->initialize();
@@ -167,36 +115,19 @@ void TestEndToEndServerExit::cleanupTestCase()
     m_guider.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AdapterTest::stopAdapter(m_folder);
-    ModalSeam::setDialogAnswerer(m_previous);
+    m_operator.reset();
     SystemConfigManager::deleteInstance();
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
 }
 
 bool TestEndToEndServerExit::openOnlineDesign()
 {
-    // The start window lists the rig's card first: the design is laid on it.
-    const bool listed =
-        QTest::qWaitFor([this] { return StartWindow::portRow(m_guider.get(), QStringLiteral("COM3")); }, 30000);
-    if (!listed)
-        return false;
-    m_guider->slot_newOnLine();
-    const bool shown = QTest::qWaitFor(
-        [this] { return m_window->isVisible() && !DeviceDataAdapter::getInstance()->isUpdating(); }, Bound);
-    const int cabinets = m_window->currentScene() ? m_window->currentScene()->cabinetsInScene().size() : -1;
-    if (!shown || cabinets <= 0) {
-        qWarning("design: shown %d, %d cabinets, %s", shown, cabinets, qPrintable(m_window->statusText()));
-        return false;
-    }
-    // Every cabinet selected and wired by the first pattern button.
-    for (CabinetControl* item : m_window->currentScene()->cabinetsInScene())
-        item->setSelected(true);
-    m_window->widgets().lineButtons().first()->click();
-    return true;
+    return StartWindow::openOnlineDesign(m_guider.get(), m_window.get(), QStringLiteral("COM3"), Bound);
 }
 
 bool TestEndToEndServerExit::sendFromTheRibbon(const QString& expected)
 {
-    m_seen.clear();
+    m_operator->boxes.clear();
     AdapterTest::clearRequestLog();
     KvToolButton* send = m_window->widgets().editToolWidget()->getSendBtn();
     if (!send || !send->isEnabled())
@@ -204,31 +135,14 @@ bool TestEndToEndServerExit::sendFromTheRibbon(const QString& expected)
     QTest::mouseClick(send, Qt::LeftButton);
     if (!sendtest::waitIdle(m_window.get(), 60000))
         return false;
-    return QTest::qWaitFor([&] { return !m_seen.isEmpty(); }, 5000) && m_seen.size() == 1
-        && m_seen.first().text == expected && answeredWrites() > 0;
+    return QTest::qWaitFor([&] { return !m_operator->boxes.isEmpty(); }, 5000) && m_operator->boxes.size() == 1
+        && m_operator->boxes.first().text == expected && answeredWrites() > 0;
 }
 
 bool TestEndToEndServerExit::killAndAnswer(int* questions)
 {
-    m_folder.killServers();
-    if (!m_folder.servers().isEmpty())
-        return false;
-    const bool asked = QTest::qWaitFor(
-        [this] {
-            for (const Seen& s : qAsConst(m_seen)) {
-                if (s.text == ExitQuestion)
-                    return true;
-            }
-            return false;
-        },
-        120000);
-    *questions = 0;
-    for (const Seen& s : qAsConst(m_seen))
-        *questions += s.text == ExitQuestion ? 1 : 0;
-    const bool back = asked && QTest::qWaitFor([this] { return !m_window->isVisible() && m_guider->isVisible(); }, 10000);
-    if (!back)
-        qWarning("after the question: main window %d, start window %d", m_window->isVisible(), m_guider->isVisible());
-    return back;
+    return StartWindow::killAndAnswer(
+        *m_operator, [this] { m_folder.killServers(); }, m_guider.get(), m_window.get(), questions);
 }
 
 void TestEndToEndServerExit::serverKilledDuringTheSend()
@@ -237,17 +151,17 @@ void TestEndToEndServerExit::serverKilledDuringTheSend()
     QVERIFY(!m_guider->isVisible());
     check("the start window's online design opened the main window on the rig's card");
 
-    m_seen.clear();
+    m_operator->boxes.clear();
     QTest::mouseClick(m_window->widgets().editToolWidget()->getSendBtn(), Qt::LeftButton);
     QVERIFY(m_window->sendJob()->isSendRunning());
     int questions = 0;
-    QVERIFY2(killAndAnswer(&questions), qPrintable(QString::number(m_seen.size())));
+    QVERIFY2(killAndAnswer(&questions), qPrintable(QString::number(m_operator->boxes.size())));
     QVERIFY(!m_window->sendJob()->isSendRunning());
     QStringList texts;
-    for (const Seen& s : qAsConst(m_seen))
+    for (const StartWindow::Seen& s : qAsConst(m_operator->boxes))
         texts << s.text;
-    QCOMPARE(texts, (QStringList{QStringLiteral("屏体信息发送失败!"), ExitQuestion}));
-    const Seen& question = m_seen.last();
+    QCOMPARE(texts, (QStringList{QStringLiteral("屏体信息发送失败!"), StartWindow::ExitQuestion}));
+    const StartWindow::Seen& question = m_operator->boxes.last();
     QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
     QVERIFY(question.over != m_guider.get());
     check("the send ended with its one failure, then the one question came on top of the main window");
@@ -272,7 +186,7 @@ void TestEndToEndServerExit::refreshAndReconnectBringItBack()
     check("the start window's refresh started the server; the next send reached the rig");
 
     // A second exit is announced like the first.
-    m_seen.clear();
+    m_operator->boxes.clear();
     int questions = 0;
     QVERIFY(killAndAnswer(&questions));
     QCOMPARE(questions, 1);
@@ -284,7 +198,7 @@ void TestEndToEndServerExit::refreshAndReconnectBringItBack()
     m_window->activateWindow();
     KvToolButton* reconnect = m_window->widgets().deviceToolWidget()->getReconnectBtn();
     QVERIFY(reconnect);
-    m_seen.clear();
+    m_operator->boxes.clear();
     QTest::mouseClick(reconnect, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->processingDialog()->isVisible(), 60000);
@@ -294,7 +208,7 @@ void TestEndToEndServerExit::refreshAndReconnectBringItBack()
     QVERIFY(sendFromTheRibbon(QStringLiteral("屏体信息发送成功!")));
     check("the main window's Reconnect started the server, both windows say connected, the next send reached the rig");
 
-    m_seen.clear();
+    m_operator->boxes.clear();
     QVERIFY(killAndAnswer(&questions));
     QCOMPARE(questions, 1);
     check("the exit after the Reconnect was announced again");
@@ -328,14 +242,14 @@ void TestEndToEndServerExit::serverKilledDuringTheHotBackupApply()
     QCOMPARE(table->table()->rowCount(), 1);
     check("the hot-backup table is open on COM3 with one pair");
 
-    m_seen.clear();
+    m_operator->boxes.clear();
     table->applyButton()->click();
     int questions = 0;
     QVERIFY(killAndAnswer(&questions));
     QCOMPARE(questions, 1);
-    QCOMPARE(m_seen.size(), 2);
-    QVERIFY2(m_seen.first().text.contains(QStringLiteral("失败")), qPrintable(m_seen.first().text));
-    const Seen& question = m_seen.last();
+    QCOMPARE(m_operator->boxes.size(), 2);
+    QVERIFY2(m_operator->boxes.first().text.contains(QStringLiteral("失败")), qPrintable(m_operator->boxes.first().text));
+    const StartWindow::Seen& question = m_operator->boxes.last();
     QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
     QCOMPARE(question.over, static_cast<QWidget*>(table.data()));
     QVERIFY(!table || !table->isVisible());
