@@ -367,10 +367,10 @@ void DeviceRefresh::beginReconnect()
         return;
     m_shared.m_pUi->frame_hoverBar->hide();
     // A server that went away is started and registered again first: the
-    // controllers can only be connected over a live link.
-    // The start window's road when there is one, so that its state and the
-    // watch of the next exit follow; the cached equipment table of a dead
-    // server says nothing.
+    // controllers can only be connected over a live link. It goes through the
+    // start window's road when there is one, so that its state and the watch
+    // of the next exit follow; the cached equipment table of a dead server
+    // says nothing.
     DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
     if (m_shared.m_reviveServer) {
         if (!m_shared.m_serverConnected)

@@ -66,7 +66,23 @@ bool isRelayedCommand(enum_socket_cmd_Type cmd)
     }
 }
 
+int& restartRetryMs()
+{
+    static int ms = 60000;
+    return ms;
+}
+
 } // namespace
+
+int MonitorServiceController::serverRestartRetryMs()
+{
+    return restartRetryMs();
+}
+
+void MonitorServiceController::setServerRestartRetryMs(int ms)
+{
+    restartRetryMs() = ms;
+}
 
 MonitorServiceController::MonitorServiceController(QObject* parent)
     : QObject(parent)
@@ -164,7 +180,7 @@ void MonitorServiceController::restartServerIfGone()
         startServerProgram();
     }
     m_restartPending = true;
-    QTimer::singleShot(ServerRestartRetryMs, this, &MonitorServiceController::restartServerIfGone);
+    QTimer::singleShot(serverRestartRetryMs(), this, &MonitorServiceController::restartServerIfGone);
 }
 
 void MonitorServiceController::probeServer()
@@ -324,7 +340,7 @@ void MonitorServiceController::startMonitorLink()
                                 // time-outs first; then the server is looked for.
                                 if (!m_restartPending) {
                                     m_restartPending = true;
-                                    QTimer::singleShot(ServerRestartRetryMs, this,
+                                    QTimer::singleShot(serverRestartRetryMs(), this,
                                                        &MonitorServiceController::restartServerIfGone);
                                 }
                             }),

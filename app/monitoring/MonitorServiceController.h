@@ -29,9 +29,12 @@ public:
     // The longest wait for the monitor server's socket after its start.
     static constexpr int ServerStartBoundMs = 10000;
     // A monitor server that went away while the link was up is started
-    // again, at most this many times per outage, this far apart.
+    // again, at most this many times per outage, a retry period apart: as
+    // long as a page's own wait, so that what runs ends with its result first.
     static constexpr int MaxServerRestarts = 3;
-    static constexpr int ServerRestartRetryMs = 5000;
+    static int serverRestartRetryMs();
+    // Tests shorten the period.
+    static void setServerRestartRetryMs(int ms);
 
     enum class State { Idle, Starting, Started };
 

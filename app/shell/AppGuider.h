@@ -82,9 +82,6 @@ public:
     // The window a question of the server watch is parented to: the active
     // modal window, else the editing window when shown, else this one.
     QWidget* questionParent() const;
-    // Operations still waiting for their own result (a wait dialog shown):
-    // the question of a lost server comes after them. At most this long.
-    static void setQuestionDelayBoundMs(int ms);
 
     // The translation file for a display name, relative to the program folder.
     static QString translationFileOf(const QString& language);

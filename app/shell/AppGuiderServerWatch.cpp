@@ -14,11 +14,8 @@
 
 namespace {
 
-int& questionDelayBound()
-{
-    static int bound = 60000;
-    return bound;
-}
+// The longest the question waits for the running operations' results.
+constexpr int QuestionDelayBoundMs = 60000;
 
 bool operationWaiting()
 {
@@ -31,11 +28,6 @@ bool operationWaiting()
 }
 
 } // namespace
-
-void AppGuider::setQuestionDelayBoundMs(int ms)
-{
-    questionDelayBound() = ms;
-}
 
 void AppGuider::setWorkWindow(QWidget* window)
 {
@@ -153,7 +145,7 @@ void AppGuider::slot_notifyRegisterErrEvent(void* /*sender*/, NotifyRegisterErro
         slot_screenConfigWndClosed(false);
         return;
     }
-    const QDeadlineTimer bound(questionDelayBound());
+    const QDeadlineTimer bound(QuestionDelayBoundMs);
     auto* wait = new QTimer(this);
     wait->setInterval(50);
     connect(wait, &QTimer::timeout, this, [this, wait, bound] {
@@ -161,7 +153,9 @@ void AppGuider::slot_notifyRegisterErrEvent(void* /*sender*/, NotifyRegisterErro
             return;
         wait->stop();
         wait->deleteLater();
-        askAfterServerExit();
+        // A server brought back meanwhile leaves nothing to ask.
+        if (!m_serverConnected)
+            askAfterServerExit();
     });
     wait->start();
 }

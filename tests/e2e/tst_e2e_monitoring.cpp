@@ -174,6 +174,8 @@ void TestE2eMonitoring::initTestCase()
     ProgramFolder::setPath(m_folder.path());
     QVERIFY(programFolderServers().isEmpty());
     QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
+    // A monitor server that went away comes back after the pages' own waits.
+    MonitorServiceController::setServerRestartRetryMs(5000);
 }
 
 void TestE2eMonitoring::cleanupTestCase()
@@ -290,7 +292,7 @@ void TestE2eMonitoring::monitoringRoad()
     QVERIFY(window.grab().save(gallery::path(QStringLiteral("monitoring"), QStringLiteral("stale_zh.png"))));
     // The monitor server is started again by the service within its retry
     // period, and the next check is answered from the rig.
-    QTRY_COMPARE_WITH_TIMEOUT(programFolderServers().size(), 1, MonitorServiceController::ServerRestartRetryMs + 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(programFolderServers().size(), 1, MonitorServiceController::serverRestartRetryMs() + 10000);
     QCOMPARE(window.monitorService()->serverRestarts(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(window.monitorService()->isLinkUp(), 20000);
     window.setStatusBarMsg(QString(), false);
