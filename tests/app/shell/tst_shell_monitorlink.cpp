@@ -84,6 +84,9 @@ public:
     explicit FloodingMonitorServer(qint64 budget) : m_budget(budget) {}
     ~FloodingMonitorServer()
     {
+        // A client that never comes back must not hold the thread in accept().
+        if (m_listener >= 0)
+            ::shutdown(m_listener, SHUT_RDWR);
         if (m_thread.joinable())
             m_thread.join();
         if (m_listener >= 0)
