@@ -333,7 +333,17 @@ void TestShellMonitorLink::floodingServerIsDropped()
     }
     const qint64 grown = peakResident() - before;
     qInfo("flooded with %lld bytes; the peak resident size grew by %lld bytes", server.sent(), grown);
-    QVERIFY2(grown < 3 * MonitorMsgSocketClient::BacklogLimit, qPrintable(QString::number(grown)));
+    // Under the address sanitizer freed memory stays in its quarantine (a
+    // quarter of a gigabyte): only the drop is checked there.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool quarantine = true;
+#elif defined(__has_feature)
+    constexpr bool quarantine = __has_feature(address_sanitizer);
+#else
+    constexpr bool quarantine = false;
+#endif
+    if (!quarantine)
+        QVERIFY2(grown < 3 * MonitorMsgSocketClient::BacklogLimit, qPrintable(QString::number(grown)));
 }
 
 void TestShellMonitorLink::findsProcessesByExactName()
