@@ -367,10 +367,17 @@ void DeviceRefresh::beginReconnect()
         return;
     m_shared.m_pUi->frame_hoverBar->hide();
     // A server that went away is started and registered again first: the
-    // controllers can only be connected over a live link.
+    // controllers can only be connected over a live link. It goes through the
+    // start window's road when there is one, so that its state and the watch
+    // of the next exit follow; the cached equipment table of a dead server
+    // says nothing.
     DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
-    if (adapter && (!m_shared.m_serverConnected || !adapter->isServerConnected()))
+    if (m_shared.m_reviveServer) {
+        if (!m_shared.m_serverConnected)
+            m_shared.m_serverConnected = m_shared.m_reviveServer();
+    } else if (adapter && (!m_shared.m_serverConnected || !adapter->isServerConnected())) {
         m_shared.m_serverConnected = adapter->reconnectServer(serverProgramPath());
+    }
     if (m_shared.m_pProcessingDialog) {
         m_shared.m_pProcessingDialog->setTextLabelValue(MainWindow::tr("正在重新连接设备..."), false);
         m_shared.m_pProcessingDialog->showNormal();

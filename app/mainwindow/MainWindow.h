@@ -607,6 +607,8 @@ public:
     void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
     void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
     MonitorServiceController* monitorService() const;
+    // Greys the monitoring window while its values are not live.
+    void showMonitorValuesLive(bool live);
     // The ribbon's tab change: the Monitor tab puts the monitoring window in
     // place of the editing frames, made on first use.
     void slot_currentChanged(int index);

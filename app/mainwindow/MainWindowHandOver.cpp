@@ -98,6 +98,9 @@ void MainWindow::attachStartWindow(AppGuider* guider)
     selectLanguageItem(guider->currentLanguage());
     setCurrentLanguage(guider->currentLanguage());
     setServerConnected(guider->isServerConnected());
+    guider->setWorkWindow(this);
+    QPointer<AppGuider> start(guider);
+    d->m_reviveServer = [start] { return start && start->checkServerConnection(); };
 }
 
 void MainWindow::clearProject()

@@ -16,6 +16,7 @@
 #include "MonitorWidget.h"
 #include "Ui_MainWindow.h"
 
+#include <QGraphicsColorizeEffect>
 #include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -42,11 +43,18 @@ void MainWindow::initMonitorService()
     // Screen data arrived: the monitoring window aligns its configuration
     // and redraws the error-rate page.
     d->checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::answerReceived, this,
-                               [this](bool, enum_socket_cmd_Type cmd) {
+                               [this](bool ok, enum_socket_cmd_Type cmd) {
+                                   if (ok && (cmd == Cmd_ScreenData || cmd == Cmd_MonitorData))
+                                       d->m_lastMonitorData = QDateTime::currentDateTime();
                                    if (cmd == Cmd_ScreenData && d->m_pMonitorHub)
                                        d->m_pMonitorHub->initData();
                                }),
                        "monitorService.answerReceived");
+    // Values of a monitor server that went away are not live: the pages are
+    // greyed and the status bar says when they were read.
+    d->checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::linkLive, this,
+                               [this](bool live) { showMonitorValuesLive(live); }),
+                       "monitorService.linkLive");
     const QList<QPair<void (MonitorWidget::*)(), void (MainWindow::*)()>> buttons{
         {&MonitorWidget::signal_realTimeMonitorClicked, &MainWindow::slot_realTimeMonitorClicked},
         {&MonitorWidget::signal_errorRateTestClicked, &MainWindow::slot_errorRateTestClicked},
@@ -59,6 +67,27 @@ void MainWindow::initMonitorService()
     d->checkConnection(connect(d->m_pToolTabWidget->getTabBar()->getTabBar(), &QTabBar::currentChanged, this,
                                &MainWindow::slot_currentChanged),
                        "toolTab.currentChanged");
+}
+
+void MainWindow::showMonitorValuesLive(bool live)
+{
+    if (!d->m_pMonitorHub)
+        return;
+    if (live) {
+        d->m_pMonitorHub->setGraphicsEffect(nullptr);
+        d->m_pMonitorHub->setToolTip(QString());
+        return;
+    }
+    auto* grey = new QGraphicsColorizeEffect;
+    grey->setColor(QColor(128, 128, 128));
+    grey->setStrength(1.0);
+    d->m_pMonitorHub->setGraphicsEffect(grey);
+    const QString when = d->m_lastMonitorData.isValid() ? d->m_lastMonitorData.toString(QStringLiteral("HH:mm:ss"))
+                                                        : QStringLiteral("--");
+    const QString text = tr("监控数据不是实时的，最后刷新于 %1。").arg(when);
+    // The status bar's text gives way to the next result; the window keeps it.
+    d->m_pMonitorHub->setToolTip(text);
+    setStatusBarMsg(text, true);
 }
 
 void MainWindow::slot_currentChanged(int)

@@ -16,11 +16,13 @@
 
 #include <QBitArray>
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct MainWindowFrameWidgets;
@@ -129,6 +131,9 @@ struct MainWindowPrivate
     QList<CabinetButton*> m_cabinetButtons;
     QWidget* m_cabinetButtonParent = nullptr;
     bool m_serverConnected = false;
+    // The start window's road that starts a dead server and registers again
+    // (empty without a start window); it tells this window the outcome.
+    std::function<bool()> m_reviveServer;
     QString m_currentLanguageName;
     bool m_isOnline = false;
     bool m_newProject = true;
@@ -209,6 +214,9 @@ struct MainWindowPrivate
     MonitorServiceController* m_pMonitorService = nullptr;
     // The monitoring window, made the first time the Monitor tab is chosen.
     MonitorHub* m_pMonitorHub = nullptr;
+    // When the monitor server last answered with data (shown while the
+    // values are not live).
+    QDateTime m_lastMonitorData;
     // Set once the monitor service started: the monitoring tools stay usable.
     bool m_monitorToolsEnabled = false;
 

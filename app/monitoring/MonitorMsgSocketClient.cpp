@@ -32,6 +32,8 @@ MonitorMsgSocketClient::~MonitorMsgSocketClient()
 void MonitorMsgSocketClient::createSocket()
 {
     m_socket = new QLocalSocket;
+    // What the socket itself holds between two reads is bounded too.
+    m_socket->setReadBufferSize(BacklogLimit);
     connect(m_socket, &QLocalSocket::readyRead, this, &MonitorMsgSocketClient::slot_readData);
     connect(m_socket, &QLocalSocket::connected, this, [this] { m_connected = true; });
     connect(m_socket, &QLocalSocket::disconnected, this, &MonitorMsgSocketClient::slot_disconnect);
@@ -99,6 +101,10 @@ void MonitorMsgSocketClient::slot_readData()
     if (sender() != m_socket)
         return;
     m_buffer.append(m_socket->readAll());
+    if (quint32(m_buffer.peekLength()) > MonitorFrameBuffer::MaxFrameLength)
+        resync("a frame length out of range");
+    else if (m_buffer.size() > BacklogLimit)
+        resync("more received than is taken");
 }
 
 void MonitorMsgSocketClient::slot_disconnect()
@@ -117,7 +123,7 @@ void MonitorMsgSocketClient::slot_notifyMsg(bool finished)
         emit signal_receiveMsg(message);
         break;
     case MonitorFrameBuffer::Take::Refused:
-        resync();
+        resync("a frame length out of range");
         break;
     case MonitorFrameBuffer::Take::NeedMore:
         break;
@@ -125,11 +131,11 @@ void MonitorMsgSocketClient::slot_notifyMsg(bool finished)
     m_busy = false;
 }
 
-void MonitorMsgSocketClient::resync()
+void MonitorMsgSocketClient::resync(const char* why)
 {
-    // Nothing after a broken length can be trusted: start over on a new
-    // connection.
-    qCWarning(lcMonitoring) << "monitor link: a frame length out of range; reconnecting";
+    // Nothing after a broken length can be trusted, and a peer that floods
+    // would make the buffer grow for ever: start over on a new connection.
+    qCWarning(lcMonitoring, "monitor link: %s; reconnecting", why);
     m_buffer.clear();
     m_connected = false;
     if (m_socket)

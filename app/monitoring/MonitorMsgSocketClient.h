@@ -17,12 +17,16 @@ class KvThread;
 // server's per-user socket, one length-prefixed frame per message in each
 // direction. Nothing here waits: connecting runs in the background, and a
 // message that cannot be sent yet is reported so that the caller keeps it.
-// A received length out of range drops the buffer and reconnects.
+// A received length out of range, or more bytes held than one frame of the
+// largest length (a peer sending faster than the frames are taken), drops
+// the buffer and reconnects.
 class MonitorMsgSocketClient : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr qint64 BacklogLimit = qint64(MonitorFrameBuffer::MaxFrameLength) + MonitorFrameBuffer::LengthSize;
+
     MonitorMsgSocketClient();
     ~MonitorMsgSocketClient() override;
 
@@ -48,7 +52,7 @@ public slots:
 
 private:
     void createSocket();
-    void resync();
+    void resync(const char* why);
 
     QLocalSocket* m_socket = nullptr;
     bool m_connected = false;

@@ -66,7 +66,23 @@ bool isRelayedCommand(enum_socket_cmd_Type cmd)
     }
 }
 
+int& restartRetryMs()
+{
+    static int ms = 60000;
+    return ms;
+}
+
 } // namespace
+
+int MonitorServiceController::serverRestartRetryMs()
+{
+    return restartRetryMs();
+}
+
+void MonitorServiceController::setServerRestartRetryMs(int ms)
+{
+    restartRetryMs() = ms;
+}
 
 MonitorServiceController::MonitorServiceController(QObject* parent)
     : QObject(parent)
@@ -120,20 +136,51 @@ void MonitorServiceController::start()
     // Only a server of this program folder counts as ours; the server keeps
     // itself to one instance per user session, so a second start there ends
     // at once.
-    const QString program = serverProgram();
-    const QString name = QFileInfo(program).fileName();
-    if (ProcessControl::findByNameUnder(name, ProgramFolder::path()).isEmpty()) {
-        // The program receives its own full path as argument.
-        if (!ProcessControl::startDetached(program, {program})) {
-            qCWarning(lcMonitoring) << "cannot start the monitor server" << program;
-            QTimer::singleShot(0, this, [this] { finishStart(false); });
-            return;
-        }
+    if (!startServerProgram()) {
+        QTimer::singleShot(0, this, [this] { finishStart(false); });
+        return;
     }
     // Waits on the server's socket, not on the clock: the window stays
     // responsive and goes on as soon as the server listens.
     m_waitStart = monotonicMs();
     QTimer::singleShot(0, this, &MonitorServiceController::probeServer);
+}
+
+bool MonitorServiceController::startServerProgram()
+{
+    const QString program = serverProgram();
+    const QString name = QFileInfo(program).fileName();
+    if (!ProcessControl::findByNameUnder(name, ProgramFolder::path()).isEmpty())
+        return true;
+    // The program receives its own full path as argument.
+    if (!ProcessControl::startDetached(program, {program})) {
+        qCWarning(lcMonitoring) << "cannot start the monitor server" << program;
+        return false;
+    }
+    return true;
+}
+
+// While the link stays down and no server of this folder runs, the server is
+// started again by the road of the service's start; the link connects on its
+// own once the server listens.
+void MonitorServiceController::restartServerIfGone()
+{
+    m_restartPending = false;
+    if (!m_linkDownReported || m_state != State::Started)
+        return;
+    const QString name = QFileInfo(serverProgram()).fileName();
+    if (ProcessControl::findByNameUnder(name, ProgramFolder::path()).isEmpty()) {
+        if (m_restarts >= MaxServerRestarts) {
+            qCWarning(lcMonitoring) << "the monitor server was started" << m_restarts << "times and is gone again";
+            return;
+        }
+        ++m_restarts;
+        qCWarning(lcMonitoring) << "the monitor server is gone: starting it again," << m_restarts << "of"
+                                << MaxServerRestarts;
+        startServerProgram();
+    }
+    m_restartPending = true;
+    QTimer::singleShot(serverRestartRetryMs(), this, &MonitorServiceController::restartServerIfGone);
 }
 
 void MonitorServiceController::probeServer()
@@ -281,10 +328,21 @@ void MonitorServiceController::startMonitorLink()
                     "modelController.notiftyMonitorDataProcess");
     checkConnection(connect(m_pClient, &MonitorClientProxy::linkStateChanged, this,
                             [this](bool up) {
-                                if (up)
+                                if (up) {
                                     m_linkDownReported = false;
-                                else
-                                    reportLinkDown();
+                                    m_restarts = 0;
+                                    emit linkLive(true);
+                                    return;
+                                }
+                                reportLinkDown();
+                                emit linkLive(false);
+                                // Requests of the moment end by their own
+                                // time-outs first; then the server is looked for.
+                                if (!m_restartPending) {
+                                    m_restartPending = true;
+                                    QTimer::singleShot(serverRestartRetryMs(), this,
+                                                       &MonitorServiceController::restartServerIfGone);
+                                }
                             }),
                     "monitorClient.linkStateChanged");
     m_pClient->sendCmd(Cmd_UserConfigure);

@@ -28,6 +28,13 @@ class MonitorServiceController : public QObject
 public:
     // The longest wait for the monitor server's socket after its start.
     static constexpr int ServerStartBoundMs = 10000;
+    // A monitor server that went away while the link was up is started
+    // again, at most this many times per outage, a retry period apart: as
+    // long as a page's own wait, so that what runs ends with its result first.
+    static constexpr int MaxServerRestarts = 3;
+    static int serverRestartRetryMs();
+    // Tests shorten the period.
+    static void setServerRestartRetryMs(int ms);
 
     enum class State { Idle, Starting, Started };
 
@@ -65,6 +72,10 @@ public:
     MonitorClientProxy* client() const { return m_pClient; }
     // Connections of the link that could not be made, by name.
     QStringList failedConnections() const { return m_failedConnections; }
+    // Starts of the monitor server made since the link went down.
+    int serverRestarts() const { return m_restarts; }
+    // Whether the link stands (the values shown are live).
+    bool isLinkUp() const { return !m_linkDownReported; }
 
 signals:
     // A text for the window's status bar; error shows it as a failure.
@@ -74,6 +85,8 @@ signals:
     void serviceStarted(bool serverAnswered);
     // An answer of the monitor server, after the model controller took it.
     void answerReceived(bool ok, enum_socket_cmd_Type cmd);
+    // The link went down (the values shown are no longer live) or came back.
+    void linkLive(bool live);
 
 private:
     SerializeController* serializer();
@@ -82,6 +95,8 @@ private:
     void startMonitorLink();
     void checkConnection(const QMetaObject::Connection& connection, const char* name);
     void reportLinkDown();
+    bool startServerProgram();
+    void restartServerIfGone();
 
     StatusModelController* m_pModelController = nullptr;
     SerializeController* m_pSerializer = nullptr;
@@ -89,5 +104,7 @@ private:
     State m_state = State::Idle;
     qint64 m_waitStart = 0;
     bool m_linkDownReported = false;
+    int m_restarts = 0;
+    bool m_restartPending = false;
     QStringList m_failedConnections;
 };

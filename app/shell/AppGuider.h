@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -71,8 +72,16 @@ public:
     bool loadLanguage(const QString& language);
     static void showAlreadyRunning();
 
-    // Makes sure the server link stands; false when it does not.
+    // Makes sure the server link stands; false when it does not. The one
+    // road by which a dead server is started again (the start window's
+    // refresh, the online design and the editing window's reconnect).
     bool checkServerConnection();
+    // The editing window: the server watch's questions go to it while it is
+    // shown, and it is hidden when the server goes away.
+    void setWorkWindow(QWidget* window);
+    // The window a question of the server watch is parented to: the active
+    // modal window, else the editing window when shown, else this one.
+    QWidget* questionParent() const;
 
     // The translation file for a display name, relative to the program folder.
     static QString translationFileOf(const QString& language);
@@ -192,6 +201,7 @@ private:
     void setServerStatus(ServerStatus status);
     void showStatus(const QString& text);
     void endProgram();
+    void askAfterServerExit();
 
     // Language.
     void collectLanguages();
@@ -232,6 +242,7 @@ private:
     // Whether a design was handed over (the editing window is in use) and in which mode.
     bool m_designOpen = false;
     bool m_designOnline = false;
+    QPointer<QWidget> m_workWindow;
     QString m_projectFolder;
     // (-1, -1) while no drag runs.
     QPoint m_dragOffset{-1, -1};

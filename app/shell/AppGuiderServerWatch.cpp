@@ -7,8 +7,41 @@
 #include "ProgramFolder.h"
 #include "ShellLog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
+#include <QTimer>
+
+namespace {
+
+// The longest the question waits for the running operations' results.
+constexpr int QuestionDelayBoundMs = 60000;
+
+bool operationWaiting()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        // By class name: the plug-in's wait window is a class of its own.
+        if (top->inherits("Dialog_Processing") && top->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void AppGuider::setWorkWindow(QWidget* window)
+{
+    m_workWindow = window;
+}
+
+QWidget* AppGuider::questionParent() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (m_workWindow && m_workWindow->isVisible())
+        return m_workWindow;
+    return const_cast<AppGuider*>(this);
+}
 
 AppGuider::ExitHandler& AppGuider::exitHandler()
 {
@@ -72,7 +105,7 @@ bool AppGuider::checkServerConnection()
     m_serverConnected = m_adapter->reconnectServer(m_serverPath);
     if (!m_serverConnected) {
         setServerStatus(ServerStatus::NotConnected);
-        const int answer = CustomMegBox::questionMessageBox(this, tr("提示"), tr("通讯服务未正常运行,请重新启动软件!"),
+        const int answer = CustomMegBox::questionMessageBox(questionParent(), tr("提示"), tr("通讯服务未正常运行,请重新启动软件!"),
                                                             tr("确定"), tr("取消"));
         if (answer == 1)
             endProgram();
@@ -100,15 +133,51 @@ void AppGuider::slot_notifyRegisterErrEvent(void* /*sender*/, NotifyRegisterErro
     if (!m_serverConnected)
         return;
     m_serverConnected = false;
-    if (m_designOpen) {
-        const int answer = CustomMegBox::questionMessageBox(
-            this, tr("提示"), tr("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？"), tr("是"), tr("否"));
-        if (answer == 1)
-            emit signal_saveProject();
-    }
+    // Told at once: what starts from now fails at once, what runs ends with
+    // its own result; the question comes after those.
     emit signal_serverConnected(false);
     clearDeviceList();
     clearScreenList();
     setServerStatus(ServerStatus::Exited);
+    // The question is for an editing window in use: one handed a design, or
+    // one shown again on its design.
+    if (!m_designOpen && !(m_workWindow && m_workWindow->isVisible())) {
+        slot_screenConfigWndClosed(false);
+        return;
+    }
+    const QDeadlineTimer bound(QuestionDelayBoundMs);
+    auto* wait = new QTimer(this);
+    wait->setInterval(50);
+    connect(wait, &QTimer::timeout, this, [this, wait, bound] {
+        if (operationWaiting() && !bound.hasExpired())
+            return;
+        wait->stop();
+        wait->deleteLater();
+        // A server brought back meanwhile leaves nothing to ask.
+        if (!m_serverConnected)
+            askAfterServerExit();
+    });
+    wait->start();
+}
+
+void AppGuider::askAfterServerExit()
+{
+    const int answer = CustomMegBox::questionMessageBox(
+        questionParent(), tr("提示"), tr("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？"), tr("是"), tr("否"));
+    if (answer == 1)
+        emit signal_saveProject();
+    // As the message says: the editing window closes, with the windows it
+    // opened (a modal one ends its wait as rejected), and the start window
+    // comes back.
+    if (m_workWindow) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QWidget* owner = top->parentWidget();
+            while (owner && owner != m_workWindow)
+                owner = owner->parentWidget();
+            if (owner && top->isVisible())
+                top->hide();
+        }
+        m_workWindow->hide();
+    }
     slot_screenConfigWndClosed(false);
 }

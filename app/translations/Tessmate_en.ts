@@ -3479,6 +3479,10 @@
         <translation>The monitoring service does not respond; the connection will be retried automatically.</translation>
     </message>
     <message>
+        <source>监控数据不是实时的，最后刷新于 %1。</source>
+        <translation>The monitoring values are not live; last refreshed at %1.</translation>
+    </message>
+    <message>
         <source>监控配置信息保存成功！</source>
         <translation>The monitoring configuration has been saved!</translation>
     </message>

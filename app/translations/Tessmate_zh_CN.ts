@@ -3479,6 +3479,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>监控数据不是实时的，最后刷新于 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>监控配置信息保存成功！</source>
         <translation type="unfinished"></translation>
     </message>

@@ -411,4 +411,27 @@ inline QWidget* hostPropertyTabs(const Road& road)
     return tabs;
 }
 
+// The ends of one kind of operation in the plug-in's user log ("刷新设备-", ...).
+inline int results(const QString& label)
+{
+    return Road::userLog().count(QStringLiteral("operation=") + label);
+}
+
+inline QString lastResult(const QString& label)
+{
+    const QString log = Road::userLog();
+    const int at = log.lastIndexOf(QStringLiteral("operation=") + label);
+    return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
+}
+
+// Whether the rig answered a read of a device on the port since its log was cleared.
+inline bool rigAnsweredRead(const QString& port)
+{
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        if (e.request.portName == port && !e.request.isWrite() && e.answered())
+            return true;
+    }
+    return false;
+}
+
 } // namespace KRelayE2E

@@ -58,18 +58,8 @@ QByteArray image(const AdapterTest::ProgramFolder& folder, const QString& port, 
     return rig.peek(RigTarget::deviceSpace(port, device), 0x02000000, 0x400, which);
 }
 
-// The ends of one kind of operation in the plug-in's user log.
-int results(const QString& label)
-{
-    return KRelayE2E::Road::userLog().count(QStringLiteral("operation=") + label);
-}
-
-QString lastResult(const QString& label)
-{
-    const QString log = KRelayE2E::Road::userLog();
-    const int at = log.lastIndexOf(QStringLiteral("operation=") + label);
-    return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
-}
+using KRelayE2E::lastResult;
+using KRelayE2E::results;
 
 bool clearFaults()
 {
@@ -169,6 +159,7 @@ private slots:
     void modelMismatchFailsOnce();
     void serverKilledWhileOpen();
     void startWindowDoubleClickOpensIt();
+    void standAloneBesideTheMainProgram();
     void standAloneProgram_data();
     void standAloneProgram();
 
@@ -708,21 +699,64 @@ static bool keepSendingCardOnly(const QString& serverFolder)
 // The plug-in as a program of its own, from a folder laid out as installed:
 // the program, its descriptions and translations, and the server with the
 // rig under KRelayRC/HalvServerProvider.
+// The program laid out as installed in a folder of its own, with a copy of
+// the road's server (its state file stays the road's).
+static bool layOutStandAlone(const QTemporaryDir& app, const QString& roadFolder)
+{
+    const QString built = QStringLiteral(TESSMATE_BIN_DIR);
+    const QString program = app.filePath(QStringLiteral("K-Relay"));
+    if (!QFile::copy(built + QStringLiteral("/K-Relay"), program))
+        return false;
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    return QDir().mkpath(app.filePath(QStringLiteral("KRelayRC")))
+        && QFile::link(built + QStringLiteral("/KRelayRC/Devices"), app.filePath(QStringLiteral("KRelayRC/Devices")))
+        && QFile::link(built + QStringLiteral("/KRelayRC/Lang"), app.filePath(QStringLiteral("KRelayRC/Lang")))
+        && copyFolder(roadFolder + QStringLiteral("/HalvServerProvider"),
+                      app.filePath(QStringLiteral("KRelayRC/HalvServerProvider")));
+}
+
+// Started while the main program's server runs, the program registers with
+// that one: no second server, and the main program keeps its link.
+void TestEndToEndKRelay::standAloneBesideTheMainProgram()
+{
+    m_road.release();
+    const QList<ProcessEntry> before = m_road.folder().servers();
+    QCOMPARE(before.size(), 1);
+    QTemporaryDir app;
+    QVERIFY(layOutStandAlone(app, m_road.folder().path()));
+    const QString serverName = ProcessControl::executableName(QStringLiteral("HalvServerProvider"));
+    QProcess standAlone;
+    standAlone.setProcessChannelMode(QProcess::MergedChannels);
+    QString output;
+    QObject::connect(&standAlone, &QProcess::readyRead, [&] { output += QString::fromUtf8(standAlone.readAll()); });
+    standAlone.start(app.filePath(QStringLiteral("K-Relay")), QStringList());
+    QVERIFY(standAlone.waitForStarted());
+    QTRY_VERIFY2_WITH_TIMEOUT(output.contains(QStringLiteral("设备列表:")), qPrintable(output.right(2000)), 60000);
+    QVERIFY2(output.contains(QStringLiteral("-1,COM5")), qPrintable(output.right(2000)));
+    QVERIFY(ProcessControl::findByNameUnder(serverName, app.path()).isEmpty());
+    const QList<ProcessEntry> after = m_road.folder().servers();
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after.first().pid, before.first().pid);
+    QVERIFY(m_road.adapter()->isServerConnected());
+    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}), qint64(1));
+    QVERIFY(KRelayE2E::rigAnsweredRead(QStringLiteral("COM5")));
+    check("one server: the stand-alone program listed the main program's server's devices, the main program kept its link");
+    ::kill(pid_t(standAlone.processId()), SIGTERM);
+    QVERIFY(standAlone.waitForFinished(30000));
+    QCOMPARE(m_road.folder().servers().size(), 1);
+    QCOMPARE(m_road.folder().servers().first().pid, before.first().pid);
+    check("its end left the main program's server running");
+}
+
 void TestEndToEndKRelay::standAloneProgram()
 {
     QFETCH(bool, processors);
     m_road.release();
     QTemporaryDir app;
-    const QString built = QStringLiteral(TESSMATE_BIN_DIR);
     const QString program = app.filePath(QStringLiteral("K-Relay"));
     const QString serverFolder = app.filePath(QStringLiteral("KRelayRC/HalvServerProvider"));
-    QVERIFY(QFile::copy(built + QStringLiteral("/K-Relay"), program));
-    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
-    QVERIFY(QDir().mkpath(app.filePath(QStringLiteral("KRelayRC"))));
-    QVERIFY(QFile::link(built + QStringLiteral("/KRelayRC/Devices"), app.filePath(QStringLiteral("KRelayRC/Devices"))));
-    QVERIFY(QFile::link(built + QStringLiteral("/KRelayRC/Lang"), app.filePath(QStringLiteral("KRelayRC/Lang"))));
-    // The rig's server (its state file stays the road's), the road's own stopped.
-    QVERIFY(copyFolder(m_road.folder().path() + QStringLiteral("/HalvServerProvider"), serverFolder));
+    QVERIFY(layOutStandAlone(app, m_road.folder().path()));
+    // The road's own server stopped.
     if (!processors)
         QVERIFY(keepSendingCardOnly(serverFolder));
     m_road.folder().killServers();

@@ -11,7 +11,8 @@
 //  5. the version button opens its page;
 //  6. the language switch relabels the monitoring window;
 //  7. the monitor server killed: the next check ends red within its
-//     time-out and the canvas keeps its cabinets;
+//     time-out and the canvas keeps its cabinets; the service starts the
+//     server again and the check after is answered;
 //  8. offline hides the monitoring window.
 // The configuration road, in a second window over a stored config.cfg:
 //  1. the configuration button opens the page with the stored values;
@@ -75,6 +76,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QGraphicsColorizeEffect>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace StatusHostTest;
@@ -171,6 +174,8 @@ void TestE2eMonitoring::initTestCase()
     ProgramFolder::setPath(m_folder.path());
     QVERIFY(programFolderServers().isEmpty());
     QVERIFY(m_server.start(m_env, {QStringLiteral("--reset")}));
+    // A monitor server that went away comes back after the pages' own waits.
+    MonitorServiceController::setServerRestartRetryMs(5000);
 }
 
 void TestE2eMonitoring::cleanupTestCase()
@@ -245,6 +250,8 @@ void TestE2eMonitoring::monitoringRoad()
     window.setStatusBarMsg(QString(), false);
     check->click();
     QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("误码率信息刷新成功！"), 30000);
+    QVERIFY(!hub->graphicsEffect());
+    QVERIFY(hub->toolTip().isEmpty());
     QCOMPARE(window.statusColor(), QColor(230, 230, 230));
 
     // 5.
@@ -276,6 +283,21 @@ void TestE2eMonitoring::monitoringRoad()
     QObject* dialog = errorRate->property("processingDialog").value<QObject*>();
     QVERIFY(dialog);
     QVERIFY(!qobject_cast<QWidget*>(dialog)->isVisible());
+    // The values shown are marked as not live, with the time of the last data.
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QGraphicsColorizeEffect*>(hub->graphicsEffect()), 10000);
+    QVERIFY2(QRegularExpression(QStringLiteral("^监控数据不是实时的，最后刷新于 \\d\\d:\\d\\d:\\d\\d。$"))
+                 .match(hub->toolTip())
+                 .hasMatch(),
+             qPrintable(hub->toolTip()));
+    QVERIFY(window.grab().save(gallery::path(QStringLiteral("monitoring"), QStringLiteral("stale_zh.png"))));
+    // The monitor server is started again by the service within its retry
+    // period, and the next check is answered from the rig.
+    QTRY_COMPARE_WITH_TIMEOUT(programFolderServers().size(), 1, MonitorServiceController::serverRestartRetryMs() + 10000);
+    QCOMPARE(window.monitorService()->serverRestarts(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.monitorService()->isLinkUp(), 20000);
+    window.setStatusBarMsg(QString(), false);
+    check->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("误码率信息刷新成功！"), 30000);
 
     // 8.
     window.setOnlineMode(false);

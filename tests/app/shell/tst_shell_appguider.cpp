@@ -592,7 +592,8 @@ void TestShellAppGuider::serverGoneAsksToSaveAndRetryExitSavesConfiguration()
     // The server goes away: the save question is answered "是".
     m_folder.killServers();
     QTRY_COMPARE_WITH_TIMEOUT(m_guider->statusText(), QStringLiteral("服务已退出"), Bound);
-    QCOMPARE(modal.count(), 1);
+    // Asked once what runs has ended with its own result.
+    QTRY_COMPARE_WITH_TIMEOUT(modal.count(), 1, Bound);
     QVERIFY(modal.saw(QStringLiteral("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？")));
     QCOMPARE(m_handOver.names, QStringList{QStringLiteral("saveProject")});
     QVERIFY(!m_guider->isServerConnected());

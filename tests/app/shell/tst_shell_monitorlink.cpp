@@ -8,6 +8,7 @@
 #include "MonitorConfig.h"
 #include "MonitorConfigData.h"
 #include "MonitorFrameBuffer.h"
+#include "MonitorMsgSocketClient.h"
 #include "MonitorSocketName.h"
 #include "ProcessControl.h"
 #include "ScreenModelData.h"
@@ -21,7 +22,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +74,93 @@ private:
     MonitorFrameBuffer m_buffer;
 };
 
+// A runaway monitor server on a thread of its own: small answer frames
+// written as fast as the socket takes them, until the client drops the
+// connection or the budget is spent; then it waits for the client's next
+// connection and ends.
+class FloodingMonitorServer
+{
+public:
+    explicit FloodingMonitorServer(qint64 budget) : m_budget(budget) {}
+    ~FloodingMonitorServer()
+    {
+        // A client that never comes back must not hold the thread in accept().
+        if (m_listener >= 0)
+            ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+
+    bool listen()
+    {
+        const QByteArray path = QFile::encodeName(MonitorSocketName::path());
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.isEmpty() || size_t(path.size()) >= sizeof(address.sun_path))
+            return false;
+        qstrcpy(address.sun_path, path.constData());
+        ::unlink(path.constData());
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
+            || ::listen(m_listener, 4) != 0)
+            return false;
+        m_thread = std::thread([this] { run(); });
+        return true;
+    }
+
+    qint64 sent() const { return m_sent; }
+    bool dropped() const { return m_dropped; }
+    bool reconnected() const { return m_reconnected; }
+
+private:
+    void run()
+    {
+        SocketPackageData answer = SocketPackageData::forPayload(uchar(Cmd_RefreshResult),
+                                                                 QByteArray("{\"MonitorRefreshResultMode\":[]}"));
+        QByteArray chunk;
+        while (chunk.size() < 64 * 1024)
+            chunk += MonitorFrameBuffer::frame(answer.packSendRequest(answer.OffsetCode));
+        const int first = ::accept(m_listener, nullptr, nullptr);
+        if (first < 0)
+            return;
+        while (m_sent < m_budget) {
+            const ssize_t n = ::send(first, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL);
+            if (n <= 0) {
+                m_dropped = true;
+                break;
+            }
+            m_sent += n;
+        }
+        ::close(first);
+        const int second = ::accept(m_listener, nullptr, nullptr);
+        m_reconnected = second >= 0;
+        if (second >= 0)
+            ::close(second);
+    }
+
+    const qint64 m_budget;
+    int m_listener = -1;
+    std::thread m_thread;
+    std::atomic<qint64> m_sent{0};
+    std::atomic<bool> m_dropped{false};
+    std::atomic<bool> m_reconnected{false};
+};
+
+// The process's peak resident size, in bytes.
+qint64 peakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
 int commandOf(const QByteArray& body)
 {
     SocketPackageData parsed;
@@ -85,6 +179,7 @@ private slots:
     void startUpRequestsWaitForTheServer();
     void answersReachTheController();
     void brokenLengthReconnects();
+    void floodingServerIsDropped();
     void findsProcessesByExactName();
     void startEndsAPauseLeftBehind();
 
@@ -216,6 +311,39 @@ void TestShellMonitorLink::brokenLengthReconnects()
     QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 2, 5000);
     server.answer(Cmd_RefreshResult, QByteArray("{\"MonitorRefreshResultMode\":[{\"Refreshing\":true}]}"));
     QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 5000);
+}
+
+// A server that sends answers faster than they are taken (one per tick)
+// costs the client at most about one frame of the largest length: the
+// connection is dropped and made again, nothing aborts.
+void TestShellMonitorLink::floodingServerIsDropped()
+{
+    const qint64 budget = 3 * MonitorMsgSocketClient::BacklogLimit;
+    FloodingMonitorServer server(budget);
+    QVERIFY(server.listen());
+    const qint64 before = peakResident();
+    {
+        StatusModelController controller;
+        MonitorClientProxy proxy;
+        proxy.setModelController(&controller);
+        proxy.sendCmd(Cmd_MonitorData);
+        QTRY_VERIFY_WITH_TIMEOUT(server.reconnected() || server.sent() >= budget, 60000);
+        QVERIFY2(server.dropped(), qPrintable(QStringLiteral("%1 bytes taken in").arg(server.sent())));
+        QTRY_VERIFY_WITH_TIMEOUT(server.reconnected(), 10000);
+    }
+    const qint64 grown = peakResident() - before;
+    qInfo("flooded with %lld bytes; the peak resident size grew by %lld bytes", server.sent(), grown);
+    // Under the address sanitizer freed memory stays in its quarantine (a
+    // quarter of a gigabyte): only the drop is checked there.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool quarantine = true;
+#elif defined(__has_feature)
+    constexpr bool quarantine = __has_feature(address_sanitizer);
+#else
+    constexpr bool quarantine = false;
+#endif
+    if (!quarantine)
+        QVERIFY2(grown < 3 * MonitorMsgSocketClient::BacklogLimit, qPrintable(QString::number(grown)));
 }
 
 void TestShellMonitorLink::findsProcessesByExactName()

@@ -134,8 +134,28 @@ void DeviceDataAdapterForKrelay::initServerLink(QString serverPath, bool standal
     m_strServerPath = serverPath;
     m_bStandaloneStart = standaloneStart;
     if (standaloneStart)
-        restartServerProgram(serverPath);
+        startOwnServerUnlessShared(serverPath);
     setupServerLink();
+}
+
+bool DeviceDataAdapterForKrelay::sharedServerRuns(const QString& serverPath) const
+{
+    if (winmsg::FindWindowW(LinkSettings::serverWindowTitle()) == 0)
+        return false;
+    const QFileInfo server(serverPath);
+    return ProcessControl::findByNameUnder(server.fileName(), server.absolutePath()).isEmpty();
+}
+
+void DeviceDataAdapterForKrelay::startOwnServerUnlessShared(const QString& serverPath)
+{
+    // The main program of this user already runs a server under the same
+    // title: a second one would take the title over and leave the main
+    // program's link behind, so the plug-in registers with that one.
+    if (sharedServerRuns(serverPath)) {
+        qCInfo(lcKRelay, "K-Relay: the running communication server of this user is shared");
+        return;
+    }
+    restartServerProgram(serverPath);
 }
 
 void DeviceDataAdapterForKrelay::setupServerLink()
@@ -244,7 +264,7 @@ void DeviceDataAdapterForKrelay::reconnectServer()
         return;
     }
     if (m_bStandaloneStart)
-        restartServerProgram(m_strServerPath);
+        startOwnServerUnlessShared(m_strServerPath);
     if (!registerServer(false)) {
         reportReconnect(false, false, tr("注册服务失败"));
         return;
@@ -376,6 +396,12 @@ void DeviceDataAdapterForKrelay::getDeviceSendCardParasMap(ParasMap& map)
         emit sigGetSendDeviceParasListAcheived(nullptr);
     };
     if ((!m_pAccessor || !m_pAccessor->hasEquipment()) && KRelayGlobals::isOnline()) {
+        // Nothing to fill from; the map is still the list's: records it no
+        // longer holds (freed once the event loop is back) leave the
+        // adapter's map and the apply worker's with it.
+        m_mapDeviceSendCardParas = map;
+        if (m_pSettingThread)
+            m_pSettingThread->setParas(m_pAccessor, m_mapDeviceSendCardParas, m_listDeviceInfo);
         reportIfNone(map);
         return;
     }

@@ -250,6 +250,10 @@ private:
     bool waitUntil(int ms, const std::function<bool()>& ready);
     // Stops this user's server (and its tools) running from the folder of
     // the server program, then starts the server there.
+    // A server of this user under the link's title runs, not from the
+    // plug-in's own folder (the main program's).
+    bool sharedServerRuns(const QString& serverPath) const;
+    void startOwnServerUnlessShared(const QString& serverPath);
     void restartServerProgram(const QString& serverPath);
     bool stopProcessesByName(const QString& name, const QString& folder, QString* path);
     void startProgramDetached(const QString& path);

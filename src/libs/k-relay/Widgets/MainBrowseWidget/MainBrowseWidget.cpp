@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 QString arrowSheet(bool withFont, const QString& direction)
@@ -186,6 +188,8 @@ void MainBrowseWidget::initDeviceFrame()
     connect(m_pDeviceWidget, &BrowseDeviceWidget::signal_leftShrink, this, &MainBrowseWidget::signal_leftShrink);
     connect(m_pDeviceWidget, &BrowseDeviceWidget::signal_addDeviceMainForm, this,
             &MainBrowseWidget::signal_addDeviceMainForm);
+    connect(m_pDeviceWidget->deviceTree(), &BrowseDeviceTreeWidget::sigRecordsReleased, this,
+            [this](const QList<DeviceSendCardParas*>& records) { forget(records); });
 }
 
 void MainBrowseWidget::initPropertyFrame()
@@ -267,6 +271,36 @@ void MainBrowseWidget::keep(const KRelayDeviceMap& map)
     }
 }
 
+void MainBrowseWidget::forget(const QList<DeviceSendCardParas*>& records)
+{
+    if (!m_pDeviceMap || records.isEmpty())
+        return;
+    for (auto port = m_pDeviceMap->begin(); port != m_pDeviceMap->end();) {
+        for (auto it = port.value().begin(); it != port.value().end();)
+            it = records.contains(it.value()) ? port.value().erase(it) : std::next(it);
+        port = port.value().isEmpty() ? m_pDeviceMap->erase(port) : std::next(port);
+    }
+}
+
+void MainBrowseWidget::forgetGone()
+{
+    if (!m_pDeviceMap)
+        return;
+    QSet<DeviceSendCardParas*> alive;
+    for (const QPointer<DeviceSendCardParas>& paras : qAsConst(m_records)) {
+        if (paras)
+            alive.insert(paras.data());
+    }
+    QList<DeviceSendCardParas*> gone;
+    for (const auto& port : qAsConst(*m_pDeviceMap)) {
+        for (DeviceSendCardParas* paras : port) {
+            if (!alive.contains(paras))
+                gone.append(paras);
+        }
+    }
+    forget(gone);
+}
+
 void MainBrowseWidget::updateDeviceMap(KRelayDeviceMap& map, bool standalone)
 {
     m_pDeviceMap = &map;
@@ -319,6 +353,9 @@ void MainBrowseWidget::connectAllEnded()
     adapter->readDeviceBaseInfoList(&present);
     if (present.isEmpty())
         return;
+    // Every record is forgotten as it leaves the list; whatever else the
+    // caller's map still names is no longer alive and is not reused.
+    forgetGone();
     // The records of the server's devices, in the caller's map; the named
     // ones (else the tree's first entry) make the first selection.
     for (const DeviceBaseInfo& device : qAsConst(present)) {

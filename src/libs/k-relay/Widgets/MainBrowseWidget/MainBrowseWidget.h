@@ -99,6 +99,10 @@ private:
     void connectAllEnded();
     void logDeviceList();
     void keep(const KRelayDeviceMap& map);
+    // Drops the caller's entries of records that left the list (freed by
+    // the tree or given back): the map never holds a record no longer alive.
+    void forget(const QList<DeviceSendCardParas*>& records);
+    void forgetGone();
 
     int m_iWidth;
     int m_iHeight;

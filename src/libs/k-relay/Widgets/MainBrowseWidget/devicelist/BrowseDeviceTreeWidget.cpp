@@ -681,6 +681,7 @@ void BrowseDeviceTreeWidget::releaseRecords(const QList<DeviceSendCardParas*>& r
         m_pending = nullptr;
     if (adapter->getSelectedParas() && records.contains(adapter->getSelectedParas()))
         adapter->restoreSelectedParas(nullptr, {});
+    emit sigRecordsReleased(records);
 }
 
 void BrowseDeviceTreeWidget::serverEvent(bool registrationError)

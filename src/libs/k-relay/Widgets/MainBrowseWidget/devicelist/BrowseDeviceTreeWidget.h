@@ -56,6 +56,9 @@ signals:
     void sigKeyPress(int key);
     void sigKeyRelease(int key);
     void sigDeviceHaveAdded(bool added);
+    // Records that leave the tree's map, before they are freed: every other
+    // map of records forgets them now.
+    void sigRecordsReleased(QList<DeviceSendCardParas*> records);
 
 public slots:
     void slot_notifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs* args);

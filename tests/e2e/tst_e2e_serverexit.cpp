@@ -1,0 +1,261 @@
+// The communication server killed while the operator works, end to end as
+// the operator meets it: the start window's online design on the rig's
+// sending card, the send from the ribbon, the server killed by its pid
+// meanwhile. The send ends with its one failure, then the one question
+// comes on top of what the operator sees; after the answer the main window
+// is hidden and the start window says "服务已退出". The start window's
+// refresh and the main window's Reconnect each start the server again, the
+// next send reaches the rig, and each further exit is announced again.
+
+#include "SendTestSupport.h"
+#include "StartWindowSupport.h"
+#include "RibbonTestSupport.h"
+
+#include "AppConstants.h"
+#include "AddHotBackUpInfo.h"
+#include "ComboBoxEx.h"
+#include "PushButtonEx.h"
+#include "SpinBoxEx.h"
+#include "TableWidgetCustom.h"
+#include "AppGuider.h"
+#include "DeviceToolWidget.h"
+#include "Dialog_Processing.h"
+#include "EditToolWidget.h"
+#include "GraphicalHotBackup.h"
+#include "HotBackUpDialog.h"
+#include "KvToolButton.h"
+#include "ProgramFolder.h"
+#include "ScreenInfPublisher.h"
+#include "ScreenSendJob.h"
+#include "SystemConfig.h"
+#include "SystemConfigManager.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using sendtest::Bound;
+
+namespace {
+
+constexpr int Cards = 4;
+void check(const char* what)
+{
+    qInfo("check: %s", what);
+}
+
+// Writes answered by the rig's sending card since the log was cleared.
+int answeredWrites()
+{
+    int n = 0;
+    for (const RigLogEntry& e : AdapterTest::requestLog())
+        n += (e.request.portName == QLatin1String("COM3") && e.request.isWrite() && e.answered()) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestEndToEndServerExit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void serverKilledDuringTheSend();
+    void refreshAndReconnectBringItBack();
+    void serverKilledDuringTheHotBackupApply();
+
+private:
+    bool openOnlineDesign();
+    bool sendFromTheRibbon(const QString& expected);
+    // Kills the server and waits for the question and the start window.
+    bool killAndAnswer(int* questions);
+
+    AdapterTest::Environment m_env;
+    AdapterTest::ProgramFolder m_folder;
+    QTemporaryDir m_caps;
+    QTemporaryDir m_config;
+    QTemporaryDir m_projects;
+    std::unique_ptr<AppGuider> m_guider;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<StartWindow::Operator> m_operator;
+};
+
+void TestEndToEndServerExit::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    QStandardPaths::setTestModeEnabled(true);
+    qApp->setQuitOnLastWindowClosed(false);
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    QVERIFY(ribbon::freshSystemConfig(m_config));
+    QVERIFY(sendtest::Bench::deliveredType());
+    QVERIFY(m_folder.create(sendtest::rigText(Cards)));
+    AdapterTest::loadCapabilities(m_folder.path() + AppConstants::DevicesFolder);
+    DeviceDataAdapter::getInstance()->setLinkWaits(AdapterTest::shortWaits());
+    ScreenSendJob::setSendStageTimeoutMs(8000);
+    // The start window works from the rig's program folder: it starts the
+    // server there, as the program does at its start.
+    ProgramFolder::setPath(m_folder.path());
+    m_operator = std::make_unique<StartWindow::Operator>(sendtest::Bench::deliveredType());
+    m_guider = std::make_unique<AppGuider>();
+    m_guider->setProjectFolder(m_projects.path());
+    m_guider->initialize();
+    m_guider->publisher()->setWaits({10000, 20000});
+    QVERIFY(m_guider->isServerConnected());
+    QVERIFY(!m_folder.servers().isEmpty());
+    m_window = std::make_unique<MainWindow>(m_guider->publisher());
+    m_window->attachStartWindow(m_guider.get());
+    m_guider->show();
+    check("the start window started the server of its folder and registered");
+}
+
+void TestEndToEndServerExit::cleanupTestCase()
+{
+    m_window.reset();
+    m_guider.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AdapterTest::stopAdapter(m_folder);
+    m_operator.reset();
+    SystemConfigManager::deleteInstance();
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+}
+
+bool TestEndToEndServerExit::openOnlineDesign()
+{
+    return StartWindow::openOnlineDesign(m_guider.get(), m_window.get(), QStringLiteral("COM3"), Bound);
+}
+
+bool TestEndToEndServerExit::sendFromTheRibbon(const QString& expected)
+{
+    m_operator->boxes.clear();
+    AdapterTest::clearRequestLog();
+    KvToolButton* send = m_window->widgets().editToolWidget()->getSendBtn();
+    if (!send || !send->isEnabled())
+        return false;
+    QTest::mouseClick(send, Qt::LeftButton);
+    if (!sendtest::waitIdle(m_window.get(), 60000))
+        return false;
+    return QTest::qWaitFor([&] { return !m_operator->boxes.isEmpty(); }, 5000) && m_operator->boxes.size() == 1
+        && m_operator->boxes.first().text == expected && answeredWrites() > 0;
+}
+
+bool TestEndToEndServerExit::killAndAnswer(int* questions)
+{
+    return StartWindow::killAndAnswer(
+        *m_operator, [this] { m_folder.killServers(); }, m_guider.get(), m_window.get(), questions);
+}
+
+void TestEndToEndServerExit::serverKilledDuringTheSend()
+{
+    QVERIFY2(openOnlineDesign(), qPrintable(m_guider->statusText()));
+    QVERIFY(!m_guider->isVisible());
+    check("the start window's online design opened the main window on the rig's card");
+
+    m_operator->boxes.clear();
+    QTest::mouseClick(m_window->widgets().editToolWidget()->getSendBtn(), Qt::LeftButton);
+    QVERIFY(m_window->sendJob()->isSendRunning());
+    int questions = 0;
+    QVERIFY2(killAndAnswer(&questions), qPrintable(QString::number(m_operator->boxes.size())));
+    QVERIFY(!m_window->sendJob()->isSendRunning());
+    QStringList texts;
+    for (const StartWindow::Seen& s : qAsConst(m_operator->boxes))
+        texts << s.text;
+    QCOMPARE(texts, (QStringList{QStringLiteral("屏体信息发送失败!"), StartWindow::ExitQuestion}));
+    const StartWindow::Seen& question = m_operator->boxes.last();
+    QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
+    QVERIFY(question.over != m_guider.get());
+    check("the send ended with its one failure, then the one question came on top of the main window");
+    QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
+    QVERIFY(!m_guider->isServerConnected());
+    QVERIFY(!m_window->isServerConnected());
+    check("after \"否\" the main window is hidden, the start window shown with 服务已退出");
+}
+
+void TestEndToEndServerExit::refreshAndReconnectBringItBack()
+{
+    // The start window's refresh.
+    QToolButton* refresh = StartWindow::deviceListRefresh(m_guider.get());
+    QVERIFY(refresh);
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
+    QCOMPARE(m_guider->statusText(), QStringLiteral("服务已连接"));
+    QVERIFY(m_guider->isServerConnected());
+    QVERIFY(openOnlineDesign());
+    QVERIFY(m_window->isServerConnected());
+    QVERIFY(sendFromTheRibbon(QStringLiteral("屏体信息发送成功!")));
+    check("the start window's refresh started the server; the next send reached the rig");
+
+    // A second exit is announced like the first.
+    m_operator->boxes.clear();
+    int questions = 0;
+    QVERIFY(killAndAnswer(&questions));
+    QCOMPARE(questions, 1);
+    QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
+    check("the second exit was announced: one question, the main window hidden");
+
+    // The main window's Reconnect, in the window opened again on its design.
+    m_window->show();
+    m_window->activateWindow();
+    KvToolButton* reconnect = m_window->widgets().deviceToolWidget()->getReconnectBtn();
+    QVERIFY(reconnect);
+    m_operator->boxes.clear();
+    QTest::mouseClick(reconnect, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->processingDialog()->isVisible(), 60000);
+    QCOMPARE(m_guider->statusText(), QStringLiteral("服务已连接"));
+    QVERIFY(m_guider->isServerConnected());
+    QVERIFY(m_window->isServerConnected());
+    QVERIFY(sendFromTheRibbon(QStringLiteral("屏体信息发送成功!")));
+    check("the main window's Reconnect started the server, both windows say connected, the next send reached the rig");
+
+    m_operator->boxes.clear();
+    QVERIFY(killAndAnswer(&questions));
+    QCOMPARE(questions, 1);
+    check("the exit after the Reconnect was announced again");
+}
+
+// The hot-backup table open on its own window, Apply pressed, the server
+// killed: the apply's one failure, then the question on top of the table
+// (the modal window the operator sees), and both windows gone after it.
+void TestEndToEndServerExit::serverKilledDuringTheHotBackupApply()
+{
+    QTest::mouseClick(StartWindow::deviceListRefresh(m_guider.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
+    QVERIFY(openOnlineDesign());
+    SystemConfigManager::getInstance()->getSystemConfig()->setHotBackUpGuiderWidgetVisible(false);
+    m_window->slot_hotBackClicked();
+    auto* editor = m_window->findChild<GraphicalHotBackup*>();
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(editor, "slot_modeSwitchBtnClicked"));
+    QPointer<HotBackUpDialog> table = m_window->widgets().hotBackUpDialog();
+    QVERIFY(table && table->isVisible());
+    table->portBox()->setCurrentText(QStringLiteral("COM3"));
+    table->addButton()->click();
+    AddHotBackUpInfo* add = table->addDialog();
+    QVERIFY(add);
+    add->masterCardBox()->setValue(1);
+    add->masterPortBox()->setValue(1);
+    add->backupCardBox()->setValue(1);
+    add->backupPortBox()->setValue(2);
+    add->accept();
+    add->reject();
+    QCOMPARE(table->table()->rowCount(), 1);
+    check("the hot-backup table is open on COM3 with one pair");
+
+    m_operator->boxes.clear();
+    table->applyButton()->click();
+    int questions = 0;
+    QVERIFY(killAndAnswer(&questions));
+    QCOMPARE(questions, 1);
+    QCOMPARE(m_operator->boxes.size(), 2);
+    QVERIFY2(m_operator->boxes.first().text.contains(QStringLiteral("失败")), qPrintable(m_operator->boxes.first().text));
+    const StartWindow::Seen& question = m_operator->boxes.last();
+    QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
+    QCOMPARE(question.over, static_cast<QWidget*>(table.data()));
+    QVERIFY(!table || !table->isVisible());
+    QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
+    check("the apply's one failure, then the question on top of the table; then the windows gone, 服务已退出");
+}
+
+QTEST_MAIN(TestEndToEndServerExit)
+#include "tst_e2e_serverexit.moc"
