@@ -5185,7 +5185,7 @@
     </message>
     <message>
         <source>备注</source>
-        <translation></translation>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
 
 namespace {
 
+// The languages whose every text is translated.
+const QStringList completeLanguages{QStringLiteral("en"), QStringLiteral("fr")};
 const QStringList languages{QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("fr"),
                             QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("ru")};
 
@@ -71,7 +73,8 @@ class tst_krelay_translations : public QObject
 private slots:
     void everyFileIsWellFormed_data();
     void everyFileIsWellFormed();
-    void englishIsComplete();
+    void translationIsComplete_data();
+    void translationIsComplete();
     void filesMatchTheSources_data();
     void filesMatchTheSources();
     void compiledIntoThePluginFolder();
@@ -100,11 +103,20 @@ void tst_krelay_translations::everyFileIsWellFormed()
     }
 }
 
-void tst_krelay_translations::englishIsComplete()
+void tst_krelay_translations::translationIsComplete_data()
 {
+    QTest::addColumn<QString>("language");
+    // Chinese is the source language.
+    for (const QString& language : completeLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_krelay_translations::translationIsComplete()
+{
+    QFETCH(QString, language);
     QList<TsMessage> messages;
     QString why;
-    QVERIFY2(readTs(tsPath(QStringLiteral("en")), &messages, &why), qPrintable(why));
+    QVERIFY2(readTs(tsPath(language), &messages, &why), qPrintable(why));
     for (const TsMessage& m : qAsConst(messages)) {
         QVERIFY2(m.type.isEmpty(), qPrintable(QStringLiteral("%1 entry: %2").arg(m.type, m.key)));
         QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(QStringLiteral("empty translation: ") + m.key));

@@ -12,6 +12,8 @@
 
 namespace {
 
+// The languages whose every text is translated.
+const QStringList completeLanguages{QStringLiteral("en"), QStringLiteral("fr")};
 const QStringList languages{QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("fr"),
                             QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("ru")};
 
@@ -121,11 +123,20 @@ private slots:
         }
     }
 
-    void englishIsComplete()
+    void translationIsComplete_data()
     {
+        QTest::addColumn<QString>("language");
+        // Chinese is the source language.
+        for (const QString& language : completeLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void translationIsComplete()
+    {
+        QFETCH(QString, language);
         QList<TsMessage> messages;
         QString why;
-        QVERIFY2(readTs(tsPath(QStringLiteral("en")), &messages, &why), qPrintable(why));
+        QVERIFY2(readTs(tsPath(language), &messages, &why), qPrintable(why));
         for (const TsMessage& m : qAsConst(messages)) {
             QVERIFY2(m.type.isEmpty(), qPrintable(QStringLiteral("%1 entry: %2").arg(m.type, readable(m.key))));
             QVERIFY2(!m.translations.isEmpty(), qPrintable(QStringLiteral("no translation: ") + readable(m.key)));
