@@ -13,7 +13,7 @@
 namespace {
 
 // The languages whose every text is translated.
-const QStringList completeLanguages{QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("es")};
+const QStringList completeLanguages{QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("ru")};
 const QStringList languages{QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("fr"),
                             QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("ru")};
 
