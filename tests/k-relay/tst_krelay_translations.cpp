@@ -1,4 +1,4 @@
-// The plug-in's translation files: each is well formed, the English one
+// The plug-in's translation files: each is well formed, every language
 // translates every text, none is behind or ahead of the sources (what
 // lupdate would change), and the build compiled them into KRelayRC/Lang.
 
@@ -13,8 +13,6 @@
 
 namespace {
 
-// The languages whose every text is translated.
-const QStringList completeLanguages{QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("ru")};
 const QStringList languages{QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("fr"),
                             QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("ru")};
 
@@ -106,8 +104,7 @@ void tst_krelay_translations::everyFileIsWellFormed()
 void tst_krelay_translations::translationIsComplete_data()
 {
     QTest::addColumn<QString>("language");
-    // Chinese is the source language.
-    for (const QString& language : completeLanguages)
+    for (const QString& language : languages)
         QTest::newRow(qPrintable(language)) << language;
 }
 

@@ -1,6 +1,6 @@
-// The translation files of the main program: each one is well formed, the
-// English one translates every text completely, and none of them is behind
-// or ahead of the sources (what lupdate would change).
+// The translation files of the main program: each one is well formed,
+// every language translates every text completely, and none of them is
+// behind or ahead of the sources (what lupdate would change).
 
 #include <QDir>
 #include <QDomDocument>
@@ -12,8 +12,6 @@
 
 namespace {
 
-// The languages whose every text is translated.
-const QStringList completeLanguages{QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("ru")};
 const QStringList languages{QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("fr"),
                             QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("ru")};
 
@@ -126,8 +124,7 @@ private slots:
     void translationIsComplete_data()
     {
         QTest::addColumn<QString>("language");
-        // Chinese is the source language.
-        for (const QString& language : completeLanguages)
+        for (const QString& language : languages)
             QTest::newRow(qPrintable(language)) << language;
     }
 
